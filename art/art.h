@@ -1,0 +1,7 @@
+#pragma once
+
+#include "engine/game.h"
+
+namespace Art {
+using namespace Engine;
+}

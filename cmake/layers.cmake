@@ -1,0 +1,25 @@
+# One precompiled header serves every target: the standard library, GLM and fmt, which never change.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/precompiled.cpp CONTENT "")
+add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
+target_link_libraries(precompiled PUBLIC fmt::fmt)
+target_precompile_headers(precompiled PRIVATE
+    <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <functional> <map> <memory> <optional> <ranges> <set>
+    <span> <string> <unordered_map> <unordered_set> <variant> <vector>
+    <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+
+function(zibbits_sources target folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    target_sources(${target} PRIVATE ${sources} ${CMAKE_BINARY_DIR}/precompiled.cpp)
+    target_precompile_headers(${target} REUSE_FROM precompiled)
+endfunction()
+
+# zibbits_layer(<folder> [USES <layer>...] [WRAPS <library>...])
+# Every source under the folder but a main.cpp, as one library: modes/fendly becomes modes_fendly.
+function(zibbits_layer folder)
+    cmake_parse_arguments(ARG "" "" "USES;WRAPS" ${ARGN})
+    string(REPLACE "/" "_" target ${folder})
+    add_library(${target} STATIC)
+    zibbits_sources(${target} ${folder})
+    target_link_libraries(${target} PUBLIC fmt::fmt ${ARG_USES} PRIVATE ${ARG_WRAPS})
+endfunction()

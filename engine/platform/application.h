@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/base/ref.h"
+
+namespace Engine {
+
+class Object;
+
+/// The application's life cycle, as the system reports it and as components hear it.
+namespace Application {
+
+void SetFocused(bool focused);
+
+/// The system has put the application in the background, or brought it back. No frame runs in between.
+void SetSuspended(bool suspended);
+bool IsSuspended();
+
+/// Pauses the game under a full-screen tree that stands in for another application, such as a video. Until it is
+/// uncovered, only that tree is updated and takes touches; tasks, tweens and both clocks stand still.
+void Cover(Object& screen);
+void Uncover();
+Ref<Object> CoveringScreen();
+
+/// Suspended or covered.
+bool IsPaused();
+
+/// Tells every component, once. No frame runs afterwards.
+void Quit();
+bool HasQuit();
+
+}  // namespace Application
+}  // namespace Engine

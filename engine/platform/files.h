@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// Where a file that ships with the game lies, such as "data/hub/skins.json".
+std::string AssetPath(std::string_view name);
+
+/// The whole file, or nothing when it cannot be read.
+std::optional<std::string> ReadFile(const std::string& path);
+
+}  // namespace Engine

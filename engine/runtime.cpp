@@ -1,0 +1,63 @@
+#include "engine/runtime.h"
+
+#include "engine/async/frame_clock.h"
+#include "engine/platform/application.h"
+#include "engine/scene/scene_loading.h"
+#include "engine/scene/world.h"
+
+namespace Engine {
+namespace {
+
+void RunPhysicsStep(FrameClock& clock) {
+    clock.inFixedStep = true;
+    TheWorld().FixedUpdate();
+    Tasks::Resume(Wait::Point::AfterPhysicsStep);
+    clock.inFixedStep = false;
+}
+
+void RunGameFrame(FrameClock& clock, float realSeconds) {
+    const int physicsSteps = clock.Advance(realSeconds);
+    Scenes::RunOperations();
+
+    for (int step = 0; step < physicsSteps; ++step) RunPhysicsStep(clock);
+
+    TheWorld().Update();
+    Tasks::Resume(Wait::Point::AfterUpdate);
+    Tweens::Advance();
+
+    TheWorld().LateUpdate();
+
+    Tasks::Resume(Wait::Point::EndOfFrame);
+}
+
+void RunCoveredFrame(FrameClock& clock, float realSeconds, const Object& screen) {
+    clock.delta = clock.unscaledDelta = std::min(realSeconds, Time::LongestFrame);
+    TheWorld().UpdateOnly(screen);
+}
+
+}  // namespace
+
+Runtime::~Runtime() {
+    std::vector<Scene*> all;
+    for (const auto& scene : TheWorld().scenes()) all.push_back(scene.get());
+    // The lasting scene goes last: its services are used by the others' destroy hooks.
+    TheWorld().DestroyScenes({all.begin() + 1, all.end()});
+    TheWorld().DestroyScenes({all.front()});
+    Tasks::StopAll();
+    TheWorld().EndFrame();
+    Detail::EndRun();
+}
+
+void Runtime::RunFrame(float realSeconds) {
+    if (Application::IsSuspended() || Application::HasQuit()) return;
+    auto& clock = PerRun<FrameClock>();
+    if (const auto screen = Application::CoveringScreen()) {
+        RunCoveredFrame(clock, realSeconds, *screen);
+    } else {
+        if (Application::IsPaused()) Application::Uncover();  // the screen was destroyed
+        RunGameFrame(clock, realSeconds);
+    }
+    TheWorld().EndFrame();
+}
+
+}  // namespace Engine

@@ -1,0 +1,53 @@
+#include "engine/scene/scene.h"
+
+#include "engine/scene/world.h"
+
+namespace Engine {
+namespace {
+
+void Visit(Object& object, const std::function<void(Object&)>& visit, Inactive inactive) {
+    if (inactive == Inactive::Skip && !object.IsActive()) return;
+    visit(object);
+    for (int i = 0; i < object.childCount(); ++i) Visit(object.child(i), visit, inactive);
+}
+
+}  // namespace
+
+Object& Scene::Add(std::string name, Vec3 position, Quat rotation) {
+    Object& root = *rootList.emplace_back(new Object(std::move(name), *this));
+    root.SetLocalPose(position, rotation);
+    TheWorld().NoteRearranged();
+    return root;
+}
+
+Scene& Scenes::Current() {
+    return *TheWorld().scenes().back();
+}
+
+Ref<Scene> Scenes::Named(std::string_view name) {
+    for (const auto& scene : TheWorld().scenes()) {
+        if (scene->name() == name) return scene.get();
+    }
+    return {};
+}
+
+void Scenes::ForEachObject(const std::function<void(Object&)>& visit, Inactive inactive) {
+    for (const auto& scene : TheWorld().scenes()) {
+        for (int i = 0; i < scene->rootCount(); ++i) Visit(scene->root(i), visit, inactive);
+    }
+}
+
+std::vector<Ref<Object>> Scenes::FindAllWithTag(std::string_view tag) {
+    std::vector<Ref<Object>> found;
+    ForEachObject([&](Object& object) {
+        if (object.HasTag(tag)) found.emplace_back(object);
+    });
+    return found;
+}
+
+Ref<Object> Scenes::FindWithTag(std::string_view tag) {
+    const auto all = FindAllWithTag(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+}  // namespace Engine

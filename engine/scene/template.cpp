@@ -1,0 +1,49 @@
+#include "engine/scene/template.h"
+
+#include "engine/scene/world.h"
+
+namespace Engine {
+
+struct AnyTemplate::Shared {
+    int id;
+    std::string name;
+    std::function<void(Object&)> recipe;
+};
+
+AnyTemplate::AnyTemplate(std::string name, std::function<void(Object&)> recipe) {
+    static int lastId = 0;
+    shared = std::make_shared<const Shared>(++lastId, std::move(name), std::move(recipe));
+}
+
+const AnyTemplate::Shared& AnyTemplate::Checked() const {
+    if (!shared) throw Fault("an empty template was used");
+    return *shared;
+}
+
+int AnyTemplate::id() const {
+    return shared ? shared->id : 0;
+}
+const std::string& AnyTemplate::name() const {
+    return Checked().name;
+}
+
+Object& AnyTemplate::Instantiate(const Placement& placement) const {
+    Object& root = placement.parent ? placement.parent->object().AddChild(name()) : Scenes::Current().Add(name());
+    root.SetLocalPose(placement.position, placement.rotation);
+    try {
+        Build([&] {
+            shared->recipe(root);
+            if (!placement.active) root.SetActive(false);
+        });
+    } catch (...) {
+        root.DestroyNow();
+        throw;
+    }
+    return root;
+}
+
+void Build(const std::function<void()>& recipe) {
+    TheWorld().Build(recipe);
+}
+
+}  // namespace Engine

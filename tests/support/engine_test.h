@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/game.h"
+#include "engine/runtime.h"
+
+namespace Engine {
+
+/// A fresh engine for each test. A fault that the test did not take with `Faults::Take` fails it.
+class EngineTest : public ::testing::Test {
+protected:
+    ~EngineTest() override;
+
+    void RunFrames(int count = 1);
+    void RunSeconds(float seconds);
+
+    /// A new root in the current scene.
+    static Object& NewObject(std::string name = "Object", Vec3 position = {});
+
+    Runtime runtime;
+
+    /// An owner for the test's own tasks and callbacks.
+    CancelToken owner;
+};
+
+/// Collects what is logged while it lives.
+class LogCapture : public Owner {
+public:
+    LogCapture();
+
+    /// Whether a line contained that text.
+    bool Has(std::string_view text) const;
+
+    std::vector<std::string> lines;
+};
+
+::testing::AssertionResult IsNear(Vec3 actual, Vec3 expected, float tolerance = 1e-3f);
+
+}  // namespace Engine
