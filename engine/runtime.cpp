@@ -2,6 +2,7 @@
 
 #include "engine/async/frame_clock.h"
 #include "engine/platform/application.h"
+#include "engine/platform/clock.h"
 #include "engine/scene/scene_loading.h"
 #include "engine/scene/world.h"
 
@@ -49,6 +50,7 @@ Runtime::~Runtime() {
 }
 
 void Runtime::RunFrame(float realSeconds) {
+    Clock::Pass(realSeconds);
     if (Application::IsSuspended() || Application::HasQuit()) return;
     auto& clock = PerRun<FrameClock>();
     if (const auto screen = Application::CoveringScreen()) {

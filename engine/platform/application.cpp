@@ -1,5 +1,6 @@
 #include "engine/platform/application.h"
 
+#include "engine/platform/store.h"
 #include "engine/scene/world.h"
 
 namespace Engine::Application {
@@ -11,18 +12,24 @@ struct LifeCycle {
     bool paused = false;  // as the components last heard it
     bool quit = false;
     Ref<Object> cover;
+    bool reachable = true;
+    int frameRate = 60;
 };
 
 void RefreshPause() {
     auto& state = PerRun<LifeCycle>();
     const bool paused = state.suspended || state.cover;
-    if (std::exchange(state.paused, paused) != paused) TheWorld().NotifyPause(paused);
+    if (std::exchange(state.paused, paused) == paused) return;
+    TheWorld().NotifyPause(paused);
+    if (paused) Store::Flush();
 }
 
 }  // namespace
 
 void SetFocused(bool focused) {
-    if (std::exchange(PerRun<LifeCycle>().focused, focused) != focused) TheWorld().NotifyFocus(focused);
+    if (std::exchange(PerRun<LifeCycle>().focused, focused) == focused) return;
+    TheWorld().NotifyFocus(focused);
+    if (!focused) Store::Flush();
 }
 
 void SetSuspended(bool suspended) {
@@ -52,11 +59,29 @@ bool IsPaused() {
 }
 
 void Quit() {
-    if (!std::exchange(PerRun<LifeCycle>().quit, true)) TheWorld().NotifyQuit();
+    if (std::exchange(PerRun<LifeCycle>().quit, true)) return;
+    TheWorld().NotifyQuit();
+    Store::Flush();
 }
 
 bool HasQuit() {
     return PerRun<LifeCycle>().quit;
+}
+
+bool IsNetworkReachable() {
+    return PerRun<LifeCycle>().reachable;
+}
+
+void SetNetworkReachable(bool reachable) {
+    PerRun<LifeCycle>().reachable = reachable;
+}
+
+int TargetFrameRate() {
+    return PerRun<LifeCycle>().frameRate;
+}
+
+void SetTargetFrameRate(int framesPerSecond) {
+    PerRun<LifeCycle>().frameRate = std::max(framesPerSecond, 1);
 }
 
 }  // namespace Engine::Application

@@ -24,9 +24,17 @@ Ref<Object> CoveringScreen();
 /// Suspended or covered.
 bool IsPaused();
 
-/// Tells every component, once. No frame runs afterwards.
+/// Tells every component, once, and then flushes the store. No frame runs afterwards.
 void Quit();
 bool HasQuit();
+
+/// Whether the outside services can be reached. Theirs are local on a desktop, so there it stays true.
+bool IsNetworkReachable();
+void SetNetworkReachable(bool reachable);
+
+/// The most frames a second that the main loop runs; 60 at first. It sleeps between them and never waits for vsync.
+int TargetFrameRate();
+void SetTargetFrameRate(int framesPerSecond);
 
 }  // namespace Application
 }  // namespace Engine

@@ -1,0 +1,70 @@
+#include "engine/platform/window.h"
+
+#include <string_view>
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "engine/base/fault.h"
+
+namespace Engine {
+namespace {
+
+constexpr glm::ivec2 SmallestSize{480, 270};
+
+SDL_Window* OpenWindow(const WindowSettings& settings) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    return SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.size.x,
+                            settings.size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+}  // namespace
+
+Window::VideoSystem::VideoSystem(bool offscreen) {
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // nobody would read the quit event that they post
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw FatalFault(fmt::format("no display: {}", SDL_GetError()));
+
+    // Without a display SDL falls back on a driver that shows nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!offscreen && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+        SDL_Quit();
+        throw FatalFault("no display: the game needs a desktop to open its window on");
+    }
+}
+
+Window::VideoSystem::~VideoSystem() {
+    SDL_Quit();
+}
+
+Window::Window(const WindowSettings& settings)
+    : video(settings.offscreen),
+      window(OpenWindow(settings), &SDL_DestroyWindow),
+      context(window ? SDL_GL_CreateContext(window.get()) : nullptr, &SDL_GL_DeleteContext) {
+    if (!context) throw FatalFault(fmt::format("OpenGL ES 3 is not available: {}", SDL_GetError()));
+    if (settings.offscreen) return;
+    SDL_SetWindowMinimumSize(window.get(), SmallestSize.x, SmallestSize.y);
+    SDL_GL_SetSwapInterval(0);
+    SDL_StopTextInput();  // or an input method would take the movement keys
+}
+
+Window::~Window() = default;
+
+glm::ivec2 Window::size() const {
+    glm::ivec2 pixels;
+    SDL_GL_GetDrawableSize(window.get(), &pixels.x, &pixels.y);
+    return pixels;
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(window.get());
+}
+
+}  // namespace Engine
