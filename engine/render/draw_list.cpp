@@ -1,0 +1,67 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/render/packing.h"
+#include "engine/render/portrait.h"
+
+namespace Engine {
+
+DrawList::Run& DrawList::RunFor(const Sprite& sprite) {
+    if (sprite.portrait && !sprite.portrait->painted) wantedPortraits.push_back(sprite.portrait);
+    if (runs.empty() || runs.back().texture != sprite.texture || runs.back().clip != currentClip ||
+        runs.back().distance != currentDistance) {
+        runs.push_back({sprite.texture, currentClip, currentDistance, static_cast<std::uint32_t>(vertices.size()), 0,
+                        static_cast<std::uint32_t>(indices.size()), 0});
+    }
+    return runs.back();
+}
+
+void DrawList::AddFan(const Sprite& sprite, std::span<const DrawVertex> corners, const DrawStyle& style) {
+    if (corners.size() < 3) return;
+    Run& run = RunFor(sprite);
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    const bool isField = sprite && sprite.texture->settings().format == PixelFormat::OneChannel;
+    const Bytes4 outline = Pack(style.outlineColor);
+    const Bytes4 field = Pack({style.edge, style.outlineWidth, style.softness, style.saturation});
+    const Bytes4 flags{0, isField, style.additive, style.fogged};
+    for (const DrawVertex& corner : corners) {
+        vertices.push_back({corner.position, corner.uv, Pack(corner.color), outline, field, flags});
+    }
+    for (std::uint32_t i = 2; i < corners.size(); ++i) {
+        for (const std::uint32_t index : {first, first + i - 1, first + i}) indices.push_back(index);
+    }
+    run.vertexCount = vertices.size() - run.firstVertex;
+    run.indexCount = indices.size() - run.firstIndex;
+}
+
+void DrawList::AddQuad(const Sprite& sprite, const std::array<DrawVertex, 4>& corners, const DrawStyle& style) {
+    AddFan(sprite, corners, style);
+}
+
+void DrawList::AddSprite(const Sprite& sprite, Vec3 center, Vec3 right, Vec3 up, Color color, const DrawStyle& style) {
+    const Vec2 min = sprite.uvMin, max = sprite.uvMax;
+    AddQuad(sprite,
+            {{{center - right - up, {min.x, max.y}, color},
+              {center - right + up, min, color},
+              {center + right + up, {max.x, min.y}, color},
+              {center + right - up, max, color}}},
+            style);
+}
+
+void DrawList::SetClip(std::optional<ScreenRect> clip) {
+    currentClip = clip;
+}
+
+void DrawList::BeginGroup(float distance) {
+    currentDistance = distance;
+}
+
+void DrawList::Clear() {
+    vertices.clear();
+    indices.clear();
+    runs.clear();
+    wantedPortraits.clear();
+    currentClip.reset();
+    currentDistance = 0;
+}
+
+}  // namespace Engine

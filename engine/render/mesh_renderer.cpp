@@ -1,0 +1,35 @@
+#include "engine/render/mesh_renderer.h"
+
+namespace Engine {
+
+MeshRenderer::MeshRenderer(SharedMesh mesh, Material material) : shape(std::move(mesh)) {
+    SetMaterial(std::move(material));
+}
+
+void MeshRenderer::SetMesh(SharedMesh mesh) {
+    shape = std::move(mesh);
+    OnLookChanged();
+}
+
+Bounds MeshRenderer::bounds() const {
+    if (!shape) return {};
+    if (parts.empty()) return shape->bounds().Transformed(transform().matrix());
+    Bounds all;
+    for (std::size_t i = 0; i < std::min(parts.size(), shape->partBounds().size()); ++i) {
+        if (parts[i]) all.Include(shape->partBounds()[i].Transformed(parts[i]->matrix()));
+    }
+    return all;
+}
+
+void MeshRenderer::OnLookChanged() {
+    if (merged) merged = isStatic = false;
+}
+
+void Outline::Apply(float metres) {
+    for (const auto& renderer : object().FindAllInChildren<MeshRenderer>(Inactive::Include)) {
+        renderer->outlineWidth = metres;
+        renderer->outlineColor = color;
+    }
+}
+
+}  // namespace Engine

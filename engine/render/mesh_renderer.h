@@ -1,0 +1,68 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/drawable.h"
+#include "engine/render/mesh.h"
+
+namespace Engine {
+
+/// Draws a mesh at its object. All renderers of one mesh are drawn in one call.
+///
+///     object.Add<MeshRenderer>(mesh, Material{.pattern = Pattern::Studs}).isStatic = true;
+class MeshRenderer final : public Drawable {
+public:
+    MeshRenderer() = default;
+    explicit MeshRenderer(SharedMesh mesh, Material material = {});
+
+    /// Rigid parts: a vertex is in the space of `parts[vertex.part]` and moves with it. A part that is inactive or
+    /// gone hides its vertices. With no parts, the whole mesh is in this object's space.
+    std::vector<Ref<Transform>> parts;
+
+    /// A cheaper mesh, drawn beyond `farDistance` metres. With several part indices it follows `parts`; with only
+    /// part 0 it is in this object's space.
+    SharedMesh farMesh;
+    float farDistance = 30;
+
+    /// Merges it with the rest of the scenery, whatever its mesh. It may still be switched off and on for free; if
+    /// it moves or its look changes it simply leaves the merged scenery.
+    bool isStatic = false;
+
+    bool castsShadow = true;
+
+    /// Metres; 0 for no outline. An outline draws the mesh a second time.
+    float outlineWidth = 0;
+    Color outlineColor = Colors::White;
+
+    const SharedMesh& mesh() const { return shape; }
+    void SetMesh(SharedMesh mesh);
+
+    /// In world space, as it is posed now.
+    Bounds bounds() const;
+
+private:
+    friend class Scenery;
+
+    void OnEnable() override { roster.Join(*this); }
+    void OnDisable() override { roster.Leave(); }
+    void OnMoved() override { OnLookChanged(); }
+    void OnLookChanged() override;
+
+    SharedMesh shape;
+    Roster<MeshRenderer> roster;
+    bool merged = false;
+};
+
+/// Outlines every mesh in and below its object for as long as it is enabled.
+class Outline final : public BuiltInComponent {
+public:
+    Color color = Colors::White;
+    float width = 0.05f;  // metres
+
+private:
+    void OnEnable() override { Apply(width); }
+    void OnDisable() override { Apply(0); }
+    void Apply(float metres);
+};
+
+}  // namespace Engine

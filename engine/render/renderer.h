@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/base/signal.h"
+
+namespace Engine {
+
+class DrawList;
+struct View;
+
+/// How the interface gets into the picture. Both are heard only in frames that are drawn.
+namespace DrawHooks {
+
+/// For each camera: shapes in the world, hidden by what stands in front of them, and shapes that nothing hides.
+Signal<const View&, DrawList& /*inWorld*/, DrawList& /*onTop*/>& World();
+
+/// Once, after the cameras: shapes on the screen.
+Signal<DrawList&>& Overlay();
+
+/// Asked first. A listener sets the flag when the overlay hides the whole screen, and the world is then not drawn.
+Signal<bool&>& WorldHidden();
+
+}  // namespace DrawHooks
+
+struct FrameStats {
+    int drawCalls = 0;
+    int triangles = 0;  // of all passes, shadows included
+    double cpuMs = 0;   // on the main thread, outside the driver's drawing
+};
+
+/// RGBA, in rows from the top.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> pixels;
+
+    /// False if the file could not be written.
+    bool SavePng(const std::filesystem::path& file) const;
+};
+
+/// Draws the loaded scenes and the interface at the size of `Screen`. It needs a current OpenGL ES 3.0 context for
+/// as long as it lives, and must not outlive the `Runtime`. The window needs no depth buffer and no multisampling.
+class Renderer {
+public:
+    /// Throws a `FatalFault` if the driver refuses a shader.
+    Renderer();
+    ~Renderer();
+
+    /// Draws a frame into the window's back buffer; the caller swaps.
+    FrameStats DrawFrame();
+
+    /// Draws a frame off screen and waits until it is finished, for measuring without a window.
+    FrameStats DrawOffscreen();
+
+    /// Draws a frame off screen, with every portrait in it painted, and reads it back.
+    Picture Screenshot();
+
+private:
+    struct Passes;
+    std::unique_ptr<Passes> passes;
+};
+
+}  // namespace Engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/bounds.h"
+#include "engine/scene/layer_mask.h"
+
+namespace Engine {
+
+/// A point of view for one picture: where it is and what it can see.
+struct View {
+    View(Vec3 position, Quat rotation, const Mat4& projection, LayerMask layers = {});
+
+    /// These may say yes for something just outside a corner.
+    bool Sees(Vec3 center, float radius) const;
+    bool Sees(const Bounds& bounds) const;
+
+    Vec3 position;
+    Quat rotation;
+    Vec3 right, up, forward;
+    Mat4 worldToClip;
+    LayerMask layers;
+
+private:
+    std::array<Vec4, 6> planes;  // facing inwards
+};
+
+}  // namespace Engine
