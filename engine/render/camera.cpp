@@ -16,8 +16,7 @@ Ref<Camera> Camera::Main() {
 
 std::vector<Ref<Camera>> Camera::Stack() {
     std::vector<Ref<Camera>> stack(Roster<Camera>::All().begin(), Roster<Camera>::All().end());
-    std::ranges::stable_sort(stack, {},
-                             [](const auto& camera) { return std::pair(camera->depth, SceneRank(*camera)); });
+    std::ranges::sort(stack, {}, [](const auto& camera) { return std::pair(camera->depth, SceneRank(*camera)); });
     const auto lastSky =
         std::find_if(stack.rbegin(), stack.rend(), [](const auto& camera) { return camera->drawsSky; });
     if (lastSky != stack.rend()) stack.erase(stack.begin(), std::prev(lastSky.base()));
