@@ -1,6 +1,7 @@
 #include "engine/runtime.h"
 
 #include "engine/async/frame_clock.h"
+#include "engine/audio/audio.h"
 #include "engine/platform/application.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/scene_loading.h"
@@ -51,6 +52,7 @@ Runtime::~Runtime() {
 
 void Runtime::RunFrame(float realSeconds) {
     Clock::Pass(realSeconds);
+    Audio::Update();
     if (Application::IsSuspended() || Application::HasQuit()) return;
     auto& clock = PerRun<FrameClock>();
     if (const auto screen = Application::CoveringScreen()) {

@@ -41,7 +41,11 @@ AudioClip Music(std::string_view name) {
                   [&] { return ReadMusic(library.music["pieces"][name], library.music["instruments"]); });
 }
 
-std::vector<std::string> SoundNames() { return NamesIn(PerRun<Library>().effects); }
-std::vector<std::string> MusicNames() { return NamesIn(PerRun<Library>().music["pieces"]); }
+std::vector<std::string> SoundNames() {
+    return NamesIn(PerRun<Library>().effects);
+}
+std::vector<std::string> MusicNames() {
+    return NamesIn(PerRun<Library>().music["pieces"]);
+}
 
 }  // namespace Art

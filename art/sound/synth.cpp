@@ -8,7 +8,9 @@ namespace {
 constexpr float SamplePeriod = 1.0f / AudioClip::SampleRate;
 constexpr float EchoGain = 0.22f;
 
-int SampleCount(float seconds) { return RoundToInt(seconds * AudioClip::SampleRate); }
+int SampleCount(float seconds) {
+    return RoundToInt(seconds * AudioClip::SampleRate);
+}
 
 /// The waves with corners are built from their first few harmonics: rounder to the ear, and free of aliasing.
 class Oscillator {
@@ -103,6 +105,8 @@ int ReadNote(std::string_view note, const Data& source) {
     return static_cast<int>(key) + accidental + (*octave - 4) * 12;
 }
 
-float PitchOf(int semitones) { return 440 * std::exp2(static_cast<float>(semitones - 9) / 12); }
+float PitchOf(int semitones) {
+    return 440 * std::exp2(static_cast<float>(semitones - 9) / 12);
+}
 
 }  // namespace Art

@@ -23,7 +23,9 @@ void Drive(AudioDevice& device, Voice& voice) {
 
 }  // namespace
 
-bool OpenDevice() { return (PerRun<Voices>().device = AudioDevice::Open()) != nullptr; }
+bool OpenDevice() {
+    return (PerRun<Voices>().device = AudioDevice::Open()) != nullptr;
+}
 
 bool SetGroupDecibels(std::string_view group, float decibels) {
     if (group != "sound" && group != "music") return false;
@@ -32,9 +34,13 @@ bool SetGroupDecibels(std::string_view group, float decibels) {
     return true;
 }
 
-float GroupGain(MixerGroup group) { return PerRun<Voices>().groupGains[static_cast<int>(group)]; }
+float GroupGain(MixerGroup group) {
+    return PerRun<Voices>().groupGains[static_cast<int>(group)];
+}
 
-Signal<const AudioClip&>& Started() { return PerRun<Voices>().started; }
+Signal<const AudioClip&>& Started() {
+    return PerRun<Voices>().started;
+}
 
 void Update() {
     auto& voices = PerRun<Voices>();

@@ -10,7 +10,7 @@ namespace Engine {
 namespace {
 
 constexpr int ChannelCount = 32;
-constexpr int BufferSamples = 1024;    // 23 ms
+constexpr int BufferSamples = 1024;   // 23 ms
 constexpr int FadeMilliseconds = 30;  // a sound that is cut dead clicks
 
 std::vector<Sint16> MakePcm(const AudioClip& clip) {
@@ -22,7 +22,9 @@ std::vector<Sint16> MakePcm(const AudioClip& clip) {
     return pcm;
 }
 
-int MixerVolume(float gain) { return static_cast<int>(gain * MIX_MAX_VOLUME); }
+int MixerVolume(float gain) {
+    return static_cast<int>(gain * MIX_MAX_VOLUME);
+}
 
 }  // namespace
 

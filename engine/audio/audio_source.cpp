@@ -10,7 +10,9 @@ void AudioSource::Play() {
     Begin(clip, 1, false);
 }
 
-void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale) { Begin(oneShot, volumeScale, true); }
+void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale) {
+    Begin(oneShot, volumeScale, true);
+}
 
 void AudioSource::Stop() {
     for (Voice& voice : PerRun<Voices>().list) voice.stopped |= voice.source == this;

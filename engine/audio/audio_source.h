@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
 
 namespace Engine {

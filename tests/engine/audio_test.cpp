@@ -39,7 +39,7 @@ TEST_F(Sound, ADeviceGetsTheSamplesFromAnotherThread) {
                                                     return AudioClip::Samples(AudioClip::SampleRate);
                                                 }});
     RunFrames();
-    EXPECT_NE(maker->get_future().get(), std::this_thread::get_id());
+    EXPECT_TRUE(maker->get_future().get() != std::this_thread::get_id());
     RunSeconds(2);
 }
 
