@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/math/math.h"
+
+namespace Engine {
+
+/// One finger on the interface. Positions are pixels from the bottom left of the screen.
+struct PointerEvent {
+    int fingerId = 0;
+    Vec2 position{};
+    Vec2 delta{};  // since the last frame
+    Vec2 pressPosition{};
+};
+
+/// For a component on an object with a `Rect`: all of that rectangle then takes touches, drawn or not. A finger goes
+/// to the nearest enabled listener at or above what it lands on.
+class IPointerListener {
+public:
+    virtual void OnPointerDown(const PointerEvent& /*event*/) {}
+
+    /// Follows every down, wherever the finger is by then: when it lifts, is cancelled or begins to scroll a list.
+    virtual void OnPointerUp(const PointerEvent& /*event*/) {}
+
+    /// After the up, when the finger lifted over the listener that it came down on.
+    virtual void OnPointerClick(const PointerEvent& /*event*/) {}
+
+protected:
+    ~IPointerListener() = default;
+};
+
+/// The same for a finger that moves. A drag that begins takes the finger from a pointer listener further down.
+class IDragListener {
+public:
+    virtual void OnDragBegin(const PointerEvent& /*event*/) {}
+    virtual void OnDrag(const PointerEvent& event) = 0;
+    virtual void OnDragEnd(const PointerEvent& /*event*/) {}
+
+    /// Units that a finger must travel before it counts as dragging.
+    virtual float DragThreshold() const { return 18; }
+
+protected:
+    ~IDragListener() = default;
+};
+
+namespace Pointers {
+
+/// For the frame loop: takes in this frame's input and hands the fingers to their listeners.
+void Dispatch(float realSeconds);
+
+/// Seconds that run in every frame, whatever the time scale and under a covering screen too.
+double Clock();
+
+}  // namespace Pointers
+}  // namespace Engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/ui/text/caption.h"
+
+namespace Engine {
+
+/// A label in the scene, aligned on its object's position and scaled with it. The style's size is in metres.
+/// It costs nothing while it is out of sight, and all labels in view are drawn together.
+class WorldText final : public BuiltInComponent {
+public:
+    static constexpr TextStyle DefaultStyle{.size = 0.5f, .outline = 0.09f};
+
+    explicit WorldText(std::string_view text = {}, const TextStyle& style = DefaultStyle);
+
+    const std::string& text() const { return caption.text(); }
+    void SetText(std::string_view text) { caption.SetText(text); }
+    std::string PlainText() const { return WithoutMarkup(text()); }
+
+    TextStyle style() const;
+    void SetStyle(const TextStyle& style);
+
+    Color color() const { return tint; }
+    void SetColor(Color color) { tint = color; }
+    float alpha() const { return tint.a; }
+    void SetAlpha(float alpha) { tint.a = alpha; }
+
+    bool billboard = true;    // off: read looking along the object's forward
+    float cullDistance = 60;  // metres; it fades out over the last tenth
+    Vec2 box{0};              // metres to wrap and shrink into, centred on the object; 0: unbounded on that axis
+
+    void Paint(Painter& painter) const;
+
+    /// Metres from its position that it may reach when unscaled.
+    float Reach() const;
+
+private:
+    void OnWake() override;
+
+    Caption caption;
+    Color tint;
+};
+
+}  // namespace Engine
