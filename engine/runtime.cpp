@@ -1,5 +1,6 @@
 #include "engine/runtime.h"
 
+#include "engine/anim/animator.h"
 #include "engine/async/frame_clock.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/application.h"
@@ -27,6 +28,7 @@ void RunGameFrame(FrameClock& clock, float realSeconds) {
     Tasks::Resume(Wait::Point::AfterUpdate);
     Tweens::Advance();
 
+    Animator::AdvanceAll();
     TheWorld().LateUpdate();
 
     Tasks::Resume(Wait::Point::EndOfFrame);
