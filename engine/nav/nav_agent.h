@@ -1,0 +1,105 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/nav/nav_path.h"
+#include "engine/nav/navigation.h"
+#include "engine/physics/collider.h"
+
+namespace Engine {
+
+class NavMesh;
+
+/// The link that an agent is on, in the direction in which it is going.
+struct LinkCrossing {
+    Vec3 start;
+    Vec3 end;
+};
+
+/// Walks its object over the navigation mesh, each frame after the tweens. Agents pass through each other.
+///
+/// Enabling it puts it on the mesh nearby, and disabling it forgets its path. Writing the transform moves it and keeps
+/// it on the mesh: a short move slides along the edges, a long one lands on the mesh nearby if there is any.
+/// Off the mesh it stands still and refuses destinations; nothing here is a fault.
+class NavAgent final : public BuiltInComponent, public PhysicsActor {
+public:
+    float speed = 3.5f;             // metres a second
+    float acceleration = 8;         // metres a second squared
+    float angularSpeed = 120;       // degrees a second
+    float stoppingDistance = 0;     // it comes to rest this far from the end of its path
+    float baseOffset = 0;           // the object's height above the ground
+    bool autoBraking = true;        // slows down before the end; it never overshoots either way
+    bool autoTraverseLinks = true;  // false: it halts on a link until `CompleteLink` or `Warp`
+    bool updatePosition = true;     // false: it and the transform go their own ways
+    bool updateRotation = true;
+
+    bool IsOnMesh();
+
+    /// Plans at once, to the reachable point nearest to `target`. False when it or the target is far from the mesh.
+    bool SetDestination(Vec3 target);
+
+    /// The end of its path; where it stands when it has none.
+    Vec3 destination();
+
+    /// True only for a destination given on a link, which is planned from the other side.
+    bool pathPending() const { return crossing && goalChanged; }
+
+    /// From a new destination until the very end of the path, or until `ResetPath`.
+    bool hasPath() const { return goal.has_value(); }
+
+    /// Along the path; 0 without one.
+    float remainingDistance();
+    void ResetPath();
+
+    /// A stopped agent brakes and keeps its path. It stays stopped through new destinations.
+    bool isStopped() const { return stopped; }
+    void Stop() { stopped = true; }
+    void Resume() { stopped = false; }
+
+    /// Puts it on the mesh near `position`, at rest and without a path. False, and it is there all the same but off
+    /// the mesh, when none is near.
+    bool Warp(Vec3 position);
+
+    Vec3 velocity() const { return currentVelocity; }
+    void SetVelocity(Vec3 velocity) { currentVelocity = velocity; }
+
+    /// Full speed towards the next corner; zero when it has nowhere to go.
+    Vec3 desiredVelocity();
+
+    bool IsOnLink() const { return crossing.has_value(); }
+    const std::optional<LinkCrossing>& currentLink() const { return crossing; }
+
+    /// Puts it at the end of the link that it is on, to go on from there.
+    void CompleteLink();
+
+private:
+    friend void Navigation::AdvanceAgents();
+
+    void OnWake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void Advance(float dt);
+    void FollowTransform();
+    bool Land(Vec3 feet);
+    void Plan();
+    void Walk(float dt);
+    void Drift(float dt);
+    void Cross(float dt);
+    void Travel(float distance);
+    void Face(float dt);
+    void WriteTransform();
+    float PathLength() const;
+
+    Ref<NavMesh> mesh;
+    NavPlace place;
+    std::optional<Vec3> seenAt;  // the transform's position when the two last agreed
+    std::optional<Vec3> goal;
+    bool goalChanged = false;
+    NavPath path;
+    std::optional<LinkCrossing> crossing;
+    Vec3 currentVelocity;
+    bool stopped = false;
+};
+
+}  // namespace Engine
