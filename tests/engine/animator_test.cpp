@@ -121,6 +121,7 @@ TEST_F(AnimatorTest, ASwingClosesExactlyOnceHoweverItEnds) {
     };
     for (const auto& end : endings) {
         listener.heard.clear();
+        animator.SetBool("Hurt", false);
         TapSwing();
         RunSeconds(0.3f);
         end();
