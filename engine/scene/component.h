@@ -31,6 +31,9 @@ public:
     /// True from its enable hook to its disable hook.
     bool IsActiveAndEnabled() const { return running; }
 
+    /// Heard with true just before the enable hook, and with false just after the disable hook.
+    Signal<bool>& runningChanged() { return runningSignal; }
+
     /// Like `Run`, but the task also ends when the object is deactivated, and does not start while it is inactive.
     TaskHandle RunRoutine(Task task);
     void StopRoutines();
@@ -67,6 +70,7 @@ private:
 
     Object* host = nullptr;
     std::unique_ptr<CancelToken> routines;
+    Signal<bool> runningSignal;
     std::uint32_t enableCount = 0;  // tells this stay in the passes from an earlier one
     std::uint8_t passes = FixedPass | UpdatePass | LatePass;
     bool isBuiltIn = false;

@@ -24,6 +24,11 @@ Scene& Scenes::Current() {
     return *TheWorld().scenes().back();
 }
 
+Scene& Scenes::Oldest() {
+    const auto& scenes = TheWorld().scenes();
+    return scenes.size() > 1 ? *scenes[1] : Current();
+}
+
 Ref<Scene> Scenes::Named(std::string_view name) {
     for (const auto& scene : TheWorld().scenes()) {
         if (scene->name() == name) return scene.get();

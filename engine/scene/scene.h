@@ -35,6 +35,9 @@ namespace Scenes {
 /// The scene that was loaded last. New objects without a parent go into it.
 Scene& Current();
 
+/// The scene that has been loaded longest: additive scenes come and go beside it.
+Scene& Oldest();
+
 /// The loaded scene of that name, if any.
 Ref<Scene> Named(std::string_view name);
 

@@ -102,6 +102,7 @@ void Scenes::RunOperations() {
         if (operation.held) continue;
         Guarded(typeid(Scene), [&] { operation.succeeded = operation.perform(operation); });
         operation.done = true;
+        TheWorld().EndFrame();  // owners that are members of destroyed components end now, before their tasks resume
     }
     std::erase_if(queue, [](const auto& operation) { return operation->done; });
 }

@@ -11,7 +11,7 @@ struct AnyTemplate::Shared {
 };
 
 AnyTemplate::AnyTemplate(std::string name, std::function<void(Object&)> recipe) {
-    static int lastId = 0;
+    static int lastId = 1 << 20;  // clear of the small ids that game code chooses for its pools
     shared = std::make_shared<const Shared>(++lastId, std::move(name), std::move(recipe));
 }
 

@@ -100,11 +100,14 @@ void World::Enable(Component& component) {
     component.running = true;
     ++component.enableCount;
     component.started ? JoinPasses(component) : unstarted.push_back({component, component.enableCount});
+    component.runningSignal(true);
     Call(component, &Component::OnEnable);
 }
 
 void World::Disable(Component& component) {
-    if (std::exchange(component.running, false)) Call(component, &Component::OnDisable);
+    if (!std::exchange(component.running, false)) return;
+    Call(component, &Component::OnDisable);
+    if (!component.running) component.runningSignal(false);
 }
 
 void World::JoinPasses(Component& component) {
