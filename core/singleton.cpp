@@ -6,13 +6,15 @@ namespace {
 void DestroyOtherCopies(Component& kept, bool (*isCopy)(const Component&)) {
     std::vector<Ref<Object>> others;
     Scenes::ForEachObject([&](Object& object) {
-        const auto holdsCopy = std::ranges::any_of(object.components(), [&](const auto& each) { return isCopy(*each); });
+        const auto holdsCopy =
+            std::ranges::any_of(object.components(), [&](const auto& each) { return isCopy(*each); });
         if (holdsCopy && !kept.object().IsWithin(object)) others.emplace_back(object);
     });
     if (others.empty()) return;
 
-    Log::Warning("There is more than one instance of Singleton of type \"{}\". Keeping the first. Destroying the others.",
-                 TypeName(typeid(kept)));
+    Log::Warning(
+        "There is more than one instance of Singleton of type \"{}\". Keeping the first. Destroying the others.",
+        TypeName(typeid(kept)));
     for (const auto& other : others) {
         if (other) other->DestroyNow();
     }

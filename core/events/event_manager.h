@@ -12,7 +12,8 @@ namespace TessarGame::Core::Runtime::EventManager {
 /// `Raise`, below.
 ///
 /// A raise calls the listeners of exactly the event's type, at once, oldest first. It keeps to the listeners that it
-/// began with, except those whose owner has been destroyed. A fault in a listener ends the raise and reaches the raiser.
+/// began with, except those whose owner has been destroyed. A fault in a listener ends the raise and reaches the
+/// raiser.
 class EventManager {
 public:
     static EventManager& Instance() { return PerRun<EventManager>(); }

@@ -19,7 +19,8 @@ Object& FastPool::Take(Vec3 position, Quat rotation, Ref<Transform> parent) {
         Object* const copy = cache.back().Get();
         cache.pop_back();
         if (!copy) {
-            Log::Warning("The pool with the {} prefab contains null entry. Don't destroy cached items manually!", Name());
+            Log::Warning("The pool with the {} prefab contains null entry. Don't destroy cached items manually!",
+                         Name());
             continue;
         }
         copy->SetLocalPose(position, rotation);

@@ -29,7 +29,8 @@ void FastPoolManager::OnWake() {
         const int id = pool->ID();
         if (!pool->IsValid() || pools.try_emplace(id, std::move(pool)).second) continue;
         Log::Error(
-            "FastPoolManager has a several pools with the same ID. Please make sure that all your pools have unique IDs");
+            "FastPoolManager has a several pools with the same ID. Please make sure that all your pools have unique "
+            "IDs");
     }
 }
 
@@ -40,7 +41,8 @@ Ref<FastPool> FastPoolManager::CreatePool(const FastPoolSettings& settings) {
     }
     FastPoolManager& manager = Provide();
     const int id = settings.customID.value_or(settings.sourcePrefab.id());
-    if (!manager.pools.contains(id)) manager.pools.emplace(id, std::make_unique<FastPool>(settings, manager.transform()));
+    if (!manager.pools.contains(id))
+        manager.pools.emplace(id, std::make_unique<FastPool>(settings, manager.transform()));
     return *manager.pools.at(id);
 }
 
@@ -57,7 +59,8 @@ Ref<FastPool> FastPoolManager::CreatePoolC(const AnyTemplate& source, bool warmO
     return source ? CreatePool(source, warmOnLoad, preloadCount, capacity) : nullptr;
 }
 
-void FastPoolManager::CreatPoolIfNotExisted(const AnyTemplate& source, bool warmOnLoad, int preloadCount, int capacity) {
+void FastPoolManager::CreatPoolIfNotExisted(const AnyTemplate& source, bool warmOnLoad, int preloadCount,
+                                            int capacity) {
     CreatePoolC(source, warmOnLoad, preloadCount, capacity);
 }
 

@@ -8,7 +8,7 @@ constexpr std::size_t RoomPerGroup = 500;
 TickManager& TickManager::Provide() {
     if (!Stored()) {
         Object& holder = Scenes::Current().Add(std::string(Attribute.Name));
-        holder.KeepAcrossLoads();  // it serves every scene, so it cannot go with any one of them
+        holder.KeepAcrossLoads();              // it serves every scene, so it cannot go with any one of them
         Stored() = holder.Add<TickManager>();  // inside a recipe it has not woken yet
     }
     return *Instance();
