@@ -16,7 +16,9 @@ struct Shape {
     Vec2 min, max;
 };
 
-Vec2 OnDial(float degrees) { return {std::sin(Radians(degrees)), -std::cos(Radians(degrees))}; }
+Vec2 OnDial(float degrees) {
+    return {std::sin(Radians(degrees)), -std::cos(Radians(degrees))};
+}
 
 Shape Around(Vec2 middle, float reach, std::function<float(Vec2)> distance) {
     return {[=](Vec2 p) { return distance(p - middle); }, middle - reach, middle + reach};
@@ -26,7 +28,7 @@ Shape Around(Vec2 middle, float reach, std::function<float(Vec2)> distance) {
 Shape Path(std::vector<Vec2> points, float radius, bool filled) {
     if (filled) points.push_back(points.front());
     Vec2 min = points[0], max = points[0];
-    for (const Vec2 point : points) min = glm::min(min, point), max = glm::max(max, point);
+    for (const Vec2& point : points) min = glm::min(min, point), max = glm::max(max, point);
     const auto distance = [=](Vec2 p) {
         float nearest = Infinity;
         bool inside = false;
@@ -58,7 +60,8 @@ Shape Arc(Vec2 middle, float radius, float thickness, float from, float to) {
 
 Shape Star(Vec2 middle, float outer, float inner, int points, float radius) {
     std::vector<Vec2> corners;
-    for (int i = 0; i < 2 * points; ++i) corners.push_back(middle + OnDial(180.0f * i / points) * (i % 2 ? inner : outer));
+    for (int i = 0; i < 2 * points; ++i)
+        corners.push_back(middle + OnDial(180.0f * i / points) * (i % 2 ? inner : outer));
     return Path(corners, radius, true);
 }
 
@@ -71,10 +74,12 @@ Shape ReadShape(std::string_view text, const Data& layer) {
         n.push_back(*number);
     }
     const std::string_view kind = words[0];
-    if (kind == "circle" && n.size() == 3) return Around({n[0], n[1]}, n[2], [r = n[2]](Vec2 p) { return Length(p) - r; });
+    if (kind == "circle" && n.size() == 3)
+        return Around({n[0], n[1]}, n[2], [r = n[2]](Vec2 p) { return Length(p) - r; });
     if (kind == "box" && n.size() == 6) return Box({n[0], n[1]}, {n[2], n[3]}, n[4], n[5]);
     if (kind == "arc" && n.size() == 6) return Arc({n[0], n[1]}, n[2], n[3], n[4], n[5]);
-    if (kind == "star" && n.size() == 6 && n[4] >= 2) return Star({n[0], n[1]}, n[2], n[3], static_cast<int>(n[4]), n[5]);
+    if (kind == "star" && n.size() == 6 && n[4] >= 2)
+        return Star({n[0], n[1]}, n[2], n[3], static_cast<int>(n[4]), n[5]);
     if ((kind != "line" && kind != "polygon") || n.size() < 5 || n.size() % 2 == 0) {
         layer.Fail(fmt::format("'{}' is not a shape", text));
     }
@@ -96,7 +101,9 @@ void Combine(std::vector<float>& field, const Shape& shape, bool cut) {
     }
 }
 
-float Cover(float distance) { return Clamp01(0.5f - distance * PixelsPerUnit); }
+float Cover(float distance) {
+    return Clamp01(0.5f - distance * PixelsPerUnit);
+}
 
 void PaintLayer(Cell& cell, const Data& layer) {
     const auto text = layer.As<std::string>();

@@ -34,11 +34,17 @@ struct Atlas {
     }
 };
 
-float Cover(float distance) { return Clamp01(0.5f - distance); }
-Color Gray(float level, float alpha) { return {level, level, level, alpha}; }
+float Cover(float distance) {
+    return Clamp01(0.5f - distance);
+}
+Color Gray(float level, float alpha) {
+    return {level, level, level, alpha};
+}
 
 /// The distance to a rounded square that all but fills the cell. `p` is measured from the middle, Y down.
-float Edge(Vec2 p, float radius) { return RoundedBox(p, Vec2(Middle - 2), radius); }
+float Edge(Vec2 p, float radius) {
+    return RoundedBox(p, Vec2(Middle - 2), radius);
+}
 
 Color Outlined(Vec2 p, float radius, float level) {
     constexpr float OutlineWidth = 6, OutlineLevel = 0.24f;

@@ -66,7 +66,9 @@ Image& AddRays(Object& parent, const Place& place, Color color) {
     return rays;
 }
 
-Image& AddShade(Object& parent) { return AddWidget<Image>(parent, "Shade", Place::WholeScreen(), Palette::Shade); }
+Image& AddShade(Object& parent) {
+    return AddWidget<Image>(parent, "Shade", Place::WholeScreen(), Palette::Shade);
+}
 
 Text& AddCounter(Object& parent, std::string name, const Place& place, Sprite icon, Color color) {
     const float height = place.extraSize.y;

@@ -17,9 +17,12 @@ WindowParts AddWindow(Object& parent, std::string_view title, Vec2 size, Color c
     Image& plate = AddSurface(parent, "Window", Place::Center(size), Surface::Plate, color);
     plate.borderScale = 1.4f;
     Object& frame = plate.object();
-    Image& paper = AddSurface(frame, "Paper", Place::Fill({22, HeaderHeight - 10, 22, 32}), Surface::Rounded, Palette::Paper);
+    Image& paper =
+        AddSurface(frame, "Paper", Place::Fill({22, HeaderHeight - 10, 22, 32}), Surface::Rounded, Palette::Paper);
     if (icon) {
-        AddPicture(frame, "Emblem", Place::TopLeft({22, -26}, {132, 132}), std::move(icon)).transform().Rotate({0, 0, 8});
+        AddPicture(frame, "Emblem", Place::TopLeft({22, -26}, {132, 132}), std::move(icon))
+            .transform()
+            .Rotate({0, 0, 8});
     }
     return {frame, AddRect(paper.object(), "Body", Place::Fill({22, 11})),
             AddLabel(frame, "Title", Place::TopStrip(HeaderHeight - 20, {160, 10}), title, 66),
@@ -38,7 +41,8 @@ CardParts AddCard(Object& parent, std::string name, const Place& place, Color co
     return parts;
 }
 
-RowParts AddRow(Object& parent, std::string name, const Place& place, std::string_view label, Sprite icon, Color color) {
+RowParts AddRow(Object& parent, std::string name, const Place& place, std::string_view label, Sprite icon,
+                Color color) {
     const float iconWidth = icon ? std::clamp(place.extraSize.y - 20, 40.0f, 110.0f) : 0;
     Image& plate = AddSurface(parent, std::move(name), place, Surface::Rounded, color);
     Object& root = plate.object();

@@ -89,7 +89,8 @@ SwitchParts AddToggle(Object& parent, std::string name, const Place& place) {
     Object& root = rim.plate->object();
     SwitchParts parts{rim.button};
     Build([&] {
-        parts.look = AddLook(AddSurface(root, "Track", Place::Fill(6), Surface::Pill, {}), Palette::Green, Palette::Gray);
+        parts.look =
+            AddLook(AddSurface(root, "Track", Place::Fill(6), Surface::Pill, {}), Palette::Green, Palette::Gray);
         parts.look->knob = AddSurface(root, "Knob", Place::Center(Vec2(height)), Surface::Knob, Colors::White).object();
         parts.look->knobTravel = (place.extraSize.x - height) / 2;
     });

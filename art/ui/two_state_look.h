@@ -13,7 +13,7 @@ class TwoStateLook : public Component {
 public:
     Ref<Image> plate;
     Color onColor, offColor;
-    Ref<Transform> knob;  // optional: slides right for on
+    Ref<Transform> knob;   // optional: slides right for on
     float knobTravel = 0;  // units from the middle
 
     bool isOn() const { return on; }
