@@ -41,6 +41,12 @@ bool IsSuspended() {
     return PerRun<LifeCycle>().suspended;
 }
 
+void SetInBackground(bool inBackground) {
+if (inBackground) SetFocused(false);
+SetSuspended(inBackground);
+if (!inBackground) SetFocused(true);
+}
+
 void Cover(Object& screen) {
     PerRun<LifeCycle>().cover = screen;
     RefreshPause();

@@ -15,6 +15,9 @@ void SetFocused(bool focused);
 void SetSuspended(bool suspended);
 bool IsSuspended();
 
+/// Both, in the order of a phone: the focus goes before the pause and comes back after it.
+void SetInBackground(bool inBackground);
+
 /// Pauses the game under a full-screen tree that stands in for another application, such as a video. Until it is
 /// uncovered, only that tree is updated and takes touches; tasks, tweens and both clocks stand still.
 void Cover(Object& screen);

@@ -1,0 +1,132 @@
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include <sys/resource.h>
+
+#include "engine/platform/application.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/files.h"
+#include "engine/platform/store.h"
+#include "engine/platform/store_file.h"
+#include "tests/support/engine_test.h"
+
+namespace Engine {
+namespace {
+
+using namespace std::chrono_literals;
+
+class StoreTest : public EngineTest {
+protected:
+    StoreTest() { std::filesystem::create_directories(folder); }
+    ~StoreTest() override { std::filesystem::remove_all(folder); }
+
+    const std::string folder = fmt::format("{}zibbits-store-{}", ::testing::TempDir(), getpid());
+    const std::string path = folder + "/save.db";
+};
+
+struct Saver : Component {
+    void OnPause(bool) override { Store::SetInt("paused", 1); }
+    void OnQuit() override { Store::SetInt("quit", 1); }
+};
+
+TEST_F(StoreTest, KeepsWhatWasFlushedWithItsKind) {
+    const std::string awkward("'; DROP TABLE preferences;\0 12", 30);
+    Store::Open(path);
+    Store::SetInt("int", -7);
+    Store::SetFloat("float", 2);
+    Store::SetFloat("nan", std::nanf(""));
+    Store::SetText("digits", "12");
+    Store::SetText(awkward, awkward);
+    Store::SetInt("deleted", 1);
+    ASSERT_TRUE(Store::Flush());
+    Store::Delete("deleted");
+    ASSERT_TRUE(Store::Flush());
+    Store::SetInt("unflushed", 1);
+
+    Store::Open(path);
+    EXPECT_EQ(Store::GetInt("int"), -7);
+    EXPECT_EQ(Store::GetFloat("float"), 2);
+    EXPECT_TRUE(std::isnan(Store::GetFloat("nan")));
+    EXPECT_EQ(Store::GetText(awkward), awkward);
+    EXPECT_EQ(Store::GetInt("float", 5), 5);
+    EXPECT_EQ(Store::GetInt("digits", 5), 5);
+    EXPECT_FALSE(Store::Has("deleted"));
+    EXPECT_FALSE(Store::Has("unflushed"));
+}
+
+TEST_F(StoreTest, IsFlushedAfterThePauseAndQuitHandlers) {
+    NewObject().Add<Saver>();
+    Store::Open(path);
+    Application::SetSuspended(true);
+    Store::Open(path);
+    EXPECT_TRUE(Store::Has("paused"));
+    Application::Quit();
+    Store::Open(path);
+    EXPECT_TRUE(Store::Has("quit"));
+}
+
+TEST_F(StoreTest, AWipedSaveIsNotWrittenBackOnQuit) {
+    NewObject().Add<Saver>();
+    Store::Open(path);
+    Store::SetInt("cash", 5);
+    Store::Flush();
+    Store::DeleteAll();
+    Store::RefuseWrites();
+    Application::Quit();
+    Store::Open(path);
+    EXPECT_TRUE(Store::All().empty());
+}
+
+TEST_F(StoreTest, SetsEachUnreadableFileAside) {
+    for (const std::string aside : {".unreadable", ".unreadable2"}) {
+        Store::Open(folder + "/other.db");  // lets go of the file
+        std::ofstream(path) << "not a save" << aside;
+        Store::Open(path);
+        EXPECT_EQ(ReadFile(path + aside), "not a save" + aside);
+        Store::SetInt("fresh", 1);
+        EXPECT_TRUE(Store::Flush());
+    }
+}
+
+TEST_F(StoreTest, RefusesAFileThatIsInUse) {
+    {
+        StoreFile first(path);
+        EXPECT_THROW(Store::Open(path), FatalFault);
+        first.Write({"cash"}, {{"cash", 5}});
+    }
+    Store::Open(path);
+    EXPECT_EQ(Store::GetInt("cash"), 5);
+}
+
+TEST_F(StoreTest, AFailedFlushKeepsItsChanges) {
+    Store::Open(path);
+    Store::SetInt("cash", 5);
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit fullDisk{0, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    const bool flushed = Store::Flush();
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(flushed);
+    EXPECT_TRUE(Store::Flush());
+    Store::Open(path);
+    EXPECT_EQ(Store::GetInt("cash"), 5);
+}
+
+using ClockTest = EngineTest;
+
+TEST_F(ClockTest, RunsInTheBackgroundAndOnlyTheUnbiasedOneIgnoresAReset) {
+    const auto start = Clock::LocalNow();
+    Application::SetInBackground(true);
+    RunSeconds(2);
+    Clock::PutForward(1h);
+    EXPECT_EQ(Clock::LocalNow() - start, 1h + 2s);
+    EXPECT_EQ(Clock::UnbiasedNow() - start, 2s);
+}
+
+}  // namespace
+}  // namespace Engine
