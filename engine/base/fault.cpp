@@ -30,17 +30,18 @@ std::string TypeName(const std::type_info& type) {
 
 void Faults::ReportCurrent(const std::type_info& culprit) noexcept {
     auto& reported = PerRun<Reported>();
+    if (reported.fatal) return;  // what follows is only its echo
     std::string reason = "unknown exception";
     try {
         throw;
     } catch (const FatalFault& fault) {
         reason = fault.what();
-        if (!reported.fatal) reported.fatal = reason;
+        reported.fatal = reason;
     } catch (const std::exception& error) {
         reason = error.what();
     } catch (...) {
     }
-    if (reported.recent.size() >= MostKept) return;
+    if (reported.recent.size() >= MostKept && !reported.fatal) return;
     reported.recent.push_back(fmt::format("{} (in {})", reason, TypeName(culprit)));
     Log::Always("fault: {}", reported.recent.back());
 }

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include "engine/base/fault.h"
+
 namespace Engine {
 
 std::string AssetPath(std::string_view name) {
@@ -12,6 +14,12 @@ std::string AssetPath(std::string_view name) {
         return std::string(path ? path.get() : "");
     }();
     return folder + std::string(name);
+}
+
+std::string UserFolder(const std::string& name) {
+    const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath(nullptr, name.c_str()), &SDL_free);
+    if (!path) throw FatalFault(std::string("there is no folder to keep the save in: ") + SDL_GetError());
+    return path.get();
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {

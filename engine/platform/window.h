@@ -15,7 +15,7 @@ struct WindowSettings {
     bool offscreen = false;      // needs no display: for screenshots and tests
 };
 
-/// The surface that the game is drawn on, with an OpenGL ES 3 context (depth 24, stencil 8) that is current for as
+/// The surface that the game is drawn on, with an OpenGL ES 3 context that is current for as
 /// long as it lives. Make it before the `Runtime`, whose GL objects must go first. One at a time.
 class Window {
 public:
@@ -25,6 +25,12 @@ public:
 
     /// In pixels, as it is now.
     glm::ivec2 size() const;
+
+    /// Hands what the system has reported to `Input`, `Screen` and `Application`. Closing the window and SIGTERM quit.
+    void PumpEvents();
+
+    /// Sleeps until there is something to pump.
+    void WaitForEvent();
 
     /// Shows what was drawn.
     void Present();

@@ -41,4 +41,8 @@ int Arguments::Choice(std::initializer_list<std::string_view> choices) {
     return static_cast<int>(found - choices.begin());
 }
 
+void Arguments::End() const {
+if (!IsEmpty()) throw Failure("'{}' is one argument too many", words[next]);
+}
+
 }  // namespace Playtest

@@ -41,6 +41,9 @@ public:
     /// Which of the choices the next word is.
     int Choice(std::initializer_list<std::string_view> choices);
 
+    /// Fails unless every word has been taken.
+    void End() const;
+
 private:
     std::vector<std::string> words;
     std::size_t next = 0;

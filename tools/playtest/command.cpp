@@ -1,5 +1,7 @@
 #include "tools/playtest/command.h"
 
+#include "tools/playtest/lookup.h"
+
 namespace Playtest {
 namespace {
 
@@ -7,7 +9,7 @@ namespace {
 const Commands& Table() {
     static const Commands table = [] {
         Commands all;
-        for (const auto list : {LifeCycleCommands, StoreCommands, WorldCommands, CheckCommands}) {
+        for (const auto list : {LifeCycleCommands, StoreCommands, InputCommands, WorldCommands, ScreenCommands, SheetCommands, ServiceCommands, StressCommands, CheckCommands}) {
             std::ranges::copy(list(), std::back_inserter(all));
         }
         std::ranges::stable_sort(all, std::greater(), [](const Command& command) { return command.name.size(); });
@@ -24,7 +26,7 @@ const Command& TakeCommand(Arguments& arguments) {
     for (const Command& command : Table()) {
         if (!arguments.Accept(command.name)) continue;
         const auto most = command.parameters.empty() ? 0 : std::ssize(Split(command.parameters, ' '));
-        if (arguments.remaining() > most) throw Failure("too many arguments; usage: {}", Usage(command));
+        if (arguments.remaining() > most && !Contains(command.parameters, "...")) throw Failure("too many arguments; usage: {}", Usage(command));
         return command;
     }
     const std::string word = arguments.Text();
@@ -43,6 +45,7 @@ std::optional<Answer> Execute(Session& session, std::string_view line) {
         if (arguments.IsEmpty()) return std::nullopt;
         Answer answer{{"ok", true}};
         TakeCommand(arguments).run(session, arguments, answer);
+        arguments.End();
         session.FailOnFaults();
         return answer;
     } catch (const std::exception& error) {

@@ -15,8 +15,8 @@ using Answer = nlohmann::ordered_json;
 
 /// One row of the command table. To add a command, add a row to one of the lists below and to docs/playtest.md.
 struct Command {
-    std::string_view name;        // one word or several: "wait", "until text"
-    std::string_view parameters;  // for people; a line with more words than this is refused
+    std::string_view name;        // one word or several: "view", "view off"
+    std::string_view parameters;  // for people; a line with more words is refused, unless they have a "..."
     void (*run)(Session& session, Arguments& arguments, Answer& answer);
 };
 
@@ -25,7 +25,12 @@ using Commands = std::vector<Command>;
 // One list for each file in commands/.
 Commands LifeCycleCommands();
 Commands StoreCommands();
+Commands InputCommands();
 Commands WorldCommands();
+Commands ScreenCommands();
+Commands SheetCommands();
+Commands ServiceCommands();
+Commands StressCommands();
 Commands CheckCommands();
 
 /// Runs one line; a blank one has no answer. Whatever goes wrong is in the answer, whose first field is "ok".

@@ -1,0 +1,135 @@
+#include "engine/platform/store.h"
+#include "engine/scene/scene_loading.h"
+#include "tools/playtest/command.h"
+#include "tools/playtest/hands.h"
+#include "tools/playtest/journal.h"
+#include "tools/playtest/lookup.h"
+
+namespace Playtest {
+namespace {
+
+constexpr float UsualPatience = 30;  // seconds
+
+/// Nothing while a condition holds, and otherwise what is so in its place.
+using Complaint = std::optional<std::string>;
+using Condition = std::function<Complaint()>;
+
+Condition Presence(std::string_view kind, std::string name, bool wanted, std::function<bool(const std::string&)> isThere) {
+    return [=]() -> Complaint {
+        if (isThere(name) == wanted) return std::nullopt;
+        return fmt::format("the {} '{}' is {}", kind, name, wanted ? "not there" : "there");
+    };
+}
+
+template <bool Wanted>
+Condition TextShown(Arguments& arguments) {
+    return Presence("text", arguments.Text(), Wanted, IsTextVisible);
+}
+
+template <bool Wanted>
+Condition ButtonInReach(Arguments& arguments) {
+    return Presence("button", arguments.Text(), Wanted, [](const auto& name) { return Hands::Reach(name).has_value(); });
+}
+
+template <bool Wanted>
+Condition ObjectActive(Arguments& arguments) {
+    return Presence("object", arguments.Text(), Wanted, [](const auto& name) { return !ObjectsCalled(name).empty(); });
+}
+
+template <bool Wanted>
+Condition EventSent(Arguments& arguments) {
+    return Presence("event", arguments.Text(), Wanted, [](const auto& name) { return PerRun<Journal>().Has(name); });
+}
+
+Condition KeyAbsent(Arguments& arguments) {
+    return Presence("key", arguments.Text(), false, [](const auto& key) { return Store::All().contains(key); });
+}
+
+Condition SceneLoaded(Arguments& arguments) {
+    return Presence("scene", arguments.Text(), true, [](const std::string& name) {
+        const SceneRecord* record = Scenes::Lookup(name);
+        return static_cast<bool>(Scenes::Named(record ? record->name : name));
+    });
+}
+
+/// As numbers when both are, which covers the large amounts that are saved as text.
+std::partial_ordering Compare(const std::string& stored, const std::string& wanted) {
+    const auto left = ParseNumber<long double>(stored), right = ParseNumber<long double>(wanted);
+    if (left && right) return *left <=> *right;
+    return stored == wanted ? std::partial_ordering::equivalent : std::partial_ordering::unordered;
+}
+
+Condition KeyHolds(Arguments& arguments) {
+    using Relation = std::function<bool(std::partial_ordering)>;
+    const std::pair<std::string_view, Relation> relations[] = {
+        {"==", std::is_eq}, {"!=", std::is_neq}, {"<", std::is_lt}, {"<=", std::is_lteq}, {">", std::is_gt}, {">=", std::is_gteq},
+    };
+    const std::string key = arguments.Text();
+    const bool contains = arguments.Accept("contains");
+    Relation relation = std::is_eq;
+    for (const auto& [sign, meaning] : relations) {
+        if (arguments.Accept(sign)) relation = meaning;
+    }
+    return [=, wanted = arguments.Text()]() -> Complaint {
+        const auto found = Store::All().find(key);
+        if (found == Store::All().end()) return fmt::format("the key '{}' is absent", key);
+        const std::string stored = std::visit([](const auto& value) { return fmt::to_string(value); }, found->second);
+        if (contains ? Contains(stored, wanted) : relation(Compare(stored, wanted))) return std::nullopt;
+        return fmt::format("the key '{}' holds {}", key, stored);
+    };
+}
+
+Condition PlayerNear(Arguments& arguments) {
+    return [point = arguments.Point(), radius = arguments.Number()]() -> Complaint {
+        const auto player = Scenes::FindWithTag("Player");
+        if (!player) return "there is no player";
+        if (Distance(player->position(), point) <= radius) return std::nullopt;
+        return "the player is at " + ToJson(player->position()).dump();
+    };
+}
+
+struct ConditionKind {
+    std::string_view name;
+    Condition (*read)(Arguments&);
+};
+
+constexpr ConditionKind Kinds[] = {
+    {"text", TextShown<true>},      {"no-text", TextShown<false>},
+    {"button", ButtonInReach<true>}, {"no-button", ButtonInReach<false>},
+    {"object", ObjectActive<true>}, {"no-object", ObjectActive<false>},
+    {"event", EventSent<true>},     {"no-event", EventSent<false>},
+    {"key", KeyHolds},              {"no-key", KeyAbsent},
+    {"scene", SceneLoaded},         {"near", PlayerNear},
+};
+
+Condition ReadCondition(Arguments& arguments) {
+    for (const auto& kind : Kinds) {
+        if (arguments.Accept(kind.name)) return kind.read(arguments);
+    }
+    throw Failure("there is no condition '{}'", arguments.Text());
+}
+
+void Expect(Session&, Arguments& arguments, Answer&) {
+    const Condition condition = ReadCondition(arguments);
+    arguments.End();
+    if (const Complaint complaint = condition()) throw Failure("{}", *complaint);
+}
+
+void RunUntil(Session& session, Arguments& arguments, Answer& answer) {
+    const Condition condition = ReadCondition(arguments);
+    const float seconds = arguments.Duration(UsualPatience);
+    arguments.End();
+    if (!session.RunUntil([&] { return !condition(); }, seconds)) throw Failure("after {} s {}", seconds, *condition());
+    answer["time"] = ToJson(session.time());
+}
+
+}  // namespace
+
+Commands CheckCommands() {
+    return {
+        {"expect", "CONDITION...", Expect},
+        {"until", "CONDITION... [S]", RunUntil},
+    };
+}
+
+}  // namespace Playtest

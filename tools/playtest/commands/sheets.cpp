@@ -1,0 +1,7 @@
+#include "tools/playtest/contact_sheet.h"
+
+namespace Playtest {
+
+Commands SheetCommands() { return {}; }
+
+}  // namespace Playtest

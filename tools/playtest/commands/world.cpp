@@ -1,0 +1,65 @@
+#include "engine/physics/body.h"
+#include "tools/playtest/command.h"
+#include "tools/playtest/lookup.h"
+#include "tools/playtest/pilot.h"
+
+namespace Playtest {
+namespace {
+
+constexpr float UsualTrip = 60;  // seconds
+
+void GoTo(Session& session, Arguments& arguments, Answer& answer) {
+    if (arguments.remaining() >= 3) {
+        const Vec3 point = arguments.Point();
+        Pilot::GoTo(session, point, arguments.Duration(UsualTrip));
+    } else {
+        Object& target = NearestCalled(arguments.Text());
+        Pilot::GoTo(session, target, arguments.Duration(UsualTrip));
+    }
+    const auto player = Scenes::FindWithTag("Player");  // a portal may have taken it out of the scene
+    answer["position"] = player ? ToJson(player->position()) : Answer();
+}
+
+/// On top of an object that is solid.
+Vec3 PlaceToStand(const Object& object) {
+    Vec3 place = object.position();
+    for (const auto& collider : object.FindAll<Collider>()) {
+        if (collider->enabled() && !collider->isTrigger()) place.y = std::max(place.y, collider->bounds().max.y);
+    }
+    return place;
+}
+
+void Teleport(Session& session, Arguments& arguments, Answer&) {
+    const Vec3 place = arguments.remaining() > 1 ? arguments.Point() : PlaceToStand(NearestCalled(arguments.Text()));
+    Object& player = Player();
+    player.SetPosition(place);
+    if (const auto body = player.Find<Body>()) body->SetVelocity({});
+    session.RunFrames();  // for the triggers there
+}
+
+void DescribePlayer(Session&, Arguments&, Answer& answer) {
+    answer["position"] = ToJson(Player().position());
+    answer["mode"] = Player().scene().name();
+}
+
+void ListObjects(Session&, Arguments& arguments, Answer& answer) {
+    const std::string pattern = arguments.Text();
+    Answer& items = answer["items"] = Answer::array();
+    Scenes::ForEachObject([&](Object& object) {
+        if (!Contains(object.name(), pattern) && !Contains(object.tag(), pattern)) return;
+        items.push_back({{"name", object.name()}, {"tag", object.tag()}, {"position", ToJson(object.position())}});
+    });
+}
+
+}  // namespace
+
+Commands WorldCommands() {
+    return {
+        {"goto", "NAME|X Y Z [S]", GoTo},
+        {"teleport", "NAME|X Y Z", Teleport},
+        {"player", "", DescribePlayer},
+        {"objects", "PATTERN", ListObjects},
+    };
+}
+
+}  // namespace Playtest

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "tools/playtest/session.h"
+
+/// Fingers on the screen. They report where a device would, so the game cannot tell them from a player's, and each
+/// gesture runs the frames that it takes. Pixels are the engine's: from the bottom left, Y up.
+namespace Playtest::Hands {
+
+/// Where a finger reaches the control of that name or label just now, if it does.
+std::optional<Vec2> Reach(std::string_view name);
+
+/// Drags the control's list until it is in view, if need be. One that is hidden, off screen or covered is a `Failure`.
+void Tap(Session& session, std::string_view name);
+void TapAt(Session& session, Vec2 pixel);
+
+/// Holds a control with a finger of its own.
+void Press(Session& session, const std::string& name);
+void Release(Session& session, const std::string& name);
+
+/// Takes hold of the joystick and keeps it at that deflection; zero lets go. False when none is within reach.
+bool HoldStick(Session& session, Vec2 deflection);
+
+/// Puts a finger on the jump button, if one is within reach, or lifts it. Runs no frame.
+void HoldJump(bool down);
+
+/// A stroke that comes to rest before the finger lifts, so that nothing is flung.
+void Drag(Session& session, Vec2 from, Vec2 by);
+
+/// The same, from a part of the look area that no control covers.
+void DragLook(Session& session, Vec2 by);
+
+}  // namespace Playtest::Hands

@@ -1,0 +1,180 @@
+#include "tools/playtest/pilot.h"
+
+#include "engine/nav/nav_path.h"
+#include "engine/nav/navigation.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "tools/playtest/hands.h"
+#include "tools/playtest/lookup.h"
+
+namespace Playtest::Pilot {
+namespace {
+
+// Metres.
+constexpr float ArrivalRadius = 0.4f;
+constexpr float ArrivalHeight = 1.5f;
+constexpr float ArmsLength = 1;     // from the player's axis to a solid target
+constexpr float CloseBy = 3;        // near enough for the target to have acted on the player
+constexpr float LongestStride = 4;  // in one frame; any more is a teleport
+constexpr float LeastProgress = 0.2f;  // between two looks round; any less is being stuck
+
+constexpr int LookRoundFrames = 15;
+constexpr int JumpFrames = 6;
+constexpr int JumpsBeforeDetour = 5;  // counted in looks round
+constexpr float DetourAngle = 80;     // degrees
+constexpr float BrakingFrames = 8;
+constexpr float LeastDeflection = 0.35f;
+
+float CameraYaw() {
+    const auto camera = Camera::Main();
+    if (!camera) throw Failure("there is no main camera");
+    return YawOf(camera->transform().forward());
+}
+
+Ref<Collider> ColliderOf(const Object& object, bool trigger) {
+    for (const auto& collider : object.FindAllInChildren<Collider>()) {
+        if (collider->enabled() && collider->isTrigger() == trigger) return collider;
+    }
+    return nullptr;
+}
+
+Vec3 FeetOf(const Object& player) {
+    const Vec3 position = player.position();
+    const auto body = ColliderOf(player, false);
+    return {position.x, body ? body->bounds().min.y : position.y, position.z};
+}
+
+/// One walk to one place.
+class Trip {
+public:
+    Trip(Session& session, Vec3 goal, Ref<Object> target)
+        : session(session), player(Player()), target(target), follows(target), goal(goal), feet(FeetOf(*player)) {}
+
+    void Run(float seconds) {
+        const double deadline = session.time() + seconds;
+        bool arrived = false;
+        for (; !(arrived = Observe()) && player && session.time() < deadline; ++frame) {
+            if (frame % LookRoundFrames == 0) LookRound();
+            Steer();
+            session.RunFrames();
+        }
+        Hands::HoldJump(false);
+        Hands::HoldStick(session, {});
+        if (arrived) return;
+        throw Failure("stopped at {:.1f} {:.1f} {:.1f}, {:.1f} m from the goal{}", feet.x, feet.y, feet.z,
+                      Distance(feet, goal), hasStick ? "" : "; no joystick is within reach");
+    }
+
+private:
+    /// Takes in where everything is now, and tells whether the trip is over.
+    bool Observe() {
+        if (!player) return wasClose;
+        const Vec3 now = FeetOf(*player);
+        stride = FlatDistance(now, feet);
+        const bool teleported = Distance(now, feet) > LongestStride;
+feet = now;
+        const bool targetGone = follows && (!target || !target->IsActive() || target->IsWithin(*player));
+        if (wasClose && (teleported || targetGone || !hasStick)) return true;
+        if (follows && !targetGone) goal = target->position();
+
+        const Vec3 chest = feet + Axis::Up;
+        const auto trigger = target ? ColliderOf(*target, true) : nullptr;
+        const auto solid = target && !trigger ? ColliderOf(*target, false) : nullptr;
+        const float toTrigger = trigger ? Distance(trigger->ClosestPoint(chest), chest) : Infinity;
+        wasClose = follows && std::min(Distance(feet, goal), toTrigger) < CloseBy;
+        if (targetGone || !IsGrounded()) return false;
+
+        const Vec3 side = solid ? solid->ClosestPoint(chest) : goal;
+        if (solid && side.y > feet.y + ArmsLength / 2 && Distance(side, chest) < ArmsLength) return true;
+        const bool level = std::abs(feet.y - goal.y) < ArrivalHeight || toTrigger < ArmsLength;
+        return level && FlatDistance(feet, goal) < std::max(ArrivalRadius, stride);
+    }
+
+    void LookRound() {
+        if (IsGrounded()) path = Navigation::FindPath(feet, goal);
+        const bool stuck = frame > 0 && FlatDistance(feet, std::exchange(lastLookAt, feet)) < LeastProgress;
+        stuckLooks = stuck && hasStick ? stuckLooks + 1 : 0;
+        if (stuckLooks > JumpsBeforeDetour) {
+            // Each detour is longer than the last, and to the other side.
+            stuckLooks = 0;
+            detourUntil = frame + 2 * LookRoundFrames * ++detours;
+        }
+    }
+
+    void Steer() {
+        while (!path.empty() && FlatDistance(feet, path.front().place.point) < std::max(ArrivalRadius, stride)) {
+            path.erase(path.begin());
+        }
+        const Vec3 next = path.empty() ? goal : path.front().place.point;
+        float yaw = YawOf(next - feet);
+        if (frame < detourUntil) yaw += detours % 2 ? DetourAngle : -DetourAngle;
+
+        const float braking = FlatDistance(feet, goal) / std::max(stride * BrakingFrames, ArrivalRadius);
+        const Vec3 push = Yaw(yaw - CameraYaw()) * Axis::Forward * std::clamp(braking, LeastDeflection, 1.0f);
+        const bool mustJump = IsGrounded() && (stuckLooks > 0 || IsGapAhead(Yaw(yaw) * Axis::Forward, next));
+        if (mustJump && frame > jumpUntil) jumpUntil = frame + JumpFrames;
+        Hands::HoldJump(frame < jumpUntil);
+        hasStick = Hands::HoldStick(session, {push.x, push.z});
+    }
+
+    bool IsGrounded() const {
+        constexpr float Radius = 0.3f, Tolerance = 0.25f;
+        const Vec3 knees = feet + Axis::Up * (2 * Radius);
+        return Physics::SphereCast(knees, Radius, Axis::Down, Radius + Tolerance, {}, Triggers::Ignore).has_value();
+    }
+
+    /// A drop that leads down to where it is going is no gap.
+    bool IsGapAhead(Vec3 direction, Vec3 next) const {
+        const float ahead = 0.25f + 2 * stride;
+        const float depth = 1 + ArrivalHeight / 2 + std::max(feet.y - next.y, 0.0f);
+        return FlatDistance(feet, goal) > ahead &&
+               !Physics::Raycast(feet + direction * ahead + Axis::Up, Axis::Down, depth, {}, Triggers::Ignore);
+    }
+
+    Session& session;
+    const Ref<Object> player;
+    const Ref<Object> target;
+    const bool follows;
+    Vec3 goal;
+    Vec3 feet;
+    Vec3 lastLookAt = feet;
+    NavPath path;
+    float stride = 0;  // metres in the last frame
+    int frame = 0, jumpUntil = -1, detourUntil = 0;
+    int stuckLooks = 0, detours = 0;
+    bool hasStick = true;
+    bool wasClose = false;
+};
+
+}  // namespace
+
+void GoTo(Session& session, Vec3 point, float seconds) { Trip(session, point, nullptr).Run(seconds); }
+
+void GoTo(Session& session, Object& target, float seconds) { Trip(session, target.position(), target).Run(seconds); }
+
+void Look(Session& session, float yaw) {
+    constexpr int MostDrags = 12;
+    constexpr float Tolerance = 1;                      // degrees
+    constexpr float FirstDrag = 60, LongestDrag = 400;  // pixels
+
+    // How far a drag turns the camera is found by trying. A small turn is made as two strokes, back and
+    // forth, so that neither is lost under a drag threshold.
+    float pixelsPerDegree = 0;
+    for (int drags = 0; drags < MostDrags; ++drags) {
+        const float before = CameraYaw();
+        const float wanted = DeltaAngle(before, yaw);
+        if (std::abs(wanted) <= Tolerance) return;
+        const float pixels = drags == 0 ? FirstDrag : std::clamp(wanted * pixelsPerDegree, -LongestDrag, LongestDrag);
+        const float windUp = drags > 0 && std::abs(pixels) < FirstDrag ? std::copysign(FirstDrag, pixels) : 0;
+        if (windUp != 0) Hands::DragLook(session, {-windUp, 0});
+        Hands::DragLook(session, {pixels + windUp, 0});
+        session.RunSeconds(0.3f);
+        if (drags > 0) continue;
+        const float turned = DeltaAngle(before, CameraYaw());
+        if (std::abs(turned) < 0.01f) throw Failure("dragging does not turn the camera");
+        pixelsPerDegree = pixels / turned;
+    }
+    throw Failure("the camera stopped at yaw {:.1f}", CameraYaw());
+}
+
+}  // namespace Playtest::Pilot

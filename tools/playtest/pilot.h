@@ -1,0 +1,17 @@
+#pragma once
+
+#include "tools/playtest/session.h"
+
+/// Gets the player about with the stick, the jump button and the look area alone. Running out of time is a `Failure`.
+namespace Playtest::Pilot {
+
+void GoTo(Session& session, Vec3 point, float seconds);
+
+/// Follows an object that moves, and stops at the side of a solid one. It is also enough to come close and be taken
+/// away, shown a panel or see the object vanish: that is what portals, pads and pick-ups do.
+void GoTo(Session& session, Object& target, float seconds);
+
+/// Turns the main camera to that yaw.
+void Look(Session& session, float yaw);
+
+}  // namespace Playtest::Pilot
