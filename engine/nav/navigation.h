@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/math/math.h"
+#include "engine/nav/nav_path.h"
 
 /// Questions to the meshes of all loaded scenes.
 namespace Engine::Navigation {
@@ -16,6 +16,9 @@ std::optional<Vec3> Raycast(Vec3 from, Vec3 to);
 
 /// Whether an agent could get from the one point to the other, over links too.
 bool CanReach(Vec3 from, Vec3 to);
+
+/// The corners of the way between two points; empty when there is none.
+NavPath FindPath(Vec3 from, Vec3 to);
 
 /// For the frame loop: moves every agent.
 void AdvanceAgents();

@@ -42,9 +42,9 @@ bool IsSuspended() {
 }
 
 void SetInBackground(bool inBackground) {
-if (inBackground) SetFocused(false);
-SetSuspended(inBackground);
-if (!inBackground) SetFocused(true);
+    if (inBackground) SetFocused(false);
+    SetSuspended(inBackground);
+    if (!inBackground) SetFocused(true);
 }
 
 void Cover(Object& screen) {

@@ -34,7 +34,9 @@ std::optional<Key> KeyAt(SDL_Scancode code) {
 }
 
 /// From shares of the window, measured from its top left.
-Vec2 ToPixel(Vec2 share) { return Vec2(share.x, 1 - share.y) * Screen::Size(); }
+Vec2 ToPixel(Vec2 share) {
+    return Vec2(share.x, 1 - share.y) * Screen::Size();
+}
 
 void OnTouch(const SDL_TouchFingerEvent& event) {
     const int finger = static_cast<int>(event.fingerId % MouseFinger);
@@ -52,7 +54,8 @@ void OnMouse(const SDL_Event& event, SDL_Window* window) {
     if (event.type == SDL_MOUSEWHEEL) {
         Input::Device::TurnWheel(at(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
     } else if (event.type == SDL_MOUSEMOTION) {
-        if (event.motion.state & SDL_BUTTON_LMASK) Input::Device::FingerMove(MouseFinger, at(event.motion.x, event.motion.y));
+        if (event.motion.state & SDL_BUTTON_LMASK)
+            Input::Device::FingerMove(MouseFinger, at(event.motion.x, event.motion.y));
     } else if (event.button.button == SDL_BUTTON_LEFT) {
         const auto report = event.type == SDL_MOUSEBUTTONDOWN ? Input::Device::FingerDown : Input::Device::FingerUp;
         report(MouseFinger, at(event.button.x, event.button.y));
@@ -104,6 +107,8 @@ void Window::PumpEvents() {
     }
 }
 
-void Window::WaitForEvent() { SDL_WaitEvent(nullptr); }
+void Window::WaitForEvent() {
+    SDL_WaitEvent(nullptr);
+}
 
 }  // namespace Engine

@@ -42,7 +42,7 @@ int Arguments::Choice(std::initializer_list<std::string_view> choices) {
 }
 
 void Arguments::End() const {
-if (!IsEmpty()) throw Failure("'{}' is one argument too many", words[next]);
+    if (!IsEmpty()) throw Failure("'{}' is one argument too many", words[next]);
 }
 
 }  // namespace Playtest

@@ -9,7 +9,8 @@ namespace {
 const Commands& Table() {
     static const Commands table = [] {
         Commands all;
-        for (const auto list : {LifeCycleCommands, StoreCommands, InputCommands, WorldCommands, ScreenCommands, SheetCommands, ServiceCommands, StressCommands, CheckCommands}) {
+        for (const auto list : {LifeCycleCommands, StoreCommands, InputCommands, WorldCommands, ScreenCommands,
+                                SheetCommands, ServiceCommands, StressCommands, CheckCommands}) {
             std::ranges::copy(list(), std::back_inserter(all));
         }
         std::ranges::stable_sort(all, std::greater(), [](const Command& command) { return command.name.size(); });
@@ -26,7 +27,8 @@ const Command& TakeCommand(Arguments& arguments) {
     for (const Command& command : Table()) {
         if (!arguments.Accept(command.name)) continue;
         const auto most = command.parameters.empty() ? 0 : std::ssize(Split(command.parameters, ' '));
-        if (arguments.remaining() > most && !Contains(command.parameters, "...")) throw Failure("too many arguments; usage: {}", Usage(command));
+        if (arguments.remaining() > most && !Contains(command.parameters, "..."))
+            throw Failure("too many arguments; usage: {}", Usage(command));
         return command;
     }
     const std::string word = arguments.Text();
@@ -57,6 +59,8 @@ Answer ToJson(double number) {
     return Round(number * 1000) / 1000 + 0.0;  // the sum turns -0 into 0
 }
 
-Answer ToJson(Vec3 point) { return {ToJson(point.x), ToJson(point.y), ToJson(point.z)}; }
+Answer ToJson(Vec3 point) {
+    return {ToJson(point.x), ToJson(point.y), ToJson(point.z)};
+}
 
 }  // namespace Playtest

@@ -12,7 +12,8 @@ constexpr int AboveEverything = 1'000'000;
 void AddCell(Object& sheet, const SheetCell& cell, const Place& place) {
     const float caption = CaptionPixels / Canvas::PixelsPerUnit();
     Object& frame = AddRect(sheet, cell.name, place);
-    AddWidget<Text>(frame, "Name", Place::BottomStrip(caption), cell.name, TextStyle{.size = 0.65f * caption, .outline = 0.09f});
+    AddWidget<Text>(frame, "Name", Place::BottomStrip(caption), cell.name,
+                    TextStyle{.size = 0.65f * caption, .outline = 0.09f});
     Object& content = AddRect(frame, "Content", Place::Fill({0, 0, 0, caption}));
     if (cell.picture) content.Add<Image>(cell.picture).keepAspect = true;
     if (cell.recipe) cell.recipe(content);
@@ -30,14 +31,15 @@ void ShootSheet(Session& session, const std::vector<SheetCell>& cells, const std
 
     const glm::ivec2 usualSize{Screen::Width(), Screen::Height()};
     Screen::SetSize(grid.x * pitch.x, grid.y * pitch.y);
-    const Ref sheet = AnyTemplate("ContactSheet", [&](Object& root) {
-        root.Add<Canvas>(AboveEverything);
-        AddWidget<Image>(root, "Ground", Place::WholeScreen(), Color::Hex(0x7fa3c9));
-        for (int index = 0; index < count; ++index) {
-            const Vec2 corner(index % grid.x, grid.y - 1 - index / grid.x);
-            AddCell(root, cells[index], Place::Between(corner / Vec2(grid), (corner + 1.0f) / Vec2(grid)));
-        }
-    }).Instantiate();
+    const Ref sheet =
+        AnyTemplate("ContactSheet", [&](Object& root) {
+            root.Add<Canvas>(AboveEverything);
+            AddWidget<Image>(root, "Ground", Place::WholeScreen(), Color::Hex(0x7fa3c9));
+            for (int index = 0; index < count; ++index) {
+                const Vec2 corner(index % grid.x, grid.y - 1 - index / grid.x);
+                AddCell(root, cells[index], Place::Between(corner / Vec2(grid), (corner + 1.0f) / Vec2(grid)));
+            }
+        }).Instantiate();
     const Picture picture = session.renderer().Screenshot();
     sheet->DestroyNow();
     Screen::SetSize(usualSize.x, usualSize.y);

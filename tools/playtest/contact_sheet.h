@@ -15,7 +15,8 @@ struct SheetCell {
     std::function<void(Object& cell)> recipe;
 };
 
-/// Lays the cells out in a grid on a screen that is just large enough, saves that as a PNG and answers with their count.
+/// Lays the cells out in a grid on a screen that is just large enough, saves that as a PNG and answers with their
+/// count.
 void ShootSheet(Session& session, const std::vector<SheetCell>& cells, const std::string& file, Answer& answer,
                 glm::ivec2 cellPixels = {160, 160});
 

@@ -99,7 +99,9 @@ std::optional<Vec2> Reach(std::string_view name) {
     return std::nullopt;
 }
 
-void Tap(Session& session, std::string_view name) { TapAt(session, BringWithinReach(session, name)); }
+void Tap(Session& session, std::string_view name) {
+    TapAt(session, BringWithinReach(session, name));
+}
 
 void TapAt(Session& session, Vec2 pixel) {
     FingerDown(Pointer, pixel);

@@ -7,7 +7,9 @@
 
 namespace Playtest {
 
-inline bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+inline bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
 
 /// Whether the object has that name. "Shop/Buy" is any "Buy" somewhere below a "Shop".
 bool IsCalled(const Object& object, std::string_view name);

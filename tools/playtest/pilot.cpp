@@ -13,9 +13,9 @@ namespace {
 // Metres.
 constexpr float ArrivalRadius = 0.4f;
 constexpr float ArrivalHeight = 1.5f;
-constexpr float ArmsLength = 1;     // from the player's axis to a solid target
-constexpr float CloseBy = 3;        // near enough for the target to have acted on the player
-constexpr float LongestStride = 4;  // in one frame; any more is a teleport
+constexpr float ArmsLength = 1;        // from the player's axis to a solid target
+constexpr float CloseBy = 3;           // near enough for the target to have acted on the player
+constexpr float LongestStride = 4;     // in one frame; any more is a teleport
 constexpr float LeastProgress = 0.2f;  // between two looks round; any less is being stuck
 
 constexpr int LookRoundFrames = 15;
@@ -72,7 +72,7 @@ private:
         const Vec3 now = FeetOf(*player);
         stride = FlatDistance(now, feet);
         const bool teleported = Distance(now, feet) > LongestStride;
-feet = now;
+        feet = now;
         const bool targetGone = follows && (!target || !target->IsActive() || target->IsWithin(*player));
         if (wasClose && (teleported || targetGone || !hasStick)) return true;
         if (follows && !targetGone) goal = target->position();
@@ -148,9 +148,13 @@ feet = now;
 
 }  // namespace
 
-void GoTo(Session& session, Vec3 point, float seconds) { Trip(session, point, nullptr).Run(seconds); }
+void GoTo(Session& session, Vec3 point, float seconds) {
+    Trip(session, point, nullptr).Run(seconds);
+}
 
-void GoTo(Session& session, Object& target, float seconds) { Trip(session, target.position(), target).Run(seconds); }
+void GoTo(Session& session, Object& target, float seconds) {
+    Trip(session, target.position(), target).Run(seconds);
+}
 
 void Look(Session& session, float yaw) {
     constexpr int MostDrags = 12;

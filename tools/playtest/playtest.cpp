@@ -8,7 +8,8 @@
 namespace Playtest {
 namespace {
 
-constexpr std::string_view Usage = "usage: zibbits-playtest [--store FILE] [--seed N] [--size WxH] [--keep-going] [SCRIPT]";
+constexpr std::string_view Usage =
+    "usage: zibbits-playtest [--store FILE] [--seed N] [--size WxH] [--keep-going] [SCRIPT]";
 constexpr int LongestSide = 8192;  // pixels
 
 struct Options {

@@ -11,7 +11,9 @@ namespace {
 
 constexpr float LongestRun = 1e6f;  // seconds; keeps a count of frames within an int
 
-int FramesIn(float seconds) { return RoundToInt(std::min(seconds, LongestRun) * 60.0); }
+int FramesIn(float seconds) {
+    return RoundToInt(std::min(seconds, LongestRun) * 60.0);
+}
 
 void Restore(const Store::Values& values) {
     for (const auto& [key, value] : values) {
@@ -23,7 +25,9 @@ void Restore(const Store::Values& values) {
 
 }  // namespace
 
-Session::Session(SessionSettings settings) : settings(std::move(settings)) { BeginRun(); }
+Session::Session(SessionSettings settings) : settings(std::move(settings)) {
+    BeginRun();
+}
 
 void Session::BeginRun() {
     drawing.reset();
@@ -69,7 +73,9 @@ void Session::RunFrames(int count) {
     }
 }
 
-void Session::RunSeconds(float seconds) { RunFrames(FramesIn(seconds)); }
+void Session::RunSeconds(float seconds) {
+    RunFrames(FramesIn(seconds));
+}
 
 bool Session::RunUntil(const std::function<bool()>& condition, float seconds) {
     for (int left = FramesIn(seconds); !condition(); --left) {

@@ -14,7 +14,8 @@ constexpr float UsualPatience = 30;  // seconds
 using Complaint = std::optional<std::string>;
 using Condition = std::function<Complaint()>;
 
-Condition Presence(std::string_view kind, std::string name, bool wanted, std::function<bool(const std::string&)> isThere) {
+Condition Presence(std::string_view kind, std::string name, bool wanted,
+                   std::function<bool(const std::string&)> isThere) {
     return [=]() -> Complaint {
         if (isThere(name) == wanted) return std::nullopt;
         return fmt::format("the {} '{}' is {}", kind, name, wanted ? "not there" : "there");
@@ -28,7 +29,8 @@ Condition TextShown(Arguments& arguments) {
 
 template <bool Wanted>
 Condition ButtonInReach(Arguments& arguments) {
-    return Presence("button", arguments.Text(), Wanted, [](const auto& name) { return Hands::Reach(name).has_value(); });
+    return Presence("button", arguments.Text(), Wanted,
+                    [](const auto& name) { return Hands::Reach(name).has_value(); });
 }
 
 template <bool Wanted>
@@ -62,7 +64,8 @@ std::partial_ordering Compare(const std::string& stored, const std::string& want
 Condition KeyHolds(Arguments& arguments) {
     using Relation = std::function<bool(std::partial_ordering)>;
     const std::pair<std::string_view, Relation> relations[] = {
-        {"==", std::is_eq}, {"!=", std::is_neq}, {"<", std::is_lt}, {"<=", std::is_lteq}, {">", std::is_gt}, {">=", std::is_gteq},
+        {"==", std::is_eq},   {"!=", std::is_neq}, {"<", std::is_lt},
+        {"<=", std::is_lteq}, {">", std::is_gt},   {">=", std::is_gteq},
     };
     const std::string key = arguments.Text();
     const bool contains = arguments.Accept("contains");
@@ -94,12 +97,18 @@ struct ConditionKind {
 };
 
 constexpr ConditionKind Kinds[] = {
-    {"text", TextShown<true>},      {"no-text", TextShown<false>},
-    {"button", ButtonInReach<true>}, {"no-button", ButtonInReach<false>},
-    {"object", ObjectActive<true>}, {"no-object", ObjectActive<false>},
-    {"event", EventSent<true>},     {"no-event", EventSent<false>},
-    {"key", KeyHolds},              {"no-key", KeyAbsent},
-    {"scene", SceneLoaded},         {"near", PlayerNear},
+    {"text", TextShown<true>},
+    {"no-text", TextShown<false>},
+    {"button", ButtonInReach<true>},
+    {"no-button", ButtonInReach<false>},
+    {"object", ObjectActive<true>},
+    {"no-object", ObjectActive<false>},
+    {"event", EventSent<true>},
+    {"no-event", EventSent<false>},
+    {"key", KeyHolds},
+    {"no-key", KeyAbsent},
+    {"scene", SceneLoaded},
+    {"near", PlayerNear},
 };
 
 Condition ReadCondition(Arguments& arguments) {

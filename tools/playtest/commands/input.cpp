@@ -15,17 +15,25 @@ void Tap(Session& session, Arguments& arguments, Answer&) {
     Hands::TapAt(session, {pixel.x, Screen::Size().y - pixel.y});
 }
 
-void Press(Session& session, Arguments& arguments, Answer&) { Hands::Press(session, arguments.Text()); }
+void Press(Session& session, Arguments& arguments, Answer&) {
+    Hands::Press(session, arguments.Text());
+}
 
-void Release(Session& session, Arguments& arguments, Answer&) { Hands::Release(session, arguments.Text()); }
+void Release(Session& session, Arguments& arguments, Answer&) {
+    Hands::Release(session, arguments.Text());
+}
 
 void Stick(Session& session, Arguments& arguments, Answer&) {
     if (!Hands::HoldStick(session, arguments.Pair())) throw Failure("no joystick is within reach");
 }
 
-void Drag(Session& session, Arguments& arguments, Answer&) { Hands::DragLook(session, arguments.Pair() * Vec2(1, -1)); }
+void Drag(Session& session, Arguments& arguments, Answer&) {
+    Hands::DragLook(session, arguments.Pair() * Vec2(1, -1));
+}
 
-void Look(Session& session, Arguments& arguments, Answer&) { Pilot::Look(session, arguments.Number()); }
+void Look(Session& session, Arguments& arguments, Answer&) {
+    Pilot::Look(session, arguments.Number());
+}
 
 /// In any case, and a digit by itself.
 Key KeyCalled(std::string_view name) {
@@ -47,13 +55,8 @@ void SetKey(Session& session, Arguments& arguments, Answer&) {
 
 Commands InputCommands() {
     return {
-        {"tap", "NAME|X Y", Tap},
-        {"press", "NAME", Press},
-        {"release", "NAME", Release},
-        {"stick", "X Y", Stick},
-        {"drag", "DX DY", Drag},
-        {"look", "YAW", Look},
-        {"key", "NAME down|up", SetKey},
+        {"tap", "NAME|X Y", Tap}, {"press", "NAME", Press}, {"release", "NAME", Release},    {"stick", "X Y", Stick},
+        {"drag", "DX DY", Drag},  {"look", "YAW", Look},    {"key", "NAME down|up", SetKey},
     };
 }
 

@@ -5,40 +5,47 @@
 namespace Playtest {
 namespace {
 
-void Launch(Session& session, Arguments&, Answer&) { session.Launch(); }
+void Launch(Session& session, Arguments&, Answer&) {
+    session.Launch();
+}
 
-void Restart(Session& session, Arguments& arguments, Answer&) { session.Restart(arguments.Duration(0)); }
+void Restart(Session& session, Arguments& arguments, Answer&) {
+    session.Restart(arguments.Duration(0));
+}
 
 void Wait(Session& session, Arguments& arguments, Answer& answer) {
     session.RunSeconds(arguments.Duration());
     answer["time"] = ToJson(session.time());
 }
 
-void Pause(Session&, Arguments&, Answer&) { Application::SetInBackground(true); }
+void Pause(Session&, Arguments&, Answer&) {
+    Application::SetInBackground(true);
+}
 
-void Resume(Session&, Arguments&, Answer&) { Application::SetInBackground(false); }
+void Resume(Session&, Arguments&, Answer&) {
+    Application::SetInBackground(false);
+}
 
-void Quit(Session& session, Arguments&, Answer&) { session.Quit(); }
+void Quit(Session& session, Arguments&, Answer&) {
+    session.Quit();
+}
 
 void Network(Session& session, Arguments& arguments, Answer&) {
     const bool reachable = arguments.Choice({"off", "on"});
     session.SetCondition("network", [reachable] { Application::SetNetworkReachable(reachable); });
 }
 
-void MoveClock(Session&, Arguments& arguments, Answer&) { Clock::Pass(arguments.Number<double>()); }
+void MoveClock(Session&, Arguments& arguments, Answer&) {
+    Clock::Pass(arguments.Number<double>());
+}
 
 }  // namespace
 
 Commands LifeCycleCommands() {
     return {
-        {"launch", "", Launch},
-        {"restart", "[S]", Restart},
-        {"wait", "S", Wait},
-        {"pause", "", Pause},
-        {"resume", "", Resume},
-        {"quit", "", Quit},
-        {"network", "on|off", Network},
-        {"clock", "S", MoveClock},
+        {"launch", "", Launch},         {"restart", "[S]", Restart}, {"wait", "S", Wait},
+        {"pause", "", Pause},           {"resume", "", Resume},      {"quit", "", Quit},
+        {"network", "on|off", Network}, {"clock", "S", MoveClock},
     };
 }
 

@@ -12,7 +12,8 @@ struct FreeCamera {
 
 void ListTexts(Session&, Arguments&, Answer& answer) {
     Answer& items = answer["items"] = Answer::array();
-    for (const auto& shown : Inspection::Texts()) items.push_back({{"name", shown.object->name()}, {"text", shown.text}});
+    for (const auto& shown : Inspection::Texts())
+        items.push_back({{"name", shown.object->name()}, {"text", shown.text}});
 }
 
 void ListButtons(Session&, Arguments&, Answer& answer) {
@@ -52,10 +53,8 @@ void ViewFrom(Session& session, Arguments& arguments, Answer& answer) {
 
 Commands ScreenCommands() {
     return {
-        {"texts", "", ListTexts},
-        {"buttons", "", ListButtons},
-        {"shot", "FILE", Shot},
-        {"view", "X Y Z TX TY TZ", ViewFrom},
+        {"texts", "", ListTexts},  {"buttons", "", ListButtons},
+        {"shot", "FILE", Shot},    {"view", "X Y Z TX TY TZ", ViewFrom},
         {"view off", "", ViewOff},
     };
 }

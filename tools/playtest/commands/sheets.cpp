@@ -2,6 +2,8 @@
 
 namespace Playtest {
 
-Commands SheetCommands() { return {}; }
+Commands SheetCommands() {
+    return {};
+}
 
 }  // namespace Playtest

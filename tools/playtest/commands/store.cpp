@@ -30,11 +30,14 @@ void Set(Session&, Arguments& arguments, Answer&) {
     }
 }
 
-void Unset(Session&, Arguments& arguments, Answer&) { Store::Delete(arguments.Text()); }
+void Unset(Session&, Arguments& arguments, Answer&) {
+    Store::Delete(arguments.Text());
+}
 
 void Get(Session&, Arguments& arguments, Answer& answer) {
     const auto found = Store::All().find(arguments.Text());
-    answer.update(found == Store::All().end() ? Answer{{"type", nullptr}, {"value", nullptr}} : Describe(found->second));
+    answer.update(found == Store::All().end() ? Answer{{"type", nullptr}, {"value", nullptr}}
+                                              : Describe(found->second));
 }
 
 void ListStore(Session&, Arguments&, Answer& answer) {
@@ -42,7 +45,9 @@ void ListStore(Session&, Arguments&, Answer& answer) {
     for (const auto& [key, value] : Store::All()) keys[key] = Describe(value);
 }
 
-void ListReads(Session&, Arguments&, Answer& answer) { answer["items"] = Store::KeysRead(); }
+void ListReads(Session&, Arguments&, Answer& answer) {
+    answer["items"] = Store::KeysRead();
+}
 
 }  // namespace
 

@@ -16,7 +16,8 @@ namespace {
 /// Plays at random, from a stream of its own so that the game's draws are those of any other play.
 class Monkey {
 public:
-    explicit Monkey(Session& session) : session(session), random(session.seed() * 7919 + RoundToInt(session.time() * 60)) {}
+    explicit Monkey(Session& session)
+        : session(session), random(session.seed() * 7919 + RoundToInt(session.time() * 60)) {}
 
     void Act() {
         const int roll = random.Range(0, 100);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "art/art.h"
+
+/// A small game that uses every side of the engine at once and none of the rules of the real one.
+namespace Sandbox {
+
+using namespace Engine;
+
+void Launch();
+
+/// The recipes of its one scene.
+void AddCourse(Scene& scene);
+void AddPlayer(Scene& scene);
+void AddPanels(Scene& scene);
+
+}  // namespace Sandbox
