@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "hub/kit/namespaces.h"
+
+namespace Pavrel {
+
+/// Keeps the rig's camera behind the target, and pulls it in when a wall comes between them.
+class pz_CameraCollider : public Component {
+public:
+    Ref<Camera> _cam;  // on a child of the rig
+    LayerMask _layerMask;
+    float dis_min = 1;  // metres
+    float dis_max = 10;
+    float offer = 0;            // metres added after the clamp; the zooms move it
+    float heightOffset = 1.2f;  // metres above the target at which the wall test starts
+    bool isCamCut = false;      // while set, the camera is left alone
+
+    void SetTarget(Ref<Transform> target);
+    void SetDistancePlayerMax(float value);
+
+    /// A slow zoom that holds until `ZoomOut`, or a quick punch.
+    void ZoomIn(bool isHold);
+    void ZoomOut();
+
+private:
+    void OnLateUpdate() override;
+    void SetPosition(float wanted);
+    Tween TweenField(float pz_CameraCollider::* field, float to, float seconds);
+
+    Ref<Transform> _target;
+    Tween punch;
+    Tween hold;
+};
+
+}  // namespace Pavrel

@@ -1,0 +1,23 @@
+#include "hub/kit/labels.h"
+
+namespace Common {
+
+void CameraFoward::OnTickableUpdated(float) {
+    if (!main || !main->IsActiveAndEnabled()) main = Camera::Main();
+    if (main) transform().SetRotation(LookRotation(main->transform().forward()));
+}
+
+void CameraFoward::Culling() {
+    if (!txtInfo || !player) return;
+    txtInfo->SetEnabled(Distance(player->position(), transform().position()) <= activeDistance);
+}
+
+void ScrolTextMesh::ChangedTexture(SharedTexture newTexture) {
+    texture = std::move(newTexture);
+}
+
+void ScrolTextMesh::OnTickableUpdated(float dt) {
+    offset -= dt * speed;
+}
+
+}  // namespace Common
