@@ -7,9 +7,16 @@
 #include "engine/platform/clock.h"
 #include "engine/scene/scene_loading.h"
 #include "engine/scene/world.h"
+#include "engine/ui/animated_element.h"
+#include "engine/ui/pointer.h"
 
 namespace Engine {
 namespace {
+
+void RunInterface(const FrameClock& clock) {
+    AnimatedElement::AdvanceAll(clock.unscaledDelta);
+    Pointers::Dispatch(clock.unscaledDelta);
+}
 
 void RunPhysicsStep(FrameClock& clock) {
     clock.inFixedStep = true;
@@ -20,6 +27,7 @@ void RunPhysicsStep(FrameClock& clock) {
 
 void RunGameFrame(FrameClock& clock, float realSeconds) {
     const int physicsSteps = clock.Advance(realSeconds);
+    RunInterface(clock);
     Scenes::RunOperations();
 
     for (int step = 0; step < physicsSteps; ++step) RunPhysicsStep(clock);
@@ -36,6 +44,7 @@ void RunGameFrame(FrameClock& clock, float realSeconds) {
 
 void RunCoveredFrame(FrameClock& clock, float realSeconds, const Object& screen) {
     clock.delta = clock.unscaledDelta = std::min(realSeconds, Time::LongestFrame);
+    RunInterface(clock);
     TheWorld().UpdateOnly(screen);
 }
 

@@ -42,6 +42,9 @@ Vec2 KeyAxes();
 /// For the frame loop: takes in what the device has reported since the last frame.
 void BeginFrame();
 
+/// The fingers that are down now are cancelled in the next frame, and ignored until they come down again.
+void CancelTouches();
+
 /// Where a window, or whatever stands in for one, reports. The game hears of it in the next frame.
 ///
 /// A finger or key that comes down and lifts between two frames is down for one frame and lifts in the one after, so

@@ -26,7 +26,7 @@ struct Transition {
 };
 
 /// A part of the interface that comes and goes with an animation, in real time. It counts as visible from its
-/// creation until it is first hidden. A class that overrides one of its hooks calls this one's first.
+/// creation until it is first hidden. A class that overrides `OnWake` calls this one's first.
 class AnimatedElement : public Component {
 public:
     Transition inAnimation = Transition::Fade();
@@ -54,16 +54,18 @@ public:
     /// Its own canvas, added when the object has none.
     Canvas& canvas() const;
 
+    /// For the frame loop. An animation runs to its end even if its object is deactivated on the way.
+    static void AdvanceAll(float realSeconds);
+
 protected:
     void OnWake() override;
     void OnStart() override {}
-    void OnUpdate() override;
-    void OnDisable() override;
 
 private:
     /// What a show or a hide still has to do.
     struct Journey {
         float elapsed = 0;
+        float rested = 0;  // seconds since the movement ended
         bool moving = false;
         bool owesStart = false;
         bool owesFinish = false;
@@ -71,6 +73,8 @@ private:
         bool deactivates = false;
     };
 
+    void Begin(const Journey& next);
+    bool IsTravelling() const;
     void Advance(float seconds);
     void Pose(float progress);
     void Close();

@@ -39,6 +39,7 @@ private:
     void Release();
 
     bool answers = true;
+    bool wasHeld = false;  // by the finger that lifted last: one that came down in vain does not click
     int fingers = 0;
     double changedAt = -1;  // when it was last pressed or let go
 };

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/render/roster.h"
 #include "engine/ui/rect.h"
 
 namespace Engine {
@@ -24,6 +25,9 @@ public:
     /// Off: fingers pass through all that is below it.
     bool takesTouches = true;
 
+    /// Says that it is opaque from edge to edge: while it is fully shown, the world behind it is not drawn.
+    bool hidesWorld = false;
+
     /// Pixels to the unit on the screen as it is now.
     static float PixelsPerUnit();
 
@@ -31,8 +35,12 @@ private:
     friend class RectTree;
 
     void OnWake() override;
+    void OnEnable() override { roster.Join(*this); }
+    void OnDisable() override { roster.Leave(); }
 
     std::optional<int> ownOrder;
+    int wakeNumber = 0;  // of two trees in one sorting order, the later is in front
+    Roster<Canvas> roster;
 };
 
 /// A canvas that stands in the scene, with its middle at its object, and is read from behind (looking along its
@@ -45,6 +53,12 @@ public:
     float metresPerUnit = 0.01f;
     bool billboard = true;    // always faces the camera
     float cullDistance = 60;  // metres
+
+private:
+    void OnEnable() override { worldRoster.Join(*this); }
+    void OnDisable() override { worldRoster.Leave(); }
+
+    Roster<WorldCanvas> worldRoster;
 };
 
 /// Fades or locks all that is below it. At alpha 0 nothing in it is drawn or touched.

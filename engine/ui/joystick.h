@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/render/roster.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/rect.h"
 
@@ -41,7 +42,8 @@ public:
 private:
     void OnWake() override;
     void OnUpdate() override;
-    void OnDisable() override { Reset(); }
+    void OnEnable() override { roster.Join(*this); }
+    void OnDisable() override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
@@ -52,6 +54,7 @@ private:
     std::optional<int> finger;
     Vec2 middle{0};  // units from its bottom left
     Vec2 deflection{0};
+    Roster<Joystick> roster;
 };
 
 }  // namespace Engine

@@ -21,7 +21,6 @@ protected:
 
     using Items = std::span<Rect* const>;
 
-    static float ExtentOf(const Rect& item, int axis) { return item.Extent(axis); }
     static float NaturalExtentOf(const Rect& item, int axis) { return item.NaturalExtent(axis); }
     static void Put(Rect& item, Vec2 bottomLeft);
 

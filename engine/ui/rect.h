@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 namespace Engine {
 
+class Layout;
 struct RectParts;
 
 /// The axes along which a rectangle takes the size of its content: its layout, or else its text.
@@ -68,9 +70,9 @@ private:
 
     float Extent(int axis) const;
     float NaturalExtent(int axis) const;
-    bool Fits(int axis) const;
+    std::optional<float> ContentExtent(int axis) const;
     Vec2 ParentSize() const;
-    Area PlacedFrame() const;
+    const Layout* Arranger() const;
 
     Place placed;
     FitContent fit = FitContent::None;

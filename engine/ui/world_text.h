@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/render/roster.h"
 #include "engine/ui/text/caption.h"
 
 namespace Engine {
@@ -36,9 +36,12 @@ public:
 
 private:
     void OnWake() override;
+    void OnEnable() override { roster.Join(*this); }
+    void OnDisable() override { roster.Leave(); }
 
     Caption caption;
     Color tint;
+    Roster<WorldText> roster;
 };
 
 }  // namespace Engine

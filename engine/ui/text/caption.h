@@ -15,7 +15,7 @@ public:
     ~Caption();
 
     const std::string& text() const { return markup; }
-    const TextStyle& style() const { return look; }
+    TextStyle StyleIn(Color color) const;
 
     /// Whether that changed anything.
     bool SetText(std::string_view text);

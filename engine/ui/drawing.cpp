@@ -1,0 +1,93 @@
+#include "engine/ui/drawing.h"
+
+#include "engine/render/renderer.h"
+#include "engine/render/view.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_tree.h"
+#include "engine/ui/world_text.h"
+
+namespace Engine {
+namespace {
+
+constexpr float FadingShare = 0.1f;  // of the cull distance
+
+/// `reach` is asked last, as it may have to set type.
+template <class Flat, class Reach>
+std::optional<Sighting> SightFlat(const Flat& flat, const View& view, float metresPerUnit, Reach reach) {
+    const Object& object = flat.object();
+    const float distance = Distance(object.position(), view.position);
+    if (distance >= flat.cullDistance || !view.layers.Has(object.layer())) return std::nullopt;
+    const Vec2 scale = glm::abs(Vec2(object.scale())) * metresPerUnit;
+    if (scale.x * scale.y == 0 || !view.Sees(object.position(), reach() * std::max(scale.x, scale.y))) return std::nullopt;
+
+    const Plane plane{object.position(), (flat.billboard ? view.right : object.right()) * scale.x,
+                      (flat.billboard ? view.up : object.up()) * scale.y};
+    return Sighting{plane, distance, Clamp01((1 - distance / flat.cullDistance) / FadingShare)};
+}
+
+void PaintGraphics(DrawList& list, const ShownRect& shown, const Plane& plane, float alpha) {
+    if (shown.clippedAway) return;
+    Painter painter(list, plane * shown.toScreen, shown.tint.WithAlpha(shown.tint.a * alpha));
+    for (const Ref<Graphic>& graphic : shown.parts->graphics) {
+        if (graphic && graphic->enabled() && graphic->alpha() > 0) graphic->Paint(painter, shown.size);
+    }
+}
+
+class InterfaceDrawing : public Owner {
+public:
+    InterfaceDrawing() {
+        DrawHooks::Overlay().Add(this, &DrawOverlay);
+        DrawHooks::World().Add(this, &DrawWorld);
+        DrawHooks::WorldHidden().Add(this, [](bool& hidden) { hidden = hidden || HidesWorld(); });
+    }
+
+private:
+    static void DrawOverlay(DrawList& list) {
+        for (const ShownRect& shown : RectTree::Overlay()) {
+            if (shown.parts->graphics.empty()) continue;
+            list.SetClip(shown.clip ? std::optional(ScreenRect{shown.clip->min, shown.clip->max}) : std::nullopt);
+            PaintGraphics(list, shown, {}, 1);
+        }
+        list.SetClip(std::nullopt);
+    }
+
+    static void DrawWorld(const View& view, DrawList& inWorld, DrawList& /*onTop*/) {
+        for (const WorldText* text : Roster<WorldText>::All()) {
+            const auto seen = Sight(*text, view);
+            if (!seen) continue;
+            inWorld.BeginGroup(seen->distance);
+            Painter painter(inWorld, seen->plane, Colors::White.WithAlpha(seen->alpha));
+            text->Paint(painter);
+        }
+        for (const WorldCanvas* canvas : Roster<WorldCanvas>::All()) {
+            const auto seen = Sight(*canvas, view);
+            if (!seen) continue;
+            inWorld.BeginGroup(seen->distance);
+            for (const ShownRect& shown : RectTree::Within(*canvas)) PaintGraphics(inWorld, shown, seen->plane, seen->alpha);
+        }
+    }
+
+    static bool HidesWorld() {
+        if (std::ranges::none_of(Roster<Canvas>::All(), &Canvas::hidesWorld)) return false;
+        return std::ranges::any_of(RectTree::Overlay(), [](const ShownRect& shown) {
+            return shown.parts->canvas && shown.parts->canvas->hidesWorld && shown.tint.a >= 1;
+        });
+    }
+};
+
+}  // namespace
+
+void JoinDrawing() {
+    PerRun<InterfaceDrawing>();
+}
+
+std::optional<Sighting> Sight(const WorldText& text, const View& view) {
+    if (text.text().empty() || text.alpha() <= 0) return std::nullopt;
+    return SightFlat(text, view, 1, [&] { return text.Reach(); });
+}
+
+std::optional<Sighting> Sight(const WorldCanvas& canvas, const View& view) {
+    return SightFlat(canvas, view, canvas.metresPerUnit, [&] { return Length(canvas.size); });
+}
+
+}  // namespace Engine

@@ -1,0 +1,87 @@
+#include "engine/ui/text/caption.h"
+
+#include "engine/ui/painter.h"
+#include "engine/ui/text/typesetting.h"
+
+namespace Engine {
+namespace {
+
+constexpr float WidestOutline = 0.16f;  // ems
+constexpr float SoftEdge = 0.045f;      // ems kept round a letter for smoothing
+
+/// Draws every letter once, `bolder` ems fatter than it is. The rest of its field is left out, to save filling.
+template <class ColorOf>
+void PaintLayer(Painter& painter, std::span<const Letter> letters, float em, Vec2 offset, float bolder, ColorOf colorOf) {
+    const DrawStyle style{.edge = 0.5f - 0.5f * bolder / Glyph::Spread};
+    const float trim = Glyph::Spread - bolder - SoftEdge;
+    for (const Letter& letter : letters) {
+        const Glyph& glyph = *letter.glyph;
+        if (!glyph.sprite) continue;
+        const Vec2 pen = letter.pen + offset * em;
+        const Vec2 cut = trim / glyph.area.size();
+        painter.Quad(glyph.sprite, {pen + (glyph.area.min + trim) * em, pen + (glyph.area.max - trim) * em},
+                     {cut, 1.0f - cut}, colorOf(letter), style);
+    }
+}
+
+}  // namespace
+
+struct Caption::Type {
+    std::vector<Letter> letters;
+    std::optional<Vec2> setInBox;
+    float em = 0;
+    std::optional<float> measuredAtWidth;
+    Vec2 measured{0};
+};
+
+Caption::Caption(std::string_view text, const TextStyle& style) : markup(text), look(style) {}
+Caption::~Caption() = default;
+
+TextStyle Caption::StyleIn(Color color) const {
+    TextStyle style = look;
+    style.color = color;
+    return style;
+}
+
+bool Caption::SetText(std::string_view text) {
+    if (text == markup) return false;
+    markup = text;
+    type.reset();
+    return true;
+}
+
+bool Caption::SetStyle(const TextStyle& style) {
+    if (StyleIn(style.color) == style) return false;
+    look = style;
+    type.reset();
+    return true;
+}
+
+Caption::Type& Caption::Shaped() const {
+    if (!type) type = std::make_unique<Type>(ToLetters(markup, look.weight));
+    return *type;
+}
+
+Vec2 Caption::Measure(float width) const {
+    Type& set = Shaped();
+    if (!look.wrap) width = Infinity;
+    if (std::exchange(set.measuredAtWidth, width) != width) set.measured = MeasureLetters(set.letters, look, width);
+    return set.measured;
+}
+
+void Caption::Paint(Painter& painter, Vec2 box, Color color) const {
+    Type& set = Shaped();
+    if (std::exchange(set.setInBox, box) != box) set.em = SetLetters(set.letters, look, box);
+
+    // Layer by layer, so that no letter's outline covers its neighbour.
+    const float outline = std::min(look.outline, WidestOutline);
+    const auto faded = [&](Color layer) { return layer.WithAlpha(layer.a * color.a); };
+    if (look.shadow != Vec2(0)) {
+        PaintLayer(painter, set.letters, set.em, look.shadow, outline, [&](auto&) { return faded(look.shadowColor); });
+    }
+    if (outline > 0) PaintLayer(painter, set.letters, set.em, {}, outline, [&](auto&) { return faded(look.outlineColor); });
+    PaintLayer(painter, set.letters, set.em, {}, 0,
+               [&](const Letter& letter) { return letter.color ? faded(*letter.color) : color; });
+}
+
+}  // namespace Engine

@@ -1,0 +1,105 @@
+#include "engine/ui/text/typesetting.h"
+
+#include "engine/ui/text/markup.h"
+
+namespace Engine {
+namespace {
+
+constexpr float BaselineDepth = 0.865f;  // ems below the top of a line, which centres capitals and digits in it
+constexpr float ShrinkStep = 0.94f;
+constexpr int MostShrinkSteps = 20;
+constexpr float Tolerance = 1e-3f;  // ems
+
+struct Line {
+    std::size_t first, end;
+    float width;  // ems, without the blanks at its end
+};
+
+bool IsChinese(char32_t character) {
+    return (character >= 0x2E80 && character <= 0x9FFF) || (character >= 0xFF00 && character <= 0xFFEF);
+}
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+    constexpr std::u32string_view NeverFirst = U" ,.!?:;)，。！？：；、）》」”";
+    if (NeverFirst.find(after) != NeverFirst.npos) return false;
+    return before == ' ' || IsChinese(before) || IsChinese(after);
+}
+
+/// A word that is longer than a line stays whole.
+Line TakeLine(std::span<const Letter> letters, std::size_t first, float mostWidth) {
+    Line line{first, first, 0};
+    std::optional<Line> atLastBreak;
+    float pen = 0;
+    for (; line.end < letters.size() && letters[line.end].character != '\n'; ++line.end) {
+        const Letter& letter = letters[line.end];
+        if (line.end > first && MayBreakBetween(letters[line.end - 1].character, letter.character)) atLastBreak = line;
+        pen += letter.glyph->advance;
+        if (letter.character == ' ') continue;
+        if (pen > mostWidth + Tolerance && atLastBreak) return *atLastBreak;
+        line.width = pen;
+    }
+    return line;
+}
+
+/// Lines and their size in ems, with room for the outline at either side.
+struct Block {
+    std::vector<Line> lines;
+    Vec2 size{0};
+
+    Block(std::span<const Letter> letters, const TextStyle& style, float widthInEms) {
+        const float mostWidth = style.wrap ? widthInEms - 2 * style.outline : Infinity;
+        for (std::size_t next = 0; next < letters.size();) {
+            const Line& line = lines.emplace_back(TakeLine(letters, next, mostWidth));
+            next = line.end + (line.end < letters.size() && letters[line.end].character == '\n');
+            size = {std::max(size.x, line.width + 2 * style.outline), 1 + (lines.size() - 1) * style.lineSpacing};
+        }
+    }
+
+    /// The largest em at which it fits.
+    float LargestEm(Vec2 room) const { return std::min(room.x / size.x, room.y / size.y); }
+};
+
+}  // namespace
+
+std::vector<Letter> ToLetters(std::string_view markup, FontWeight weight) {
+    std::vector<Letter> letters;
+    for (TextRun run : ParseMarkup(markup)) {
+        while (!run.text.empty()) {
+            const char32_t character = TakeCharacter(run.text);
+            if (character == '\r') continue;
+            letters.push_back({character, &GlyphFor(std::max(character, U' '), weight), run.color});
+        }
+    }
+    return letters;
+}
+
+Vec2 MeasureLetters(std::span<const Letter> letters, const TextStyle& style, float width) {
+    return Block(letters, style, width / style.size).size * style.size;
+}
+
+float SetLetters(std::span<Letter> letters, const TextStyle& style, Vec2 box) {
+    const Vec2 room{box.x > 0 ? box.x : Infinity, box.y > 0 ? box.y : Infinity};
+    float em = style.size;
+    Block block(letters, style, room.x / em);
+    if (style.shrinkToFit) {
+        for (int step = 0; style.wrap && step < MostShrinkSteps && block.LargestEm(room) < em * (1 - Tolerance); ++step) {
+            em *= ShrinkStep;
+            block = Block(letters, style, room.x / em);
+        }
+        em = std::min(em, block.LargestEm(room));
+    }
+
+    const Vec2 align = AlignPoint(style.align);
+    Vec2 pen{0, (box.y - block.size.y * em) * align.y + (block.size.y - BaselineDepth) * em};
+    for (const Line& line : block.lines) {
+        pen.x = (box.x - (line.width + 2 * style.outline) * em) * align.x + style.outline * em;
+        for (Letter& letter : letters.subspan(line.first, line.end - line.first)) {
+            letter.pen = pen;
+            pen.x += letter.glyph->advance * em;
+        }
+        pen.y -= style.lineSpacing * em;
+    }
+    return em;
+}
+
+}  // namespace Engine

@@ -1,0 +1,32 @@
+#include "engine/ui/world_text.h"
+
+#include "engine/ui/drawing.h"
+
+namespace Engine {
+
+WorldText::WorldText(std::string_view text, const TextStyle& style) : caption(text, style), tint(style.color) {}
+
+TextStyle WorldText::style() const {
+    return caption.StyleIn(tint);
+}
+
+void WorldText::SetStyle(const TextStyle& style) {
+    tint = style.color;
+    caption.SetStyle(style);
+}
+
+void WorldText::Paint(Painter& painter) const {
+    Painter centred = painter.Within({.origin = box * -0.5f});
+    caption.Paint(centred, box, tint);
+}
+
+float WorldText::Reach() const {
+    // No character is wider than an em or shorter than a byte, which bounds it without setting any type.
+    return Length(box) + style().size * static_cast<float>(text().size() + 1);
+}
+
+void WorldText::OnWake() {
+    JoinDrawing();
+}
+
+}  // namespace Engine
