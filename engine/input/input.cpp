@@ -45,7 +45,8 @@ bool Take(std::vector<Touch>& touches, const FingerReport& report) {
         return false;
     }
     touch->phase = report.phase;
-    if (report.phase != TouchPhase::Cancelled) touch->delta += report.position - std::exchange(touch->position, report.position);
+    if (report.phase != TouchPhase::Cancelled)
+        touch->delta += report.position - std::exchange(touch->position, report.position);
     return true;
 }
 

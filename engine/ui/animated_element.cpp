@@ -32,7 +32,9 @@ void AnimatedElement::Show(bool instantAction) {
     if (std::exchange(isVisible, true)) return;
     canvas().SetEnabled(true);
     canvas().takesTouches = takesTouches;
-    Begin({.moving = !instantAction && inAnimation.delay + inAnimation.duration > 0, .owesStart = true, .owesFinish = true});
+    Begin({.moving = !instantAction && inAnimation.delay + inAnimation.duration > 0,
+           .owesStart = true,
+           .owesFinish = true});
 }
 
 void AnimatedElement::Hide(bool instantAction, bool shouldDisable) {
@@ -104,7 +106,8 @@ void AnimatedElement::Advance(float seconds) {
     if (isDue(journey.owesFinish, journey.elapsed >= inAnimation.delay + inAnimation.duration)) {
         (isVisible ? onInAnimationsFinish : onOutAnimationsFinish)();
     }
-    if (isDue(journey.owesClosing, !journey.moving && (!journey.deactivates || journey.rested >= disableBuffer))) Close();
+    if (isDue(journey.owesClosing, !journey.moving && (!journey.deactivates || journey.rested >= disableBuffer)))
+        Close();
 }
 
 void AnimatedElement::Pose(float progress) {

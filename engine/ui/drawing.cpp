@@ -18,7 +18,8 @@ std::optional<Sighting> SightFlat(const Flat& flat, const View& view, float metr
     const float distance = Distance(object.position(), view.position);
     if (distance >= flat.cullDistance || !view.layers.Has(object.layer())) return std::nullopt;
     const Vec2 scale = glm::abs(Vec2(object.scale())) * metresPerUnit;
-    if (scale.x * scale.y == 0 || !view.Sees(object.position(), reach() * std::max(scale.x, scale.y))) return std::nullopt;
+    if (scale.x * scale.y == 0 || !view.Sees(object.position(), reach() * std::max(scale.x, scale.y)))
+        return std::nullopt;
 
     const Plane plane{object.position(), (flat.billboard ? view.right : object.right()) * scale.x,
                       (flat.billboard ? view.up : object.up()) * scale.y};
@@ -63,7 +64,8 @@ private:
             const auto seen = Sight(*canvas, view);
             if (!seen) continue;
             inWorld.BeginGroup(seen->distance);
-            for (const ShownRect& shown : RectTree::Within(*canvas)) PaintGraphics(inWorld, shown, seen->plane, seen->alpha);
+            for (const ShownRect& shown : RectTree::Within(*canvas))
+                PaintGraphics(inWorld, shown, seen->plane, seen->alpha);
         }
     }
 

@@ -59,7 +59,8 @@ Ref<Object> ListenerOf(const RectTree::Hit& hit) {
 std::vector<VisibleText> Texts() {
     std::vector<VisibleText> texts;
     AddTexts(OnScreen(), false, texts);
-    if (const auto camera = Camera::Main(); camera && !Application::CoveringScreen()) AddWorldTexts(camera->view(), texts);
+    if (const auto camera = Camera::Main(); camera && !Application::CoveringScreen())
+        AddWorldTexts(camera->view(), texts);
     return texts;
 }
 
@@ -71,8 +72,8 @@ std::vector<VisibleButton> Buttons() {
     for (const ShownRect& each : shown) {
         const Ref<Button>& button = each.parts->button;
         if (!button || !button->enabled()) continue;
-        buttons.push_back(
-            {button, LabelOf(*button, texts), each.Bounds(), each.interactable && button->interactable(), each.clippedAway});
+        buttons.push_back({button, LabelOf(*button, texts), each.Bounds(), each.interactable && button->interactable(),
+                           each.clippedAway});
     }
     return buttons;
 }

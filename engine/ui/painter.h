@@ -34,7 +34,8 @@ public:
     /// Draws a fan cut from the sprite as it lies over an area; its corners are fractions of both.
     void Fan(const Sprite& sprite, const Area& area, std::span<const Vec2> fractions, Color color) {
         std::vector<DrawVertex> corners;
-        for (const Vec2 each : fractions) corners.push_back(Corner(sprite, area.min + area.size() * each, each, color));
+        for (const Vec2& each : fractions)
+            corners.push_back(Corner(sprite, area.min + area.size() * each, each, color));
         list.AddFan(sprite, corners);
     }
 

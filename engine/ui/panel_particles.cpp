@@ -48,7 +48,8 @@ void PanelParticles::Paint(Painter& painter, Vec2 /*size*/) const {
             const float radius = size / 2 * InverseLerp(0, PopShare, age) * Lerp(1.0f, ArrivalScale, homing);
             const Vec2 right = Vec2{std::cos(spin * age), std::sin(spin * age)} * radius;
             painter.Within({right, {-right.y, right.x}, target ? Lerp(loose, goal, homing) : loose})
-                .Quad(sprite, {Vec2(-1), Vec2(1)}, Painter::Whole, color().WithAlpha(alpha() * (target ? 1 : 1 - homing)));
+                .Quad(sprite, {Vec2(-1), Vec2(1)}, Painter::Whole,
+                      color().WithAlpha(alpha() * (target ? 1 : 1 - homing)));
         }
     }
 }

@@ -77,7 +77,8 @@ float Rect::Extent(int axis) const {
         }
         if (const auto content = ContentExtent(axis)) return *content;
         const float span = placed.anchorMax[axis] - placed.anchorMin[axis];
-        return std::max(span * (own.parent ? own.parent->Extent(axis) : ParentSize()[axis]) + placed.extraSize[axis], 0.0f);
+        return std::max(span * (own.parent ? own.parent->Extent(axis) : ParentSize()[axis]) + placed.extraSize[axis],
+                        0.0f);
     };
     if (const auto stamp = RectTree::LayoutStamp(); std::exchange(own.sizeStamp[axis], stamp) != stamp) {
         own.size[axis] = workOut();

@@ -220,7 +220,8 @@ RectTree::Hit RectTree::HitAt(const std::vector<ShownRect>& shown, Vec2 pixel) {
         const float pressed = each->parts->button ? std::min(each->parts->button->CurrentScale(), 1.0f) : 1;
         const Vec2 pivot = each->rect->placed.pivot * each->size;
         const Vec2 point = pivot + (each->toScreen.Inverse()(pixel) - pivot) * pressed;
-        if (Area{{0, 0}, each->size}.Contains(point) && StopsFingers(*each->parts) && IsReachable(each->rect->object())) {
+        if (Area{{0, 0}, each->size}.Contains(point) && StopsFingers(*each->parts) &&
+            IsReachable(each->rect->object())) {
             return {each->rect->object(), each->interactable};
         }
     }

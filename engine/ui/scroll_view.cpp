@@ -3,12 +3,12 @@
 namespace Engine {
 namespace {
 
-constexpr float Friction = 3;           // of a fling, a second
-constexpr float EndFriction = 30;       // the same beyond an end
-constexpr float SpringRate = 14;        // back from beyond an end, a second
-constexpr float Overpull = 0.35f;       // share of a drag beyond an end that the content follows
-constexpr float VelocityRate = 25;      // how fast the fling's speed follows the finger's, a second
-constexpr float SlowestFling = 15;      // units a second
+constexpr float Friction = 3;            // of a fling, a second
+constexpr float EndFriction = 30;        // the same beyond an end
+constexpr float SpringRate = 14;         // back from beyond an end, a second
+constexpr float Overpull = 0.35f;        // share of a drag beyond an end that the content follows
+constexpr float VelocityRate = 25;       // how fast the fling's speed follows the finger's, a second
+constexpr float SlowestFling = 15;       // units a second
 constexpr float SettledDistance = 0.5f;  // units
 
 float Remaining(float rate, float seconds) {
@@ -96,7 +96,8 @@ void ScrollView::OnDrag(const PointerEvent& event) {
     if (!dragging || event.fingerId != draggingFinger) return;
     const Vec2 delta = rect().ToScreen().Inverse().Direction(event.delta);
     const float wanted = axis == 1 ? delta.y : -delta.x;
-    const float free = std::clamp(scrolled + wanted, std::min(scrolled, 0.0f), std::max(scrolled, MaxOffset())) - scrolled;
+    const float free =
+        std::clamp(scrolled + wanted, std::min(scrolled, 0.0f), std::max(scrolled, MaxOffset())) - scrolled;
     const float step = free + (wanted - free) * Overpull;
     draggedThisFrame += step;
     MoveContent(scrolled + step);

@@ -26,7 +26,8 @@ void Slider::OnWake() {
 }
 
 void Slider::OnDrag(const PointerEvent& event) {
-    if (interactable) SetValue(Lerp(minValue, maxValue, InverseLerp(0, rect().size().x, rect().FromScreen(event.position).x)));
+    if (interactable)
+        SetValue(Lerp(minValue, maxValue, InverseLerp(0, rect().size().x, rect().FromScreen(event.position).x)));
 }
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/ui/text/caption.h"
 
+#include <utility>
+
 #include "engine/ui/painter.h"
 #include "engine/ui/text/typesetting.h"
 
@@ -11,7 +13,8 @@ constexpr float SoftEdge = 0.045f;      // ems kept round a letter for smoothing
 
 /// Draws every letter once, `bolder` ems fatter than it is. The rest of its field is left out, to save filling.
 template <class ColorOf>
-void PaintLayer(Painter& painter, std::span<const Letter> letters, float em, Vec2 offset, float bolder, ColorOf colorOf) {
+void PaintLayer(Painter& painter, std::span<const Letter> letters, float em, Vec2 offset, float bolder,
+                ColorOf colorOf) {
     const DrawStyle style{.edge = 0.5f - 0.5f * bolder / Glyph::Spread};
     const float trim = Glyph::Spread - bolder - SoftEdge;
     for (const Letter& letter : letters) {
@@ -79,7 +82,8 @@ void Caption::Paint(Painter& painter, Vec2 box, Color color) const {
     if (look.shadow != Vec2(0)) {
         PaintLayer(painter, set.letters, set.em, look.shadow, outline, [&](auto&) { return faded(look.shadowColor); });
     }
-    if (outline > 0) PaintLayer(painter, set.letters, set.em, {}, outline, [&](auto&) { return faded(look.outlineColor); });
+    if (outline > 0)
+        PaintLayer(painter, set.letters, set.em, {}, outline, [&](auto&) { return faded(look.outlineColor); });
     PaintLayer(painter, set.letters, set.em, {}, 0,
                [&](const Letter& letter) { return letter.color ? faded(*letter.color) : color; });
 }

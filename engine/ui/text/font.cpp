@@ -1,6 +1,7 @@
 #include "engine/ui/text/font.h"
 
 #include <unordered_map>
+#include <utility>
 
 #include <fmt/format.h>
 #include <ft2build.h>
@@ -16,8 +17,8 @@ namespace Engine {
 namespace {
 
 constexpr float EmPixels = 48;
-constexpr int PageSize = 1024;        // pixels
-constexpr float CurveStep = 2.5f;     // pixels of a curve that one straight edge stands for
+constexpr int PageSize = 1024;         // pixels
+constexpr float CurveStep = 2.5f;      // pixels of a curve that one straight edge stands for
 constexpr float ChineseBolder = 0.7f;  // pixels: that font has a regular weight only
 
 /// Turns a glyph's curves into straight edges, in pixels with Y up.
@@ -53,7 +54,8 @@ private:
         for (int step = 1; step <= steps; ++step) {
             auto blend = controls;
             for (int level = degree; level > 0; --level) {
-                for (int i = 0; i < level; ++i) blend[i] = Lerp(blend[i], blend[i + 1], static_cast<float>(step) / steps);
+                for (int i = 0; i < level; ++i)
+                    blend[i] = Lerp(blend[i], blend[i + 1], static_cast<float>(step) / steps);
             }
             // The end must be exact, or the outline would not close.
             const Vec2 next = step == steps ? controls[degree] : blend[0];
@@ -111,7 +113,8 @@ private:
     FT_Face Open(std::string_view name) const {
         const std::string path = AssetPath(name);
         FT_Face face = nullptr;
-        if (FT_New_Face(library.get(), path.c_str(), 0, &face)) throw FatalFault(fmt::format("{}: not a readable font", path));
+        if (FT_New_Face(library.get(), path.c_str(), 0, &face))
+            throw FatalFault(fmt::format("{}: not a readable font", path));
         return face;
     }
 
@@ -119,7 +122,8 @@ private:
         FT_Face face = weight == FontWeight::Black ? black : bold;
         // The main font's ideographs are Japanese and incomplete: mixed with the others they would look patchy.
         const bool isIdeograph = character >= 0x3400 && character <= 0x9FFF;
-        if ((isIdeograph || !FT_Get_Char_Index(face, character)) && FT_Get_Char_Index(chinese, character)) face = chinese;
+        if ((isIdeograph || !FT_Get_Char_Index(face, character)) && FT_Get_Char_Index(chinese, character))
+            face = chinese;
         if (FT_Load_Char(face, character, FT_LOAD_NO_SCALE)) return {};
 
         Glyph glyph{.advance = static_cast<float>(face->glyph->advance.x) / face->units_per_EM};

@@ -82,7 +82,8 @@ float SetLetters(std::span<Letter> letters, const TextStyle& style, Vec2 box) {
     float em = style.size;
     Block block(letters, style, room.x / em);
     if (style.shrinkToFit) {
-        for (int step = 0; style.wrap && step < MostShrinkSteps && block.LargestEm(room) < em * (1 - Tolerance); ++step) {
+        for (int step = 0; style.wrap && step < MostShrinkSteps && block.LargestEm(room) < em * (1 - Tolerance);
+             ++step) {
             em *= ShrinkStep;
             block = Block(letters, style, room.x / em);
         }
