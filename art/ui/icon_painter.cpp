@@ -1,6 +1,6 @@
 #include "art/ui/icon_painter.h"
 
-#include "art/ui/palette.h"
+#include "art/ui/hues.h"
 #include "engine/base/text.h"
 
 namespace Art {
@@ -11,7 +11,7 @@ constexpr float OutlineWidth = 4.5f;  // units
 constexpr float Far = 100;
 
 /// A signed distance, and a box outside which it is too large to matter.
-struct Shape {
+struct Blob {
     std::function<float(Vec2)> distance;
     Vec2 min, max;
 };
@@ -20,12 +20,12 @@ Vec2 OnDial(float degrees) {
     return {std::sin(Radians(degrees)), -std::cos(Radians(degrees))};
 }
 
-Shape Around(Vec2 middle, float reach, std::function<float(Vec2)> distance) {
+Blob Around(Vec2 middle, float reach, std::function<float(Vec2)> distance) {
     return {[=](Vec2 p) { return distance(p - middle); }, middle - reach, middle + reach};
 }
 
 /// A line through the points, or the polygon that they enclose, thickened by `radius`.
-Shape Path(std::vector<Vec2> points, float radius, bool filled) {
+Blob Path(std::vector<Vec2> points, float radius, bool filled) {
     if (filled) points.push_back(points.front());
     Vec2 min = points[0], max = points[0];
     for (const Vec2& point : points) min = glm::min(min, point), max = glm::max(max, point);
@@ -43,13 +43,13 @@ Shape Path(std::vector<Vec2> points, float radius, bool filled) {
     return {distance, min - radius, max + radius};
 }
 
-Shape Box(Vec2 middle, Vec2 size, float radius, float turn) {
+Blob Box(Vec2 middle, Vec2 size, float radius, float turn) {
     const Vec2 up = OnDial(turn), right = OnDial(turn + 90);
     return Around(middle, Length(size) / 2,
                   [=](Vec2 p) { return RoundedBox({glm::dot(p, right), glm::dot(p, up)}, size / 2.0f, radius); });
 }
 
-Shape Arc(Vec2 middle, float radius, float thickness, float from, float to) {
+Blob Arc(Vec2 middle, float radius, float thickness, float from, float to) {
     const Vec2 axis = OnDial((from + to) / 2), first = OnDial(from) * radius, last = OnDial(to) * radius;
     const float spread = std::cos(Radians(to - from) / 2);
     return Around(middle, radius + thickness / 2, [=](Vec2 p) {
@@ -58,14 +58,14 @@ Shape Arc(Vec2 middle, float radius, float thickness, float from, float to) {
     });
 }
 
-Shape Star(Vec2 middle, float outer, float inner, int points, float radius) {
+Blob Star(Vec2 middle, float outer, float inner, int points, float radius) {
     std::vector<Vec2> corners;
     for (int i = 0; i < 2 * points; ++i)
         corners.push_back(middle + OnDial(180.0f * i / points) * (i % 2 ? inner : outer));
     return Path(corners, radius, true);
 }
 
-Shape ReadShape(std::string_view text, const Data& layer) {
+Blob ReadBlob(std::string_view text, const Data& layer) {
     const auto words = Split(text, ' ');
     std::vector<float> n;
     for (const std::string_view word : std::span(words).subspan(1)) {
@@ -89,7 +89,7 @@ Shape ReadShape(std::string_view text, const Data& layer) {
 }
 
 /// Adds the shape to a field of distances, or cuts it out.
-void Combine(std::vector<float>& field, const Shape& shape, bool cut) {
+void Combine(std::vector<float>& field, const Blob& shape, bool cut) {
     const auto pixel = [](Vec2 units) { return glm::clamp(glm::ivec2(units * PixelsPerUnit), 0, CellSize); };
     const glm::ivec2 first = pixel(shape.min - (OutlineWidth + 1)), last = pixel(shape.max + (OutlineWidth + 2));
     for (int y = first.y; y < last.y; ++y) {
@@ -114,7 +114,7 @@ void PaintLayer(Cell& cell, const Data& layer) {
     std::vector<float> field(cell.size(), Far);
     for (const std::string_view part : std::span(parts).subspan(1)) {
         const bool cut = Trim(part).starts_with('-');
-        Combine(field, ReadShape(Trim(part).substr(cut), layer), cut);
+        Combine(field, ReadBlob(Trim(part).substr(cut), layer), cut);
     }
     for (std::size_t i = 0; i < cell.size(); ++i) {
         if (field[i] == Far) continue;
@@ -133,7 +133,7 @@ float RoundedBox(Vec2 point, Vec2 halfSize, float radius) {
 }
 
 Cell PaintIcon(const Data& recipe) {
-    Cell cell(CellSize * CellSize, Palette::Ink.WithAlpha(0));
+    Cell cell(CellSize * CellSize, Hue::Ink.WithAlpha(0));
     for (const Data& layer : recipe.Items()) PaintLayer(cell, layer);
     return cell;
 }

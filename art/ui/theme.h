@@ -1,13 +1,13 @@
 #pragma once
 
-#include "art/ui/palette.h"
+#include "art/ui/hues.h"
 #include "art/ui/sprites.h"
 #include "art/ui/two_state_look.h"
 #include "engine/ui/ui.h"
 
 /// The widgets that every panel is made of. Each adds a child to `parent` and returns what a panel may want to wire.
 ///
-///     const auto window = Theme::AddWindow(root, "Rebirth", {1000, 700}, Palette::Pink, Icon("rebirth"));
+///     const auto window = Theme::AddWindow(root, "Rebirth", {1000, 700}, Hue::Pink, Icon("rebirth"));
 ///     panel.price = Theme::AddLabel(*window.body, "Price", Place::TopStrip(90), "", 60);
 ///     Theme::AddButton(*window.body, "Buy", Place::Bottom({0, 0}, {380, 120}), "Buy").button->onClick.Add(...);
 namespace Art::Theme {
@@ -30,7 +30,7 @@ Image& AddPicture(Object& parent, std::string name, const Place& place, Sprite s
 Image& AddSurface(Object& parent, std::string name, const Place& place, Surface surface, Color color);
 
 /// A slowly turning sunburst, for behind a prize.
-Image& AddRays(Object& parent, const Place& place, Color color = Palette::Yellow);
+Image& AddRays(Object& parent, const Place& place, Color color = Hue::Yellow);
 
 /// The dimmed backdrop of a window, over the whole screen. It stops fingers.
 Image& AddShade(Object& parent);
@@ -44,18 +44,18 @@ struct ButtonParts {
 
 /// A label with an optional icon to its left. Pass " " for a label that is filled later; with none the icon is alone.
 ButtonParts AddButton(Object& parent, std::string name, const Place& place, std::string_view label,
-                      Color color = Palette::Green, Sprite icon = {});
+                      Color color = Hue::Green, Sprite icon = {});
 
 /// Purple, with the video icon: it costs a rewarded video.
 ButtonParts AddVideoButton(Object& parent, std::string name, const Place& place, std::string_view label);
 
 /// A square of about 130 units for the edge of the HUD: a large icon over a caption.
 ButtonParts AddMenuButton(Object& parent, std::string name, const Place& place, Sprite icon, std::string_view caption,
-                          Color color = Palette::Blue);
+                          Color color = Hue::Blue);
 
 /// A round button for the right thumb. `key` names its keyboard key in a corner.
-ButtonParts AddActionButton(Object& parent, std::string name, const Place& place, Sprite icon,
-                            Color color = Palette::Blue, std::string_view key = {});
+ButtonParts AddActionButton(Object& parent, std::string name, const Place& place, Sprite icon, Color color = Hue::Blue,
+                            std::string_view key = {});
 
 /// The stick for the left thumb. It takes hold anywhere in the lower left of the screen, so add it before buttons.
 Joystick& AddJoystick(Object& parent, std::string name);
@@ -68,7 +68,7 @@ struct WindowParts {
 };
 
 /// In the middle of `parent`; up to 1800 by 1000 units fits every screen.
-WindowParts AddWindow(Object& parent, std::string_view title, Vec2 size, Color color = Palette::Blue, Sprite icon = {});
+WindowParts AddWindow(Object& parent, std::string_view title, Vec2 size, Color color = Hue::Blue, Sprite icon = {});
 
 struct SwitchParts {
     Ref<Button> button;
@@ -86,7 +86,7 @@ struct BarParts {
     Ref<Text> label;
 };
 
-BarParts AddBar(Object& parent, std::string name, const Place& place, Color color = Palette::Green);
+BarParts AddBar(Object& parent, std::string name, const Place& place, Color color = Hue::Green);
 
 struct CardParts {
     Ref<Object> root;
@@ -97,7 +97,7 @@ struct CardParts {
 };
 
 /// A picture under a title, for a grid. Add a `Button` to its root to make all of it one.
-CardParts AddCard(Object& parent, std::string name, const Place& place, Color color = Palette::Blue,
+CardParts AddCard(Object& parent, std::string name, const Place& place, Color color = Hue::Blue,
                   float footerHeight = SmallestTarget);
 
 struct RowParts {
@@ -109,17 +109,17 @@ struct RowParts {
 };
 
 RowParts AddRow(Object& parent, std::string name, const Place& place, std::string_view label, Sprite icon = {},
-                Color color = Palette::Slate);
+                Color color = Hue::Slate);
 
 /// An icon and a figure on a dark pill, for the HUD. The pill is the text's parent.
 Text& AddCounter(Object& parent, std::string name, const Place& place, Sprite icon, Color color = Colors::White);
 
 /// A line of text on a dark pill. The pill is the text's parent.
 Text& AddNotice(Object& parent, std::string name, const Place& place, std::string_view text = {},
-                Color color = Palette::Shade);
+                Color color = Hue::Shade);
 
 /// A small pulsing marker on the parent's top right corner, such as "!" or "NEW". The marker is the text's parent.
-Text& AddBadge(Object& parent, std::string_view text, Color color = Palette::Red);
+Text& AddBadge(Object& parent, std::string_view text, Color color = Hue::Red);
 
 /// Scrolling areas in a well. Add the items to `content()`.
 ScrollView& AddGrid(Object& parent, std::string name, const Place& place, Vec2 cellSize);

@@ -33,9 +33,9 @@ TextStyle LabelStyle(float size, Color color, Align align) {
             .color = color,
             .align = align,
             .outline = 0.11f,
-            .outlineColor = Palette::Ink,
+            .outlineColor = Hue::Ink,
             .shadow = {0, -0.06f},
-            .shadowColor = Palette::Ink};
+            .shadowColor = Hue::Ink};
 }
 
 Text& AddLabel(Object& parent, std::string name, const Place& place, std::string_view text, float size, Color color,
@@ -45,7 +45,7 @@ Text& AddLabel(Object& parent, std::string name, const Place& place, std::string
 
 Text& AddParagraph(Object& parent, std::string name, const Place& place, std::string_view text, float size) {
     return AddWidget<Text>(parent, std::move(name), place, text,
-                           TextStyle{.size = size, .color = Palette::Ink, .weight = FontWeight::Bold, .wrap = true});
+                           TextStyle{.size = size, .color = Hue::Ink, .weight = FontWeight::Bold, .wrap = true});
 }
 
 Image& AddPicture(Object& parent, std::string name, const Place& place, Sprite sprite) {
@@ -67,12 +67,12 @@ Image& AddRays(Object& parent, const Place& place, Color color) {
 }
 
 Image& AddShade(Object& parent) {
-    return AddWidget<Image>(parent, "Shade", Place::WholeScreen(), Palette::Shade);
+    return AddWidget<Image>(parent, "Shade", Place::WholeScreen(), Hue::Shade);
 }
 
 Text& AddCounter(Object& parent, std::string name, const Place& place, Sprite icon, Color color) {
     const float height = place.extraSize.y;
-    Object& pill = AddPill(parent, name + "Counter", place, Palette::Shade).object();
+    Object& pill = AddPill(parent, name + "Counter", place, Hue::Shade).object();
     AddPicture(pill, "Icon", Place::Left({-height * 0.15f, 0}, Vec2(height * 1.25f)), std::move(icon));
     return AddLabel(pill, std::move(name), Place::Fill({height * 1.2f, 0, height * 0.35f, 0}), "0", height * 0.62f,
                     color, Align::Left);
@@ -84,15 +84,15 @@ Text& AddNotice(Object& parent, std::string name, const Place& place, std::strin
 
 Text& AddBadge(Object& parent, std::string_view text, Color color) {
     const Vec2 size{std::max(52.0f, 26.0f * static_cast<float>(text.size()) + 22), 52};
-    Object& rim = AddPill(parent, "Badge", Place::TopRight({-14, -14}, size), Palette::Ink).object();
+    Object& rim = AddPill(parent, "Badge", Place::TopRight({-14, -14}, size), Hue::Ink).object();
     rim.Add<Fidget>(0.0f, 0.07f);
     AddPill(rim, "Face", Place::Fill(5), color);
     return AddLabel(rim, "Text", Place::Fill({8, 2}), text, 30);
 }
 
 BarParts AddBar(Object& parent, std::string name, const Place& place, Color color) {
-    Object& root = AddPill(parent, std::move(name), place, Palette::Ink).object();
-    AddPill(root, "Track", Place::Fill(6), Palette::Slate);
+    Object& root = AddPill(parent, std::move(name), place, Hue::Ink).object();
+    AddPill(root, "Track", Place::Fill(6), Hue::Slate);
     Image& fill = AddPill(root, "Fill", Place::Fill(6), color);
     return {root, fill, AddLabel(root, "Label", Place::Fill({20, 4}), "", 36)};
 }

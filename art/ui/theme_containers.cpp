@@ -7,7 +7,7 @@ constexpr float HeaderHeight = 120;
 constexpr float Gap = 14;
 
 ScrollView& AddWell(Object& parent, std::string name, const Place& place, ScrollAxis axis) {
-    Image& well = AddSurface(parent, name + "Well", place, Surface::Rounded, Palette::Sand);
+    Image& well = AddSurface(parent, name + "Well", place, Surface::Rounded, Hue::Sand);
     return AddWidget<ScrollView>(well.object(), std::move(name), Place::Fill(4), axis);
 }
 
@@ -18,7 +18,7 @@ WindowParts AddWindow(Object& parent, std::string_view title, Vec2 size, Color c
     plate.borderScale = 1.4f;
     Object& frame = plate.object();
     Image& paper =
-        AddSurface(frame, "Paper", Place::Fill({22, HeaderHeight - 10, 22, 32}), Surface::Rounded, Palette::Paper);
+        AddSurface(frame, "Paper", Place::Fill({22, HeaderHeight - 10, 22, 32}), Surface::Rounded, Hue::Paper);
     if (icon) {
         AddPicture(frame, "Emblem", Place::TopLeft({22, -26}, {132, 132}), std::move(icon))
             .transform()
@@ -26,7 +26,7 @@ WindowParts AddWindow(Object& parent, std::string_view title, Vec2 size, Color c
     }
     return {frame, AddRect(paper.object(), "Body", Place::Fill({22, 11})),
             AddLabel(frame, "Title", Place::TopStrip(HeaderHeight - 20, {160, 10}), title, 66),
-            AddButton(frame, "Close", Place::TopRight({-14, -14}, {108, 112}), "", Palette::Red, Icon("close")).button};
+            AddButton(frame, "Close", Place::TopRight({-14, -14}, {108, 112}), "", Hue::Red, Icon("close")).button};
 }
 
 CardParts AddCard(Object& parent, std::string name, const Place& place, Color color, float footerHeight) {
@@ -50,8 +50,8 @@ RowParts AddRow(Object& parent, std::string name, const Place& place, std::strin
     if (icon) parts.icon = AddPicture(root, "Icon", Place::LeftStrip(iconWidth, {20, 10}), std::move(icon));
     parts.label = AddLabel(root, "Label", Place::Between({0, 0}, {0.65f, 1}, {iconWidth + 36, 4, 0, 4}), label, 46,
                            Colors::White, Align::Left);
-    parts.value = AddLabel(root, "Value", Place::Between({0.65f, 0}, {1, 1}, {8, 4, 28, 4}), "", 46, Palette::Yellow,
-                           Align::Right);
+    parts.value =
+        AddLabel(root, "Value", Place::Between({0.65f, 0}, {1, 1}, {8, 4, 28, 4}), "", 46, Hue::Yellow, Align::Right);
     return parts;
 }
 

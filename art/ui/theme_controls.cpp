@@ -39,7 +39,7 @@ ButtonParts AddButton(Object& parent, std::string name, const Place& place, std:
 }
 
 ButtonParts AddVideoButton(Object& parent, std::string name, const Place& place, std::string_view label) {
-    return AddButton(parent, std::move(name), place, label, Palette::Purple, Icon("video"));
+    return AddButton(parent, std::move(name), place, label, Hue::Purple, Icon("video"));
 }
 
 ButtonParts AddMenuButton(Object& parent, std::string name, const Place& place, Sprite icon, std::string_view caption,
@@ -58,7 +58,7 @@ ButtonParts AddActionButton(Object& parent, std::string name, const Place& place
     parts.icon = AddPicture(root, "Icon", Place::Between({0.2f, 0.24f}, {0.8f, 0.84f}), std::move(icon));
     if (!key.empty()) {
         const Vec2 size{28 + 16 * static_cast<float>(key.size()), 40};
-        Image& cap = AddSurface(root, "Key", Place::Bottom({0, -14}, size), Surface::Pill, Palette::Ink);
+        Image& cap = AddSurface(root, "Key", Place::Bottom({0, -14}, size), Surface::Pill, Hue::Ink);
         AddLabel(cap.object(), "Text", Place::Fill({8, 0}), key, 24);
     }
     return parts;
@@ -67,7 +67,7 @@ ButtonParts AddActionButton(Object& parent, std::string name, const Place& place
 Joystick& AddJoystick(Object& parent, std::string name) {
     auto& stick = AddWidget<Joystick>(parent, name, Place::Between({0, 0}, {0.4f, 0.6f}), name);
     Image& base = AddSurface(stick.object(), "Base", Place::BottomLeft({130, 80}, {280, 280}), Surface::Disc,
-                             Palette::Ink.WithAlpha(0.3f));
+                             Hue::Ink.WithAlpha(0.3f));
     AddSurface(base.object(), "Rim", Place::Fill(), Surface::Ring, Colors::White.WithAlpha(0.75f));
     stick.base = base.rect();
     stick.knob = AddSurface(base.object(), "Knob", Place::Center({132, 132}), Surface::Knob, Colors::White).rect();
@@ -77,20 +77,19 @@ Joystick& AddJoystick(Object& parent, std::string name) {
 SwitchParts AddTab(Object& parent, std::string name, const Place& place, std::string_view label, Sprite icon) {
     SwitchParts parts;
     Build([&] {
-        const ButtonParts tab = AddButton(parent, std::move(name), place, label, Palette::Slate, std::move(icon));
-        parts = {tab.button, AddLook(*tab.plate, Palette::Orange, Palette::Slate.Lighter(0.2f))};
+        const ButtonParts tab = AddButton(parent, std::move(name), place, label, Hue::Slate, std::move(icon));
+        parts = {tab.button, AddLook(*tab.plate, Hue::Orange, Hue::Slate.Lighter(0.2f))};
     });
     return parts;
 }
 
 SwitchParts AddToggle(Object& parent, std::string name, const Place& place) {
     const float height = place.extraSize.y;
-    const ButtonParts rim = AddBlankButton(parent, std::move(name), place, Surface::Pill, Palette::Ink);
+    const ButtonParts rim = AddBlankButton(parent, std::move(name), place, Surface::Pill, Hue::Ink);
     Object& root = rim.plate->object();
     SwitchParts parts{rim.button};
     Build([&] {
-        parts.look =
-            AddLook(AddSurface(root, "Track", Place::Fill(6), Surface::Pill, {}), Palette::Green, Palette::Gray);
+        parts.look = AddLook(AddSurface(root, "Track", Place::Fill(6), Surface::Pill, {}), Hue::Green, Hue::Gray);
         parts.look->knob = AddSurface(root, "Knob", Place::Center(Vec2(height)), Surface::Knob, Colors::White).object();
         parts.look->knobTravel = (place.extraSize.x - height) / 2;
     });

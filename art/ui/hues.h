@@ -3,7 +3,7 @@
 #include "art/art.h"
 
 /// The colours of the interface. Green says yes, yellow costs cash, purple costs a video, red closes or warns.
-namespace Art::Palette {
+namespace Art::Hue {
 
 inline constexpr Color Ink = Color::Hex(0x231c4a);    // outlines, and text on paper
 inline constexpr Color Paper = Color::Hex(0xfff7e6);  // the inside of a window
@@ -20,4 +20,4 @@ inline constexpr Color Purple = Color::Hex(0xb070ff);
 inline constexpr Color Pink = Color::Hex(0xff74c4);
 inline constexpr Color Shade = Ink.WithAlpha(0.62f);  // behind a window, or behind text over the world
 
-}  // namespace Art::Palette
+}  // namespace Art::Hue
