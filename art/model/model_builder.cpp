@@ -140,7 +140,7 @@ void ModelBuilder::Coat(const Figure& figure, Style style, bool wrapped) {
         return wrapped ? Decal::Wrap(figure, surface, gap * (1 + 0.3f * coats.size()))
                        : Decal::Stick(figure, surface, gap);
     };
-    style.part = solid->style.part;
+    if (!style.loose) style.part = solid->style.part;
     Place({paintOn(&Shape::near), style.seen == Seen::Near ? std::vector<Facet>() : paintOn(&Shape::far)}, style, true);
 }
 

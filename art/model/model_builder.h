@@ -28,6 +28,7 @@ struct Style {
     bool flat = false;       // faceted, like a gem or a rock
     bool keepColor = false;  // tints and finishes leave it alone
     bool glow = false;       // at its full colour in any light
+    bool loose = false;      // paint that stays in `part` in place of its shape's: eyes that blink
     Seen seen = Seen::BySize;
 };
 

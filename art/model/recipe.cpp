@@ -48,6 +48,7 @@ RecipeBook& RecipeBook::Load(std::string_view file) {
 
 void RecipeBook::Read(const Data& file) {
     for (const auto& [name, color] : ReadPalette(file)) palette[name] = color;
+    partNames = file.Get("parts", partNames);
     const float unit = file.Get("unit", 1.0f);
     for (const auto& [name, entry] : file["recipes"].Fields()) {
         if (std::ranges::count(ownNames, name)) entry.Fail("there is already a recipe of this name");
@@ -135,6 +136,12 @@ Color RecipeBook::ColorOf(std::string_view word, const RecipeLine& line, const S
     line.Fail(fmt::format("'{}' is not a colour", word));
 }
 
+int RecipeBook::PartOf(const RecipeLine& line, int inherited) const {
+    if (!line.Has("part")) return inherited;
+    const auto named = std::ranges::find(partNames, line.options.at("part"));
+    return named != partNames.end() ? int(named - partNames.begin()) : int(line.Number("part", 0));
+}
+
 Style RecipeBook::StyleOf(const RecipeLine& line, const Scope& scope) const {
     Style style = scope.style;
     if (const std::string_view word = line.color; !word.empty()) {
@@ -146,7 +153,8 @@ Style RecipeBook::StyleOf(const RecipeLine& line, const Scope& scope) const {
             style.mix = word[split] == '>' ? Mix::Gradient : word[split] == '|' ? Mix::Stripes : Mix::Bands;
         }
     }
-    style.part = int(line.Number("part", float(style.part)));
+    style.part = PartOf(line, style.part);
+    style.loose |= line.Has("loose");
     style.flat |= line.Has("flat");
     style.keepColor |= line.Has("keep");
     style.glow |= line.Has("glow");

@@ -53,9 +53,11 @@ private:
     void RunOnce(ModelBuilder& builder, const RecipeLine& line, Scope scope) const;
     void Use(ModelBuilder& builder, const RecipeLine& line, const Scope& scope) const;
     Color ColorOf(std::string_view word, const RecipeLine& line, const Scope& scope) const;
+    int PartOf(const RecipeLine& line, int inherited) const;
     Style StyleOf(const RecipeLine& line, const Scope& scope) const;
 
     Palette palette;
+    std::vector<std::string> partNames;
     std::map<std::string, std::shared_ptr<const Recipe>, std::less<>> recipes;
     std::vector<std::string> ownNames;
     std::map<std::string, Model, std::less<>> models;

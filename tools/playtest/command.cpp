@@ -9,8 +9,9 @@ namespace {
 const Commands& Table() {
     static const Commands table = [] {
         Commands all;
-        for (const auto list : {LifeCycleCommands, StoreCommands, InputCommands, WorldCommands, ScreenCommands,
-                                SheetCommands, ServiceCommands, StressCommands, CheckCommands}) {
+        for (const auto list :
+             {LifeCycleCommands, StoreCommands, InputCommands, WorldCommands, ScreenCommands, SheetCommands,
+              CharacterSheetCommands, ServiceCommands, StressCommands, CheckCommands}) {
             std::ranges::copy(list(), std::back_inserter(all));
         }
         std::ranges::stable_sort(all, std::greater(), [](const Command& command) { return command.name.size(); });

@@ -29,6 +29,7 @@ Commands InputCommands();
 Commands WorldCommands();
 Commands ScreenCommands();
 Commands SheetCommands();
+Commands CharacterSheetCommands();
 Commands ServiceCommands();
 Commands StressCommands();
 Commands CheckCommands();
