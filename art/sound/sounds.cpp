@@ -22,12 +22,6 @@ AudioClip Cached(Library::Clips& clips, std::string_view name, const std::functi
     return clips[std::string(name)] = {std::string(name), score.length, [score] { return score.Render(); }};
 }
 
-std::vector<std::string> NamesIn(const Data& record) {
-    std::vector<std::string> names;
-    for (const auto& field : record.Fields()) names.push_back(field.first);
-    return names;
-}
-
 }  // namespace
 
 AudioClip Sound(std::string_view name) {
@@ -42,10 +36,10 @@ AudioClip Music(std::string_view name) {
 }
 
 std::vector<std::string> SoundNames() {
-    return NamesIn(PerRun<Library>().effects);
+    return PerRun<Library>().effects.FieldNames();
 }
 std::vector<std::string> MusicNames() {
-    return NamesIn(PerRun<Library>().music["pieces"]);
+    return PerRun<Library>().music["pieces"].FieldNames();
 }
 
 }  // namespace Art

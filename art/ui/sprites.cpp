@@ -93,11 +93,7 @@ Sprite Icon(std::string_view name) {
     return atlas.iconSprites[std::string(name)] = sprite;
 }
 
-std::vector<std::string> IconNames() {
-    std::vector<std::string> names;
-    for (const auto& icon : PerRun<Atlas>().icons.Fields()) names.push_back(icon.first);
-    return names;
-}
+std::vector<std::string> IconNames() { return PerRun<Atlas>().icons.FieldNames(); }
 
 Sprite SurfaceSprite(Surface surface) {
     auto& atlas = PerRun<Atlas>();

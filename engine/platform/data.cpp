@@ -94,6 +94,12 @@ std::vector<std::pair<std::string, Data>> Data::Fields() const {
     return fields;
 }
 
+std::vector<std::string> Data::FieldNames() const {
+    std::vector<std::string> names;
+    for (const auto& field : Fields()) names.push_back(field.first);
+    return names;
+}
+
 void Data::Fail(std::string_view reason) const {
     throw FatalFault(fmt::format("{}{}: {}", file->name, PlaceOf(Node(value), file->root).value_or(""), reason));
 }

@@ -41,6 +41,7 @@ public:
 
     /// A record's fields, in the order of the file.
     std::vector<std::pair<std::string, Data>> Fields() const;
+    std::vector<std::string> FieldNames() const;
 
     /// As a bool, a number, a string, a `Vec2` or `Vec3` (a list), a `Color` ("#rrggbb"), a named enumeration (by
     /// member name), a type with `static T Read(const Data&)`, or a vector of any of these.
