@@ -30,10 +30,19 @@ ParticleSettings ReadEmitter(const Data& recipe) {
     const auto read = [&]<class T>(std::initializer_list<std::pair<const char*, T S::*>> fields) {
         for (const auto& [name, field] : fields) settings.*field = recipe.Get(name, settings.*field);
     };
-    read.operator()<float>({{"rate", &S::rate}, {"duration", &S::duration}, {"radius", &S::radius}, {"cone", &S::cone},
-                            {"gravity", &S::gravity}, {"drag", &S::drag}, {"endScale", &S::endScale}, {"fadeOut", &S::fadeOut}});
-    read.operator()<bool>({{"loops", &S::loops}, {"flat", &S::flat}, {"follows", &S::followsObject},
-                           {"additive", &S::additive}, {"liesFlat", &S::liesFlat}});
+    read.operator()<float>({{"rate", &S::rate},
+                            {"duration", &S::duration},
+                            {"radius", &S::radius},
+                            {"cone", &S::cone},
+                            {"gravity", &S::gravity},
+                            {"drag", &S::drag},
+                            {"endScale", &S::endScale},
+                            {"fadeOut", &S::fadeOut}});
+    read.operator()<bool>({{"loops", &S::loops},
+                           {"flat", &S::flat},
+                           {"follows", &S::followsObject},
+                           {"additive", &S::additive},
+                           {"liesFlat", &S::liesFlat}});
     settings.burst = recipe.Get("burst", 0);
     settings.shape = recipe.Get("shape", settings.shape);
     settings.colors = recipe.Get("colors", settings.colors);
@@ -91,7 +100,9 @@ void PlayEffect(std::string_view name, Vec3 position, float scale) {
     effect.Run(RemoveWhenOver(effect, AddEffect(effect, name)));
 }
 
-std::vector<std::string> EffectNames() { return PerRun<Library>().recipes.FieldNames(); }
+std::vector<std::string> EffectNames() {
+    return PerRun<Library>().recipes.FieldNames();
+}
 
 LineRenderer& AddGuideArrow(Object& object, Color color) {
     auto& arrow = PerRun<Library>().arrow;

@@ -26,7 +26,8 @@ void Roof(Object& parent, Vec3 base, Vec3 size, Color color) {
         builder.Add(Shapes::Cylinder({size.y * 0.45f, size.z + 0.3f, size.y * 0.45f}, 12),
                     {.at = {0, size.y * 0.38f, 0}, .turn = {90, 0, 0}, .color = Glass, .keepColor = true});
     };
-    Show(parent.AddChild("Roof", base), CachedMesh(fmt::format("roof {} {} {}", size.x, size.y, size.z), build), {color});
+    Show(parent.AddChild("Roof", base), CachedMesh(fmt::format("roof {} {} {}", size.x, size.y, size.z), build),
+         {color});
 }
 
 /// A window that shows on both sides of a wall that runs along X.
@@ -35,7 +36,8 @@ void Window(Object& parent, Vec3 middle, float yaw) {
         builder.Add(Shapes::Box({3, 3, WallThickness + 0.2f}));
         builder.Mirrored([&] {
             for (const float y : Sides) {
-                builder.Add(Shapes::Box({1.1f, 1.1f, WallThickness + 0.3f}), {.at = {0.66f, 0.66f * y, 0}, .color = Glass, .glow = true});
+                builder.Add(Shapes::Box({1.1f, 1.1f, WallThickness + 0.3f}),
+                            {.at = {0.66f, 0.66f * y, 0}, .color = Glass, .glow = true});
             }
         });
     };
@@ -47,7 +49,9 @@ void Awning(Object& parent, Vec3 top, float width, Color color) {
     const float stripe = width / Stripes;
     const auto build = [&](ModelBuilder& builder) {
         for (int i = 0; i < Stripes; ++i) {
-            const Style style{.at = {stripe * static_cast<float>(i - Stripes / 2), -0.45f, 0.8f}, .turn = {28, 0, 0}, .keepColor = i % 2 == 1};
+            const Style style{.at = {stripe * static_cast<float>(i - Stripes / 2), -0.45f, 0.8f},
+                              .turn = {28, 0, 0},
+                              .keepColor = i % 2 == 1};
             builder.Add(Shapes::Box({stripe, 0.3f, 2}), style);
         }
     };
@@ -66,20 +70,24 @@ void Storey(Object& floor, int level, Color color) {
     const Material wall{.color = color, .pattern = Pattern::Bricks, .patternSize = 3, .patternStrength = 0.07f};
     Block(floor, "Deck", {0, deck, porch / 2}, {H::Width, 0.6f, H::Depth + porch}, Flooring(color),
           {.solid = level > 0, .castsShadow = false});
-    Block(floor, "Runner", {0, deck + 0.02f, 0}, {4.5f, 0.1f, H::Depth - 2}, {color.Lighter(0.2f)}, {.solid = false, .castsShadow = false});
+    Block(floor, "Runner", {0, deck + 0.02f, 0}, {4.5f, 0.1f, H::Depth - 2}, {color.Lighter(0.2f)},
+          {.solid = false, .castsShadow = false});
     Block(floor, "Back", {0, Clear, -H::Depth / 2}, {H::Width, Clear, WallThickness}, wall);
     for (const float side : Sides) {
         const float x = side * H::Width / 2;
         Block(floor, "Side", {x, Parapet, 0}, {WallThickness, Parapet, H::Depth}, wall);
         Block(floor, "Beam", {x, Clear + 0.55f, 0}, {1, 1, H::Depth}, {color}, Decoration);
-        for (const float end : Sides) Block(floor, "Pillar", {x, H::FloorHeight + 0.02f, end * H::Depth / 2}, {1.4f, H::FloorHeight, 1.4f}, {Cream});
+        for (const float end : Sides)
+            Block(floor, "Pillar", {x, H::FloorHeight + 0.02f, end * H::Depth / 2}, {1.4f, H::FloorHeight, 1.4f},
+                  {Cream});
         Window(floor, {side * 5, 4, -H::Depth / 2}, 0);
     }
     Block(floor, "Lintel", {0, Clear + 0.55f, H::Depth / 2}, {H::Width, 1.2f, 1}, {color}, Decoration);
     if (level == 0) return;
 
     const float side = level == 1 ? -1 : 1;
-    Ladder(floor, {side * 8.3f, -H::FloorHeight, H::Depth / 2 + (level == 1 ? porch : 0.55f)}, H::FloorHeight, 180, Color::Hex(0xffd335));
+    Ladder(floor, {side * 8.3f, -H::FloorHeight, H::Depth / 2 + (level == 1 ? porch : 0.55f)}, H::FloorHeight, 180,
+           Color::Hex(0xffd335));
     if (level == 2) Block(floor, "Sill", {side * 8.3f, 0, H::Depth / 2}, {2.4f, 0.3f, 1.1f}, {color});
 }
 
@@ -127,7 +135,8 @@ HouseParts House(Object& parent, std::string name, Vec3 position, float yaw, Col
                                        -90 * side, color.Lighter(0.3f)));
         }
     }
-    if (floorCount == H::FloorCount) Roof(*house.floors.back(), {0, H::FloorHeight, 0}, {H::Width, 5, H::Depth}, color.Darker(0.2f));
+    if (floorCount == H::FloorCount)
+        Roof(*house.floors.back(), {0, H::FloorHeight, 0}, {H::Width, 5, H::Depth}, color.Darker(0.2f));
 
     // The sign hangs as far out as the balcony reaches, so that it shows with and without the upper floors.
     const float front = H::Depth / 2 + H::BalconyDepth;
@@ -140,11 +149,14 @@ HouseParts House(Object& parent, std::string name, Vec3 position, float yaw, Col
 
 Object& Lodge(Object& parent, std::string name, Vec3 position, float yaw, const LodgeLook& look) {
     const auto [width, depth, height] = std::array{look.size.x, look.size.y, look.height};
-    const Material wall{.color = look.wall, .pattern = look.grandeur ? Pattern::Bricks : Pattern::Planks, .patternStrength = 0.08f};
+    const Material wall{
+        .color = look.wall, .pattern = look.grandeur ? Pattern::Bricks : Pattern::Planks, .patternStrength = 0.08f};
     const float cheek = (width - look.doorWidth) / 2;
     Object& lodge = parent.AddChild(std::move(name), position, Yaw(yaw));
-    Block(lodge, "Floor", {0, 0.04f, 0}, {width, 0.3f, depth}, Flooring(look.roof), {.solid = false, .castsShadow = false});
-    Drum(lodge, "Rug", {0, 0.08f, 0}, width * 0.5f, 0.1f, {look.roof.Lighter(0.25f)}, {.solid = false, .castsShadow = false});
+    Block(lodge, "Floor", {0, 0.04f, 0}, {width, 0.3f, depth}, Flooring(look.roof),
+          {.solid = false, .castsShadow = false});
+    Drum(lodge, "Rug", {0, 0.08f, 0}, width * 0.5f, 0.1f, {look.roof.Lighter(0.25f)},
+         {.solid = false, .castsShadow = false});
     Block(lodge, "Back", {0, height, -depth / 2}, {width, height, WallThickness}, wall);
     Block(lodge, "Lintel", {0, height, depth / 2}, {look.doorWidth, 1.2f, WallThickness}, wall, Decoration);
     for (const float side : Sides) {
@@ -152,12 +164,15 @@ Object& Lodge(Object& parent, std::string name, Vec3 position, float yaw, const 
         Block(lodge, "Cheek", {side * (width - cheek) / 2, height, depth / 2}, {cheek, height, WallThickness}, wall);
         Window(lodge, {side * width / 2, height * 0.55f, 0}, 90);
         Window(lodge, {side * width / 4, height * 0.55f, -depth / 2}, 0);
-        if (look.grandeur > 0) Prop(lodge, "banner", {side * (width - cheek) / 2, 0, depth / 2 + 1.2f}, {.color = look.roof, .solid = false});
+        if (look.grandeur > 0)
+            Prop(lodge, "banner", {side * (width - cheek) / 2, 0, depth / 2 + 1.2f},
+                 {.color = look.roof, .solid = false});
     }
     Awning(lodge, {0, height - 0.6f, depth / 2 + 0.3f}, look.doorWidth + 1, look.roof);
     const float ridge = width * 0.3f;
     Roof(lodge, {0, height, 0}, {width + WallThickness, ridge, depth + WallThickness}, look.roof);
-    if (look.grandeur == 1) Block(lodge, "Chimney", {width / 4, height + ridge + 1, -depth / 4}, {2.2f, ridge, 2.2f}, wall, Decoration);
+    if (look.grandeur == 1)
+        Block(lodge, "Chimney", {width / 4, height + ridge + 1, -depth / 4}, {2.2f, ridge, 2.2f}, wall, Decoration);
     if (look.grandeur > 1) Turrets(lodge, look);
     if (look.grandeur > 2) Prop(lodge, "crown", {0, height + ridge, depth / 2 - 2}, {.scale = 2});
     return lodge;

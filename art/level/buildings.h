@@ -49,9 +49,9 @@ HouseParts House(Object& parent, std::string name, Vec3 position, float yaw, Col
 
 struct LodgeLook {
     Color wall, roof;
-    int grandeur = 0;         // 0 a hut, 1 with a chimney and banners, 2 with turrets, 3 a palace
-    Vec2 size{18, 20};        // metres inside: width and depth
-    float height = 8;         // of its walls
+    int grandeur = 0;   // 0 a hut, 1 with a chimney and banners, 2 with turrets, 3 a palace
+    Vec2 size{18, 20};  // metres inside: width and depth
+    float height = 8;   // of its walls
     float doorWidth = 12;
 };
 

@@ -56,24 +56,29 @@ WorldText& Label(Object& parent, std::string name, Vec3 position, std::string_vi
 }
 
 WorldSprite& Emblem(Object& parent, std::string name, Vec3 position, Sprite sprite, float size) {
-    auto& emblem = parent.AddChild(std::move(name), position).Add<WorldSprite>(std::move(sprite), Vec2(size), Facing::Camera);
+    auto& emblem =
+        parent.AddChild(std::move(name), position).Add<WorldSprite>(std::move(sprite), Vec2(size), Facing::Camera);
     emblem.cullDistance = 70;
     return emblem;
 }
 
 WorldSprite& ProgressRing(Object& parent, Vec3 position, float diameter, Color color) {
-    auto& ring = parent.AddChild("Ring", position, Euler(90, 0, 0)).Add<WorldSprite>(SurfaceSprite(Surface::Disc), Vec2(diameter));
+    auto& ring = parent.AddChild("Ring", position, Euler(90, 0, 0))
+                     .Add<WorldSprite>(SurfaceSprite(Surface::Disc), Vec2(diameter));
     ring.SetMaterial({.color = color, .unlit = true, .arc = 360});
     return ring;
 }
 
-void Hover(Object& object, float degreesPerSecond, float bob) { object.Add<Hovering>(degreesPerSecond, bob); }
+void Hover(Object& object, float degreesPerSecond, float bob) {
+    object.Add<Hovering>(degreesPerSecond, bob);
+}
 
 PadParts Pad(Object& parent, std::string name, Vec3 position, const PadLook& look) {
     const float width = look.diameter;
     Object& root = parent.AddChild(std::move(name), position);
     const auto build = [&](ModelBuilder& builder) {
-        builder.Add(Shapes::Cylinder({width + 0.6f, 0.1f, width + 0.6f}, 20, 0.95f), {.at = {0, 0.05f, 0}, .keepColor = true});
+        builder.Add(Shapes::Cylinder({width + 0.6f, 0.1f, width + 0.6f}, 20, 0.95f),
+                    {.at = {0, 0.05f, 0}, .keepColor = true});
         builder.Add(Shapes::Cylinder({width, 0.14f, width}, 20, 0.97f), {.at = {0, 0.07f, 0}, .glow = true});
     };
     Show(root, CachedMesh(fmt::format("pad {}", width), build), {look.color}, {.castsShadow = false});
@@ -100,7 +105,8 @@ Object& Arch(Object& parent, Vec3 position, float yaw, float width, float height
     return arch;
 }
 
-Object& Board(Object& parent, std::string name, Vec3 position, float yaw, std::string_view title, Color color, Vec2 size) {
+Object& Board(Object& parent, std::string name, Vec3 position, float yaw, std::string_view title, Color color,
+              Vec2 size) {
     constexpr float Clearance = 1, TitleHeight = 1.6f, UnitsPerMetre = 100;
     const float top = Clearance + size.y + TitleHeight;
     Object& board = parent.AddChild(std::move(name), position, Yaw(yaw));

@@ -21,7 +21,9 @@ SharedMesh CachedMesh(const std::string& key, const std::function<void(ModelBuil
     return mesh;
 }
 
-std::string KeyOf(Color color) { return fmt::format("{:.3f},{:.3f},{:.3f}", color.r, color.g, color.b); }
+std::string KeyOf(Color color) {
+    return fmt::format("{:.3f},{:.3f},{:.3f}", color.r, color.g, color.b);
+}
 
 MeshRenderer& Show(Object& object, SharedMesh mesh, const Material& material, Options options) {
     auto& renderer = object.Add<MeshRenderer>(std::move(mesh), material);

@@ -11,8 +11,12 @@ namespace {
 /// Metres. Long pieces are drawn in lengths of about this, so that what is out of view can be culled.
 constexpr float Span = 48;
 
-int PiecesOf(float length, float span) { return std::max(1, RoundToInt(length / span)); }
-float BevelFor(float smallestSide) { return std::min(0.16f, smallestSide * 0.2f); }
+int PiecesOf(float length, float span) {
+    return std::max(1, RoundToInt(length / span));
+}
+float BevelFor(float smallestSide) {
+    return std::min(0.16f, smallestSide * 0.2f);
+}
 
 /// A box that hangs from the origin.
 SharedMesh BoxMesh(Vec3 size, float bevel) {
@@ -94,7 +98,8 @@ Object& Wall(Object& parent, Vec3 from, Vec3 to, float height, const Material& m
     const float bay = length / static_cast<float>(bays);
     for (int i = 0; i <= bays; ++i) {
         const float z = bay * static_cast<float>(i);
-        Block(wall, "Post", {0, height + 1.1f, z}, {Thickness + 0.6f, height + 1.1f, Thickness + 0.6f}, {trim}, Decoration);
+        Block(wall, "Post", {0, height + 1.1f, z}, {Thickness + 0.6f, height + 1.1f, Thickness + 0.6f}, {trim},
+              Decoration);
         if (i == bays) break;
         Show(wall.AddChild("Bay", {0, height, z + bay / 2}), BoxMesh({Thickness, height, bay}, 0), material);
         Show(wall.AddChild("Cap", {0, height + 0.4f, z + bay / 2}), BoxMesh({Thickness + 0.4f, 0.5f, bay}, 0), {trim});
@@ -104,7 +109,9 @@ Object& Wall(Object& parent, Vec3 from, Vec3 to, float height, const Material& m
 
 Object& Ramp(Object& parent, Vec3 foot, Vec3 head, float width, const Material& material) {
     const auto [ramp, size] = Slope(parent, "Ramp", foot, head, width);
-    const auto build = [&](ModelBuilder& builder) { builder.Add(Shapes::Wedge(size), {.at = {0, size.y / 2, size.z / 2}}); };
+    const auto build = [&](ModelBuilder& builder) {
+        builder.Add(Shapes::Wedge(size), {.at = {0, size.y / 2, size.z / 2}});
+    };
     Show(ramp, CachedMesh(fmt::format("ramp {} {} {}", size.x, size.y, size.z), build), material);
     return ramp;
 }
@@ -133,9 +140,8 @@ Object& Ladder(Object& parent, Vec3 foot, float rise, float yaw, Color color) {
     ladder.Add<BoxCollider>(Vec3{Width, height, Depth}, Vec3{0, height / 2, -Depth / 2 - 0.04f}).SetTrigger();
     Block(ladder, "Board", {0, rise - 0.01f, 0.11f}, {Width, rise, 0.3f}, {color.Darker(0.45f)});
     const auto build = [&](ModelBuilder& builder) {
-        builder.Mirrored([&] {
-            builder.Add(Shapes::Box({0.26f, height, 0.3f}), {.at = {Width / 2, height / 2, -0.12f}});
-        });
+        builder.Mirrored(
+            [&] { builder.Add(Shapes::Box({0.26f, height, 0.3f}), {.at = {Width / 2, height / 2, -0.12f}}); });
         for (int rung = 1; rung * RungSpacing <= rise; ++rung) {
             builder.Add(Shapes::Box({Width, 0.16f, Depth}), {.at = {0, rung * RungSpacing, -0.12f}});
         }

@@ -93,7 +93,9 @@ Sprite Icon(std::string_view name) {
     return atlas.iconSprites[std::string(name)] = sprite;
 }
 
-std::vector<std::string> IconNames() { return PerRun<Atlas>().icons.FieldNames(); }
+std::vector<std::string> IconNames() {
+    return PerRun<Atlas>().icons.FieldNames();
+}
 
 Sprite SurfaceSprite(Surface surface) {
     auto& atlas = PerRun<Atlas>();
