@@ -1,0 +1,86 @@
+#pragma once
+
+#include <memory>
+
+#include "core/singleton.h"
+#include "engine/platform/clock.h"
+#include "services/ads/ads_module.h"
+
+namespace Orl::Ads {
+
+class IMediationSdk;
+
+/// The one way to show an advertisement. It keeps the suppression flags and the cool-downs, and leaves the network to
+/// its module. A request that a flag, a cool-down or a missing advertisement stops does nothing, and says nothing.
+class AdManager : public SerializedSingleton<AdManager> {
+public:
+    static constexpr SingletonAttribute Attribute{"AdManger", true};
+
+    Ref<IMediationSdk> sdk;
+    AdsNetworkConfig adsNetworkConfig;
+    AdsConfig adsConfig;  // read afresh at every use
+    AdUnitIds AndroidUnitId;
+    AdUnitIds IOSUnitId;
+
+    /// Loads the kinds that play needs. Until then only app-open advertisements exist.
+    void InitAdsInGame(bool hasShowBanner);
+    void LoadAd(AdsType kind);
+    bool IsLoaded(AdsType kind) const;
+
+    /// For a video, `callback` runs when the reward is earned, when an interstitial that stood in for it closes, or at
+    /// once while videos are suppressed. Otherwise it never runs, so nobody may wait for it.
+    void Show(AdsType kind, Callback<> callback = {}, const std::string& placement = {});
+    void Hide(AdsType kind);
+
+    /// `skip` is never called.
+    void ShowRewardedVideo(Callback<> complete, Callback<> skip, const std::string& placement);
+    void ShowInterstitialAds(const std::string& placement) { Show(AdsType::Interstitial, {}, placement); }
+
+    /// These two pass by the suppression flags; the first also by the cool-downs.
+    void ShowInterNow(const std::string& placement);
+    void ShowAdsOpenFirt();
+
+    void UpdatePositionBanner(BannerPosition position);
+    void UpdatePositionMREC(MRECPos position);
+
+    /// Says which kinds are suppressed.
+    void OnFake(bool fakeBanner, bool fakeInter, bool fakeOpenApp, bool fakeReward);
+
+    /// Whether that kind's cool-downs have passed.
+    bool CheckTimeShowInter() const;
+    bool CheckTimeShowOpen() const;
+
+    // For the views.
+    void IsShowingAds(bool showing) { isShowingAds = showing; }
+    void ReseLastShowIntervalInterFromInter() { lastTimeShowInter = lastTimeShowOpen = Clock::LocalNow(); }
+    void ReseLastShowIntervalInterFromReward() { lastTimeShowReward = lastTimeShowOpen = Clock::LocalNow(); }
+    void ResetLastShowOpenAds() { lastTimeShowOpen = Clock::LocalNow(); }
+    void OnAdRevenuePaidEvent(const std::string& adUnitId, AdInfo impression, AdsType kind);
+    void OnAdsRevPaid(AdInfo impression, const std::string& adUnitId, AdsType kind);
+
+private:
+    void Init() override;
+    void OnUpdate() override;
+    void OnPause(bool paused) override;
+
+    bool MayShow(AdsType kind) const;
+
+    std::unique_ptr<IAdsModule> _adsModule;
+    bool isFakeBanner = false;
+    bool isFakeInter = false;
+    bool isFakeOpenApp = false;
+    bool isFakeReward = false;
+    bool isShowingAds = false;
+    Clock::LocalTime lastTimeShowInter;
+    Clock::LocalTime lastTimeShowReward;
+    Clock::LocalTime lastTimeShowOpen;
+    Clock::LocalTime lastTimeCheck;
+};
+
+/// Shows a video and calls `onReward` if it is watched to the end: `ShowRewarded("x2_cash", {this, &Offer::Grant});`
+void ShowRewarded(const std::string& placement, Callback<> onReward);
+
+/// Seconds of the wall clock.
+double SecondsSince(Clock::LocalTime time);
+
+}  // namespace Orl::Ads
