@@ -96,13 +96,9 @@ void AdsCallShow::OnNotice(AdNotice notice) {
             status = AsdStatus::None;
             return Report(funnel.loadFailed, "load_interval", ToStringTimeLoad());
         case AdNotice::Displayed: return Report(funnel.displayed);
-        case AdNotice::DisplayFailed:
-            onAdsClosed = {};
-            return Report(funnel.displayFailed);
+        case AdNotice::DisplayFailed: onAdsClosed = {}; return Report(funnel.displayFailed);
         case AdNotice::Clicked: return Report(funnel.clicked);
-        case AdNotice::Hidden:
-            status = AsdStatus::None;
-            return Report(funnel.closed);
+        case AdNotice::Hidden: status = AsdStatus::None; return Report(funnel.closed);
         case AdNotice::RewardReceived:
         case AdNotice::RevenuePaid: return;
     }

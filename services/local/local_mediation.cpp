@@ -32,11 +32,12 @@ void LocalMediation::Show(const AdUnit& unit, const std::string& placement) {
     }
 
     const bool skips = isVideo && videoEnding == VideoEnding::Skip;
-    Reel::Play({.seconds = reelSeconds, .closesAfter = skips ? reelSeconds * SkippedAfter : Infinity, .rewards = isVideo},
-               {this, [this, kind, isVideo](bool watched) {
-                    if (isVideo && watched) Tell(kind, AdNotice::RewardReceived);
-                    Tell(kind, AdNotice::Hidden);
-                }});
+    Reel::Play(
+        {.seconds = reelSeconds, .closesAfter = skips ? reelSeconds * SkippedAfter : Infinity, .rewards = isVideo},
+        {this, [this, kind, isVideo](bool watched) {
+             if (isVideo && watched) Tell(kind, AdNotice::RewardReceived);
+             Tell(kind, AdNotice::Hidden);
+         }});
     Tell(kind, AdNotice::Displayed);
     Tell(kind, AdNotice::RevenuePaid);
 }

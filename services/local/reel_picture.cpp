@@ -111,8 +111,8 @@ Image& AddPill(Object& parent, std::string name, const Place& place, Color color
 
 void AddReelPicture(Object& screen) {
     constexpr Hopper hoppers[] = {
-        {-660, {230, 200}, {70, 70}, Color::Hex(0xff8a3d)},  {-340, {210, 250}, {54, 150}, Color::Hex(0xb57bff)},
-        {0, {300, 270}, {100, 100}, Color::Hex(0xffd93b)},   {340, {250, 210}, {44, 110}, Color::Hex(0xff7ac3)},
+        {-660, {230, 200}, {70, 70}, Color::Hex(0xff8a3d)}, {-340, {210, 250}, {54, 150}, Color::Hex(0xb57bff)},
+        {0, {300, 270}, {100, 100}, Color::Hex(0xffd93b)},  {340, {250, 210}, {44, 110}, Color::Hex(0xff7ac3)},
         {660, {210, 230}, {84, 56}, Color::Hex(0x45ead0)},
     };
 

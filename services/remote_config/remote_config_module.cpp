@@ -41,10 +41,13 @@ void RemoteConfigServiceModule::OnFetched(FetchReport report) {
     switch (report.status) {
         case LastFetchStatus::Success:
             return manager->service->Activate({this, [this, report] {
-                Log::Info("Remote data loaded and ready (last fetch time {}).", Describe(report.fetchTime));
-                manager->OnRemoteConfigFetched(true);
-            }});
-        case LastFetchStatus::Throttled: Log::Info("Fetch throttled until {}", Describe(report.throttledEndTime)); break;
+                                                   Log::Info("Remote data loaded and ready (last fetch time {}).",
+                                                             Describe(report.fetchTime));
+                                                   manager->OnRemoteConfigFetched(true);
+                                               }});
+        case LastFetchStatus::Throttled:
+            Log::Info("Fetch throttled until {}", Describe(report.throttledEndTime));
+            break;
         case LastFetchStatus::Error: Log::Info("Fetch failed for unknown reason"); break;
         case LastFetchStatus::Pending: Log::Info("Latest Fetch call still pending."); break;
     }
