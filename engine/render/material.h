@@ -22,7 +22,7 @@ struct Material {
     Color color;                     // multiplies the vertex colours; alpha below 1 makes an opaque one blend
     Color emission = Colors::Black;  // added after lighting
     Finish finish = Finish::None;
-    float gloss = 0.25f;  // 0..1: strength of the sun's highlight and of the rim light
+    float gloss = 0.25f;  // 0..1: strength of the sun's highlight and of the rim light; scenery is matt
     bool unlit = false;
     Pattern pattern = Pattern::None;
     float patternSize = 4;          // metres after which the pattern repeats: two checker squares
@@ -40,6 +40,9 @@ struct Material {
     Blend blend = Blend::Opaque;
     bool doubleSided = false;
     bool fogged = true;
+
+    /// The texture offset with the scrolling so far.
+    Vec2 CurrentOffset() const;
 
     /// Sets a value by its name. "_Arc2" is `arc`; any other name is a fault.
     void SetFloat(std::string_view name, float value);

@@ -25,4 +25,9 @@ private:
     std::array<Vec4, 6> planes;  // facing inwards
 };
 
+/// Whether a ball of that radius is so far away that it would cover only a few pixels.
+inline bool IsSpeck(float radius, float distance) {
+    return radius * 250 < distance;
+}
+
 }  // namespace Engine

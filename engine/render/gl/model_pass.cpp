@@ -1,0 +1,182 @@
+#include "engine/render/gl/model_pass.h"
+
+namespace Engine {
+namespace {
+
+constexpr int FirstInstanceAttribute = 5;
+constexpr float FullShadowDistance = 14;  // metres; farther models cast the shadow of their far form
+constexpr float SmallestCaster = 0.03f;   // radius over distance
+constexpr float BlendedLayerDepth = 4;    // metres within which blended meshes share calls rather than being sorted
+
+enum InstanceFlag { Fogged = 1, Still = 2, Adds = 4 };
+
+struct Ball {
+    Vec3 center;
+    float radius;
+};
+
+/// Cheap and generous for a model with parts: the poses of the parts are worked out only if it is then drawn.
+Ball BallAround(const MeshRenderer& renderer) {
+    const Bounds& local = renderer.mesh()->bounds();
+    const Ref<Transform> anchor = renderer.parts.empty() || !renderer.parts[0] ? renderer.transform() : renderer.parts[0];
+    const Vec3 scale = glm::abs(anchor->scale());
+    if (renderer.parts.empty()) return {anchor->TransformPoint(local.center()), Length(local.size() * scale) / 2};
+    const float reach = Length(glm::max(glm::abs(local.min), glm::abs(local.max)));
+    return {anchor->position(), (reach * 2 + 1) * std::max({scale.x, scale.y, scale.z})};
+}
+
+GLenum HiddenFace(const MeshRenderer& renderer) {
+    const Vec3 scale = renderer.transform().scale();
+    return renderer.material().doubleSided ? GL_NONE : scale.x * scale.y * scale.z < 0 ? GL_FRONT : GL_BACK;
+}
+
+bool IsBlended(const Material& material) {
+    return material.blend != Blend::Opaque || material.color.a < 1;
+}
+
+Vec4 Rgba(Color color) {
+    return {Rgb(color), color.a};
+}
+
+}  // namespace
+
+bool IsActiveBelow(const Object& object, const Object& root) {
+    return &object == &root || (object.activeSelf() && object.parent() && IsActiveBelow(*object.parent(), root));
+}
+
+void ModelPass::Prepare(std::span<const MeshRenderer* const> renderers, const Sight& sight) {
+    items.clear();
+    instances.clear();
+    matrixRows.clear();
+    for (const MeshRenderer* renderer : renderers) Consider(*renderer, sight);
+    std::ranges::sort(items, {}, [](const Item& item) {
+        const Call& call = item.call;
+        return std::tuple(call.stage, item.layer, call.features, call.mesh->serial, call.texture, call.cull, item.instance);
+    });
+    if (!items.empty()) Send();
+}
+
+void ModelPass::Consider(const MeshRenderer& renderer, const Sight& sight) {
+    const Material& material = renderer.material();
+    if (material.color.a <= 0 || material.arc >= 360 || !sight.camera.layers.Has(renderer.object().layer())) return;
+    const auto [center, radius] = BallAround(renderer);
+    const float distance = Distance(center, sight.camera.position);
+    const float nearest = renderer.parts.empty() ? distance - radius : distance;
+    if (!sight.portraitRoot && (nearest > renderer.cullDistance || IsSpeck(radius, distance))) return;
+    if (material.fogged && nearest > sight.fogEnd) return;
+
+    const bool seen = sight.portraitRoot || sight.camera.Sees(center, radius);
+    const bool inSun = sight.sun && sight.sun->Sees(center, radius);
+    const bool casts = inSun && renderer.castsShadow && !IsBlended(material) && material.arc <= 0 &&
+                       (sight.portraitRoot || radius > distance * SmallestCaster);
+    const auto formBeyond = [&](float limit) -> const SharedMesh& {
+        return renderer.farMesh && distance > limit && !sight.portraitRoot ? renderer.farMesh : renderer.mesh();
+    };
+    const SharedMesh& form = formBeyond(renderer.farDistance);
+    Pose pose;
+    if (seen) {
+        pose = AddPose(renderer, form, sight);
+        AddSurface(renderer, form, pose, distance, sight.sun && !material.unlit);
+    }
+    if (casts) {
+        const SharedMesh& caster = formBeyond(std::min(renderer.farDistance, FullShadowDistance));
+        if (!seen || caster != form) pose = AddPose(renderer, caster, sight);
+        Add({.stage = Stage::Shadow, .features = DepthOnly, .cull = HiddenFace(renderer)}, caster, {.place = {pose, 0, 0}});
+    }
+}
+
+ModelPass::Pose ModelPass::AddPose(const MeshRenderer& renderer, const SharedMesh& mesh, const Sight& sight) {
+    const std::size_t first = matrixRows.size() / 3;
+    if (renderer.parts.empty() || (mesh != renderer.mesh() && mesh->partBounds().size() <= 1)) {
+        AddMatrix(renderer.transform().matrix());
+        return {first, 0};
+    }
+    for (const auto& part : renderer.parts) {
+        const bool shown =
+            part && (sight.portraitRoot ? IsActiveBelow(part->object(), *sight.portraitRoot) : part->object().IsActive());
+        AddMatrix(shown ? part->matrix() : Mat4(0));
+    }
+    return {first, renderer.parts.size() - 1};
+}
+
+void ModelPass::AddMatrix(const Mat4& m) {
+    for (int row = 0; row < 3; ++row) matrixRows.emplace_back(m[0][row], m[1][row], m[2][row], m[3][row]);
+}
+
+void ModelPass::AddSurface(const MeshRenderer& renderer, const SharedMesh& mesh, Pose pose, float distance, bool shadowed) {
+    const Material& material = renderer.material();
+    const bool blended = IsBlended(material);
+    const bool patterned = !material.texture && material.pattern != Pattern::None;
+    const int flags = material.fogged * Fogged | renderer.isStatic * Still | (material.blend == Blend::Additive) * Adds;
+    const Call call{
+        .stage = blended ? Stage::Blended : Stage::Opaque,
+        .features = patterned * Patterned | bool(material.texture) * Textured | (material.arc > 0) * ArcCut |
+                    blended * Blended | (shadowed && !blended) * Shadowed,
+        .texture = material.texture ? store.Upload(material.texture) : 0,
+        .cull = HiddenFace(renderer),
+    };
+    const Instance instance{
+        .color = Rgba(material.color),
+        .emission = {Rgb(material.emission), static_cast<int>(material.finish)},
+        .uv = {material.textureScale / (patterned ? material.patternSize : 1), material.CurrentOffset()},
+        .surface = {static_cast<int>(material.pattern), material.patternStrength, material.gloss, material.unlit},
+        .place = {pose, Radians(material.arc), flags},
+    };
+    Add(call, mesh, instance, blended ? -std::floor(std::log2(1 + distance / BlendedLayerDepth) * 2) : 0);
+
+    if (renderer.outlineWidth <= 0 || blended) return;
+    Add({.stage = Stage::Opaque, .features = Hull, .cull = call.cull == GL_FRONT ? GLenum{GL_BACK} : GLenum{GL_FRONT}}, mesh,
+        {.color = Rgba(renderer.outlineColor), .place = {pose, renderer.outlineWidth, flags}});
+}
+
+void ModelPass::Add(Call call, const SharedMesh& mesh, const Instance& instance, float layer) {
+    call.features |= Instanced;
+    call.mesh = &store.Upload(mesh);
+    call.indexCount = mesh->indices().size();
+    items.push_back({call, layer, static_cast<std::uint32_t>(instances.size())});
+    instances.push_back(instance);
+}
+
+void ModelPass::Send() {
+    sortedInstances.clear();
+    for (const Item& item : items) sortedInstances.push_back(instances[item.instance]);
+    Gl::Fill(GL_ARRAY_BUFFER, instanceBuffer, sortedInstances);
+
+    const int height = (matrixRows.size() + MatrixTextureWidth - 1) / MatrixTextureWidth;
+    matrixRows.resize(height * MatrixTextureWidth);
+    Gl::BindTexture(MatrixUnit, matrixTexture);
+    if (height > matrixTextureHeight) {
+        matrixTextureHeight = height * 2;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, MatrixTextureWidth, matrixTextureHeight, 0, GL_RGBA, GL_FLOAT, nullptr);
+        Gl::SetSampling(GL_TEXTURE_2D, GL_NEAREST, GL_NEAREST, GL_CLAMP_TO_EDGE);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, MatrixTextureWidth, height, GL_RGBA, GL_FLOAT, matrixRows.data());
+}
+
+void ModelPass::Draw(Stage stage, SurfaceShaders& shaders, Gl::Meter& meter) {
+    Gl::BindTexture(MatrixUnit, matrixTexture);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    const bool blends = stage == Stage::Blended;
+    const Call* previous = nullptr;
+    for (std::size_t first = 0, end = 0; first < items.size(); first = end) {
+        const Call& call = items[first].call;
+        while (end < items.size() && items[end].call == call) ++end;
+        if (call.stage != stage) continue;
+
+        if (!previous || previous->features != call.features || previous->cull != call.cull) {
+            shaders.Use(call.features);
+            Gl::SetState(blends ? Gl::Depth::Test : Gl::Depth::TestAndWrite, blends, call.cull);
+        }
+        previous = &call;
+        if (call.texture) Gl::BindTexture(PictureUnit, call.texture);
+        glBindVertexArray(call.mesh->layout);
+        for (std::size_t field = 0; field < sizeof(Instance) / sizeof(Vec4); ++field) {
+            Gl::SetAttribute(FirstInstanceAttribute + field, 4, Gl::Field::Float, sizeof(Instance),
+                             first * sizeof(Instance) + field * sizeof(Vec4));
+            glVertexAttribDivisor(FirstInstanceAttribute + field, 1);
+        }
+        meter.DrawTriangles(0, call.indexCount, end - first);
+    }
+}
+
+}  // namespace Engine

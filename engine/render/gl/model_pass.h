@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/render/gl/gpu_store.h"
+#include "engine/render/gl/surface_shaders.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace Engine {
+
+/// Draws the meshes that are not merged: culls them, picks their form, and draws equal ones as instances.
+class ModelPass {
+public:
+    explicit ModelPass(GpuStore& store) : store(store) {}
+
+    struct Sight {
+        const View& camera;
+        const View* sun;  // null for no shadows
+        float fogEnd;
+        const Object* portraitRoot = nullptr;  // the inactive object under which the models count as active
+    };
+
+    /// Decides what the three draws below will draw.
+    void Prepare(std::span<const MeshRenderer* const> renderers, const Sight& sight);
+
+    void DrawShadows(SurfaceShaders& shaders, Gl::Meter& meter) { Draw(Stage::Shadow, shaders, meter); }
+    void DrawOpaque(SurfaceShaders& shaders, Gl::Meter& meter) { Draw(Stage::Opaque, shaders, meter); }
+    void DrawBlended(SurfaceShaders& shaders, Gl::Meter& meter) { Draw(Stage::Blended, shaders, meter); }
+
+private:
+    enum class Stage : std::uint8_t { Shadow, Opaque, Blended };
+
+    /// As the surface shader reads it.
+    struct Instance {
+        Vec4 color, emission, uv, surface, place;
+    };
+
+    /// What instances must have in common to share a call.
+    struct Call {
+        Stage stage;
+        unsigned features;
+        const GpuMesh* mesh;
+        std::size_t indexCount;
+        GLuint texture;
+        GLenum cull;
+
+        bool operator==(const Call&) const = default;
+    };
+
+    struct Item {
+        Call call;
+        float layer;  // blended ones are drawn from the lowest up
+        std::uint32_t instance;
+    };
+
+    /// Where a renderer's matrices are: the first, and how many follow it.
+    using Pose = Vec2;
+
+    void Consider(const MeshRenderer& renderer, const Sight& sight);
+    Pose AddPose(const MeshRenderer& renderer, const SharedMesh& mesh, const Sight& sight);
+    void AddMatrix(const Mat4& matrix);
+    void AddSurface(const MeshRenderer& renderer, const SharedMesh& mesh, Pose pose, float distance, bool shadowed);
+    void Add(Call call, const SharedMesh& mesh, const Instance& instance, float layer = 0);
+    void Send();
+    void Draw(Stage stage, SurfaceShaders& shaders, Gl::Meter& meter);
+
+    GpuStore& store;
+    std::vector<Item> items;
+    std::vector<Instance> instances, sortedInstances;
+    std::vector<Vec4> matrixRows;
+    Gl::Buffer instanceBuffer;
+    Gl::Texture matrixTexture;
+    int matrixTextureHeight = 0;
+};
+
+/// Whether an object would be active if `root` were.
+bool IsActiveBelow(const Object& object, const Object& root);
+
+}  // namespace Engine

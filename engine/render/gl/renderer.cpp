@@ -1,0 +1,202 @@
+#include "engine/render/renderer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/render/gl/portrait_painter.h"
+
+namespace Engine {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+constexpr int HardwareSamples = 4;
+constexpr float MostSoftwarePixels = 1600 * 900;  // the world of a larger window is drawn smaller and stretched
+constexpr int PortraitsPerFrame = 4;
+constexpr std::chrono::milliseconds PortraitTimePerFrame{4};
+constexpr float LargeShareOfScreen = 0.04f;
+constexpr float DropShadowLift = 0.25f;  // metres above the feet, so that the ground they stand on has it too
+
+// Where multisampling is too dear, each pixel is blurred along the edge that its four corners show.
+constexpr std::string_view PresentShader = R"(
+in vec2 vCover;
+uniform sampler2D uPicture;
+uniform vec2 uTexel;
+out vec4 oColor;
+
+float Tone(float x, float y) { return dot(texture(uPicture, vCover + vec2(x, y) * uTexel).rgb, vec3(0.3, 0.55, 0.15)); }
+
+void main() {
+#if SMOOTHS
+    float rising = Tone(0.5, 0.5) - Tone(-0.5, -0.5), falling = Tone(0.5, -0.5) - Tone(-0.5, 0.5);
+    vec2 along = vec2(falling - rising, falling + rising);
+    vec2 reach = along / (max(abs(along.x), abs(along.y)) + 0.04) * 0.7 * uTexel;
+    oColor = vec4((texture(uPicture, vCover + reach).rgb + texture(uPicture, vCover - reach).rgb) * 0.5, 1.0);
+#else
+    oColor = vec4(texture(uPicture, vCover).rgb, 1.0);
+#endif
+})";
+
+/// Position and radius; all zero without one.
+Vec4 NearestDropShadow(Vec3 eye) {
+    const auto& all = Roster<DropShadow>::All();
+    if (all.empty()) return {};
+    const DropShadow* nearest =
+        std::ranges::min(all, {}, [&](const DropShadow* each) { return Distance(each->transform().position(), eye); });
+    return {nearest->transform().position() + Axis::Up * DropShadowLift, nearest->radius};
+}
+
+}  // namespace
+
+struct Renderer::Passes {
+    enum class Output { Window, Offscreen };
+    enum class Portraits { AFew, All };
+
+    /// One camera's share of the frame.
+    struct Layer {
+        std::optional<View> view;
+        bool drawsSky = true;
+        DrawList inWorld, onTop;
+    };
+
+    FrameStats Draw(Output output, Portraits portraits);
+    void Collect();
+    void PaintPortraits(Portraits portraits);
+    void DrawLayer(Layer& layer, glm::ivec2 size);
+    glm::ivec2 WorldSize() const;
+    Stopwatch::duration OwnTime() const { return Stopwatch::now() - frameStart - stage.meter.driverTime; }
+
+    const bool isSoftware = Gl::IsSoftware();
+    Stage stage;
+    Scenery scenery;
+    PortraitPainter painter{stage};
+    RenderTarget world{isSoftware ? 0 : HardwareSamples};
+    RenderTarget offscreen;
+    Gl::Program present{Gl::CoverVertexShader, PresentShader, fmt::format("#define SMOOTHS {:d}", isSoftware)};
+
+    std::vector<Layer> layers;
+    DrawList overlay;
+    std::vector<const MeshRenderer*> models;
+    Stopwatch::time_point frameStart;
+};
+
+FrameStats Renderer::Passes::Draw(Output output, Portraits portraits) {
+    Gl::Meter& meter = stage.meter = {};
+    frameStart = Stopwatch::now();
+    stage.store.Sweep();
+    Collect();
+    PaintPortraits(portraits);
+
+    const glm::ivec2 size = Screen::Size(), worldSize = WorldSize();
+    if (!layers.empty()) scenery.Update(models);
+    for (Layer& layer : layers) DrawLayer(layer, worldSize);
+    const GLuint picture = layers.empty() ? 0 : world.Resolve(meter);
+
+    meter.InDriver([&] {
+        output == Output::Window ? glBindFramebuffer(GL_FRAMEBUFFER, 0) : offscreen.Bind(size);
+        glViewport(0, 0, size.x, size.y);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    });
+    if (picture) {
+        Gl::SetState(Gl::Depth::Ignore, false);
+        Gl::BindTexture(0, picture);
+        present.Use();
+        present.Set("uTexel", 1.0f / Vec2(worldSize));
+        meter.DrawCover();
+    }
+    stage.quads.Draw(overlay,
+                     {.toClip = glm::ortho<float>(0, size.x, 0, size.y), .largeArea = size.x * size.y * LargeShareOfScreen},
+                     meter);
+    return {meter.drawCalls, meter.triangles, std::chrono::duration<double, std::milli>(OwnTime()).count()};
+}
+
+void Renderer::Passes::Collect() {
+    bool worldHidden = false;
+    DrawHooks::WorldHidden()(worldHidden);
+    const auto cameras = worldHidden ? std::vector<Ref<Camera>>() : Camera::Stack();
+    layers.resize(cameras.size());
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        Layer& layer = layers[i];
+        const View& view = layer.view.emplace(cameras[i]->view());
+        layer.drawsSky = cameras[i]->drawsSky;
+        layer.inWorld.Clear();
+        layer.onTop.Clear();
+        for (QuadDrawable* drawable : Roster<QuadDrawable>::All()) {
+            if (view.layers.Has(drawable->object().layer())) drawable->AddQuads(layer.inWorld, view);
+        }
+        DrawHooks::World()(view, layer.inWorld, layer.onTop);
+    }
+    overlay.Clear();
+    DrawHooks::Overlay()(overlay);
+}
+
+void Renderer::Passes::PaintPortraits(Portraits portraits) {
+    const auto deadline = OwnTime() + PortraitTimePerFrame;
+    int painted = 0;
+    const auto paintFor = [&](const DrawList& list) {
+        for (const auto& order : list.wantedPortraits) {
+            if (portraits == Portraits::AFew && (painted == PortraitsPerFrame || OwnTime() > deadline)) return;
+            if (order->painted) continue;
+            painter.Paint(*order);
+            ++painted;
+        }
+    };
+    paintFor(overlay);
+    for (const Layer& layer : layers) {
+        paintFor(layer.inWorld);
+        paintFor(layer.onTop);
+    }
+}
+
+void Renderer::Passes::DrawLayer(Layer& layer, glm::ivec2 size) {
+    const View& view = *layer.view;
+    const Atmosphere& atmosphere = Environment::Current();
+    const float shadowRadius = layer.drawsSky ? atmosphere.shadowDistance * 0.6f : 0;
+    stage.Draw({.view = view,
+                .atmosphere = atmosphere,
+                .models = models,
+                .scenery = &scenery,
+                .shadowCenter = view.position + view.forward * (atmosphere.shadowDistance - shadowRadius),
+                .shadowRadius = shadowRadius,
+                .dropShadow = NearestDropShadow(view.position),
+                .keepsPicture = &layer != &layers.front(),
+                .drawsSky = layer.drawsSky},
+               world, size);
+    stage.quads.Draw(layer.inWorld, {view.worldToClip, Gl::Depth::Test, FogRamp(atmosphere)}, stage.meter);
+    stage.quads.Draw(layer.onTop, {view.worldToClip, Gl::Depth::Ignore, FogRamp(atmosphere)}, stage.meter);
+}
+
+glm::ivec2 Renderer::Passes::WorldSize() const {
+    const Vec2 size = Screen::Size();
+    return isSoftware ? glm::ceil(size * std::min(1.0f, std::sqrt(MostSoftwarePixels / (size.x * size.y)))) : size;
+}
+
+Renderer::Renderer() : passes(std::make_unique<Passes>()) {}
+
+Renderer::~Renderer() = default;
+
+FrameStats Renderer::DrawFrame() {
+    return passes->Draw(Passes::Output::Window, Passes::Portraits::AFew);
+}
+
+FrameStats Renderer::DrawOffscreen() {
+    const FrameStats stats = passes->Draw(Passes::Output::Offscreen, Passes::Portraits::AFew);
+    glFinish();
+    return stats;
+}
+
+Picture Renderer::Screenshot() {
+    passes->Draw(Passes::Output::Offscreen, Passes::Portraits::All);
+    Picture picture{Screen::Width(), Screen::Height()};
+    const int rowBytes = picture.width * 4;
+    picture.pixels.resize(rowBytes * picture.height);
+    glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    for (int row = 0; row < picture.height / 2; ++row) {
+        const auto top = picture.pixels.begin() + row * rowBytes;
+        std::swap_ranges(top, top + rowBytes, picture.pixels.end() - (row + 1) * rowBytes);
+    }
+    return picture;
+}
+
+}  // namespace Engine

@@ -1,0 +1,174 @@
+#include "engine/render/gl/scenery.h"
+
+namespace Engine {
+namespace {
+
+constexpr float CellSize = 20;                // metres
+constexpr int MostTrianglesUnsplit = 200;
+
+/// The same choice of plane as the shader makes for what is not merged.
+Vec2 Projected(Vec3 point, Vec3 normal) {
+    const Vec3 size = glm::abs(normal);
+    if (size.y >= std::max(size.x, size.z)) return {point.x, point.z};
+    return {size.x > size.z ? point.z : point.x, -point.y};
+}
+
+GpuVertex Baked(const Vertex& vertex, const Material& material, const Mat4& matrix, const glm::mat3& normalMatrix) {
+    const Vec3 position = matrix * Vec4(vertex.position, 1);
+    const Vec3 normal = normalMatrix * vertex.normal;
+    const Color tinted = vertex.keepsColor ? vertex.color : vertex.color * material.color;
+    const Vec3 emission = Rgb(material.emission);
+    const float glow = material.unlit ? 1 : std::max({vertex.glow, emission.r, emission.g, emission.b});
+    return {position, GpuVertex::PackNormal(normal, glow), Pack(tinted + material.emission),
+            Projected(position, normal) * material.textureScale / material.patternSize + material.textureOffset,
+            {static_cast<std::uint8_t>(material.pattern), PackUnit(material.patternStrength)}};
+}
+
+}  // namespace
+
+Scenery::Scenery() {
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    GpuVertex::SetAttributes();
+}
+
+bool Scenery::CanMerge(const MeshRenderer& renderer) {
+    const Material& material = renderer.material();
+    return renderer.isStatic && renderer.parts.empty() && !renderer.farMesh && renderer.outlineWidth == 0 &&
+           material.blend == Blend::Opaque && material.color.a >= 1 && material.finish == Finish::None &&
+           !material.texture && material.scroll == Vec2(0) && material.arc == 0 && !material.doubleSided &&
+           material.fogged;
+}
+
+void Scenery::Update(std::vector<const MeshRenderer*>& loose) {
+    loose.clear();
+    std::vector<MeshRenderer*> arrivals;
+    for (MeshRenderer* renderer : Roster<MeshRenderer>::All()) {
+        if (renderer->outlineWidth > 0) renderer->OnLookChanged();
+        if (renderer->merged || !renderer->mesh()) continue;
+        CanMerge(*renderer) ? arrivals.push_back(renderer) : loose.push_back(renderer);
+    }
+    if (arrivals.empty()) return;
+    if (IsMostlyDead()) {
+        Reset();
+        return Update(loose);
+    }
+    for (MeshRenderer* renderer : arrivals) Merge(*renderer);
+    SendVertices();
+}
+
+bool Scenery::IsMostlyDead() const {
+    std::size_t dead = 0;
+    for (const Piece& piece : pieces) dead += piece.owner && piece.owner->merged ? 0 : piece.indexCount;
+    return dead * 2 > indices.size();
+}
+
+void Scenery::Reset() {
+    for (const Piece& piece : pieces) {
+        if (piece.owner) piece.owner->merged = false;
+    }
+    pieces.clear();
+    vertices.clear();
+    indices.clear();
+    sentVertices = 0;
+}
+
+void Scenery::Merge(MeshRenderer& renderer) {
+    const Mat4& matrix = renderer.transform().matrix();
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(matrix)));
+    const auto firstVertex = static_cast<std::uint32_t>(vertices.size());
+    for (const Vertex& vertex : renderer.mesh()->vertices()) {
+        vertices.push_back(Baked(vertex, renderer.material(), matrix, normalMatrix));
+    }
+    AddPieces(renderer, firstVertex);
+    renderer.merged = true;
+}
+
+void Scenery::AddPieces(MeshRenderer& renderer, std::uint32_t firstVertex) {
+    const auto& source = renderer.mesh()->indices();
+    const Vec3 size = renderer.bounds().size();
+    const bool splits = renderer.mesh()->triangleCount() > MostTrianglesUnsplit && std::max(size.x, size.z) > CellSize;
+    const bool mirrored = glm::determinant(glm::mat3(renderer.transform().matrix())) < 0;
+
+    std::map<std::pair<int, int>, std::vector<std::uint32_t>> cells;
+    for (std::size_t i = 0; i < source.size(); i += 3) {
+        const glm::ivec3 cell = splits ? glm::floor(vertices[firstVertex + source[i]].position / CellSize) : Vec3(0);
+        auto& triangles = cells[{cell.x, cell.z}];
+        for (const int corner : {0, mirrored ? 2 : 1, mirrored ? 1 : 2}) triangles.push_back(firstVertex + source[i + corner]);
+    }
+    for (const auto& [cell, triangles] : cells) {
+        Bounds bounds;
+        for (const std::uint32_t index : triangles) bounds.Include(vertices[index].position);
+        pieces.push_back({bounds, renderer, static_cast<std::uint32_t>(indices.size()),
+                          static_cast<std::uint32_t>(triangles.size()), renderer.material().pattern != Pattern::None});
+        indices.insert(indices.end(), triangles.begin(), triangles.end());
+    }
+}
+
+void Scenery::SendVertices() {
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    if (vertices.size() > vertexCapacity) {
+        vertexCapacity = vertices.size() * 5 / 4;
+        glBufferData(GL_ARRAY_BUFFER, vertexCapacity * sizeof(GpuVertex), nullptr, GL_STATIC_DRAW);
+        sentVertices = 0;
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, sentVertices * sizeof(GpuVertex),
+                    (vertices.size() - sentVertices) * sizeof(GpuVertex), vertices.data() + sentVertices);
+    sentVertices = vertices.size();
+}
+
+bool Scenery::IsShown(const Piece& piece, const View& camera, float distance) {
+    const MeshRenderer* owner = piece.owner.Get();
+    return owner && owner->merged && owner->IsActiveAndEnabled() && distance <= owner->cullDistance &&
+           camera.layers.Has(owner->object().layer()) && !IsSpeck(Length(piece.bounds.size()) / 2, distance);
+}
+
+void Scenery::Draw(const Lighting& lighting, float shadowReach, SurfaceShaders& shaders, Gl::Meter& meter) {
+    const View& view = lighting.view;
+    chosen.clear();
+    for (const Piece& piece : pieces) {
+        if (!view.Sees(piece.bounds)) continue;
+        const float distance = piece.bounds.DistanceTo(view.position);
+        if (distance > lighting.atmosphere.fogEnd || !IsShown(piece, view, distance)) continue;
+        chosen.push_back({(piece.patterned ? Patterned : 0u) | (distance < shadowReach ? Shadowed : 0u), distance, &piece});
+    }
+    // Near things first, and the ground after what stands on it, so that fewer hidden pixels are shaded.
+    std::ranges::sort(chosen, {}, [](const Choice& choice) {
+        return std::tuple(choice.features ^ Shadowed, choice.distance, choice.piece);
+    });
+    DrawChosen(viewIndices, shaders, meter);
+}
+
+void Scenery::DrawShadows(const View& sun, const View& camera, SurfaceShaders& shaders, Gl::Meter& meter) {
+    chosen.clear();
+    for (const Piece& piece : pieces) {
+        if (sun.Sees(piece.bounds) && IsShown(piece, camera, piece.bounds.DistanceTo(camera.position)) &&
+            piece.owner->castsShadow) {
+            chosen.push_back({DepthOnly, 0, &piece});
+        }
+    }
+    DrawChosen(shadowIndices, shaders, meter);
+}
+
+void Scenery::DrawChosen(GLuint indexBuffer, SurfaceShaders& shaders, Gl::Meter& meter) {
+    if (chosen.empty()) return;
+    chosenIndices.clear();
+    for (const Choice& choice : chosen) {
+        const auto first = indices.begin() + choice.piece->firstIndex;
+        chosenIndices.insert(chosenIndices.end(), first, first + choice.piece->indexCount);
+    }
+    glBindVertexArray(layout);
+    Gl::Fill(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, chosenIndices);
+    Gl::SetState(Gl::Depth::TestAndWrite, false, GL_BACK);
+
+    std::size_t start = 0, end = 0;
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        end += chosen[i].piece->indexCount;
+        if (i + 1 < chosen.size() && chosen[i + 1].features == chosen[i].features) continue;
+        shaders.Use(chosen[i].features);
+        meter.DrawTriangles(start, end - start);
+        start = end;
+    }
+}
+
+}  // namespace Engine

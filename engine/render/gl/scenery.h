@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/render/gl/gpu_store.h"
+#include "engine/render/gl/surface_shaders.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace Engine {
+
+/// All that stands still, baked into one vertex buffer with its materials. Each frame lists the triangles of the
+/// pieces in view, so the scenery is culled piece by piece and still takes only a few calls.
+class Scenery {
+public:
+    Scenery();
+    ~Scenery() { Reset(); }
+
+    /// Takes in the static renderers that are new, and lists the enabled ones that must be drawn on their own.
+    void Update(std::vector<const MeshRenderer*>& loose);
+
+    /// Pieces farther than `shadowReach` metres get the cheaper shader.
+    void Draw(const Lighting& lighting, float shadowReach, SurfaceShaders& shaders, Gl::Meter& meter);
+    void DrawShadows(const View& sun, const View& camera, SurfaceShaders& shaders, Gl::Meter& meter);
+
+private:
+    /// A renderer's triangles, or those of a large one that lie in one cell.
+    struct Piece {
+        Bounds bounds;
+        Ref<MeshRenderer> owner;
+        std::uint32_t firstIndex, indexCount;
+        bool patterned;
+    };
+
+    struct Choice {
+        unsigned features;
+        float distance;
+        const Piece* piece;
+    };
+
+    static bool CanMerge(const MeshRenderer& renderer);
+    static bool IsShown(const Piece& piece, const View& camera, float distance);
+    void Reset();
+    bool IsMostlyDead() const;
+    void Merge(MeshRenderer& renderer);
+    void AddPieces(MeshRenderer& renderer, std::uint32_t firstVertex);
+    void SendVertices();
+    void DrawChosen(GLuint indexBuffer, SurfaceShaders& shaders, Gl::Meter& meter);
+
+    std::vector<GpuVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<Piece> pieces;
+    std::size_t sentVertices = 0, vertexCapacity = 0;
+
+    std::vector<Choice> chosen;
+    std::vector<std::uint32_t> chosenIndices;
+    Gl::VertexArray layout;
+    Gl::Buffer vertexBuffer, viewIndices, shadowIndices;
+};
+
+}  // namespace Engine

@@ -1,0 +1,47 @@
+#include "engine/render/gl/shadow_map.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace Engine {
+namespace {
+
+constexpr float CasterReach = 40;  // metres beyond the ball, towards the sun and away from it
+
+}  // namespace
+
+ShadowMap::ShadowMap() : size(Gl::IsSoftware() ? 1024 : 2048) {
+    Gl::BindTexture(ShadowUnit, depths);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);
+    Gl::SetSampling(GL_TEXTURE_2D, GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depths, 0);
+}
+
+View ShadowMap::Aim(Vec3 center, float radius, Vec3 sunDirection) const {
+    const Quat rotation = LookRotation(sunDirection);
+    const float texel = 2 * radius / size;
+    const Vec3 snapped = rotation * (glm::round(glm::conjugate(rotation) * center / texel) * texel);
+    return {snapped, rotation, glm::ortho(-radius, radius, -radius, radius, -radius - CasterReach, radius + CasterReach)};
+}
+
+void ShadowMap::Begin(Gl::Meter& meter) {
+    Gl::BindTexture(ShadowUnit, 0);
+    glDepthMask(GL_TRUE);
+    meter.InDriver([&] {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(0, 0, size, size);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    });
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 4);
+}
+
+void ShadowMap::End(const View& sun, float radius, Lighting& lighting) {
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    Gl::BindTexture(ShadowUnit, depths);
+    lighting.worldToShadow = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f)) * sun.worldToClip;
+    lighting.shadowTexel = 2 * radius / size;
+}
+
+}  // namespace Engine

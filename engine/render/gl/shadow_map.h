@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/gl/surface_shaders.h"
+
+namespace Engine {
+
+/// What the sun sees of a ball of the world.
+class ShadowMap {
+public:
+    ShadowMap();
+
+    /// The sun's view of that ball. It moves in whole texels, so the edges of shadows do not crawl.
+    View Aim(Vec3 center, float radius, Vec3 sunDirection) const;
+
+    /// What is drawn between these two casts shadows. `End` puts the map into the lighting.
+    void Begin(Gl::Meter& meter);
+    void End(const View& sun, float radius, Lighting& lighting);
+
+private:
+    int size;  // texels
+    Gl::Texture depths;
+    Gl::Framebuffer framebuffer;
+};
+
+}  // namespace Engine

@@ -1,0 +1,38 @@
+#include "engine/render/gl/stage.h"
+
+namespace Engine {
+
+void Stage::Draw(const Shot& shot, RenderTarget& target, glm::ivec2 size) {
+    std::optional<View> sun;
+    if (shot.shadowRadius > 0) sun = shadowMap.Aim(shot.shadowCenter, shot.shadowRadius, shot.atmosphere.sunDirection);
+    models.Prepare(shot.models, {shot.view, sun ? &*sun : nullptr, shot.atmosphere.fogEnd, shot.portraitRoot});
+
+    Lighting lighting{.view = shot.view, .atmosphere = shot.atmosphere, .dropShadow = shot.dropShadow};
+    if (sun) DrawShadows(shot, *sun, lighting);
+
+    meter.InDriver([&] {
+        target.Bind(size);
+        glDepthMask(GL_TRUE);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_DEPTH_BUFFER_BIT | (shot.keepsPicture ? 0 : GL_COLOR_BUFFER_BIT));
+    });
+    shaders.Begin(lighting);
+    models.DrawOpaque(shaders, meter);
+    if (shot.scenery) {
+        const float shadowReach = Distance(shot.shadowCenter, shot.view.position) + shot.shadowRadius * 1.5f;
+        shot.scenery->Draw(lighting, shadowReach, shaders, meter);
+    }
+    if (shot.drawsSky) sky.Draw(shot.view, shot.atmosphere, quads, meter);
+    models.DrawBlended(shaders, meter);
+}
+
+void Stage::DrawShadows(const Shot& shot, const View& sun, Lighting& lighting) {
+    const Lighting fromSun{sun, shot.atmosphere};
+    shadowMap.Begin(meter);
+    shaders.Begin(fromSun);
+    models.DrawShadows(shaders, meter);
+    if (shot.scenery) shot.scenery->DrawShadows(sun, shot.view, shaders, meter);
+    shadowMap.End(sun, shot.shadowRadius, lighting);
+}
+
+}  // namespace Engine

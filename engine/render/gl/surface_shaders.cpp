@@ -1,0 +1,264 @@
+#include "engine/render/gl/surface_shaders.h"
+
+#include "engine/render/packing.h"
+#include "engine/render/patterns.h"
+
+namespace Engine {
+namespace {
+
+// Light is worked out at the vertices: the models are small and bevelled, and pixels are what a phone is short of.
+constexpr std::string_view VertexShader = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in vec4 aExtra;
+#if INSTANCED
+layout(location = 5) in vec4 iColor;
+layout(location = 6) in vec4 iEmission;  // w: finish
+layout(location = 7) in vec4 iUv;        // scale, offset
+layout(location = 8) in vec4 iSurface;   // pattern, pattern strength, gloss, unlit
+layout(location = 9) in vec4 iPlace;     // first matrix, last part, arc or outline width, flags
+const int FOGGED = 1, STILL = 2, ADDS = 4;
+uniform highp sampler2D uMatrices;
+#endif
+uniform mat4 uWorldToClip;
+uniform vec3 uEye, uToSun, uSunColor, uSkyLight, uGroundLight;
+uniform vec2 uTimeAndTexel;
+
+#if !DEPTH_ONLY
+out vec4 vColor;  // w: the share of fog that it takes
+#endif
+#if SHADOWED
+out vec4 vWorld;  // w: how much of its light is the sun's
+#endif
+#if PATTERNED || TEXTURED
+out vec4 vUv;  // zw: pattern, pattern strength
+#endif
+#if BLENDED || ARC_CUT
+out vec3 vCut;    // x and z about the arc's axis, and the arc in radians
+out vec2 vAlpha;  // how much it shows, and how much it hides
+#endif
+
+vec3 Finished(vec3 base, float finish, vec3 world, vec3 normal, float facing) {
+    float tone = dot(base, vec3(0.35, 0.5, 0.15));
+    float time = uTimeAndTexel.x;
+    float sweep = smoothstep(0.8, 1.0, sin(dot(world, vec3(0.9, 1.5, 0.6)) - time * 2.5));
+    vec3 golden = mix(vec3(0.85, 0.42, 0.02), vec3(1.15, 0.98, 0.25), tone * 0.9 + normal.y * 0.2 + 0.1) + sweep * 0.25;
+    float facet = sin(dot(normal, vec3(9.0, 13.0, 7.0)) + facing * 6.0 + time * 1.5);
+    vec3 diamond = mix(vec3(0.1, 0.62, 1.05), vec3(0.75, 1.1, 1.2), tone * 0.9 + facet * 0.22) + sweep * 0.2;
+    float hue = world.y * 0.42 + (world.x + world.z) * 0.12 - time * 0.35;
+    vec3 wheel = clamp(abs(fract(hue + vec3(0.0, 0.667, 0.333)) * 6.0 - 3.0) - 1.0, 0.0, 1.0);
+    vec3 rainbow = (wheel * 0.8 + 0.25) * (0.72 + tone * 0.5);
+    float ember = (1.0 - facing) * (1.0 - facing) * (1.1 + 0.4 * sin(time * 3.0 + world.y * 3.0));
+    vec3 cursed = mix(vec3(0.13, 0.04, 0.22), vec3(0.46, 0.16, 0.62), tone) + ember * vec3(0.9, 0.05, 0.35);
+    return finish < 0.5 ? base : finish < 1.5 ? golden : finish < 2.5 ? diamond : finish < 3.5 ? rainbow : cursed;
+}
+
+vec2 Projected(vec3 point, vec3 normal) {
+    vec3 size = abs(normal);
+    return size.y >= max(size.x, size.z) ? point.xz : vec2(size.x > size.z ? point.z : point.x, -point.y);
+}
+
+void main() {
+#if INSTANCED
+    int matrix = int(iPlace.x + min(aExtra.x, iPlace.y));
+    ivec2 texel = ivec2((matrix & 255) * 3, matrix >> 8);
+    mat3x4 rows = mat3x4(texelFetch(uMatrices, texel, 0), texelFetch(uMatrices, texel + ivec2(1, 0), 0),
+                         texelFetch(uMatrices, texel + ivec2(2, 0), 0));
+    vec3 world = vec4(aPosition, 1.0) * rows;
+    vec3 scaleSquared = rows[0].xyz * rows[0].xyz + rows[1].xyz * rows[1].xyz + rows[2].xyz * rows[2].xyz + 1e-12;
+    vec3 normal = vec4(aNormal.xyz / scaleSquared, 0.0) * rows;
+    normal *= inversesqrt(dot(normal, normal) + 1e-20);
+    int flags = int(iPlace.w);
+    float fogged = float(flags & FOGGED);
+#else
+    vec3 world = aPosition;
+    vec3 normal = aNormal.xyz;
+    float fogged = 1.0;
+#endif
+#if HULL
+    world += normal * iPlace.z;
+    vColor = vec4(iColor.rgb, fogged);
+#endif
+    gl_Position = uWorldToClip * vec4(world, 1.0);
+
+#if !DEPTH_ONLY && !HULL
+    float sun = clamp(dot(normal, uToSun) * 0.95 + 0.12, 0.0, 1.0);
+    vec3 light = mix(uGroundLight, uSkyLight, normal.y * 0.5 + 0.5) + uSunColor * sun;
+    light += 0.07 * (normal.x * uToSun.z - normal.z * uToSun.x) + 0.08 * (1.0 - abs(normal.y));  // tells walls apart
+#if INSTANCED
+    vec3 toEye = normalize(uEye - world);
+    float facing = clamp(dot(normal, toEye), 0.0, 1.0);
+    vec3 base = mix(Finished(aColor.rgb * iColor.rgb, iEmission.w, world, normal, facing), aColor.rgb, aExtra.y);
+    float glow = max(aNormal.w, iSurface.w);
+    float gloss = iEmission.w > 0.5 ? 0.8 : iSurface.z;
+    float highlight = max(dot(normal, normalize(toEye + uToSun)), 0.0);
+    highlight *= highlight, highlight *= highlight, highlight *= highlight, highlight *= highlight;
+    float rim = (1.0 - facing) * (1.0 - facing) * (1.0 - facing);
+    vec3 added = iEmission.rgb + gloss * (1.0 - glow) * (highlight * 0.4 + rim * 0.55 * uSkyLight);
+    light += (flags & STILL) != 0 ? 0.0 : 0.14 * facing * (1.0 - sun);  // keeps faces bright against the sun
+#else
+    vec3 base = aColor.rgb;
+    float glow = aNormal.w;
+    vec3 added = vec3(0.0);
+#endif
+    // Shade deepens a colour rather than greying it.
+    light += (1.0 - min(light, 1.0)) * 0.55 * (base - max(base.r, max(base.g, base.b)) * 0.75);
+    vColor = vec4(base * mix(light, vec3(1.0), glow) + added, fogged);
+#if SHADOWED
+    vWorld = vec4(world + normal * uTimeAndTexel.y * 1.5, sun * (1.0 - glow));
+#endif
+
+#if TEXTURED
+    vUv = vec4(aUv * iUv.xy + iUv.zw, 0.0, 0.0);
+#elif PATTERNED && INSTANCED
+    // What moves carries its pattern along.
+    vec2 projected = (flags & STILL) != 0 ? Projected(world, normal) : Projected(aPosition * sqrt(scaleSquared), aNormal.xyz);
+    vUv = vec4(projected * iUv.xy + iUv.zw, iSurface.xy);
+#elif PATTERNED
+    vUv = vec4(aUv, aExtra.x, aExtra.y / 255.0);
+#endif
+#if BLENDED || ARC_CUT
+    vCut = vec3(aPosition.xz, iPlace.z);
+    vAlpha = aColor.a * iColor.a * vec2(1.0, (flags & ADDS) != 0 ? 0.0 : 1.0);
+#endif
+#endif
+})";
+
+constexpr std::string_view FragmentShader = R"(
+#if DEPTH_ONLY
+void main() {}
+#else
+in vec4 vColor;
+uniform vec3 uFogColor;
+uniform vec2 uFogRamp;
+out vec4 oColor;
+#if SHADOWED
+in vec4 vWorld;
+uniform highp sampler2DShadow uShadowMap;
+uniform mat4 uWorldToShadow;
+uniform vec4 uDropShadow;  // w: one over the radius squared
+uniform vec3 uSunShare;
+#endif
+#if PATTERNED || TEXTURED
+in vec4 vUv;
+uniform sampler2D uPicture;
+uniform mediump sampler2DArray uPatterns;
+#endif
+#if BLENDED || ARC_CUT
+in vec3 vCut;
+in vec2 vAlpha;
+#endif
+
+void main() {
+    vec3 color = vColor.rgb;
+    float cover = 1.0;
+#if ARC_CUT
+    if (atan(-vCut.x, -vCut.y) > 3.14159 - vCut.z) discard;
+#endif
+#if TEXTURED
+    vec4 picture = texture(uPicture, vUv.xy);
+    color *= picture.rgb;
+    cover = picture.a;
+#elif PATTERNED
+    color *= 1.0 + (texture(uPatterns, vUv.xyz).r * 2.0 - 1.0) * vUv.w;
+#endif
+#if SHADOWED
+    vec3 inMap = (uWorldToShadow * vec4(vWorld.xyz, 1.0)).xyz;
+    vec2 fromMiddle = inMap.xy - 0.5;
+    float reach = clamp(4.0 - 16.0 * dot(fromMiddle, fromMiddle), 0.0, 1.0);
+    float shade = (1.0 - texture(uShadowMap, inMap)) * reach;
+    vec3 fromFeet = vWorld.xyz - uDropShadow.xyz;
+    float drop = fromFeet.y < 0.0 ? clamp(2.5 - 2.5 * dot(fromFeet.xz, fromFeet.xz) * uDropShadow.w, 0.0, 1.0) : 0.0;
+    color *= 1.0 - uSunShare * (vWorld.w * max(shade, drop * 1.25));
+#endif
+    float fog = clamp(uFogRamp.x / gl_FragCoord.w + uFogRamp.y, 0.0, 1.0) * vColor.w;
+#if BLENDED
+    float hides = vAlpha.y * cover;
+    oColor = vec4(mix(color * vAlpha.x, uFogColor * hides, fog), hides);
+#else
+    oColor = vec4(mix(color, uFogColor, fog), 1.0);
+#endif
+}
+#endif
+)";
+
+constexpr int PatternPixels = 128;
+constexpr double AnimationPeriod = 3600;  // seconds; a float keeps its precision within it
+
+std::string Defines(unsigned features) {
+    std::string lines;
+    for (const char* name : {"INSTANCED", "PATTERNED", "TEXTURED", "ARC_CUT", "BLENDED", "HULL", "DEPTH_ONLY", "SHADOWED"}) {
+        lines += fmt::format("#define {} {}\n", name, features & 1);
+        features >>= 1;
+    }
+    return lines;
+}
+
+std::vector<std::uint8_t> PatternLayers() {
+    std::vector<std::uint8_t> shades;
+    for (const Pattern pattern : EnumValues<Pattern>()) {
+        for (int i = 0; i < PatternPixels * PatternPixels; ++i) {
+            const Vec2 point = (Vec2(i % PatternPixels, i / PatternPixels) + 0.5f) / float{PatternPixels};
+            shades.push_back(PackUnit(PatternShade(pattern, point) * 0.5f + 0.5f));
+        }
+    }
+    return shades;
+}
+
+}  // namespace
+
+Vec2 FogRamp(const Atmosphere& atmosphere) {
+    const float depth = std::max(atmosphere.fogEnd - atmosphere.fogStart, 0.01f);
+    return Vec2(1, -atmosphere.fogStart) / depth;
+}
+
+SurfaceShaders::Variant::Variant(unsigned features) : program(VertexShader, FragmentShader, Defines(features)) {
+    program.Use();
+    program.Set("uPicture", PictureUnit);
+    program.Set("uPatterns", PatternUnit);
+    program.Set("uShadowMap", ShadowUnit);
+    program.Set("uMatrices", MatrixUnit);
+}
+
+SurfaceShaders::SurfaceShaders() {
+    Gl::BindTexture(PatternUnit, patterns, GL_TEXTURE_2D_ARRAY);
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_R8, PatternPixels, PatternPixels, EnumCount<Pattern>(), 0, GL_RED,
+                 GL_UNSIGNED_BYTE, PatternLayers().data());
+    glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+    Gl::SetSampling(GL_TEXTURE_2D_ARRAY, Gl::IsSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR,
+                    GL_LINEAR, GL_REPEAT);
+}
+
+void SurfaceShaders::Begin(const Lighting& next) {
+    lighting = &next;
+    ++pass;
+    Gl::BindTexture(PatternUnit, patterns, GL_TEXTURE_2D_ARRAY);
+}
+
+void SurfaceShaders::Use(unsigned features) {
+    if (lighting->shadowTexel == 0) features &= ~Shadowed;
+    Variant& variant = variants.try_emplace(features, features).first->second;
+    variant.program.Use();
+    if (std::exchange(variant.pass, pass) != pass) SetUniforms(variant.program);
+}
+
+void SurfaceShaders::SetUniforms(const Gl::Program& program) const {
+    const Atmosphere& air = lighting->atmosphere;
+    const Vec4 drop = lighting->dropShadow;
+    program.Set("uWorldToClip", lighting->view.worldToClip);
+    program.Set("uEye", lighting->view.position);
+    program.Set("uToSun", -Normalized(air.sunDirection));
+    program.Set("uSunColor", Rgb(air.sunColor));
+    program.Set("uSkyLight", Rgb(air.skyLight));
+    program.Set("uGroundLight", Rgb(air.groundLight));
+    program.Set("uSunShare", Rgb(air.sunColor) / glm::max(Rgb(air.sunColor + air.skyLight), 0.01f));
+    program.Set("uTimeAndTexel", Vec2(std::fmod(Time::UnscaledNow(), AnimationPeriod), lighting->shadowTexel));
+    program.Set("uFogColor", Rgb(air.horizon));
+    program.Set("uFogRamp", FogRamp(air));
+    program.Set("uWorldToShadow", lighting->worldToShadow);
+    program.Set("uDropShadow", drop.w > 0 ? Vec4(Vec3(drop), 1 / (drop.w * drop.w)) : Vec4(0, -1e9f, 0, 1));
+}
+
+}  // namespace Engine

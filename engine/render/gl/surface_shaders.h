@@ -1,0 +1,67 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/environment.h"
+#include "engine/render/gl/gl.h"
+#include "engine/render/view.h"
+
+namespace Engine {
+
+/// The texture units of the surface shader.
+enum SurfaceUnit { PictureUnit, PatternUnit, ShadowUnit, MatrixUnit };
+
+/// Texels in a row of the texture that holds the matrices of a frame, three to a matrix.
+inline constexpr int MatrixTextureWidth = 768;
+
+/// The light in which one picture is drawn.
+struct Lighting {
+    const View& view;
+    const Atmosphere& atmosphere;
+    Mat4 worldToShadow{0};  // all zero: no shadows
+    float shadowTexel = 0;  // metres
+    Vec4 dropShadow{0};     // position and radius
+};
+
+/// What a variant of the surface shader does. Each costs time on every pixel or vertex, so a draw asks for no more
+/// than it needs.
+enum SurfaceFeature : unsigned {
+    Instanced = 1 << 0,  // otherwise merged scenery
+    Patterned = 1 << 1,
+    Textured = 1 << 2,
+    ArcCut = 1 << 3,
+    Blended = 1 << 4,
+    Hull = 1 << 5,  // the swollen back faces that make an outline
+    DepthOnly = 1 << 6,
+    Shadowed = 1 << 7,
+};
+
+/// The variants of the shader that draws every mesh, each compiled when it is first wanted.
+class SurfaceShaders {
+public:
+    SurfaceShaders();
+
+    /// For the draws that follow. The lighting must outlast them.
+    void Begin(const Lighting& lighting);
+    void Use(unsigned features);
+
+private:
+    struct Variant {
+        explicit Variant(unsigned features);
+
+        Gl::Program program;
+        int pass = 0;  // whose uniforms it holds
+    };
+
+    void SetUniforms(const Gl::Program& program) const;
+
+    std::map<unsigned, Variant> variants;
+    Gl::Texture patterns;
+    const Lighting* lighting = nullptr;
+    int pass = 0;
+};
+
+/// Distance times x plus y is the share of fog, before clamping.
+Vec2 FogRamp(const Atmosphere& atmosphere);
+
+}  // namespace Engine
