@@ -61,7 +61,8 @@ Color AtlasAt(Vec2 uv) {
 }  // namespace
 
 Sprite ShapeSprite(ParticleShape shape) {
-    static const SharedTexture atlas = PaintTexture(Columns * CellPixels, Rows * CellPixels, {.mipmaps = true}, AtlasAt);
+    static const SharedTexture atlas =
+        PaintTexture(Columns * CellPixels, Rows * CellPixels, {.mipmaps = true}, AtlasAt);
     const Vec2 cell(static_cast<int>(shape) % Columns, static_cast<int>(shape) / Columns);
     return {atlas, cell / Vec2(Columns, Rows), (cell + 1.0f) / Vec2(Columns, Rows)};
 }

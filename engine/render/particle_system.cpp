@@ -18,7 +18,8 @@ struct Seeds {
 Vec3 WithinCone(RandomStream& random, Vec3 axis, float degrees) {
     const float along = random.Range(std::cos(Radians(degrees)), 1.0f);
     const float around = random.Range(0.0f, 2 * Pi);
-    return LookRotation(axis) * Vec3(std::sqrt(std::max(0.0f, 1 - along * along)) * Vec2(std::cos(around), std::sin(around)), along);
+    return LookRotation(axis) *
+           Vec3(std::sqrt(std::max(0.0f, 1 - along * along)) * Vec2(std::cos(around), std::sin(around)), along);
 }
 
 /// Where a particle has got to from its origin. Its whole flight follows from its age, so nothing is stepped.
@@ -34,7 +35,8 @@ float SizeOf(const Transform& transform) {
 
 }  // namespace
 
-ParticleSystem::ParticleSystem(ParticleSettings settings) : settings(std::move(settings)), random(PerRun<Seeds>().next++) {
+ParticleSystem::ParticleSystem(ParticleSettings settings)
+    : settings(std::move(settings)), random(PerRun<Seeds>().next++) {
     cullDistance = DefaultCullDistance;
 }
 
@@ -101,7 +103,8 @@ double ParticleSystem::LastDeath() const {
 }
 
 bool ParticleSystem::IsPlaying() const {
-    return std::ranges::any_of(Family(), [](const auto& each) { return !each->stopped && Time::Now() < each->LastDeath(); });
+    return std::ranges::any_of(Family(),
+                               [](const auto& each) { return !each->stopped && Time::Now() < each->LastDeath(); });
 }
 
 bool ParticleSystem::IsAlive() const {
@@ -166,7 +169,8 @@ void ParticleSystem::AddQuads(DrawList& list, const View& view) {
         if (life >= 1) continue;
         Vec3 center = particle.origin + Travelled(particle.velocity, pull, settings.drag, age);
         if (settings.followsObject) center = transform().TransformPoint(center);
-        const float half = particle.size / 2 * scale * Lerp(1.0f, settings.endScale, life) * Lerp(0.4f, 1.0f, age / GrowTime);
+        const float half =
+            particle.size / 2 * scale * Lerp(1.0f, settings.endScale, life) * Lerp(0.4f, 1.0f, age / GrowTime);
         if (!view.Sees(center, half)) continue;
 
         Color color = particle.color * material().color * Lerp(Colors::White, settings.endTint, life);

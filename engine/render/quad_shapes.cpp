@@ -15,11 +15,14 @@ void AddRibbon(DrawList& list, const View& view, std::span<const RibbonPoint> po
     float travelled = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const auto& [position, width, color] = points[i];
-        const Vec3 before = points[i > 0 ? i - 1 : i].position, after = points[std::min(i + 1, points.size() - 1)].position;
-        const Vec3 side = Normalized(Cross(liesFlat ? Axis::Up : view.position - position, after - before)) * (width / 2);
+        const Vec3 before = points[i > 0 ? i - 1 : i].position,
+                   after = points[std::min(i + 1, points.size() - 1)].position;
+        const Vec3 side =
+            Normalized(Cross(liesFlat ? Axis::Up : view.position - position, after - before)) * (width / 2);
         travelled += Distance(before, position);
         const auto uv = [&](float v) { return Vec2(travelled / length, v) * material.textureScale + offset; };
-        const DrawVertex left{position - side, uv(0), color * material.color}, right{position + side, uv(1), left.color};
+        const DrawVertex left{position - side, uv(0), color * material.color},
+            right{position + side, uv(1), left.color};
         if (i > 0) list.AddQuad(picture, {lastLeft, left, right, lastRight}, StyleOf(material));
         lastLeft = left;
         lastRight = right;

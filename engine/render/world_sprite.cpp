@@ -34,15 +34,17 @@ void WorldSprite::AddQuads(DrawList& list, const View& view) {
                                                      : Yaw(YawOf(view.forward));
     const auto cornerAt = [&, offset = look.CurrentOffset()](Vec2 point) {
         const Vec2 share = Vec2(1 + point.x, 1 - point.y) / 2.0f * look.textureScale + offset;
-        return DrawVertex{center + rotation * Vec3(point * half, 0), glm::mix(sprite.uvMin, sprite.uvMax, share), look.color};
+        return DrawVertex{center + rotation * Vec3(point * half, 0), glm::mix(sprite.uvMin, sprite.uvMax, share),
+                          look.color};
     };
     list.BeginGroup(distance - sortingOrder * SortingStep);
     if (look.arc <= 0) {
-        list.AddQuad(sprite, {cornerAt({-1, -1}), cornerAt({-1, 1}), cornerAt({1, 1}), cornerAt({1, -1})}, StyleOf(look));
+        list.AddQuad(sprite, {cornerAt({-1, -1}), cornerAt({-1, 1}), cornerAt({1, 1}), cornerAt({1, -1})},
+                     StyleOf(look));
         return;
     }
     std::vector<DrawVertex> fan;
-    for (const Vec2 point : Wedge(360 - look.arc)) fan.push_back(cornerAt(point));
+    for (const Vec2& point : Wedge(360 - look.arc)) fan.push_back(cornerAt(point));
     list.AddFan(sprite, fan, StyleOf(look));
 }
 

@@ -5,7 +5,8 @@ namespace {
 
 void Premultiply(std::span<std::uint8_t> rgba) {
     for (std::size_t i = 0; i < rgba.size(); i += 4) {
-        for (std::size_t channel = i; channel < i + 3; ++channel) rgba[channel] = (rgba[channel] * rgba[i + 3] + 127) / 255;
+        for (std::size_t channel = i; channel < i + 3; ++channel)
+            rgba[channel] = (rgba[channel] * rgba[i + 3] + 127) / 255;
     }
 }
 
@@ -51,8 +52,11 @@ const GpuMesh& GpuStore::Upload(const SharedMesh& mesh) {
     std::vector<GpuVertex> vertices;
     vertices.reserve(mesh->vertices().size());
     for (const Vertex& vertex : mesh->vertices()) {
-        vertices.push_back({vertex.position, GpuVertex::PackNormal(vertex.normal, vertex.glow), Pack(vertex.color),
-                            vertex.uv, {vertex.part, vertex.keepsColor}});
+        vertices.push_back({vertex.position,
+                            GpuVertex::PackNormal(vertex.normal, vertex.glow),
+                            Pack(vertex.color),
+                            vertex.uv,
+                            {vertex.part, vertex.keepsColor}});
     }
     GpuMesh& copy = *meshes.emplace_back(std::make_shared<GpuMesh>());
     copy.source = mesh;

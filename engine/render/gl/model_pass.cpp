@@ -18,7 +18,8 @@ struct Ball {
 /// Cheap and generous for a model with parts: the poses of the parts are worked out only if it is then drawn.
 Ball BallAround(const MeshRenderer& renderer) {
     const Bounds& local = renderer.mesh()->bounds();
-    const Ref<Transform> anchor = renderer.parts.empty() || !renderer.parts[0] ? renderer.transform() : renderer.parts[0];
+    const Ref<Transform> anchor =
+        renderer.parts.empty() || !renderer.parts[0] ? renderer.transform() : renderer.parts[0];
     const Vec3 scale = glm::abs(anchor->scale());
     if (renderer.parts.empty()) return {anchor->TransformPoint(local.center()), Length(local.size() * scale) / 2};
     const float reach = Length(glm::max(glm::abs(local.min), glm::abs(local.max)));
@@ -51,7 +52,8 @@ void ModelPass::Prepare(std::span<const MeshRenderer* const> renderers, const Si
     for (const MeshRenderer* renderer : renderers) Consider(*renderer, sight);
     std::ranges::sort(items, {}, [](const Item& item) {
         const Call& call = item.call;
-        return std::tuple(call.stage, item.layer, call.features, call.mesh->serial, call.texture, call.cull, item.instance);
+        return std::tuple(call.stage, item.layer, call.features, call.mesh->serial, call.texture, call.cull,
+                          item.instance);
     });
     if (!items.empty()) Send();
 }
@@ -81,7 +83,8 @@ void ModelPass::Consider(const MeshRenderer& renderer, const Sight& sight) {
     if (casts) {
         const SharedMesh& caster = formBeyond(std::min(renderer.farDistance, FullShadowDistance));
         if (!seen || caster != form) pose = AddPose(renderer, caster, sight);
-        Add({.stage = Stage::Shadow, .features = DepthOnly, .cull = HiddenFace(renderer)}, caster, {.place = {pose, 0, 0}});
+        Add({.stage = Stage::Shadow, .features = DepthOnly, .cull = HiddenFace(renderer)}, caster,
+            {.place = {pose, 0, 0}});
     }
 }
 
@@ -92,8 +95,8 @@ ModelPass::Pose ModelPass::AddPose(const MeshRenderer& renderer, const SharedMes
         return {first, 0};
     }
     for (const auto& part : renderer.parts) {
-        const bool shown =
-            part && (sight.portraitRoot ? IsActiveBelow(part->object(), *sight.portraitRoot) : part->object().IsActive());
+        const bool shown = part && (sight.portraitRoot ? IsActiveBelow(part->object(), *sight.portraitRoot)
+                                                       : part->object().IsActive());
         AddMatrix(shown ? part->matrix() : Mat4(0));
     }
     return {first, renderer.parts.size() - 1};
@@ -103,7 +106,8 @@ void ModelPass::AddMatrix(const Mat4& m) {
     for (int row = 0; row < 3; ++row) matrixRows.emplace_back(m[0][row], m[1][row], m[2][row], m[3][row]);
 }
 
-void ModelPass::AddSurface(const MeshRenderer& renderer, const SharedMesh& mesh, Pose pose, float distance, bool shadowed) {
+void ModelPass::AddSurface(const MeshRenderer& renderer, const SharedMesh& mesh, Pose pose, float distance,
+                           bool shadowed) {
     const Material& material = renderer.material();
     const bool blended = IsBlended(material);
     const bool patterned = !material.texture && material.pattern != Pattern::None;
@@ -125,8 +129,8 @@ void ModelPass::AddSurface(const MeshRenderer& renderer, const SharedMesh& mesh,
     Add(call, mesh, instance, blended ? -std::floor(std::log2(1 + distance / BlendedLayerDepth) * 2) : 0);
 
     if (renderer.outlineWidth <= 0 || blended) return;
-    Add({.stage = Stage::Opaque, .features = Hull, .cull = call.cull == GL_FRONT ? GLenum{GL_BACK} : GLenum{GL_FRONT}}, mesh,
-        {.color = Rgba(renderer.outlineColor), .place = {pose, renderer.outlineWidth, flags}});
+    Add({.stage = Stage::Opaque, .features = Hull, .cull = call.cull == GL_FRONT ? GLenum{GL_BACK} : GLenum{GL_FRONT}},
+        mesh, {.color = Rgba(renderer.outlineColor), .place = {pose, renderer.outlineWidth, flags}});
 }
 
 void ModelPass::Add(Call call, const SharedMesh& mesh, const Instance& instance, float layer) {
@@ -147,7 +151,8 @@ void ModelPass::Send() {
     Gl::BindTexture(MatrixUnit, matrixTexture);
     if (height > matrixTextureHeight) {
         matrixTextureHeight = height * 2;
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, MatrixTextureWidth, matrixTextureHeight, 0, GL_RGBA, GL_FLOAT, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, MatrixTextureWidth, matrixTextureHeight, 0, GL_RGBA, GL_FLOAT,
+                     nullptr);
         Gl::SetSampling(GL_TEXTURE_2D, GL_NEAREST, GL_NEAREST, GL_CLAMP_TO_EDGE);
     }
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, MatrixTextureWidth, height, GL_RGBA, GL_FLOAT, matrixRows.data());

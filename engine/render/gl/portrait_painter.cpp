@@ -43,7 +43,8 @@ std::vector<Vec3> PointsOf(std::span<const MeshRenderer* const> models, const Ob
     for (const MeshRenderer* model : models) {
         for (const Vertex& vertex : model->mesh()->vertices()) {
             const Ref<Transform> carrier = model->parts.empty() ? model->transform() : model->parts.at(vertex.part);
-            if (carrier && IsActiveBelow(carrier->object(), root)) points.push_back(carrier->TransformPoint(vertex.position));
+            if (carrier && IsActiveBelow(carrier->object(), root))
+                points.push_back(carrier->TransformPoint(vertex.position));
         }
     }
     return points;
@@ -58,7 +59,7 @@ std::vector<Vec3> CornersOf(const Bounds& box) {
 /// The nearest place from which a camera so turned has all the points within `halfExtent` of its axis at one metre.
 Vec3 EyeThatFits(std::span<const Vec3> points, Quat rotation, Vec2 halfExtent) {
     Vec2 low{Infinity}, high{-Infinity};  // where the four sides of the view, pushed against the points, cross z = 0
-    for (const Vec3 point : points) {
+    for (const Vec3& point : points) {
         const Vec3 local = glm::conjugate(rotation) * point;
         low = glm::min(low, Vec2(local) + halfExtent * local.z);
         high = glm::max(high, Vec2(local) - halfExtent * local.z);
@@ -91,7 +92,7 @@ void PortraitPainter::DrawModel(const Object& root, const PortraitSettings& sett
     const std::vector<Vec3> points = settings.frame ? CornersOf(*settings.frame) : PointsOf(models, root);
     if (points.empty()) throw Fault("a portrait's recipe made no mesh");
     Bounds subject;
-    for (const Vec3 point : points) subject.Include(point);
+    for (const Vec3& point : points) subject.Include(point);
 
     const Vec2 size(settings.width, settings.height);
     const float margin = settings.atmosphere ? 0 : settings.outline + 2;  // pixels
@@ -99,8 +100,9 @@ void PortraitPainter::DrawModel(const Object& root, const PortraitSettings& sett
     const Quat rotation = Euler(settings.pitch, settings.yaw + 180, 0);
     const Vec3 eye = EyeThatFits(points, rotation, (size - 2 * margin) / size.y * halfHeight);
     const float distance = Distance(eye, subject.center());
-    const View view(eye, rotation,
-                    glm::perspective(2 * std::atan(halfHeight / settings.zoom), size.x / size.y, distance / 20, distance * 50));
+    const View view(
+        eye, rotation,
+        glm::perspective(2 * std::atan(halfHeight / settings.zoom), size.x / size.y, distance / 20, distance * 50));
 
     const Atmosphere atmosphere = settings.atmosphere.value_or(Studio(rotation));
     const bool hasShadows = settings.atmosphere && atmosphere.shadowDistance > 0;
@@ -126,7 +128,8 @@ void PortraitPainter::CopyToAtlas(const PortraitOrder& order) {
     Gl::BindTexture(0, picture);
     Gl::SetState(Gl::Depth::Ignore, false);
     shrink.Use();
-    shrink.Set("uShape", Vec4(settings.width, settings.height, settings.atmosphere ? 0 : settings.outline, settings.cornerRadius));
+    shrink.Set("uShape", Vec4(settings.width, settings.height, settings.atmosphere ? 0 : settings.outline,
+                              settings.cornerRadius));
     shrink.Set("uOutlineColor", Vec4(Rgb(settings.outlineColor), settings.outlineColor.a));
     stage.meter.DrawCover();
 }

@@ -79,7 +79,8 @@ void SetScissor(const std::optional<ScreenRect>& clip) {
 }  // namespace
 
 QuadPass::QuadPass(GpuStore& store)
-    : store(store), plain(VertexShader, FragmentShader, Defines(0, false)),
+    : store(store),
+      plain(VertexShader, FragmentShader, Defines(0, false)),
       onePicture(VertexShader, FragmentShader, Defines(1, false)),
       oneField(VertexShader, FragmentShader, Defines(1, true)),
       general(VertexShader, FragmentShader, Defines(Slots, true)) {
@@ -99,7 +100,8 @@ QuadPass::QuadPass(GpuStore& store)
 
 int QuadPass::TakeSlot(GLuint texture, const DrawList::Run& run, bool isLarge) {
     const auto slotIn = [&](const Call& call) {
-        return std::find(call.textures.begin(), call.textures.begin() + call.textureCount, texture) - call.textures.begin();
+        return std::find(call.textures.begin(), call.textures.begin() + call.textureCount, texture) -
+               call.textures.begin();
     };
     const auto fits = [&](const Call& call) {
         if (call.clip != run.clip) return false;

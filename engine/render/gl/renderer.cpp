@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/anim/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/portrait_painter.h"
 
@@ -15,6 +16,7 @@ constexpr float MostSoftwarePixels = 1600 * 900;  // the world of a larger windo
 constexpr int PortraitsPerFrame = 4;
 constexpr std::chrono::milliseconds PortraitTimePerFrame{4};
 constexpr float LargeShareOfScreen = 0.04f;
+constexpr float PoseReach = 6;           // metres
 constexpr float DropShadowLift = 0.25f;  // metres above the feet, so that the ground they stand on has it too
 
 // Where multisampling is too dear, each pixel is blurred along the edge that its four corners show.
@@ -36,6 +38,12 @@ void main() {
     oColor = vec4(texture(uPicture, vCover).rgb, 1.0);
 #endif
 })";
+
+/// Models are posed only when they, or their shadows, may be seen.
+void PoseModels(const View& view) {
+    Animator::WritePoses(
+        [&](const Transform& model) { return view.Sees(model.position(), PoseReach * model.scale().y); });
+}
 
 /// Position and radius; all zero without one.
 Vec4 NearestDropShadow(Vec3 eye) {
@@ -105,9 +113,9 @@ FrameStats Renderer::Passes::Draw(Output output, Portraits portraits) {
         present.Set("uTexel", 1.0f / Vec2(worldSize));
         meter.DrawCover();
     }
-    stage.quads.Draw(overlay,
-                     {.toClip = glm::ortho<float>(0, size.x, 0, size.y), .largeArea = size.x * size.y * LargeShareOfScreen},
-                     meter);
+    stage.quads.Draw(
+        overlay, {.toClip = glm::ortho<float>(0, size.x, 0, size.y), .largeArea = size.x * size.y * LargeShareOfScreen},
+        meter);
     return {meter.drawCalls, meter.triangles, std::chrono::duration<double, std::milli>(OwnTime()).count()};
 }
 
@@ -120,6 +128,7 @@ void Renderer::Passes::Collect() {
         Layer& layer = layers[i];
         const View& view = layer.view.emplace(cameras[i]->view());
         layer.drawsSky = cameras[i]->drawsSky;
+        PoseModels(view);
         layer.inWorld.Clear();
         layer.onTop.Clear();
         for (QuadDrawable* drawable : Roster<QuadDrawable>::All()) {

@@ -3,7 +3,7 @@
 namespace Engine {
 namespace {
 
-constexpr float CellSize = 20;                // metres
+constexpr float CellSize = 20;  // metres
 constexpr int MostTrianglesUnsplit = 200;
 
 /// The same choice of plane as the shader makes for what is not merged.
@@ -19,7 +19,9 @@ GpuVertex Baked(const Vertex& vertex, const Material& material, const Mat4& matr
     const Color tinted = vertex.keepsColor ? vertex.color : vertex.color * material.color;
     const Vec3 emission = Rgb(material.emission);
     const float glow = material.unlit ? 1 : std::max({vertex.glow, emission.r, emission.g, emission.b});
-    return {position, GpuVertex::PackNormal(normal, glow), Pack(tinted + material.emission),
+    return {position,
+            GpuVertex::PackNormal(normal, glow),
+            Pack(tinted + material.emission),
             Projected(position, normal) * material.textureScale / material.patternSize + material.textureOffset,
             {static_cast<std::uint8_t>(material.pattern), PackUnit(material.patternStrength)}};
 }
@@ -94,7 +96,8 @@ void Scenery::AddPieces(MeshRenderer& renderer, std::uint32_t firstVertex) {
     for (std::size_t i = 0; i < source.size(); i += 3) {
         const glm::ivec3 cell = splits ? glm::floor(vertices[firstVertex + source[i]].position / CellSize) : Vec3(0);
         auto& triangles = cells[{cell.x, cell.z}];
-        for (const int corner : {0, mirrored ? 2 : 1, mirrored ? 1 : 2}) triangles.push_back(firstVertex + source[i + corner]);
+        for (const int corner : {0, mirrored ? 2 : 1, mirrored ? 1 : 2})
+            triangles.push_back(firstVertex + source[i + corner]);
     }
     for (const auto& [cell, triangles] : cells) {
         Bounds bounds;
@@ -130,7 +133,8 @@ void Scenery::Draw(const Lighting& lighting, float shadowReach, SurfaceShaders& 
         if (!view.Sees(piece.bounds)) continue;
         const float distance = piece.bounds.DistanceTo(view.position);
         if (distance > lighting.atmosphere.fogEnd || !IsShown(piece, view, distance)) continue;
-        chosen.push_back({(piece.patterned ? Patterned : 0u) | (distance < shadowReach ? Shadowed : 0u), distance, &piece});
+        chosen.push_back(
+            {(piece.patterned ? Patterned : 0u) | (distance < shadowReach ? Shadowed : 0u), distance, &piece});
     }
     // Near things first, and the ground after what stands on it, so that fewer hidden pixels are shaded.
     std::ranges::sort(chosen, {}, [](const Choice& choice) {

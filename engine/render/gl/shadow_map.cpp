@@ -22,7 +22,8 @@ View ShadowMap::Aim(Vec3 center, float radius, Vec3 sunDirection) const {
     const Quat rotation = LookRotation(sunDirection);
     const float texel = 2 * radius / size;
     const Vec3 snapped = rotation * (glm::round(glm::conjugate(rotation) * center / texel) * texel);
-    return {snapped, rotation, glm::ortho(-radius, radius, -radius, radius, -radius - CasterReach, radius + CasterReach)};
+    return {snapped, rotation,
+            glm::ortho(-radius, radius, -radius, radius, -radius - CasterReach, radius + CasterReach)};
 }
 
 void ShadowMap::Begin(Gl::Meter& meter) {

@@ -23,13 +23,22 @@ void main() {
 
 /// Heaps of round puffs on a flat base, one kind below the other, each twice as wide as it is high.
 Color CloudAt(Vec2 uv) {
-    static constexpr Vec3 Puffs[CloudKinds][5] = {  // x, y, radius
+    static constexpr Vec3 Puffs[CloudKinds][5] = {
+        // x, y, radius
         {{0.3f, 0.28f, 0.2f}, {0.65f, 0.42f, 0.3f}, {1.08f, 0.52f, 0.4f}, {1.48f, 0.36f, 0.26f}, {1.75f, 0.25f, 0.16f}},
-        {{0.25f, 0.24f, 0.15f}, {0.62f, 0.44f, 0.34f}, {1.02f, 0.34f, 0.26f}, {1.36f, 0.38f, 0.28f}, {1.7f, 0.27f, 0.19f}},
-        {{0.42f, 0.25f, 0.17f}, {0.7f, 0.32f, 0.22f}, {0.95f, 0.25f, 0.2f}, {1.2f, 0.42f, 0.32f}, {1.58f, 0.28f, 0.2f}}};
+        {{0.25f, 0.24f, 0.15f},
+         {0.62f, 0.44f, 0.34f},
+         {1.02f, 0.34f, 0.26f},
+         {1.36f, 0.38f, 0.28f},
+         {1.7f, 0.27f, 0.19f}},
+        {{0.42f, 0.25f, 0.17f},
+         {0.7f, 0.32f, 0.22f},
+         {0.95f, 0.25f, 0.2f},
+         {1.2f, 0.42f, 0.32f},
+         {1.58f, 0.28f, 0.2f}}};
     const Vec2 point{uv.x * 2, 1 - glm::fract(uv.y * CloudKinds)};
     float outside = Infinity;
-    for (const Vec3 puff : Puffs[static_cast<int>(uv.y * CloudKinds)]) {
+    for (const Vec3& puff : Puffs[static_cast<int>(uv.y * CloudKinds)]) {
         outside = std::min(outside, Length(point - Vec2(puff)) - puff.z);
     }
     outside = std::max(outside, 0.17f - point.y);
@@ -40,7 +49,8 @@ Color CloudAt(Vec2 uv) {
 }  // namespace
 
 SkyPass::SkyPass()
-    : gradient(Gl::CoverVertexShader, FragmentShader), cloudPictures(PaintTexture(256, 128 * CloudKinds, {}, CloudAt)) {}
+    : gradient(Gl::CoverVertexShader, FragmentShader),
+      cloudPictures(PaintTexture(256, 128 * CloudKinds, {}, CloudAt)) {}
 
 void SkyPass::Draw(const View& view, const Atmosphere& atmosphere, QuadPass& quads, Gl::Meter& meter) {
     // The sky is the same from everywhere, and lies just short of the far plane.

@@ -189,7 +189,8 @@ constexpr double AnimationPeriod = 3600;  // seconds; a float keeps its precisio
 
 std::string Defines(unsigned features) {
     std::string lines;
-    for (const char* name : {"INSTANCED", "PATTERNED", "TEXTURED", "ARC_CUT", "BLENDED", "HULL", "DEPTH_ONLY", "SHADOWED"}) {
+    for (const char* name :
+         {"INSTANCED", "PATTERNED", "TEXTURED", "ARC_CUT", "BLENDED", "HULL", "DEPTH_ONLY", "SHADOWED"}) {
         lines += fmt::format("#define {} {}\n", name, features & 1);
         features >>= 1;
     }
