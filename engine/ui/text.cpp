@@ -22,7 +22,7 @@ void Text::SetStyle(const TextStyle& style) {
 }
 
 void Text::Paint(Painter& painter, Vec2 size) const {
-    caption.Paint(painter, size, color());
+    caption.Paint(painter, size, color(), face);
 }
 
 }  // namespace Engine

@@ -21,6 +21,8 @@ public:
     /// The room that it needs at full size; if it wraps, in lines no longer than `width`.
     Vec2 PreferredSize(float width = Infinity) const { return caption.Measure(width); }
 
+    TextFace face;
+
     void Paint(Painter& painter, Vec2 size) const override;
 
 private:

@@ -17,7 +17,7 @@ void WorldText::SetStyle(const TextStyle& style) {
 
 void WorldText::Paint(Painter& painter) const {
     Painter centred = painter.Within({.origin = box * -0.5f});
-    caption.Paint(centred, box, tint);
+    caption.Paint(centred, box, tint, face);
 }
 
 float WorldText::Reach() const {

@@ -28,6 +28,7 @@ public:
     bool billboard = true;    // off: read looking along the object's forward
     float cullDistance = 60;  // metres; it fades out over the last tenth
     Vec2 box{0};              // metres to wrap and shrink into, centred on the object; 0: unbounded on that axis
+    TextFace face;
 
     void Paint(Painter& painter) const;
 

@@ -10,6 +10,15 @@ namespace {
 
 constexpr float WidestOutline = 0.16f;  // ems
 constexpr float SoftEdge = 0.045f;      // ems kept round a letter for smoothing
+constexpr float FaceWidth = 6;          // ems after which a face's picture repeats
+
+Color FaceColor(const TextFace& face, float emsAlong) {
+    if (!face.texture || face.texture->pixels().empty() || face.texture->bytesPerPixel() != 4) return Colors::White;
+    const int width = face.texture->width();
+    const int column = static_cast<int>(Repeat(emsAlong / FaceWidth + face.offset, 1) * width) % width;
+    const auto pixel = face.texture->pixels().subspan((face.texture->height() / 2 * width + column) * 4, 4);
+    return Color::Hex(pixel[0] << 16 | pixel[1] << 8 | pixel[2]);
+}
 
 /// Draws every letter once, `bolder` ems fatter than it is. The rest of its field is left out, to save filling.
 template <class ColorOf>
@@ -72,7 +81,7 @@ Vec2 Caption::Measure(float width) const {
     return set.measured;
 }
 
-void Caption::Paint(Painter& painter, Vec2 box, Color color) const {
+void Caption::Paint(Painter& painter, Vec2 box, Color color, const TextFace& face) const {
     Type& set = Shaped();
     if (std::exchange(set.setInBox, box) != box) set.em = SetLetters(set.letters, look, box);
 
@@ -84,8 +93,9 @@ void Caption::Paint(Painter& painter, Vec2 box, Color color) const {
     }
     if (outline > 0)
         PaintLayer(painter, set.letters, set.em, {}, outline, [&](auto&) { return faded(look.outlineColor); });
-    PaintLayer(painter, set.letters, set.em, {}, 0,
-               [&](const Letter& letter) { return letter.color ? faded(*letter.color) : color; });
+    PaintLayer(painter, set.letters, set.em, {}, 0, [&](const Letter& letter) {
+        return (letter.color ? faded(*letter.color) : color) * FaceColor(face, letter.pen.x / set.em);
+    });
 }
 
 }  // namespace Engine

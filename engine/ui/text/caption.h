@@ -2,11 +2,18 @@
 
 #include <memory>
 
+#include "engine/render/texture.h"
 #include "engine/ui/text_style.h"
 
 namespace Engine {
 
 class Painter;
+
+/// Tints the letters of a text with the middle row of a picture, which repeats along the line.
+struct TextFace {
+    SharedTexture texture;  // RGBA; none: no tint
+    float offset = 0;       // in widths of the picture
+};
 
 /// A text in a style, and the type that was last set from them: what `Text` and `WorldText` have in common.
 class Caption {
@@ -24,7 +31,7 @@ public:
     Vec2 Measure(float width) const;
 
     /// In a box whose bottom left is the origin. Along an axis on which the box has no size, the text is unbounded.
-    void Paint(Painter& painter, Vec2 box, Color color) const;
+    void Paint(Painter& painter, Vec2 box, Color color, const TextFace& face) const;
 
 private:
     struct Type;

@@ -1,0 +1,129 @@
+#include "engine/render/camera.h"
+#include "tests/engine/interface_fixture.h"
+
+namespace Engine {
+namespace {
+
+using LayoutTest = InterfaceTest;
+using TextTest = InterfaceTest;
+
+TEST_F(LayoutTest, PlacesMeasureInwardsFromTheirEdges) {
+    const std::pair<Place, Area> cases[] = {
+        {Place::TopLeft({30, 20}, {100, 50}), {{30, 1010}, {130, 1060}}},
+        {Place::TopRight({30, 20}, {100, 50}).WithPivot({0, 1}), {{1790, 1010}, {1890, 1060}}},
+        {Place::BottomRight({30, 20}, {100, 50}), {{1790, 20}, {1890, 70}}},
+        {Place::Center({10, 20}, {100, 50}), {{920, 535}, {1020, 585}}},
+        {Place::Fill({1, 2, 3, 4}), {{1, 4}, {1917, 1078}}},
+        {Place::TopStrip(90, 10), {{10, 980}, {1910, 1070}}},
+        {Place::RightStrip(90, 10), {{1820, 10}, {1910, 1070}}},
+    };
+    for (const auto& [place, area] : cases) EXPECT_TRUE(Covers(Rect::Of(AddRect(root, "A", place)).ScreenArea(), area));
+}
+
+TEST_F(LayoutTest, FollowsTheScreenAndKeepsInsideTheSafeArea) {
+    const Rect& corner = Rect::Of(AddRect(root, "Corner", Place::TopLeft({0, 0}, {100, 100})));
+    const Rect& backdrop = Rect::Of(AddRect(root, "Backdrop", Place::WholeScreen()));
+    Screen::SetSize(960, 720);
+    EXPECT_EQ(Rect::Of(root).size(), Vec2(1920, 1440));
+    Screen::SetSize(1260, 540, {60, 0, 0, 0});
+    EXPECT_TRUE(Covers(corner.ScreenArea(), {{60, 490}, {110, 540}}));
+    EXPECT_TRUE(Covers(backdrop.ScreenArea(), {{0, 0}, {1260, 540}}));
+}
+
+TEST_F(LayoutTest, AFittedRowFollowsItsItems) {
+    auto& row = AddWidget<RowLayout>(root, "Row", Place::BottomRight({0, 0}, {0, 100}), 10.0f, Margins(5));
+    row.rect().SetFit(FitContent::Width);
+    Object& first = AddRect(row.object(), "First", Place::Sized({100, 50}));
+    Object& second = AddRect(row.object(), "Second", Place::Sized({200, 50}));
+    EXPECT_TRUE(Covers(Rect::Of(first).ScreenArea(), {{1605, 25}, {1705, 75}}));
+    second.SetSiblingIndex(0);
+    EXPECT_TRUE(Covers(Rect::Of(first).ScreenArea(), {{1815, 25}, {1915, 75}}));
+    first.SetActive(false);
+    EXPECT_EQ(row.rect().size().x, 210);
+    second.DestroyNow();
+    EXPECT_EQ(row.rect().size().x, 10);
+}
+
+TEST_F(LayoutTest, AGridWrapsAndOnlyWhatIsInViewIsDrawn) {
+    auto& view = AddWidget<ScrollView>(root, "View", Place::BottomLeft({0, 0}, {320, 400}));
+    view.content().Add<GridLayout>(Vec2{100, 100}, Vec2{10, 10});
+    for (int i = 0; i < 400; ++i) AddWidget<Image>(view.content(), "Cell", {});
+    EXPECT_EQ(view.MaxOffset(), 134 * 110 - 10 - 400);
+    EXPECT_EQ(Drawn().vertices.size(), 4u * 3 * 4);
+
+    Object& cell = view.content().child(301);
+    Inspection::ScrollIntoView(cell);
+    EXPECT_TRUE(Covers(Rect::Of(cell).ScreenArea(), {{110, 0}, {210, 100}}));
+    view.SetOffset(view.OffsetCentering(Rect::Of(cell)));
+    EXPECT_NEAR(Rect::Of(cell).ScreenPosition().y, 200, 0.01f);
+}
+
+TEST_F(LayoutTest, FilledImagesCoverTheirShare) {
+    auto& image = AddWidget<Image>(root, "Bar", Place::BottomLeft({0, 0}, {200, 100}));
+    image.SetFill(0.25f);
+    const std::pair<FillMode, Area> cases[] = {{FillMode::LeftToRight, {{0, 0}, {50, 100}}},
+                                               {FillMode::TopToBottom, {{0, 75}, {200, 100}}},
+                                               {FillMode::Clockwise, {{100, 50}, {200, 100}}},
+                                               {FillMode::Anticlockwise, {{0, 50}, {100, 100}}}};
+    for (const auto& [mode, area] : cases) {
+        image.fillMode = mode;
+        EXPECT_TRUE(Covers(DrawnBounds(), area));
+    }
+}
+
+TEST_F(TextTest, TagsAreDroppedAndOtherBracketsKept) {
+    const std::pair<const char*, const char*> cases[] = {{"<color=#f00>Rare</color> x2", "Rare x2"},
+                                                         {"</color>a<b>b</b><color=nonsense>c", "abc"},
+                                                         {"1 < 2 <3 <> </> <", "1 < 2 <3 <> </> <"},
+                                                         {"a<color=red", "a<color=red"}};
+    for (const auto& [markup, plain] : cases) EXPECT_EQ(WithoutMarkup(markup), plain);
+}
+
+TEST_F(TextTest, ColourReachesOnlyTheLettersInsideItsTag) {
+    AddWidget<Text>(root, "Text", {}, "a<color=#ff0000>b</color>c");
+    const auto vertices = Drawn().vertices;
+    ASSERT_EQ(vertices.size(), 12u);
+    EXPECT_EQ(vertices[0].color[1], 255);
+    EXPECT_EQ(vertices[4].color[1], 0);
+    EXPECT_EQ(vertices[8].color[1], 255);
+}
+
+TEST_F(TextTest, WrapsAtBlanksAndBetweenChineseCharacters) {
+    auto& text = AddWidget<Text>(root, "Text", Place::Center({210, 0}), "", TextStyle{.size = 50, .wrap = true});
+    text.rect().SetFit(FitContent::Height);
+    const std::pair<const char*, int> cases[] = {
+        {"one", 1}, {"seven seven seven", 3}, {"a\nb", 2}, {"收集所有的小怪物们", 3}, {"\xff\xe6\x94", 1}};
+    for (const auto& [words, lines] : cases) {
+        text.SetText(words);
+        EXPECT_NEAR(text.rect().size().y, 50 + (lines - 1) * 60, 0.01f) << words;
+    }
+}
+
+TEST_F(TextTest, ShrinksIntoItsBox) {
+    auto& text =
+        AddWidget<Text>(root, "Text", Place::BottomLeft({100, 100}, {200, 80}), "Not enough money for this one");
+    for (const bool wrap : {false, true}) {
+        text.SetStyle({.size = 70, .wrap = wrap});
+        const Area bounds = DrawnBounds();
+        EXPECT_TRUE(Covers(bounds.Intersection({{95, 95}, {305, 185}}), bounds));
+        EXPECT_GT(bounds.size().x, 140);
+    }
+}
+
+TEST_F(TextTest, OnlyWhatCanBeSeenIsListed) {
+    NewObject("Camera").Add<Camera>();
+    NewObject("Near", {0, 0, 10}).Add<WorldText>("<color=red>near</color>");
+    NewObject("Far", {0, 0, 100}).Add<WorldText>("far");
+    NewObject("Behind", {0, 0, -10}).Add<WorldText>("behind");
+    AddWidget<Text>(NewObject("Sign", {0, 0, 10}).Add<WorldCanvas>().object(), "Text", {}, "sign");
+    AddWidget<Text>(root, "Shown", {}, "shown");
+    AddWidget<Text>(root, "Faded", {}, "faded").object().Add<Group>(0.0f);
+    AddWidget<Text>(root, "Outside", Place::Left({-500, 0}, {100, 50}), "outside");
+
+    std::vector<std::string> seen;
+    for (const auto& each : Inspection::Texts()) seen.push_back(each.text);
+    EXPECT_EQ(seen, (std::vector<std::string>{"shown", "near", "sign"}));
+}
+
+}  // namespace
+}  // namespace Engine
