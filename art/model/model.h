@@ -26,4 +26,7 @@ struct Model {
 /// Shows the model at that object. If it has joints, each becomes a child and one of the renderer's parts.
 MeshRenderer& AddModel(Object& object, const Model& model, const Material& material = {});
 
+/// Makes a renderer that `AddModel` made, or one without parts, show another model.
+void ShowModel(MeshRenderer& renderer, const Model& model);
+
 }  // namespace Art

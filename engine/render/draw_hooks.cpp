@@ -5,6 +5,7 @@ namespace Engine::DrawHooks {
 namespace {
 
 struct Hooks {
+    Signal<const View&> pose;
     Signal<const View&, DrawList&, DrawList&> world;
     Signal<DrawList&> overlay;
     Signal<bool&> worldHidden;
@@ -12,6 +13,9 @@ struct Hooks {
 
 }  // namespace
 
+Signal<const View&>& Pose() {
+    return PerRun<Hooks>().pose;
+}
 Signal<const View&, DrawList&, DrawList&>& World() {
     return PerRun<Hooks>().world;
 }

@@ -12,8 +12,11 @@ namespace Engine {
 class DrawList;
 struct View;
 
-/// How the interface gets into the picture. Both are heard only in frames that are drawn.
+/// How the interface and mere show get into the picture. All are heard only in frames that are drawn.
 namespace DrawHooks {
+
+/// For each camera, before anything is culled: the time to pose what moves only to be seen.
+Signal<const View&>& Pose();
 
 /// For each camera: shapes in the world, hidden by what stands in front of them, and shapes that nothing hides.
 Signal<const View&, DrawList& /*inWorld*/, DrawList& /*onTop*/>& World();
