@@ -30,6 +30,7 @@ Commands WorldCommands();
 Commands ScreenCommands();
 Commands SheetCommands();
 Commands CharacterSheetCommands();
+Commands ThemeSheetCommands();
 Commands ServiceCommands();
 Commands StressCommands();
 Commands CheckCommands();

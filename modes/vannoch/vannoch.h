@@ -1,0 +1,7 @@
+#pragma once
+
+#include "modes/shared/shared.h"
+
+namespace Vannoch {
+using namespace Core;
+}
