@@ -35,7 +35,8 @@ void ShowButtons(Object& stage) {
 void ShowSwitches(Object& stage) {
     for (const bool on : {true, false}) {
         const float x = on ? -140 : 140;
-        AddTab(stage, "Tab", Place::Center({x, 70}, {270, 100}), on ? "Skins" : "Coils", Icon(on ? "skin" : "coil")).look->SetOn(on);
+        AddTab(stage, "Tab", Place::Center({x, 70}, {270, 100}), on ? "Skins" : "Coils", Icon(on ? "skin" : "coil"))
+            .look->SetOn(on);
         AddToggle(stage, "Toggle", Place::Center({x, -70}, {190, 92})).look->SetOn(on);
         CompleteTweens(*stage.child(stage.childCount() - 1).FindChild("Knob"));
     }
@@ -69,7 +70,9 @@ void ShowRows(Object& stage) {
 void ShowControls(Object& stage) {
     AddJoystick(stage, "Sample");
     AddActionButton(stage, "Jump", Place::BottomRight({40, 40}, {210, 210}), Icon("jump"), Hue::Blue, "Space");
-    AddBadge(AddMenuButton(stage, "Book", Place::TopRight({60, 50}, {130, 130}), Icon("book"), "Book", Hue::Orange).plate->object(), "!");
+    AddBadge(AddMenuButton(stage, "Book", Place::TopRight({60, 50}, {130, 130}), Icon("book"), "Book", Hue::Orange)
+                 .plate->object(),
+             "!");
 }
 
 void SheetWidgets(Session& session, Arguments& arguments, Answer& answer) {
@@ -104,8 +107,9 @@ void SheetPieces(Session& session, Arguments& arguments, Answer& answer) {
     add("house", [](Object& at) { Level::House(at, "House", {}, 0, Hue::Blue); });
     add("low house", [](Object& at) { Level::House(at, "House", {}, 0, Hue::Orange, 1); });
     for (int grandeur = 0; grandeur <= 3; ++grandeur) {
-        add(fmt::format("lodge {}", grandeur),
-            [=](Object& at) { Level::Lodge(at, "Lodge", {}, 0, {Hue::Sand, Color::Hsv(grandeur * 0.25f, 0.7f, 1), grandeur}); });
+        add(fmt::format("lodge {}", grandeur), [=](Object& at) {
+            Level::Lodge(at, "Lodge", {}, 0, {Hue::Sand, Color::Hsv(grandeur * 0.25f, 0.7f, 1), grandeur});
+        });
     }
     add("wall", [](Object& at) { Level::Wall(at, {-15, 0, 0}, {15, 0, 0}, 6, {Hue::Orange}, Hue::Paper); });
     add("stairs, ramp, ladder", [](Object& at) {
