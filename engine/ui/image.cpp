@@ -29,19 +29,24 @@ std::vector<Vec2> Wedge(float fill, bool clockwise) {
     return corners;
 }
 
-/// `fullSize` decides how thick the border is, so that a short bar keeps the height of its ends.
-void PaintSliced(Painter& painter, const Sprite& sprite, const Area& area, Vec2 fullSize, float scale, Color color) {
+/// Draws the nine slices over `covered`, a part of `whole`. A bar too short for both its ends shows what fits of them.
+void PaintSliced(Painter& painter, const Sprite& sprite, const Area& covered, const Area& whole, float scale,
+                 Color color) {
     const Vec2 near{sprite.border.x, sprite.border.y}, far{sprite.border.z, sprite.border.w};
     const Vec2 both = glm::max(near + far, 1e-3f);
-    const Vec2 unit = glm::min(Vec2(std::min({scale, fullSize.x / both.x, fullSize.y / both.y})), area.size() / both);
+    const float unit = std::min({scale, whole.size().x / both.x, whole.size().y / both.y});
+    const Area area{glm::min(covered.min, whole.max - both * unit), glm::max(covered.max, whole.min + both * unit)};
     const Vec2 points[] = {area.min, area.min + near * unit, area.max - far * unit, area.max};
     const Vec2 cuts[] = {Vec2(0), near / sprite.size(), 1.0f - far / sprite.size(), Vec2(1)};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            const auto cell = [&](const Vec2* lines) {
+            const auto sliceOf = [&](const Vec2* lines) {
                 return Area{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
             };
-            if (!cell(points).IsEmpty()) painter.Quad(sprite, cell(points), cell(cuts), color);
+            const Area slice = sliceOf(points), seen = slice.Intersection(covered);
+            if (seen.IsEmpty()) continue;
+            const Area share{(seen.min - slice.min) / slice.size(), (seen.max - slice.min) / slice.size()};
+            painter.Quad(sprite, seen, sliceOf(cuts).Part(share), color);
         }
     }
 }
@@ -66,11 +71,11 @@ void Image::Paint(Painter& painter, Vec2 size) const {
         return;
     }
     const Area part = BarPart(fillMode, filled);
-    const Area covered{area.min + area.size() * part.min, area.min + area.size() * part.max};
+    const Area covered = area.Part(part);
     if (shown.border == Vec4(0)) {
         painter.Quad(shown, covered, part, color());
     } else {
-        PaintSliced(painter, shown, covered, area.size(), borderScale, color());
+        PaintSliced(painter, shown, covered, area, borderScale, color());
     }
 }
 

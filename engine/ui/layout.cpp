@@ -21,6 +21,11 @@ void Layout::Refresh() {
     RectTree::NoteResized();
 }
 
+void Layout::OnWake() {
+    rect();
+    RectTree::NoteRelinked();
+}
+
 void Layout::Put(Rect& item, Vec2 bottomLeft) {
     item.parts->slot = bottomLeft;
 }

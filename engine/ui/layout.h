@@ -40,7 +40,7 @@ private:
     virtual std::optional<float> ImposedExtent(int axis) const = 0;
     virtual void Arrange(Items items) const = 0;
 
-    void OnWake() override { rect(); }
+    void OnWake() override;
 };
 
 /// Items of their own sizes, one after another.

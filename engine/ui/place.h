@@ -18,6 +18,9 @@ struct Area {
         return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y;
     }
     Area Intersection(const Area& o) const { return {glm::max(min, o.min), glm::min(max, o.max)}; }
+
+    /// The part of it that lies between two fractions of its size.
+    Area Part(const Area& fractions) const { return {min + size() * fractions.min, min + size() * fractions.max}; }
     bool operator==(const Area&) const = default;
 };
 

@@ -71,7 +71,10 @@ void Follow(std::vector<Grip>& grips, const Touch& touch) {
     if (grip == grips.end()) return;
 
     const PointerEvent event{touch.fingerId, touch.position, touch.delta, grip->pressPosition};
-    if (touch.phase == TouchPhase::Began) Tell(grip->pressed, &IPointerListener::OnPointerDown, event);
+    if (touch.phase == TouchPhase::Began) {
+        Tell(grip->dragged, &IDragListener::OnGrab, event);
+        Tell(grip->pressed, &IPointerListener::OnPointerDown, event);
+    }
     if (touch.delta != Vec2(0)) Move(*grip, event);
     if (touch.IsOver()) {
         Lift(*grip, event, touch.phase == TouchPhase::Cancelled);

@@ -31,6 +31,8 @@ protected:
 /// The same for a finger that moves. A drag that begins takes the finger from a pointer listener further down.
 class IDragListener {
 public:
+    /// A finger has come down that may go on to drag.
+    virtual void OnGrab(const PointerEvent& /*event*/) {}
     virtual void OnDragBegin(const PointerEvent& /*event*/) {}
     virtual void OnDrag(const PointerEvent& event) = 0;
     virtual void OnDragEnd(const PointerEvent& /*event*/) {}

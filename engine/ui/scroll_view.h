@@ -42,6 +42,7 @@ private:
     void OnWake() override;
     void OnDisable() override;
     void OnUpdate() override;
+    void OnGrab(const PointerEvent& /*event*/) override { velocity = 0; }
     void OnDragBegin(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnDragEnd(const PointerEvent& event) override;
