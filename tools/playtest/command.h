@@ -29,6 +29,7 @@ Commands InputCommands();
 Commands WorldCommands();
 Commands ScreenCommands();
 Commands SheetCommands();
+Commands ZibbitSheetCommands();
 Commands CharacterSheetCommands();
 Commands ThemeSheetCommands();
 Commands ServiceCommands();

@@ -41,6 +41,7 @@ void main() {
 
 /// Models are posed only when they, or their shadows, may be seen.
 void PoseModels(const View& view) {
+    DrawHooks::Pose()(view);
     Animator::WritePoses(
         [&](const Transform& model) { return view.Sees(model.position(), PoseReach * model.scale().y); });
 }
