@@ -28,7 +28,6 @@ Commands StoreCommands();
 Commands InputCommands();
 Commands WorldCommands();
 Commands ScreenCommands();
-Commands SheetCommands();
 Commands ZibbitSheetCommands();
 Commands CharacterSheetCommands();
 Commands ThemeSheetCommands();

@@ -17,7 +17,8 @@ std::span<const std::string> ChosenNames(Arguments& arguments) {
 void ShootCreatures(Session& session, Arguments& arguments, Answer& answer) {
     const std::string file = arguments.Text();
     std::vector<SheetCell> cells;
-    for (const std::string& name : ChosenNames(arguments)) cells.push_back({name, Art::ZibbitIcon({name}, CreaturePixels)});
+    for (const std::string& name : ChosenNames(arguments))
+        cells.push_back({name, Art::ZibbitIcon({name}, CreaturePixels)});
     ShootSheet(session, cells, file, answer, glm::ivec2(CreaturePixels));
 }
 
@@ -26,7 +27,8 @@ void ShootVariants(Session& session, Arguments& arguments, Answer& answer) {
     std::vector<SheetCell> cells;
     for (const std::string& name : ChosenNames(arguments)) {
         for (const auto variant : EnumValues<Art::ZibbitVariant>()) {
-            cells.push_back({variant == Art::ZibbitVariant::Normal ? name : EnumName(variant), Art::ZibbitIcon({name, variant})});
+            cells.push_back(
+                {variant == Art::ZibbitVariant::Normal ? name : EnumName(variant), Art::ZibbitIcon({name, variant})});
         }
     }
     ShootSheet(session, cells, file, answer);
@@ -35,7 +37,8 @@ void ShootVariants(Session& session, Arguments& arguments, Answer& answer) {
 }  // namespace
 
 Commands ZibbitSheetCommands() {
-    return {{"sheet zibbits", "FILE [FIRST COUNT]", ShootCreatures}, {"sheet variants", "FILE [FIRST COUNT]", ShootVariants}};
+    return {{"sheet zibbits", "FILE [FIRST COUNT]", ShootCreatures},
+            {"sheet variants", "FILE [FIRST COUNT]", ShootVariants}};
 }
 
 }  // namespace Playtest

@@ -1,9 +1,0 @@
-#include "tools/playtest/contact_sheet.h"
-
-namespace Playtest {
-
-Commands SheetCommands() {
-    return {};
-}
-
-}  // namespace Playtest
