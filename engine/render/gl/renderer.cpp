@@ -26,14 +26,17 @@ uniform sampler2D uPicture;
 uniform vec2 uTexel;
 out vec4 oColor;
 
-float Tone(float x, float y) { return dot(texture(uPicture, vCover + vec2(x, y) * uTexel).rgb, vec3(0.3, 0.55, 0.15)); }
+vec3 At(ivec2 texel) { return texelFetch(uPicture, texel, 0).rgb; }
 
 void main() {
 #if SMOOTHS
-    float rising = Tone(0.5, 0.5) - Tone(-0.5, -0.5), falling = Tone(0.5, -0.5) - Tone(-0.5, 0.5);
-    vec2 along = vec2(falling - rising, falling + rising);
-    vec2 reach = along / (max(abs(along.x), abs(along.y)) + 0.04) * 0.7 * uTexel;
-    oColor = vec4((texture(uPicture, vCover + reach).rgb + texture(uPicture, vCover - reach).rgb) * 0.5, 1.0);
+    ivec2 at = ivec2(vCover / uTexel);
+    ivec2 low = max(at - 1, 0), high = min(at + 1, ivec2(1.0 / uTexel - 0.5));
+    vec3 middle = At(at), left = At(ivec2(low.x, at.y)), right = At(ivec2(high.x, at.y));
+    vec3 below = At(ivec2(at.x, low.y)), above = At(ivec2(at.x, high.y));
+    float across = dot(abs(right - left), vec3(1.0)), upward = dot(abs(above - below), vec3(1.0));
+    vec3 along = mix(left + right, below + above, across / (across + upward + 0.001)) * 0.5;
+    oColor = vec4(mix(middle, along, min((across + upward) * 3.0, 0.6)), 1.0);
 #else
     oColor = vec4(texture(uPicture, vCover).rgb, 1.0);
 #endif
