@@ -18,7 +18,7 @@ struct Atmosphere {
 
     Vec3 sunDirection{0.35f, -0.85f, 0.4f};  // the way the light travels
     Color sunColor{0.42f, 0.37f, 0.27f};
-    Color skyLight{0.68f, 0.72f, 0.82f};     // on what faces up, and so the colour of shadows
+    Color skyLight{0.63f, 0.67f, 0.77f};     // on what faces up, and so the colour of shadows
     Color groundLight{0.62f, 0.57f, 0.58f};  // on what faces down
 
     float shadowDistance = 45;  // metres ahead of the camera; 0 for no shadows

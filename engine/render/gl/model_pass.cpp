@@ -5,14 +5,15 @@ namespace {
 
 constexpr int FirstInstanceAttribute = 5;
 constexpr float FullShadowDistance = 14;  // metres; farther models cast the shadow of their far form
-constexpr float SmallestCaster = 0.03f;   // radius over distance
+constexpr float SmallestCaster = 0.045f;  // bulk over distance
 constexpr float BlendedLayerDepth = 4;    // metres within which blended meshes share calls rather than being sorted
 
 enum InstanceFlag { Fogged = 1, Still = 2, Adds = 4 };
 
 struct Ball {
     Vec3 center;
-    float radius;
+    float radius;  // surely holds the model
+    float bulk;    // about half as wide as it looks
 };
 
 /// Cheap and generous for a model with parts: the poses of the parts are worked out only if it is then drawn.
@@ -21,9 +22,10 @@ Ball BallAround(const MeshRenderer& renderer) {
     const Ref<Transform> anchor =
         renderer.parts.empty() || !renderer.parts[0] ? renderer.transform() : renderer.parts[0];
     const Vec3 scale = glm::abs(anchor->scale());
-    if (renderer.parts.empty()) return {anchor->TransformPoint(local.center()), Length(local.size() * scale) / 2};
+    const float bulk = Length(local.size() * scale) / 2;
+    if (renderer.parts.empty()) return {anchor->TransformPoint(local.center()), bulk, bulk};
     const float reach = Length(glm::max(glm::abs(local.min), glm::abs(local.max)));
-    return {anchor->position(), (reach * 2 + 1) * std::max({scale.x, scale.y, scale.z})};
+    return {anchor->position(), (reach * 2 + 1) * std::max({scale.x, scale.y, scale.z}), bulk};
 }
 
 GLenum HiddenFace(const MeshRenderer& renderer) {
@@ -61,7 +63,7 @@ void ModelPass::Prepare(std::span<const MeshRenderer* const> renderers, const Si
 void ModelPass::Consider(const MeshRenderer& renderer, const Sight& sight) {
     const Material& material = renderer.material();
     if (material.color.a <= 0 || material.arc >= 360 || !sight.camera.layers.Has(renderer.object().layer())) return;
-    const auto [center, radius] = BallAround(renderer);
+    const auto [center, radius, bulk] = BallAround(renderer);
     const float distance = Distance(center, sight.camera.position);
     const float nearest = renderer.parts.empty() ? distance - radius : distance;
     if (!sight.portraitRoot && (nearest > renderer.cullDistance || IsSpeck(radius, distance))) return;
@@ -70,7 +72,7 @@ void ModelPass::Consider(const MeshRenderer& renderer, const Sight& sight) {
     const bool seen = sight.portraitRoot || sight.camera.Sees(center, radius);
     const bool inSun = sight.sun && sight.sun->Sees(center, radius);
     const bool casts = inSun && renderer.castsShadow && !IsBlended(material) && material.arc <= 0 &&
-                       (sight.portraitRoot || radius > distance * SmallestCaster);
+                       (sight.portraitRoot || bulk > distance * SmallestCaster);
     const auto formBeyond = [&](float limit) -> const SharedMesh& {
         return renderer.farMesh && distance > limit && !sight.portraitRoot ? renderer.farMesh : renderer.mesh();
     };

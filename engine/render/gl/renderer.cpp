@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/portrait_painter.h"
+#include "engine/render/gl/present_pass.h"
 
 namespace Engine {
 namespace {
@@ -18,29 +19,6 @@ constexpr std::chrono::milliseconds PortraitTimePerFrame{4};
 constexpr float LargeShareOfScreen = 0.04f;
 constexpr float PoseReach = 6;           // metres
 constexpr float DropShadowLift = 0.25f;  // metres above the feet, so that the ground they stand on has it too
-
-// Where multisampling is too dear, each pixel is blurred along the edge that its four corners show.
-constexpr std::string_view PresentShader = R"(
-in vec2 vCover;
-uniform sampler2D uPicture;
-uniform vec2 uTexel;
-out vec4 oColor;
-
-vec3 At(ivec2 texel) { return texelFetch(uPicture, texel, 0).rgb; }
-
-void main() {
-#if SMOOTHS
-    ivec2 at = ivec2(vCover / uTexel);
-    ivec2 low = max(at - 1, 0), high = min(at + 1, ivec2(1.0 / uTexel - 0.5));
-    vec3 middle = At(at), left = At(ivec2(low.x, at.y)), right = At(ivec2(high.x, at.y));
-    vec3 below = At(ivec2(at.x, low.y)), above = At(ivec2(at.x, high.y));
-    float across = dot(abs(right - left), vec3(1.0)), upward = dot(abs(above - below), vec3(1.0));
-    vec3 along = mix(left + right, below + above, across / (across + upward + 0.001)) * 0.5;
-    oColor = vec4(mix(middle, along, min((across + upward) * 3.0, 0.6)), 1.0);
-#else
-    oColor = vec4(texture(uPicture, vCover).rgb, 1.0);
-#endif
-})";
 
 /// Models are posed only when they, or their shadows, may be seen.
 void PoseModels(const View& view) {
@@ -84,7 +62,7 @@ struct Renderer::Passes {
     PortraitPainter painter{stage};
     RenderTarget world{isSoftware ? 0 : HardwareSamples};
     RenderTarget offscreen;
-    Gl::Program present{Gl::CoverVertexShader, PresentShader, fmt::format("#define SMOOTHS {:d}", isSoftware)};
+    PresentPass present;
 
     std::vector<Layer> layers;
     DrawList overlay;
@@ -110,13 +88,7 @@ FrameStats Renderer::Passes::Draw(Output output, Portraits portraits) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     });
-    if (picture) {
-        Gl::SetState(Gl::Depth::Ignore, false);
-        Gl::BindTexture(0, picture);
-        present.Use();
-        present.Set("uTexel", 1.0f / Vec2(worldSize));
-        meter.DrawCover();
-    }
+    if (picture) present.Draw(picture, isSoftware && worldSize == size, meter);
     stage.quads.Draw(
         overlay, {.toClip = glm::ortho<float>(0, size.x, 0, size.y), .largeArea = size.x * size.y * LargeShareOfScreen},
         meter);

@@ -79,6 +79,7 @@ void main() {
 #endif
 #if HULL
     world += normal * iPlace.z;
+    world += normalize(world - uEye) * iPlace.z * 4.0;  // behind the model's own details, so only its silhouette shows
     vColor = vec4(iColor.rgb, fogged);
 #endif
     gl_Position = uWorldToClip * vec4(world, 1.0);

@@ -1,0 +1,207 @@
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/portrait.h"
+#include "engine/render/renderer.h"
+#include "engine/render/world_sprite.h"
+#include "tests/support/engine_test.h"
+
+namespace Engine {
+namespace {
+
+constexpr int Pixels = 100;
+constexpr Color Sky = Colors::Blue;
+
+/// A square of side 2 that faces -Z.
+void AddSquare(MeshData& data, std::uint8_t part = 0) {
+    const auto first = static_cast<std::uint32_t>(data.vertices.size());
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+        data.vertices.push_back({.position = {corner, 0}, .normal = Axis::Back, .part = part});
+    }
+    for (const int corner : {0, 1, 2, 0, 2, 3}) data.indices.push_back(first + corner);
+}
+
+SharedMesh Squares(int parts = 1) {
+    MeshData data;
+    for (int part = 0; part < parts; ++part) AddSquare(data, part);
+    return MakeMesh(std::move(data));
+}
+
+struct HasWindow {
+    Window window{{.size = {Pixels, Pixels}, .offscreen = true}};
+};
+
+/// The camera sees the plane z = 0 from -5 to 5 each way, against a plain sky.
+class DrawingTest : HasWindow, public EngineTest {
+protected:
+    DrawingTest() {
+        Screen::SetSize(Pixels, Pixels);
+        NewObject("Camera", {0, 0, -5}).Add<Camera>().fieldOfView = 90;
+        environment = NewObject().Add<Environment>(
+            Atmosphere{.skyTop = Sky, .horizon = Sky, .skyBottom = Sky, .clouds = 0, .shadowDistance = 0});
+    }
+
+    MeshRenderer& NewSquare(Vec3 position, Color color) {
+        return NewObject("Square", position).Add<MeshRenderer>(square, Material{.color = color, .unlit = true});
+    }
+
+    Vec3 ColorAt(Vec2 point) {
+        const glm::ivec2 pixel = (Vec2(point.x, -point.y) / 10.0f + 0.5f) * float{Pixels};
+        const Picture picture = renderer.Screenshot();
+        const auto* rgb = &picture.pixels[(pixel.y * Pixels + pixel.x) * 4];
+        return Vec3(rgb[0], rgb[1], rgb[2]) / 255.0f;
+    }
+
+    ::testing::AssertionResult Shows(Vec2 point, Color color) {
+        return IsNear(ColorAt(point), {color.r, color.g, color.b}, 0.03f);
+    }
+
+    Renderer renderer;
+    SharedMesh square = Squares();
+    Ref<Environment> environment;
+};
+
+TEST_F(DrawingTest, EqualMeshesShareACallAndKeepTheirOwnColoursAndParts) {
+    const int emptyCalls = renderer.DrawOffscreen().drawCalls;
+    square = Squares(2);
+    std::vector<Ref<Object>> heads;
+    for (const auto& [x, color] : {std::pair(-3.0f, Colors::Red), {3.0f, Colors::Green}, {300.0f, Colors::White}}) {
+        auto& model = NewSquare({x, 0, 0}, color);
+        heads.emplace_back(model.object().AddChild("Head", {0, 3, 0}));
+        model.parts = {model.object(), heads.back()};
+    }
+    EXPECT_EQ(renderer.DrawOffscreen().drawCalls, emptyCalls + 1);
+    EXPECT_TRUE(Shows({-3, 3}, Colors::Red));
+    EXPECT_TRUE(Shows({3, 3}, Colors::Green));
+
+    heads[0]->SetLocalPosition({0, -3, 0});
+    heads[1]->SetActive(false);
+    EXPECT_TRUE(Shows({-3, -3}, Colors::Red));
+    EXPECT_TRUE(Shows({3, 3}, Sky));
+    EXPECT_TRUE(Shows({3, 0}, Colors::Green));
+}
+
+TEST_F(DrawingTest, DistanceChoosesTheFormAndThenCulls) {
+    const int empty = renderer.DrawOffscreen().triangles;
+    auto& model = NewObject().Add<MeshRenderer>(Squares(5));
+    model.farMesh = square;
+    model.farDistance = 20;
+    model.cullDistance = 40;
+    for (const auto& [z, triangles] : {std::pair(0, 10), {25, 2}, {45, 0}, {-20, 0}}) {
+        model.transform().SetPosition({0, 0, z});
+        EXPECT_EQ(renderer.DrawOffscreen().triangles - empty, triangles) << z;
+    }
+}
+
+TEST_F(DrawingTest, MergedSceneryStillFollowsItsObjects) {
+    const int emptyCalls = renderer.DrawOffscreen().drawCalls;
+    std::vector<Ref<MeshRenderer>> walls;
+    for (const float x : {-3.0f, 0.0f, 3.0f}) {
+        square = Squares();
+        walls.emplace_back(NewSquare({x, 0, 0}, Colors::Red))->isStatic = true;
+    }
+    EXPECT_EQ(renderer.DrawOffscreen().drawCalls, emptyCalls + 1);
+
+    walls[0]->object().SetActive(false);
+    EXPECT_TRUE(Shows({-3, 0}, Sky));
+    walls[0]->object().SetActive(true);
+    walls[1]->SetColor(Colors::Green);
+    walls[2]->transform().Translate({0, 3, 0});
+    EXPECT_TRUE(Shows({0, 0}, Colors::Green));
+    EXPECT_TRUE(Shows({3, 0}, Sky));
+    EXPECT_TRUE(Shows({3, 3}, Colors::Red));
+
+    // Most of what was merged is now dead, so the next arrival rebuilds it.
+    NewSquare({0, -3, 0}, Colors::Yellow).isStatic = true;
+    EXPECT_TRUE(Shows({0, -3}, Colors::Yellow));
+    EXPECT_TRUE(Shows({-3, 0}, Colors::Red));
+    walls[0]->object().DestroyNow();
+    EXPECT_TRUE(Shows({-3, 0}, Sky));
+}
+
+TEST_F(DrawingTest, BlendingAndFog) {
+    NewSquare({-3, 0, 0}, Colors::Red.WithAlpha(0.5f));
+    NewSquare({3, 0, 0}, Colors::Red).EditMaterial().blend = Blend::Additive;
+    NewSquare({0, 0, 0}, Colors::Green);
+    EXPECT_TRUE(Shows({-3, 0}, {0.5f, 0, 0.5f}));
+    EXPECT_TRUE(Shows({3, 0}, Colors::Magenta));
+
+    environment->atmosphere.fogStart = 0;
+    environment->atmosphere.fogEnd = 10;
+    EXPECT_TRUE(Shows({0, 0}, {0, 0.5f, 0.5f}));
+}
+
+TEST_F(DrawingTest, TheSunCastsShadows) {
+    environment->atmosphere.sunDirection = {1, 0, 1};
+    environment->atmosphere.shadowDistance = 20;
+    auto& wall = NewObject("Wall");
+    wall.SetLocalScale(5);
+    wall.Add<MeshRenderer>(square, Material{.color = Colors::Gray}).isStatic = true;
+    auto& caster = NewSquare({0, 0, -3}, Colors::Red);
+    EXPECT_LT(ColorAt({3.3f, 0}).r, ColorAt({-3.3f, 0}).r * 0.85f);
+    caster.castsShadow = false;
+    EXPECT_TRUE(IsNear(ColorAt({3.3f, 0}), ColorAt({-3.3f, 0}), 0.01f));
+}
+
+TEST_F(DrawingTest, ARingFillsClockwiseFromTheTop) {
+    auto& sprite = NewObject().Add<WorldSprite>(Sprite{MakeTexture(1, 1, {}, {255, 0, 0, 255})}, Vec2(8));
+    MeshData data;
+    AddSquare(data);
+    for (Vertex& vertex : data.vertices) vertex.position = Vec3(vertex.position.x, 0, vertex.position.y) * 4.0f;
+    auto& disc = NewObject().Add<MeshRenderer>(MakeMesh(data), Material{.color = Colors::Red, .unlit = true});
+    disc.transform().SetRotation(Euler(-90, 0, 0));
+
+    const Vec2 quarters[] = {{2, 2}, {2, -2}, {-2, -2}, {-2, 2}};
+    for (Drawable* ring : std::initializer_list<Drawable*>{&sprite, &disc}) {
+        sprite.SetEnabled(ring == &sprite);
+        disc.SetEnabled(ring == &disc);
+        for (int filled = 0; filled <= 4; ++filled) {
+            ring->EditMaterial().SetFloat("_Arc2", 360 - 90 * filled);
+            for (int i = 0; i < 4; ++i) EXPECT_TRUE(Shows(quarters[i], i < filled ? Colors::Red : Sky)) << filled;
+        }
+    }
+}
+
+TEST_F(DrawingTest, TheOverlayMixesTexturesClipsAndSeesLaterWrites) {
+    std::vector<Sprite> stripes;
+    for (std::uint8_t i = 0; i < 10; ++i) stripes.push_back({MakeTexture(1, 1, {}, {std::uint8_t(i * 25), 0, 0, 255})});
+    DrawHooks::Overlay().Add(&owner, [&](DrawList& list) {
+        for (int i = 0; i < 10; ++i) list.AddSprite(stripes[i], {i * 10 + 5, 5, 0}, {5, 0, 0}, {0, 5, 0}, {});
+        list.SetClip(ScreenRect{{0, 50}, {50, 100}});
+        list.AddSprite({}, {50, 50, 0}, {50, 0, 0}, {0, 50, 0}, Colors::Green);
+    });
+    for (int i = 0; i < 10; ++i) EXPECT_TRUE(Shows({i - 4.5f, -4.5f}, {i * 25 / 255.0f, 0, 0})) << i;
+    EXPECT_TRUE(Shows({-2, 2}, Colors::Green));
+    EXPECT_TRUE(Shows({2, 2}, Sky));
+
+    stripes[0].texture->Write(0, 0, 1, 1, std::vector<std::uint8_t>(4, 255));
+    EXPECT_TRUE(Shows({-4.5f, -4.5f}, Colors::White));
+}
+
+TEST_F(DrawingTest, PortraitsArePaintedOnlyWhenShownAndAFewAtATime) {
+    int built = 0;
+    const auto recipe = [&](Object& root) {
+        ++built;
+        root.AddChild("Top", {0, 1, 0}).Add<MeshRenderer>(square, Material{.color = Colors::Red, .unlit = true});
+        root.AddChild("Bottom", {0, -1, 0}).Add<MeshRenderer>(square, Material{.color = Colors::Green, .unlit = true});
+    };
+    std::vector<Sprite> icons;
+    for (int i = 0; i < 40; ++i) icons.push_back(Portrait(recipe, {.yaw = 180, .pitch = 0}));
+    DrawHooks::Overlay().Add(&owner, [&](DrawList& list) {
+        for (int i = 0; i < 20; ++i) list.AddSprite(icons[i], {50, 50, 0}, {50, 0, 0}, {0, 50, 0}, {});
+    });
+    const int roots = Scenes::Current().rootCount();
+    renderer.DrawOffscreen();
+    EXPECT_GT(built, 0);
+    EXPECT_LT(built, 10);
+
+    EXPECT_TRUE(Shows({0, 4}, Colors::Red));
+    EXPECT_TRUE(Shows({0, -4}, Colors::Green));
+    EXPECT_TRUE(Shows({4, 0}, Sky));
+    EXPECT_EQ(built, 20);
+    EXPECT_EQ(Scenes::Current().rootCount(), roots);
+}
+
+}  // namespace
+}  // namespace Engine
