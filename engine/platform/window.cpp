@@ -71,3 +71,10 @@ void Window::Present() {
 }
 
 }  // namespace Engine
+
+#if __has_feature(address_sanitizer)
+// The graphics driver is never unloaded, or the leak check would find its globals' memory with nothing pointing to it.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif

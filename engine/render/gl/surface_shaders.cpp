@@ -231,6 +231,14 @@ SurfaceShaders::SurfaceShaders() {
     glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
     Gl::SetSampling(GL_TEXTURE_2D_ARRAY, Gl::IsSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR,
                     GL_LINEAR, GL_REPEAT);
+
+    // What nearly every scene needs is compiled now rather than in the middle of play.
+    const auto compile = [&](unsigned features) { variants.try_emplace(features, features); };
+    for (const unsigned source : {0u, +Instanced}) {
+        for (const unsigned look : {0u, +Patterned, +Shadowed, Patterned | Shadowed, +DepthOnly})
+            compile(source | look);
+    }
+    for (const unsigned look : {+Hull, +Blended, Blended | Textured, Textured | Shadowed}) compile(Instanced | look);
 }
 
 void SurfaceShaders::Begin(const Lighting& next) {

@@ -36,7 +36,7 @@ enum SurfaceFeature : unsigned {
     Shadowed = 1 << 7,
 };
 
-/// The variants of the shader that draws every mesh, each compiled when it is first wanted.
+/// The variants of the shader that draws every mesh. A rare one is compiled when it is first wanted.
 class SurfaceShaders {
 public:
     SurfaceShaders();
