@@ -32,7 +32,7 @@ void SheetGuards(Session& session, Arguments& arguments, Answer& answer) {
 
 /// Three moments of every clip, with a slap in hand.
 void SheetPoses(Session& session, Arguments& arguments, Answer& answer) {
-    const PortraitSettings view{.yaw = 50, .frame = Bounds{{-0.7f, 0, -0.7f}, {0.7f, 2.3f, 1.1f}}};
+    const PortraitSettings view{.yaw = -50, .frame = Bounds{{-0.7f, 0, -0.7f}, {0.7f, 2.4f, 1.1f}}};
     std::vector<SheetCell> cells;
     for (const auto& [name, clip] : Art::Rig::Clips().clips) {
         for (const float share : {0.05f, 0.3f, 0.55f}) {
