@@ -82,6 +82,18 @@ TEST_F(DrawingTest, EqualMeshesShareACallAndKeepTheirOwnColoursAndParts) {
     EXPECT_TRUE(Shows({3, 0}, Colors::Green));
 }
 
+TEST_F(DrawingTest, ManyCopiesTakeOneCallAndSoDoManySmallMeshes) {
+    const int emptyCalls = renderer.DrawOffscreen().drawCalls;
+    for (int i = 0; i < 300; ++i) NewSquare({i == 299 ? -3 : 0, 3, 0}, i == 299 ? Colors::Red : Colors::White);
+    for (int i = 0; i < 300; ++i) {
+        square = Squares();
+        NewSquare({i == 299 ? 3 : 0, -3, 0}, i == 299 ? Colors::Green : Colors::White);
+    }
+    EXPECT_EQ(renderer.DrawOffscreen().drawCalls, emptyCalls + 2);
+    EXPECT_TRUE(Shows({-3, 3}, Colors::Red));
+    EXPECT_TRUE(Shows({3, -3}, Colors::Green));
+}
+
 TEST_F(DrawingTest, DistanceChoosesTheFormAndThenCulls) {
     const int empty = renderer.DrawOffscreen().triangles;
     auto& model = NewObject().Add<MeshRenderer>(Squares(5));

@@ -65,6 +65,7 @@ const GpuMesh& GpuStore::Upload(const SharedMesh& mesh) {
     Gl::Fill(GL_ARRAY_BUFFER, copy.vertices, vertices, GL_STATIC_DRAW);
     Gl::Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh->indices(), GL_STATIC_DRAW);
     GpuVertex::SetAttributes();
+    copy.packed = std::move(vertices);
     mesh->uploaded = meshes.back();
     return copy;
 }

@@ -13,7 +13,7 @@ struct GpuVertex {
     std::array<std::int8_t, 4> normal;  // w: glow
     Bytes4 color;
     Vec2 uv;
-    Bytes4 extra;  // a model's: part, keeps colour. Scenery's: pattern, pattern strength
+    Bytes4 extra;  // a model's: part, keeps colour, instance (2 bytes). Scenery's: pattern, pattern strength
 
     /// Lays out the bound vertex array for a bound buffer of these.
     static void SetAttributes();
@@ -23,6 +23,7 @@ struct GpuVertex {
 struct GpuMesh {
     Gl::VertexArray layout;
     Gl::Buffer vertices, indices;
+    std::vector<GpuVertex> packed;  // kept for bundling
     std::weak_ptr<const Mesh> source;
     int serial = 0;  // in the order of upload: sorts draws the same way in every run
 };

@@ -3,7 +3,9 @@
 namespace Engine {
 namespace {
 
-constexpr int FirstInstanceAttribute = 5;
+constexpr int RecordsPerInstance = 5;
+constexpr std::size_t MostBundledVertices = 400;  // of all the instances of one mesh
+constexpr std::size_t MostBundledInstances = 1 << 16;
 constexpr float FullShadowDistance = 14;  // metres; farther models cast the shadow of their far form
 constexpr float SmallestCaster = 0.045f;  // bulk over distance
 constexpr float BlendedLayerDepth = 4;    // metres within which blended meshes share calls rather than being sorted
@@ -47,16 +49,22 @@ bool IsActiveBelow(const Object& object, const Object& root) {
     return &object == &root || (object.activeSelf() && object.parent() && IsActiveBelow(*object.parent(), root));
 }
 
+ModelPass::ModelPass(GpuStore& store) : store(store) {
+    glBindVertexArray(bundle.layout);
+    glBindBuffer(GL_ARRAY_BUFFER, bundle.vertices);
+    GpuVertex::SetAttributes();
+}
+
 void ModelPass::Prepare(std::span<const MeshRenderer* const> renderers, const Sight& sight) {
     items.clear();
     instances.clear();
-    matrixRows.clear();
+    records.clear();
     for (const MeshRenderer* renderer : renderers) Consider(*renderer, sight);
     std::ranges::sort(items, {}, [](const Item& item) {
-        const Call& call = item.call;
-        return std::tuple(call.stage, item.layer, call.features, call.mesh->serial, call.texture, call.cull,
-                          item.instance);
+        const auto& [stage, features, texture, cull] = item.call;
+        return std::tuple(stage, item.layer, features, texture, cull, item.uploaded->serial, item.instance);
     });
+    PlanBatches();
     if (!items.empty()) Send();
 }
 
@@ -91,7 +99,7 @@ void ModelPass::Consider(const MeshRenderer& renderer, const Sight& sight) {
 }
 
 ModelPass::Pose ModelPass::AddPose(const MeshRenderer& renderer, const SharedMesh& mesh, const Sight& sight) {
-    const std::size_t first = matrixRows.size() / 3;
+    const std::size_t first = records.size() / 3;
     if (renderer.parts.empty() || (mesh != renderer.mesh() && mesh->partBounds().size() <= 1)) {
         AddMatrix(renderer.transform().matrix());
         return {first, 0};
@@ -105,7 +113,7 @@ ModelPass::Pose ModelPass::AddPose(const MeshRenderer& renderer, const SharedMes
 }
 
 void ModelPass::AddMatrix(const Mat4& m) {
-    for (int row = 0; row < 3; ++row) matrixRows.emplace_back(m[0][row], m[1][row], m[2][row], m[3][row]);
+    for (int row = 0; row < 3; ++row) records.emplace_back(m[0][row], m[1][row], m[2][row], m[3][row]);
 }
 
 void ModelPass::AddSurface(const MeshRenderer& renderer, const SharedMesh& mesh, Pose pose, float distance,
@@ -137,52 +145,77 @@ void ModelPass::AddSurface(const MeshRenderer& renderer, const SharedMesh& mesh,
 
 void ModelPass::Add(Call call, const SharedMesh& mesh, const Instance& instance, float layer) {
     call.features |= Instanced;
-    call.mesh = &store.Upload(mesh);
-    call.indexCount = mesh->indices().size();
-    items.push_back({call, layer, static_cast<std::uint32_t>(instances.size())});
+    items.push_back({call, mesh.get(), &store.Upload(mesh), layer, static_cast<std::uint32_t>(instances.size())});
     instances.push_back(instance);
 }
 
-void ModelPass::Send() {
-    sortedInstances.clear();
-    for (const Item& item : items) sortedInstances.push_back(instances[item.instance]);
-    Gl::Fill(GL_ARRAY_BUFFER, instanceBuffer, sortedInstances);
+void ModelPass::PlanBatches() {
+    batches.clear();
+    bundleVertices.clear();
+    bundleIndices.clear();
+    std::optional<std::size_t> bundled;  // the batch that the bundle is filling
+    for (std::size_t first = 0, end = 0; first < items.size(); first = end) {
+        const Item& item = items[first];
+        while (end < items.size() && items[end].call == item.call && items[end].mesh == item.mesh) ++end;
+        if (item.mesh->vertices().size() * (end - first) > MostBundledVertices || end > MostBundledInstances) {
+            batches.push_back({item.call, item.uploaded->layout, 0, item.mesh->indices().size(), first, end - first});
+            if (item.call.stage == Stage::Blended) bundled.reset();  // keeps the order from far to near
+            continue;
+        }
+        if (!bundled || batches[*bundled].call != item.call) {
+            bundled = batches.size();
+            batches.push_back({item.call, bundle.layout, bundleIndices.size(), 0});
+        }
+        for (std::size_t instance = first; instance < end; ++instance) Bundle(item, instance);
+        batches[*bundled].indexCount = bundleIndices.size() - batches[*bundled].firstIndex;
+    }
+}
 
-    const int height = (matrixRows.size() + MatrixTextureWidth - 1) / MatrixTextureWidth;
-    matrixRows.resize(height * MatrixTextureWidth);
-    Gl::BindTexture(MatrixUnit, matrixTexture);
-    if (height > matrixTextureHeight) {
-        matrixTextureHeight = height * 2;
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, MatrixTextureWidth, matrixTextureHeight, 0, GL_RGBA, GL_FLOAT,
+void ModelPass::Bundle(const Item& item, std::size_t instance) {
+    const std::size_t firstVertex = bundleVertices.size(), firstIndex = bundleIndices.size();
+    bundleVertices.insert(bundleVertices.end(), item.uploaded->packed.begin(), item.uploaded->packed.end());
+    bundleIndices.insert(bundleIndices.end(), item.mesh->indices().begin(), item.mesh->indices().end());
+    for (GpuVertex& vertex : std::span(bundleVertices).subspan(firstVertex)) {
+        vertex.extra[2] = instance & 255;
+        vertex.extra[3] = instance >> 8;
+    }
+    for (std::uint32_t& index : std::span(bundleIndices).subspan(firstIndex)) index += firstVertex;
+}
+
+void ModelPass::Send() {
+    glBindVertexArray(bundle.layout);
+    Gl::Fill(GL_ARRAY_BUFFER, bundle.vertices, bundleVertices);
+    Gl::Fill(GL_ELEMENT_ARRAY_BUFFER, bundle.indices, bundleIndices);
+
+    firstInstanceRecord = records.size();
+    for (const Item& item : items) {
+        const auto& [color, emission, uv, surface, place] = instances[item.instance];
+        records.insert(records.end(), {color, emission, uv, surface, place});
+    }
+    const int height = (records.size() + RecordTextureWidth - 1) / RecordTextureWidth;
+    records.resize(height * RecordTextureWidth);
+    Gl::BindTexture(RecordUnit, recordTexture);
+    if (height > recordTextureHeight) {
+        recordTextureHeight = height * 2;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, RecordTextureWidth, recordTextureHeight, 0, GL_RGBA, GL_FLOAT,
                      nullptr);
         Gl::SetSampling(GL_TEXTURE_2D, GL_NEAREST, GL_NEAREST, GL_CLAMP_TO_EDGE);
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, MatrixTextureWidth, height, GL_RGBA, GL_FLOAT, matrixRows.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, RecordTextureWidth, height, GL_RGBA, GL_FLOAT, records.data());
 }
 
 void ModelPass::Draw(Stage stage, SurfaceShaders& shaders, Gl::Meter& meter) {
-    Gl::BindTexture(MatrixUnit, matrixTexture);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    Gl::BindTexture(RecordUnit, recordTexture);
     const bool blends = stage == Stage::Blended;
-    const Call* previous = nullptr;
-    for (std::size_t first = 0, end = 0; first < items.size(); first = end) {
-        const Call& call = items[first].call;
-        while (end < items.size() && items[end].call == call) ++end;
+    for (const Batch& batch : batches) {
+        const Call& call = batch.call;
         if (call.stage != stage) continue;
-
-        if (!previous || previous->features != call.features || previous->cull != call.cull) {
-            shaders.Use(call.features);
-            Gl::SetState(blends ? Gl::Depth::Test : Gl::Depth::TestAndWrite, blends, call.cull);
-        }
-        previous = &call;
+        const int firstRecord = firstInstanceRecord + batch.firstInstance * RecordsPerInstance;
+        shaders.Use(call.features).Set("uFirstInstance", firstRecord);
+        Gl::SetState(blends ? Gl::Depth::Test : Gl::Depth::TestAndWrite, blends, call.cull);
         if (call.texture) Gl::BindTexture(PictureUnit, call.texture);
-        glBindVertexArray(call.mesh->layout);
-        for (std::size_t field = 0; field < sizeof(Instance) / sizeof(Vec4); ++field) {
-            Gl::SetAttribute(FirstInstanceAttribute + field, 4, Gl::Field::Float, sizeof(Instance),
-                             first * sizeof(Instance) + field * sizeof(Vec4));
-            glVertexAttribDivisor(FirstInstanceAttribute + field, 1);
-        }
-        meter.DrawTriangles(0, call.indexCount, end - first);
+        glBindVertexArray(batch.layout);
+        meter.DrawTriangles(batch.firstIndex, batch.indexCount, batch.instanceCount);
     }
 }
 

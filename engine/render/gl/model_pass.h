@@ -7,9 +7,10 @@
 namespace Engine {
 
 /// Draws the meshes that are not merged: culls them, picks their form, and draws equal ones as instances.
+/// Small meshes with few instances are copied into one bundle, so that a crowd of different creatures is one call.
 class ModelPass {
 public:
-    explicit ModelPass(GpuStore& store) : store(store) {}
+    explicit ModelPass(GpuStore& store);
 
     struct Sight {
         const View& camera;
@@ -37,8 +38,6 @@ private:
     struct Call {
         Stage stage;
         unsigned features;
-        const GpuMesh* mesh;
-        std::size_t indexCount;
         GLuint texture;
         GLenum cull;
 
@@ -47,8 +46,17 @@ private:
 
     struct Item {
         Call call;
+        const Mesh* mesh;
+        const GpuMesh* uploaded;
         float layer;  // blended ones are drawn from the lowest up
         std::uint32_t instance;
+    };
+
+    struct Batch {
+        Call call;
+        GLuint layout;
+        std::size_t firstIndex, indexCount;
+        std::size_t firstInstance = 0, instanceCount = 1;
     };
 
     /// Where a renderer's matrices are: the first, and how many follow it.
@@ -59,16 +67,24 @@ private:
     void AddMatrix(const Mat4& matrix);
     void AddSurface(const MeshRenderer& renderer, const SharedMesh& mesh, Pose pose, float distance, bool shadowed);
     void Add(Call call, const SharedMesh& mesh, const Instance& instance, float layer = 0);
+    void PlanBatches();
+    void Bundle(const Item& item, std::size_t instance);
     void Send();
     void Draw(Stage stage, SurfaceShaders& shaders, Gl::Meter& meter);
 
     GpuStore& store;
     std::vector<Item> items;
-    std::vector<Instance> instances, sortedInstances;
-    std::vector<Vec4> matrixRows;
-    Gl::Buffer instanceBuffer;
-    Gl::Texture matrixTexture;
-    int matrixTextureHeight = 0;
+    std::vector<Instance> instances;
+    std::vector<Batch> batches;
+
+    std::vector<GpuVertex> bundleVertices;
+    std::vector<std::uint32_t> bundleIndices;
+    GpuMesh bundle;
+
+    std::vector<Vec4> records;  // the rows of the matrices, then the instances in the order of the items
+    std::size_t firstInstanceRecord = 0;
+    Gl::Texture recordTexture;
+    int recordTextureHeight = 0;
 };
 
 /// Whether an object would be active if `root` were.

@@ -14,13 +14,11 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
 layout(location = 4) in vec4 aExtra;
 #if INSTANCED
-layout(location = 5) in vec4 iColor;
-layout(location = 6) in vec4 iEmission;  // w: finish
-layout(location = 7) in vec4 iUv;        // scale, offset
-layout(location = 8) in vec4 iSurface;   // pattern, pattern strength, gloss, unlit
-layout(location = 9) in vec4 iPlace;     // first matrix, last part, arc or outline width, flags
 const int FOGGED = 1, STILL = 2, ADDS = 4;
-uniform highp sampler2D uMatrices;
+uniform highp sampler2D uRecords;
+uniform int uFirstInstance;  // the texel at which the call's instances begin
+
+vec4 Record(int texel) { return texelFetch(uRecords, ivec2(texel & 1023, texel >> 10), 0); }
 #endif
 uniform mat4 uWorldToClip;
 uniform vec3 uEye, uToSun, uSunColor, uSkyLight, uGroundLight;
@@ -62,10 +60,14 @@ vec2 Projected(vec3 point, vec3 normal) {
 
 void main() {
 #if INSTANCED
-    int matrix = int(iPlace.x + min(aExtra.x, iPlace.y));
-    ivec2 texel = ivec2((matrix & 255) * 3, matrix >> 8);
-    mat3x4 rows = mat3x4(texelFetch(uMatrices, texel, 0), texelFetch(uMatrices, texel + ivec2(1, 0), 0),
-                         texelFetch(uMatrices, texel + ivec2(2, 0), 0));
+    int instance = uFirstInstance + (gl_InstanceID + int(aExtra.z + aExtra.w * 256.0)) * 5;
+    vec4 iColor = Record(instance);
+    vec4 iEmission = Record(instance + 1);  // w: finish
+    vec4 iUv = Record(instance + 2);        // scale, offset
+    vec4 iSurface = Record(instance + 3);   // pattern, pattern strength, gloss, unlit
+    vec4 iPlace = Record(instance + 4);     // first matrix, last part, arc or outline width, flags
+    int matrix = int(iPlace.x + min(aExtra.x, iPlace.y)) * 3;
+    mat3x4 rows = mat3x4(Record(matrix), Record(matrix + 1), Record(matrix + 2));
     vec3 world = vec4(aPosition, 1.0) * rows;
     vec3 scaleSquared = rows[0].xyz * rows[0].xyz + rows[1].xyz * rows[1].xyz + rows[2].xyz * rows[2].xyz + 1e-12;
     vec3 normal = vec4(aNormal.xyz / scaleSquared, 0.0) * rows;
@@ -221,7 +223,7 @@ SurfaceShaders::Variant::Variant(unsigned features) : program(VertexShader, Frag
     program.Set("uPicture", PictureUnit);
     program.Set("uPatterns", PatternUnit);
     program.Set("uShadowMap", ShadowUnit);
-    program.Set("uMatrices", MatrixUnit);
+    program.Set("uRecords", RecordUnit);
 }
 
 SurfaceShaders::SurfaceShaders() {
@@ -247,11 +249,12 @@ void SurfaceShaders::Begin(const Lighting& next) {
     Gl::BindTexture(PatternUnit, patterns, GL_TEXTURE_2D_ARRAY);
 }
 
-void SurfaceShaders::Use(unsigned features) {
+const Gl::Program& SurfaceShaders::Use(unsigned features) {
     if (lighting->shadowTexel == 0) features &= ~Shadowed;
     Variant& variant = variants.try_emplace(features, features).first->second;
     variant.program.Use();
     if (std::exchange(variant.pass, pass) != pass) SetUniforms(variant.program);
+    return variant.program;
 }
 
 void SurfaceShaders::SetUniforms(const Gl::Program& program) const {

@@ -9,10 +9,10 @@
 namespace Engine {
 
 /// The texture units of the surface shader.
-enum SurfaceUnit { PictureUnit, PatternUnit, ShadowUnit, MatrixUnit };
+enum SurfaceUnit { PictureUnit, PatternUnit, ShadowUnit, RecordUnit };
 
-/// Texels in a row of the texture that holds the matrices of a frame, three to a matrix.
-inline constexpr int MatrixTextureWidth = 768;
+/// Texels in a row of the texture that holds a picture's matrices and instances.
+inline constexpr int RecordTextureWidth = 1024;
 
 /// The light in which one picture is drawn.
 struct Lighting {
@@ -43,7 +43,7 @@ public:
 
     /// For the draws that follow. The lighting must outlast them.
     void Begin(const Lighting& lighting);
-    void Use(unsigned features);
+    const Gl::Program& Use(unsigned features);
 
 private:
     struct Variant {
