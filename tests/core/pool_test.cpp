@@ -1,5 +1,7 @@
 #include "core/pool/fast_pool_manager.h"
 #include "core/pool/memory_pool.h"
+#include "core/pool/universal_despawner.h"
+#include "engine/audio/audio_source.h"
 #include "tests/core/core_test.h"
 
 namespace Core {
@@ -97,6 +99,26 @@ TEST_F(Pools, TheSharedManagerOutlivesAnAdditiveSceneButNotASingleLoad) {
     EXPECT_TRUE(pool);
     LoadScene([](Scene&) {});
     EXPECT_FALSE(pool);
+}
+
+TEST_F(Pools, ADespawnerReturnsItsCopyEachTimeItIsTaken) {
+    for (const int id : {1, 2}) {
+        const AnyTemplate puff("Puff", [id](Object& root) {
+            root.Add<AudioSource>();
+            auto& despawner = root.Add<FPUniversalDespawner>();
+            despawner.TargetPoolID = id;
+            despawner.delay = 1;
+            (id == 1 ? despawner.despawnDelayed : despawner.despawnOnAudioSourceStop) = true;
+        });
+        const auto pool = FastPoolManager::CreatePool({puff, true, 0, 0, id, PoolItemNotificationType::Interface});
+        for (int use = 0; use < 2; ++use) {
+            FastInstantiate(id, puff);
+            RunSeconds(0.9f);
+            EXPECT_EQ(pool->Cached(), 0);
+            RunSeconds(0.2f);
+            EXPECT_EQ(pool->Cached(), 1);
+        }
+    }
 }
 
 TEST(MemoryPools, AFreedObjectIsResetAndHandedOutAgain) {
