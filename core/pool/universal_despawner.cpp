@@ -42,8 +42,10 @@ Task FPUniversalDespawner::Despawn(float seconds) {
     StopRoutines();
     const auto manager = FastPoolManager::Instance();
     if (!manager) {
-        Log::Error("FastPoolManager is not present in the scene or being disabled! AutoDespawn will not working on "
-                   "GameObject {}", object().name());
+        Log::Error(
+            "FastPoolManager is not present in the scene or being disabled! AutoDespawn will not working on "
+            "GameObject {}",
+            object().name());
     } else if (manager->Pools().contains(TargetPoolID)) {
         FastPoolExtensions::FastDestroy(object(), TargetPoolID);
     } else {

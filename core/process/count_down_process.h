@@ -10,7 +10,8 @@ public:
     /// Hears the start number and every step.
     Callback<int> TimeUpdateCallback;
 
-    explicit CountDownProcess(int startNumber = 0, int endNumber = 0) : startNumber(startNumber), endNumber(endNumber) {}
+    explicit CountDownProcess(int startNumber = 0, int endNumber = 0)
+        : startNumber(startNumber), endNumber(endNumber) {}
     void SetInfo(int start, int end);
 
     int Current() const { return current; }

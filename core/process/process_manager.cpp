@@ -25,10 +25,11 @@ void ProcessManager::UpdateProcesses(float dt) {
 
 void ProcessManager::Advance(const std::shared_ptr<Process>& process, float dt) {
     process->Update(dt);
+    const bool finishes = process->State == ProcessState::TERMINATED;
+    if (finishes) process->OnTerminate();  // which may find its target gone, and cancel
     if (process->State == ProcessState::CANCELLED) return toRemove.push_back(process);
-    if (process->State != ProcessState::TERMINATED) return;
+    if (!finishes) return;
 
-    process->OnTerminate();
     process->InvokeTerminateCallback();
     if (process->State == ProcessState::TERMINATED) toRemove.push_back(process);  // unless that started it again
     std::ranges::copy(process->Attached, std::back_inserter(toStart));
@@ -37,7 +38,8 @@ void ProcessManager::Advance(const std::shared_ptr<Process>& process, float dt) 
 void ProcessManager::PauseProcesses(bool isPause) {
     for (std::size_t i = 0; i < processes.size(); ++i) {
         Process& process = *processes[i];
-        if (process.State != ProcessState::TERMINATED && process.State != ProcessState::CANCELLED) process.Pause(isPause);
+        if (process.State != ProcessState::TERMINATED && process.State != ProcessState::CANCELLED)
+            process.Pause(isPause);
     }
 }
 

@@ -39,7 +39,8 @@ std::string NumberConverter::ToStringN0(const BigInteger& value, NumberLengthTyp
     std::string_view digits = value.ToString();
     const std::string sign = digits.starts_with('-') ? "-" : "";
     digits.remove_prefix(sign.size());
-    return sign + (digits.size() <= MostDigits(lengthType) ? FormatBigNumberWithComma(digits) : FormatBigNumberToWord(digits));
+    return sign +
+           (digits.size() <= MostDigits(lengthType) ? FormatBigNumberWithComma(digits) : FormatBigNumberToWord(digits));
 }
 
 std::string NumberConverter::ConvertToString(int n) {

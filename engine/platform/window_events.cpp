@@ -85,7 +85,10 @@ void OnWindow(const SDL_WindowEvent& event) {
 void Window::PumpEvents() {
     SDL_PumpEvents();
     const glm::ivec2 pixels = size();
-    if (Vec2(pixels) != Screen::Size()) Screen::SetSize(pixels.x, pixels.y);
+    if (Vec2(pixels) != Screen::Size()) {
+        Screen::SetSize(pixels.x, pixels.y);
+        if (float dpi = 0; SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0) Screen::SetDpi(dpi);
+    }
 
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {

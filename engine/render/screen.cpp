@@ -10,6 +10,10 @@ struct Shape {
     Vec4 insets;
 };
 
+struct Density {
+    float dpi = 96;
+};
+
 }  // namespace
 
 Vec2 Size() {
@@ -28,6 +32,14 @@ float Aspect() {
 ScreenRect SafeArea() {
     const auto& [size, insets] = PerRun<Shape>();
     return {{insets.x, insets.y}, size - Vec2(insets.z, insets.w)};
+}
+
+float Dpi() {
+    return PerRun<Density>().dpi;
+}
+
+void SetDpi(float dpi) {
+    if (dpi > 0) PerRun<Density>().dpi = dpi;
 }
 
 void SetSize(int width, int height, Vec4 insets) {

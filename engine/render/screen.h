@@ -20,6 +20,10 @@ int Width();
 int Height();
 float Aspect();
 
+/// Pixels to the inch; 96 until it is set.
+float Dpi();
+void SetDpi(float dpi);
+
 /// The part that no notch or rounded corner hides.
 ScreenRect SafeArea();
 

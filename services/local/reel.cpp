@@ -14,7 +14,7 @@ void Reel::Play(const ReelSettings& settings, Callback<bool> onEnded) {
     Object& screen = Scenes::Current().Add("Reel");
     screen.KeepAcrossLoads();
     Build([&] {
-        screen.Add<Canvas>(SortingOrder);
+        screen.Add<Canvas>(SortingOrder).hidesWorld = true;
         AddReelPicture(screen);
         auto& reel = screen.Add<Reel>();
         reel.settings = settings;

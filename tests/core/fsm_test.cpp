@@ -1,4 +1,5 @@
 #include "core/fsm/fsm.h"
+
 #include "tests/core/core_test.h"
 
 namespace Core {
@@ -8,7 +9,8 @@ enum class Mood { Idle = 1, Chase };
 constexpr int Spotted = 7;
 
 struct Say : FSMAction {
-    Say(FSMState& state, std::string& trace, std::string name) : FSMAction(state), trace(trace), name(std::move(name)) {}
+    Say(FSMState& state, std::string& trace, std::string name)
+        : FSMAction(state), trace(trace), name(std::move(name)) {}
     void OnEnter() override { trace += "+" + name; }
     void OnExit() override { trace += "-" + name; }
     void OnFixUpdate(float) override { trace += "f" + name; }

@@ -32,7 +32,8 @@ TEST_F(Singletons, OfTwoCopiesInOneLoadTheFirstIsKeptUntilItsSceneGoes) {
 }
 
 TEST_F(Singletons, ALastingOneTurnsLaterCopiesAway) {
-    for (const char* name : {"a", "b"}) LoadScene([&](Scene& scene) { scene.Add(name).Add<Manager<true>>(trace, name); });
+    for (const char* name : {"a", "b"})
+        LoadScene([&](Scene& scene) { scene.Add(name).Add<Manager<true>>(trace, name); });
     EXPECT_EQ(Traced(), "a!");
     EXPECT_EQ(Manager<true>::Instance()->name, "a");
     EXPECT_EQ(Scenes::Current().rootCount(), 0);

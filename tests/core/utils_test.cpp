@@ -15,7 +15,7 @@ using Utilities = CoreTest;
 
 TEST_F(Utilities, CountdownTexts) {
     const std::pair<int, const char*> cases[] = {
-        {-5, "0s"},      {45, "45s"},     {60, "1m "},    {3599, "59m 59s"}, {3600, "1h:"},    {3601, "1h:1s"},
+        {-5, "0s"},      {45, "45s"},    {60, "1m "},      {3599, "59m 59s"}, {3600, "1h:"},    {3601, "1h:1s"},
         {3661, "1h:1m"}, {86400, "1d:"}, {86401, "1d:1s"}, {86460, "1d:1m"},  {90061, "1d:1h"},
     };
     for (const auto& [seconds, text] : cases) EXPECT_EQ(TimeUtils::FormatTime(seconds), text);
@@ -92,9 +92,8 @@ TEST_F(Utilities, AFolderOfAssetsLoadsInOrder) {
 
 TEST_F(Utilities, ATabletIsSquarishAndLarge) {
     Screen::SetDpi(160);
-    for (const auto& [width, height, type] : {std::tuple{1200, 1920, DeviceType::Phone},
-                                              {2048, 1536, DeviceType::Tablet},
-                                              {800, 600, DeviceType::Phone}}) {
+    for (const auto& [width, height, type] :
+         {std::tuple{1200, 1920, DeviceType::Phone}, {2048, 1536, DeviceType::Tablet}, {800, 600, DeviceType::Phone}}) {
         Screen::SetSize(width, height);
         EXPECT_EQ(DeviceUtils::GetDeviceType(), type);
     }
@@ -103,7 +102,8 @@ TEST_F(Utilities, ATabletIsSquarishAndLarge) {
 TEST_F(Utilities, AWeightedDrawFollowsTheWeights) {
     WeightedRandomizer<char> bag;
     EXPECT_EQ(bag.GetRandom(), 0);
-    for (const auto& [value, weight] : {std::pair{'a', 9}, {'z', 0}, {'b', 3}, {'a', 1}}) bag.AddOrUpdateValue(value, weight);
+    for (const auto& [value, weight] : {std::pair{'a', 9}, {'z', 0}, {'b', 3}, {'a', 1}})
+        bag.AddOrUpdateValue(value, weight);
     EXPECT_EQ(bag.GetPercent('b'), 75);
     EXPECT_EQ(bag.GetWeight('q'), 0);
     for (int draw = 0; draw < 50; ++draw) {
