@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/render/particle_system.h"
+#include "engine/render/trail_renderer.h"
+#include "modes/shared/shared.h"
+
+namespace Shared {
+
+/// Particles that play whenever they are taken from their pool, and go back to it by themselves.
+class PooledEffect : public Component {
+public:
+    Ref<ParticleSystem> particleSystem;
+    Ref<TrailRenderer> trail;  // optional
+    bool seftDestroy = true;   // off, or with `isLoop`: it stays until it is sent back
+    bool isLoop = false;
+    bool clearParticle = false;   // goes at once, without letting the last particles finish
+    float waitToDestroyTime = 1;  // seconds of playing
+    float waitToStopTime = 0.5f;  // seconds that the last particles get
+    Vec3 rootScale{1};
+
+    /// Turns its up axis along that direction.
+    void SetInfo(Vec3 up);
+    void StopEmitting();
+
+    /// Ends it early, as its timer would.
+    void WaitAndDestroyEffect();
+
+    /// Back to its pool now.
+    void DestroyEffect();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override { StopEmitting(); }
+    Task PlayOut();
+    Task FadeAndLeave();
+};
+
+struct EffectRecipe {
+    std::string name;   // in data/art/effects.json
+    float seconds = 1;  // 0: it stays until it is sent back
+    Quat turn;          // undoes the turn that its users give it
+    float scale = 1;
+};
+
+/// Gives `effect` its particles and its timer.
+void DressEffect(PooledEffect& effect, const EffectRecipe& recipe);
+
+template <std::derived_from<PooledEffect> Effect = PooledEffect>
+Template<Effect> EffectTemplate(const EffectRecipe& recipe) {
+    return {recipe.name, [recipe](Object& root) -> Effect& {
+                auto& effect = root.Add<Effect>();
+                DressEffect(effect, recipe);
+                return effect;
+            }};
+}
+
+}  // namespace Shared

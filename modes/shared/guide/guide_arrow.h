@@ -1,0 +1,34 @@
+#pragma once
+
+#include "art/effects/effects.h"
+#include "engine/render/line_renderer.h"
+#include "modes/shared/shared.h"
+
+namespace Shared {
+
+/// A band of marching arrows from the player to a target. It shows while it has both and its object is active.
+class GuideArrow : public Component {
+public:
+    Ref<Transform> player;  // where it starts; unless set, its own object
+    Ref<Transform> target;
+    Ref<LineRenderer> line;
+    float deltaDistance = Art::GuideArrowsPerMetre;  // arrows to the metre
+    Vec3 startOffset{0, 0.3f, 0};
+    Vec3 endOffset{0, 0.3f, 0};
+
+    void UpdateLineTarget();
+
+private:
+    void OnLateUpdate() override { UpdateLineTarget(); }
+};
+
+/// Adds a child "GuideArrow" with its line and that kind of arrow.
+template <std::derived_from<GuideArrow> Arrow = GuideArrow>
+Arrow& AddGuide(Object& parent) {
+    Object& object = parent.AddChild("GuideArrow");
+    auto& arrow = object.Add<Arrow>();
+    arrow.line = Art::AddGuideArrow(object);
+    return arrow;
+}
+
+}  // namespace Shared

@@ -1,0 +1,28 @@
+#include "modes/shared/hud/notice.h"
+
+#include "art/ui/theme.h"
+
+namespace Shared {
+
+void Notice::Show() {
+    constexpr float StandTime = 1, FadeTime = 1;  // seconds
+    if (object().activeSelf()) return;
+    object().SetActive(true);
+    group->SetAlpha(1);
+    PunchScale(transform(), Vec3(0.12f), 0.3f).Unscaled();
+    After(StandTime, [this] {
+        FadeTo(*group, 0, FadeTime).SetEase(Ease::Linear).OnComplete(this, [this] { object().SetActive(false); });
+    });
+}
+
+Notice& AddNotice(Object& canvas, std::string name, std::string_view text, float height) {
+    constexpr int AboveWindows = 900;
+    Object& root = AddRect(canvas, std::move(name), Place::Center({0, height}, {1100, 96})).SetActive(false);
+    root.Add<Canvas>(AboveWindows).takesTouches = false;
+    Art::Theme::AddNotice(root, "Text", Place::Fill(), text, Art::Hue::Red);
+    auto& notice = root.Add<Notice>();
+    notice.group = root.Add<Group>();
+    return notice;
+}
+
+}  // namespace Shared

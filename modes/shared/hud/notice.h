@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/ui/canvas.h"
+#include "modes/shared/shared.h"
+
+namespace Shared {
+
+/// A short refusal, such as "Not enough cash!", that stands for a second and fades over another.
+class Notice : public Component {
+public:
+    Ref<Group> group;
+
+    /// Does nothing while it is on the screen.
+    void Show();
+};
+
+/// A hidden notice in front of the mode's windows, `height` units above the middle of the screen.
+Notice& AddNotice(Object& canvas, std::string name, std::string_view text, float height = 250);
+
+}  // namespace Shared
