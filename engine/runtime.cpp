@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/async/frame_clock.h"
 #include "engine/audio/audio.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/application.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/scene_loading.h"
@@ -21,6 +22,7 @@ void RunInterface(const FrameClock& clock) {
 void RunPhysicsStep(FrameClock& clock) {
     clock.inFixedStep = true;
     TheWorld().FixedUpdate();
+    Physics::Step();
     Tasks::Resume(Wait::Point::AfterPhysicsStep);
     clock.inFixedStep = false;
 }

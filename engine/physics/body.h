@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/collider.h"
+#include "engine/render/roster.h"
 
 namespace Engine {
 
@@ -50,8 +51,10 @@ private:
     void OnDisable() override;
 
     void Step();
+    void Fly();
     void Glide(Collider& solid);
 
+    Roster<Body> roster;
     bool kinematic = false;
     Vec3 linear;
     Vec3 angular;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/collider.h"
+#include "engine/render/roster.h"
 
 namespace Engine {
 
@@ -42,6 +43,7 @@ private:
     /// Steps out of the solids that have moved into it.
     void GiveWay();
 
+    Roster<CharacterController> roster;
     CollisionFlags flags;
     Ref<Collider> floor;
     Vec3 lastVelocity;

@@ -21,7 +21,7 @@ struct Shape;
 /// The colliders of one actor never block or trigger each other.
 class PhysicsActor {
 protected:
-    ~PhysicsActor() = default;
+    virtual ~PhysicsActor() = default;
 };
 
 /// A solid shape, or a trigger that reports what is inside it. Sizes are local and follow the object's scale.
@@ -114,7 +114,7 @@ public:
     void SetHeight(float height);
 
 protected:
-    void DescribeAlong(Vec3 axis, Collide::Shape& shape) const;
+    void DescribeAt(Vec3 middle, Vec3 axis, Collide::Shape& shape) const;
 
 private:
     void Describe(Collide::Shape& shape) const override;
@@ -124,7 +124,7 @@ private:
 };
 
 /// Triangles to collide with, in either winding. Keep them few: a ramp, a drum, a bowl.
-/// A convex mesh is solid throughout; any other is only its surface.
+/// A closed convex mesh is solid throughout; any other is only its surface.
 class CollisionMesh {
 public:
     /// Three indices make a triangle. An index without a vertex, or no triangle at all, is a fault.

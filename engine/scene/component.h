@@ -59,20 +59,20 @@ private:
     virtual void OnLateUpdate() { passes &= ~LatePass; }
 
     virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) { passes &= ~StayPass; }
     virtual void OnTriggerExit(Collider& /*other*/) {}
 
     virtual void OnFocus(bool /*focused*/) {}
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnQuit() {}
 
-    enum Pass : std::uint8_t { FixedPass = 1, UpdatePass = 2, LatePass = 4 };
+    enum Pass : std::uint8_t { FixedPass = 1, UpdatePass = 2, LatePass = 4, StayPass = 8 };
 
     Object* host = nullptr;
     std::unique_ptr<CancelToken> routines;
     Signal<bool> runningSignal;
     std::uint32_t enableCount = 0;  // tells this stay in the passes from an earlier one
-    std::uint8_t passes = FixedPass | UpdatePass | LatePass;
+    std::uint8_t passes = FixedPass | UpdatePass | LatePass | StayPass;
     bool isBuiltIn = false;
     bool switchedOn = true;
     bool admitted = false;  // the recipe that made it has finished

@@ -1,0 +1,114 @@
+#include "engine/physics/collide/trigger_pairs.h"
+
+namespace Engine::Collide {
+namespace {
+
+TriggerPairs::Pair PairOf(const Proxy& a, const Proxy& b) {
+    if (a.collider.isTrigger()) return {a.collider, b.collider};
+    return {b.collider, a.collider};
+}
+
+/// When both have changed, the older one has already seen to the pair.
+bool IsSettled(const Proxy& proxy, const Proxy& other) {
+    return other.changed && other.serial <= proxy.serial;
+}
+
+bool CanPair(const Proxy& a, const Proxy& b) {
+    return (a.collider.isTrigger() || b.collider.isTrigger()) && !Space::AreOneActor(a, b) &&
+           TheSpace().MaskOf(a).Has(b.collider.object().layer());
+}
+
+/// A pad and the floor that it was built into.
+bool IsSetInScenery(const Proxy& a, const Proxy& b) {
+    const auto isScenery = [](const Proxy& proxy) { return !proxy.collider.isTrigger() && proxy.collider.HasTag(""); };
+    return a.fresh && b.fresh && !a.actor && !b.actor && (isScenery(a) || isScenery(b));
+}
+
+bool Overlap(const Proxy& a, const Proxy& b) {
+    bool overlap = false;
+    a.shape.ForEachPiece(b.shape.bounds, [&](const Convex& piece) { overlap = overlap || b.shape.Touches(piece); });
+    return overlap;
+}
+
+bool MetOnTheWay(const Proxy& a, const Proxy& b) {
+    const Vec3 motion = a.travel - b.travel;
+    if (a.teleported || b.teleported || motion == Vec3{}) return false;
+    bool met = false;
+    a.shape.ForEachPiece(Swept(b.shape.bounds, motion), [&](Convex piece) {
+        piece.offset = -motion;
+        met = met || b.shape.Cast(piece, motion).has_value();
+    });
+    return met;
+}
+
+}  // namespace
+
+TriggerPairs::Events TriggerPairs::Step() {
+    Events events;
+    const auto changed = TheSpace().TakeChanged();
+    for (Proxy* proxy : changed) {
+        if (!proxy->tree) Forget(*proxy);
+    }
+    for (Proxy* proxy : changed) FindExits(*proxy, events);
+    for (const auto& [key, pair] : staying) events.stays.push_back(pair);
+    for (Proxy* proxy : changed) {
+        if (proxy->tree) FindEnters(*proxy, events);
+    }
+
+    for (Proxy* proxy : changed) {
+        proxy->changed = proxy->fresh = proxy->teleported = false;
+        proxy->travel = {};
+    }
+    // Their exit is due in the next step, whether or not they move again.
+    for (Proxy* proxy : passedThrough) TheSpace().NoteChanged(*proxy);
+    passedThrough.clear();
+    justLeft.clear();
+    return events;
+}
+
+void TriggerPairs::FindExits(Proxy& proxy, Events& events) {
+    for (std::size_t i = 0; i < proxy.partners.size();) {
+        Proxy& other = *proxy.partners[i];
+        const bool together = IsSettled(proxy, other) || (CanPair(proxy, other) && Overlap(proxy, other));
+        if (together && !proxy.fresh && !other.fresh) {
+            ++i;
+            continue;
+        }
+        // One that was switched off and on in the same place starts over with an enter.
+        Separate(proxy, other);
+        if (together) continue;
+        events.exits.push_back(PairOf(proxy, other));
+        justLeft.push_back(KeyOf(proxy, other));
+    }
+}
+
+void TriggerPairs::FindEnters(Proxy& proxy, Events& events) {
+    const Filter filter{.solids = proxy.collider.isTrigger(), .triggers = true};
+    for (Proxy* other : TheSpace().Find(Swept(proxy.shape.bounds, -proxy.travel), {}, filter)) {
+        if (IsSettled(proxy, *other) || !CanPair(proxy, *other) || IsSetInScenery(proxy, *other)) continue;
+        if (std::ranges::count(proxy.partners, other) > 0) continue;
+        if (!Overlap(proxy, *other)) {
+            if (std::ranges::count(justLeft, KeyOf(proxy, *other)) > 0 || !MetOnTheWay(proxy, *other)) continue;
+            passedThrough.push_back(&proxy);
+        }
+        proxy.partners.push_back(other);
+        other->partners.push_back(&proxy);
+        staying[KeyOf(proxy, *other)] = events.enters.emplace_back(PairOf(proxy, *other));
+    }
+}
+
+void TriggerPairs::Separate(Proxy& a, Proxy& b) {
+    std::erase(a.partners, &b);
+    std::erase(b.partners, &a);
+    staying.erase(KeyOf(a, b));
+}
+
+void TriggerPairs::Mute(const Pair& pair) {
+    if (pair.trigger && pair.visitor) staying.erase(KeyOf(Space::ProxyOf(*pair.trigger), Space::ProxyOf(*pair.visitor)));
+}
+
+void TriggerPairs::Forget(Proxy& proxy) {
+    while (!proxy.partners.empty()) Separate(proxy, *proxy.partners.back());
+}
+
+}  // namespace Engine::Collide

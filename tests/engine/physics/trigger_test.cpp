@@ -1,0 +1,143 @@
+#include "tests/engine/physics/playground.h"
+
+namespace Engine {
+namespace {
+
+/// Writes "Zone+Ball" for an enter and "Zone-Ball" for an exit.
+struct Watcher final : Component {
+    explicit Watcher(std::string& log) : log(log) {}
+
+    void OnTriggerEnter(Collider& other) override {
+        log += object().name() + "+" + other.object().name() + " ";
+        if (onEnter) onEnter();
+    }
+    void OnTriggerStay(Collider&) override { ++stays; }
+    void OnTriggerExit(Collider& other) override { log += object().name() + "-" + other.object().name() + " "; }
+
+    std::string& log;
+    std::function<void()> onEnter;
+    int stays = 0;
+};
+
+class TriggerTest : public Playground {
+protected:
+    Watcher& Watch(Object& object) { return object.Add<Watcher>(log); }
+
+    Collider& Zone(std::string name = "Zone", float z = 0) {
+        auto& zone = Block({-2, -2, z - 0.05f}, {2, 2, z + 0.05f}, std::move(name)).SetTrigger();
+        Watch(zone.object());
+        return zone;
+    }
+
+    static Collider& Ball(float z) { return NewObject("Ball", {0, 0, z}).SetTag("Player").Add<SphereCollider>(0.2f); }
+
+    std::string Events(int frames = 1) {
+        RunFrames(frames);
+        return std::exchange(log, {});
+    }
+
+    std::string log;
+};
+
+TEST_F(TriggerTest, EnterStayAndExitReachBothSidesEvenDisabledComponents) {
+    auto& zone = Zone();
+    auto& ball = Ball(-1);
+    Watch(ball.object()).SetEnabled(false);
+    EXPECT_EQ(Events(), "");
+    ball.transform().SetPosition({});
+    EXPECT_EQ(Events(4), "Zone+Ball Ball+Zone ");
+    ball.transform().SetPosition({0, 0, 1});
+    EXPECT_EQ(Events(3), "Zone-Ball Ball-Zone ");
+    EXPECT_EQ(zone.object().Get<Watcher>().stays, 3);
+    EXPECT_EQ(ball.object().Get<Watcher>().stays, 3);
+}
+
+TEST_F(TriggerTest, EnablingEntersAndDisablingOrDestroyingIsSilent) {
+    auto& zone = Zone();
+    auto& ball = Ball(0);
+    EXPECT_EQ(Events(), "Zone+Ball ");
+    zone.SetEnabled(false);
+    EXPECT_EQ(Events(2), "");
+    zone.SetEnabled(true);
+    EXPECT_EQ(Events(2), "Zone+Ball ");
+    ball.object().SetActive(false).SetActive(true);
+    EXPECT_EQ(Events(2), "Zone+Ball ");
+    ball.object().Destroy();
+    EXPECT_EQ(Events(3), "");
+}
+
+TEST_F(TriggerTest, ATeleportExitsAndEntersAndSkipsWhatLiesBetween) {
+    Zone("Near", 0), Zone("Between", 1.5f), Zone("Far", 3);
+    auto& controller = NewObject("Hero").Add<CharacterController>();
+    EXPECT_EQ(Events(), "Near+Hero ");
+    controller.transform().SetPosition({0, 0, 3});
+    EXPECT_EQ(Events(2), "Near-Hero Far+Hero ");
+
+    controller.SetEnabled(false);
+    controller.transform().SetPosition({});
+    controller.SetEnabled(true);
+    EXPECT_EQ(Events(2), "Far-Hero Near+Hero ");
+}
+
+TEST_F(TriggerTest, NothingTunnelsThroughAThinTrigger) {
+    Zone();
+    const auto passes = [&](Object& object, const std::function<void()>& step) {
+        RunFrames();
+        for (int i = 0; i < 12; ++i) step(), RunFrames();
+        const std::string name = object.name();
+        object.DestroyNow();
+        EXPECT_EQ(Events(), "Zone+" + name + " Zone-" + name + " ");
+    };
+    auto& ball = Ball(-3.7f);
+    passes(ball.object(), [&] { ball.transform().Translate({0, 0, 1.5f}); });
+
+    auto& blade = NewObject("Blade", {0, 0, -3.7f}).Add<BoxCollider>(Vec3{1, 1, 0.1f}).SetTrigger();
+    passes(blade.object(), [&] { blade.transform().Translate({0, 0, 1.5f}); });
+
+    auto& controller = NewObject("Hero", {0, 0, -25}).Add<CharacterController>();
+    passes(controller.object(), [&] { controller.Move({0, 0, 10}); });
+
+    auto& body = CapsuleBody({0, 0, -25}, true);
+    passes(body.object(), [&] { body.SetVelocity({0, 0, 600}); });
+}
+
+TEST_F(TriggerTest, AnActorHearsItsPartsAndNeverPairsWithThem) {
+    auto& body = CapsuleBody({}, true).SetKinematic();
+    Watch(body.object());
+    Object& hand = body.object().AddChild("Hand", {0, 1, 0.7f});
+    hand.Add<SphereCollider>().SetTrigger();
+    Watch(hand);
+    EXPECT_EQ(Events(2), "");
+    Ball(1).transform().Translate(Axis::Up);
+    EXPECT_EQ(Events(), "Hand+Ball Body+Ball ");
+    hand.SetParent(nullptr);
+    EXPECT_EQ(Events(), "Hand+Body Body+Hand ");
+}
+
+TEST_F(TriggerTest, LayersAndSceneryAreLeftOut) {
+    Floor();
+    Zone();
+    Physics::SetLayersCollide(5, 0, false);
+    auto& ball = Ball(0);
+    ball.object().SetLayer(5);
+    EXPECT_EQ(Events(2), "");
+    ball.object().SetLayer(4);
+    EXPECT_EQ(Events(), "Zone+Ball ");
+}
+
+TEST_F(TriggerTest, HandlersMayFaultDeactivateAndDestroy) {
+    auto& faulty = Zone("Faulty", -0.15f);
+    auto& coin = Zone("Coin", -0.04f);
+    auto& trap = Zone("Trap", 0.07f);
+    Zone("Late", 0.18f);
+    auto& ball = Ball(0);
+    Watch(ball.object());
+    faulty.object().Get<Watcher>().onEnter = [] { throw Fault("broken"); };
+    coin.object().Get<Watcher>().onEnter = [&] { coin.object().SetActive(false); };
+    trap.object().Get<Watcher>().onEnter = [&] { ball.object().DestroyNow(); };
+    EXPECT_EQ(Events(3), "Faulty+Ball Ball+Faulty Coin+Ball Ball+Coin Trap+Ball ");
+    EXPECT_EQ(Faults::Take().size(), 1u);
+}
+
+}  // namespace
+}  // namespace Engine
