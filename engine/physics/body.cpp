@@ -13,7 +13,8 @@ constexpr float GroundNormal = 0.5f;  // a surface that faces further up than th
 constexpr float PushReach = 1;        // metres
 
 Vec3 Checked(Vec3 vector) {
-    if (!std::isfinite(LengthSquared(vector))) throw Fault("a body was given a velocity or a force that is not a number");
+    if (!std::isfinite(LengthSquared(vector)))
+        throw Fault("a body was given a velocity or a force that is not a number");
     return vector;
 }
 

@@ -15,7 +15,8 @@ Filter FilterOf(LayerMask layers, Triggers triggers) {
 Shape Box(Vec3 center, Vec3 halfSize, Quat rotation) {
     const glm::mat3 axes = glm::mat3_cast(rotation) * 2.0f;
     Shape box;
-    box.SetBox({Vec4(axes[0] * halfSize.x, 0), Vec4(axes[1] * halfSize.y, 0), Vec4(axes[2] * halfSize.z, 0), Vec4(center, 1)});
+    box.SetBox(
+        {Vec4(axes[0] * halfSize.x, 0), Vec4(axes[1] * halfSize.y, 0), Vec4(axes[2] * halfSize.z, 0), Vec4(center, 1)});
     return box;
 }
 
@@ -34,7 +35,8 @@ bool Check(const Convex& shape, Filter filter) {
 
 }  // namespace
 
-std::optional<RayHit> Physics::Raycast(Vec3 origin, Vec3 direction, float distance, LayerMask layers, Triggers triggers) {
+std::optional<RayHit> Physics::Raycast(Vec3 origin, Vec3 direction, float distance, LayerMask layers,
+                                       Triggers triggers) {
     return SphereCast(origin, 0, direction, distance, layers, triggers);
 }
 
@@ -57,7 +59,8 @@ std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, Lay
     return Overlap({{&center, 1}, radius}, FilterOf(layers, triggers));
 }
 
-std::vector<Ref<Collider>> Physics::OverlapBox(Vec3 center, Vec3 halfSize, Quat rotation, LayerMask layers, Triggers triggers) {
+std::vector<Ref<Collider>> Physics::OverlapBox(Vec3 center, Vec3 halfSize, Quat rotation, LayerMask layers,
+                                               Triggers triggers) {
     return Overlap(Box(center, halfSize, rotation).hull(), FilterOf(layers, triggers));
 }
 

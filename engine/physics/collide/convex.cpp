@@ -43,7 +43,8 @@ std::array<double, 4> Weights(std::span<const Corner> corners) {
     const Precise c = corners[2].at;
     const Precise normal = glm::cross(b - a, c - a);
     const std::array<Precise, 3> areas{glm::cross(b, c), glm::cross(c, a), glm::cross(a, b)};
-    if (corners.size() == 3) return {glm::dot(normal, areas[0]), glm::dot(normal, areas[1]), glm::dot(normal, areas[2])};
+    if (corners.size() == 3)
+        return {glm::dot(normal, areas[0]), glm::dot(normal, areas[1]), glm::dot(normal, areas[2])};
     const Precise d = corners[3].at;
     const double volume = glm::dot(normal, d - a);
     if (std::abs(volume) <= 1e-12 * glm::length(normal) * glm::length(d - a)) return {};

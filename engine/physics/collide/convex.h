@@ -50,8 +50,8 @@ inline Bounds Swept(const Bounds& bounds, Vec3 motion) {
 }
 
 inline bool Intersect(const Bounds& a, const Bounds& b) {
-    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.z <= b.max.z && b.min.z <= a.max.z &&
-           a.min.y <= b.max.y && b.min.y <= a.max.y;
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.z <= b.max.z && b.min.z <= a.max.z && a.min.y <= b.max.y &&
+           b.min.y <= a.max.y;
 }
 
 }  // namespace Engine::Collide

@@ -5,9 +5,9 @@
 namespace Engine::Collide {
 namespace {
 
-constexpr float Skin = 0.01f;        // metres. An edge that would cut no deeper is a seam, not an obstacle
-constexpr float Slack = 5e-4f;       // metres of overlap that are left alone: positions are rounded to floats
-constexpr float LookAhead = 100;     // metres along which a graze must stay a graze
+constexpr float Skin = 0.01f;         // metres. An edge that would cut no deeper is a seam, not an obstacle
+constexpr float Slack = 5e-4f;        // metres of overlap that are left alone: positions are rounded to floats
+constexpr float LookAhead = 100;      // metres along which a graze must stay a graze
 constexpr float SameSurface = 0.95f;  // the cosine between the normals on the two sides of a seam
 constexpr int MostSlides = 5;
 constexpr int MostPushes = 3;
@@ -41,9 +41,8 @@ Mover::Mover(Proxy& self, float reach) : self(self) {
     const Bounds region = Grown(shape.bounds(), reach + Skin);
     for (Proxy* other : space.Find(region, {}, {space.MaskOf(self)})) {
         if (Space::AreOneActor(self, *other)) continue;
-        other->shape.ForEachPiece(region, [&](const Convex& piece) {
-            obstacles.push_back({other, piece, Grown(piece.bounds(), Slack)});
-        });
+        other->shape.ForEachPiece(
+            region, [&](const Convex& piece) { obstacles.push_back({other, piece, Grown(piece.bounds(), Slack)}); });
     }
 }
 
@@ -113,7 +112,8 @@ void Mover::Depenetrate(From from) {
         Gap worst{-Slack};
         const Bounds region = shape.bounds();
         for (const Obstacle& obstacle : obstacles) {
-            if ((from == From::MovedSolids && !obstacle.owner->changed) || !Intersect(obstacle.bounds, region)) continue;
+            if ((from == From::MovedSolids && !obstacle.owner->changed) || !Intersect(obstacle.bounds, region))
+                continue;
             const Gap gap = GapBetween(shape, obstacle.piece);
             if (gap.distance < worst.distance) deepest = &obstacle, worst = gap;
         }
@@ -131,7 +131,8 @@ void Mover::ClimbOnto(const Obstacle& obstacle) {
 }
 
 void Mover::Commit(Object& object) {
-    for (const Touch& touch : touchList) PerRun<ContactLog>().Note(self, *touch.other, touch.gap.point, touch.gap.normal);
+    for (const Touch& touch : touchList)
+        PerRun<ContactLog>().Note(self, *touch.other, touch.gap.point, touch.gap.normal);
     if (moved() == Vec3{}) return;
     object.Translate(moved());
     TheSpace().NoteTravel(object, Length(moved()));

@@ -28,8 +28,8 @@ struct Proxy {
     bool changed = false;
     bool fresh = false;  // it has been enabled
     bool teleported = false;
-    Vec3 anchor;         // where its centre was
-    Vec3 travel;         // the way it has come; zero after a teleport
+    Vec3 anchor;  // where its centre was
+    Vec3 travel;  // the way it has come; zero after a teleport
 
     std::vector<Proxy*> partners;  // with which it forms a trigger pair
 };

@@ -104,7 +104,8 @@ void TriggerPairs::Separate(Proxy& a, Proxy& b) {
 }
 
 void TriggerPairs::Mute(const Pair& pair) {
-    if (pair.trigger && pair.visitor) staying.erase(KeyOf(Space::ProxyOf(*pair.trigger), Space::ProxyOf(*pair.visitor)));
+    if (pair.trigger && pair.visitor)
+        staying.erase(KeyOf(Space::ProxyOf(*pair.trigger), Space::ProxyOf(*pair.visitor)));
 }
 
 void TriggerPairs::Forget(Proxy& proxy) {

@@ -10,8 +10,8 @@
 namespace Engine::Collide {
 namespace {
 
-constexpr float HullMargin = 0.01f;   // metres
-constexpr float ReachMargin = 0.5f;   // metres beyond a body's motion in which solids get stand-ins
+constexpr float HullMargin = 0.01f;  // metres
+constexpr float ReachMargin = 0.5f;  // metres beyond a body's motion in which solids get stand-ins
 constexpr float DefaultInertia = 0.4f;
 constexpr int MostSubsteps = 16;
 
@@ -47,7 +47,7 @@ public:
 
     std::vector<Proxy*> solids;
     Ref<Collider> source;  // the first of them
-    Vec3 centerOfMass;  // in the object's axes
+    Vec3 centerOfMass;     // in the object's axes
     bool needed = true;
 
 private:
@@ -125,7 +125,8 @@ private:
     /// Whatever is kept has live colliders behind it.
     void DropOutdated(std::span<const Entry> entries) {
         std::erase_if(bodies, [&](const auto& each) {
-            return std::ranges::none_of(entries, [&](const Entry& entry) { return each.second->IsMadeOf(entry.solids); });
+            return std::ranges::none_of(entries,
+                                        [&](const Entry& entry) { return each.second->IsMadeOf(entry.solids); });
         });
         std::erase_if(standIns, [&](const auto& each) {
             const Collider* collider = each.second->source.Get();
@@ -151,7 +152,8 @@ private:
         }
         btRigidBody& rigid = piece->body();
         rigid.setMassProps(body.mass, ToBullet(Vec3(body.freezeRotation ? 0 : body.mass * UnitInertia(entry.solids))));
-        rigid.setCenterOfMassTransform(btTransform(ToBullet(rotation), ToBullet(position + rotation * piece->centerOfMass)));
+        rigid.setCenterOfMassTransform(
+            btTransform(ToBullet(rotation), ToBullet(position + rotation * piece->centerOfMass)));
         rigid.setLinearVelocity(ToBullet(body.velocity()));
         rigid.setAngularVelocity(ToBullet(body.angularVelocity()));
         rigid.setFriction(body.friction);
@@ -166,7 +168,8 @@ private:
             const auto isPartOf = [&](const auto& each) { return std::ranges::count(each.second->solids, solid) > 0; };
             if (std::ranges::any_of(bodies, isPartOf)) continue;
             auto& piece = standIns[solid->serial];
-            if (!piece) piece = std::make_unique<Piece>(world, std::vector{solid}, solid->shape.bounds.center(), Quat{}, 0);
+            if (!piece)
+                piece = std::make_unique<Piece>(world, std::vector{solid}, solid->shape.bounds.center(), Quat{}, 0);
             piece->needed = true;
         }
     }

@@ -18,8 +18,11 @@ TEST_F(QueryTest, CastsHitEveryShapeWhereItIs) {
     NewObject("Sheet", {40, 0, -1}).Add<MeshCollider>(WedgeCorners, std::vector<std::uint32_t>{0, 1, 5, 0, 5, 4});
 
     const Vec3 slope = Normalized(Vec3{0, 1, -1});
-    const std::pair<Vec3, Vec3> cases[]{{{0, 2, 0}, Axis::Up}, {{10, 1.5f, 0}, Axis::Up}, {{20, 3, 0}, Axis::Up},
-                                        {{30, 1, 0}, slope}, {{40, 1, 0}, slope}};
+    const std::pair<Vec3, Vec3> cases[]{{{0, 2, 0}, Axis::Up},
+                                        {{10, 1.5f, 0}, Axis::Up},
+                                        {{20, 3, 0}, Axis::Up},
+                                        {{30, 1, 0}, slope},
+                                        {{40, 1, 0}, slope}};
     for (const auto& [point, normal] : cases) {
         for (const float radius : {0.0f, 0.5f}) {
             const auto hit = Physics::SphereCast(point + normal * 8.0f, radius, -normal * 3.0f);
@@ -47,7 +50,8 @@ TEST_F(QueryTest, RaysAgreeWithTheSlabFormulaOnTurnedBoxes) {
         const Vec3 near = glm::min(a, b), far = glm::max(a, b);
         const float enter = std::max({near.x, near.y, near.z}), leave = std::min({far.x, far.y, far.z});
         if (std::abs(enter - leave) < 0.1f) continue;
-        const auto hit = Physics::Raycast(box.transform().TransformPoint(from), box.transform().TransformDirection(direction));
+        const auto hit =
+            Physics::Raycast(box.transform().TransformPoint(from), box.transform().TransformDirection(direction));
         ASSERT_EQ(hit.has_value(), enter < leave) << i;
         if (hit) ASSERT_NEAR(hit->distance, enter, 0.05f) << i;
     }
