@@ -10,6 +10,7 @@ void CommonGameManager::Init() {
 }
 
 void CommonGameManager::OnPause(bool paused) {
+    processManager.PauseProcesses(paused);
     if (paused) SaveProfile();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/process/process_manager.h"
 #include "hub/mode_record.h"
 #include "hub/profile/player_profile.h"
 #include "hub/settings.h"
@@ -35,6 +36,7 @@ public:
 
     Common::CommonPlayerProfile CommonPlayerProfile;
     CommonGameConfig commonGameConfig;
+    ProcessManager processManager;
     SettingData settingData;
     VibrationData vibrationData;
     CommonSpriteCollection commonSpriteCollection;
@@ -61,6 +63,7 @@ public:
 
 private:
     void Init() override;
+    void OnUpdate() override { processManager.UpdateProcesses(Time::Delta()); }
     void OnPause(bool paused) override;
     void OnQuit() override { SaveProfile(); }
 };

@@ -5,7 +5,7 @@ namespace {
 
 constexpr int DiscPixels = 256;
 constexpr float HopsPerSecond = 1.4f;
-constexpr float HopHeight = 130;  // units
+constexpr float HopHeight = 90;  // units
 
 struct Disc {
     Disc() {
