@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/async/frame_clock.h"
 #include "engine/audio/audio.h"
+#include "engine/nav/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/application.h"
 #include "engine/platform/clock.h"
@@ -37,6 +38,7 @@ void RunGameFrame(FrameClock& clock, float realSeconds) {
     TheWorld().Update();
     Tasks::Resume(Wait::Point::AfterUpdate);
     Tweens::Advance();
+    Navigation::AdvanceAgents();
 
     Animator::AdvanceAll();
     TheWorld().LateUpdate();

@@ -5,6 +5,7 @@
 #include "engine/nav/nav_path.h"
 #include "engine/nav/navigation.h"
 #include "engine/physics/collider.h"
+#include "engine/render/roster.h"
 
 namespace Engine {
 
@@ -19,7 +20,7 @@ struct LinkCrossing {
 /// Walks its object over the navigation mesh, each frame after the tweens. Agents pass through each other.
 ///
 /// Enabling it puts it on the mesh nearby, and disabling it forgets its path. Writing the transform moves it and keeps
-/// it on the mesh: a short move slides along the edges, a long one lands on the mesh nearby if there is any.
+/// it on the mesh: a short move slides along the edges, a long one lands on the mesh where it ends.
 /// Off the mesh it stands still and refuses destinations; nothing here is a fault.
 class NavAgent final : public BuiltInComponent, public PhysicsActor {
 public:
@@ -42,16 +43,18 @@ public:
     Vec3 destination();
 
     /// True only for a destination given on a link, which is planned from the other side.
-    bool pathPending() const { return crossing && goalChanged; }
+    bool pathPending() const { return crossing && goal && !searchedFor; }
 
     /// From a new destination until the very end of the path, or until `ResetPath`.
     bool hasPath() const { return goal.has_value(); }
 
     /// Along the path; 0 without one.
     float remainingDistance();
+
+    /// It halts at once.
     void ResetPath();
 
-    /// A stopped agent brakes and keeps its path. It stays stopped through new destinations.
+    /// A stopped agent halts at once and keeps its path. It stays stopped through new destinations.
     bool isStopped() const { return stopped; }
     void Stop() { stopped = true; }
     void Resume() { stopped = false; }
@@ -60,6 +63,7 @@ public:
     /// the mesh, when none is near.
     bool Warp(Vec3 position);
 
+    /// With a path it keeps the part of a written velocity that points along it; without one it drifts to a halt.
     Vec3 velocity() const { return currentVelocity; }
     void SetVelocity(Vec3 velocity) { currentVelocity = velocity; }
 
@@ -82,7 +86,9 @@ private:
     void Advance(float dt);
     void FollowTransform();
     bool Land(Vec3 feet);
-    void Plan();
+    void Displace(Vec3 feet);
+    bool Plan(Vec3 target);
+    void ReachCorner();
     void Walk(float dt);
     void Drift(float dt);
     void Cross(float dt);
@@ -90,16 +96,21 @@ private:
     void Face(float dt);
     void WriteTransform();
     float PathLength() const;
+    Vec3 Heading() const;
 
+    Roster<NavAgent> roster;
     Ref<NavMesh> mesh;
     NavPlace place;
-    std::optional<Vec3> seenAt;  // the transform's position when the two last agreed
+    Vec3 seenAt;       // the transform's position when the two last agreed
+    Vec3 lastWritten;  // where game code last put the transform
+    int lastWriteFrame = 0;
     std::optional<Vec3> goal;
-    bool goalChanged = false;
+    std::optional<Vec3> searchedFor;  // the goal when the path was last worked out in full
     NavPath path;
     std::optional<LinkCrossing> crossing;
     Vec3 currentVelocity;
     bool stopped = false;
+    bool misplaced = false;  // the transform is not yet where it stands
 };
 
 }  // namespace Engine

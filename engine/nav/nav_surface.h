@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/render/bounds.h"
+#include "engine/render/roster.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
@@ -42,6 +43,7 @@ private:
     void OnWake() override;
     void OnDestroy() override;
 
+    Roster<NavSurface> roster;
     std::unique_ptr<NavMesh> baked;
 };
 
