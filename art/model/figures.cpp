@@ -46,6 +46,16 @@ Figure Stroke(std::span<const Vec2> points, float width) {
     return outline;
 }
 
+Figure Coarse(const Figure& outline) {
+    constexpr float GentleCosine = 0.6f;
+    Figure coarse{outline.front()};
+    for (std::size_t i = 1; i < outline.size(); ++i) {
+        const Vec2 in = Normalized(outline[i] - outline[i - 1]), out = Normalized(outline[(i + 1) % outline.size()] - outline[i]);
+        if (coarse.back() != outline[i - 1] || glm::dot(in, out) < GentleCosine) coarse.push_back(outline[i]);
+    }
+    return coarse;
+}
+
 float SignedArea(const Figure& outline) {
     float area = 0;
     for (std::size_t i = 2; i < outline.size(); ++i) area += Turn(outline[0], outline[i - 1], outline[i]) / 2;

@@ -132,16 +132,16 @@ void ModelBuilder::Coat(const Figure& figure, Style style, bool wrapped) {
     const Mat4 toPaint = glm::inverse(FrameOf(style));
     const float gap = PaintGap * Length(Vec3(toPaint * Vec4(Normalized(Vec3(FrameOf(style)[2])), 0)));
 
-    const auto paintOn = [&](std::vector<Facet> Shape::* form) {
+    const auto paintOn = [&](std::vector<Facet> Shape::* form, const Figure& outline) {
         std::vector<Facet> surface;
         for (const Piece& piece : wrapped ? coats.first(1) : coats)
             std::ranges::copy(piece.shape.*form, std::back_inserter(surface));
         Move(surface, toPaint);
-        return wrapped ? Decal::Wrap(figure, surface, gap * (1 + 0.3f * coats.size()))
-                       : Decal::Stick(figure, surface, gap);
+        return wrapped ? Decal::Wrap(outline, surface, gap * (1 + 0.3f * coats.size()))
+                       : Decal::Stick(outline, surface, gap);
     };
     if (!style.loose) style.part = solid->style.part;
-    Place({paintOn(&Shape::near), style.seen == Seen::Near ? std::vector<Facet>() : paintOn(&Shape::far)}, style, true);
+    Place({paintOn(&Shape::near, figure), style.seen == Seen::Near ? std::vector<Facet>() : paintOn(&Shape::far, Figures::Coarse(figure))}, style, true);
 }
 
 void ModelBuilder::Place(Shape shape, const Style& style, bool isPaint) {

@@ -5,7 +5,7 @@
 namespace Art {
 namespace {
 
-constexpr std::string_view Flags[] = {"mirror", "flat", "keep", "glow", "near", "far", "wrap", "sym", "loose"};
+constexpr std::string_view Flags[] = {"mirror", "flat", "keep", "glow", "near", "far", "wrap", "sym", "smooth", "loose"};
 constexpr std::string_view Options[] = {"turn",  "scale", "n",      "bevel", "taper", "arc",
                                         "depth", "width", "points", "inner", "ring",  "about",
                                         "row",   "step",  "twist",  "part",  "joint"};
@@ -21,6 +21,20 @@ std::vector<std::string_view> Words(std::string_view text, char separator) {
 
 bool IsFlag(std::string_view word) {
     return std::ranges::count(Flags, word) > 0;
+}
+
+/// Adds a point between each two, on a curve through them all.
+template <class Point>
+std::vector<Point> Smoothed(const std::vector<Point>& points) {
+    const int last = int(points.size()) - 1;
+    std::vector<Point> curve{points.front()};
+    for (int i = 0; i < last; ++i) {
+        const Point before = i > 0 ? points[i - 1] : 2.0f * points[0] - points[1];
+        const Point after = i + 1 < last ? points[i + 2] : 2.0f * points[last] - points[last - 1];
+        curve.push_back((9.0f * (points[i] + points[i + 1]) - before - after) / 16.0f);
+        curve.push_back(points[i + 1]);
+    }
+    return curve;
 }
 
 }  // namespace
@@ -110,6 +124,13 @@ std::vector<Point> RecipeLine::Points() const {
     return points;
 }
 
+template <class Point>
+Shape RecipeLine::Curved(Shape (*make)(std::span<const Point>, int), int sides) const {
+    Shape shape = make(Points<Point>(), sides);
+    if (Has("smooth")) shape.near = make(Smoothed(Points<Point>()), sides).near;
+    return shape;
+}
+
 Figure RecipeLine::ReadFigure() const {
     if (subject.find(';') == subject.npos) {
         if (!Has("points")) return Figures::Oval(FlatSize(), Sides(8));
@@ -140,8 +161,8 @@ std::optional<Shape> RecipeLine::AsSolid() const {
     if (kind == "cylinder") return Shapes::Cylinder(Size(), Sides(8), taper, Metres("bevel", 0));
     if (kind == "cone") return Shapes::Cone(Size(), Sides(6));
     if (kind == "torus") return Shapes::Torus(Size().x, Size().y, Sides(8), Number("arc", 360));
-    if (kind == "lathe") return Shapes::Lathe(Points<Vec2>(), Sides(8));
-    if (kind == "tube") return Shapes::Tube(Points<Vec4>(), Sides(5));
+    if (kind == "lathe") return Curved(Shapes::Lathe, Sides(8));
+    if (kind == "tube") return Curved(Shapes::Tube, Sides(5));
     if (kind == "prism") return Shapes::Prism(ReadFigure(), Metres("depth", 0));
     if (kind == "puff") return Shapes::Puff(ReadFigure(), Metres("depth", 0.1f));
     return std::nullopt;

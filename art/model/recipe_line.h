@@ -49,6 +49,9 @@ private:
     template <class Point>
     std::vector<Point> Points() const;
 
+    template <class Point>
+    Shape Curved(Shape (*make)(std::span<const Point>, int), int sides) const;
+
     Data source;
     float unit;
 };

@@ -155,6 +155,39 @@ Vec3 EdgeNormal(const Figure& outline, std::size_t point) {
     return Vec3{along.y, -along.x, 0} * glm::sign(Figures::SignedArea(outline));
 }
 
+Facets Extruded(const Figure& outline, float depth) {
+    const auto at = [&](std::size_t point, float side) {
+        return Vec3{outline[point % outline.size()], side * depth / 2};
+    };
+    Facets facets;
+    for (const auto [a, b, c] : Figures::Triangulate(outline)) {
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vec3 normal = Axis::Forward * side;
+            AddTriangle(facets, {{Corner{at(a, side), normal}, {at(b, side), normal}, {at(c, side), normal}}});
+        }
+    }
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec3 out = EdgeNormal(outline, i);
+        AddQuad(facets, {at(i, -1), out}, {at(i + 1, -1), out}, {at(i + 1, 1), out}, {at(i, 1), out}, int(i), 1);
+    }
+    return facets;
+}
+
+Facets Swollen(const Figure& outline, float depth) {
+    Vec2 middle;
+    for (const Vec2& point : outline) middle += point / float(outline.size());
+    Facets facets;
+    for (const Vec3& side : {Axis::Back, Axis::Forward}) {
+        const auto rim = [&](std::size_t i) {
+            const Vec3 out = EdgeNormal(outline, i + outline.size() - 1) + EdgeNormal(outline, i);
+            return Corner{{outline[i % outline.size()], 0}, Normalized(Normalized(out) * 0.7f + side)};
+        };
+        const Corner peak{Vec3{middle, 0} + side * (depth / 2), side};
+        for (std::size_t i = 0; i < outline.size(); ++i) AddTriangle(facets, {{peak, rim(i), rim(i + 1)}, int(i)});
+    }
+    return facets;
+}
+
 }  // namespace
 
 Shape Box(Vec3 size, float bevel, float taper) {
@@ -245,36 +278,11 @@ Shape Tube(std::span<const Vec4> path, int sides) {
 }
 
 Shape Prism(const Figure& outline, float depth) {
-    const auto at = [&](std::size_t point, float side) {
-        return Vec3{outline[point % outline.size()], side * depth / 2};
-    };
-    Facets facets;
-    for (const auto [a, b, c] : Figures::Triangulate(outline)) {
-        for (const float side : {-1.0f, 1.0f}) {
-            const Vec3 normal = Axis::Forward * side;
-            AddTriangle(facets, {{Corner{at(a, side), normal}, {at(b, side), normal}, {at(c, side), normal}}});
-        }
-    }
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        const Vec3 out = EdgeNormal(outline, i);
-        AddQuad(facets, {at(i, -1), out}, {at(i + 1, -1), out}, {at(i + 1, 1), out}, {at(i, 1), out}, int(i), 1);
-    }
-    return {facets, facets};
+    return {Extruded(outline, depth), Extruded(Figures::Coarse(outline), depth)};
 }
 
 Shape Puff(const Figure& outline, float depth) {
-    Vec2 middle;
-    for (const Vec2& point : outline) middle += point / float(outline.size());
-    Facets facets;
-    for (const Vec3& side : {Axis::Back, Axis::Forward}) {
-        const auto rim = [&](std::size_t i) {
-            const Vec3 out = EdgeNormal(outline, i + outline.size() - 1) + EdgeNormal(outline, i);
-            return Corner{{outline[i % outline.size()], 0}, Normalized(Normalized(out) * 0.7f + side)};
-        };
-        const Corner peak{Vec3{middle, 0} + side * (depth / 2), side};
-        for (std::size_t i = 0; i < outline.size(); ++i) AddTriangle(facets, {{peak, rim(i), rim(i + 1)}, int(i)});
-    }
-    return {facets, facets};
+    return {Swollen(outline, depth), Swollen(Figures::Coarse(outline), depth)};
 }
 
 }  // namespace Art::Shapes

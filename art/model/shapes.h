@@ -78,6 +78,9 @@ Figure Star(float size, int points = 5, float inner = 0.5f);
 /// A line of that width through the points.
 Figure Stroke(std::span<const Vec2> points, float width);
 
+/// For far forms: without every other one of the points at which it bends only a little.
+Figure Coarse(const Figure& outline);
+
 /// The triangles that fill an outline, as indices of its points.
 std::vector<std::array<int, 3>> Triangulate(const Figure& outline);
 
