@@ -42,7 +42,8 @@ vec3 Finished(vec3 base, float finish, vec3 world, vec3 normal, float facing) {
     float tone = dot(base, vec3(0.35, 0.5, 0.15));
     float time = uTimeAndTexel.x;
     float sweep = smoothstep(0.8, 1.0, sin(dot(world, vec3(0.9, 1.5, 0.6)) - time * 2.5));
-    vec3 golden = mix(vec3(0.85, 0.42, 0.02), vec3(1.15, 0.98, 0.25), tone * 0.9 + normal.y * 0.2 + 0.1) + sweep * 0.25;
+    float sheen = sin(facing * 5.0 + normal.y * 3.0 + world.y * 2.0 + 2.0);  // the bands that tell metal from yellow
+    vec3 golden = mix(vec3(0.62, 0.3, 0.0), vec3(1.12, 0.86, 0.16), tone * 0.65 + sheen * 0.3 + 0.15) + sweep * 0.25;
     float facet = sin(dot(normal, vec3(9.0, 13.0, 7.0)) + facing * 6.0 + time * 1.5);
     vec3 diamond = mix(vec3(0.1, 0.62, 1.05), vec3(0.75, 1.1, 1.2), tone * 0.9 + facet * 0.22) + sweep * 0.2;
     float hue = world.y * 0.42 + (world.x + world.z) * 0.12 - time * 0.35;
@@ -93,7 +94,9 @@ void main() {
 #if INSTANCED
     vec3 toEye = normalize(uEye - world);
     float facing = clamp(dot(normal, toEye), 0.0, 1.0);
-    vec3 base = mix(Finished(aColor.rgb * iColor.rgb, iEmission.w, world, normal, facing), aColor.rgb, aExtra.y);
+    bool lostInCurse = iEmission.w > 3.5 && dot(aColor.rgb, vec3(1.0)) < 0.45;  // dark eyes on a dark body
+    vec3 kept = lostInCurse ? vec3(0.35, 1.0, 0.15) : aColor.rgb;
+    vec3 base = mix(Finished(aColor.rgb * iColor.rgb, iEmission.w, world, normal, facing), kept, aExtra.y);
     float glow = max(aNormal.w, iSurface.w);
     float gloss = iEmission.w > 0.5 ? 0.8 : iSurface.z;
     float highlight = max(dot(normal, normalize(toEye + uToSun)), 0.0);
