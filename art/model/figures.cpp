@@ -48,6 +48,8 @@ Figure Stroke(std::span<const Vec2> points, float width) {
 
 Figure Coarse(const Figure& outline) {
     constexpr float GentleCosine = 0.6f;
+    constexpr std::size_t FewestToThin = 8;
+    if (outline.size() < FewestToThin) return outline;
     Figure coarse{outline.front()};
     for (std::size_t i = 1; i < outline.size(); ++i) {
         const Vec2 in = Normalized(outline[i] - outline[i - 1]), out = Normalized(outline[(i + 1) % outline.size()] - outline[i]);
