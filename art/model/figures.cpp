@@ -52,7 +52,8 @@ Figure Coarse(const Figure& outline) {
     if (outline.size() < FewestToThin) return outline;
     Figure coarse{outline.front()};
     for (std::size_t i = 1; i < outline.size(); ++i) {
-        const Vec2 in = Normalized(outline[i] - outline[i - 1]), out = Normalized(outline[(i + 1) % outline.size()] - outline[i]);
+        const Vec2 in = Normalized(outline[i] - outline[i - 1]),
+                   out = Normalized(outline[(i + 1) % outline.size()] - outline[i]);
         if (coarse.back() != outline[i - 1] || glm::dot(in, out) < GentleCosine) coarse.push_back(outline[i]);
     }
     return coarse;

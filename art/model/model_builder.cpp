@@ -141,7 +141,9 @@ void ModelBuilder::Coat(const Figure& figure, Style style, bool wrapped) {
                        : Decal::Stick(outline, surface, gap);
     };
     if (!style.loose) style.part = solid->style.part;
-    Place({paintOn(&Shape::near, figure), style.seen == Seen::Near ? std::vector<Facet>() : paintOn(&Shape::far, Figures::Coarse(figure))}, style, true);
+    Place({paintOn(&Shape::near, figure),
+           style.seen == Seen::Near ? std::vector<Facet>() : paintOn(&Shape::far, Figures::Coarse(figure))},
+          style, true);
 }
 
 void ModelBuilder::Place(Shape shape, const Style& style, bool isPaint) {

@@ -5,7 +5,8 @@
 namespace Art {
 namespace {
 
-constexpr std::string_view Flags[] = {"mirror", "flat", "keep", "glow", "near", "far", "wrap", "sym", "smooth", "loose"};
+constexpr std::string_view Flags[] = {"mirror", "flat", "keep", "glow",   "near",
+                                      "far",    "wrap", "sym",  "smooth", "loose"};
 constexpr std::string_view Options[] = {"turn",  "scale", "n",      "bevel", "taper", "arc",
                                         "depth", "width", "points", "inner", "ring",  "about",
                                         "row",   "step",  "twist",  "part",  "joint"};
