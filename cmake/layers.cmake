@@ -23,3 +23,12 @@ function(zibbits_layer folder)
     zibbits_sources(${target} ${folder})
     target_link_libraries(${target} PUBLIC fmt::fmt ${ARG_USES} PRIVATE ${ARG_WRAPS})
 endfunction()
+
+# zibbits_program(<name> <folder> [USES <layer>...]): the main.cpp of a layer, linked with it.
+function(zibbits_program name folder)
+    cmake_parse_arguments(ARG "" "" "USES" ${ARGN})
+    string(REPLACE "/" "_" layer ${folder})
+    add_executable(${name} ${CMAKE_SOURCE_DIR}/${folder}/main.cpp)
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+    target_link_libraries(${name} PRIVATE ${layer} ${ARG_USES})
+endfunction()

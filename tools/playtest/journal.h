@@ -21,6 +21,9 @@ public:
 
     Journal();
 
+    /// Takes over what the services have kept, which is only their last few.
+    void Collect();
+
     bool Has(std::string_view name) const;
 
     std::vector<Entry> entries;

@@ -69,6 +69,7 @@ void Session::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         runtime->RunFrame();
         ++frames;
+        PerRun<Journal>().Collect();
         FailOnFaults();
     }
 }

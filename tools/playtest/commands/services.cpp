@@ -1,3 +1,4 @@
+#include "services/local/local_mediation.h"
 #include "tools/playtest/command.h"
 #include "tools/playtest/journal.h"
 
@@ -11,11 +12,18 @@ void ListEvents(Session&, Arguments&, Answer& answer) {
     }
 }
 
+void SetVideoEnding(Session& session, Arguments& arguments, Answer&) {
+    using namespace Orl::Ads;
+    const auto ending = EnumValues<VideoEnding>()[arguments.Choice({"complete", "skip", "fail", "none"})];
+    session.SetCondition("video", [ending] { PerRun<LocalMediation>().videoEnding = ending; });
+}
+
 }  // namespace
 
 Commands ServiceCommands() {
     return {
         {"events", "", ListEvents},
+        {"video", "complete|skip|fail|none", SetVideoEnding},
     };
 }
 
