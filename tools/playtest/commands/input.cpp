@@ -51,8 +51,8 @@ void SetKey(Session& session, Arguments& arguments, Answer&) {
 
 Commands InputCommands() {
     return {
-        {"tap", "NAME|X Y", Tap}, {"press", "NAME", Press}, {"release", "NAME", Release},    {"stick", "X Y", Stick},
-        {"drag", "DX DY", Drag},      {"key", "NAME down|up", SetKey},
+        {"tap", "NAME|X Y", Tap}, {"press", "NAME", Press}, {"release", "NAME", Release},
+        {"stick", "X Y", Stick},  {"drag", "DX DY", Drag},  {"key", "NAME down|up", SetKey},
     };
 }
 
