@@ -1,6 +1,8 @@
 #include "hub/game_manager.h"
 
 #include "engine/platform/application.h"
+#include "services/remote_config/remote_config_manager.h"
+#include "services/services.h"
 
 namespace Common {
 
@@ -12,6 +14,18 @@ void CommonGameManager::Init() {
 void CommonGameManager::OnPause(bool paused) {
     processManager.PauseProcesses(paused);
     if (paused) SaveProfile();
+}
+
+void CommonGameManager::GetRemoteConfig() {
+    const auto remote = RemoteConfigManager::Instance();
+    if (remote && remote->remoteConfigData.isGetRemoteConfig) commonGameConfig.GetRemoteConfig();
+}
+
+void CommonGameConfig::GetRemoteConfig() {
+    const auto remote = RemoteConfigManager::Instance();
+    inter_interval = remote->GetInt(RemoteConfigParameters::inter_interval);
+    is_show_inter_to_home = remote->GetBool(RemoteConfigParameters::is_show_inter_to_home);
+    AdManager::Instance()->adsConfig.interAdsIntervalTime = static_cast<float>(inter_interval);
 }
 
 std::string CommonGameManager::GetRandomBotName() const {

@@ -29,7 +29,7 @@ struct DebugAction {
 struct ModeRecord {
     MiniGameID id{};
 
-    /// Loaded beside the hub scene, which brings the tick manager and the hub's panels.
+    /// Loaded beside the hub scene, whose panels stay in reach.
     SceneRecord scene;
 
     /// Runs once, when the scene has loaded, and hides the hub. Without one the hub just hides a frame later.

@@ -2,6 +2,7 @@
 
 #include "art/characters/character.h"
 #include "art/items/item.h"
+#include "art/ui/sprites.h"
 #include "hub/game_manager.h"
 #include "hub/sound/audio_manager.h"
 
@@ -53,6 +54,8 @@ void CollectSprites(CommonGameManager& hub) {
     for (const ModeRecord& mode : hub.modes) {
         if (mode.picture) sprites.gameModeImage[mode.id] = sprites.gameItemImage[mode.id] = ModePicture(mode);
     }
+    sprites.buttons = {{ButtonSettingType::SettingOn, Art::Icon("check")},
+                       {ButtonSettingType::SettingOff, Art::Icon("close")}};
     for (const auto skin : EnumValues<CharacterType>()) sprites.characterSprites[skin] = Art::SkinIcon(EnumName(skin));
     for (const auto& row : hub.rawSlapData.rawSlapDatas) {
         sprites.slapSprites[row.SlapType] = Art::ItemIcon(EnumName(row.SlapType));

@@ -14,10 +14,13 @@ void CameraFoward::Culling() {
 
 void ScrolTextMesh::ChangedTexture(SharedTexture newTexture) {
     texture = std::move(newTexture);
+    if (txPro) txPro->face.texture = texture;
+    if (txProUI) txProUI->face.texture = texture;
 }
 
 void ScrolTextMesh::OnTickableUpdated(float dt) {
-    offset -= dt * speed;
+    if (txPro) txPro->face.offset = offset -= dt * speed;
+    if (txProUI) txProUI->face.offset = offset -= dt * speed;
 }
 
 }  // namespace Common

@@ -26,6 +26,7 @@ using Commands = std::vector<Command>;
 Commands LifeCycleCommands();
 Commands StoreCommands();
 Commands InputCommands();
+Commands HubCommands();
 Commands WorldCommands();
 Commands ScreenCommands();
 Commands ZibbitSheetCommands();

@@ -1,0 +1,112 @@
+#include "hub/flow/loading_panel.h"
+
+#include "hub/flow/scene_tools.h"
+#include "hub/flow/ui_manager.h"
+#include "hub/game_manager.h"
+#include "hub/panels/select_mode_panel.h"
+#include "services/services.h"
+
+namespace Common {
+
+void CommonLoadingPanel::SetInfo(MiniGameID game) {
+    if (!IsBusy()) entering = Run(UniSetInfo(game));
+}
+
+Task CommonLoadingPanel::UniSetInfo(MiniGameID game) {
+    Log::Info("UniSetInfo: {}", game);
+    TryShowMREC(fmt::format("Load in to {}", game));
+    UpdateGameInfoUI(game);
+    co_await ShowAndFill();
+    miniGame = game;
+    co_await LoadModeScene(game);
+}
+
+void CommonLoadingPanel::LoadSilent(MiniGameID game) {
+    if (!IsBusy()) entering = Run(UniLoadSilent(game));
+}
+
+Task CommonLoadingPanel::UniLoadSilent(MiniGameID game) {
+    miniGame = game;
+    AdManager::Instance()->Hide(AdsType::MREC);
+    co_await LoadModeScene(game);
+}
+
+Task CommonLoadingPanel::LoadModeScene(MiniGameID game) {
+    const ModeRecord* mode = Hub().FindMode(game);
+    if (mode) co_await SceneManagerExtensions::LoadSceneAsync(mode->scene.name, LoadMode::Additive);
+
+    if (!mode || !Scenes::Named(mode->scene.name)) {
+        Hide();
+        HubUI().slectModePanel->Show();
+    } else if (mode->loaded) {
+        mode->loaded(*this);
+    } else {
+        Run(OnSceneLoadedAsync());
+    }
+}
+
+void CommonLoadingPanel::SetInfoNoLoadScene() {
+    UpdateGameInfoUI(miniGame);
+    Run(ShowAndFill());
+    TryShowMREC(fmt::format("Load in to {}", miniGame));
+}
+
+Task CommonLoadingPanel::ShowAndFill() {
+    Show();
+    bar.Kill();
+    imgFill->SetFill(0);
+    texts->ShowFirst();
+    co_await Seconds(1);
+    RunBar();
+}
+
+Tween CommonLoadingPanel::RunBar() {
+    bar.Kill();
+    imgFill->SetFill(0);
+    return bar = FillTo(*imgFill, 1, timeProgress);
+}
+
+void CommonLoadingPanel::UpdateGameInfoUI(MiniGameID game) {
+    const auto name = Hub().miniGameId.find(game);
+    const bool isNamed = name != Hub().miniGameId.end();
+    if (!isNamed) Log::Warning("Chưa config tên cho game {} trong CommonGameManager", game);
+    NameGame->SetText(isNamed ? name->second : EnumName(game));
+
+    const Sprite picture = CommonSpriteCollection::Find(Hub().commonSpriteCollection.gameModeImage, game);
+    if (!picture) return Log::Warning("Chưa config ảnh cho game {} trong SpriteCollection", game);
+    gameIdImage->SetSprite(picture);
+    gameIdImage->object().SetActive(true);
+}
+
+void CommonLoadingPanel::RegisterActiveScene(const std::string& sceneName) {
+    Log::Info("[CommonLoadingPanel] Cập nhật scene hiện tại thành: {}", sceneName);
+    currentSceneName = sceneName;
+    const SceneRecord* record = Scenes::Lookup(sceneName);
+    if (record && Scenes::Named(sceneName)) currentSceneIndex = record->index;
+}
+
+void CommonLoadingPanel::LoadMiniGame(std::string address, int gameIndex, Callback<> onCompleteCallback) {
+    Run(LoadByAddress(std::move(address), gameIndex, std::move(onCompleteCallback)));
+}
+
+Task CommonLoadingPanel::LoadByAddress(std::string address, int gameIndex, Callback<> onLoaded) {
+    const SceneOperation load = Scenes::Load(address, LoadMode::Additive);
+    co_await load;
+    if (!load.Succeeded()) {
+        co_return Log::Error("Không thể vào game {}. Kiểm tra kết nối mạng hoặc tên Address!", address);
+    }
+    Log::Info("Đã vào Mini Game {} thành công!", gameIndex);
+    heldScene = load.scene();
+    onLoaded();
+}
+
+void CommonLoadingPanel::TryShowMREC(const std::string& placement) {
+    if (SharedProfile().IsRemoveAds) return AdManager::Instance()->Hide(AdsType::MREC);
+    AdManager::Instance()->Show(AdsType::MREC, nullptr, placement);
+}
+
+bool CommonLoadingPanel::CheckShowInterToHome() {
+    return Hub().commonGameConfig.is_show_inter_to_home;
+}
+
+}  // namespace Common

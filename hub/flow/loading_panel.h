@@ -1,0 +1,103 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/scene_loading.h"
+#include "engine/ui/image.h"
+#include "hub/enums.h"
+#include "hub/flow/loading_texts.h"
+
+namespace Common {
+
+inline constexpr int HubSceneIndex = 1;
+
+/// The way into every mode and back out of it. It belongs to the hub scene, so each return home brings a new one.
+class CommonLoadingPanel : public BaseUI {
+public:
+    Ref<Image> imgFill;
+    Ref<LoadingTexts> texts;
+    Ref<Text> NameGame;
+    Ref<Image> gameIdImage;
+    float timeProgress = 2;  // seconds of one fill of the bar
+
+    MiniGameID miniGame = MiniGameID::Fendly;  // the mode that was entered last
+    int currentSceneIndex = -1;
+    std::string currentSceneName;
+
+    /// Whether a mode is being entered or left. Until that is over, another such request is ignored.
+    bool IsBusy() const { return entering.IsRunning() || leaving; }
+
+    // Entering: loading_panel.cpp.
+
+    /// Shows the panel and, a second later, loads the mode's scene beside the hub.
+    using BaseUI::SetInfo;
+    void SetInfo(MiniGameID game);
+    Task UniSetInfo(MiniGameID game);
+
+    /// The same at once, with nothing shown. A mode that this build lacks leaves the hub as it is.
+    void LoadSilent(MiniGameID game);
+    Task UniLoadSilent(MiniGameID game);
+
+    /// Shows the panel for `miniGame` and runs the bar, for a mode that loads something by itself.
+    void SetInfoNoLoadScene();
+    void UpdateGameInfoUI(MiniGameID game);
+
+    void RegisterActiveScene(const std::string& sceneName);
+
+    /// Loads a scene by its address, and holds it until the player leaves.
+    void LoadMiniGame(std::string address, int gameIndex, Callback<> onCompleteCallback);
+
+    /// In the ad-free state the medium rectangle stays hidden.
+    static void TryShowMREC(const std::string& placement);
+    static bool CheckShowInterToHome();
+
+    // What a mode's record names as `loaded`: loaded_handlers.cpp.
+
+    void FendlyLoaded();
+    void OnVannochLoaded();
+    void KelvoraLoaded();
+    void OrmundLoaded();
+    void LunvikLoaded();
+    void DravikLoaded();
+    void OnPavrelLoaded();
+
+    /// The chapter hides the loading panel, once its maps are in.
+    void OnGlastorLoaded(const std::function<void()>& playChapter);
+    void OnRuskelLoaded(const std::function<void()>& playChapter);
+
+    /// Hides the hub in the next frame.
+    Task OnSceneLoadedAsync();
+
+    /// Hides this panel a second from now.
+    Task UniWaitDisiableLoading();
+
+    // Leaving: leaving.cpp.
+
+    /// Fills the bar and loads a new hub scene in place of all others. That is the end of this panel, so
+    /// `onComplete` needs an owner that outlives scenes.
+    TaskHandle UnloadCurrentMiniGame(Callback<> onComplete = {});
+
+    /// Unloads only the held scene, a second from now.
+    Task UniUnloadCurrentMiniGameRemote(Callback<> onUnloadComplete = {});
+
+    /// Only runs the bar.
+    Task UniLoadingEffect(Callback<> onComplete = {});
+
+private:
+    void OnOutAnimationStart() override { bar.Complete(); }
+
+    Task LoadModeScene(MiniGameID game);
+    Task LoadByAddress(std::string address, int gameIndex, Callback<> onLoaded);
+    Task ShowAndFill();
+    Tween RunBar();
+    Task UnloadHeldScene();
+    static Task ReturnToHub(Ref<CommonLoadingPanel> oldPanel, Callback<> onComplete);
+
+    Tween bar;
+    TaskHandle entering;
+    bool leaving = false;
+    Ref<Scene> heldScene;
+};
+
+}  // namespace Common

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/ui/image.h"
+#include "hub/flow/loading_texts.h"
+#include "hub/panels/network_error_panel.h"
+
+namespace Common {
+
+/// The entry of the game: brings the services up, loads the hub and the first mode behind its screen, and goes.
+class CommonLoadScene : public Component {
+public:
+    Ref<Image> imgFill;
+    Ref<LoadingTexts> texts;
+    Ref<Object> remoteConfigManager;
+    Ref<Ormund::NetworkErrorPanel2> networkErrorPanel2;
+    float timeProgress = 2;  // seconds in which the bar reaches nine tenths
+
+private:
+    void OnStart() override { Run(StartUp()); }
+    void OnUpdate() override;
+
+    Task StartUp();
+    Task FetchConfiguration();
+    Task PrepareAdvertising();
+    Task EnterFirstMode();
+    bool IsOutOfPatience() const;
+
+    float time_count = 0;  // seconds since its first frame
+};
+
+}  // namespace Common

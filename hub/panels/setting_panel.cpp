@@ -1,0 +1,113 @@
+#include "hub/panels/setting_panel.h"
+
+#include "hub/analytics.h"
+#include "hub/events.h"
+#include "hub/flow/ui_manager.h"
+#include "hub/game_manager.h"
+#include "hub/panels/button_setting.h"
+#include "hub/panels/select_mode_panel.h"
+#include "hub/sound/audio_manager.h"
+#include "services/services.h"
+
+namespace Common {
+namespace {
+
+constexpr const char* HomePlacement = "back_to_home";
+
+void ArrangeHubAdvertising() {
+    AdManager::Instance()->Hide(AdsType::MREC);
+    AdManager::Instance()->UpdatePositionBanner(BannerPosition::TopCenter);
+}
+
+void OnBackInHub() {
+    ArrangeHubAdvertising();
+    HubUI().FillPanels();
+    OfferInterstitial(HomePlacement);
+}
+
+}  // namespace
+
+void SettingPanel::Open() {
+    if (HubUI().commonLoadingPanel->IsBusy()) return;
+    Show();
+    SetInfo();
+    Raise(ResumePanelOpenEvent{});
+    CommonLoadingPanel::TryShowMREC("Mrec_Setting_show");
+}
+
+void SettingPanel::SetInfo() {
+    const SettingData& settings = Hub().settingData;
+    btnSettingSound->ChangeButton(settings.IsSoundOn, true);
+    btnSettingMusic->ChangeButton(settings.IsMusicOn, true);
+    btnSettingVibrate->ChangeButton(settings.IsVibraOn, true);
+}
+
+void SettingPanel::ChangeSound() {
+    Hub().settingData.ChangeSound();
+    btnSettingSound->ChangeButton(Hub().settingData.IsSoundOn, false);
+    Log::Info("change sound");
+}
+
+void SettingPanel::ChangeMusic() {
+    Hub().settingData.ChangeMusic();
+    btnSettingMusic->ChangeButton(Hub().settingData.IsMusicOn, false);
+    Log::Info("change music");
+}
+
+void SettingPanel::ChangeVibrate() {
+    SettingData& settings = Hub().settingData;
+    settings.OnChangeVibra();
+    btnSettingVibrate->ChangeButton(settings.IsVibraOn, false);
+    if (settings.IsVibraOn) CommonVibrationManager::Instance()->PlayVibra(VibraType::Click);
+}
+
+void SettingPanel::Close() {
+    Hide();
+    Raise(ResumeGameEvent{});
+    AdManager::Instance()->Hide(AdsType::MREC);
+}
+
+void SettingPanel::ClickButtonClose() {
+    PlayClick();
+    Close();
+}
+
+void SettingPanel::Home() {
+    if (HubUI().commonLoadingPanel->IsBusy()) return;
+    Hide();
+    OnHomeInMode(HubUI().commonLoadingPanel->miniGame);
+    UnloadMiniGame();
+    PlayClick();
+}
+
+void SettingPanel::OnHomeInMode(MiniGameID id) {
+    HubUI().SetActionCamera(true);
+    const ModeRecord* mode = Hub().FindMode(id);
+    // A clean-up that fails must not keep the player in the mode.
+    if (mode && mode->cleanUp) Guarded(typeid(ModeRecord), mode->cleanUp);
+}
+
+void SettingPanel::UnloadMiniGame() {
+    HubUI().commonLoadingPanel->UnloadCurrentMiniGame({&Hub(), OnBackInHub});
+}
+
+void SettingPanel::UnloadMiniGameCallback() {
+    CommonLoadingPanel& loading = *HubUI().commonLoadingPanel;
+    loading.Run(loading.UniLoadingEffect());
+    loading.Run(loading.UniUnloadCurrentMiniGameRemote({this, &SettingPanel::UnloadOrmundCallback}));
+}
+
+void SettingPanel::UnloadOrmundCallback() {
+    HubUI().SetActionCamera(true);
+    AudioManager::Instance()->StopGameLoopSound();
+    ArrangeHubAdvertising();
+    Run(DisiableLoadingPanel());
+    HubUI().slectModePanel->SetInfo();
+}
+
+Task SettingPanel::DisiableLoadingPanel() {
+    co_await HubUI().commonLoadingPanel->UniWaitDisiableLoading();
+    OfferInterstitial(HomePlacement);
+}
+
+}  // namespace Common

@@ -1,0 +1,107 @@
+#include "engine/platform/application.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/joystick.h"
+#include "hub/flow/start_up.h"
+#include "hub/flow/ui_manager.h"
+#include "hub/game_manager.h"
+#include "tools/playtest/command.h"
+#include "tools/playtest/hands.h"
+
+namespace Playtest {
+namespace {
+
+using Common::HubUI;
+
+constexpr float Patience = 30;  // seconds
+
+void Await(Session& session, std::string_view what, const std::function<bool()>& condition) {
+    if (!session.RunUntil(condition, Patience)) throw Failure("waited in vain for {}", what);
+}
+
+/// Gives a panel that is popping up the time to come to rest.
+void TapWhenReady(Session& session, std::string_view name) {
+    Await(session, name, [&] { return Hands::Reach(name).has_value(); });
+    session.RunSeconds(0.3f);
+    Hands::Tap(session, name);
+}
+
+bool IsInModeList() {
+    return Hands::Reach("SelectModePanel/Games") && !HubUI().commonLoadingPanel->IsVisible();
+}
+
+/// Null in the mode list.
+const Common::ModeRecord* RunningMode() {
+    const auto* mode = Common::Hub().FindMode(HubUI().commonLoadingPanel->miniGame);
+    return mode && Scenes::Named(mode->scene.name) ? mode : nullptr;
+}
+
+bool CanMove() {
+    if (HubUI().commonLoadingPanel->IsVisible() || !Scenes::FindWithTag("Player")) return false;
+    return std::ranges::any_of(Scenes::FindAll<Joystick>(),
+                               [](const auto& stick) { return Inspection::TouchPoint(stick->object()).has_value(); });
+}
+
+/// Sees start-up, any loading and the first choice of a character through.
+void Settle(Session& session) {
+    if (!session.HasLaunched()) session.Launch();
+    Await(session, "the hub", [] {
+        const auto ui = Common::CommonUIManager::Instance();
+        return ui && !ui->commonLoadingPanel->IsBusy() && !Scenes::Find<Common::CommonLoadScene>();
+    });
+    if (!Common::SharedProfile().IsChooseCharacter) TapWhenReady(session, "ChooseCharacterPanel/Boy");
+}
+
+void GoHome(Session& session) {
+    if (RunningMode()) {
+        if (!HubUI().settingPanel->IsVisible()) TapWhenReady(session, "Settings");
+        TapWhenReady(session, "SettingPanel/Home");
+    }
+    Await(session, "the mode list", IsInModeList);
+}
+
+void WatchUnlockVideos(Session& session, Common::MiniGameID id) {
+    const std::string button = fmt::format("Unlock{}", id);
+    while (Hands::Reach(button)) {
+        const int watched = Common::SharedProfile().GetGameIdVideoWatchedCount(id);
+        Hands::Tap(session, button);
+        Await(session, "the reward of a video", [&] {
+            return !Application::IsPaused() && Common::SharedProfile().GetGameIdVideoWatchedCount(id) > watched;
+        });
+        session.RunSeconds(1);  // the next video has to load
+    }
+}
+
+void Enter(Session& session, Arguments& arguments, Answer& answer) {
+    const std::string name = arguments.Text();
+    const auto id = EnumFromName<Common::MiniGameID>(name);
+    Settle(session);
+    const auto* mode = id ? Common::Hub().FindMode(*id) : nullptr;
+    if (!mode) throw Failure("this build has no mode '{}'", name);
+
+    if (RunningMode() != mode) {
+        GoHome(session);
+        Hands::Tap(session, "SelectModePanel/Games");
+        WatchUnlockVideos(session, *id);
+        Hands::Tap(session, "GamePage/" + name);
+        Await(session, "the mode's scene", [&] { return RunningMode() == mode; });
+    }
+    Await(session, "an object tagged 'Player' and a joystick within reach", CanMove);
+    answer["time"] = ToJson(session.time());
+}
+
+void Home(Session& session, Arguments&, Answer& answer) {
+    Settle(session);
+    GoHome(session);
+    answer["time"] = ToJson(session.time());
+}
+
+}  // namespace
+
+Commands HubCommands() {
+    return {
+        {"enter", "MODE", Enter},
+        {"home", "", Home},
+    };
+}
+
+}  // namespace Playtest
