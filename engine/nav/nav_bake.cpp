@@ -16,7 +16,7 @@ namespace {
 constexpr float FinestCell = 0.25f;     // metres
 constexpr float CellBudget = 700'000;   // for the whole map: the bake's time goes with it
 constexpr float CellHeight = 0.1f;      // metres
-constexpr int SmallestTile = 64;        // cells a side
+constexpr int SmallestTile = 48;        // cells a side
 constexpr float SmallestIsland = 0.5f;  // square metres
 constexpr float EdgeError = 1;          // cells that an outline may stray from the voxels
 constexpr float HeightSpacing = 3;      // metres between the samples of a polygon's height
@@ -112,7 +112,8 @@ private:
 
     void MakePolygons() {
         const int smallestIsland = CellsFor(SmallestIsland, grid.cell * grid.cell);
-        Require(rcBuildLayerRegions(&context, *open, grid.border(), smallestIsland));
+        // Monotone regions stay small. Larger ones make fewer polygons, at three times the cost among many props.
+        Require(rcBuildRegionsMonotone(&context, *open, grid.border(), smallestIsland, 0));
         const Owned<rcContourSet> outlines{rcAllocContourSet(), rcFreeContourSet};
         Require(rcBuildContours(&context, *open, EdgeError, 0, *outlines));
         if (outlines->nconts == 0) return;

@@ -50,6 +50,22 @@ TEST_F(BodyTest, ADrivenCapsuleRunsAlongTiledFloorsAndWalls) {
     }
 }
 
+TEST_F(BodyTest, NoSeamThrowsADrivenCapsuleUp) {
+    TiledCorridor(100, 600);
+    RandomStream random(1);
+    Body& body = CapsuleBody({}, true);
+    for (int run = 0; run < 300; ++run) {
+        const Vec3 drive{random.Range(0.0f, 0.5f), 0, random.Range(1.0f, run % 2 ? 40.0f : 400.0f)};
+        Physics::SetGravity({0, -random.Range(9.0f, 60.0f), 0});
+        body.transform().SetPosition({0.5f, 0, 101});
+        for (int i = 0; i < 60; ++i) {
+            body.SetVelocity({drive.x, body.velocity().y, drive.z});
+            RunFrames();
+            ASSERT_LT(body.velocity().y, 0.5f) << "at " << drive.z << " m/s";
+        }
+    }
+}
+
 TEST_F(BodyTest, ADrivenCapsuleRestsOnASlopeAndDoesNotClingToAWall) {
     Floor();
     Ramp({0, 0, 2}, 20, 20);
