@@ -5,7 +5,7 @@
 #include "engine/nav/nav_path.h"
 #include "engine/nav/navigation.h"
 #include "engine/physics/collider.h"
-#include "engine/render/roster.h"
+#include "engine/scene/roster.h"
 
 namespace Engine {
 

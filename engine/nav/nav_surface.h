@@ -3,9 +3,9 @@
 #include <memory>
 #include <optional>
 
-#include "engine/render/bounds.h"
-#include "engine/render/roster.h"
+#include "engine/math/bounds.h"
 #include "engine/scene/component.h"
+#include "engine/scene/roster.h"
 
 namespace Engine {
 

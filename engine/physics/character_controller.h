@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/physics/collider.h"
-#include "engine/render/roster.h"
+#include "engine/scene/roster.h"
 
 namespace Engine {
 

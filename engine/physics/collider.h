@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/bounds.h"
+#include "engine/math/bounds.h"
 #include "engine/scene/component.h"
 
 namespace Engine {

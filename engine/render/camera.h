@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/roster.h"
 #include "engine/render/view.h"
+#include "engine/scene/roster.h"
 
 namespace Engine {
 

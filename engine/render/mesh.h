@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/math/bounds.h"
 #include "engine/math/color.h"
-#include "engine/render/bounds.h"
 
 namespace Engine {
 

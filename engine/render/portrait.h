@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/render/bounds.h"
+#include "engine/math/bounds.h"
 #include "engine/render/environment.h"
 #include "engine/render/texture.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/render/bounds.h"
+#include "engine/math/bounds.h"
 #include "engine/scene/layer_mask.h"
 
 namespace Engine {

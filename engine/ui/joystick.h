@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/render/roster.h"
+#include "engine/scene/roster.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/rect.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/roster.h"
+#include "engine/scene/roster.h"
 #include "engine/ui/text/caption.h"
 
 namespace Engine {

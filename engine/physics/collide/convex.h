@@ -3,7 +3,7 @@
 #include <optional>
 #include <span>
 
-#include "engine/render/bounds.h"
+#include "engine/math/bounds.h"
 
 /// The inside of physics. Nothing here is for game code.
 namespace Engine::Collide {

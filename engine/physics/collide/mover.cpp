@@ -9,7 +9,7 @@ constexpr float Skin = 0.01f;         // metres. An edge that would cut no deepe
 constexpr float Slack = 5e-4f;        // metres of overlap that are left alone: positions are rounded to floats
 constexpr float LookAhead = 100;      // metres along which a graze must stay a graze
 constexpr float SameSurface = 0.95f;  // the cosine between the normals on the two sides of a seam
-constexpr float Parallel = 1e-6f;  // radians
+constexpr float Parallel = 1e-6f;     // radians
 constexpr int MostSlides = 5;
 constexpr int MostPushes = 3;
 
@@ -67,7 +67,8 @@ void Mover::PreferSurfaceBehindSeam(Touch& touch, Vec3 motion) const {
         if (obstacle.piece.points.data() == touch.piece.points.data() || !Intersect(obstacle.bounds, region)) continue;
         const Gap gap = GapBetween(there, obstacle.piece);
         const bool isSameSurface = Dot(gap.normal, touch.gap.normal) > SameSurface;
-        if (isSameSurface && gap.distance < touch.gap.distance && Dot(gap.normal, motion) < -Parallel * Length(motion)) {
+        if (isSameSurface && gap.distance < touch.gap.distance &&
+            Dot(gap.normal, motion) < -Parallel * Length(motion)) {
             touch = {obstacle.owner, obstacle.piece, gap, touch.fraction};
         }
     }

@@ -1,4 +1,4 @@
-#include "engine/render/roster.h"
+#include "engine/scene/roster.h"
 
 #include "engine/scene/world.h"
 

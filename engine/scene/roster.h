@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-/// Keeps a component on the list of the enabled ones of its kind, which is all that drawing costs between frames.
+/// Keeps a component on the list of the enabled ones of its kind, for the engine to go through.
 template <class Kind>
 class Roster {
 public:
