@@ -31,10 +31,15 @@ std::optional<Vec3> Navigation::Raycast(Vec3 from, Vec3 to) {
     return start ? start->mesh->Raycast(start->place, to) : from;
 }
 
-bool Navigation::CanReach(Vec3 from, Vec3 to) {
+NavPath Navigation::FindPath(Vec3 from, Vec3 to) {
     const auto start = FindFooting(from), end = FindFooting(to);
-    if (!start || !end || start->mesh != end->mesh) return false;
-    return start->mesh->FindPath(start->place, end->place).back().place.polygon == end->place.polygon;
+    if (!start || !end || start->mesh != end->mesh) return {};
+    const NavPath path = start->mesh->FindPath(start->place, end->place);
+    return path.back().place.polygon == end->place.polygon ? path : NavPath{};
+}
+
+bool Navigation::CanReach(Vec3 from, Vec3 to) {
+    return !FindPath(from, to).empty();
 }
 
 void Navigation::AdvanceAgents() {

@@ -10,7 +10,7 @@ const Commands& Table() {
     static const Commands table = [] {
         Commands all;
         for (const auto list :
-             {LifeCycleCommands, StoreCommands, InputCommands, HubCommands, ScreenCommands, ZibbitSheetCommands,
+             {LifeCycleCommands, StoreCommands, InputCommands, WorldCommands, HubCommands, ScreenCommands, ZibbitSheetCommands,
               CharacterSheetCommands, ThemeSheetCommands, ServiceCommands, StressCommands, CheckCommands}) {
             std::ranges::copy(list(), std::back_inserter(all));
         }

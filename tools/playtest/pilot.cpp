@@ -91,7 +91,10 @@ private:
     }
 
     void LookRound() {
-        if (IsGrounded()) path = Navigation::FindPath(feet, goal);
+        if (IsGrounded()) {
+            path = Navigation::FindPath(feet, goal);
+            if (!path.empty()) path.pop_back();  // the goal itself may lie just off the mesh
+        }
         const bool stuck = frame > 0 && FlatDistance(feet, std::exchange(lastLookAt, feet)) < LeastProgress;
         stuckLooks = stuck && hasStick ? stuckLooks + 1 : 0;
         if (stuckLooks > JumpsBeforeDetour) {

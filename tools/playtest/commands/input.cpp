@@ -31,6 +31,10 @@ void Drag(Session& session, Arguments& arguments, Answer&) {
     Hands::DragLook(session, arguments.Pair() * Vec2(1, -1));
 }
 
+void Look(Session& session, Arguments& arguments, Answer&) {
+    Pilot::Look(session, arguments.Number());
+}
+
 /// In any case, and a digit by itself.
 Key KeyCalled(std::string_view name) {
     const auto same = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
@@ -51,8 +55,8 @@ void SetKey(Session& session, Arguments& arguments, Answer&) {
 
 Commands InputCommands() {
     return {
-        {"tap", "NAME|X Y", Tap}, {"press", "NAME", Press}, {"release", "NAME", Release},
-        {"stick", "X Y", Stick},  {"drag", "DX DY", Drag},  {"key", "NAME down|up", SetKey},
+        {"tap", "NAME|X Y", Tap}, {"press", "NAME", Press}, {"release", "NAME", Release},    {"stick", "X Y", Stick},
+        {"drag", "DX DY", Drag},  {"look", "YAW", Look},    {"key", "NAME down|up", SetKey},
     };
 }
 
