@@ -33,6 +33,8 @@ Window::VideoSystem::VideoSystem(bool offscreen) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Through GLX, a missing driver would end the program with a dump of an X error.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw FatalFault(fmt::format("no display: {}", SDL_GetError()));
 
     // Without a display SDL falls back on a driver that shows nothing.
