@@ -1,7 +1,9 @@
 #pragma once
 
+#include "hub/hub.h"
 #include "modes/shared/shared.h"
 
+/// The first mode: ride a box past sleeping guards, get caught, and run home with the zibbit that their house gives.
 namespace Fendly {
-using namespace Core;
+using namespace Common;
 }

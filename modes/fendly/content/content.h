@@ -1,0 +1,29 @@
+#pragma once
+
+#include "hub/mode_record.h"
+#include "modes/fendly/game_controller.h"
+
+// The recipes of the mode. Each is in the file of its name.
+namespace Fendly {
+
+class fyUiMainManager;
+
+/// What the hub is told of the mode.
+ModeRecord Mode();
+
+/// The safe square with the houses, the pads and the offers.
+void AddPlaza(Object& map, fyGameController& controller);
+
+/// Its ground, walls, signs and gardens.
+void AddPlazaScenery(Object& plaza);
+
+/// The road with the guards' houses, through its five lands.
+void AddRoad(Object& map, fyGameController& controller);
+
+/// The controls, the heads-up display and the notices.
+fyUiMainManager& AddInterface(Object& root, fyGameController& controller);
+
+/// Empty for a number that is no zibbit's.
+Template<FyZibbit> ZibbitTemplate(int type);
+
+}  // namespace Fendly

@@ -1,0 +1,108 @@
+#include "art/ui/theme.h"
+#include "core/ui/ui_panel.h"
+#include "hub/kit/input_keyboard.h"
+#include "modes/fendly/content/content.h"
+#include "modes/fendly/content/layout.h"
+#include "modes/fendly/hud/ui_manager.h"
+
+namespace Fendly {
+namespace {
+
+using namespace Art;
+using Action = void (fyIngamePanel::*)();
+
+Object& Wire(const Theme::ButtonParts& parts, fyIngamePanel& hud, Action action, Key key) {
+    parts.button->onClick.Add(&hud, action);
+    BindKey(parts.button->object(), key);
+    return parts.button->object();
+}
+
+void AddMenu(Object& parent, fyIngamePanel& hud) {
+    const auto add = [&](int row, const char* name, const char* icon, Color color, Action action, Key key) -> Object& {
+        const Place place = Place::TopLeft({30, 240 + 150 * row}, {134, 134});
+        return Wire(Theme::AddMenuButton(parent, name, place, Icon(icon), name, color), hud, action, key);
+    };
+    hud.btnSkin = add(2, "Skins", "skin", Hue::Orange, &fyIngamePanel::OpenShopSkin, Key::K);
+    Object& book = add(1, "Book", "book", Hue::Blue, &fyIngamePanel::OpenCollection, Key::B);
+    Object& rebirth = add(0, "Rebirth", "rebirth", Hue::Pink, &fyIngamePanel::OpenRebirth, Key::R);
+    hud.RedNotificationIndex = Theme::AddBadge(book, "!").object().parent();
+    hud.RedNotificationRebirth = Theme::AddBadge(rebirth, "!").object().parent();
+}
+
+void AddActions(Object& parent, fyIngamePanel& hud) {
+    const auto jump = Theme::AddActionButton(parent, "Jump", Place::BottomRight({70, 70}, {220, 220}), Icon("jump"),
+                                             Hue::Blue, "Space");
+    jump.button->onDown.Add(&hud, &fyIngamePanel::OnJump);
+    BindKey(jump.button->object(), Key::Space);
+
+    const auto weapon = Theme::AddActionButton(parent, "Weapon", Place::BottomRight({320, 70}, {180, 180}),
+                                               Icon("attack"), Hue::Red, "F");
+    hud.buttonWeapon = weapon.button->object().SetActive(false).Add<ButtonWeapon>();
+    hud.buttonWeapon->icon = weapon.icon;
+    weapon.button->onClick.Add(hud.buttonWeapon.Get(), &ButtonWeapon::ClickButtonUseWeapon);
+    BindKey(weapon.button->object(), Key::F);
+
+    const auto sell = Theme::AddButton(parent, "Sell", Place::Bottom({0, 60}, {360, 140}), "", Hue::Red);
+    hud.btnSellBr = Wire(sell, hud, &fyIngamePanel::OnSellBr, Key::E);
+    Theme::AddLabel(*hud.btnSellBr, "Caption", Place::TopStrip(54, {20, 10}), "Sell", 44);
+    hud.txtSellPrice = Theme::AddLabel(*hud.btnSellBr, "Price", Place::BottomStrip(58, {20, 20}), "", 50, Hue::Yellow);
+}
+
+void AddGauge(Object& parent, fyIngamePanel& hud) {
+    Object& gauge = AddRect(parent, "Gauge");
+    const auto bar = Theme::AddBar(gauge, "Bar", Place::Bottom({0, 110}, {720, 64}), Hue::Orange);
+    Object& track = AddRect(*bar.root, "Track", Place::Fill({24, 0}));
+    hud.imgSpeed = gauge;
+    hud.speedFill = bar.fill;
+    hud.arrow = Theme::AddPicture(track, "Arrow", Place::Center({0, 56}, {76, 76}), Icon("down")).rect();
+    hud.txtMinSpeed = Theme::AddLabel(*bar.root, "Min", Place::Left({-110, 0}, {100, 80}), "", 60);
+    hud.txtMaxSpeed = Theme::AddLabel(*bar.root, "Max", Place::Right({-140, 0}, {130, 80}), "", 60, Hue::Yellow);
+
+    const auto boost = Theme::AddActionButton(gauge, "Boost", Place::BottomRight({70, 70}, {280, 280}), Icon("speed"),
+                                              Hue::Orange, "Space");
+    boost.button->onDown.Add(&hud, &fyIngamePanel::OnClickSpeed);
+    BindKey(boost.button->object(), Key::Space);
+    auto& prompt = Theme::AddLabel(gauge, "Prompt", Place::BottomRight({50, 360}, {320, 80}), "TAP!", 68, Hue::Yellow);
+    ScaleTo(prompt.transform(), 1.2f, 0.35f).SetLoops(Tween::Forever, LoopType::Yoyo);
+}
+
+fyIngamePanel& AddHud(Object& parent) {
+    Object& root = AddRect(parent, "IngamePanel");
+    auto& hud = AddPanel<fyIngamePanel>(root, Layout::Order::Hud);
+    hud.UiElement().useBackground = false;
+    hud.monneyText = Theme::AddCounter(root, "Cash", Place::TopLeft({30, 26}, {380, 88}), Icon("cash"),
+                                       Hue::Green.Lighter(0.4f));
+    hud.speedText =
+        Theme::AddCounter(root, "Speed", Place::TopLeft({30, 126}, {260, 88}), Icon("speed"), Hue::Yellow);
+    Wire(Theme::AddButton(root, "Settings", Place::TopRight({30, 26}, {110, 110}), "", Hue::Slate, Icon("settings")),
+         hud, &fyIngamePanel::OnSetting, Key::Escape);
+
+    Object& onFoot = AddRect(root, "OnFoot");
+    hud.objIngame = {onFoot};
+    hud.offers = AddRect(onFoot, "Offers");
+    AddMenu(onFoot, hud);
+    AddActions(onFoot, hud);
+    AddGauge(root, hud);
+    return hud;
+}
+
+}  // namespace
+
+fyUiMainManager& AddInterface(Object& root, fyGameController& controller) {
+    root.Add<Canvas>(Layout::Order::Controls);
+    auto& ui = root.Add<fyUiMainManager>();
+    ui.TouchField = AddWidget<Image>(root, "LookArea", Place::Fill(), Colors::Clear).object().Add<Pavrel::TouchField>();
+    ui.joystickMove = Theme::AddJoystick(root, "Move");
+    ui.ingamePanel = AddHud(root);
+    ui.txtNotMoney = Shared::AddNotice(root, "NotEnoughMoney", "Not enough cash!");
+    ui.txtNotEnoughSLotSpace = Shared::AddNotice(root, "NoRoom", "Your house is full! Sell a zibbit or open a slot.");
+
+    Object& coins = AddRect(root, "Coins");
+    coins.Add<Canvas>(Layout::Order::Coins);
+    controller.particleImageController = coins.Add<fyParticleImageController>();
+    controller.particleImageController->particleImageDollaAttaction =
+        Shared::AddCoinFlight(coins, ui.ingamePanel->monneyText->rect());
+    return ui;
+}
+
+}  // namespace Fendly

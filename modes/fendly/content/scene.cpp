@@ -1,0 +1,67 @@
+#include "art/layers.h"
+#include "art/level/level.h"
+#include "engine/nav/nav_surface.h"
+#include "hub/flow/loading_panel.h"
+#include "modes/fendly/content/content.h"
+#include "modes/fendly/content/layout.h"
+#include "modes/fendly/game_manager.h"
+
+namespace Fendly {
+namespace {
+
+Template<fyEffect> EffectTemplate(EffectType type) {
+    // Those that their users enlarge, or tip over, are made smaller and tipped back.
+    static const std::map<EffectType, Shared::EffectRecipe> recipes{
+        {EffectType::collect, {.name = "collect", .seconds = 0.6f}},
+        {EffectType::rollLight, {.name = "draw_light", .seconds = 2.5f, .scale = 0.5f}},
+        {EffectType::smoke, {.name = "smoke", .seconds = 2.2f, .scale = 0.6f}},
+        {EffectType::rollSmoke, {.name = "smoke", .seconds = 0.4f}},
+        {EffectType::won, {.name = "win", .seconds = 1, .turn = Euler(90, 0, 0), .scale = 0.2f}}};
+    return Shared::EffectTemplate(recipes.at(type));
+}
+
+void AddManager(Scene& scene) {
+    auto& manager = scene.Add("GameManager").Add<fyGameManager>();
+    fyPool& pool = manager.fyPool;
+    pool.allZibbits = decltype(pool.allZibbits)(ZibbitTemplate);
+    pool.effectDict = decltype(pool.effectDict)(EffectTemplate);
+}
+
+fyGameController& AddController(Scene& scene) {
+    Object& root = scene.Add("GameController");
+    auto& controller = root.Add<fyGameController>();
+    controller.pointSpawn = root.AddChild("PointSpawn", Layout::Spawn.position, Yaw(Layout::Spawn.yaw));
+    controller.pointA = root.AddChild("PointA", Layout::RideStart);
+    controller.pointB = root.AddChild("PointB", Layout::RideEnd);
+    controller.SkinRewardHolder = root.AddChild("SkinRewardHolder");
+    controller.zibbitRandomRenderer = Art::Level::Emblem(root, "DrawPicture", {}, {}, 2.8f);
+    controller.zibbitRandomRenderer->sortingOrder = 1;
+    controller.zibbitRandomRenderer->object().SetActive(false);
+    return controller;
+}
+
+void BuildScene(Scene& scene) {
+    using namespace Layout;
+    AddManager(scene);
+    auto& controller = AddController(scene);
+    AddInterface(scene.Add("Interface"), controller);
+    scene.Add("Camera", Spawn.position + Vec3{0, 4.5f, -9}, Euler(15, 0, 0)).Add<Camera>();
+
+    Object& map = scene.Add("Map");
+    map.Add<Environment>(Art::Level::Sky("meadow"));
+    AddPlaza(map, controller);
+    AddRoad(map, controller);
+    map.Add<NavSurface>().settings = {
+        .layers = LayerMask::Of(Art::Layers::Ground, Art::Layers::Barrier),
+        .bounds = Bounds{{-PlazaHalfWidth, -1, -PlazaDepth}, {PlazaHalfWidth, 4, RoadLength}}};
+}
+
+}  // namespace
+
+ModeRecord Mode() {
+    return {.id = MiniGameID::Fendly,
+            .scene = {.name = "Fendly", .index = 2, .recipe = BuildScene},
+            .loaded = &CommonLoadingPanel::FendlyLoaded};
+}
+
+}  // namespace Fendly

@@ -1,0 +1,166 @@
+#include "modes/fendly/hud/ingame_panel.h"
+
+#include "hub/game_manager.h"
+#include "hub/kit/number_format.h"
+#include "modes/fendly/game_controller.h"
+#include "modes/fendly/game_manager.h"
+#include "modes/fendly/hud/ui_manager.h"
+#include "modes/fendly/world/slot.h"
+
+namespace Fendly {
+
+void fyIngamePanel::OnWake() {
+    _defaultCashColor = monneyText->color();
+    _defaultSpeedColor = speedText->color();
+    Listen<CashEvent>(this, [this] {
+        RefreshProfileTexts();
+        PlayTextEffect(*monneyText, _defaultCashColor);
+    });
+    Listen<SpeedEvent>(this, [this] {
+        RefreshProfileTexts();
+        PlayTextEffect(*speedText, _defaultSpeedColor);
+    });
+    Listen<NewZibbitUnlockedEvent>(this, [this] { RedNotificationIndex->SetActive(true); });
+    Listen<UpdateProfileEvent>(this, &fyIngamePanel::CheckRebirthNotification);
+    Listen<RebirthEvent>(this, &fyIngamePanel::CheckRebirthNotification);
+}
+
+void fyIngamePanel::OnStart() {
+    HideSellBtn();
+    StopBoxSpeedUI();
+    RefreshProfileTexts();
+    RedNotificationIndex->SetActive(Profile().hasNewZibbit);
+    CheckRebirthNotification();
+}
+
+void fyIngamePanel::SetInfo() {
+    RefreshProfileTexts();
+    Show();
+}
+
+void fyIngamePanel::RefreshProfileTexts() {
+    monneyText->SetText("$" + Pavrel::FormatNumber::FormatNumberIntToDouble(Profile().Cash));
+    speedText->SetText(Pavrel::FormatNumber::FormatNumberInt(Profile().SpeedPlus));
+}
+
+void fyIngamePanel::PlayTextEffect(Text& text, Color color) {
+    constexpr float Swell = 1.2f, SwellTime = 0.3f, TintTime = 0.05f;
+    KillTweens(text);
+    text.SetColor(color);
+    text.transform().SetLocalScale(1);
+    Sequence(text)
+        .Append(ScaleTo(text.transform(), Swell, SwellTime).SetEase(Ease::OutBack))
+        .Join(ColorTo(text, Colors::Green, TintTime))
+        .Append(ScaleTo(text.transform(), 1, SwellTime).SetEase(Ease::InBack))
+        .Join(ColorTo(text, color, TintTime));
+}
+
+void fyIngamePanel::CheckRebirthNotification() {
+    const auto* next = Tables().RebirthRow(Profile().Rebirth + 1);
+    RedNotificationRebirth->SetActive(next && Profile().Cash >= next->MonneyCost);
+}
+
+void fyIngamePanel::InitBoxSpeedUI() {
+    isBoxSpeedActive = true;
+    imgSpeed->SetActive(true);
+    HideObjWhenBox();
+    minBoxSpeed = CurrentBoxSpeed = Profile().GetFinalTrueSpeedByLevel(1);
+    maxBoxSpeed = GetMaxBoxSpeed();
+    gauge.Reset();
+    txtMinSpeed->SetText("0");
+    txtMaxSpeed->SetText(std::to_string(Profile().GetFinalSpeedPlus()));
+    UpdateSpeedArrow();
+}
+
+void fyIngamePanel::StopBoxSpeedUI() {
+    isBoxSpeedActive = false;
+    gauge.Reset();
+    CurrentBoxSpeed = minBoxSpeed;
+    imgSpeed->SetActive(false);
+    UpdateSpeedArrow();
+}
+
+void fyIngamePanel::OnClickSpeed() {
+    if (!isBoxSpeedActive) return;
+    gauge.Push();
+    PlaySound(FendlySoundType::SFX_Booster);
+}
+
+float fyIngamePanel::GetMaxBoxSpeed() const {
+    return Profile().GetFinalTrueSpeedByLevel(Profile().speedLevel);
+}
+
+void fyIngamePanel::OnUpdate() {
+    if (!isBoxSpeedActive) return;
+    gauge.Step(Time::Delta());
+    CurrentBoxSpeed = Lerp(minBoxSpeed, maxBoxSpeed, gauge.speedProgress);
+    UpdateSpeedArrow();
+}
+
+void fyIngamePanel::UpdateSpeedArrow() {
+    Place place = arrow->place();
+    place.anchorMin.x = place.anchorMax.x = gauge.speedProgress;
+    arrow->SetPlace(place);
+    speedFill->SetFill(gauge.speedProgress);
+}
+
+void fyIngamePanel::HideObjWhenBox() {
+    for (const auto& each : objIngame) each->SetActive(false);
+    Ui().joystickMove->object().SetActive(false);
+}
+
+void fyIngamePanel::ShowObjWhenBox() {
+    for (const auto& each : objIngame) each->SetActive(true);
+    buttonWeapon->object().SetActive(IsAnySlapEquipped());
+    Ui().joystickMove->object().SetActive(true);
+}
+
+void fyIngamePanel::SetTransformedUi(bool escaping) {
+    offers->SetActive(!escaping);
+    buttonWeapon->object().SetActive(!escaping && IsAnySlapEquipped());
+}
+
+bool fyIngamePanel::IsAnySlapEquipped() {
+    return EquipProfile().slapEquip > SlapType::NormalSlap;
+}
+
+void fyIngamePanel::ShowSellBtn(Slot& slot, double price) {
+    currentSellSlot = slot;
+    btnSellBr->SetActive(true);
+    txtSellPrice->SetText("$" + ToReadableString(price));
+}
+
+void fyIngamePanel::HideSellBtn() {
+    currentSellSlot = nullptr;
+    btnSellBr->SetActive(false);
+}
+
+void fyIngamePanel::OnSellBr() {
+    if (currentSellSlot) currentSellSlot->OnSellZibbit();
+    HideSellBtn();
+}
+
+void fyIngamePanel::OnJump() {}
+
+void fyIngamePanel::OnAttack() {}
+
+void fyIngamePanel::OpenShopSkin() {
+    PlaySound(FendlySoundType::SFX_Button);
+}
+
+void fyIngamePanel::OpenCollection() {
+    PlaySound(FendlySoundType::SFX_Button);
+    Profile().hasNewZibbit = false;
+    Profile().Save();
+    RedNotificationIndex->SetActive(false);
+}
+
+void fyIngamePanel::OpenRebirth() {
+    PlaySound(FendlySoundType::SFX_Button);
+}
+
+void fyIngamePanel::OnSetting() {
+    PlaySound(FendlySoundType::SFX_Button);
+}
+
+}  // namespace Fendly

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/ui/joystick.h"
+#include "hub/kit/camera/touch_field.h"
+#include "hub/kit/warning_panel.h"
+#include "modes/fendly/hud/ingame_panel.h"
+#include "modes/fendly/world/pool.h"
+#include "modes/shared/hud/notice.h"
+
+namespace Fendly {
+
+class fyAdbreakPanel;
+
+/// The mode's controls and panels. The four large ones are made when they are first needed.
+class fyUiMainManager : public UIManagerSingleton<fyUiMainManager> {
+public:
+    Ref<Joystick> joystickMove;
+    Ref<Pavrel::TouchField> TouchField;
+    Ref<fyIngamePanel> ingamePanel;
+    Ref<fySkinShopPanel> skinPanel;
+    Ref<fyCollectionZibbitPanel> collectionPanel;
+    Ref<fyUpgradeSpeedPanel> upgradeSpeedPanel;
+    Ref<fyRebirthPanel> rebirthPanel;
+    Ref<Shared::Notice> txtNotEnoughSLotSpace;
+    Ref<Shared::Notice> txtNotMoney;
+    Ref<Lunvik::WarningPanel> warningPanel;
+    Ref<fyAdbreakPanel> adbreakPanel;
+
+    void CheckSpawnSkinPanel();
+    void CheckSpawnCollectionPanel();
+    void CheckSpawnUpgradeSpeedPanel();
+    void CheckRebirthPanel();
+
+    void ShowNotEnoughMoney();
+    void ShowNotEnoughSLotSpace();
+
+    /// Shows or hides the stick together with the look area.
+    void JoyStick(bool isShow);
+
+    /// For every rewarded video that was watched to its end.
+    void RestartAdBreak();
+};
+
+inline fyUiMainManager& Ui() {
+    return *fyUiMainManager::Instance();
+}
+inline fyIngamePanel& Hud() {
+    return *Ui().ingamePanel;
+}
+
+}  // namespace Fendly

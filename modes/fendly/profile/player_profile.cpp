@@ -1,0 +1,195 @@
+#include "modes/fendly/profile/player_profile.h"
+
+#include <fmt/ranges.h>
+
+#include "engine/base/text.h"
+#include "engine/platform/log.h"
+#include "hub/save/list_formats.h"
+#include "hub/save/saved.h"
+#include "modes/fendly/game_manager.h"
+
+namespace Fendly {
+namespace {
+
+namespace fyPlayerPrefKey {
+constexpr auto Speed = "S";
+constexpr auto DoubleSpeed = "d_s";
+constexpr auto SpeedLevel = "s_l";
+constexpr auto Rebirth = "r";
+constexpr auto Cash = "c";
+constexpr auto MONNEY_BONUS = "m_b";
+constexpr auto ZIBBTIT_IN_HOUSE = "b_i_h";
+constexpr auto ZIBBTIT_UNLOCK = "b_u";
+constexpr auto LATEST_ZIBBTIT = "latest_zibbdit";
+constexpr auto AllSLot = "a_s";
+constexpr auto SlotZibbitTypes = "s_b_t";
+constexpr auto SlotMoney = "s_m";
+constexpr auto TotalMonneyEarn = "t_m_e";
+constexpr auto TotalSpeedEarn = "t_s_e";
+constexpr auto X2Speed = "b_sp";
+constexpr auto X2Gold = "b_go";
+constexpr auto AdsWatchedX2SPeed = "b_adssp";
+constexpr auto AdsWatchedX2Gold = "b_adsgo";
+constexpr auto HasNewZibbit = "h_n_b";
+}  // namespace fyPlayerPrefKey
+namespace Pref = fyPlayerPrefKey;
+
+constexpr int FallbackSpeed = 8;
+constexpr int MostVideos = 1'000'000;
+
+bool IsSlot(int index) {
+    return index >= 0 && index < fyPlayerProfile::SlotCount;
+}
+
+bool IsGranted(const std::vector<RawX2Offer>& offer) {
+    return !offer.empty() && offer.front().UnlockType == UnlockType::Granted;
+}
+
+int SavedLevel(std::string_view key, std::size_t levelCount) {
+    return Saved::Int(key, 1, 1, std::max(1, static_cast<int>(levelCount)));
+}
+
+double Sum(double amount, double change) {
+    return std::min(amount + change, std::numeric_limits<double>::max());
+}
+
+}  // namespace
+
+fyPlayerProfile::fyPlayerProfile(const fyTables& tables)
+    : zibbitInventory(Pref::ZIBBTIT_IN_HOUSE, [&tables](int type) { return tables.Zibbit(type) != nullptr; }),
+      zibbitUnlock(Pref::ZIBBTIT_UNLOCK, [&tables](int type) { return tables.Zibbit(type) != nullptr; }),
+      tables(tables) {
+    Load();
+}
+
+void fyPlayerProfile::Load() {
+    speedLevel = SavedLevel(Pref::SpeedLevel, tables.rawFySpeedPlayers.size());
+    UpdateSpeedValuesFromLevel();
+    Cash = Saved::Amount(Pref::Cash);
+    monneyBonus = Saved::Float(Pref::MONNEY_BONUS, 1, 0, std::numeric_limits<float>::max());
+    DoubleSpeed = Saved::Flag(Pref::DoubleSpeed);
+    Rebirth = SavedLevel(Pref::Rebirth, tables.fyRawRebirthDatas.size());
+    latestZibbit = Store::GetInt(Pref::LATEST_ZIBBTIT);
+    isBoughtX2Speed = Saved::Flag(Pref::X2Speed) || IsGranted(tables.rawX2Speeds);
+    isBoughtX2Gold = Saved::Flag(Pref::X2Gold) || IsGranted(tables.rawX2Golds);
+    adsWatchedX2Speed = Saved::Count(Pref::AdsWatchedX2SPeed);
+    adsWatchedX2Gold = Saved::Count(Pref::AdsWatchedX2Gold);
+    hasNewZibbit = Saved::Flag(Pref::HasNewZibbit);
+    TotalMonneyEarn = Saved::Amount(Pref::TotalMonneyEarn);
+    TotalSpeedEarn = Saved::Count(Pref::TotalSpeedEarn);
+    LoadSlots();
+}
+
+void fyPlayerProfile::LoadSlots() {
+    AllSLot = Saved::List(Pref::AllSLot, SlotCount);
+    for (int& videos : AllSLot) videos = std::clamp(videos, 0, MostVideos);
+    SlotZibbitTypes = Saved::List(Pref::SlotZibbitTypes, SlotCount, NoZibbit);
+    const std::string amounts = Store::GetText(Pref::SlotMoney);
+    for (int index = 0; const auto piece : Split(amounts, '|')) {
+        SetSlotMoney(index++, Saved::ParseAmount(piece).value_or(0));
+    }
+}
+
+void fyPlayerProfile::Save() const {
+    Store::SetInt(Pref::Speed, 0);
+    Saved::SetFlagUnlessAbsent(Pref::DoubleSpeed, DoubleSpeed);
+    Store::SetInt(Pref::SpeedLevel, speedLevel);
+    Store::SetInt(Pref::Rebirth, Rebirth);
+    Saved::SetAmount(Pref::Cash, Cash);
+    zibbitUnlock.Save();
+    zibbitInventory.Save();
+    Store::SetInt(Pref::LATEST_ZIBBTIT, latestZibbit);
+    Saved::SetAmount(Pref::TotalMonneyEarn, TotalMonneyEarn);
+    Store::SetInt(Pref::TotalSpeedEarn, TotalSpeedEarn);
+    CommonPlayerPrefsExtension::SetListInt(Pref::AllSLot, AllSLot);
+    CommonPlayerPrefsExtension::SetListInt(Pref::SlotZibbitTypes, SlotZibbitTypes);
+    std::vector<std::string> amounts;
+    std::ranges::transform(SlotMoney, std::back_inserter(amounts), Saved::AmountText);
+    Store::SetText(Pref::SlotMoney, fmt::format("{}", fmt::join(amounts, "|")));
+    Saved::SetFlag(Pref::X2Speed, isBoughtX2Speed);
+    Saved::SetFlag(Pref::X2Gold, isBoughtX2Gold);
+    Store::SetInt(Pref::AdsWatchedX2SPeed, adsWatchedX2Speed);
+    Store::SetInt(Pref::AdsWatchedX2Gold, adsWatchedX2Gold);
+    Saved::SetFlag(Pref::HasNewZibbit, hasNewZibbit);
+    Store::Flush();
+}
+
+void fyPlayerProfile::ChangeCash(double value) {
+    if (value > 0 && isBoughtX2Gold) value *= 2;
+    if (Cash + value < 0) return;
+    Cash = Sum(Cash, value);
+    if (value > 0) TotalMonneyEarn = Sum(TotalMonneyEarn, value);
+    Raise(UpdateProfileEvent{static_cast<float>(TotalSpeedEarn), TotalMonneyEarn});
+    Save();
+}
+
+float fyPlayerProfile::IncomeFactor() const {
+    const auto* row = tables.RebirthRow(Rebirth);
+    return row ? row->Monneybonus : 1;
+}
+
+void fyPlayerProfile::UpdateSpeedValuesFromLevel() {
+    const auto* row = tables.SpeedRow(speedLevel);
+    if (!row) Log::Warning("Không tìm thấy speed data cho level {}", speedLevel);
+    SpeedPlus = row ? row->SpeedPlus : FallbackSpeed;
+    TrueSpeed = row ? row->TrueSpeed : FallbackSpeed;
+}
+
+float fyPlayerProfile::GetTrueSpeedByLevel(int level) const {
+    if (const auto* row = tables.SpeedRow(level)) return row->TrueSpeed;
+    Log::Warning("GetTrueSpeedByLevel lỗi | levelSpeed = {}, index = {}", level, level - 1);
+    return FallbackSpeed;
+}
+
+void fyPlayerProfile::ResetStatsForRebirth() {
+    speedLevel = 1;
+    UpdateSpeedValuesFromLevel();
+}
+
+bool fyPlayerProfile::AddToBook(int type) {
+    if (!zibbitUnlock.AddIfNew(type)) return false;
+    latestZibbit = type;
+    hasNewZibbit = true;
+    Raise(NewZibbitUnlockedEvent{});
+    return true;
+}
+
+void fyPlayerProfile::UnlockZibbit(ZibbitType type) {
+    if (AddToBook(static_cast<int>(type))) Save();
+}
+
+void fyPlayerProfile::AddZibbitInventory(int type) {
+    zibbitInventory.Add(type);
+    AddToBook(type);
+}
+
+void fyPlayerProfile::SetSlotData(int index, int type, double money) {
+    if (IsSlot(index)) SlotZibbitTypes[index] = type;
+    SetSlotMoney(index, money);
+}
+
+void fyPlayerProfile::SetSlotMoney(int index, double money) {
+    if (IsSlot(index)) SlotMoney[index] = money;
+}
+
+int fyPlayerProfile::GetSlotZibbitType(int index) const {
+    return IsSlot(index) && tables.Zibbit(SlotZibbitTypes[index]) ? SlotZibbitTypes[index] : NoZibbit;
+}
+
+double fyPlayerProfile::GetSlotMoney(int index) const {
+    return IsSlot(index) ? SlotMoney[index] : 0;
+}
+
+void fyPlayerProfile::SetUnLockX2Speed(bool value) {
+    isBoughtX2Speed = value;
+    Save();
+    Raise(SpeedEvent{SpeedPlus});
+    PlaySound(FendlySoundType::SFX_Attack);
+}
+
+void fyPlayerProfile::SetUnLockX2Gold(bool value) {
+    isBoughtX2Gold = value;
+    Save();
+}
+
+}  // namespace Fendly

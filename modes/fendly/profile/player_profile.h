@@ -1,0 +1,88 @@
+#pragma once
+
+#include "hub/save/shared_id_list.h"
+#include "modes/fendly/data/tables.h"
+#include "modes/fendly/profile/events.h"
+
+namespace Fendly {
+
+/// The mode's part of the save. Nothing here saves unless it says so.
+class fyPlayerProfile {
+public:
+    static constexpr int SlotCount = 30;
+    static constexpr int NoZibbit = -1;
+
+    double Cash = 0;
+    int speedLevel = 1;
+    int Rebirth = 1;
+    int SpeedPlus = 0;    // of the speed level
+    float TrueSpeed = 0;  // the same
+    float monneyBonus = 1;
+    double TotalMonneyEarn = 0;
+    int TotalSpeedEarn = 0;  // the highest `SpeedPlus` ever reached
+    SharedIdList zibbitInventory;
+    SharedIdList zibbitUnlock;  // the types brought home, in order of first arrival
+    int latestZibbit = 0;
+    bool hasNewZibbit = false;  // the book has one that was not looked at yet
+
+    /// Reads the store. The tables must outlive it.
+    explicit fyPlayerProfile(const fyTables& tables);
+
+    /// Writes every key and flushes.
+    void Save() const;
+
+    /// A gain is doubled by x2 gold; a loss beyond the purse is refused. Raises `UpdateProfileEvent` and saves.
+    void ChangeCash(double value);
+
+    /// What the rebirth level multiplies income by.
+    float IncomeFactor() const;
+
+    void UpdateSpeedValuesFromLevel();
+    float GetTrueSpeedByLevel(int level) const;
+    float GetFinalTrueSpeedByLevel(int level) const { return GetTrueSpeedByLevel(level) * (isBoughtX2Speed ? 2.0f : 1); }
+    int GetFinalSpeedPlus() const { return SpeedPlus * (isBoughtX2Speed ? 2 : 1); }
+    void ResetStatsForRebirth();
+
+    /// A type that is new to the book is marked as such, and saved.
+    void UnlockZibbit(ZibbitType type);
+    void AddZibbitInventory(int type);
+    void AddZibbitToInventoryAtIndex(int type) { AddZibbitInventory(type); }
+
+    /// Videos watched for a slot; the setter adds to the count.
+    int GetAdsSlot(int index) const { return AllSLot.at(index); }
+    void SetAdsSlot(int index, int value) { AllSLot.at(index) += value; }
+
+    // An index that is no slot's reads as empty, and is not written.
+    void SetSlotData(int index, int type, double money);
+    void SetSlotMoney(int index, double money);
+    void ClearSlotData(int index) { SetSlotData(index, NoZibbit, 0); }
+    int GetSlotZibbitType(int index) const;
+    double GetSlotMoney(int index) const;
+
+    /// Both save.
+    void SetUnLockX2Speed(bool value);
+    void SetUnLockX2Gold(bool value);
+    void SetAdsX2Speed() { ++adsWatchedX2Speed; }
+    void SetAdsX2Gold() { ++adsWatchedX2Gold; }
+    bool GetUnLockX2Speed() const { return isBoughtX2Speed; }
+    bool GetUnLockX2Gold() const { return isBoughtX2Gold; }
+    int GetAdsX2Speed() const { return adsWatchedX2Speed; }
+    int GetAdsX2Gold() const { return adsWatchedX2Gold; }
+
+private:
+    void Load();
+    void LoadSlots();
+    bool AddToBook(int type);
+
+    const fyTables& tables;
+    bool DoubleSpeed = false;  // other modes'; only carried through
+    std::vector<int> AllSLot;
+    std::vector<int> SlotZibbitTypes;
+    std::array<double, SlotCount> SlotMoney{};
+    bool isBoughtX2Speed = false;
+    bool isBoughtX2Gold = false;
+    int adsWatchedX2Speed = 0;
+    int adsWatchedX2Gold = 0;
+};
+
+}  // namespace Fendly

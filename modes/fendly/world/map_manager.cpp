@@ -1,0 +1,34 @@
+#include "modes/fendly/world/map_manager.h"
+
+#include "modes/fendly/game_manager.h"
+#include "modes/fendly/hud/ui_manager.h"
+
+namespace Fendly {
+
+void MapManager::InitBot() {
+    allBots.clear();
+}
+
+Ref<House> MapManager::GetPlayerHouse() const {
+    const auto house = std::ranges::find_if(allHouse, [](const auto& each) { return each->isHousePlayer; });
+    return house == allHouse.end() ? nullptr : *house;
+}
+
+bool MapManager::TryPutZibbitToPlayerHouse(int type) {
+    const auto slot = GetPlayerHouse()->GetEmptySlot();
+    if (!slot) {
+        Log::Warning("Nhà player không còn slot trống hoặc slot chưa unlock!");
+        Ui().ShowNotEnoughSLotSpace();
+        return false;
+    }
+    slot->SpawnZibbit(type, true);
+    return true;
+}
+
+Vec3 BoxZone::GetRandomPosition() const {
+    if (!boxCol) return transform().position();
+    const Vec3 share{Random().Range(-0.5f, 0.5f), Random().Range(-0.5f, 0.5f), Random().Range(-0.5f, 0.5f)};
+    return transform().TransformPoint(boxCol->center() + share * boxCol->size());
+}
+
+}  // namespace Fendly
