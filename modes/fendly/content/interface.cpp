@@ -1,5 +1,6 @@
 #include "art/ui/theme.h"
 #include "core/ui/ui_panel.h"
+#include "hub/content/kit.h"
 #include "hub/kit/input_keyboard.h"
 #include "modes/fendly/content/content.h"
 #include "modes/fendly/content/layout.h"
@@ -70,12 +71,10 @@ fyIngamePanel& AddHud(Object& parent) {
     Object& root = AddRect(parent, "IngamePanel");
     auto& hud = AddPanel<fyIngamePanel>(root, Layout::Order::Hud);
     hud.UiElement().useBackground = false;
-    hud.monneyText = Theme::AddCounter(root, "Cash", Place::TopLeft({30, 26}, {380, 88}), Icon("cash"),
-                                       Hue::Green.Lighter(0.4f));
-    hud.speedText =
-        Theme::AddCounter(root, "Speed", Place::TopLeft({30, 126}, {260, 88}), Icon("speed"), Hue::Yellow);
-    Wire(Theme::AddButton(root, "Settings", Place::TopRight({30, 26}, {110, 110}), "", Hue::Slate, Icon("settings")),
-         hud, &fyIngamePanel::OnSetting, Key::Escape);
+    hud.monneyText =
+        Theme::AddCounter(root, "Cash", Place::TopLeft({30, 26}, {380, 88}), Icon("cash"), Hue::Green.Lighter(0.4f));
+    hud.speedText = Theme::AddCounter(root, "Speed", Place::TopLeft({30, 126}, {260, 88}), Icon("speed"), Hue::Yellow);
+    AddSettingsButton(root);
 
     Object& onFoot = AddRect(root, "OnFoot");
     hud.objIngame = {onFoot};
@@ -91,9 +90,10 @@ fyIngamePanel& AddHud(Object& parent) {
 fyUiMainManager& AddInterface(Object& root, fyGameController& controller) {
     root.Add<Canvas>(Layout::Order::Controls);
     auto& ui = root.Add<fyUiMainManager>();
-    ui.TouchField = AddWidget<Image>(root, "LookArea", Place::Fill(), Colors::Clear).object().Add<Pavrel::TouchField>();
+    ui.TouchField = AddTouchField(root);
     ui.joystickMove = Theme::AddJoystick(root, "Move");
     ui.ingamePanel = AddHud(root);
+    ui.warningPanel = WarningPanelTemplate(Layout::Order::Warning).Instantiate({.parent = root});
     ui.txtNotMoney = Shared::AddNotice(root, "NotEnoughMoney", "Not enough cash!");
     ui.txtNotEnoughSLotSpace = Shared::AddNotice(root, "NoRoom", "Your house is full! Sell a zibbit or open a slot.");
 

@@ -15,7 +15,11 @@ inline constexpr float PlazaHalfWidth = 66, PlazaDepth = 72;
 
 inline constexpr Spot Spawn{{0, 0.1f, -27}};
 inline constexpr Spot Houses[] = {  // the player's first
-    {{0, 0, -56}}, {{-28, 0, -56}}, {{28, 0, -56}}, {{-51, 0, -26}, 90}, {{51, 0, -26}, -90}};
+    {{0, 0, -56}},
+    {{-28, 0, -56}},
+    {{28, 0, -56}},
+    {{-51, 0, -26}, 90},
+    {{51, 0, -26}, -90}};
 inline constexpr Vec3 SlotRing{9, 0, -36};
 inline constexpr Vec3 BoxPad{-15, 0, -12};
 inline constexpr Vec3 UpgradePad{15, 0, -12};

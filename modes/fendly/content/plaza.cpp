@@ -1,5 +1,6 @@
 #include "art/level/level.h"
 #include "art/ui/theme.h"
+#include "hub/content/kit.h"
 #include "modes/fendly/content/content.h"
 #include "modes/fendly/content/layout.h"
 #include "modes/fendly/world/map_manager.h"
@@ -32,7 +33,8 @@ Slot& MakeSlot(const Level::SlotParts& parts, int id, bool earns) {
 House& AddHouse(Object& parent, int id) {
     constexpr Color Paints[] = {Hue::Blue, Hue::Red, Hue::Purple, Hue::Orange, Hue::Teal};
     const bool isPlayers = id == 0;
-    const auto parts = Level::House(parent, fmt::format("House{}", id), Houses[id].position, Houses[id].yaw, Paints[id]);
+    const auto parts =
+        Level::House(parent, fmt::format("House{}", id), Houses[id].position, Houses[id].yaw, Paints[id]);
     Object& root = *parts.root;
     auto& house = root.Add<House>();
     house.houseID = id;
@@ -62,8 +64,7 @@ void AddSlotRing(Object& parent) {
     const auto pad = Level::Pad(parent, "SlotRing", SlotRing,
                                 {.color = Hue::Purple, .label = "+1 SLOT", .icon = Icon("video"), .labelHeight = 4.2f});
     auto& ads = pad.root->Add<SlotAds>();
-    ads.progressReward = pad.ring->object().Add<Lunvik::ProgressReward>();
-    ads.progressReward->sprite = pad.ring;
+    ads.progressReward = AddProgressRing<Lunvik::ProgressReward>(*pad.ring);
     ads.txtAds = Level::Label(*pad.root, "Videos", {0, 1.5f, 0}, "", 0.7f);
 }
 

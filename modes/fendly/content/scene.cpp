@@ -1,6 +1,7 @@
 #include "art/layers.h"
 #include "art/level/level.h"
 #include "engine/nav/nav_surface.h"
+#include "engine/render/camera.h"
 #include "hub/flow/loading_panel.h"
 #include "modes/fendly/content/content.h"
 #include "modes/fendly/content/layout.h"

@@ -159,8 +159,4 @@ void fyIngamePanel::OpenRebirth() {
     PlaySound(FendlySoundType::SFX_Button);
 }
 
-void fyIngamePanel::OnSetting() {
-    PlaySound(FendlySoundType::SFX_Button);
-}
-
 }  // namespace Fendly

@@ -53,7 +53,6 @@ public:
     void OpenShopSkin();
     void OpenCollection();
     void OpenRebirth();
-    void OnSetting();
 
 private:
     void OnWake() override;

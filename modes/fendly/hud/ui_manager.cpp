@@ -8,8 +8,8 @@ namespace {
 
 template <class Panel>
 void CheckSpawn(fyUiMainManager& manager, Ref<Panel>& panel, const Template<Panel>& source) {
-    CommonExtensions::CheckSpawnPanel(manager, panel,
-                                      [&] { return Ref(CommonExtensions::InstantiatePanel(source, manager.object())); });
+    CommonExtensions::CheckSpawnPanel(
+        manager, panel, [&] { return Ref(CommonExtensions::InstantiatePanel(source, manager.object())); });
 }
 
 }  // namespace

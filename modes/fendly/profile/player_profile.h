@@ -39,7 +39,9 @@ public:
 
     void UpdateSpeedValuesFromLevel();
     float GetTrueSpeedByLevel(int level) const;
-    float GetFinalTrueSpeedByLevel(int level) const { return GetTrueSpeedByLevel(level) * (isBoughtX2Speed ? 2.0f : 1); }
+    float GetFinalTrueSpeedByLevel(int level) const {
+        return GetTrueSpeedByLevel(level) * (isBoughtX2Speed ? 2.0f : 1);
+    }
     int GetFinalSpeedPlus() const { return SpeedPlus * (isBoughtX2Speed ? 2 : 1); }
     void ResetStatsForRebirth();
 
