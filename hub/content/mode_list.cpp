@@ -49,7 +49,7 @@ MiniGameItem& AddEntry(Object& grid, MiniGameID id, Color color) {
 
 Object& AddGamePage(SelectModePanel& panel) {
     constexpr Vec2 Cell{580, 704};
-    auto& view = AddWidget<ScrollView>(panel.object(), "GamePage", Place::Center({0, 0}, {1880, 1040}));
+    auto& view = AddWidget<ScrollView>(panel.object(), "GamePage", Place::Center({0, -35}, {1880, 970}));
     panel.gridLayoutGroupModeItem = view.content().Add<GridLayout>(Cell, Vec2{36, 36}, Margins{0, 0, 0, 40});
     for (const ModeRecord& mode : Hub().modes) {
         const Color color = EntryColors[panel.miniGameItems.size() % std::size(EntryColors)];

@@ -48,8 +48,9 @@ LoadingBar AddLoadingBar(Object& screen) {
 }
 
 Button& AddOfflineNotice(Object& parent) {
-    const Place place = Place::Bottom({0, 160}, {520, Theme::SmallestTarget});
-    return *Theme::AddButton(parent, "Offline", place, "No connection", Hue::Red, Icon("network")).button;
+    Text& text = Theme::AddNotice(parent, "OfflineNotice", Place::Top({-40, 8}, {420, 64}), "No connection", Hue::Red);
+    const Place beside = Place::Left({-70, -12}, Vec2(Theme::SmallestTarget));
+    return *Theme::AddButton(*text.object().parent(), "Offline", beside, "", Hue::Red, Icon("network")).button;
 }
 
 }  // namespace Common

@@ -52,7 +52,7 @@ struct LoadingBar {
 /// At the foot of a loading screen.
 LoadingBar AddLoadingBar(Object& screen);
 
-/// A small notice low in the middle of the screen, clear of both thumbs.
+/// A small notice at the top of the screen. Only its icon, which is the returned button, stops a finger.
 Button& AddOfflineNotice(Object& parent);
 
 // One for each panel of the hub scene.

@@ -44,7 +44,7 @@ void BuildTitle(Scene& scene) {
     const LoadingBar bar = AddLoadingBar(root);
 
     Button& notice = AddOfflineNotice(root);
-    auto& offline = notice.object().SetActive(false).Add<Ormund::NetworkErrorPanel2>();
+    auto& offline = notice.object().parent()->SetActive(false).Add<Ormund::NetworkErrorPanel2>();
     notice.onClick.Add(&offline, &Ormund::NetworkErrorPanel2::OnTap);
 
     auto& startUp = root.Add<CommonLoadScene>();

@@ -1,0 +1,188 @@
+#include "engine/input/input.h"
+#include "engine/platform/application.h"
+#include "hub/debug_options.h"
+#include "hub/events.h"
+#include "hub/flow/content_delivery.h"
+#include "hub/flow/scene_tools.h"
+#include "hub/panels/mini_game_item.h"
+#include "hub/panels/select_mode_panel.h"
+#include "hub/save/saved.h"
+#include "tests/hub/hub_test.h"
+
+namespace Common {
+namespace {
+
+using Lines = std::vector<std::string>;
+using Flow = HubTest;
+
+TEST_F(Flow, AFirstRunEndsInFendlyAndAsksForACharacterOnce) {
+    std::optional<CharacterType> dressedIn;
+    ListenAlways(&owner, [&](const SelectCharacterEvent& event) { dressedIn = event.CharacterType; });
+    Launch();
+    EXPECT_EQ(story, Lines{"Fendly built"});
+    EXPECT_FALSE(HubUI().mainCamera->IsActiveAndEnabled());
+    EXPECT_FALSE(CanTap("Games"));
+
+    RunSeconds(1);
+    EXPECT_FALSE(CanTap("Settings"));
+    Tap("Girl");
+    EXPECT_EQ(dressedIn, CharacterType::GirlDefault);
+    EXPECT_EQ(Store::GetInt("SavedGender"), 1);
+    EXPECT_EQ(Store::GetInt("skin_equip"), 8);
+
+    GoHome();
+    RunSeconds(2);
+    EXPECT_FALSE(CanTap("Girl"));
+}
+
+TEST_F(Flow, HomeCleansUpSavesAndReachesTheListEvenFromAPausedMode) {
+    LaunchToModeList();
+    Tap("Vannoch");
+    EXPECT_TRUE(Shows("Wave Escape"));
+    RunSeconds(2);
+    EXPECT_EQ(TakeEvents(), Lines{"enter_mode:Vannoch:Vannoch"});
+
+    ListenAlways<ResumePanelOpenEvent>(&owner, [] { Time::SetScale(0); });
+    GoHome();
+    EXPECT_EQ(story, (Lines{"Vannoch built", "Vannoch cleaned up", "Vannoch saved"}));
+    EXPECT_TRUE(CanTap("Fendly"));
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Flow, ASecondRequestDuringALoadIsIgnored) {
+    LaunchToModeList();
+    HubUI().slectModePanel->miniGameItems[0]->OnSelectMode();
+    HubUI().slectModePanel->miniGameItems[1]->OnSelectMode();
+    RunSeconds(2);
+    HubUI().settingPanel->Home();
+    HubUI().settingPanel->Home();
+    RunSeconds(3);
+    EXPECT_EQ(story, (Lines{"Fendly built", "Fendly cleaned up", "Fendly saved"}));
+}
+
+TEST_F(Flow, InterstitialsAreReportedOnlyWhenTheConfigurationAsksForThem) {
+    LaunchToModeList();
+    Hub().commonGameConfig.is_show_inter_to_home = true;
+    Tap("Vannoch");
+    RunSeconds(2);
+    GoHome();
+    EXPECT_EQ(TakeEvents(), (Lines{"enter_mode:Vannoch:Vannoch", "show_interstitial:Vannoch", "show_interstitial:Fendly"}));
+}
+
+TEST_F(Flow, EscapeOpensAndClosesTheSettings) {
+    Store::SetInt("I_C_C", 1);
+    Launch();
+    for (const bool open : {true, false, true}) {
+        Input::Device::SetKey(Key::Escape, true);
+        Input::Device::SetKey(Key::Escape, false);
+        RunSeconds(0.5f);
+        EXPECT_EQ(HubUI().settingPanel->IsVisible(), open);
+    }
+    Tap("Music");
+    EXPECT_FALSE(Hub().settingData.IsMusicOn);
+    EXPECT_TRUE(Shows("OFF"));
+}
+
+TEST_F(Flow, TheOfflineNoticeFollowsTheNetworkAndNeverBlocksPlay) {
+    Application::SetNetworkReachable(false);
+    LaunchToModeList();
+    Tap("Offline");
+    EXPECT_TRUE(Shows("No connection"));
+    Application::SetNetworkReachable(true);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Shows("No connection"));
+}
+
+TEST_F(Flow, ALockedModeOpensAfterItsVideosButNotAfterSkippedOnes) {
+    LaunchToModeList();
+    Tap("Kelvora");
+    Videos().videoEnding = Orl::Ads::VideoEnding::Skip;
+    Tap("UnlockKelvora");
+    EXPECT_TRUE(Shows("0/2"));
+
+    Videos().videoEnding = Orl::Ads::VideoEnding::Complete;
+    Tap("UnlockKelvora");
+    EXPECT_EQ(Store::GetText("g_i_v_w"), "6,1");
+    EXPECT_FALSE(Store::Has("Unlock_Game_Kelvora"));
+    Tap("UnlockKelvora");
+    EXPECT_EQ(Videos().placements.Take().back(), "unlock_game_with_adKelvora");
+    EXPECT_EQ(Store::GetInt("Unlock_Game_Kelvora"), 1);
+
+    EXPECT_TRUE(story.empty());
+    Tap("Kelvora");
+    RunSeconds(1);
+    EXPECT_EQ(story, Lines{"Kelvora built"});
+}
+
+TEST_F(Flow, ACountdownRunsFromItsFirstShowingWithoutDaysAndThenOpens) {
+    Store::SetText("Timer_Start_Kelvora", "yesterday");
+    LaunchToModeList();
+    RawGameItem& row = Hub().rawGameItemData.rawGameItems[2];
+    row.timeCountDown = 48;
+    row.countDownThenOpen = true;
+    HubUI().FillPanels();
+    Clock::Pass(3599.5);
+    HubUI().FillPanels();
+    EXPECT_TRUE(Shows("23:00:00"));
+
+    Clock::Pass(47 * 3600 + 1);
+    RunFrames();
+    EXPECT_TRUE(HubUI().slectModePanel->miniGameItems[2]->isUnlocked());
+    EXPECT_TRUE(Saved::Flag("Unlock_Game_Kelvora"));
+}
+
+TEST_F(Flow, RatingOpensAtItsTargetsUntilItHasFiveStars) {
+    LaunchToModeList();
+    Rating& rating = *HubUI().rating;
+    std::vector<int> openedAt;
+    for (int find = 1; find <= 13; ++find) {
+        rating.Close();
+        rating.OnFoundNewZibbitByMode("Dk", 3, 5);
+        if (rating.IsVisible()) openedAt.push_back(find);
+    }
+    EXPECT_EQ(openedAt, (std::vector{3, 8, 13}));
+
+    RunSeconds(0.5f);
+    Tap("FiveStar");
+    RunSeconds(0.5f);
+    rating.SetInfo();
+    EXPECT_TRUE(Rating::IsRatedFiveStar());
+    EXPECT_FALSE(rating.IsVisible());
+}
+
+TEST_F(Flow, AResetIsNotUndoneByTheSaveOnQuit) {
+    LaunchToModeList();
+    DebugOptions::ResetData();
+    Application::Quit();
+    EXPECT_TRUE(Store::All().empty());
+}
+
+TEST_F(Flow, AHeldSceneIsUnloadedOnTheWayHomeAndAMissingOneCallsNobody) {
+    LaunchToModeList();
+    int calls = 0;
+    const Callback<> count{&owner, [&] { ++calls; }};
+    HubUI().commonLoadingPanel->LoadMiniGame("Nowhere", 0, count);
+    HubUI().commonLoadingPanel->LoadMiniGame("Kelvora", 0, count);
+    RunFrames(2);
+    owner.Run(SceneManagerExtensions::LoadSceneAsync("Kelvora", LoadMode::Additive, count));
+    EXPECT_EQ(calls, 2);
+
+    HubUI().commonLoadingPanel->UnloadCurrentMiniGame(count);
+    RunFrames(2);
+    EXPECT_EQ(story, (Lines{"Kelvora built", "Kelvora saved"}));
+    RunSeconds(3);
+    EXPECT_EQ(calls, 3);
+}
+
+TEST_F(Flow, DownloadsStopAtTheFirstLabelThatFails) {
+    LaunchToModeList();
+    Hub().commonGameConfig.allMiniGameLabels = {"Fendly", "Nowhere", "Vannoch"};
+    auto& downloads = NewObject().Add<SceneDownloadManager>();
+    downloads.Run(downloads.DownloadAllGames());
+    RunSeconds(0.5f);
+    EXPECT_EQ(TakeEvents(), (Lines{"load_assets:start", "load_assets:success", "load_assets:false"}));
+    EXPECT_FALSE(downloads.isDownloadSuccess);
+}
+
+}  // namespace
+}  // namespace Common

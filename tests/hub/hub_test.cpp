@@ -1,0 +1,96 @@
+#include "tests/hub/hub_test.h"
+
+#include "app/modes.h"
+#include "engine/input/input.h"
+#include "engine/ui/inspection.h"
+#include "hub/content/kit.h"
+#include "hub/flow/start_up.h"
+#include "hub/save/auto_save.h"
+#include "services/local/local_analytics.h"
+
+namespace Common {
+namespace {
+
+std::optional<Vec2> Reach(std::string_view name) {
+    for (const auto& visible : Inspection::Buttons()) {
+        Object& button = visible.button->object();
+        if (button.name() != name) continue;
+        Inspection::ScrollIntoView(button);
+        if (const auto point = Inspection::TouchPoint(button)) return point;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+ModeRecord HubTest::BareMode(MiniGameID id, void (CommonLoadingPanel::*loaded)()) {
+    const auto tell = [&story = story, id](const char* what) { story.push_back(fmt::format("{} {}", id, what)); };
+    const auto recipe = [tell](Scene& scene) {
+        Object& hud = scene.Add("Hud");
+        hud.Add<Canvas>(0);
+        hud.Add<AutoSave>(Callback<>{&hud, [tell] { tell("saved"); }});
+        AddSettingsButton(hud);
+        tell("built");
+    };
+    return {.id = id,
+            .scene = {.name = EnumName(id), .recipe = recipe},
+            .loaded = loaded,
+            .cleanUp = [tell] { tell("cleaned up"); }};
+}
+
+void HubTest::Launch() {
+    Videos().reelSeconds = 0;
+    App::LaunchWith({BareMode(MiniGameID::Fendly, &CommonLoadingPanel::FendlyLoaded),
+                     BareMode(MiniGameID::Vannoch, &CommonLoadingPanel::OnVannochLoaded),
+                     BareMode(MiniGameID::Kelvora, &CommonLoadingPanel::KelvoraLoaded)});
+    RunSeconds(5.9f);
+    ASSERT_FALSE(Scenes::Find<CommonLoadScene>());
+}
+
+void HubTest::LaunchToModeList() {
+    Store::SetInt("I_C_C", 1);
+    Launch();
+    GoHome();
+    TakeEvents();
+    story.clear();
+}
+
+void HubTest::GoHome() {
+    Tap("Settings");
+    Tap("Home");
+    RunSeconds(2.5f);
+}
+
+bool HubTest::CanTap(std::string_view name) {
+    return Reach(name).has_value();
+}
+
+void HubTest::PutFingerOn(std::string_view name) {
+    const auto point = Reach(name);
+    ASSERT_TRUE(point) << name << " is out of reach";
+    Input::Device::FingerDown(0, *point);
+    Input::Device::FingerUp(0, *point);
+    RunFrames(2);
+}
+
+void HubTest::Tap(std::string_view name) {
+    PutFingerOn(name);
+    RunSeconds(0.5f);
+}
+
+bool HubTest::Shows(std::string_view text) {
+    return std::ranges::any_of(Inspection::Texts(), [&](const auto& shown) { return shown.text == text; });
+}
+
+std::vector<std::string> HubTest::TakeEvents() {
+    std::vector<std::string> lines;
+    for (const auto& event : PerRun<LocalAnalytics>().events.Take()) {
+        std::string& line = lines.emplace_back(event.name);
+        for (const auto& parameter : event.parameters) {
+            if (const auto* text = std::get_if<std::string>(&parameter.value)) line += ":" + *text;
+        }
+    }
+    return lines;
+}
+
+}  // namespace Common

@@ -1,0 +1,168 @@
+#include "hub/content/kit.h"
+
+#include "art/layers.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "hub/kit/camera/follow_player.h"
+#include "hub/kit/decorations.h"
+#include "hub/kit/hit_effects.h"
+#include "hub/kit/map_tools.h"
+#include "hub/kit/number_format.h"
+#include "tests/support/engine_test.h"
+
+namespace Common {
+namespace {
+
+using Kit = EngineTest;
+
+TEST(Numbers, ReadableStrings) {
+    const std::tuple<double, int, const char*> cases[] = {
+        {12.3, 1, "12"},      {12.5, 1, "13"},        {1000, 1, "1.0K"},    {-1234, 1, "-1.2K"},
+        {1250, 1, "1.3K"},    {999950, 1, "1000.0K"}, {12.3, 2, "12.30"},   {1234, -1, "1K"},
+        {1234, 7, "1.234K"},  {1e12, 1, "1.0T"},      {2e15, 1, "2.0aa"},   {2e90, 1, "2.0az"},
+        {1e95, 1, "1.0E+95"}, {-1e95, 1, "-1.0E+95"}};
+    for (const auto& [number, decimals, text] : cases) EXPECT_EQ(ToReadableString(number, decimals), text);
+}
+
+TEST(Numbers, CompactAmounts) {
+    const std::pair<double, const char*> cases[] = {{0, "0"},          {100, "100"},      {1000, "1K"},
+                                                    {1500, "1.5K"},    {1234567, "1.23M"}, {999999, "1000K"},
+                                                    {2.5e18, "2.5Qi"}, {1e21, "1000Qi"},  {-5000, "-5000"}};
+    for (const auto& [number, text] : cases) EXPECT_EQ(Pavrel::FormatNumber::FormatNumberIntToDouble(number), text);
+}
+
+TEST_F(Kit, ARestartedRingFillsFromEmptyAndFiresOnce) {
+    auto& sprite = NewObject().Add<WorldSprite>();
+    auto& ring = AddProgressRing<Lunvik::ProgressReward>(sprite);
+    int fired = 0;
+    ring.action.Add(&owner, [&] { ++fired; });
+    ring.StartFill();
+    RunSeconds(0.5f);
+    ring.StartFill();
+    RunSeconds(0.7f);
+    EXPECT_EQ(fired, 0);
+    RunSeconds(1);
+    EXPECT_EQ(fired, 1);
+
+    ring.StartFill();
+    RunSeconds(0.5f);
+    ring.StopFillAsync();
+    RunSeconds(1);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(sprite.material().arc, 360);
+}
+
+TEST_F(Kit, ATickedRingStaysFullUntilItIsReset) {
+    auto& ring = AddProgressRing<Vannoch::ProgressReward>(NewObject().Add<WorldSprite>());
+    int fired = 0;
+    ring.action.Add(&owner, [&] { ++fired; });
+    ring.isFill = true;
+    RunSeconds(0.9f);
+    EXPECT_EQ(fired, 0);
+    RunSeconds(1);
+    ring.isFill = true;
+    RunFrames();
+    EXPECT_EQ(fired, 2);
+}
+
+TEST_F(Kit, ATimedWarningIgnoresAnotherButYieldsToAnOpenEndedOne) {
+    auto& panel = WarningPanelTemplate().Instantiate();
+    panel.ShowWarning("first");
+    RunSeconds(1);
+    panel.ShowWarning("second");
+    EXPECT_EQ(panel.warningText->text(), "first");
+    RunSeconds(1.3f);
+    EXPECT_FALSE(panel.IsVisible());
+
+    panel.ShowWarning("third");
+    panel.ShowWarningUntilHide("chase");
+    RunSeconds(5.1f);
+    EXPECT_TRUE(panel.IsVisible());
+    panel.HideWarningUntilHide();
+    EXPECT_FALSE(panel.IsVisible());
+    EXPECT_EQ(panel.canvasGroup->alpha(), 1);
+}
+
+class Rig : public EngineTest {
+protected:
+    Rig() {
+        Build([&] {
+            AddTouchField(NewObject().Add<Canvas>().object());
+            rig = Pavrel::AddFollowRig(NewObject());
+        });
+        rig->SetTarget(NewObject());
+        RunFrames();
+    }
+
+    void Drag(Vec2 from, Vec2 by) {
+        Input::Device::FingerDown(0, from);
+        RunFrames();
+        Input::Device::FingerMove(0, from + by);
+        RunFrames(2);
+        Input::Device::ReleaseAll();
+        RunFrames(10);
+    }
+
+    Ref<Pavrel::pz_FollowPlayer> rig;
+};
+
+TEST_F(Rig, TurnsByTheRightHalfOnlyAndCrossesTheHorizonWithoutASnap) {
+    Drag({300, 300}, {100, 0});
+    EXPECT_NEAR(rig->transform().yaw(), 0, 0.01f);
+    Drag({900, 300}, {100, 25});
+    EXPECT_TRUE(IsNear(rig->transform().eulerAngles(), {355, 20, 0}, 0.01f));
+    Drag({900, 300}, {0, 300});
+    EXPECT_NEAR(rig->transform().eulerAngles().x, 360 + rig->minY, 0.01f);
+}
+
+TEST_F(Rig, ComesInFrontOfAWall) {
+    NewObject("Wall", {0, 0, -3.5f}).SetLayer(Art::Layers::Ground).Add<BoxCollider>(Vec3{10, 10, 1});
+    RunSeconds(2);
+    EXPECT_NEAR(rig->cam->localPosition().z, -2.9f, 0.01f);
+}
+
+TEST_F(Kit, AHitIsFollowedByItsExplosionEvenWhenTheVictimIsGone) {
+    struct Pool : Component, Pavrel::IEffectPool {
+        Ref<Object> InstantiateEffect(EffectType type, Vec3, Ref<Transform> parent) override {
+            shown.emplace_back(type, static_cast<bool>(parent));
+            return {};
+        }
+        std::vector<std::pair<EffectType, bool>> shown;
+    };
+    auto& pool = NewObject().Add<Pool>();
+    auto& victim = NewObject().Add<Pavrel::PlayerEffectController>();
+    victim.HandleEffectCombo(EffectType::BlackHolePull);
+    victim.HandleEffectCombo(EffectType::FreezeExplosive);
+    victim.object().Destroy(3);
+    RunSeconds(4.1f);
+    EXPECT_EQ(pool.shown, (decltype(pool.shown){{EffectType::BlackHolePull, true},
+                                                {EffectType::FreezeExplosive, true},
+                                                {EffectType::BlackHoleExplosive, false}}));
+}
+
+TEST_F(Kit, AColourCycleWrapsAndMayBeEmpty) {
+    NewObject().Add<EffectCanh>();
+    auto& cycle = NewObject().Add<EffectCanh>();
+    cycle.mat = NewObject().Add<WorldSprite>();
+    cycle.colors = {Colors::Red, Colors::Blue};
+    RunSeconds(0.9f);
+    EXPECT_GT(cycle.mat->color().r, 0.95f);
+    EXPECT_LT(cycle.mat->color().b, 0.05f);
+}
+
+TEST_F(Kit, BoxCollidersFitTheirMeshAndAreAddedOnce) {
+    Object& root = NewObject();
+    Object& piece = root.AddChild("Piece");
+    piece.Add<MeshRenderer>(MakeMesh({{{{0, 0, 0}}, {{2, 4, 0}}, {{0, 0, 6}}}, {0, 1, 2}}));
+    Cobrin::AddBoxColliders(root);
+    Cobrin::AddBoxColliders(root);
+    ASSERT_EQ(root.FindAllInChildren<Collider>().size(), 1u);
+    EXPECT_TRUE(IsNear(piece.Get<BoxCollider>().center(), {1, 2, 3}));
+    Cobrin::DestroyAllBoxColliders(root);
+    RunFrames();
+    EXPECT_FALSE(piece.Find<Collider>());
+}
+
+}  // namespace
+}  // namespace Common
