@@ -66,7 +66,8 @@ TEST_F(Flow, InterstitialsAreReportedOnlyWhenTheConfigurationAsksForThem) {
     Tap("Vannoch");
     RunSeconds(2);
     GoHome();
-    EXPECT_EQ(TakeEvents(), (Lines{"enter_mode:Vannoch:Vannoch", "show_interstitial:Vannoch", "show_interstitial:Fendly"}));
+    EXPECT_EQ(TakeEvents(),
+              (Lines{"enter_mode:Vannoch:Vannoch", "show_interstitial:Vannoch", "show_interstitial:Fendly"}));
 }
 
 TEST_F(Flow, EscapeOpensAndClosesTheSettings) {
@@ -112,6 +113,13 @@ TEST_F(Flow, ALockedModeOpensAfterItsVideosButNotAfterSkippedOnes) {
     Tap("Kelvora");
     RunSeconds(1);
     EXPECT_EQ(story, Lines{"Kelvora built"});
+}
+
+TEST_F(Flow, VideosOfAnEarlierRunKeepAModeOpen) {
+    Store::SetText("g_i_v_w", "6,2");
+    LaunchToModeList();
+    EXPECT_TRUE(HubUI().slectModePanel->miniGameItems[2]->isUnlocked());
+    EXPECT_FALSE(CanTap("UnlockKelvora"));
 }
 
 TEST_F(Flow, ACountdownRunsFromItsFirstShowingWithoutDaysAndThenOpens) {

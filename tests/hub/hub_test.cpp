@@ -32,10 +32,9 @@ ModeRecord HubTest::BareMode(MiniGameID id, void (CommonLoadingPanel::*loaded)()
         AddSettingsButton(hud);
         tell("built");
     };
-    return {.id = id,
-            .scene = {.name = EnumName(id), .recipe = recipe},
-            .loaded = loaded,
-            .cleanUp = [tell] { tell("cleaned up"); }};
+    return {.id = id, .scene = {.name = EnumName(id), .recipe = recipe}, .loaded = loaded, .cleanUp = [tell] {
+                tell("cleaned up");
+            }};
 }
 
 void HubTest::Launch() {

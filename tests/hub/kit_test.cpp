@@ -18,17 +18,16 @@ using Kit = EngineTest;
 
 TEST(Numbers, ReadableStrings) {
     const std::tuple<double, int, const char*> cases[] = {
-        {12.3, 1, "12"},      {12.5, 1, "13"},        {1000, 1, "1.0K"},    {-1234, 1, "-1.2K"},
-        {1250, 1, "1.3K"},    {999950, 1, "1000.0K"}, {12.3, 2, "12.30"},   {1234, -1, "1K"},
-        {1234, 7, "1.234K"},  {1e12, 1, "1.0T"},      {2e15, 1, "2.0aa"},   {2e90, 1, "2.0az"},
-        {1e95, 1, "1.0E+95"}, {-1e95, 1, "-1.0E+95"}};
+        {12.3, 1, "12"},        {12.5, 1, "13"},    {1000, 1, "1.0K"},    {-1234, 1, "-1.2K"},   {1250, 1, "1.3K"},
+        {999950, 1, "1000.0K"}, {12.3, 2, "12.30"}, {1234, -1, "1K"},     {1234, 7, "1.234K"},   {1e12, 1, "1.0T"},
+        {2e15, 1, "2.0aa"},     {2e90, 1, "2.0az"}, {1e95, 1, "1.0E+95"}, {-1e95, 1, "-1.0E+95"}};
     for (const auto& [number, decimals, text] : cases) EXPECT_EQ(ToReadableString(number, decimals), text);
 }
 
 TEST(Numbers, CompactAmounts) {
-    const std::pair<double, const char*> cases[] = {{0, "0"},          {100, "100"},      {1000, "1K"},
+    const std::pair<double, const char*> cases[] = {{0, "0"},          {100, "100"},       {1000, "1K"},
                                                     {1500, "1.5K"},    {1234567, "1.23M"}, {999999, "1000K"},
-                                                    {2.5e18, "2.5Qi"}, {1e21, "1000Qi"},  {-5000, "-5000"}};
+                                                    {2.5e18, "2.5Qi"}, {1e21, "1000Qi"},   {-5000, "-5000"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(Pavrel::FormatNumber::FormatNumberIntToDouble(number), text);
 }
 
