@@ -23,9 +23,11 @@ public:
     void ZoomIn(bool isHold);
     void ZoomOut();
 
+    /// One frame's step of the camera towards that distance.
+    virtual void SetPosition(float wanted);
+
 private:
     void OnLateUpdate() override;
-    void SetPosition(float wanted);
     Tween TweenField(float pz_CameraCollider::* field, float to, float seconds);
 
     Ref<Transform> _target;

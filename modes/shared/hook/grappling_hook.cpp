@@ -1,0 +1,99 @@
+#include "modes/shared/hook/grappling_hook.h"
+
+#include "art/effects/effects.h"
+#include "art/items/item.h"
+#include "engine/physics/physics.h"
+
+namespace Shared {
+namespace {
+
+constexpr float RopeWidth = 0.09f;      // metres
+constexpr float MissLingerTime = 0.1f;  // seconds
+constexpr float TurnRate = 10;          // share of the turn left that is made in a second
+constexpr float StallShare = 0.2f;      // of a step: a pull that gains less is stalled
+constexpr float LongestStall = 0.25f;   // seconds
+
+}  // namespace
+
+void GrapplingHook::BuildHook(Walker& wielder) {
+    walker = wielder;
+    Object& model = Art::AddItem(*wielder.character->rightHand, "Hook").SetActive(false);
+    gun = model.Add<HookGun>();
+    gun->startPoint = model.FindChild("Muzzle");
+
+    Object& end = object().AddChild("Rope").SetActive(false);
+    Art::AddItem(end, "HookHead");
+    lineRenderer = end.Add<LineRenderer>();
+    lineRenderer->SetWidth(RopeWidth);
+    lineRenderer->points.resize(2);
+}
+
+void GrapplingHook::Shoot() {
+    if (!canShoot) return;
+    canShoot = false;
+    After(cooldown, [this] { canShoot = true; });
+    Cancel();
+
+    const Transform& eye = (mainCamera ? mainCamera : Camera::Main())->transform();
+    const Vec3 origin = eye.position() + eye.forward() * DistanceOffsetCam;
+    const auto hit = Physics::Raycast(origin, eye.forward(), maxDistance, grapplingLayer, Triggers::Ignore);
+    lineRenderer->startColor = lineRenderer->endColor = hit ? hitGradient : normalGradient;
+    OnPhase(Phase::Fired);
+    if (!hit) OnPhase(Phase::Released);
+    shot = Run(Fly(hit ? hit->point : origin + eye.forward() * maxDistance, hit.has_value()));
+}
+
+void GrapplingHook::Cancel() {
+    if (!shot.IsRunning()) return;
+    shot.Stop();
+    Release();
+}
+
+Task GrapplingHook::Fly(Vec3 target, bool hasCaught) {
+    lineRenderer->object().SetActive(true);
+    for (float flown = 0; flown < 1; co_await NextFrame()) {
+        flown += Time::Delta() / lineShootDuration;
+        lineRenderer->points[1] = Lerp(gun->startPoint->position(), target, flown);
+    }
+    if (hasCaught) {
+        Art::PlayEffect("hit_white", target);
+        co_await Pull(target);
+    } else {
+        co_await Seconds(MissLingerTime);
+    }
+    Release();
+}
+
+Task GrapplingHook::Pull(Vec3 target) {
+    OnPhase(Phase::Pulling);
+    for (float stalledFor = 0; stalledFor < LongestStall; co_await NextFrame()) {
+        const float dt = Time::Delta();
+        const Vec3 offset = target - transform().position();
+        const float distance = Length(offset);
+        if (distance <= arriveDistance) break;
+
+        transform().SetRotation(Slerp(transform().rotation(), LookRotation(offset), dt * TurnRate));
+        const float step = std::min(pullSpeed * dt, distance);
+        const CollisionFlags touched = walker->controller->Move(offset / distance * step);
+        if (touched.sides || touched.above) break;
+
+        const float gained = distance - Distance(transform().position(), target);
+        stalledFor = gained < step * StallShare ? stalledFor + dt : 0;
+    }
+}
+
+void GrapplingHook::Release() {
+    lineRenderer->object().SetActive(false);
+    transform().SetRotation(Yaw(transform().yaw()));  // the pull leans the character along the rope
+    OnPhase(Phase::Released);
+}
+
+// Late, because the hand has been posed by then.
+void GrapplingHook::OnLateUpdate() {
+    if (!shot.IsRunning()) return;
+    auto& points = lineRenderer->points;
+    points[0] = gun->startPoint->position();
+    lineRenderer->transform().SetPose(points[1], LookRotation(points[1] - points[0]));
+}
+
+}  // namespace Shared

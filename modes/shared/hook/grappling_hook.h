@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "modes/shared/walker/walker.h"
+
+namespace Shared {
+
+/// On the gun that the character holds.
+class HookGun : public Component {
+public:
+    Ref<Transform> startPoint;  // of the rope
+};
+
+/// Fires a rope where the camera looks, and reels a walker in to whatever it catches.
+class GrapplingHook : public Component {
+public:
+    Ref<Camera> mainCamera;  // unless set, the main one at the time of the shot
+    Ref<Walker> walker;
+    Ref<HookGun> gun;
+    Ref<LineRenderer> lineRenderer;  // the rope; its object is the rope's far end, and is shown with it
+    Color normalGradient = Color::Hex(0xf2f2f2), hitGradient = Color::Hex(0xffc928);
+    LayerMask grapplingLayer = LayerMask::Of(Art::Layers::Ground);
+    float maxDistance = 100;          // metres
+    float cooldown = 5;               // seconds from one shot to the next
+    float pullSpeed = 15;             // metres a second
+    float lineShootDuration = 0.15f;  // seconds
+    float DistanceOffsetCam = 0.5f;   // metres in front of the camera at which the aim starts
+    float arriveDistance = 0.5f;      // metres
+    bool canShoot = true;
+
+    /// Gives the walker its gun, hidden, and its rope. For recipes.
+    void BuildHook(Walker& wielder);
+
+    void Shoot();
+
+    /// Drops the rope, whether it flies or pulls. The cooldown runs on.
+    void Cancel();
+
+protected:
+    enum class Phase { Fired, Pulling, Released };
+
+    /// A miss is released as soon as it is fired.
+    virtual void OnPhase(Phase phase) = 0;
+
+private:
+    void OnDisable() override { Cancel(); }
+    void OnLateUpdate() override;
+    Task Fly(Vec3 target, bool hasCaught);
+    Task Pull(Vec3 target);
+    void Release();
+
+    TaskHandle shot;
+};
+
+}  // namespace Shared
