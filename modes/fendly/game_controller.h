@@ -65,6 +65,8 @@ private:
     void SetInfo();
     Task SyncEquipAfterSpawn();
     Task KeepSmoking(fyEffect& smoke);
+    Task FlickerThrough(std::vector<Sprite> pictures);
+    Vec3 PlayerPosition() const;
     void Flicker(const Sprite& picture);
 
     Tween zibbitRandomSeq;

@@ -12,6 +12,8 @@ struct Spot {
 };
 
 inline constexpr float PlazaHalfWidth = 66, PlazaDepth = 72;
+inline constexpr float CountryHalfWidth = 192;  // of the ground that is only looked at
+inline constexpr float WallHeight = 2.2f;
 
 inline constexpr Spot Spawn{{0, 0.1f, -27}};
 inline constexpr Spot Houses[] = {  // the player's first

@@ -5,6 +5,9 @@
 #include "modes/fendly/content/layout.h"
 #include "modes/fendly/world/map_manager.h"
 #include "modes/fendly/world/slot_ads.h"
+#include "modes/fendly/world/signs.h"
+#include "art/effects/effects.h"
+#include "engine/render/line_renderer.h"
 
 namespace Fendly {
 namespace {
@@ -68,6 +71,28 @@ void AddSlotRing(Object& parent) {
     ads.txtAds = Level::Label(*pad.root, "Videos", {0, 1.5f, 0}, "", 0.7f);
 }
 
+/// One of the two large pads, under a turning prop and two lines that can be read from anywhere in the plaza.
+Object& AddStation(Object& parent, std::string name, Vec3 position, Color color, std::string_view prop,
+                   std::string_view title, std::string_view hint) {
+    Object& root = *Level::Pad(parent, std::move(name), position, {.color = color, .diameter = 6}).root;
+    Object& display = root.AddChild("Display", {0, 2.6f, 0});
+    Level::Prop(display, prop, {}, {.solid = false});
+    Level::Hover(display, 50, 0.25f);
+    Level::Label(root, "Title", {0, 7.2f, 0}, title, 1.35f, color.Lighter(0.3f)).cullDistance = 90;
+    Level::Label(root, "Hint", {0, 5.9f, 0}, hint, 0.75f);
+    AddEffect(root, "sparkle");
+    return root;
+}
+
+void AddBoxPad(Object& parent) {
+    Object& pad = AddStation(parent, "BoxPad", BoxPad, Hue::Yellow, "parcel", "RIDE THE BOX", "Get caught, win a zibbit!");
+    auto& arrows = AddGuideArrow(parent.AddChild("FirstRideArrows"));
+    const Vec3 lift = Axis::Up * 0.2f, start = Flat(Spawn.position);
+    arrows.points = {MoveTowards(start, BoxPad, 1.5f) + lift, MoveTowards(BoxPad, start, 3) + lift};
+    arrows.EditMaterial().textureScale = {Distance(arrows.points[0], arrows.points[1]) * GuideArrowsPerMetre, 1};
+    pad.SetTag(Tags::Box).Add<FirstRideHint>().arrows = arrows.object();
+}
+
 template <class Zone>
 Zone& AddBoxZone(Object& parent, std::string name, Vec3 middle, Vec2 size) {
     Object& object = Level::Zone(parent, std::move(name), middle, {size.x, 0.2f, size.y});
@@ -85,8 +110,8 @@ void AddPlaza(Object& map, fyGameController& controller) {
     AddSlotRing(plaza);
     AddPlazaScenery(plaza);
 
-    Level::Pad(plaza, "BoxPad", BoxPad, {.color = Hue::Yellow, .diameter = 6}).root->SetTag(Tags::Box);
-    Level::Pad(plaza, "UpgradePad", UpgradePad, {.color = Hue::Green, .diameter = 6});
+    AddBoxPad(plaza);
+    AddStation(plaza, "UpgradePad", UpgradePad, Hue::Green, "bolt", "SPEED UP", "Outrun guards, reach rarer zibbits");
     Level::Zone(plaza, "SafeLine", {0, 0, -2}, {2 * RoadHalfWidth + 4, 30, 4}).SetTag(Tags::SafeLine);
     controller.safeZone = AddBoxZone<SafeZone>(plaza, "SafeZone", {0, 0, -26}, {44, 16});
     controller.zoneTranformerBox = AddBoxZone<ZoneTranformerBox>(plaza, "BoxZone", BoxPad, {3, 3});

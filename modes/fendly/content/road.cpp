@@ -2,6 +2,9 @@
 #include "modes/fendly/content/content.h"
 #include "modes/fendly/content/layout.h"
 #include "modes/fendly/world/guard_house.h"
+#include "modes/fendly/content/lands.h"
+#include "modes/fendly/world/signs.h"
+#include "art/ui/theme.h"
 
 namespace Fendly {
 namespace {
@@ -11,8 +14,40 @@ using namespace Layout;
 
 constexpr Vec2 LodgeSize{20, 24};  // metres inside: along the road, and away from it
 
+void AddLodge(Object& root, int id, const Land& land) {
+    constexpr int Grandeur[GuardHouseCount] = {0, 0, 1, 1, 1, 2, 1, 2, 2, 2, 2, 3, 3, 3, 3};
+    const Level::LodgeLook look{.wall = land.houseWalls.at(id % Land::HouseCount),
+                                .roof = land.houseRoofs.at(id % Land::HouseCount),
+                                .grandeur = Grandeur[id],
+                                .size = LodgeSize,
+                                .height = 8 + 0.4f * static_cast<float>(id),
+                                .doorWidth = 15};
+    Level::Lodge(root, "Lodge", {0, 0, -LodgeSize.y / 2}, 0, look);
+    Level::Block(root, "Doormat", {0, 0.04f, 2.6f}, {look.doorWidth, 0.1f, 5.2f}, land.paving,
+                 {.solid = false, .castsShadow = false});
+    Level::Prop(root, "bed", {-6.5f, 0, 4 - LodgeSize.y}, {.color = look.roof});
+    Level::Prop(root, "chest", {6.5f, 0, 2.5f - LodgeSize.y}, {.yaw = -20, .scale = 1 + 0.25f * Grandeur[id]});
+
+    // It hangs out over the verge, square to the road, so that a rider reads it well before the door.
+    const float towardsPlaza = id % 2 ? -1 : 1;
+    Object& board = root.AddChild("Signboard", {towardsPlaza * 13, 0, 1}, Yaw(90 * towardsPlaza));
+    auto& sign = board.Add<GuardSign>();
+    sign.houseId = id;
+    sign.speed = Level::Sign(board, {}, 0, "", Hue::Ink.Lighter(0.12f), {8.5f, 2.6f});
+    sign.guardName = Level::Label(board, "GuardName", {0, 6.2f, 0.4f}, "", 1);
+    sign.guardName->cullDistance = 80;
+}
+
+/// The wall from the house before on the same side, and after the last on a side to the end of the road.
+void AddWalls(Object& road, int id, const Land& land) {
+    const Vec3 door = GuardHouseDoor(id).position, corner = Axis::Forward * (LodgeSize.x / 2 + 1);
+    const auto wall = [&](Vec3 from, Vec3 to) { Level::Wall(road, from, to, WallHeight, land.wall, land.trim); };
+    wall(id < 2 ? Vec3{door.x, 0, 0} : GuardHouseDoor(id - 2).position + corner, door - corner);
+    if (id + 2 >= GuardHouseCount) wall(door + corner, {door.x, 0, RoadLength});
+}
+
 /// Local +Z leads out of the door and across the road.
-HouseNpc& AddGuardHouse(Object& road, int id) {
+HouseNpc& AddGuardHouse(Object& road, int id, const Land& land) {
     const Spot door = GuardHouseDoor(id);
     Object& root = road.AddChild(fmt::format("GuardHouse{}", id), door.position, Yaw(door.yaw));
     auto& house = root.Add<HouseNpc>();
@@ -23,7 +58,8 @@ HouseNpc& AddGuardHouse(Object& road, int id) {
     house.placeBot = root.AddChild("BotPlace", {5, 0, -4});
     Level::Zone(root, "HomeZone", {0, 0, -LodgeSize.y / 2}, {LodgeSize.x, 10, LodgeSize.y});
     Level::Zone(root, "WakeZone", {0, 0, RoadHalfWidth}, {GuardHouseSpacing - 2, 12, 2 * RoadHalfWidth});
-    Level::Lodge(root, "Lodge", {0, 0, -LodgeSize.y / 2}, 0, {.size = LodgeSize});
+    AddLodge(root, id, land);
+    AddWalls(road, id, land);
     return house;
 }
 
@@ -33,7 +69,11 @@ void AddRoad(Object& map, fyGameController& controller) {
     Object& road = map.AddChild("Road");
     auto& houses = road.Add<HouseNpcManager>();
     controller.houseNpcManager = houses;
-    for (int id = 0; id < GuardHouseCount; ++id) houses.allHouseNpcs.emplace_back(AddGuardHouse(road, id));
+    const auto lands = LoadLands();
+    for (int number = 0; const Land& land : lands) AddLand(road, land, number++);
+    for (int id = 0; id < GuardHouseCount; ++id) {
+        houses.allHouseNpcs.emplace_back(AddGuardHouse(road, id, lands.at(id / Land::HouseCount)));
+    }
 }
 
 }  // namespace Fendly

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/ui/world_text.h"
+#include "modes/fendly/fendly.h"
+
+namespace Fendly {
+
+/// Names a guard and its speed: green once the player is fast enough to get past, red until then.
+class GuardSign : public Component {
+public:
+    int houseId = 0;
+    Ref<WorldText> guardName;
+    Ref<WorldText> speed;
+
+private:
+    void OnWake() override;
+    void OnStart() override { Refresh(); }
+    void Refresh();
+};
+
+/// On the box pad. Arrows lead a player who has never brought a zibbit home to it, until they step on it.
+class FirstRideHint : public Component {
+public:
+    Ref<Object> arrows;
+
+private:
+    void OnStart() override;
+    void OnTriggerEnter(Collider& other) override;
+};
+
+}  // namespace Fendly
