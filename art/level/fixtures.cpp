@@ -95,12 +95,14 @@ WorldText& Sign(Object& parent, Vec3 position, float yaw, std::string_view text,
     return Lettering(sign, {0, Clearance + size.y / 2, 0.28f}, 0, text, size - 0.4f);
 }
 
-Object& Arch(Object& parent, Vec3 position, float yaw, float width, float height, std::string_view text, Color color, std::string_view backText) {
+Object& Arch(Object& parent, Vec3 position, float yaw, float width, float height, std::string_view text, Color color,
+             std::string_view backText) {
     const Vec2 banner{width, std::clamp(width / 7, 1.8f, 4.0f)};
     Object& arch = parent.AddChild("Arch", position, Yaw(yaw));
     PanelOnPosts(arch, height + banner.y, banner, banner.y / 2, color);
     for (const float side : {0.0f, 180.0f}) {
-        Lettering(arch, Yaw(side) * Vec3{0, height + banner.y / 2, 0.28f}, side, side == 0 || backText.empty() ? text : backText, banner - 0.4f);
+        Lettering(arch, Yaw(side) * Vec3{0, height + banner.y / 2, 0.28f}, side,
+                  side == 0 || backText.empty() ? text : backText, banner - 0.4f);
     }
     return arch;
 }

@@ -51,7 +51,8 @@ PadParts Pad(Object& parent, std::string name, Vec3 position, const PadLook& loo
 WorldText& Sign(Object& parent, Vec3 position, float yaw, std::string_view text, Color color, Vec2 size = {5, 2.2f});
 
 /// A gate to pass under, with a banner that reads from both sides: the same, unless it has a `backText`.
-Object& Arch(Object& parent, Vec3 position, float yaw, float width, float height, std::string_view text, Color color, std::string_view backText = {});
+Object& Arch(Object& parent, Vec3 position, float yaw, float width, float height, std::string_view text, Color color,
+             std::string_view backText = {});
 
 /// A large standing board under a title. Returns its face, a world canvas of 100 units to the metre.
 Object& Board(Object& parent, std::string name, Vec3 position, float yaw, std::string_view title, Color color,

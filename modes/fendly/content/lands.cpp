@@ -43,8 +43,9 @@ void AddCountry(Object& root, const Land& land, float from, float to) {
     for (const float side : Sides) {
         Level::Scatter(root, {side * 46, 0, from + 8}, {side * 70, 0, to},
                        {.kinds = land.props, .count = 6, .smallest = 2, .largest = 3, .color = land.propColor});
-        Level::Scatter(root, {side * 110, 0, from + 25}, {side * 140, 0, to},
-                       {.kinds = {land.skyline}, .count = 3, .smallest = 1, .largest = 1.4f, .color = land.skylineColor});
+        Level::Scatter(
+            root, {side * 110, 0, from + 25}, {side * 140, 0, to},
+            {.kinds = {land.skyline}, .count = 3, .smallest = 1, .largest = 1.4f, .color = land.skylineColor});
     }
 }
 
@@ -76,7 +77,8 @@ void AddLand(Object& road, const Land& land, int number) {
     const float from = number == 0 ? 0 : gateBefore(first), to = isLast ? RoadLength : gateBefore(next);
 
     Object& root = road.AddChild(land.name);
-    Level::Ground(root, {-CountryHalfWidth, from}, {CountryHalfWidth, isLast ? to + CountryHalfWidth : to}, land.ground);
+    Level::Ground(root, {-CountryHalfWidth, from}, {CountryHalfWidth, isLast ? to + CountryHalfWidth : to},
+                  land.ground);
     AddPaving(root, land, from, to);
     AddCountry(root, land, from, to);
     for (int house = first; house < next; ++house) AddGarden(root, land, house);

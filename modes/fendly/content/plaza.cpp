@@ -1,13 +1,13 @@
+#include "art/effects/effects.h"
 #include "art/level/level.h"
 #include "art/ui/theme.h"
+#include "engine/render/line_renderer.h"
 #include "hub/content/kit.h"
 #include "modes/fendly/content/content.h"
 #include "modes/fendly/content/layout.h"
 #include "modes/fendly/world/map_manager.h"
-#include "modes/fendly/world/slot_ads.h"
 #include "modes/fendly/world/signs.h"
-#include "art/effects/effects.h"
-#include "engine/render/line_renderer.h"
+#include "modes/fendly/world/slot_ads.h"
 
 namespace Fendly {
 namespace {
@@ -85,7 +85,8 @@ Object& AddStation(Object& parent, std::string name, Vec3 position, Color color,
 }
 
 void AddBoxPad(Object& parent) {
-    Object& pad = AddStation(parent, "BoxPad", BoxPad, Hue::Yellow, "parcel", "RIDE THE BOX", "Get caught, win a zibbit!");
+    Object& pad =
+        AddStation(parent, "BoxPad", BoxPad, Hue::Yellow, "parcel", "RIDE THE BOX", "Get caught, win a zibbit!");
     auto& arrows = AddGuideArrow(parent.AddChild("FirstRideArrows"));
     const Vec3 lift = Axis::Up * 0.2f, start = Flat(Spawn.position);
     arrows.points = {MoveTowards(start, BoxPad, 1.5f) + lift, MoveTowards(BoxPad, start, 3) + lift};

@@ -1,10 +1,10 @@
 #include "art/level/level.h"
+#include "art/ui/theme.h"
 #include "modes/fendly/content/content.h"
+#include "modes/fendly/content/lands.h"
 #include "modes/fendly/content/layout.h"
 #include "modes/fendly/world/guard_house.h"
-#include "modes/fendly/content/lands.h"
 #include "modes/fendly/world/signs.h"
-#include "art/ui/theme.h"
 
 namespace Fendly {
 namespace {
