@@ -1,6 +1,7 @@
 #include "app/modes.h"
 
 #include "modes/fendly/content/content.h"
+#include "modes/kelvora/mode.h"
 
 namespace App {
 
@@ -8,6 +9,7 @@ namespace App {
 std::vector<Common::ModeRecord> Modes() {
     std::vector<Common::ModeRecord> modes;
     modes.push_back(Fendly::Mode());
+    modes.push_back(Kelvora::Mode());
     return modes;
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "modes/kelvora/kelvora.h"
+
+// The recipes that the scene is put together from.
+namespace Kelvora {
+
+class kvUiMainManager;
+class PurchasePanel;
+class WinPanel;
+
+void BuildScene(Scene& scene);
+
+/// The island that the tower stands on, and all that floats around it.
+void AddPlaza(Object& map);
+void AddSkyline(Object& map);
+
+kvUiMainManager& AddInterface(Scene& scene);
+Template<WinPanel> WinPanelTemplate();
+PurchasePanel& AddPurchasePanel(Object& parent);
+
+}  // namespace Kelvora

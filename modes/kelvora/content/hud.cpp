@@ -1,0 +1,95 @@
+#include "engine/ui/ui.h"
+#include "hub/content/kit.h"
+#include "hub/content/parts.h"
+#include "hub/kit/input_keyboard.h"
+#include "modes/kelvora/content/content.h"
+#include "modes/kelvora/content/layout.h"
+#include "modes/kelvora/ui/in_game_panel.h"
+#include "modes/kelvora/ui/particle_image_controller.h"
+#include "modes/kelvora/ui/purchase_panel.h"
+#include "modes/kelvora/ui/ui_manager.h"
+
+namespace Kelvora {
+
+namespace {
+
+void AddHealth(InGamePanel& hud) {
+    const auto bar = Theme::AddBar(hud.object(), "Health", Place::TopLeft({84, 44}, {380, 64}), Hue::Red);
+    Theme::AddPicture(*bar.root, "Heart", Place::Left({-60, 0}, {104, 104}), Icon("heart"));
+    hud.fillHeal = bar.fill;
+    hud.tHealth = bar.label;
+    hud.textDame = Theme::AddLabel(hud.object(), "Damage", Place::Center({150, 90}, {260, 120}), "", 96, Hue::Red);
+}
+
+Button& AddAction(InGamePanel& hud, std::string name, const Place& place, std::string_view icon, Color color, Key key) {
+    const auto action = Theme::AddActionButton(hud.object(), std::move(name), place, Icon(icon), color, EnumName(key));
+    BindKey(action.button->object(), key);
+    return *action.button;
+}
+
+void AddJumpAndFlight(InGamePanel& hud) {
+    Button& jump = AddAction(hud, "Jump", Place::BottomRight({90, 80}, {250, 250}), "jump", Hue::Blue, Key::Space);
+    jump.onDown.Add(&hud, &InGamePanel::OnJump);
+    hud.btnJump = jump.object();
+
+    Button& up = AddAction(hud, "FlyUp", Place::BottomRight({120, 230}, {170, 170}), "up", Hue::Teal, Key::Space);
+    Button& down = AddAction(hud, "FlyDown", Place::BottomRight({120, 40}, {170, 170}), "down", Hue::Teal, Key::Shift);
+    up.onDown.Add(&hud, &InGamePanel::OnFlyUp);
+    down.onDown.Add(&hud, &InGamePanel::OnFlyDown);
+    for (Button* button : {&up, &down}) button->onUp.Add(&hud, &InGamePanel::PauseFly);
+    hud.flyUp = up.object();
+    hud.flyDown = down.object();
+}
+
+void AddHook(InGamePanel& hud) {
+    Button& hook = AddAction(hud, "UseHook", Place::BottomRight({370, 170}, {190, 190}), "hook", Hue::Orange, Key::F);
+    hook.onDown.Add(&hud, &InGamePanel::OnHook);
+    hud.btnUseHook = hook.object().SetActive(false);
+    hud.coolDownHook = Theme::AddSurface(hook.object(), "Cooldown", Place::Fill(6), Surface::Disc, Hue::Shade);
+    hud.coolDownHook->fillMode = FillMode::Anticlockwise;
+    hud.coolDownHook->SetFill(0);
+
+    Image& aim = Theme::AddSurface(hud.object(), "Aim", Place::Center({44, 44}), Surface::Ring, Hue::Red);
+    aim.takesTouches = false;
+    hud.red = aim.object().SetActive(false);
+}
+
+/// The buttons that open panels, in a row below the hit points.
+void AddMenu(InGamePanel& hud) {
+    Object& menu = AddRect(hud.object(), "Menu", Place::TopLeft({24, 150}, {290, 290}));
+    menu.Add<GridLayout>(Vec2{134, 134}, Vec2{16, 16}, Margins{}, Align::TopLeft);
+}
+
+InGamePanel& AddHud(Object& canvas) {
+    auto& hud = AddPanel<InGamePanel>(AddRect(canvas, "InGamePanel"), Layout::Order::Hud);
+    hud.UiElement().useBackground = false;
+    AddHealth(hud);
+    AddMenu(hud);
+    AddJumpAndFlight(hud);
+    AddHook(hud);
+    AddSettingsButton(hud.object());
+    return hud;
+}
+
+void AddCashEffect(kvUiMainManager& ui) {
+    ui.cashEffect = Shared::AddCoinFlight(ui.object(), ui.inGamePanel->fillHeal->rect());
+    auto& coins = ui.cashEffect->object().Add<Shared::FlyingCoins>();
+    coins.particleImageDollaAttaction = ui.cashEffect;
+    ui.cashEffect->object().Add<ParticleImageController>().cashEffect = coins;
+}
+
+}  // namespace
+
+kvUiMainManager& AddInterface(Scene& scene) {
+    Object& canvas = scene.Add("Interface");
+    canvas.Add<Canvas>();
+    auto& ui = canvas.Add<kvUiMainManager>();
+    ui._TouchField = AddTouchField(canvas);
+    ui.joystickMove = Theme::AddJoystick(canvas, "Move");
+    ui.inGamePanel = AddHud(canvas);
+    ui.PurchasePanel = AddPurchasePanel(canvas);
+    AddCashEffect(ui);
+    return ui;
+}
+
+}  // namespace Kelvora

@@ -1,0 +1,56 @@
+#include "art/level/scenery.h"
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "hub/content/kit.h"
+#include "hub/game_manager.h"
+#include "modes/kelvora/content/content.h"
+#include "modes/kelvora/content/layout.h"
+#include "modes/kelvora/content/tower.h"
+#include "modes/kelvora/player/player_controller.h"
+#include "modes/kelvora/traps/push_block.h"
+#include "modes/kelvora/world/admin_command.h"
+#include "modes/kelvora/world/game_controller.h"
+#include "modes/kelvora/world/game_manager.h"
+
+namespace Kelvora {
+
+namespace {
+
+void FillPool(kvObjectPool& pool) {
+    pool.AllPlayers = Shared::TemplatePool<CharacterType, kvPlayerController>(PlayerTemplate);
+    pool.winPanel = WinPanelTemplate();
+    pool.WarningPanel = WarningPanelTemplate(Layout::Order::Warning);
+}
+
+void AddGameManager(Scene& scene) {
+    auto& game = scene.Add("GameManager").Add<kv_GameManager>();
+    FillPool(game.kvObjectPool);
+    game.kvSpriteCollection = kvSpriteCollection::Make();
+    game.rawShopOutfitData = RawShopOutfitData::From(Hub().rawCharacterTypeData);
+    game.kv_AudioProfile = Data::Load("kelvora/sounds.json").As<kv_AudioProfile>();
+    game.rawInterData = RawInterDataData::Load();
+}
+
+void AddMap(Scene& scene, kvGameController& level) {
+    Object& map = scene.Add("Map");
+    map.Add<Environment>(Art::Level::Sky("candy"));
+    const Tower tower = AddTower(map);
+    level.checkPointController = tower.checkPoints;
+    level.WinEffect = tower.fireworks;
+    level.gatePlayer = map.AddChild("Gate", Layout::FirstCorner);
+    level.mapManager = map.Add<MapManager>();
+    level.mapManager->allPushBlocks = map.FindAllInChildren<PushBlock>();
+}
+
+}  // namespace
+
+void BuildScene(Scene& scene) {
+    AddGameManager(scene);
+    auto& level = scene.Add("GameController").Add<kvGameController>();
+    level.adminCommand = level.object().Add<kvAdminCommand>();
+    AddMap(scene, level);
+    AddInterface(scene);
+    scene.Add("Camera", {0, 5, -13}, Euler(15, 0, 0)).Add<Camera>();
+}
+
+}  // namespace Kelvora

@@ -1,0 +1,14 @@
+#include "modes/kelvora/mode.h"
+
+#include "hub/flow/loading_panel.h"
+#include "modes/kelvora/content/content.h"
+
+namespace Kelvora {
+
+ModeRecord Mode() {
+    return {.id = MiniGameID::Kelvora,
+            .scene = {.name = "Kelvora", .recipe = BuildScene},
+            .loaded = &CommonLoadingPanel::KelvoraLoaded};
+}
+
+}  // namespace Kelvora

@@ -1,0 +1,113 @@
+#include "modes/kelvora/world/game_controller.h"
+
+#include "engine/render/particle_system.h"
+#include "hub/game_manager.h"
+#include "hub/sound/audio_manager.h"
+#include "modes/kelvora/events.h"
+#include "modes/kelvora/player/player_action.h"
+#include "modes/kelvora/player/player_controller.h"
+#include "modes/kelvora/ui/in_game_panel.h"
+#include "modes/kelvora/ui/ui_manager.h"
+#include "modes/kelvora/ui/win_panel.h"
+#include "modes/kelvora/world/check_point.h"
+#include "modes/kelvora/world/game_manager.h"
+
+namespace Kelvora {
+
+namespace {
+constexpr float SettlingTime = 0.1f;  // seconds for what has just been spawned to start
+}
+
+void kvGameController::Init() {
+    if (Profile().CurCheckPoint >= std::ssize(checkPointController->allCheckPoints)) Profile().SetCheckPoint(0);
+}
+
+void kvGameController::OnEnable() {
+    After(SettlingTime, [] { Common::AudioManager::Instance()->LoadGameProfile(Game().kv_AudioProfile); });
+}
+
+void kvGameController::OnStart() {
+    SpawnPlayer();
+    SetInfo();
+    SyncEquipAfterSpawn();
+}
+
+void kvGameController::OnUpdate() {
+    slapType = EquipProfile().slapEquip;
+}
+
+void kvGameController::SpawnPlayer() {
+    const Transform& start = checkPointController->At(Profile().CurCheckPoint);
+    _pThirdPersonController = Pool().InstantiatePlayer(SkinProfile().skinEquip, start.position());
+}
+
+void kvGameController::SetInfo() {
+    if (!_pThirdPersonController) return Log::Error("_pThirdPersonController is NULL");
+    _pThirdPersonController->object().SetActive(true);
+}
+
+void kvGameController::MovePlayerToCheckPoint(int index) {
+    _pThirdPersonController->Teleport(checkPointController->At(index).position());
+}
+
+void kvGameController::EndClimb() {
+    if (!std::exchange(_pThirdPersonController->pThirdPersonAction->isWin, true)) Run(Celebrate());
+}
+
+Task kvGameController::Celebrate() {
+    WinEffect->Play();
+    // Counted and saved in one go, so that leaving in the next frame can neither lose the climb nor repeat it.
+    ++Profile().Completed;
+    Profile().ReSetCheckPoint();
+    Profile().firstOpenGame = true;
+    Game().SaveProfile();
+
+    Ui().CheckSpawnWinPanel();
+    co_await NextFrame();
+    Ui().winPanel->Open();
+    PlaySound(kv_Soutype::complete);
+    Raise(RebirthEvent{Profile().Completed});
+}
+
+void kvGameController::RestartClimb() {
+    Profile().ReSetCheckPoint();
+    _pThirdPersonController->pThirdPersonAction->isWin = false;
+    MovePlayerToCheckPoint(0);
+    _pThirdPersonController->EffectSpawn->Play();
+    After(timeDelaySpawnBot, [this] { _pThirdPersonController->EffectSpawn->Play(); });
+}
+
+void kvGameController::SyncEquipAfterSpawn() {
+    After(SettlingTime, [this] { SyncEquip(); });
+}
+
+void kvGameController::SyncEquipOnGameStart() {
+    if (_pThirdPersonController && Ui().inGamePanel) SyncEquip();
+}
+
+void kvGameController::SyncEquip() {
+    const SlapType slap = EquipProfile().slapEquip;
+    Hud().btnUseHook->SetActive(slap == SlapType::Hook);
+    Hud().red->SetActive(slap == SlapType::Hook);
+}
+
+void kvGameController::SetAdminDoubleJump(bool isOn) {
+    adminJumpBonus = isOn;
+    RecalculateJumpCount();
+}
+
+void kvGameController::ApplyCoilJump(bool isGravityOn, bool isFusionOn) {
+    coilJumpBonus = isGravityOn + isFusionOn;
+    RecalculateJumpCount();
+}
+
+std::string kvGameController::GetRandomBotName() const {
+    const auto& names = Hub().commonRawBotNameData.commonRawBotNames;
+    return names.empty() ? std::to_string(Random().Range(1000, 9999)) : Random().Pick(names).name;
+}
+
+void kvGameController::TestChangeSkin(CharacterType type) {
+    Profile().CharacterUsing = type;
+}
+
+}  // namespace Kelvora

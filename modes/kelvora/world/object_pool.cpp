@@ -1,0 +1,29 @@
+#include "modes/kelvora/world/object_pool.h"
+
+#include "hub/kit/panel_spawning.h"
+#include "hub/kit/warning_panel.h"
+#include "modes/kelvora/player/player_controller.h"
+#include "modes/kelvora/ui/win_panel.h"
+
+namespace Kelvora {
+
+using CommonExtensions::InstantiatePanel;
+
+Ref<kvPlayerController> kvObjectPool::InstantiatePlayer(CharacterType type, Vec3 position) {
+    return AllPlayers.Take(type, position);
+}
+
+void kvObjectPool::DestroyPlayer(Ref<kvPlayerController> player) {
+    if (!player) return Log::Error("[DestroyPlayer] destroyedGo is NULL");
+    Shared::ReturnToPool(Ref(player->object()));
+}
+
+WinPanel& kvObjectPool::InstantiateWinPanel(Vec3 position, Transform& parent) const {
+    return InstantiatePanel(winPanel, parent, position);
+}
+
+Lunvik::WarningPanel& kvObjectPool::InstantiateWarningPanel(Vec3 position, Transform& parent) const {
+    return InstantiatePanel(WarningPanel, parent, position);
+}
+
+}  // namespace Kelvora

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "hub/enums.h"
+#include "modes/kelvora/kelvora.h"
+#include "modes/shared/pool/template_pool.h"
+
+namespace Lunvik {
+class WarningPanel;
+}
+
+namespace Kelvora {
+
+class kvPlayerController;
+class WinPanel;
+
+/// Hands out the players, the rivals and the panels that are made on first use. `FillPool` gives it its templates.
+class kvObjectPool {
+public:
+    Shared::TemplatePool<CharacterType, kvPlayerController> AllPlayers;
+    Template<WinPanel> winPanel;
+    Template<Lunvik::WarningPanel> WarningPanel;
+
+    Ref<kvPlayerController> InstantiatePlayer(CharacterType type, Vec3 position);
+    void DestroyPlayer(Ref<kvPlayerController> player);
+
+    WinPanel& InstantiateWinPanel(Vec3 position, Transform& parent) const;
+    Lunvik::WarningPanel& InstantiateWarningPanel(Vec3 position, Transform& parent) const;
+};
+
+}  // namespace Kelvora

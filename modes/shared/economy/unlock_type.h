@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/base/named_enum.h"
+
+namespace Ormund {
+
+NAMED_ENUM(UnlockType, std::uint8_t, None, Free, Gold, Video);
+
+}  // namespace Ormund
