@@ -105,13 +105,4 @@ struct fyGameConfig {
     static fyGameConfig Load();
 };
 
-struct PlayerConfig {
-    float MoveSpeed = 8;  // metres a second
-    float MoveSpeedZibbit = 6;
-    float RotationSmoothTime = 0.12f;  // seconds
-    float JumpHeight = 3;              // metres
-    float Gravity = -15;
-    float SpeedChangeRate = 10;
-};
-
 }  // namespace Fendly
