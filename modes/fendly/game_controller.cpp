@@ -6,6 +6,8 @@
 namespace Fendly {
 
 void fyGameController::OnStart() {
+    SpawnPlayer();
+    SetInfo();
     AudioManager::Instance()->LoadGameProfile(Manager().AudioProfile);
 }
 

@@ -44,8 +44,11 @@ public:
     /// Back to the spawn point, empty-handed and in control.
     void RespawnPlayer();
 
-    /// Changes the player's body for that of the skin that is worn now, where it stands.
+    /// Dresses the player in the skin that is worn now, where it stands.
     Task UniSetOutfit();
+
+    /// Shows the equipped slap in the player's hand and on its button.
+    Task SyncEquipAfterSpawn();
 
     /// A rival's slap has hit the player.
     void TakeDamageFromEnemy(Vec3 attackerPosition);
@@ -63,7 +66,6 @@ private:
     void OnStart() override;
     void SpawnPlayer();
     void SetInfo();
-    Task SyncEquipAfterSpawn();
     Task KeepSmoking(fyEffect& smoke);
     Task FlickerThrough(std::vector<Sprite> pictures);
     Vec3 PlayerPosition() const;

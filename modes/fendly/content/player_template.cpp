@@ -14,8 +14,7 @@ fyPlayerController& BuildPlayer(Object& root, CharacterType skin) {
     player.playerAction = action;
     player.ladderClimbSpeed = 5;
     player.pointZibbit = player.character->carryPoint;
-    player.scrollArrow = Shared::AddGuide(root);
-    player.scrollArrow->object().SetActive(false);
+    player.scrollArrow = Shared::AddGuide<ScrollingArrow>(root);
 
     auto& animation = player.character->object().Add<PlayerAnimation>();
     animation.action = action;

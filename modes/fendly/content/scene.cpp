@@ -3,9 +3,11 @@
 #include "engine/nav/nav_surface.h"
 #include "engine/render/camera.h"
 #include "hub/flow/loading_panel.h"
+#include "modes/fendly/camera/camera_controller.h"
 #include "modes/fendly/content/content.h"
 #include "modes/fendly/content/layout.h"
 #include "modes/fendly/game_manager.h"
+#include "modes/fendly/player/player_controller.h"
 
 namespace Fendly {
 namespace {
@@ -24,6 +26,7 @@ Template<fyEffect> EffectTemplate(EffectType type) {
 void AddManager(Scene& scene) {
     auto& manager = scene.Add("GameManager").Add<fyGameManager>();
     fyPool& pool = manager.fyPool;
+    pool.PlayerPrefabs = decltype(pool.PlayerPrefabs)(PlayerTemplate);
     pool.allZibbits = decltype(pool.allZibbits)(ZibbitTemplate);
     pool.effectDict = decltype(pool.effectDict)(EffectTemplate);
 }
@@ -46,7 +49,7 @@ void BuildScene(Scene& scene) {
     AddManager(scene);
     auto& controller = AddController(scene);
     AddInterface(scene.Add("Interface"), controller);
-    scene.Add("Camera", Spawn.position + Vec3{0, 4.5f, -9}, Euler(15, 0, 0)).Add<Camera>();
+    controller._CameraController = AddCameraRig(scene.Add("CameraRig"));
 
     Object& map = scene.Add("Map");
     map.Add<Environment>(Art::Level::Sky("meadow"));

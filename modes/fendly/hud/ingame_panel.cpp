@@ -5,6 +5,7 @@
 #include "modes/fendly/game_controller.h"
 #include "modes/fendly/game_manager.h"
 #include "modes/fendly/hud/ui_manager.h"
+#include "modes/fendly/player/player_controller.h"
 #include "modes/fendly/world/slot.h"
 
 namespace Fendly {
@@ -140,9 +141,13 @@ void fyIngamePanel::OnSellBr() {
     HideSellBtn();
 }
 
-void fyIngamePanel::OnJump() {}
+void fyIngamePanel::OnJump() {
+    Controller().playerController->OnJump();
+}
 
-void fyIngamePanel::OnAttack() {}
+void fyIngamePanel::OnAttack() {
+    Controller().playerController->playerAction->SetAttack();
+}
 
 void fyIngamePanel::OpenShopSkin() {
     PlaySound(FendlySoundType::SFX_Button);

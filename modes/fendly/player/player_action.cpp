@@ -154,9 +154,9 @@ void fyPlayerAction::AttackedByBoss() {
 
 void fyPlayerAction::EndEscape() {
     playerController->isTransformed = false;
-    playerController->scrollArrow->object().SetActive(false);
+    playerController->scrollArrow->SetTarget({});
     SetLoopSound(false, FendlySoundType::SFX_Warning);
-    if (Ui().warningPanel) Ui().warningPanel->HideWarningUntilHide();
+    Ui().warningPanel->HideWarningUntilHide();
     Hud().btnSkin->SetActive(true);
     Hud().SetTransformedUi(false);
 }

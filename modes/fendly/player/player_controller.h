@@ -1,7 +1,7 @@
 #pragma once
 
 #include "modes/fendly/player/player_action.h"
-#include "modes/shared/guide/guide_arrow.h"
+#include "modes/fendly/world/scrolling_arrow.h"
 #include "modes/shared/walker/walker.h"
 
 namespace Fendly {
@@ -13,9 +13,9 @@ class fyPlayerController : public Shared::Walker {
 public:
     Ref<fyPlayerAction> playerAction;
     Ref<PlayerAnimation> playerAnimation;
-    Ref<FyZibbit> curZibbit;              // the one that it carries, or escapes as
-    Ref<Transform> pointZibbit;           // over its head
-    Ref<Shared::GuideArrow> scrollArrow;  // points home during an escape; hidden otherwise
+    Ref<FyZibbit> curZibbit;          // the one that it carries, or escapes as
+    Ref<Transform> pointZibbit;       // over its head
+    Ref<ScrollingArrow> scrollArrow;  // points home during an escape; hidden otherwise
     bool isCaughtByNpc = false;
     bool isTransformed = false;  // escaping as the drawn zibbit
     bool isDie = false;

@@ -1,6 +1,7 @@
 // The game controller's care of the player: putting it on the map, dressing and arming it.
 
 #include "art/effects/effects.h"
+#include "hub/events.h"
 #include "hub/game_manager.h"
 #include "modes/fendly/camera/camera_controller.h"
 #include "modes/fendly/game_controller.h"
