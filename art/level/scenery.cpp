@@ -62,7 +62,8 @@ Atmosphere Sky(std::string_view name) {
                                      {"bottom", &Atmosphere::skyBottom},
                                      {"cloudColor", &Atmosphere::cloudColor},
                                      {"sun", &Atmosphere::sunColor},
-                                     {"skyLight", &Atmosphere::skyLight}}) {
+                                     {"skyLight", &Atmosphere::skyLight},
+{"groundLight", &Atmosphere::groundLight}}) {
         sky.*field = recipe.Get(key, sky.*field);
     }
     sky.clouds = recipe.Get("clouds", sky.clouds);

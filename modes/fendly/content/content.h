@@ -11,6 +11,10 @@ class fyUiMainManager;
 /// What the hub is told of the mode.
 ModeRecord Mode();
 
+/// A zibbit on the run from a guard, for the hub's list of modes.
+void BuildPicture(Object& root);
+PortraitSettings PictureView();
+
 /// The safe square with the houses, the pads and the offers.
 void AddPlaza(Object& map, fyGameController& controller);
 

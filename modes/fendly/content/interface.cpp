@@ -20,7 +20,7 @@ Object& Wire(const Theme::ButtonParts& parts, fyIngamePanel& hud, Action action,
 
 void AddMenu(Object& parent, fyIngamePanel& hud) {
     const auto add = [&](int row, const char* name, const char* icon, Color color, Action action, Key key) -> Object& {
-        const Place place = Place::TopLeft({30, 240 + 150 * row}, {134, 134});
+        const Place place = Place::TopLeft({30, 150 + 150 * row}, {134, 134});
         return Wire(Theme::AddMenuButton(parent, name, place, Icon(icon), name, color), hud, action, key);
     };
     hud.btnSkin = add(2, "Skins", "skin", Hue::Orange, &fyIngamePanel::OpenShopSkin, Key::K);
@@ -73,7 +73,7 @@ fyIngamePanel& AddHud(Object& parent) {
     hud.UiElement().useBackground = false;
     hud.monneyText =
         Theme::AddCounter(root, "Cash", Place::TopLeft({30, 26}, {380, 88}), Icon("cash"), Hue::Green.Lighter(0.4f));
-    hud.speedText = Theme::AddCounter(root, "Speed", Place::TopLeft({30, 126}, {260, 88}), Icon("speed"), Hue::Yellow);
+    hud.speedText = Theme::AddCounter(root, "Speed", Place::TopLeft({430, 26}, {240, 88}), Icon("speed"), Hue::Yellow);
     AddSettingsButton(root);
 
     Object& onFoot = AddRect(root, "OnFoot");

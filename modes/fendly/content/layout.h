@@ -15,19 +15,19 @@ inline constexpr float PlazaHalfWidth = 66, PlazaDepth = 72;
 inline constexpr float CountryHalfWidth = 192;  // of the ground that is only looked at
 inline constexpr float WallHeight = 2.2f;
 
-inline constexpr Spot Spawn{{0, 0.1f, -27}};
+inline constexpr Spot Spawn{{0, 0.1f, -29}};
 inline constexpr Spot Houses[] = {  // the player's first
     {{0, 0, -56}},
     {{-28, 0, -56}},
     {{28, 0, -56}},
     {{-51, 0, -26}, 90},
     {{51, 0, -26}, -90}};
-inline constexpr Vec3 SlotRing{9, 0, -36};
-inline constexpr Vec3 BoxPad{-15, 0, -12};
-inline constexpr Vec3 UpgradePad{15, 0, -12};
-inline constexpr Spot Shop{{42, 0, -5}, 180};  // the stall that rivals visit
-inline constexpr Spot MoneyBoard{{-28, 0, -3.5f}, 170};
-inline constexpr Spot SpeedBoard{{28, 0, -3.5f}, 190};
+inline constexpr Vec3 SlotRing{10, 0, -37};
+inline constexpr Vec3 BoxPad{-16.5f, 0, -9};
+inline constexpr Vec3 UpgradePad{16.5f, 0, -9};
+inline constexpr Spot Shop{{44, 0, -5}, 180};  // the stall that rivals visit
+inline constexpr Spot MoneyBoard{{-31, 0, -3.5f}, 170};
+inline constexpr Spot SpeedBoard{{31, 0, -3.5f}, 190};
 inline constexpr Spot SkinOffers[] = {{{-27, 0, -18}, 90}, {{-27, 0, -25}, 90}, {{-27, 0, -32}, 90}};
 inline constexpr Spot SlapOffers[] = {{{27, 0, -18}, -90}, {{27, 0, -25}, -90}, {{27, 0, -32}, -90}};
 inline constexpr Spot FreeZibbit{{-15, 0, -33}, 45};

@@ -26,6 +26,7 @@ Slot& MakeSlot(const Level::SlotParts& parts, int id, bool earns) {
     slot.idSLot = id;
     slot.slotObj = parts.root;
     slot.stand = root.AddChild("Seat", parts.stand->localPosition(), Yaw(180));
+    slot.stand->SetLocalScale(1.3f);
     slot.pointEffec = parts.pad;
     slot.txtMoney = Level::Label(root, "Money", pad + Axis::Up * 0.85f, "", 0.5f);
     slot.txtMoney->cullDistance = 34;
@@ -75,11 +76,11 @@ void AddSlotRing(Object& parent) {
 Object& AddStation(Object& parent, std::string name, Vec3 position, Color color, std::string_view prop,
                    std::string_view title, std::string_view hint) {
     Object& root = *Level::Pad(parent, std::move(name), position, {.color = color, .diameter = 6}).root;
-    Object& display = root.AddChild("Display", {0, 2.6f, 0});
+    Object& display = root.AddChild("Display", {0, 2.1f, 0});
     Level::Prop(display, prop, {}, {.solid = false});
     Level::Hover(display, 50, 0.25f);
-    Level::Label(root, "Title", {0, 7.2f, 0}, title, 1.35f, color.Lighter(0.3f)).cullDistance = 90;
-    Level::Label(root, "Hint", {0, 5.9f, 0}, hint, 0.75f);
+    Level::Label(root, "Title", {0, 7, 0}, title, 1.35f, color.Lighter(0.3f)).cullDistance = 90;
+    Level::Label(root, "Hint", {0, 5.6f, 0}, hint, 0.85f);
     AddEffect(root, "sparkle");
     return root;
 }
@@ -87,7 +88,7 @@ Object& AddStation(Object& parent, std::string name, Vec3 position, Color color,
 void AddBoxPad(Object& parent) {
     Object& pad =
         AddStation(parent, "BoxPad", BoxPad, Hue::Yellow, "parcel", "RIDE THE BOX", "Get caught, win a zibbit!");
-    auto& arrows = AddGuideArrow(parent.AddChild("FirstRideArrows"));
+    auto& arrows = AddGuideArrow(parent.AddChild("FirstRideArrows"), Colors::White);
     const Vec3 lift = Axis::Up * 0.2f, start = Flat(Spawn.position);
     arrows.points = {MoveTowards(start, BoxPad, 1.5f) + lift, MoveTowards(BoxPad, start, 3) + lift};
     arrows.EditMaterial().textureScale = {Distance(arrows.points[0], arrows.points[1]) * GuideArrowsPerMetre, 1};
@@ -112,7 +113,7 @@ void AddPlaza(Object& map, fyGameController& controller) {
     AddPlazaScenery(plaza);
 
     AddBoxPad(plaza);
-    AddStation(plaza, "UpgradePad", UpgradePad, Hue::Green, "bolt", "SPEED UP", "Outrun guards, reach rarer zibbits");
+    AddStation(plaza, "UpgradePad", UpgradePad, Hue::Green, "bolt", "SPEED UP", "Reach rarer zibbits!");
     Level::Zone(plaza, "SafeLine", {0, 0, -2}, {2 * RoadHalfWidth + 4, 30, 4}).SetTag(Tags::SafeLine);
     controller.safeZone = AddBoxZone<SafeZone>(plaza, "SafeZone", {0, 0, -26}, {44, 16});
     controller.zoneTranformerBox = AddBoxZone<ZoneTranformerBox>(plaza, "BoxZone", BoxPad, {3, 3});

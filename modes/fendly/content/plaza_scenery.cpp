@@ -13,15 +13,19 @@ constexpr float Sides[] = {-1, 1};
 constexpr Level::Options Paint{.solid = false, .castsShadow = false};
 
 void AddPaving(Object& root, const Land& meadow) {
-    constexpr Vec2 Square{76, 36};
-    constexpr float Middle = -25;
     Level::Ground(root, {-CountryHalfWidth, -CountryHalfWidth - PlazaDepth}, {CountryHalfWidth, 0}, meadow.ground);
-    Level::Block(root, "Square", {0, 0.02f, Middle}, {Square.x, 0.1f, Square.y}, meadow.paving, Paint);
-    Level::Block(root, "Mouth", {0, 0.02f, -3.5f}, {2 * RoadHalfWidth, 0.1f, 7}, meadow.paving, Paint);
+    const auto street = [&](Vec3 middle, Vec2 size) {
+        Level::Block(root, "Kerb", middle + Axis::Up * 0.01f, {size.x + 1.2f, 0.1f, size.y + 1.2f}, {meadow.trim}, Paint);
+        Level::Block(root, "Street", middle + Axis::Up * 0.025f, {size.x, 0.1f, size.y}, meadow.paving, Paint);
+    };
+    street({0, 0, -21.5f}, {17, 43});
+    street({0, 0, -39}, {76, 8});
+    for (const float side : Sides) street({side * 34.5f, 0, -28}, {7, 30});
+    for (const Vec3& pad : {BoxPad, UpgradePad}) street({pad.x * 0.85f, 0, pad.z}, {14, 9});
     const Material carpet{.color = Hue::Blue.Lighter(0.25f), .pattern = Pattern::Stripes, .patternStrength = 0.04f};
-    Level::Block(root, "WayHome", {0, 0.04f, -23}, {4.5f, 0.1f, 40}, carpet, Paint);
-    Level::Drum(root, "SpawnRim", Flat(Spawn.position) + Axis::Up * 0.06f, 8, 0.1f, {Hue::Paper}, Paint);
-    Level::Drum(root, "Spawn", Flat(Spawn.position) + Axis::Up * 0.08f, 7, 0.1f, {Hue::Blue}, Paint);
+    Level::Block(root, "WayHome", {0, 0.04f, -23}, {3.6f, 0.1f, 40}, carpet, Paint);
+    Level::Drum(root, "SpawnRim", Flat(Spawn.position) + Axis::Up * 0.06f, 5.2f, 0.1f, {Hue::Paper}, Paint);
+    Level::Drum(root, "SpawnDisc", Flat(Spawn.position) + Axis::Up * 0.08f, 4.4f, 0.1f, {Hue::Blue}, Paint);
 }
 
 void AddWalls(Object& root, const Land& meadow) {
@@ -41,7 +45,7 @@ void AddGardens(Object& root, const Land& meadow) {
         Level::Scatter(root, {side * 45, 0, -67}, {side * 61, 0, -44},
                        {.kinds = meadow.props, .count = 6, .smallest = 1.1f, .largest = 1.7f, .solid = true});
         Level::Scatter(root, {side * 50, 0, -11}, {side * 62, 0, -4}, {.kinds = {"tree"}, .count = 2, .solid = true});
-        Level::Scatter(root, {side * 16, 0, -6}, {side * 38, 0, -2},
+        Level::Scatter(root, {side * 16, 0, -3}, {side * 40, 0, -1.8f},
                        {.kinds = {"flowers", "flowers", "bush"}, .count = 7, .smallest = 0.9f, .largest = 1.3f});
         Level::Scatter(root, {side * 22, 0, 5}, {side * 80, 0, 16},
                        {.kinds = meadow.props, .count = 6, .smallest = 1.3f, .largest = 2});
@@ -49,10 +53,12 @@ void AddGardens(Object& root, const Land& meadow) {
                        {.kinds = {"pine", "tree"}, .count = 6, .smallest = 2, .largest = 3});
         Level::Scatter(root, {side * 120, 0, -130}, {side * 150, 0, 0},
                        {.kinds = {"hill"}, .count = 3, .smallest = 1.2f, .largest = 1.7f});
-        Level::Prop(root, "lamp", {side * 14, 0, -42}, {.color = meadow.trim});
+        Level::Scatter(root, {side * 10.5f, 0, -30}, {side * 22, 0, -16},
+                       {.kinds = {"flowers"}, .count = 6, .color = side < 0 ? Hue::Pink : Hue::Paper});
+        Level::Prop(root, "lamp", {side * 14, 0, -43.5f}, {.color = meadow.trim});
     }
-    Level::Scatter(root, {-66, 0, -92}, {66, 0, -78}, {.kinds = {"pine"}, .count = 10, .smallest = 2, .largest = 3.2f});
-    Level::Scatter(root, {-130, 0, -190}, {130, 0, -160}, {.kinds = {"mountain"}, .count = 4});
+    Level::Scatter(root, {-66, 0, -92}, {66, 0, -78}, {.kinds = {"pine"}, .count = 12, .smallest = 1.5f, .largest = 2.3f});
+    Level::Scatter(root, {-170, 0, -240}, {170, 0, -215}, {.kinds = {"mountain"}, .count = 5});
 }
 
 void AddSky(Object& root) {

@@ -5,6 +5,7 @@
 #include "modes/fendly/content/layout.h"
 #include "modes/fendly/world/guard_house.h"
 #include "modes/fendly/world/signs.h"
+#include "hub/kit/map_tools.h"
 
 namespace Fendly {
 namespace {
@@ -30,11 +31,12 @@ void AddLodge(Object& root, int id, const Land& land) {
 
     // It hangs out over the verge, square to the road, so that a rider reads it well before the door.
     const float towardsPlaza = id % 2 ? -1 : 1;
-    Object& board = root.AddChild("Signboard", {towardsPlaza * 13, 0, 1}, Yaw(90 * towardsPlaza));
+    Object& board = root.AddChild("Signboard", {towardsPlaza * 14.5f, 0, 0.5f}, Yaw(90 * towardsPlaza));
     auto& sign = board.Add<GuardSign>();
     sign.houseId = id;
     sign.speed = Level::Sign(board, {}, 0, "", Hue::Ink.Lighter(0.12f), {8.5f, 2.6f});
     sign.guardName = Level::Label(board, "GuardName", {0, 6.2f, 0.4f}, "", 1);
+    Cobrin::DestroyAllBoxColliders(board);  // a post must not end an escape along the wall
     sign.guardName->cullDistance = 80;
 }
 

@@ -65,7 +65,9 @@ void BuildScene(Scene& scene) {
 ModeRecord Mode() {
     return {.id = MiniGameID::Fendly,
             .scene = {.name = "Fendly", .index = 2, .recipe = BuildScene},
-            .loaded = &CommonLoadingPanel::FendlyLoaded};
+            .loaded = &CommonLoadingPanel::FendlyLoaded,
+.picture = BuildPicture,
+.pictureView = PictureView()};
 }
 
 }  // namespace Fendly

@@ -8,15 +8,15 @@
 namespace Fendly {
 
 Template<FyZibbit> ZibbitTemplate(int type) {
-    constexpr float LabelRange = 26;  // metres; farther off, a house of labels is only clutter
+    constexpr float LabelRange = 24;  // metres; farther off, a house of labels is only clutter
     const auto* row = Tables().Zibbit(type);
     if (!row) return {};
     return {row->TypeName(), [row](Object& root) -> FyZibbit& {
                 auto& zibbit = root.SetLayer(Art::Layers::Zibbit).Add<FyZibbit>();
                 const float top = Art::AddZibbit(root, row->look).height();
                 zibbit.type = row->ZibbitType;
-                zibbit.infoTxt = Art::Level::Label(root, "InfoTxt", {0, top + 0.4f, 0}, "", 0.36f);
-                zibbit.rarityTxt = Art::Level::Label(root, "RarityTxt", {0, top + 1.3f, 0}, "", 0.42f);
+                zibbit.infoTxt = Art::Level::Label(root, "InfoTxt", {0, top + 0.25f, 0}, "", 0.3f);
+                zibbit.rarityTxt = Art::Level::Label(root, "RarityTxt", {0, top + 1, 0}, "", 0.34f);
                 zibbit.infoTxt->cullDistance = zibbit.rarityTxt->cullDistance = LabelRange;
                 zibbit.ScrolText = root.Add<ScrolTextMesh>();
                 zibbit.ScrolText->txPro = zibbit.rarityTxt;
