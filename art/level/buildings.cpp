@@ -27,7 +27,7 @@ void Roof(Object& parent, Vec3 base, Vec3 size, Color color) {
                     {.at = {0, size.y * 0.38f, 0}, .turn = {90, 0, 0}, .color = Glass, .keepColor = true});
     };
     Show(parent.AddChild("Roof", base), CachedMesh(fmt::format("roof {} {} {}", size.x, size.y, size.z), build),
-         {color});
+         {color}, {.castsShadow = false});  // the room below stays in the sun
 }
 
 /// A window that shows on both sides of a wall that runs along X.
@@ -153,7 +153,7 @@ Object& Lodge(Object& parent, std::string name, Vec3 position, float yaw, const 
         .color = look.wall, .pattern = look.grandeur ? Pattern::Bricks : Pattern::Planks, .patternStrength = 0.08f};
     const float cheek = (width - look.doorWidth) / 2;
     Object& lodge = parent.AddChild(std::move(name), position, Yaw(yaw));
-    Block(lodge, "Floor", {0, 0.04f, 0}, {width, 0.3f, depth}, Flooring(look.roof),
+    Block(lodge, "Floor", {0, 0.04f, 0}, {width, 0.3f, depth}, Flooring(look.wall),
           {.solid = false, .castsShadow = false});
     Drum(lodge, "Rug", {0, 0.08f, 0}, width * 0.5f, 0.1f, {look.roof.Lighter(0.25f)},
          {.solid = false, .castsShadow = false});
@@ -169,6 +169,12 @@ Object& Lodge(Object& parent, std::string name, Vec3 position, float yaw, const 
                  {.color = look.roof, .solid = false});
     }
     Awning(lodge, {0, height - 0.6f, depth / 2 + 0.3f}, look.doorWidth + 1, look.roof);
+    for (const float side : Sides) {
+        Block(lodge, "Skirting", {side * (width / 2 - 0.4f), 1.4f, 0}, {0.3f, 1.4f, depth - 1}, {look.roof},
+              Decoration);
+        Prop(lodge, "bunting", {0, height - 0.8f, side * depth / 5 - 3}, {.scale = width / 20});
+    }
+    Block(lodge, "Skirting", {0, 1.4f, 0.4f - depth / 2}, {width - 1, 1.4f, 0.3f}, {look.roof}, Decoration);
     const float ridge = width * 0.3f;
     Roof(lodge, {0, height, 0}, {width + WallThickness, ridge, depth + WallThickness}, look.roof);
     if (look.grandeur == 1)

@@ -63,7 +63,7 @@ Atmosphere Sky(std::string_view name) {
                                      {"cloudColor", &Atmosphere::cloudColor},
                                      {"sun", &Atmosphere::sunColor},
                                      {"skyLight", &Atmosphere::skyLight},
-{"groundLight", &Atmosphere::groundLight}}) {
+                                     {"groundLight", &Atmosphere::groundLight}}) {
         sky.*field = recipe.Get(key, sky.*field);
     }
     sky.clouds = recipe.Get("clouds", sky.clouds);

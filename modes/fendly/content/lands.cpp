@@ -34,7 +34,7 @@ void AddGarden(Object& root, const Land& land, int houseId) {
     Level::Scatter(root, {side * (RoadHalfWidth + 5), 0, door.z - 17}, {side * (RoadHalfWidth + 24), 0, door.z + 17},
                    {.kinds = land.props, .count = 7, .smallest = 1.2f, .largest = 2.1f, .color = land.propColor});
     for (const float along : Sides) {
-        Level::Prop(root, land.roadside, {side * (RoadHalfWidth - 2), 0, door.z + 9 * along},
+        Level::Prop(root, land.roadside, {side * (RoadHalfWidth - 2), 0, door.z - 8 + 6 * along},
                     {.yaw = 180, .color = land.trim, .solid = false});
     }
 }
@@ -82,7 +82,7 @@ void AddLand(Object& road, const Land& land, int number) {
     AddPaving(root, land, from, to);
     AddCountry(root, land, from, to);
     for (int house = first; house < next; ++house) AddGarden(root, land, house);
-    if (number > 0) Level::Arch(root, {0, 0, from}, 0, 2 * RoadHalfWidth, 10, land.name, land.trim);
+    if (number > 0) Level::Arch(root, {0, 0, from}, 0, 2 * RoadHalfWidth + 10, 11, land.name, land.trim);
     if (!isLast) return;
     Level::Wall(root, {-RoadHalfWidth, 0, to}, {RoadHalfWidth, 0, to}, 6, land.wall, land.trim);
     Level::Prop(root, land.skyline, {0, 0, to + 80}, {.scale = 1.6f, .color = land.skylineColor});

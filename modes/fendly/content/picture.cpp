@@ -26,7 +26,10 @@ void BuildPicture(Object& root) {
 }
 
 PortraitSettings PictureView() {
-    return {.yaw = 10, .pitch = 6, .fieldOfView = 42, .frame = Bounds{{-4, 0, -1}, {4, 5, 1}},
+    return {.yaw = 10,
+            .pitch = 6,
+            .fieldOfView = 42,
+            .frame = Bounds{{-4, 0, -1}, {4, 5, 1}},
             .atmosphere = Level::Sky("meadow")};
 }
 

@@ -76,6 +76,8 @@ void AddSlotRing(Object& parent) {
 Object& AddStation(Object& parent, std::string name, Vec3 position, Color color, std::string_view prop,
                    std::string_view title, std::string_view hint) {
     Object& root = *Level::Pad(parent, std::move(name), position, {.color = color, .diameter = 6}).root;
+    Level::Drum(root, "Glow", {0, 1.3f, 0}, 5.8f, 1.2f, {.color = color.WithAlpha(0.4f), .unlit = true},
+                {.isStatic = false, .solid = false, .castsShadow = false});
     Object& display = root.AddChild("Display", {0, 2.1f, 0});
     Level::Prop(display, prop, {}, {.solid = false});
     Level::Hover(display, 50, 0.25f);

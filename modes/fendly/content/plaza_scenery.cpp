@@ -15,7 +15,8 @@ constexpr Level::Options Paint{.solid = false, .castsShadow = false};
 void AddPaving(Object& root, const Land& meadow) {
     Level::Ground(root, {-CountryHalfWidth, -CountryHalfWidth - PlazaDepth}, {CountryHalfWidth, 0}, meadow.ground);
     const auto street = [&](Vec3 middle, Vec2 size) {
-        Level::Block(root, "Kerb", middle + Axis::Up * 0.01f, {size.x + 1.2f, 0.1f, size.y + 1.2f}, {meadow.trim}, Paint);
+        Level::Block(root, "Kerb", middle + Axis::Up * 0.01f, {size.x + 1.2f, 0.1f, size.y + 1.2f}, {meadow.trim},
+                     Paint);
         Level::Block(root, "Street", middle + Axis::Up * 0.025f, {size.x, 0.1f, size.y}, meadow.paving, Paint);
     };
     street({0, 0, -21.5f}, {17, 43});
@@ -57,7 +58,8 @@ void AddGardens(Object& root, const Land& meadow) {
                        {.kinds = {"flowers"}, .count = 6, .color = side < 0 ? Hue::Pink : Hue::Paper});
         Level::Prop(root, "lamp", {side * 14, 0, -43.5f}, {.color = meadow.trim});
     }
-    Level::Scatter(root, {-66, 0, -92}, {66, 0, -78}, {.kinds = {"pine"}, .count = 12, .smallest = 1.5f, .largest = 2.3f});
+    Level::Scatter(root, {-66, 0, -92}, {66, 0, -78},
+                   {.kinds = {"pine"}, .count = 12, .smallest = 1.5f, .largest = 2.3f});
     Level::Scatter(root, {-170, 0, -240}, {170, 0, -215}, {.kinds = {"mountain"}, .count = 5});
 }
 

@@ -1,11 +1,11 @@
 #include "art/level/level.h"
 #include "art/ui/theme.h"
+#include "hub/kit/map_tools.h"
 #include "modes/fendly/content/content.h"
 #include "modes/fendly/content/lands.h"
 #include "modes/fendly/content/layout.h"
 #include "modes/fendly/world/guard_house.h"
 #include "modes/fendly/world/signs.h"
-#include "hub/kit/map_tools.h"
 
 namespace Fendly {
 namespace {
@@ -26,7 +26,7 @@ void AddLodge(Object& root, int id, const Land& land) {
     Level::Lodge(root, "Lodge", {0, 0, -LodgeSize.y / 2}, 0, look);
     Level::Block(root, "Doormat", {0, 0.04f, 2.6f}, {look.doorWidth, 0.1f, 5.2f}, land.paving,
                  {.solid = false, .castsShadow = false});
-    Level::Prop(root, "bed", {-6.5f, 0, 4 - LodgeSize.y}, {.color = look.roof});
+    Level::Prop(root, "bed", {-6.5f, 0, 4.5f - LodgeSize.y}, {.scale = 1.2f, .color = look.roof});
     Level::Prop(root, "chest", {6.5f, 0, 2.5f - LodgeSize.y}, {.yaw = -20, .scale = 1 + 0.25f * Grandeur[id]});
 
     // It hangs out over the verge, square to the road, so that a rider reads it well before the door.
@@ -34,10 +34,10 @@ void AddLodge(Object& root, int id, const Land& land) {
     Object& board = root.AddChild("Signboard", {towardsPlaza * 14.5f, 0, 0.5f}, Yaw(90 * towardsPlaza));
     auto& sign = board.Add<GuardSign>();
     sign.houseId = id;
-    sign.speed = Level::Sign(board, {}, 0, "", Hue::Ink.Lighter(0.12f), {8.5f, 2.6f});
-    sign.guardName = Level::Label(board, "GuardName", {0, 6.2f, 0.4f}, "", 1);
+    sign.lettering = Level::Sign(board, {}, 0, "", Hue::Ink.Lighter(0.12f), {8.5f, 3.6f});
+    sign.podium = board.AddChild("Podium", {-towardsPlaza * 2, 6, 0});
+    sign.podium->SetLocalScale(1.8f);
     Cobrin::DestroyAllBoxColliders(board);  // a post must not end an escape along the wall
-    sign.guardName->cullDistance = 80;
 }
 
 /// The wall from the house before on the same side, and after the last on a side to the end of the road.

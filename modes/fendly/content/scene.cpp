@@ -66,8 +66,8 @@ ModeRecord Mode() {
     return {.id = MiniGameID::Fendly,
             .scene = {.name = "Fendly", .index = 2, .recipe = BuildScene},
             .loaded = &CommonLoadingPanel::FendlyLoaded,
-.picture = BuildPicture,
-.pictureView = PictureView()};
+            .picture = BuildPicture,
+            .pictureView = PictureView()};
 }
 
 }  // namespace Fendly

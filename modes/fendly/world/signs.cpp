@@ -1,6 +1,5 @@
 #include "modes/fendly/world/signs.h"
 
-#include "art/ui/hues.h"
 #include "engine/physics/collider.h"
 #include "modes/fendly/game_manager.h"
 
@@ -10,12 +9,21 @@ void GuardSign::OnWake() {
     Listen<SpeedEvent>(this, &GuardSign::Refresh);
 }
 
+void GuardSign::OnStart() {
+    Refresh();
+    const RawFyZibbit* best = nullptr;
+    for (const RawFyZibbit& row : Tables().rawFyZibbits) {
+        if (row.HouseSpawn != houseId || row.VariantType != VariantType::Normal) continue;
+        if (!best || row.Money > best->Money) best = &row;
+    }
+    if (best) Build([&] { Art::AddZibbit(*podium, best->look); });
+}
+
 void GuardSign::Refresh() {
     const RawNpc* guard = Tables().GuardRow(houseId);
     if (!guard) return;
-    guardName->SetText(guard->Name);
-    speed->SetText(fmt::format("Speed {}", guard->EnenmySpeed));
-    speed->SetColor((Profile().SpeedPlus < guard->EnenmySpeed ? Art::Hue::Red : Art::Hue::Green).Lighter(0.25f));
+    const auto color = Profile().SpeedPlus < guard->EnenmySpeed ? "#FF8088" : "#8CEB74";
+    lettering->SetText(fmt::format("{}\n<color={}>Speed {}</color>", guard->Name, color, guard->EnenmySpeed));
 }
 
 void FirstRideHint::OnStart() {

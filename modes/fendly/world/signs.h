@@ -9,12 +9,12 @@ namespace Fendly {
 class GuardSign : public Component {
 public:
     int houseId = 0;
-    Ref<WorldText> guardName;
-    Ref<WorldText> speed;
+    Ref<WorldText> lettering;
+    Ref<Object> podium;  // shows the rarest creature that the house can give
 
 private:
     void OnWake() override;
-    void OnStart() override { Refresh(); }
+    void OnStart() override;
     void Refresh();
 };
 

@@ -1,0 +1,72 @@
+#include "modes/shared/effects/pooled_effect.h"
+#include "modes/shared/hud/flying_coins.h"
+#include "modes/shared/hud/notice.h"
+#include "modes/shared/pool/template_pool.h"
+#include "tests/support/engine_test.h"
+
+namespace Shared {
+namespace {
+
+using TemplatePoolTest = EngineTest;
+using HudPiecesTest = EngineTest;
+
+TemplatePool<int, PooledEffect> SmokePool() {
+    return TemplatePool<int, PooledEffect>([](int seconds) {
+        return seconds < 0 ? Template<PooledEffect>{} : EffectTemplate({"smoke", static_cast<float>(seconds)});
+    });
+}
+
+TEST_F(TemplatePoolTest, ACopyComesBackDetachedAndIsReusedAtAPlaceInTheWorld) {
+    auto pool = SmokePool();
+    Object& holder = NewObject("Holder", {10, 0, 0});
+    const auto first = pool.Take(0, {1, 2, 3}, {}, holder);
+    EXPECT_TRUE(IsNear(first->transform().position(), {1, 2, 3}));
+
+    ReturnToPool(first->object());
+    ReturnToPool(first->object());
+    EXPECT_EQ(holder.childCount(), 0);
+
+    EXPECT_EQ(pool.Take(0, {4, 0, 0}), first);
+    EXPECT_TRUE(IsNear(first->transform().position(), {4, 0, 0}));
+    EXPECT_NE(pool.Take(0, {}), first);
+    EXPECT_FALSE(pool.Take(-1, {}));
+}
+
+TEST_F(TemplatePoolTest, AnEffectLeavesOnceItsParticlesHaveHadTheirTime) {
+    auto pool = SmokePool();
+    const auto timed = pool.Take(1, {}), lasting = pool.Take(0, {});
+    timed->transform().SetLocalScale(5);
+    RunSeconds(1.4f);
+    EXPECT_TRUE(timed->object().IsActive());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(timed->object().IsActive());
+    EXPECT_TRUE(IsNear(timed->transform().localScale(), Vec3(1)));
+    EXPECT_TRUE(lasting->object().IsActive());
+}
+
+TEST_F(HudPiecesTest, OverlappingFlightsOfCoinsEachReportOnce) {
+    Object& canvas = NewObject().Add<Canvas>().object();
+    auto& coins = canvas.Add<FlyingCoins>();
+    coins.particleImageDollaAttaction = AddCoinFlight(canvas, {});
+    std::vector<int> reports;
+    for (const int flight : {1, 2, 3}) {
+        coins.PlayDollaAttraction({&owner, [&, flight] { reports.push_back(flight); }});
+        RunSeconds(0.6f);
+    }
+    RunSeconds(3);
+    EXPECT_EQ(reports, (std::vector{1, 2, 3}));
+}
+
+TEST_F(HudPiecesTest, ANoticeOnTheScreenIsNotStartedAgain) {
+    auto& notice = AddNotice(NewObject().Add<Canvas>().object(), "Notice", "No!");
+    notice.Show();
+    RunSeconds(1.5f);
+    notice.Show();
+    RunSeconds(0.7f);
+    EXPECT_FALSE(notice.object().IsActive());
+    notice.Show();
+    EXPECT_EQ(notice.group->alpha(), 1);
+}
+
+}  // namespace
+}  // namespace Shared
