@@ -7,6 +7,14 @@
 
 #include "engine/base/fault.h"
 
+// Present only in a program that is linked with LeakSanitizer.
+extern "C" __attribute__((weak)) void __lsan_do_leak_check();
+
+// SDL asks the desktop about screen savers through D-Bus, which leaks when there is no session.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1";
+}
+
 namespace Engine {
 namespace {
 
@@ -60,7 +68,10 @@ Window::Window(const WindowSettings& settings)
     SDL_StopTextInput();  // or an input method would take the movement keys
 }
 
-Window::~Window() = default;
+Window::~Window() {
+    // The run is over, so look for its leaks now rather than at exit: once unloaded, the driver's memory looks leaked.
+    if (__lsan_do_leak_check) __lsan_do_leak_check();
+}
 
 glm::ivec2 Window::size() const {
     glm::ivec2 pixels;

@@ -32,6 +32,8 @@ start_display() {
 picture() { cksum <"$work/Xvfb_screen0"; }
 has_picture() { (($(od -An -v -w4 -tx4 "$work/Xvfb_screen0" | uniq | sort -u | wc -l) > 500)); }
 has_window() { window=$(xdotool search --onlyvisible --name "^$1\$"); }
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$program/stat"; }
+is_idle() { (($(cpu_ticks && sleep 0.5) + 2 > $(cpu_ticks))); }
 differs_from() { [[ $(picture) != "$1" ]]; }
 
 # The program takes in input once a frame, and a slow machine draws few. Both of them always show something moving.
@@ -51,11 +53,11 @@ expect_clean_exit() {
     ! grep -q 'fault:' "$work/log" || fail "it reported a fault"
 }
 
-# expect_refusal REASON COMMAND...
+# expect_refusal REASON COMMAND... (a driver that fails to load leaks)
 expect_refusal() {
     local status=0
-    timeout 60 "${@:2}" 2>"$work/refusal" || status=$?
-    [[ $status == 1 && $(grep -c '^zibbits: ' "$work/refusal") == 1 ]] && grep -q "$1" "$work/refusal" ||
+    ASAN_OPTIONS=detect_leaks=0 timeout 60 "${@:2}" 2>"$work/refusal" || status=$?
+    [[ $status == 1 && $(grep -c '^zibbits: ' "$work/refusal") == 1 && $(<"$work/refusal") == *"$1"* ]] ||
         fail "wanted status 1 and one line with '$1', got $status and: $(<"$work/refusal")"
 }
 
@@ -82,6 +84,10 @@ test_input() {
     await_frames 4
     click 880 47  # the list's button, where it lies at the new size
     click 480 160 # its second row
+
+    # Minimised, it sleeps, and still hears SIGTERM.
+    xdotool windowunmap --sync "$window"
+    eventually is_idle
     kill -TERM "$program"
     expect_clean_exit
     [[ $(saved zibbits-sandbox "value > 0.3 FROM preferences WHERE key = 'quit_at_z'") == 1 ]] || fail "W did not walk"
@@ -92,6 +98,11 @@ test_bad_conditions() {
     expect_refusal "no display" env XDG_RUNTIME_DIR="$work" "$build/zibbits"
     start_display
     expect_refusal "OpenGL ES 3" env LIBGL_DRIVERS_PATH="$work" "$build/zibbits"
+
+    # A copy of the game without its data folder.
+    mkdir "$work/installed"
+    cp -rL "$build/zibbits" "$build/fonts" "$work/installed"
+    expect_refusal "the file is missing" "$work/installed/zibbits"
 
     mkdir -p "$work/zibbits-sandbox"
     echo "not a save" >"$work/zibbits-sandbox/save.db"

@@ -6,6 +6,7 @@
 #include "hub/game_manager.h"
 #include "tools/playtest/command.h"
 #include "tools/playtest/hands.h"
+#include "tools/playtest/lookup.h"
 
 namespace Playtest {
 namespace {
@@ -95,11 +96,18 @@ void Home(Session& session, Arguments&, Answer& answer) {
     answer["time"] = ToJson(session.time());
 }
 
+void DescribePlayer(Session&, Arguments&, Answer& answer) {
+    answer["position"] = ToJson(Player().position());
+    const bool inMode = Common::CommonUIManager::Instance() && RunningMode();
+    answer["mode"] = inMode ? Answer(EnumName(RunningMode()->id)) : Answer();
+}
+
 }  // namespace
 
 Commands HubCommands() {
     return {
         {"enter", "MODE", Enter},
+        {"player", "", DescribePlayer},
         {"home", "", Home},
     };
 }

@@ -37,11 +37,6 @@ void Teleport(Session& session, Arguments& arguments, Answer&) {
     session.RunFrames();  // for the triggers there
 }
 
-void DescribePlayer(Session&, Arguments&, Answer& answer) {
-    answer["position"] = ToJson(Player().position());
-    answer["mode"] = Player().scene().name();
-}
-
 void ListObjects(Session&, Arguments& arguments, Answer& answer) {
     const std::string pattern = arguments.Text();
     Answer& items = answer["items"] = Answer::array();
@@ -57,7 +52,7 @@ Commands WorldCommands() {
     return {
         {"goto", "NAME|X Y Z [S]", GoTo},
         {"teleport", "NAME|X Y Z", Teleport},
-        {"player", "", DescribePlayer},
+
         {"objects", "PATTERN", ListObjects},
     };
 }
