@@ -1,5 +1,6 @@
 #include "modes/fendly/game_controller.h"
 #include "modes/fendly/game_manager.h"
+#include "modes/fendly/player/player_controller.h"
 
 namespace Fendly {
 
@@ -57,7 +58,7 @@ void fyGameController::Flicker(const Sprite& picture) {
 }
 
 Vec3 fyGameController::PlayerPosition() const {
-    return Scenes::FindWithTag(Tags::Player)->position();
+    return playerController->transform().position();
 }
 
 }  // namespace Fendly
