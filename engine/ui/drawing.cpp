@@ -23,7 +23,11 @@ std::optional<Sighting> SightFlat(const Flat& flat, const View& view, float metr
 
     const Plane plane{object.position(), (flat.billboard ? view.right : object.right()) * scale.x,
                       (flat.billboard ? view.up : object.up()) * scale.y};
-    return Sighting{plane, distance, Clamp01((1 - distance / flat.cullDistance) / FadingShare)};
+    // A label that drifts between the camera and the player would fill the screen.
+    constexpr float GoneDepth = 3.5f, WholeDepth = 5.5f;  // metres
+    const float depth = Dot(object.position() - view.position, view.forward);
+    const float nearFade = flat.billboard ? InverseLerp(GoneDepth, WholeDepth, depth) : 1;
+    return Sighting{plane, distance, nearFade * Clamp01((1 - distance / flat.cullDistance) / FadingShare)};
 }
 
 void PaintGraphics(DrawList& list, const ShownRect& shown, const Plane& plane, float alpha) {

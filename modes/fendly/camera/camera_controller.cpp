@@ -8,7 +8,7 @@ namespace {
 constexpr float RestPitch = 15, SideViewPitch = 10;          // degrees
 constexpr float SideViewTime = 0.35f;                        // seconds
 constexpr float TransitionTime = 0.3f;                       // the same, to and from the shop camera
-constexpr float NearestDistance = 0.5f, FollowDistance = 8;  // metres
+constexpr float NearestDistance = 0.5f, FollowDistance = 9;  // metres
 
 }  // namespace
 

@@ -21,6 +21,7 @@ Material ReadSurface(const Data& row) {
 
 void AddPaving(Object& root, const Land& land, float from, float to) {
     Level::Ground(root, {-PavingWidth / 2, from}, {PavingWidth / 2, to}, land.paving, 0.02f, 0.2f);
+    Level::Block(root, "Lane", {0, 0.04f, (from + to) / 2}, {LaneWidth, 0.1f, to - from}, LaneSurface(land), Paint);
     for (const float side : Sides) {
         const Vec3 top{side * PavingWidth / 2, 0.06f, (from + to) / 2};
         Level::Block(root, "Kerb", top, {0.7f, 0.1f, to - from}, {land.trim}, Paint);
@@ -57,6 +58,7 @@ Land Land::Read(const Data& row) {
             .paving = ReadSurface(row["paving"]),
             .wall = ReadSurface(row["wall"]),
             .trim = row.Get<Color>("trim"),
+            .lane = row.Get<Color>("lane"),
             .houseWalls = row.Get<std::vector<Color>>("houseWalls"),
             .houseRoofs = row.Get<std::vector<Color>>("houseRoofs"),
             .props = row.Get<std::vector<std::string>>("props"),
@@ -64,6 +66,10 @@ Land Land::Read(const Data& row) {
             .roadside = row.Get<std::string>("roadside"),
             .skyline = row.Get<std::string>("skyline"),
             .skylineColor = row.Get<Color>("skylineColor")};
+}
+
+Material LaneSurface(const Land& land) {
+    return {.color = land.lane, .pattern = Pattern::Stripes, .patternStrength = 0.06f};
 }
 
 std::vector<Land> LoadLands() {

@@ -12,7 +12,7 @@ struct Land {
 
     std::string name;
     Material ground, paving, wall;
-    Color trim;
+    Color trim, lane;
     std::vector<Color> houseWalls, houseRoofs;  // one for each house
     std::vector<std::string> props;             // beyond the walls
     std::optional<Color> propColor;
@@ -24,6 +24,10 @@ struct Land {
 };
 
 std::vector<Land> LoadLands();
+
+/// The stripe down the middle of the road, which the box rides out on and which leads back to the player's door.
+inline constexpr float LaneWidth = 3.6f;
+Material LaneSurface(const Land& land);
 
 /// The ground, the paving, the gate and the country of the land of that number.
 void AddLand(Object& road, const Land& land, int number);

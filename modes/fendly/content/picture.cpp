@@ -1,4 +1,5 @@
 #include "art/characters/character.h"
+#include "art/items/item.h"
 #include "art/level/level.h"
 #include "art/zibbits/zibbit.h"
 #include "modes/fendly/content/content.h"
@@ -15,7 +16,7 @@ void BuildPicture(Object& root) {
     Level::Lodge(root, "Lodge", {0, 0, -32}, 0, {meadow.houseWalls[1], meadow.houseRoofs[0], 1});
     Level::Scatter(root, {-34, 0, -34}, {-12, 0, -16}, {.kinds = meadow.props, .count = 6, .largest = 1.6f});
     Level::Scatter(root, {12, 0, -34}, {22, 0, -10}, {.kinds = meadow.props, .count = 6, .largest = 1.6f});
-    Level::Prop(root, "parcel", {4.2f, 0, -1.5f}, {.yaw = 30, .scale = 0.8f});
+    AddItem(root.AddChild("Box", {4.2f, 0, -1.5f}, Yaw(-15)), "Box");
 
     Object& runner = root.AddChild("Zibbit", {0.9f, 0.3f, 2}, Euler(10, 20, -8));
     runner.SetLocalScale(1.5f);

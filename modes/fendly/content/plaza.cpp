@@ -1,4 +1,5 @@
 #include "art/effects/effects.h"
+#include "art/items/item.h"
 #include "art/level/level.h"
 #include "art/ui/theme.h"
 #include "engine/render/line_renderer.h"
@@ -72,15 +73,13 @@ void AddSlotRing(Object& parent) {
     ads.txtAds = Level::Label(*pad.root, "Videos", {0, 1.5f, 0}, "", 0.7f);
 }
 
-/// One of the two large pads, under a turning prop and two lines that can be read from anywhere in the plaza.
-Object& AddStation(Object& parent, std::string name, Vec3 position, Color color, std::string_view prop,
-                   std::string_view title, std::string_view hint) {
+/// One of the two large pads, under a turning "Display" and two lines that can be read from anywhere in the plaza.
+Object& AddStation(Object& parent, std::string name, Vec3 position, Color color, std::string_view title,
+                   std::string_view hint) {
     Object& root = *Level::Pad(parent, std::move(name), position, {.color = color, .diameter = 6}).root;
     Level::Drum(root, "Glow", {0, 1.3f, 0}, 5.8f, 1.2f, {.color = color.WithAlpha(0.4f), .unlit = true},
                 {.isStatic = false, .solid = false, .castsShadow = false});
-    Object& display = root.AddChild("Display", {0, 2.1f, 0});
-    Level::Prop(display, prop, {}, {.solid = false});
-    Level::Hover(display, 50, 0.25f);
+    Level::Hover(root.AddChild("Display", {0, 2.1f, 0}), 50, 0.25f);
     Level::Label(root, "Title", {0, 7, 0}, title, 1.35f, color.Lighter(0.3f)).cullDistance = 90;
     Level::Label(root, "Hint", {0, 5.6f, 0}, hint, 0.85f);
     AddEffect(root, "sparkle");
@@ -88,13 +87,18 @@ Object& AddStation(Object& parent, std::string name, Vec3 position, Color color,
 }
 
 void AddBoxPad(Object& parent) {
-    Object& pad =
-        AddStation(parent, "BoxPad", BoxPad, Hue::Yellow, "parcel", "RIDE THE BOX", "Get caught, win a zibbit!");
+    Object& pad = AddStation(parent, "BoxPad", BoxPad, Hue::Yellow, "RIDE THE BOX", "Get caught, win a zibbit!");
+    AddItem(*pad.FindChild("Display"), "Box").SetLocalScale(1.6f);
     auto& arrows = AddGuideArrow(parent.AddChild("FirstRideArrows"), Colors::White);
     const Vec3 lift = Axis::Up * 0.2f, start = Flat(Spawn.position);
     arrows.points = {MoveTowards(start, BoxPad, 1.5f) + lift, MoveTowards(BoxPad, start, 3) + lift};
     arrows.EditMaterial().textureScale = {Distance(arrows.points[0], arrows.points[1]) * GuideArrowsPerMetre, 1};
     pad.SetTag(Tags::Box).Add<FirstRideHint>().arrows = arrows.object();
+}
+
+void AddUpgradePad(Object& parent) {
+    Object& pad = AddStation(parent, "UpgradePad", UpgradePad, Hue::Green, "SPEED UP", "Reach rarer zibbits!");
+    Level::Prop(*pad.FindChild("Display"), "bolt", {});
 }
 
 template <class Zone>
@@ -115,7 +119,7 @@ void AddPlaza(Object& map, fyGameController& controller) {
     AddPlazaScenery(plaza);
 
     AddBoxPad(plaza);
-    AddStation(plaza, "UpgradePad", UpgradePad, Hue::Green, "bolt", "SPEED UP", "Reach rarer zibbits!");
+    AddUpgradePad(plaza);
     Level::Zone(plaza, "SafeLine", {0, 0, -2}, {2 * RoadHalfWidth + 4, 30, 4}).SetTag(Tags::SafeLine);
     controller.safeZone = AddBoxZone<SafeZone>(plaza, "SafeZone", {0, 0, -26}, {44, 16});
     controller.zoneTranformerBox = AddBoxZone<ZoneTranformerBox>(plaza, "BoxZone", BoxPad, {3, 3});

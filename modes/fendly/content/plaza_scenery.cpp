@@ -23,8 +23,7 @@ void AddPaving(Object& root, const Land& meadow) {
     street({0, 0, -39}, {76, 8});
     for (const float side : Sides) street({side * 34.5f, 0, -28}, {7, 30});
     for (const Vec3& pad : {BoxPad, UpgradePad}) street({pad.x * 0.85f, 0, pad.z}, {14, 9});
-    const Material carpet{.color = Hue::Blue.Lighter(0.25f), .pattern = Pattern::Stripes, .patternStrength = 0.04f};
-    Level::Block(root, "WayHome", {0, 0.04f, -23}, {3.6f, 0.1f, 40}, carpet, Paint);
+    Level::Block(root, "WayHome", {0, 0.04f, -23}, {LaneWidth, 0.1f, 40}, LaneSurface(meadow), Paint);
     Level::Drum(root, "SpawnRim", Flat(Spawn.position) + Axis::Up * 0.06f, 5.2f, 0.1f, {Hue::Paper}, Paint);
     Level::Drum(root, "SpawnDisc", Flat(Spawn.position) + Axis::Up * 0.08f, 4.4f, 0.1f, {Hue::Blue}, Paint);
 }
