@@ -2,6 +2,7 @@
 
 #include "modes/fendly/content/content.h"
 #include "modes/kelvora/mode.h"
+#include "modes/vannoch/mode.h"
 
 namespace App {
 
@@ -9,6 +10,7 @@ namespace App {
 std::vector<Common::ModeRecord> Modes() {
     std::vector<Common::ModeRecord> modes;
     modes.push_back(Fendly::Mode());
+    modes.push_back(Vannoch::Mode());
     modes.push_back(Kelvora::Mode());
     return modes;
 }

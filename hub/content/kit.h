@@ -12,6 +12,11 @@ namespace Common {
 /// The button "Settings" in the top right corner, 130 units square and 24 from the edges. Escape presses it.
 Button& AddSettingsButton(Object& hud);
 
+class CommonButtonSetting;
+
+/// An on and off switch of about 210 by 96 units. Its object is the button; a click alone changes nothing.
+CommonButtonSetting& AddSwitch(Object& parent, std::string name, const Place& place);
+
 /// The look area: all of `parent`. Add it first, so that every control lies above it.
 Pavrel::TouchField& AddTouchField(Object& parent);
 

@@ -1,3 +1,4 @@
+#include "hub/content/kit.h"
 #include "hub/content/parts.h"
 #include "hub/kit/input_keyboard.h"
 #include "hub/panels/button_setting.h"
@@ -5,12 +6,18 @@
 namespace Common {
 namespace {
 
-CommonButtonSetting& AddSwitch(Object& body, int line, const char* name, const char* icon, Callback<> onTap) {
+CommonButtonSetting& AddSwitchRow(Object& body, int line, const char* name, const char* icon, Callback<> onTap) {
     const Place place = Place::TopStrip(130, {16, 24 + 146.0f * line});
     Object& row = *Theme::AddRow(body, fmt::format("{}Row", name), place, name, Icon(icon)).root;
-    const auto toggle = Theme::AddToggle(row, name, Place::Right({24, 0}, {210, 96}));
-    toggle.button->onClick.Add(std::move(onTap));
+    auto& setting = AddSwitch(row, name, Place::Right({24, 0}, {210, 96}));
+    setting.object().Get<Button>().onClick.Add(std::move(onTap));
+    return setting;
+}
 
+}  // namespace
+
+CommonButtonSetting& AddSwitch(Object& parent, std::string name, const Place& place) {
+    const auto toggle = Theme::AddToggle(parent, std::move(name), place);
     Object& track = toggle.button->object();
     Object& handle = std::exchange(toggle.look->knob, {})->object();  // the switch slides it, not the look
     const auto addWord = [&](const char* word, const Place& side) -> Object& {
@@ -28,8 +35,6 @@ CommonButtonSetting& AddSwitch(Object& body, int line, const char* name, const c
     return setting;
 }
 
-}  // namespace
-
 SettingPanel& AddSettingPanel(Object& parent) {
     auto& panel = AddPopUp<SettingPanel>(parent, "SettingPanel", Order::Settings);
     const auto window = Theme::AddWindow(panel.object(), "Settings", {920, 830}, Hue::Blue, Icon("settings"));
@@ -37,9 +42,9 @@ SettingPanel& AddSettingPanel(Object& parent) {
     BindKey(window.close->object(), Key::Escape);
 
     Object& body = *window.body;
-    panel.btnSettingSound = AddSwitch(body, 0, "Sound", "sound", {&panel, &SettingPanel::ChangeSound});
-    panel.btnSettingMusic = AddSwitch(body, 1, "Music", "music", {&panel, &SettingPanel::ChangeMusic});
-    panel.btnSettingVibrate = AddSwitch(body, 2, "Vibration", "vibration", {&panel, &SettingPanel::ChangeVibrate});
+    panel.btnSettingSound = AddSwitchRow(body, 0, "Sound", "sound", {&panel, &SettingPanel::ChangeSound});
+    panel.btnSettingMusic = AddSwitchRow(body, 1, "Music", "music", {&panel, &SettingPanel::ChangeMusic});
+    panel.btnSettingVibrate = AddSwitchRow(body, 2, "Vibration", "vibration", {&panel, &SettingPanel::ChangeVibrate});
 
     constexpr Vec2 Inset{16, 30}, Size{388, 140};
     Theme::AddButton(body, "Home", Place::BottomLeft(Inset, Size), "Home", Hue::Orange, Icon("home"))

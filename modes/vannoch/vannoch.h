@@ -1,7 +1,19 @@
 #pragma once
 
-#include "modes/shared/shared.h"
+#include "hub/enums.h"
+#include "hub/kit/namespaces.h"
 
+/// The mode in which zibbits are carried home between waves that sweep the map.
 namespace Vannoch {
-using namespace Core;
-}
+
+/// The id of the house that the player owns.
+inline constexpr int PlayerHouseId = 0;
+
+namespace Tags {
+inline constexpr const char* Player = "Player";
+inline constexpr const char* Rival = "AIPlayer";
+inline constexpr const char* Wave = "Tsunami";
+inline constexpr const char* SoundZone = "SoundZone";
+}  // namespace Tags
+
+}  // namespace Vannoch

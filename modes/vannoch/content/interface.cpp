@@ -1,0 +1,119 @@
+#include "core/ui/ui_panel.h"
+#include "hub/content/kit.h"
+#include "hub/kit/input_keyboard.h"
+#include "modes/shared/hud/flying_coins.h"
+#include "modes/vannoch/content/recipes.h"
+#include "modes/vannoch/game_controller.h"
+#include "modes/vannoch/hud/toggle_button.h"
+#include "modes/vannoch/hud/ui_manager.h"
+
+namespace Vannoch {
+
+namespace {
+
+using namespace Art;
+using Handler = void (Vh_IngamePanel::*)();
+
+constexpr Vec2 CounterSize{340, 88};
+
+Text& AddCashCounter(Object& parent) {
+    return Theme::AddCounter(parent, "Cash", Place::TopLeft({36, 24}, CounterSize), Icon("cash"), Hue::Green.Lighter(0.3f));
+}
+
+template <class Panel>
+Panel& AddOverlay(Object& root, const char* name, int order) {
+    auto& panel = AddPanel<Panel>(AddRect(root, name), order);
+    panel.UiElement().useBackground = false;
+    return panel;
+}
+
+Object& Wire(Vh_IngamePanel& hud, const Theme::ButtonParts& parts, Handler handler, Key key) {
+    parts.button->onClick.Add(&hud, handler);
+    BindKey(parts.button->object(), key);
+    return parts.button->object();
+}
+
+void AddMenu(Vh_IngamePanel& hud) {
+    const auto add = [&](int row, const char* name, const char* icon, Color color, Handler handler, Key key) -> Object& {
+        const Place place = Place::TopLeft({36, 236 + 146.0f * row}, {132, 132});
+        return Wire(hud, Theme::AddMenuButton(hud.object(), name, place, Icon(icon), name, color), handler, key);
+    };
+    Object& rebirth = add(0, "Rebirth", "rebirth", Hue::Pink, &Vh_IngamePanel::RebirthClick, Key::R);
+    hud.redNotiRebirth = Theme::AddBadge(rebirth, "!").object().parent();
+    Object& index = add(1, "Index", "book", Hue::Blue, &Vh_IngamePanel::ShowIndexPanel, Key::B);
+    hud.collectionTxt = Theme::AddLabel(index, "Collected", Place::Left({142, 0}, {170, 44}), "", 34, Colors::White, Align::Left);
+    add(2, "Skins", "skin", Hue::Orange, &Vh_IngamePanel::ShowSkinShop, Key::K);
+}
+
+void AddActions(Vh_IngamePanel& hud) {
+    Object& actions = AddRect(hud.object(), "Actions");
+    hud.objPushUp = Rect::Of(actions);
+    hud.objPushUp->SetPosition({0, -100});
+
+    const auto jump = Theme::AddActionButton(actions, "Jump", Place::BottomRight({70, 70}, {230, 230}), Icon("jump"), Hue::Blue, "Space");
+    jump.button->onDown.Add(&hud, &Vh_IngamePanel::OnJump);  // the mover reads the key itself
+
+    const auto attack = Theme::AddActionButton(actions, "Attack", Place::BottomRight({90, 330}, {180, 180}), Icon("attack"), Hue::Red, "F");
+    hud.btnMeleeAttack = Wire(hud, attack, &Vh_IngamePanel::OnAttack, Key::F);
+    hud.meleeWeaponImage = attack.icon;
+    hud.meleeWeaponImageCoolDown = Theme::AddSurface(*hud.btnMeleeAttack, "Cooldown", Place::Fill(6), Surface::Disc, Hue::Shade);
+    hud.meleeWeaponImageCoolDown->fillMode = FillMode::Anticlockwise;
+
+    const Place contextual = Place::BottomRight({330, 170}, {200, 200});
+    const auto take = Theme::AddActionButton(actions, "Take", contextual, Icon("carry"), Hue::Green, "E");
+    hud.btnTakeZibBit = Wire(hud, take, &Vh_IngamePanel::TakeZibBit, Key::E).SetActive(false);
+    Theme::AddLabel(*hud.btnTakeZibBit, "Caption", Place::Top({0, -52}, {260, 56}), "Take", 48);
+
+    const auto sell = Theme::AddActionButton(actions, "Sell", contextual, Icon("coin"), Hue::Orange, "Q");
+    hud.btnSellZibBit = Wire(hud, sell, &Vh_IngamePanel::SellZibbitBtn, Key::Q).SetActive(false);
+    Theme::AddLabel(*hud.btnSellZibBit, "Caption", Place::Top({0, -104}, {260, 56}), "Sell", 48);
+    hud.sellValue = Theme::AddLabel(*hud.btnSellZibBit, "Price", Place::Top({0, -52}, {260, 56}), "", 48, Hue::Yellow);
+}
+
+void AddSlowMode(Object& hud) {
+    auto& look = AddSwitch(hud, "SlowMode", Place::TopRight({180, 60}, {200, 92}));
+    Theme::AddLabel(look.object(), "Caption", Place::Top({0, -42}, {240, 42}), "Slow mode", 32);
+    auto& toggle = look.object().Add<Vh_ToggleButton>();
+    toggle.toggleKey = ButtonSettingType::SlowMode;
+    toggle.look = look;
+    BindKey(look.object(), Key::Z);
+}
+
+Vh_IngamePanel& AddHud(Object& root) {
+    auto& hud = AddOverlay<Vh_IngamePanel>(root, "Hud", UiOrder::Hud);
+    Object& layer = hud.object();
+    hud.monneyText = AddCashCounter(layer);
+    hud.speedText = Theme::AddCounter(layer, "Speed", Place::TopLeft({36, 124}, {240, CounterSize.y}), Icon("speed"));
+    hud.TextAnnouncementSpawn = Theme::AddLabel(layer, "WaveBanner", Place::Top({0, 40}, {1080, 100}), "", 72);
+    TextStyle alarm = hud.TextAnnouncementSpawn->style();
+    alarm.outlineColor = Colors::White;
+    hud.TextAnnouncementSpawn->SetStyle(alarm);
+    AddSettingsButton(layer);
+    AddSlowMode(layer);
+    AddMenu(hud);
+    AddActions(hud);
+    return hud;
+}
+
+}  // namespace
+
+void AddInterface(Object& root, Vh_GameController& level) {
+    root.Add<Canvas>(UiOrder::Controls);
+    auto& ui = root.Add<Vh_UIManager>();
+    level.followPlayer->_touchField = AddTouchField(root);
+    ui.joystick = Theme::AddJoystick(root, "vh_Move");
+    ui.ingamePanel = AddHud(root);
+
+    ui.moneyPanel = AddOverlay<Vh_MonneyPanel>(root, "MoneyPanel", UiOrder::Money);
+    ui.moneyPanel->UiElement().startHidden = true;
+    ui.moneyPanel->monneyText = AddCashCounter(ui.moneyPanel->object());
+
+    Object& notices = AddWidget<Canvas>(root, "Notices", {}, UiOrder::Notices).object();
+    ui.txtNotMoney = Shared::AddNotice(notices, "NoMoney", "Not enough cash!");
+    ui.txtNotEnoughCarrySpace = Shared::AddNotice(notices, "NoCarrySpace", "Your hands are full! Take it home first.");
+    ui.txtNotEnoughSLotSpace = Shared::AddNotice(notices, "NoSlotSpace", "No free slot! Sell a zibbit or add a slot.");
+    level.particleImageController = notices.Add<vh_ParticleImageController>();
+    level.particleImageController->particleImageDollaAttaction = Shared::AddCoinFlight(notices, ui.ingamePanel->monneyText->rect());
+}
+
+}  // namespace Vannoch

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "modes/vannoch/data/enums.h"
+
+namespace Vannoch {
+
+class Player;
+class TsunamiController;
+class Vh_GameController;
+class Vh_pool;
+class ZibBitController;
+
+// The parts of the scene. Each gives `level` what it has made.
+void AddLane(Object& map, Vh_GameController& level);
+void AddVillage(Object& map, Vh_GameController& level);
+void AddHouses(Object& map, Vh_GameController& level);
+void AddSkyline(Object& map);
+void AddInterface(Object& root, Vh_GameController& level);
+
+// The templates. A key that stands for nothing has an empty one.
+void AddTemplates(Vh_pool& pool);
+Template<ZibBitController> ZibbitTemplate(ZibbitType type);
+Template<TsunamiController> WaveTemplate(EnemyType type);
+Template<Player> PlayerTemplate(CharacterType skin);
+
+/// The look of a wave alone, rolling towards -Z.
+Object& AddWaveModel(Object& parent, EnemyType type);
+
+}  // namespace Vannoch

@@ -1,0 +1,158 @@
+#include "modes/vannoch/hud/ingame_panel.h"
+
+#include "hub/game_manager.h"
+#include "hub/kit/number_format.h"
+#include "modes/vannoch/game_controller.h"
+#include "modes/vannoch/game_manager.h"
+#include "modes/vannoch/hud/money_panel.h"
+#include "modes/vannoch/player/player.h"
+#include "modes/vannoch/player/player_action.h"
+#include "modes/vannoch/player/player_move.h"
+
+namespace Vannoch {
+
+namespace {
+
+using Pavrel::FormatNumber::FormatNumberInt;
+
+/// Swells and flashes green.
+void PlayTextEffect(Text& text, Color restColor) {
+    KillTweens(text);
+    text.SetColor(restColor);
+    text.transform().SetLocalScale(1);
+    Sequence(text)
+        .Append(ScaleTo(text.transform(), 1.2f, 0.3f).SetEase(Ease::OutBack))
+        .Join(ColorTo(text, Colors::Green, 0.05f))
+        .Append(ScaleTo(text.transform(), 1, 0.3f).SetEase(Ease::InBack))
+        .Join(ColorTo(text, restColor, 0.05f));
+}
+
+}  // namespace
+
+void Vh_IngamePanel::OnWake() {
+    _defaultCashColor = monneyText->color();
+    _defaultSpeedColor = speedText->color();
+    Listen(this, &Vh_IngamePanel::OnCashChanged);
+    Listen(this, &Vh_IngamePanel::OnSpeedChanged);
+    Listen(this, &Vh_IngamePanel::OnToggleChanged);
+    Listen<EventHolder::RebirthEvent>(this, &Vh_IngamePanel::UpdateRebirthNotification);
+    Listen<EventHolder::EquipChangeWeaponEvent>(this, &Vh_IngamePanel::ShowEquippedSlap);
+}
+
+void Vh_IngamePanel::SetInfo() {
+    Show();
+    Fill();
+}
+
+void Vh_IngamePanel::Fill() {
+    constexpr Vec2 BannerRoom{0, 100};
+    monneyText->SetText(CashText(Profile().Cash));
+    speedText->SetText(FormatNumberInt(Profile().SpeedPlus));
+    ShowEquippedSlap();
+    RefreshItemBar();
+    ChangeTextQuantityZibibt();
+    UpdateRebirthNotification();
+    if (!std::exchange(isPushedUp, true)) objPushUp->SetPosition(objPushUp->position() + BannerRoom);
+}
+
+void Vh_IngamePanel::RefreshItemBar() {}
+
+void Vh_IngamePanel::ChangeTextQuantityZibibt() {
+    collectionTxt->SetText(fmt::format("{}/{}", Profile().zibbitUnlock.DistinctCount(), std::ssize(Game().rawZibbitData.vhRawZibbits) - 1));
+}
+
+void Vh_IngamePanel::SetupSellButton(int costSell) {
+    sellValue->SetText("$ " + ToReadableString(costSell));
+    btnSellZibBit->SetActive(true);
+}
+
+void Vh_IngamePanel::OnCashChanged(const EventHolder::CashEvent& event) {
+    monneyText->SetText(CashText(event.Cash));
+    PlayTextEffect(*monneyText, _defaultCashColor);
+    UpdateRebirthNotification();
+}
+
+void Vh_IngamePanel::OnSpeedChanged(const EventHolder::SpeedEvent& event) {
+    speedText->SetText(FormatNumberInt(event.Speed));
+    PlayTextEffect(*speedText, _defaultSpeedColor);
+}
+
+void Vh_IngamePanel::OnToggleChanged(const EventHolder::ButtonToggleEvent& event) {
+    if (event.Key != ButtonSettingType::SlowMode || !Level().player) return;
+    Level().player->playerMove->SetSlowMode(event.IsOn);
+    PlaySound(SoundType::buttonClick);
+}
+
+void Vh_IngamePanel::UpdateRebirthNotification() {
+    const auto* next = Game().RawRebirthDataData.Find(Profile().Rebirth + 1);
+    redNotiRebirth->SetActive(next && Profile().Cash >= next->MonneyCost);
+}
+
+void Vh_IngamePanel::ShowSpawnAnnouncement(std::string_view enemyName) {
+    Text& banner = *TextAnnouncementSpawn;
+    const Color faded = banner.color().WithAlpha(0);
+    KillTweens(banner);
+    banner.SetText(fmt::format("{} has spawned!", enemyName));
+    banner.SetColor(faded);
+    banner.transform().SetLocalScale(0.8f);
+    banner.object().SetActive(true);
+    Sequence(banner)
+        .Append(ScaleTo(banner.transform(), 1, 0.5f).SetEase(Ease::OutBack))
+        .Join(ColorTo(banner, Colors::Red, 0.5f))
+        .AppendInterval(2)
+        .Append(ColorTo(banner, faded, 1))
+        .AppendCallback([&banner] { banner.object().SetActive(false); });
+}
+
+void Vh_IngamePanel::ShowEquippedSlap() {
+    const SlapType slap = EquipProfile().GetCurrentSlapID();
+    UpdateAttackButtons(slap == SlapType::Hook ? SlapType::None : slap);  // there is no hook in this mode
+}
+
+void Vh_IngamePanel::UpdateAttackButtons(SlapType id) {
+    btnMeleeAttack->SetActive(id != SlapType::None);
+    if (id == SlapType::None) return;
+    meleeWeaponImage->SetSprite(Hub().commonSpriteCollection.GetSlapSprite(id));
+    StartCooldown(0);
+}
+
+void Vh_IngamePanel::StartCooldown(float seconds) {
+    Image& overlay = *meleeWeaponImageCoolDown;
+    KillTweens(overlay);
+    overlay.SetFill(seconds > 0 ? 1 : 0);
+    if (seconds > 0) FillTo(overlay, 0, seconds).SetEase(Ease::Linear);
+}
+
+void Vh_IngamePanel::ShowSkinShop() {
+    PlaySound(SoundType::buttonClick);
+}
+
+void Vh_IngamePanel::ShowIndexPanel() {
+    PlaySound(SoundType::buttonClick);
+}
+
+void Vh_IngamePanel::RebirthClick() {
+    PlaySound(SoundType::buttonClick);
+}
+
+void Vh_IngamePanel::OnJump() {
+    if (const auto player = Level().player) player->playerMove->Jump();
+}
+
+void Vh_IngamePanel::OnAttack() {
+    const auto player = Level().player;
+    if (!player || player->isDie || player->isCannotMove) return;
+    PlaySound(SoundType::attack);
+}
+
+void Vh_IngamePanel::TakeZibBit() {
+    if (const auto player = Level().player) player->playerAction->OnTakeZibBitButtonPressed();
+    PlaySound(SoundType::putItem);
+}
+
+void Vh_IngamePanel::SellZibbitBtn() {
+    if (const auto player = Level().player) player->playerAction->OnSellZibbitMonster();
+    PlaySound(SoundType::Caschier);
+}
+
+}  // namespace Vannoch

@@ -1,0 +1,22 @@
+#include "modes/vannoch/hud/money_panel.h"
+
+#include "hub/kit/number_format.h"
+#include "modes/vannoch/events.h"
+#include "modes/vannoch/game_manager.h"
+
+namespace Vannoch {
+
+std::string CashText(double cash) {
+    return "$" + Pavrel::FormatNumber::FormatNumberIntToDouble(cash);
+}
+
+void Vh_MonneyPanel::OnWake() {
+    Listen(this, [this](const EventHolder::CashEvent& event) { monneyText->SetText(CashText(event.Cash)); });
+}
+
+void Vh_MonneyPanel::SetInfo() {
+    Show();
+    monneyText->SetText(CashText(Profile().Cash));
+}
+
+}  // namespace Vannoch

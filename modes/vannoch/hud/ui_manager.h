@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/ui/joystick.h"
+#include "engine/ui/panel_particles.h"
+#include "modes/shared/hud/notice.h"
+#include "modes/vannoch/hud/ingame_panel.h"
+#include "modes/vannoch/hud/money_panel.h"
+
+namespace Vannoch {
+
+/// The sorting orders of the mode's interface.
+namespace UiOrder {
+inline constexpr int Controls = 0, Hud = 10, Window = 20, Money = 30, Notices = 40;
+}
+
+/// The root of the mode's interface: the HUD, the notices, and the windows that it makes when they are first needed.
+class Vh_UIManager : public UIManagerSingleton<Vh_UIManager> {
+public:
+    Ref<Joystick> joystick;
+    Ref<Vh_IngamePanel> ingamePanel;
+    Ref<Vh_MonneyPanel> moneyPanel;
+    Ref<Shared::Notice> txtNotMoney, txtNotEnoughCarrySpace, txtNotEnoughSLotSpace;
+
+    void SetInfo() { ingamePanel->SetInfo(); }
+    void ShowNotEnoughMoney() { txtNotMoney->Show(); }
+    void ShowNotEnoughCarrySpace() { txtNotEnoughCarrySpace->Show(); }
+    void ShowNotEnoughSLotSpace() { txtNotEnoughSLotSpace->Show(); }
+};
+
+inline Vh_UIManager& Ui() {
+    return *Vh_UIManager::Instance();
+}
+
+inline Vh_IngamePanel& Hud() {
+    return *Ui().ingamePanel;
+}
+
+}  // namespace Vannoch

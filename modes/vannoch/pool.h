@@ -1,0 +1,38 @@
+#pragma once
+
+#include "hub/kit/hit_effects.h"
+#include "modes/shared/pool/template_pool.h"
+#include "modes/vannoch/data/enums.h"
+
+namespace Vannoch {
+
+class Player;
+class TsunamiController;
+class ZibBitController;
+
+/// The mode's templates: everything that it spawns comes from here. Whatever has no template gives an empty `Ref`.
+/// A copy knows its own pool, so `Shared::ReturnToPool` takes any of them back.
+class Vh_pool : public Component, public Pavrel::IEffectPool {
+public:
+    // Filled by content/templates.cpp.
+    Shared::TemplatePool<EnemyType, TsunamiController> TsunamiControllers;
+    Shared::TemplatePool<CharacterType, Player> Players;
+    Shared::TemplatePool<EffectType, Component> effects;
+    Shared::TemplatePool<ZibbitType, ZibBitController> ZibbitMonsters;
+
+    /// The zibbit is wild, with its whole life ahead of it, and tiny until it is grown or scaled.
+    Ref<ZibBitController> InstantiateZibbitMonster(ZibbitType type, Vec3 position, Quat rotation = {}, bool randomRotationY = false);
+    void DestroyZibbitMonster(Ref<ZibBitController> zibbit);
+
+    Ref<Player> InstantiatePlayerController(CharacterType type, Vec3 position);
+    void DestroyPlayerController(Ref<Player> player);
+
+    Ref<TsunamiController> InstantiateEnemyController(EnemyType type, Vec3 position);
+    void DestroyEnemyTsunami(Ref<TsunamiController> wave);
+
+    Ref<Object> InstantiateEffect(EffectType type, Vec3 position, Ref<Transform> parent) override;
+};
+
+Vh_pool& Pool();
+
+}  // namespace Vannoch

@@ -1,0 +1,162 @@
+#include "modes/vannoch/profile/player_profile.h"
+
+#include "hub/save/saved.h"
+#include "modes/vannoch/events.h"
+#include "modes/vannoch/game_manager.h"
+#include "modes/vannoch/hud/ui_manager.h"
+#include "modes/vannoch/profile/keys.h"
+
+namespace Vannoch {
+
+namespace Keys = PlayerProfileParamater;
+using namespace CommonPlayerPrefsExtension;
+
+namespace {
+
+constexpr int BoosterKinds = 10;
+constexpr int SpeedWithoutRow = 8;
+constexpr double MostCash = std::numeric_limits<double>::max();
+
+SharedIdList LoadZibbits(const char* key) {
+    return {key, [](int id) { return id != 0 && EnumFromNumber<ZibbitType>(id); }};
+}
+
+/// A level that the table has.
+int LoadLevel(const char* key, const auto& rows) {
+    return Saved::Int(key, 1, 1, std::max<int>(1, rows.size()));
+}
+
+}  // namespace
+
+PlayerProfile::PlayerProfile()
+    : zibbitInventory(LoadZibbits(Keys::ZIBBTIT_IN_HOUSE)), zibbitUnlock(LoadZibbits(Keys::ZIBBTIT_UNLOCK)), holderVideos(Keys::HolderVideos), hideSpotVideos(Keys::HIDE_SPOT_VIDEO_WATCHED), boosterVideos(Keys::BoosterVideos) {}
+
+void PlayerProfile::Load() {
+    LoadLevels();
+    LoadHouse();
+    Cash = Saved::Amount(Keys::Cash);
+    TotalMonneyEarn = Saved::Amount(Keys::TotalMonneyEarn);
+    TotalSpeedEarn = Saved::Count(Keys::TotalSpeedEarn);
+    UnlockedHideSpots = Saved::List(Keys::UNLOCKED_HIDE_SPOTS);
+    hideSpotVideos.Load();
+
+    DoubleCash = Saved::Flag(Keys::DoubleCash);
+    DoubleSpeed = Saved::Flag(Keys::DoubleSpeed);
+    Boosters = Saved::List(Keys::Boosters, BoosterKinds);
+    SetListInt(Keys::Boosters, Boosters);
+    boosterVideos.Load();
+}
+
+void PlayerProfile::LoadLevels() {
+    speedLevel = LoadLevel(Keys::SpeedLevel, Game().rawSpeedData.vhRawSpeedDatas);
+    caryLevel = LoadLevel(Keys::CarryLevel, Game().rawCarryData.vhRawCarryDatas);
+    moneyBonusLevel = LoadLevel(Keys::MonneyBonusLevel, Game().rawMonneyBonusDataData.vhRawMonneyBonusDatas);
+    UpdateSpeedValuesFromLevel();
+    Carry = Store::GetInt(Keys::Carry, 1);
+    Rebirth = Saved::Int(Keys::Rebirth, 0, 0, Game().RawRebirthDataData.vhRawRebirthDatas.size());
+    monneyBonus = Saved::Float(Keys::MONNEY_BONUS, 1, 0, std::numeric_limits<float>::max());
+}
+
+void PlayerProfile::LoadHouse() {
+    UnlockedHolderCount = Saved::Int(Keys::UnlockedHolderCount, HoldersPerFloor, HoldersPerFloor, HoldersPerFloor * FloorCount);
+    const int floorsInUse = (UnlockedHolderCount - 1) / HoldersPerFloor + 1;
+    UnlockedFloorLevel = Saved::Int(Keys::UnlockedFloorLevel, floorsInUse, floorsInUse, FloorCount);
+    holderVideos.Load();
+    zibbitInventory = LoadZibbits(Keys::ZIBBTIT_IN_HOUSE);
+    zibbitUnlock = LoadZibbits(Keys::ZIBBTIT_UNLOCK);
+    slotMapping = GetDictIntInt(Keys::SlotMapping);
+    latestZibbit = Store::GetInt(Keys::LATEST_ZIBBTIT, 0);
+    PlaceZibBit = Saved::Flag(Keys::PLACE_B);
+}
+
+void PlayerProfile::Save() const {
+    Saved::SetAmount(Keys::Cash, Cash);
+    Store::SetInt(Keys::Speed, 0);
+    Store::SetInt(Keys::Carry, Carry);
+    Store::SetInt(Keys::Rebirth, Rebirth);
+    Store::SetFloat(Keys::MONNEY_BONUS, monneyBonus);
+    Saved::SetFlagUnlessAbsent(Keys::DoubleCash, DoubleCash);
+    Saved::SetFlag(Keys::PLACE_B, PlaceZibBit);
+    Saved::SetFlagUnlessAbsent(Keys::DoubleSpeed, DoubleSpeed);
+    Store::SetInt(Keys::SpeedLevel, speedLevel);
+    Store::SetInt(Keys::CarryLevel, caryLevel);
+    Store::SetInt(Keys::MonneyBonusLevel, moneyBonusLevel);
+    Saved::SetAmount(Keys::TotalMonneyEarn, TotalMonneyEarn);
+    Store::SetInt(Keys::TotalSpeedEarn, TotalSpeedEarn);
+    Store::SetInt(Keys::UnlockedFloorLevel, UnlockedFloorLevel);
+    Store::SetInt(Keys::UnlockedHolderCount, UnlockedHolderCount);
+    zibbitInventory.Save();
+    Store::SetInt(Keys::LATEST_ZIBBTIT, latestZibbit);
+    holderVideos.Save();
+    zibbitUnlock.Save();
+    SetDictIntInt(Keys::SlotMapping, slotMapping);
+    SetListInt(Keys::UNLOCKED_HIDE_SPOTS, UnlockedHideSpots);
+    hideSpotVideos.Save();
+    boosterVideos.Save();
+    Store::Flush();
+}
+
+void PlayerProfile::ChangeCash(double value) {
+    if (value > 0 && DoubleCash) value *= 2;
+    if (Cash + value < 0) return;
+    Cash = std::min(Cash + value, MostCash);
+    if (value > 0) TotalMonneyEarn = std::min(TotalMonneyEarn + value, MostCash);
+    Raise(EventHolder::CashEvent{Cash});
+    Raise(EventHolder::UpdateProfileEvent{static_cast<float>(TotalSpeedEarn), TotalMonneyEarn});
+    Save();
+}
+
+float PlayerProfile::CalculateFinalReward() const {
+    const auto* bonus = Game().rawMonneyBonusDataData.Find(moneyBonusLevel);
+    const auto* rebirth = Rebirth > 0 ? Game().RawRebirthDataData.Find(Rebirth) : nullptr;
+    return (bonus ? bonus->MonneyBonus : 1) * static_cast<float>(rebirth ? rebirth->RebirthLevel : 1) * (DoubleCash ? 2.0f : 1.0f);
+}
+
+void PlayerProfile::UpdateSpeedValuesFromLevel() {
+    const auto* row = Game().rawSpeedData.Find(speedLevel);
+    SpeedPlus = row ? row->SpeedPlus : SpeedWithoutRow;
+    TrueSpeed = row ? row->TrueSpeed : SpeedWithoutRow;
+}
+
+void PlayerProfile::ResetStatsForRebirth() {
+    speedLevel = 1;
+    UpdateSpeedValuesFromLevel();
+}
+
+void PlayerProfile::UnlockZibbit(ZibbitType type) {
+    if (type != ZibbitType::None && zibbitUnlock.AddIfNew(static_cast<int>(type))) Save();
+}
+
+void PlayerProfile::AddZibbitInventory(ZibbitType type) {
+    const int id = static_cast<int>(type);
+    zibbitInventory.Add(id);
+    if (!zibbitUnlock.AddIfNew(id)) return;
+    latestZibbit = id;
+    Hud().ChangeTextQuantityZibibt();
+}
+
+void PlayerProfile::UpdateSlotData(int slotID, ZibbitType type) {
+    slotMapping[slotID] = static_cast<int>(type);
+    Save();
+}
+
+void PlayerProfile::RemoveSlotData(int slotID) {
+    if (slotMapping.erase(slotID)) Save();
+}
+
+bool PlayerProfile::IsHideSpotUnlocked(int id) const {
+    return std::ranges::count(UnlockedHideSpots, id) > 0;
+}
+
+void PlayerProfile::UnlockHideSpot(int id) {
+    if (!IsHideSpotUnlocked(id)) UnlockedHideSpots.push_back(id);
+    Save();
+}
+
+void PlayerProfile::IncrementHideSpotVideo(int id) {
+    hideSpotVideos.Increment(id);
+    SetListInt(Keys::UNLOCKED_HIDE_SPOTS, UnlockedHideSpots);
+    Store::Flush();
+}
+
+}  // namespace Vannoch
