@@ -45,7 +45,8 @@ Vh_GameController& AddManagers(Scene& scene) {
 
 /// It looks only a little down, so that the horizon and the waves on it stay in view.
 Pavrel::pz_FollowPlayer& AddCamera(Scene& scene) {
-    auto& rig = Pavrel::AddFollowRig(scene.Add("CameraRig", Layout::PlayerStart.position, Euler(17, Layout::PlayerStart.yaw, 0)));
+    auto& rig = Pavrel::AddFollowRig(
+        scene.Add("CameraRig", Layout::PlayerStart.position, Euler(17, Layout::PlayerStart.yaw, 0)));
     rig.minY = 5;
     rig.CameraCollider().dis_max = 12;
     rig.CameraCollider().heightOffset = Layout::PitDepth + 0.4f;  // from a pit it looks over the edge
@@ -55,7 +56,8 @@ Pavrel::pz_FollowPlayer& AddCamera(Scene& scene) {
 void AddNavigation(Object& map) {
     auto& settings = map.Add<NavSurface>().settings;
     settings.layers = LayerMask::Of(Art::Layers::Ground, Art::Layers::Barrier);
-    settings.bounds = Bounds{{-Layout::VillageHalfWidth, -Layout::PitDepth - 1, -Layout::VillageDepth}, {Layout::VillageHalfWidth, 2.1f, Layout::LaneLength + 6}};
+    settings.bounds = Bounds{{-Layout::VillageHalfWidth, -Layout::PitDepth - 1, -Layout::VillageDepth},
+                             {Layout::VillageHalfWidth, 2.1f, Layout::LaneLength + 6}};
 }
 
 void BuildScene(Scene& scene) {
@@ -91,11 +93,16 @@ ModeRecord Mode() {
     return {.id = MiniGameID::Vannoch,
             .scene = {.name = "Vannoch", .address = "Vannoch", .recipe = BuildScene},
             .loaded = &CommonLoadingPanel::OnVannochLoaded,
-            .cleanUp = [] {
-                if (const auto level = Vh_GameController::Instance()) level->CleanupLevel();
-            },
+            .cleanUp =
+                [] {
+                    if (const auto level = Vh_GameController::Instance()) level->CleanupLevel();
+                },
             .picture = BuildPicture,
-            .pictureView = {.yaw = 8, .pitch = 6, .fieldOfView = 40, .frame = Bounds{{-7, 0, 0}, {7, 8, 3}}, .atmosphere = Art::Level::Sky(SkyName)}};
+            .pictureView = {.yaw = 8,
+                            .pitch = 6,
+                            .fieldOfView = 40,
+                            .frame = Bounds{{-7, 0, 0}, {7, 8, 3}},
+                            .atmosphere = Art::Level::Sky(SkyName)}};
 }
 
 }  // namespace Vannoch

@@ -12,7 +12,8 @@ Vh_pool& Pool() {
     return *Game().Pool;
 }
 
-Ref<ZibBitController> Vh_pool::InstantiateZibbitMonster(ZibbitType type, Vec3 position, Quat rotation, bool randomRotationY) {
+Ref<ZibBitController> Vh_pool::InstantiateZibbitMonster(ZibbitType type, Vec3 position, Quat rotation,
+                                                        bool randomRotationY) {
     if (randomRotationY) rotation = Yaw(Random().Range(0.0f, 360.0f));
     return ZibbitMonsters.Take(type, position, rotation, Level().ZibBitHolder);
 }

@@ -21,7 +21,8 @@ public:
     Shared::TemplatePool<ZibbitType, ZibBitController> ZibbitMonsters;
 
     /// The zibbit is wild, with its whole life ahead of it, and tiny until it is grown or scaled.
-    Ref<ZibBitController> InstantiateZibbitMonster(ZibbitType type, Vec3 position, Quat rotation = {}, bool randomRotationY = false);
+    Ref<ZibBitController> InstantiateZibbitMonster(ZibbitType type, Vec3 position, Quat rotation = {},
+                                                   bool randomRotationY = false);
     void DestroyZibbitMonster(Ref<ZibBitController> zibbit);
 
     Ref<Player> InstantiatePlayerController(CharacterType type, Vec3 position);

@@ -1,7 +1,7 @@
 #include "art/level/level.h"
 #include "art/ui/sprites.h"
-#include "engine/ui/world_text.h"
 #include "engine/nav/nav_surface.h"
+#include "engine/ui/world_text.h"
 #include "modes/vannoch/content/layout.h"
 #include "modes/vannoch/content/recipes.h"
 #include "modes/vannoch/content/video_pads.h"
@@ -18,7 +18,8 @@ namespace {
 using Art::Level::HouseParts;
 namespace Pieces = Art::Level;
 
-constexpr std::uint32_t RivalColors[] = {0xff7a66, 0xb98aff, 0x7fd93c, 0xff8fc8, 0x5f8dff, 0xffc233, 0x2fdcc4, 0xf0564f};
+constexpr std::uint32_t RivalColors[] = {0xff7a66, 0xb98aff, 0x7fd93c, 0xff8fc8,
+                                         0x5f8dff, 0xffc233, 0x2fdcc4, 0xf0564f};
 
 /// In the order of their ids: down one side of each floor, then down the other.
 std::vector<Pieces::SlotParts> SlotsById(const HouseParts& house) {
@@ -48,7 +49,8 @@ std::vector<Ref<Slot>> AddSlots(const HouseParts& house) {
 
 void AddDoorway(const HouseParts& house) {
     constexpr float Height = HouseParts::FloorHeight * HouseParts::FloorCount;
-    house.root->Add<BoxCollider>(Vec3{HouseParts::Width - 2, Height, HouseParts::Depth}, Vec3{0, Height / 2, 0.5f}).SetTrigger();
+    house.root->Add<BoxCollider>(Vec3{HouseParts::Width - 2, Height, HouseParts::Depth}, Vec3{0, Height / 2, 0.5f})
+        .SetTrigger();
 }
 
 void AddCollectPad(Slot& slot) {
@@ -61,7 +63,8 @@ void AddCollectPad(Slot& slot) {
 }
 
 PlayerHouseController& AddPlayerHouse(Object& map) {
-    const auto parts = Pieces::House(map, "PlayerHouse", Layout::PlayerHouse.position, Layout::PlayerHouse.yaw, Color::Hex(0xff9a33));
+    const auto parts =
+        Pieces::House(map, "PlayerHouse", Layout::PlayerHouse.position, Layout::PlayerHouse.yaw, Color::Hex(0xff9a33));
     AddDoorway(parts);
     auto& house = parts.root->Add<PlayerHouseController>();
     auto& placer = parts.root->Add<ZibBitPlacer>();
@@ -78,7 +81,8 @@ PlayerHouseController& AddPlayerHouse(Object& map) {
     parts.nameplate->SetColor(Art::Hue::Yellow);
     house.myHouseTxt = parts.nameplate->object();
     Pieces::Emblem(*house.myHouseTxt, "Emblem", {0, 2.6f, 0}, Art::Icon("home"), 3.4f).cullDistance = Infinity;
-    house.valueLayerTxt = Pieces::Label(*parts.root, "Multiplier", {0, 4.2f, 1.5f - HouseParts::Depth / 2}, "", 1.6f, Art::Hue::Green);
+    house.valueLayerTxt =
+        Pieces::Label(*parts.root, "Multiplier", {0, 4.2f, 1.5f - HouseParts::Depth / 2}, "", 1.6f, Art::Hue::Green);
     Pieces::Label(house.valueLayerTxt->object(), "Caption", {0, 1.3f, 0}, "Income", 0.7f);
 
     // The upper floors come and go, and no rival ever climbs there.
@@ -87,7 +91,8 @@ PlayerHouseController& AddPlayerHouse(Object& map) {
 }
 
 AIHouseGenerator& AddRivalHouse(Object& map, int id, Layout::Spot spot) {
-    const auto parts = Pieces::House(map, fmt::format("RivalHouse{}", id), spot.position, spot.yaw, Color::Hex(RivalColors[id - 1]), 1);
+    const auto parts = Pieces::House(map, fmt::format("RivalHouse{}", id), spot.position, spot.yaw,
+                                     Color::Hex(RivalColors[id - 1]), 1);
     AddDoorway(parts);
     auto& house = parts.root->Add<AIHouseGenerator>();
     house.houseID = id;
@@ -101,8 +106,10 @@ AIHouseGenerator& AddRivalHouse(Object& map, int id, Layout::Spot spot) {
 
 void AddHouses(Object& map, Vh_GameController& level) {
     level.houseController = AddPlayerHouse(map);
-    AddVideoPad<HouseUpgradeController>(map, "HolderPad", Layout::HolderPad.position, "+1 Slot").playerHouseController = level.houseController;
-    for (int id = 1; const auto& spot : Layout::RivalHouses) level.mapController->houseGenerators.push_back(AddRivalHouse(map, id++, spot));
+    AddVideoPad<HouseUpgradeController>(map, "HolderPad", Layout::HolderPad.position, "+1 Slot").playerHouseController =
+        level.houseController;
+    for (int id = 1; const auto& spot : Layout::RivalHouses)
+        level.mapController->houseGenerators.push_back(AddRivalHouse(map, id++, spot));
 }
 
 }  // namespace Vannoch

@@ -17,7 +17,8 @@ using Handler = void (Vh_IngamePanel::*)();
 constexpr Vec2 CounterSize{340, 88};
 
 Text& AddCashCounter(Object& parent) {
-    return Theme::AddCounter(parent, "Cash", Place::TopLeft({36, 24}, CounterSize), Icon("cash"), Hue::Green.Lighter(0.3f));
+    return Theme::AddCounter(parent, "Cash", Place::TopLeft({36, 24}, CounterSize), Icon("cash"),
+                             Hue::Green.Lighter(0.3f));
 }
 
 template <class Panel>
@@ -34,14 +35,16 @@ Object& Wire(Vh_IngamePanel& hud, const Theme::ButtonParts& parts, Handler handl
 }
 
 void AddMenu(Vh_IngamePanel& hud) {
-    const auto add = [&](int row, const char* name, const char* icon, Color color, Handler handler, Key key) -> Object& {
+    const auto add = [&](int row, const char* name, const char* icon, Color color, Handler handler,
+                         Key key) -> Object& {
         const Place place = Place::TopLeft({36, 236 + 146.0f * row}, {132, 132});
         return Wire(hud, Theme::AddMenuButton(hud.object(), name, place, Icon(icon), name, color), handler, key);
     };
     Object& rebirth = add(0, "Rebirth", "rebirth", Hue::Pink, &Vh_IngamePanel::RebirthClick, Key::R);
     hud.redNotiRebirth = Theme::AddBadge(rebirth, "!").object().parent();
     Object& index = add(1, "Index", "book", Hue::Blue, &Vh_IngamePanel::ShowIndexPanel, Key::B);
-    hud.collectionTxt = Theme::AddLabel(index, "Collected", Place::Left({142, 0}, {170, 44}), "", 34, Colors::White, Align::Left);
+    hud.collectionTxt =
+        Theme::AddLabel(index, "Collected", Place::Left({142, 0}, {170, 44}), "", 34, Colors::White, Align::Left);
     add(2, "Skins", "skin", Hue::Orange, &Vh_IngamePanel::ShowSkinShop, Key::K);
 }
 
@@ -50,13 +53,16 @@ void AddActions(Vh_IngamePanel& hud) {
     hud.objPushUp = Rect::Of(actions);
     hud.objPushUp->SetPosition({0, -100});
 
-    const auto jump = Theme::AddActionButton(actions, "Jump", Place::BottomRight({70, 70}, {230, 230}), Icon("jump"), Hue::Blue, "Space");
+    const auto jump = Theme::AddActionButton(actions, "Jump", Place::BottomRight({70, 70}, {230, 230}), Icon("jump"),
+                                             Hue::Blue, "Space");
     jump.button->onDown.Add(&hud, &Vh_IngamePanel::OnJump);  // the mover reads the key itself
 
-    const auto attack = Theme::AddActionButton(actions, "Attack", Place::BottomRight({90, 330}, {180, 180}), Icon("attack"), Hue::Red, "F");
+    const auto attack = Theme::AddActionButton(actions, "Attack", Place::BottomRight({90, 330}, {180, 180}),
+                                               Icon("attack"), Hue::Red, "F");
     hud.btnMeleeAttack = Wire(hud, attack, &Vh_IngamePanel::OnAttack, Key::F);
     hud.meleeWeaponImage = attack.icon;
-    hud.meleeWeaponImageCoolDown = Theme::AddSurface(*hud.btnMeleeAttack, "Cooldown", Place::Fill(6), Surface::Disc, Hue::Shade);
+    hud.meleeWeaponImageCoolDown =
+        Theme::AddSurface(*hud.btnMeleeAttack, "Cooldown", Place::Fill(6), Surface::Disc, Hue::Shade);
     hud.meleeWeaponImageCoolDown->fillMode = FillMode::Anticlockwise;
 
     const Place contextual = Place::BottomRight({330, 170}, {200, 200});
@@ -113,7 +119,8 @@ void AddInterface(Object& root, Vh_GameController& level) {
     ui.txtNotEnoughCarrySpace = Shared::AddNotice(notices, "NoCarrySpace", "Your hands are full! Take it home first.");
     ui.txtNotEnoughSLotSpace = Shared::AddNotice(notices, "NoSlotSpace", "No free slot! Sell a zibbit or add a slot.");
     level.particleImageController = notices.Add<vh_ParticleImageController>();
-    level.particleImageController->particleImageDollaAttaction = Shared::AddCoinFlight(notices, ui.ingamePanel->monneyText->rect());
+    level.particleImageController->particleImageDollaAttaction =
+        Shared::AddCoinFlight(notices, ui.ingamePanel->monneyText->rect());
 }
 
 }  // namespace Vannoch

@@ -19,7 +19,8 @@ using namespace Layout;
 constexpr float Sides[] = {-1, 1};
 constexpr float WallHeight = 3.2f, TerraceWidth = 26, OpenLength = StretchLength - PitLength;
 constexpr Color Shelter = Color::Hex(0x3dff8a);
-const Material PitFloor{.color = Color::Hex(0x2fd67a), .emission = Color::Hex(0x0a3018), .pattern = Pattern::Checker, .patternSize = 3};
+const Material PitFloor{
+    .color = Color::Hex(0x2fd67a), .emission = Color::Hex(0x0a3018), .pattern = Pattern::Checker, .patternSize = 3};
 
 struct Band {
     RarityType rarity;
@@ -28,7 +29,16 @@ struct Band {
     std::vector<std::string> props;
 
     static Band Read(const Data& row) {
-        return {row.Get<RarityType>("rarity"), {.color = row.Get<Color>("ground"), .pattern = row.Get<Pattern>("pattern"), .patternSize = 5, .patternStrength = 0.09f}, row.Get<Color>("wall"), row.Get<Color>("trim"), row.Get<Color>("terrace"), row.Get<Color>("propColor"), row.Get<std::vector<std::string>>("props")};
+        return {row.Get<RarityType>("rarity"),
+                {.color = row.Get<Color>("ground"),
+                 .pattern = row.Get<Pattern>("pattern"),
+                 .patternSize = 5,
+                 .patternStrength = 0.09f},
+                row.Get<Color>("wall"),
+                row.Get<Color>("trim"),
+                row.Get<Color>("terrace"),
+                row.Get<Color>("propColor"),
+                row.Get<std::vector<std::string>>("props")};
     }
 };
 
@@ -55,11 +65,17 @@ private:
         const float to = from + StretchLength * StretchesPerBand;
         for (const float side : Sides) {
             const float edge = side * LaneHalfWidth, wallX = edge + side * 0.8f;
-            Wall(root, {wallX, 0, from}, {wallX, 0, to}, WallHeight, {.color = band.wall, .pattern = Pattern::Bricks, .patternStrength = 0.08f}, band.trim);
+            Wall(root, {wallX, 0, from}, {wallX, 0, to}, WallHeight,
+                 {.color = band.wall, .pattern = Pattern::Bricks, .patternStrength = 0.08f}, band.trim);
             Ground(root, {edge, from}, {edge + side * 1.6f, to}, {band.wall.Darker(0.25f)}, -0.01f);
-            Ground(root, {edge + side * 1.6f, from + 1}, {edge + side * TerraceWidth, to + 1}, {.color = band.terrace, .pattern = Pattern::Speckle}, WallHeight - 0.4f, 6);
-            Scatter(root, {edge + side * 5, WallHeight - 0.4f, from + 6}, {edge + side * (TerraceWidth - 6), WallHeight - 0.4f, to - 2}, {.kinds = band.props, .count = 6, .smallest = 1.3f, .largest = 2.1f, .color = band.propColor});
-            Sign(root, {edge - side * 1.5f, WallHeight - 1.4f, from + 6}, 180 + side * 28, EnumName(band.rarity), band.trim.Darker(0.15f), {8, 2.6f}).cullDistance = 90;
+            Ground(root, {edge + side * 1.6f, from + 1}, {edge + side * TerraceWidth, to + 1},
+                   {.color = band.terrace, .pattern = Pattern::Speckle}, WallHeight - 0.4f, 6);
+            Scatter(root, {edge + side * 5, WallHeight - 0.4f, from + 6},
+                    {edge + side * (TerraceWidth - 6), WallHeight - 0.4f, to - 2},
+                    {.kinds = band.props, .count = 6, .smallest = 1.3f, .largest = 2.1f, .color = band.propColor});
+            Sign(root, {edge - side * 1.5f, WallHeight - 1.4f, from + 6}, 180 + side * 28, EnumName(band.rarity),
+                 band.trim.Darker(0.15f), {8, 2.6f})
+                .cullDistance = 90;
         }
     }
 
@@ -84,7 +100,8 @@ private:
         } else {
             Ground(root, {-inner, z}, {inner, z + PitLength}, band.ground, 0, PitDepth);
         }
-        const Ref<Object> lock = gate == gates.end() ? nullptr : &AddGate(static_cast<int>(gate - gates.begin()) + 1, z);
+        const Ref<Object> lock =
+            gate == gates.end() ? nullptr : &AddGate(static_cast<int>(gate - gates.begin()) + 1, z);
         for (const float side : Sides) {
             const Vec3 middle{side * (inner + LaneHalfWidth) / 2, 0, z + PitLength / 2};
             AddPitMarkings(middle, LaneHalfWidth - inner, side, isTrench);
@@ -100,11 +117,18 @@ private:
     void AddPitMarkings(Vec3 middle, float width, float side, bool isTrench) {
         constexpr float Lip = 0.7f, Proud = 0.03f;
         constexpr Options Paint{.solid = false, .castsShadow = false};
-        const Material Lining{.color = Shelter, .emission = Color::Hex(0x104020), .pattern = Pattern::Stripes, .patternSize = 2, .patternStrength = 0.2f};
+        const Material Lining{.color = Shelter,
+                              .emission = Color::Hex(0x104020),
+                              .pattern = Pattern::Stripes,
+                              .patternSize = 2,
+                              .patternStrength = 0.2f};
         for (const float end : Sides) {
-            Block(root, "Lip", middle + Vec3{0, Proud, end * (PitLength / 2 + Lip / 2 - Proud)}, {width, PitDepth, Lip}, Lining, Paint);
+            Block(root, "Lip", middle + Vec3{0, Proud, end * (PitLength / 2 + Lip / 2 - Proud)}, {width, PitDepth, Lip},
+                  Lining, Paint);
         }
-        if (!isTrench) Block(root, "Lip", middle + Vec3{-side * (width / 2 + Lip / 2 - Proud), Proud, 0}, {Lip, PitDepth, PitLength + 2 * Lip}, Lining, Paint);
+        if (!isTrench)
+            Block(root, "Lip", middle + Vec3{-side * (width / 2 + Lip / 2 - Proud), Proud, 0},
+                  {Lip, PitDepth, PitLength + 2 * Lip}, Lining, Paint);
         const Vec3 sign{side * (LaneHalfWidth - 1.6f), 0, middle.z};
         Emblem(root, "ShelterMark", sign + Axis::Up * 1.3f, Art::Icon("down"), 1.7f);
         Label(root, "ShelterLabel", sign + Axis::Up * 2.7f, "SAFE", 1, Shelter).cullDistance = 55;
@@ -113,7 +137,8 @@ private:
     void AddHidePoint(Vec3 middle) {
         Object& point = root.AddChild("HidePoint", middle + Axis::Down * PitDepth);
         level.mapController->hidePoints.push_back(point.Add<Vh_HidePointForBot>());
-        for (const float end : Sides) point.Add<NavLink>(Vec3{0, PitDepth, end * (PitLength / 2 + 1.2f)}, Vec3{0, 0, end * 1.2f});
+        for (const float end : Sides)
+            point.Add<NavLink>(Vec3{0, PitDepth, end * (PitLength / 2 + 1.2f)}, Vec3{0, 0, end * 1.2f});
     }
 
     /// A rival's time allowance for the way home starts afresh after each of these jumps.
@@ -124,7 +149,8 @@ private:
     }
 
     Object& AddGate(int id, float z) {
-        auto& gate = AddVideoPad<HideSpotItem>(root, fmt::format("Gate{}", id), {0, 0, z + PitLength / 2}, "Open shelter");
+        auto& gate =
+            AddVideoPad<HideSpotItem>(root, fmt::format("Gate{}", id), {0, 0, z + PitLength / 2}, "Open shelter");
         gate.id = id;
         gate.object().Add<NavIgnore>();
         return gate.object();
@@ -132,7 +158,8 @@ private:
 
     static void AddLid(Object& gate, Vec3 middle, float width) {
         const Vec3 place = gate.InverseTransformPoint(middle);
-        Block(gate, "Lid", place, {width, 0.5f, PitLength}, {.color = Color::Hex(0xd8483f), .pattern = Pattern::Planks, .patternSize = 3, .patternStrength = 0.25f});
+        Block(gate, "Lid", place, {width, 0.5f, PitLength},
+              {.color = Color::Hex(0xd8483f), .pattern = Pattern::Planks, .patternSize = 3, .patternStrength = 0.25f});
         Emblem(gate, "Lock", place + Axis::Up * 1.4f, Art::Icon("lock"), 2.4f);
     }
 
@@ -141,7 +168,8 @@ private:
         constexpr float Quay = 6;
         Ground(root, {-LaneHalfWidth - 1.6f, LaneLength}, {LaneHalfWidth + 1.6f, LaneLength + Quay}, band.ground);
         Barrier(root, {0, 30, LaneLength + Quay}, {2 * LaneHalfWidth + 4, 60, 1});
-        for (const float side : Sides) Barrier(root, {side * (LaneHalfWidth + 0.8f), 30, LaneLength + Quay / 2}, {1.6f, 60, Quay});
+        for (const float side : Sides)
+            Barrier(root, {side * (LaneHalfWidth + 0.8f), 30, LaneLength + Quay / 2}, {1.6f, 60, Quay});
     }
 
     const Data plan = Data::Load("vannoch/lane.json");

@@ -37,22 +37,22 @@ void Vh_PlayerMove::OnUpdate() {
 
 Template<Player> PlayerTemplate(CharacterType skin) {
     return {"Player", [skin](Object& root) -> Player& {
-        root.SetTag(Tags::Player).SetLayer(Art::Layers::Player);
-        root.Add<CapsuleCollider>(0.45f, 1.9f, Axis::Up * 0.95f);
-        auto& character = Art::AddCharacter(root, EnumName(skin), Art::Moves::Runner);
-        auto& player = root.Add<Player>();
-        player.rb = root.Add<Body>();
-        player.rb->freezeRotation = true;
-        player.animator = character.animator;
-        player.pointLookAt = root.AddChild("LookAt", {0, 2.4f, 0});
-        player.playerMove = root.Add<Vh_PlayerMove>();
-        player.playerAction = root.Add<PlayerAction>();
-        player.carryController = root.Add<PlayerCarryController>();
-        player.playerMove->player = player.playerAction->player = player;
-        player.carryController->carryParent = character.carryPoint;
-        player.carryController->animator = character.animator;
-        return player;
-    }};
+                root.SetTag(Tags::Player).SetLayer(Art::Layers::Player);
+                root.Add<CapsuleCollider>(0.45f, 1.9f, Axis::Up * 0.95f);
+                auto& character = Art::AddCharacter(root, EnumName(skin), Art::Moves::Runner);
+                auto& player = root.Add<Player>();
+                player.rb = root.Add<Body>();
+                player.rb->freezeRotation = true;
+                player.animator = character.animator;
+                player.pointLookAt = root.AddChild("LookAt", {0, 2.4f, 0});
+                player.playerMove = root.Add<Vh_PlayerMove>();
+                player.playerAction = root.Add<PlayerAction>();
+                player.carryController = root.Add<PlayerCarryController>();
+                player.playerMove->player = player.playerAction->player = player;
+                player.carryController->carryParent = character.carryPoint;
+                player.carryController->animator = character.animator;
+                return player;
+            }};
 }
 
 }  // namespace Vannoch

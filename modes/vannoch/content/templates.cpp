@@ -4,8 +4,8 @@
 #include "engine/ui/world_text.h"
 #include "modes/shared/effects/pooled_effect.h"
 #include "modes/vannoch/content/recipes.h"
-#include "modes/vannoch/game_manager.h"
 #include "modes/vannoch/data/sprite_collection.h"
+#include "modes/vannoch/game_manager.h"
 #include "modes/vannoch/pool.h"
 #include "modes/vannoch/world/zibbits/zibbit_controller.h"
 
@@ -27,21 +27,24 @@ struct RarityShimmers : std::map<RarityType, SharedTexture> {
 };
 
 WorldText& AddTag(Object& root, const char* name, float height, float size) {
-    auto& tag = root.AddChild(name, {0, height, 0}).SetLayer(Art::Layers::Zibbit).Add<WorldText>("", Art::Theme::LabelStyle(size, Colors::White, Align::Bottom));
+    auto& tag = root.AddChild(name, {0, height, 0})
+                    .SetLayer(Art::Layers::Zibbit)
+                    .Add<WorldText>("", Art::Theme::LabelStyle(size, Colors::White, Align::Bottom));
     tag.cullDistance = 34;
     return tag;
 }
 
 Template<Component> EffectTemplate(EffectType type) {
     constexpr float Life = 10;  // seconds
-    constexpr std::array Names{"", "hit", "freeze", "freeze_burst", "root", "root_burst", "energy", "energy_burst", "black_hole", "black_hole_burst", "lava", "hit_white"};
+    constexpr std::array Names{"",       "hit",          "freeze",     "freeze_burst",     "root", "root_burst",
+                               "energy", "energy_burst", "black_hole", "black_hole_burst", "lava", "hit_white"};
     if (type == EffectType::None) return {};
     const Shared::EffectRecipe recipe{Names.at(static_cast<int>(type)), Life};
     return {recipe.name, [recipe](Object& root) -> Component& {
-        auto& effect = root.Add<Shared::PooledEffect>();
-        Shared::DressEffect(effect, recipe);
-        return effect;
-    }};
+                auto& effect = root.Add<Shared::PooledEffect>();
+                Shared::DressEffect(effect, recipe);
+                return effect;
+            }};
 }
 
 }  // namespace
@@ -50,23 +53,24 @@ Template<ZibBitController> ZibbitTemplate(ZibbitType type) {
     static constexpr float Reach = 2.4f, TextSize = 0.46f;  // metres
     if (type == ZibbitType::None || !EnumFromNumber<ZibbitType>(static_cast<int>(type))) return {};
     return {EnumName(type), [type](Object& root) -> ZibBitController& {
-        root.SetLayer(Art::Layers::Zibbit);
-        auto& model = Art::AddZibbit(root, LookOf(type));
-        auto& zibbit = root.Add<ZibBitController>();
-        zibbit.type = type;
-        zibbit.triggerCollider = root.Add<SphereCollider>(Reach, Axis::Up).SetTrigger();
-        zibbit.outline = model.object().Add<Outline>();
-        zibbit.outline->width = 0.08f;
+                root.SetLayer(Art::Layers::Zibbit);
+                auto& model = Art::AddZibbit(root, LookOf(type));
+                auto& zibbit = root.Add<ZibBitController>();
+                zibbit.type = type;
+                zibbit.triggerCollider = root.Add<SphereCollider>(Reach, Axis::Up).SetTrigger();
+                zibbit.outline = model.object().Add<Outline>();
+                zibbit.outline->width = 0.08f;
 
-        const float base = model.height() + 0.25f;
-        zibbit.infoTxt = AddTag(root, "Info", base, TextSize);
-        zibbit.RarityTxt = AddTag(root, "Rarity", base + TextSize * zibbit.infoTxt->style().lineSpacing, TextSize);
-        zibbit.scrollTextComponent = zibbit.RarityTxt->object().Add<ScrolTextMesh>();
-        zibbit.scrollTextComponent->txPro = zibbit.RarityTxt;
-        zibbit.scrollTextComponent->speed = 0.6f;
-        zibbit.rarityScrollTexture = PerRun<RarityShimmers>()[Game().FindZibbit(type)->RarityType];
-        return zibbit;
-    }};
+                const float base = model.height() + 0.25f;
+                zibbit.infoTxt = AddTag(root, "Info", base, TextSize);
+                zibbit.RarityTxt =
+                    AddTag(root, "Rarity", base + TextSize * zibbit.infoTxt->style().lineSpacing, TextSize);
+                zibbit.scrollTextComponent = zibbit.RarityTxt->object().Add<ScrolTextMesh>();
+                zibbit.scrollTextComponent->txPro = zibbit.RarityTxt;
+                zibbit.scrollTextComponent->speed = 0.6f;
+                zibbit.rarityScrollTexture = PerRun<RarityShimmers>()[Game().FindZibbit(type)->RarityType];
+                return zibbit;
+            }};
 }
 
 void AddTemplates(Vh_pool& pool) {

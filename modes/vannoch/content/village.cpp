@@ -17,10 +17,13 @@ constexpr Color Coral = Color::Hex(0xff6f5e), Chalk = Color::Hex(0xfff7e6), Lago
 constexpr Options Paving{.solid = false, .castsShadow = false};
 
 void AddBeach(Object& village) {
-    Ground(village, {-VillageHalfWidth - 10, -VillageDepth - 10}, {VillageHalfWidth + 10, 0}, {.color = Color::Hex(0xfbdf9c), .pattern = Pattern::Speckle, .patternStrength = 0.07f});
+    Ground(village, {-VillageHalfWidth - 10, -VillageDepth - 10}, {VillageHalfWidth + 10, 0},
+           {.color = Color::Hex(0xfbdf9c), .pattern = Pattern::Speckle, .patternStrength = 0.07f});
     const Material Boardwalk{.color = Color::Hex(0xe2a869), .pattern = Pattern::Planks, .patternStrength = 0.1f};
     Block(village, "Boardwalk", {0, 0.02f, -15.5f}, {11, 0.1f, 27}, Boardwalk, Paving);
-    Block(village, "FinishLine", {0, 0.03f, -1}, {2 * LaneHalfWidth, 0.1f, 2}, {.color = Chalk.Darker(0.3f), .pattern = Pattern::Checker, .patternSize = 2, .patternStrength = 0.7f}, Paving);
+    Block(village, "FinishLine", {0, 0.03f, -1}, {2 * LaneHalfWidth, 0.1f, 2},
+          {.color = Chalk.Darker(0.3f), .pattern = Pattern::Checker, .patternSize = 2, .patternStrength = 0.7f},
+          Paving);
 
     const Material Stone{.color = Chalk, .pattern = Pattern::Bricks, .patternStrength = 0.06f};
     constexpr float Height = 2.2f;
@@ -30,12 +33,14 @@ void AddBeach(Object& village) {
         Wall(village, {x, 0, -VillageDepth}, {x, 0, -0.8f}, Height, Stone, Lagoon);
         Wall(village, {side * (LaneHalfWidth + 1.2f), 0, -0.8f}, {x, 0, -0.8f}, Height, Stone, Lagoon);
         Prop(village, "lighthouse", {side * (LaneHalfWidth + 2.6f), 0, 1.2f}, {.color = Coral});
-        Scatter(village, {x + side * 3, 0, -VillageDepth}, {x + side * 8, 0, -4}, {.kinds = {"palm"}, .count = 5, .smallest = 1.6f, .largest = 2.2f});
+        Scatter(village, {x + side * 3, 0, -VillageDepth}, {x + side * 8, 0, -4},
+                {.kinds = {"palm"}, .count = 5, .smallest = 1.6f, .largest = 2.2f});
         for (const Vec3& place : {Vec3{40, 0, -5}, Vec3{15, 0, -58}, Vec3{42, 0, -57}}) {
             Prop(village, "palm", place * Vec3{side, 1, 1}, {.yaw = place.x * side * 7, .scale = 1.5f});
         }
     }
-    Scatter(village, {-VillageHalfWidth, 0, -VillageDepth - 8}, {VillageHalfWidth, 0, -VillageDepth - 3}, {.kinds = {"palm"}, .count = 8, .smallest = 1.6f, .largest = 2.2f});
+    Scatter(village, {-VillageHalfWidth, 0, -VillageDepth - 8}, {VillageHalfWidth, 0, -VillageDepth - 3},
+            {.kinds = {"palm"}, .count = 8, .smallest = 1.6f, .largest = 2.2f});
     Prop(village, "parasol", {-27, 0, -42}, {.scale = 1.3f, .color = Lagoon});
     Prop(village, "parasol", {-33, 0, -48}, {.scale = 1.3f, .color = Coral});
     Prop(village, "sandcastle", {-23, 0, -50});
@@ -68,12 +73,21 @@ void AddSkyline(Object& map) {
     Object& skyline = map.AddChild("Skyline");
     Water(skyline, {-600, -600}, {600, 1000}, SeaLevel, Lagoon);
     for (const float side : Sides) {
-        Scatter(skyline, {side * 140, SeaLevel, -160}, {side * 220, SeaLevel, 420}, {.kinds = {"hill", "hill", "mountain"}, .count = 9, .smallest = 0.7f, .largest = 1.3f, .color = Color::Hex(0x45c98a)});
-        Scatter(skyline, {side * 60, 26, -60}, {side * 120, 46, 300}, {.kinds = {"balloon", "cloud", "cloud"}, .count = 6, .smallest = 1.1f, .largest = 1.6f});
-        Prop(skyline, "mountain", {side * 62, SeaLevel, WaveStart.z}, {.yaw = side * 70, .color = Color::Hex(0x4a4478)});
+        Scatter(skyline, {side * 140, SeaLevel, -160}, {side * 220, SeaLevel, 420},
+                {.kinds = {"hill", "hill", "mountain"},
+                 .count = 9,
+                 .smallest = 0.7f,
+                 .largest = 1.3f,
+                 .color = Color::Hex(0x45c98a)});
+        Scatter(skyline, {side * 60, 26, -60}, {side * 120, 46, 300},
+                {.kinds = {"balloon", "cloud", "cloud"}, .count = 6, .smallest = 1.1f, .largest = 1.6f});
+        Prop(skyline, "mountain", {side * 62, SeaLevel, WaveStart.z},
+             {.yaw = side * 70, .color = Color::Hex(0x4a4478)});
     }
-    Scatter(skyline, {-150, SeaLevel, -220}, {150, SeaLevel, -180}, {.kinds = {"hill"}, .count = 4, .color = Color::Hex(0x45c98a)});
-    Scatter(skyline, {-60, 52, WaveStart.z - 20}, {60, 66, WaveStart.z + 20}, {.kinds = {"storm_cloud"}, .count = 6, .smallest = 2.2f, .largest = 3});
+    Scatter(skyline, {-150, SeaLevel, -220}, {150, SeaLevel, -180},
+            {.kinds = {"hill"}, .count = 4, .color = Color::Hex(0x45c98a)});
+    Scatter(skyline, {-60, 52, WaveStart.z - 20}, {60, 66, WaveStart.z + 20},
+            {.kinds = {"storm_cloud"}, .count = 6, .smallest = 2.2f, .largest = 3});
 }
 
 }  // namespace Vannoch

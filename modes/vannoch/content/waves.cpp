@@ -22,27 +22,45 @@ class Swell : public Component {
     void OnLateUpdate() override {
         constexpr float RiseDistance = 25, FallDistance = 14;  // metres
         const float z = transform().position().z;
-        const float risen = Eased(Ease::OutBack, InverseLerp(Layout::WaveStart.z, Layout::WaveStart.z - RiseDistance, z));
-        const float left = Eased(Ease::OutQuad, InverseLerp(Layout::WaveFinish.z, Layout::WaveFinish.z + FallDistance, z));
+        const float risen =
+            Eased(Ease::OutBack, InverseLerp(Layout::WaveStart.z, Layout::WaveStart.z - RiseDistance, z));
+        const float left =
+            Eased(Ease::OutQuad, InverseLerp(Layout::WaveFinish.z, Layout::WaveFinish.z + FallDistance, z));
         const float heave = std::sin(4 * static_cast<float>(Time::Now()));
         transform().SetLocalScale({1, std::max(0.02f, risen * left * (1 + 0.05f * heave)), 1 - 0.06f * heave});
     }
 };
 
 void AddSpray(Object& wave, float height, float speed) {
-    wave.AddChild("Spray", {0, height, -3}).Add<ParticleSystem>(ParticleSettings{.rate = 26, .loops = true, .lifetime = {0.5f, 0.9f}, .box = {Layout::WaveSize.x, 0, 2}, .direction = {0, 1, -0.5f}, .cone = 30, .speed = {speed / 2, speed}, .gravity = 14, .followsObject = true, .shape = ParticleShape::Puff, .size = {1.2f, 2.6f}, .endScale = 0.3f});
+    wave.AddChild("Spray", {0, height, -3})
+        .Add<ParticleSystem>(ParticleSettings{.rate = 26,
+                                              .loops = true,
+                                              .lifetime = {0.5f, 0.9f},
+                                              .box = {Layout::WaveSize.x, 0, 2},
+                                              .direction = {0, 1, -0.5f},
+                                              .cone = 30,
+                                              .speed = {speed / 2, speed},
+                                              .gravity = 14,
+                                              .followsObject = true,
+                                              .shape = ParticleShape::Puff,
+                                              .size = {1.2f, 2.6f},
+                                              .endScale = 0.3f});
 }
 
 /// Rivals only look ten metres ahead, which is too late to reach a pit. They see this instead; it hits nobody.
 void AddForerunner(Object& wave, float metresAhead) {
-    Art::Level::Zone(wave, "Forerunner", {0, Layout::WaveClearance, -metresAhead}, {Layout::WaveSize.x, 3, 0.5f}).SetTag(Tags::Wave).SetLayer(Art::Layers::Hazard);
+    Art::Level::Zone(wave, "Forerunner", {0, Layout::WaveClearance, -metresAhead}, {Layout::WaveSize.x, 3, 0.5f})
+        .SetTag(Tags::Wave)
+        .SetLayer(Art::Layers::Hazard);
 }
 
 }  // namespace
 
 Object& AddWaveModel(Object& parent, EnemyType type) {
     Object& model = parent.AddChild("Model", {}, Yaw(180));
-    auto& renderer = model.Add<MeshRenderer>(Art::RecipeBook::Load(ModelFile).Get(EnumName(type)).near, Material{.emission = Color::Hex(0x181818), .gloss = 0.5f, .fogged = false});
+    auto& renderer =
+        model.Add<MeshRenderer>(Art::RecipeBook::Load(ModelFile).Get(EnumName(type)).near,
+                                Material{.emission = Color::Hex(0x181818), .gloss = 0.5f, .fogged = false});
     renderer.castsShadow = false;
     return model;
 }
@@ -52,19 +70,20 @@ Template<TsunamiController> WaveTemplate(EnemyType type) {
     const auto* row = FindRow(Game().rawEnemyDataData.vhRawEnemyDatas, &VhRawEnemyData::EnemyType, type);
     if (!row) return {};
     return {"Wave", [type, speed = row->EnenmySpeed](Object& root) -> TsunamiController& {
-        root.SetTag(Tags::Wave).SetLayer(Art::Layers::Hazard);
-        root.Add<BoxCollider>(Layout::WaveSize, Axis::Up * (Layout::WaveSize.y / 2 + Layout::WaveClearance)).SetTrigger();
-        AddWaveModel(root, type).Add<Swell>();
-        AddSpray(root, 0.5f, 12);
-        AddForerunner(root, Forewarning * static_cast<float>(speed));
+                root.SetTag(Tags::Wave).SetLayer(Art::Layers::Hazard);
+                root.Add<BoxCollider>(Layout::WaveSize, Axis::Up * (Layout::WaveSize.y / 2 + Layout::WaveClearance))
+                    .SetTrigger();
+                AddWaveModel(root, type).Add<Swell>();
+                AddSpray(root, 0.5f, 12);
+                AddForerunner(root, Forewarning * static_cast<float>(speed));
 
-        auto& rumble = root.Add<AudioSource>();
-        rumble.clip = Art::Sound("rumble");
-        root.Add<Vh_TsunamiProximity>()._audioSource = rumble;
-        auto& wave = root.Add<TsunamiController>();
-        wave.EnemyType = type;
-        return wave;
-    }};
+                auto& rumble = root.Add<AudioSource>();
+                rumble.clip = Art::Sound("rumble");
+                root.Add<Vh_TsunamiProximity>()._audioSource = rumble;
+                auto& wave = root.Add<TsunamiController>();
+                wave.EnemyType = type;
+                return wave;
+            }};
 }
 
 }  // namespace Vannoch

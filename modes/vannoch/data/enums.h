@@ -8,12 +8,14 @@ NAMED_ENUM(RarityType, std::uint8_t, Common, Rare, Epic, Legend, Mythic, Cosmic,
 NAMED_ENUM(VariantType, std::uint8_t, Normal, Golden, Diamond, Rainbow, Cursed);
 
 /// The kinds of wave.
-NAMED_ENUM(EnemyType, std::uint8_t, None, Enemy1, Enemy2, Enemy3, Enemy4, Enemy5, Enemy6, Enemy7, Enemy8, Enemy9, Enemy10, Enemy11, Enemy12);
+NAMED_ENUM(EnemyType, std::uint8_t, None, Enemy1, Enemy2, Enemy3, Enemy4, Enemy5, Enemy6, Enemy7, Enemy8, Enemy9,
+           Enemy10, Enemy11, Enemy12);
 
 /// The kinds of booster.
 NAMED_ENUM(IapType, std::uint8_t, None, DoubleCash, DoubleSpeed = 3);
 NAMED_ENUM(ItemBarType, std::uint8_t, None, DoubleCash, DoubleHealth, DoubleSpeed);
 
-NAMED_ENUM(SoundType, std::int32_t, buttonClick, attack, move, jump, getHit, Caschier = 6, CollectCoin, GetHit_1, putItem, ReBirth, Upgrade, Wave, Flash_StartRun);
+NAMED_ENUM(SoundType, std::int32_t, buttonClick, attack, move, jump, getHit, Caschier = 6, CollectCoin, GetHit_1,
+           putItem, ReBirth, Upgrade, Wave, Flash_StartRun);
 
 }  // namespace Vannoch

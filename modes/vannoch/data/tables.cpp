@@ -56,7 +56,8 @@ VhRawZibbitData VhRawZibbitData::Load() {
 }
 
 VhRawCarryDataData VhRawCarryDataData::Load() {
-    return {Levels(Data::Load(UpgradeFile).Get<std::vector<double>>("carryCosts"), [](int level, double cost) { return VhRawCarryData{level, cost, level}; })};
+    return {Levels(Data::Load(UpgradeFile).Get<std::vector<double>>("carryCosts"),
+                   [](int level, double cost) { return VhRawCarryData{level, cost, level}; })};
 }
 
 VhRawSpeedDataData VhRawSpeedDataData::Load() {
@@ -65,20 +66,25 @@ VhRawSpeedDataData VhRawSpeedDataData::Load() {
     return {Levels(prices, [&](int level, double cost) {
         // The curve is steepest at first, so that the first few levels can be felt.
         const float share = std::pow(InverseLerp(1, prices.size(), level), run.Get<float>("curve"));
-        return VhRawSpeedData{level, cost, Shared::PriceScale::SpeedPlus(level), Lerp(run.Get<float>("first"), run.Get<float>("last"), share)};
+        return VhRawSpeedData{level, cost, Shared::PriceScale::SpeedPlus(level),
+                              Lerp(run.Get<float>("first"), run.Get<float>("last"), share)};
     })};
 }
 
 VhRawMonneyBonusDataData VhRawMonneyBonusDataData::Load() {
-    return {Levels(Data::Load(UpgradeFile).Get<std::vector<double>>("incomeCosts"), [](int level, double cost) { return VhRawMonneyBonusData{level, cost, static_cast<float>(level)}; })};
+    return {Levels(Data::Load(UpgradeFile).Get<std::vector<double>>("incomeCosts"), [](int level, double cost) {
+        return VhRawMonneyBonusData{level, cost, static_cast<float>(level)};
+    })};
 }
 
 VhRawRebirthDataData VhRawRebirthDataData::Load() {
-    return {Levels(Shared::PriceScale::Load().rebirths, [](int level, double cost) { return VhRawRebirthData{level, static_cast<float>(level), cost}; })};
+    return {Levels(Shared::PriceScale::Load().rebirths,
+                   [](int level, double cost) { return VhRawRebirthData{level, static_cast<float>(level), cost}; })};
 }
 
 VhRawEnemyData VhRawEnemyData::Read(const Data& row) {
-    return {row.Get<Vannoch::EnemyType>("EnemyType"), row.Get<int>("EnemyDamage"), row.Get<int>("EnenmySpeed"), row.Get<int>("RateAppear"), row.Get<std::string>("Name")};
+    return {row.Get<Vannoch::EnemyType>("EnemyType"), row.Get<int>("EnemyDamage"), row.Get<int>("EnenmySpeed"),
+            row.Get<int>("RateAppear"), row.Get<std::string>("Name")};
 }
 
 VhRawEnemyDataData VhRawEnemyDataData::Load() {
@@ -86,7 +92,8 @@ VhRawEnemyDataData VhRawEnemyDataData::Load() {
 }
 
 VhRawIAPShop VhRawIAPShop::Read(const Data& row) {
-    return {row.Get<Vannoch::IapType>("IapType"), row.Get<std::string>("Name"), row.Get<Common::BuyType>("BuyType"), row.Get<int>("VidCount")};
+    return {row.Get<Vannoch::IapType>("IapType"), row.Get<std::string>("Name"), row.Get<Common::BuyType>("BuyType"),
+            row.Get<int>("VidCount")};
 }
 
 VhRawIAPShopData VhRawIAPShopData::Load() {

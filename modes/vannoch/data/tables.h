@@ -66,7 +66,9 @@ struct VhRawMonneyBonusDataData {
     std::vector<VhRawMonneyBonusData> vhRawMonneyBonusDatas;
 
     static VhRawMonneyBonusDataData Load();
-    const VhRawMonneyBonusData* Find(int level) const { return FindRow(vhRawMonneyBonusDatas, &VhRawMonneyBonusData::Level, level); }
+    const VhRawMonneyBonusData* Find(int level) const {
+        return FindRow(vhRawMonneyBonusDatas, &VhRawMonneyBonusData::Level, level);
+    }
 };
 
 struct VhRawRebirthData {
@@ -79,7 +81,9 @@ struct VhRawRebirthDataData {
     std::vector<VhRawRebirthData> vhRawRebirthDatas;
 
     static VhRawRebirthDataData Load();
-    const VhRawRebirthData* Find(int level) const { return FindRow(vhRawRebirthDatas, &VhRawRebirthData::RebirthLevel, level); }
+    const VhRawRebirthData* Find(int level) const {
+        return FindRow(vhRawRebirthDatas, &VhRawRebirthData::RebirthLevel, level);
+    }
 };
 
 /// A kind of wave.

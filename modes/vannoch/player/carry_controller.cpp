@@ -46,7 +46,8 @@ void PlayerCarryController::DropAllCarrying() {
     for (const auto& zibbit : Release()) {
         Vec3 place = transform().position() + Vec3{Random().Range(-Spread, Spread), 0, Random().Range(-Spread, Spread)};
         zibbit->transform().SetPose(place, {});
-        const auto ground = Physics::Raycast(place + Axis::Up, Axis::Down, Reach, LayerMask::Of(Art::Layers::Ground), Triggers::Ignore);
+        const auto ground =
+            Physics::Raycast(place + Axis::Up, Axis::Down, Reach, LayerMask::Of(Art::Layers::Ground), Triggers::Ignore);
         place.y = (ground ? ground->point.y : 0) + Lift;
         zibbit->OnDroppedFromPlayer();
         zibbit->PlaySpawnAnimation();
@@ -60,7 +61,8 @@ void PlayerCarryController::ClearAllCarrying() {
 
 void PlayerCarryController::UpdateCarryPositions() {
     constexpr float Step = 0.8f;  // metres
-    for (float place = 0; const auto& zibbit : currentlyCarrying) zibbit->transform().SetLocalPose(Axis::Up * (Step * place++));
+    for (float place = 0; const auto& zibbit : currentlyCarrying)
+        zibbit->transform().SetLocalPose(Axis::Up * (Step * place++));
 }
 
 void PlayerCarryController::UpdateHandAnimation() {

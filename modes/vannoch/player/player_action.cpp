@@ -67,7 +67,8 @@ void PlayerAction::OnSellZibbitMonster() {
 // A character that goes back to the pool never leaves the triggers that it stood in.
 void PlayerAction::OnDisable() {
     if (const auto target = std::exchange(targetZibBit, nullptr)) target->outline->SetEnabled(false);
-    if (const auto pad = std::exchange(_slotButton, nullptr); pad && pad->slot->_zibbitMonster) pad->slot->_zibbitMonster->outline->SetEnabled(false);
+    if (const auto pad = std::exchange(_slotButton, nullptr); pad && pad->slot->_zibbitMonster)
+        pad->slot->_zibbitMonster->outline->SetEnabled(false);
     if (!Vh_UIManager::Instance()) return;
     Hud().btnTakeZibBit->SetActive(false);
     Hud().btnSellZibBit->SetActive(false);

@@ -29,7 +29,11 @@ int LoadLevel(const char* key, const auto& rows) {
 }  // namespace
 
 PlayerProfile::PlayerProfile()
-    : zibbitInventory(LoadZibbits(Keys::ZIBBTIT_IN_HOUSE)), zibbitUnlock(LoadZibbits(Keys::ZIBBTIT_UNLOCK)), holderVideos(Keys::HolderVideos), hideSpotVideos(Keys::HIDE_SPOT_VIDEO_WATCHED), boosterVideos(Keys::BoosterVideos) {}
+    : zibbitInventory(LoadZibbits(Keys::ZIBBTIT_IN_HOUSE)),
+      zibbitUnlock(LoadZibbits(Keys::ZIBBTIT_UNLOCK)),
+      holderVideos(Keys::HolderVideos),
+      hideSpotVideos(Keys::HIDE_SPOT_VIDEO_WATCHED),
+      boosterVideos(Keys::BoosterVideos) {}
 
 void PlayerProfile::Load() {
     LoadLevels();
@@ -58,7 +62,8 @@ void PlayerProfile::LoadLevels() {
 }
 
 void PlayerProfile::LoadHouse() {
-    UnlockedHolderCount = Saved::Int(Keys::UnlockedHolderCount, HoldersPerFloor, HoldersPerFloor, HoldersPerFloor * FloorCount);
+    UnlockedHolderCount =
+        Saved::Int(Keys::UnlockedHolderCount, HoldersPerFloor, HoldersPerFloor, HoldersPerFloor * FloorCount);
     const int floorsInUse = (UnlockedHolderCount - 1) / HoldersPerFloor + 1;
     UnlockedFloorLevel = Saved::Int(Keys::UnlockedFloorLevel, floorsInUse, floorsInUse, FloorCount);
     holderVideos.Load();
@@ -109,7 +114,8 @@ void PlayerProfile::ChangeCash(double value) {
 float PlayerProfile::CalculateFinalReward() const {
     const auto* bonus = Game().rawMonneyBonusDataData.Find(moneyBonusLevel);
     const auto* rebirth = Rebirth > 0 ? Game().RawRebirthDataData.Find(Rebirth) : nullptr;
-    return (bonus ? bonus->MonneyBonus : 1) * static_cast<float>(rebirth ? rebirth->RebirthLevel : 1) * (DoubleCash ? 2.0f : 1.0f);
+    return (bonus ? bonus->MonneyBonus : 1) * static_cast<float>(rebirth ? rebirth->RebirthLevel : 1) *
+           (DoubleCash ? 2.0f : 1.0f);
 }
 
 void PlayerProfile::UpdateSpeedValuesFromLevel() {

@@ -32,7 +32,8 @@ std::optional<std::string> HouseUpgradeController::Placement() const {
 void HouseUpgradeController::OnVideoWatched() {
     Profile().IncrementHolderVideo(_currentTargetHolder->id);
     UpdateUI();
-    if (Profile().GetHolderVideoCount(_currentTargetHolder->id) >= _currentTargetHolder->videoNeeded) UnlockNextHolder();
+    if (Profile().GetHolderVideoCount(_currentTargetHolder->id) >= _currentTargetHolder->videoNeeded)
+        UnlockNextHolder();
 }
 
 void HouseUpgradeController::UnlockNextHolder() {

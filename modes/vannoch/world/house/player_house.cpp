@@ -30,7 +30,8 @@ Task PlayerHouseController::SetUp() {
 }
 
 void PlayerHouseController::UpdateHouseVisuals() {
-    for (int floor = 0; floor < std::ssize(floors); ++floor) floors[floor]->SetActive(floor < Profile().UnlockedFloorLevel);
+    for (int floor = 0; floor < std::ssize(floors); ++floor)
+        floors[floor]->SetActive(floor < Profile().UnlockedFloorLevel);
 }
 
 void PlayerHouseController::UpdateValueLayerText() {
@@ -78,7 +79,8 @@ void PlayerHouseController::Place(ZibbitType type, Slot& slot) {
 void PlayerHouseController::RestoreZibbitsToSlots() {
     for (const auto& slot : allSlots) {
         const auto entry = Profile().slotMapping.find(slot->_slotID);
-        const auto type = entry == Profile().slotMapping.end() ? std::nullopt : EnumFromNumber<ZibbitType>(entry->second);
+        const auto type =
+            entry == Profile().slotMapping.end() ? std::nullopt : EnumFromNumber<ZibbitType>(entry->second);
         if (slot->_zibbitMonster && slot->_zibbitMonster->type == type) continue;
 
         Pool().DestroyZibbitMonster(std::exchange(slot->_zibbitMonster, nullptr));

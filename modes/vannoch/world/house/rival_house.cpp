@@ -47,7 +47,8 @@ void AIHouseGenerator::SpawnRandomMonster(Slot& slot) {
         if (row.takeData) candidates.push_back(type);
     }
     if (candidates.empty()) {
-        return Log::Warning("House {} - Slot {}: Không có ZibbitType nào có takeData = true để spawn!", houseID, slot._slotID);
+        return Log::Warning("House {} - Slot {}: Không có ZibbitType nào có takeData = true để spawn!", houseID,
+                            slot._slotID);
     }
     if (const auto zibbit = slot.TakeZibbit(Random().Pick(candidates))) slot.SetupForAI(*zibbit);
 }

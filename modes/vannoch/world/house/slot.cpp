@@ -30,7 +30,8 @@ void Slot::SetInfo(ZibBitController& zibbit) {
     Profile().UpdateSlotData(_slotID, zibbit.type);
     Profile().UnlockZibbit(zibbit.type);
     Hud().ChangeTextQuantityZibibt();
-    TrackingManager::TrackEvent("catch_zibbit", "type", EnumName(zibbit.type), "rarity", EnumName(zibbit.data.RarityType), "count", "1");
+    TrackingManager::TrackEvent("catch_zibbit", "type", EnumName(zibbit.type), "rarity",
+                                EnumName(zibbit.data.RarityType), "count", "1");
 }
 
 void Slot::SetupForAI(ZibBitController& zibbit) {

@@ -60,8 +60,12 @@ void ZibBitController::SetInfor() {
 
 void ZibBitController::UpdateUI(int seconds) {
     lastCooldownDisplay = seconds;
-    const std::string countdown = isPermanent || isSpawnedInSlot ? "" : Colored("red", fmt::format("{}s", seconds)) + "\n";
-    infoTxt->SetText(fmt::format("{}{}\n{}\n{}", countdown, Colored(Game().gameConfig.zibbitColorRarityDict.at(data.VariantType), data.Name), isRarity() ? "" : RarityLine(data.RarityType), Colored("green", fmt::format("${}/s", ToReadableString(data.Money)))));
+    const std::string countdown =
+        isPermanent || isSpawnedInSlot ? "" : Colored("red", fmt::format("{}s", seconds)) + "\n";
+    infoTxt->SetText(fmt::format("{}{}\n{}\n{}", countdown,
+                                 Colored(Game().gameConfig.zibbitColorRarityDict.at(data.VariantType), data.Name),
+                                 isRarity() ? "" : RarityLine(data.RarityType),
+                                 Colored("green", fmt::format("${}/s", ToReadableString(data.Money)))));
 }
 
 void ZibBitController::ShowLabels(bool shown) {

@@ -11,7 +11,8 @@ namespace Vannoch {
 namespace {
 
 bool IsNearAny(Vec3 position, const std::vector<Vec3>& anchors, float radius) {
-    return std::ranges::any_of(anchors, [&](Vec3 anchor) { return LengthSquared(anchor - position) <= radius * radius; });
+    return std::ranges::any_of(anchors,
+                               [&](Vec3 anchor) { return LengthSquared(anchor - position) <= radius * radius; });
 }
 
 }  // namespace
@@ -31,7 +32,8 @@ void Vh_ZibBitSpawnController::OnStart() {
 void Vh_ZibBitSpawnController::BuildRandomizers() {
     for (const auto& row : Game().rawZibbitData.vhRawZibbits) {
         auto& randomizer = rarityRandomizers[row.RarityType];
-        if (row.takeData && row.ZibbitType != ZibbitType::None && row.Rate > 0) randomizer.AddOrUpdateValue(row.ZibbitType, row.Rate);
+        if (row.takeData && row.ZibbitType != ZibbitType::None && row.Rate > 0)
+            randomizer.AddOrUpdateValue(row.ZibbitType, row.Rate);
     }
     for (const auto& [rarity, randomizer] : rarityRandomizers) {
         if (!randomizer.ElementList().empty()) continue;
@@ -80,7 +82,8 @@ void Vh_ZibBitSpawnController::Spawn(const Anchors& anchors, int attempts) {
             candidates.push_back(point);
         }
     }
-    for (int n = static_cast<int>(candidates.size()); n > 1; --n) std::swap(candidates[n - 1], candidates[Random().Range(0, n)]);
+    for (int n = static_cast<int>(candidates.size()); n > 1; --n)
+        std::swap(candidates[n - 1], candidates[Random().Range(0, n)]);
 
     for (const auto& point : candidates) {
         int& count = standing[point->zibBitType];
