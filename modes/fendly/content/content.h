@@ -27,6 +27,12 @@ void AddRoad(Object& map, fyGameController& controller);
 /// The controls, the heads-up display and the notices.
 fyUiMainManager& AddInterface(Object& root, fyGameController& controller);
 
+/// The guard of that house.
+Template<NpcController> GuardTemplate(int house);
+
+/// A rival in the skin of that number.
+Template<fyBotController> BotTemplate(int skin);
+
 /// Empty for a number that is no zibbit's.
 Template<FyZibbit> ZibbitTemplate(int type);
 

@@ -1,3 +1,4 @@
+#include "art/characters/character.h"
 #include "art/layers.h"
 #include "art/level/level.h"
 #include "engine/nav/nav_surface.h"
@@ -28,6 +29,9 @@ void AddManager(Scene& scene) {
     fyPool& pool = manager.fyPool;
     pool.PlayerPrefabs = decltype(pool.PlayerPrefabs)(PlayerTemplate);
     pool.allZibbits = decltype(pool.allZibbits)(ZibbitTemplate);
+    pool.AllNpcs = decltype(pool.AllNpcs)(GuardTemplate);
+    pool.allBots = decltype(pool.allBots)(BotTemplate);
+    pool.botLookCount = static_cast<int>(Art::SkinNames().size());
     pool.effectDict = decltype(pool.effectDict)(EffectTemplate);
 }
 

@@ -1,12 +1,27 @@
 #include "modes/fendly/world/map_manager.h"
 
+#include "modes/fendly/game_controller.h"
 #include "modes/fendly/game_manager.h"
+#include "modes/fendly/rivals/bot.h"
 #include "modes/fendly/hud/ui_manager.h"
 
 namespace Fendly {
 
 void MapManager::InitBot() {
+    constexpr int FewestHouses = 4, MostBots = 4;
     allBots.clear();
+    if (std::ssize(allHouse) < FewestHouses) {
+        return Log::Error("MapManager: Cần ít nhất 4 house: 1 nhà player + 3 nhà bot!");
+    }
+    for (int id = 1; id <= MostBots && id < std::ssize(allHouse); ++id) {
+        const Transform& home = *allHouse[id]->pointBotHouse;
+        const auto bot = Pools().SpawnBot(home.position());
+        bot->botHouse = allHouse[id];
+        bot->shopPoint = Controller().shopPoint;
+        bot->object().SetParent(Controller().object());
+        bot->transform().SetRotation(home.rotation());
+        allBots.push_back(bot);
+    }
 }
 
 Ref<House> MapManager::GetPlayerHouse() const {
