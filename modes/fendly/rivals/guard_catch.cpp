@@ -2,7 +2,7 @@
 #include "art/effects/effects.h"
 #include "modes/fendly/game_controller.h"
 #include "modes/fendly/game_manager.h"
-#include "modes/fendly/player/camera_controller.h"
+#include "modes/fendly/camera/camera_controller.h"
 #include "modes/fendly/player/player_action.h"
 #include "modes/fendly/player/player_controller.h"
 #include "modes/fendly/rivals/guard.h"
@@ -68,14 +68,15 @@ void NpcController::FinishDraw() {
     const auto zibbit = Controller().SpawnZibbitByHouseId(houseNpc->idHouse, player.transform().position());
     LetGo();
     player.playerAction->BeginEscape(zibbit);
-    if (zibbit) houseNpc->npcHome->BeginWaitFirstExitAfterTransformed();
+    if (!zibbit) return;
+    houseNpc->npcHome->BeginWaitFirstExitAfterTransformed();
+    PlaySound(FendlySoundType::SFX_GachaComplete);
 }
 
 void NpcController::LetGo() {
     holding.Cancel();
     isHoldingPlayer = false;
-    const auto player = std::exchange(caughtPlayerTarget, nullptr);
-    if (player && player->object().IsWithin(houseNpc->transform())) player->object().SetParent(nullptr);
+    caughtPlayerTarget = nullptr;
 }
 
 }  // namespace Fendly
