@@ -35,7 +35,8 @@ Template<NpcController> GuardTemplate(int house) {
                 const auto rank = static_cast<float>(house);
                 const float size = 1.6f + 0.06f * rank;
                 const bool isSpecial = house == NpcController::SpecialHouse;
-                Character& model = AddCharacter(root, isSpecial ? std::string(SpecialGuardSkin) : GuardSkin(house), Moves::Guard);
+                Character& model =
+                    AddCharacter(root, isSpecial ? std::string(SpecialGuardSkin) : GuardSkin(house), Moves::Guard);
                 model.transform().SetLocalScale(size);
 
                 auto& guard = root.SetLayer(Layers::Rival).Add<NpcController>();

@@ -59,8 +59,10 @@ HouseNpc& AddGuardHouse(Object& road, int id, const Land& land) {
     house.pointHouse = root.AddChild("Post", {0, 0, 4 - LodgeSize.y});
     house.pointPlacePlayer = root.AddChild("DrawPlace", {0, 0.1f, -8});
     house.placeBot = root.AddChild("BotPlace", {5, 0, -4});
-    house.npcHome = Level::Zone(root, "HomeZone", {0, 0, -LodgeSize.y / 2}, {LodgeSize.x, 10, LodgeSize.y}).Add<NpcHomeTrigger>();
-    house.npcZone = Level::Zone(root, "WakeZone", {0, 0, RoadHalfWidth}, {GuardHouseSpacing - 2, 12, 2 * RoadHalfWidth}).Add<NpcZoneTrigger>();
+    house.npcHome =
+        Level::Zone(root, "HomeZone", {0, 0, -LodgeSize.y / 2}, {LodgeSize.x, 10, LodgeSize.y}).Add<NpcHomeTrigger>();
+    house.npcZone = Level::Zone(root, "WakeZone", {0, 0, RoadHalfWidth}, {GuardHouseSpacing - 2, 12, 2 * RoadHalfWidth})
+                        .Add<NpcZoneTrigger>();
     AddLodge(root, id, land);
     AddWalls(road, id, land);
     return house;

@@ -1,8 +1,8 @@
 // A guard's part in a draw: from the catch to the moment the player is let go with a zibbit.
 #include "art/effects/effects.h"
+#include "modes/fendly/camera/camera_controller.h"
 #include "modes/fendly/game_controller.h"
 #include "modes/fendly/game_manager.h"
-#include "modes/fendly/camera/camera_controller.h"
 #include "modes/fendly/player/player_action.h"
 #include "modes/fendly/player/player_controller.h"
 #include "modes/fendly/rivals/guard.h"

@@ -2,8 +2,8 @@
 
 #include "modes/fendly/game_controller.h"
 #include "modes/fendly/game_manager.h"
-#include "modes/fendly/rivals/bot.h"
 #include "modes/fendly/hud/ui_manager.h"
+#include "modes/fendly/rivals/bot.h"
 
 namespace Fendly {
 

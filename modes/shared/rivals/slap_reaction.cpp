@@ -8,7 +8,9 @@ namespace Shared {
 using Ormund::WeaponType;
 
 SlapEffects SlapEffects::AddTo(Object& rival) {
-    const auto hidden = [&](std::string_view name) { return Ref(Art::AddEffect(rival, name).object().SetActive(false)); };
+    const auto hidden = [&](std::string_view name) {
+        return Ref(Art::AddEffect(rival, name).object().SetActive(false));
+    };
     return {{hidden("black_hole"), hidden("energy")}, {hidden("black_hole_burst"), hidden("energy_burst")}};
 }
 
