@@ -50,6 +50,9 @@ public:
     bool CheckTimeShowInter() const;
     bool CheckTimeShowOpen() const;
 
+    /// Whether a video or an interstitial covers the screen.
+    bool IsShowingAds() const { return isShowingAds; }
+
     // For the views.
     void IsShowingAds(bool showing) { isShowingAds = showing; }
     void ReseLastShowIntervalInterFromInter() { lastTimeShowInter = lastTimeShowOpen = Clock::LocalNow(); }

@@ -24,7 +24,7 @@ fyPlayerController& BuildPlayer(Object& root, CharacterType skin) {
     action.playerController = player;
     action.lucbayxa = 0.7f;
     action.boxObject = Art::AddItem(root, "Box").SetActive(false);
-    action._stunFx = root.AddChild("Stun", {0, Art::Character::Height, 0}).SetActive(false);
+    action._stunFx = root.AddChild("Stun").SetActive(false);
     Art::AddEffect(*action._stunFx, "stun");
     return player;
 }

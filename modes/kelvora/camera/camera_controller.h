@@ -21,6 +21,9 @@ public:
     Ref<kvFollowPlayer> _FollowPlayer;
     Ref<kvCameraCollider> _CameraCollider;
 
+    /// Cuts to the view from behind a player who faces that way.
+    void LookAlong(Vec3 direction);
+
     /// Flies round to the front of the player, who then stands in the left third of the screen; and back.
     void SwitchCameraShop();
     void SwitchThirdPersionCamera();

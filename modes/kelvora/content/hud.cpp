@@ -4,6 +4,7 @@
 #include "hub/kit/input_keyboard.h"
 #include "modes/kelvora/content/content.h"
 #include "modes/kelvora/content/layout.h"
+#include "modes/kelvora/player/die_panel.h"
 #include "modes/kelvora/ui/in_game_panel.h"
 #include "modes/kelvora/ui/particle_image_controller.h"
 #include "modes/kelvora/ui/purchase_panel.h"
@@ -87,6 +88,7 @@ kvUiMainManager& AddInterface(Scene& scene) {
     ui._TouchField = AddTouchField(canvas);
     ui.joystickMove = Theme::AddJoystick(canvas, "Move");
     ui.inGamePanel = AddHud(canvas);
+    ui.diePanel = AddDiePanel(canvas, Layout::Order::Die);
     ui.PurchasePanel = AddPurchasePanel(canvas);
     AddCashEffect(ui);
     return ui;

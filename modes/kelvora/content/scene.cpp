@@ -3,6 +3,8 @@
 #include "engine/render/environment.h"
 #include "hub/content/kit.h"
 #include "hub/game_manager.h"
+#include "modes/kelvora/camera/camera_controller.h"
+#include "modes/kelvora/camera/intro_camera.h"
 #include "modes/kelvora/content/content.h"
 #include "modes/kelvora/content/layout.h"
 #include "modes/kelvora/content/tower.h"
@@ -42,6 +44,13 @@ void AddMap(Scene& scene, kvGameController& level) {
     level.mapManager->allPushBlocks = map.FindAllInChildren<PushBlock>();
 }
 
+void AddCameras(Scene& scene, kvGameController& level) {
+    constexpr float IntroSpeed = 70;  // metres a second
+    level._CameraController = AddCameraRig(scene.Add("CameraRig"));
+    level.introCameraController = AddIntroCamera(scene.Add("IntroCamera"), *level._CameraController->_MainCamera,
+                                                 {Layout::IntroFlight.begin(), Layout::IntroFlight.end()}, IntroSpeed);
+}
+
 }  // namespace
 
 void BuildScene(Scene& scene) {
@@ -50,7 +59,7 @@ void BuildScene(Scene& scene) {
     level.adminCommand = level.object().Add<kvAdminCommand>();
     AddMap(scene, level);
     AddInterface(scene);
-    scene.Add("Camera", {0, 5, -13}, Euler(15, 0, 0)).Add<Camera>();
+    AddCameras(scene, level);
 }
 
 }  // namespace Kelvora

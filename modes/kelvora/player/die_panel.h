@@ -20,12 +20,9 @@ public:
     void Open(bool isAlive);
     void Close();
 
-    /// Counts on from where the revive button stopped it.
-    void Resume();
-
     void OnSpawnDefault();
 
-    /// The revive button.
+    /// The revive button. The countdown waits under the video, and runs on unless that revives the player.
     void OnGoBack();
 
 private:

@@ -10,10 +10,8 @@ class kvPlayerHook : public Shared::GrapplingHook {
 public:
     Ref<kvPlayerController> _playerController;
 
-    /// Not while dead or at the top.
-    void Shoot();
-
 private:
+    bool MayFire() const override;
     void OnPhase(Phase phase) override;
 };
 

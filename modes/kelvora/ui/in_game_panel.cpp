@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "modes/kelvora/player/player_action.h"
 #include "modes/kelvora/player/player_controller.h"
+#include "modes/kelvora/player/player_hook.h"
 #include "modes/kelvora/world/game_controller.h"
 
 namespace Kelvora {
@@ -70,7 +71,7 @@ void InGamePanel::OnAttack() {
 }
 
 void InGamePanel::OnHook() {
-    if (isHookOnCooldown) return;
+    if (isHookOnCooldown || !Climber().playerHook->Shoot()) return;
     Run(HookCooldownRoutine());
 }
 

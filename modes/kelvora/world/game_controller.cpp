@@ -3,9 +3,14 @@
 #include "engine/render/particle_system.h"
 #include "hub/game_manager.h"
 #include "hub/sound/audio_manager.h"
+#include "modes/kelvora/camera/camera_controller.h"
+#include "modes/kelvora/camera/intro_camera.h"
 #include "modes/kelvora/events.h"
+#include "modes/kelvora/player/die_panel.h"
 #include "modes/kelvora/player/player_action.h"
+#include "modes/kelvora/player/player_animation.h"
 #include "modes/kelvora/player/player_controller.h"
+#include "modes/kelvora/player/player_hook.h"
 #include "modes/kelvora/ui/in_game_panel.h"
 #include "modes/kelvora/ui/ui_manager.h"
 #include "modes/kelvora/ui/win_panel.h"
@@ -29,6 +34,7 @@ void kvGameController::OnEnable() {
 void kvGameController::OnStart() {
     SpawnPlayer();
     SetInfo();
+    MovePlayerToCheckPoint(Profile().CurCheckPoint);
     SyncEquipAfterSpawn();
 }
 
@@ -44,10 +50,15 @@ void kvGameController::SpawnPlayer() {
 void kvGameController::SetInfo() {
     if (!_pThirdPersonController) return Log::Error("_pThirdPersonController is NULL");
     _pThirdPersonController->object().SetActive(true);
+    _pThirdPersonController->playerHook->mainCamera = _CameraController->_MainCamera;
+    _CameraController->_FollowPlayer->SetTarget(_pThirdPersonController->lookAtPoint);
 }
 
 void kvGameController::MovePlayerToCheckPoint(int index) {
-    _pThirdPersonController->Teleport(checkPointController->At(index).position());
+    const Transform& checkPoint = checkPointController->At(index);
+    _pThirdPersonController->Teleport(checkPoint.position());
+    _pThirdPersonController->transform().SetRotation(checkPoint.rotation());
+    _CameraController->LookAlong(checkPoint.forward());
 }
 
 void kvGameController::EndClimb() {
@@ -55,6 +66,9 @@ void kvGameController::EndClimb() {
 }
 
 Task kvGameController::Celebrate() {
+    Ui().diePanel->Close();
+    _pThirdPersonController->pThirdPersonAction->Recover();
+    _pThirdPersonController->playerHook->Cancel();
     WinEffect->Play();
     // Counted and saved in one go, so that leaving in the next frame can neither lose the climb nor repeat it.
     ++Profile().Completed;
@@ -73,6 +87,7 @@ void kvGameController::RestartClimb() {
     Profile().ReSetCheckPoint();
     _pThirdPersonController->pThirdPersonAction->isWin = false;
     MovePlayerToCheckPoint(0);
+    introCameraController->StartIntro();
     _pThirdPersonController->EffectSpawn->Play();
     After(timeDelaySpawnBot, [this] { _pThirdPersonController->EffectSpawn->Play(); });
 }
@@ -87,6 +102,12 @@ void kvGameController::SyncEquipOnGameStart() {
 
 void kvGameController::SyncEquip() {
     const SlapType slap = EquipProfile().slapEquip;
+    PlayerAnimation& hands = *_pThirdPersonController->playerAnimation;
+    hands.DisiableAllWeapon();
+    hands.SetActiveHook(slap == SlapType::Hook);
+    if (slap == SlapType::InfinitySlap || slap == SlapType::CosmicSlap) {
+        hands.SetActiveWeapon(WeaponSlapMapper::ToWeaponType(slap));
+    }
     Hud().btnUseHook->SetActive(slap == SlapType::Hook);
     Hud().red->SetActive(slap == SlapType::Hook);
 }

@@ -32,7 +32,7 @@ public:
     Ref<ParticleSystem> WinEffect;
     float timeDelaySpawnBot = 6;  // seconds from the start of a climb to its rivals
 
-    Ref<kvPlayerController> _pThirdPersonController;  // replaced by every change of outfit
+    Ref<kvPlayerController> _pThirdPersonController;
 
     int maxJumpCount = 0;  // jumps allowed in the air
     int _jumpCount = 0;    // jumps since the player last stood

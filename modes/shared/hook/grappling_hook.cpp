@@ -28,8 +28,8 @@ void GrapplingHook::BuildHook(Walker& wielder) {
     lineRenderer->points.resize(2);
 }
 
-void GrapplingHook::Shoot() {
-    if (!canShoot) return;
+bool GrapplingHook::Shoot() {
+    if (!canShoot || !MayFire()) return false;
     canShoot = false;
     After(cooldown, [this] { canShoot = true; });
     Cancel();
@@ -41,6 +41,7 @@ void GrapplingHook::Shoot() {
     OnPhase(Phase::Fired);
     if (!hit) OnPhase(Phase::Released);
     shot = Run(Fly(hit ? hit->point : origin + eye.forward() * maxDistance, hit.has_value()));
+    return true;
 }
 
 void GrapplingHook::Cancel() {
@@ -65,6 +66,9 @@ Task GrapplingHook::Fly(Vec3 target, bool hasCaught) {
 }
 
 Task GrapplingHook::Pull(Vec3 target) {
+    walker->StopFootsteps();
+    walker->moveState = PlayerMoveState::Move;
+    walker->verticalVelocity = 0;
     OnPhase(Phase::Pulling);
     for (float stalledFor = 0; stalledFor < LongestStall; co_await NextFrame()) {
         const float dt = Time::Delta();

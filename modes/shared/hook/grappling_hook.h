@@ -32,13 +32,16 @@ public:
     /// Gives the walker its gun, hidden, and its rope. For recipes.
     void BuildHook(Walker& wielder);
 
-    void Shoot();
+    /// False, and nothing happens, during the cooldown or while the walker cannot fire.
+    bool Shoot();
 
     /// Drops the rope, whether it flies or pulls. The cooldown runs on.
     void Cancel();
 
 protected:
     enum class Phase { Fired, Pulling, Released };
+
+    virtual bool MayFire() const = 0;
 
     /// A miss is released as soon as it is fired.
     virtual void OnPhase(Phase phase) = 0;
