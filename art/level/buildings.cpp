@@ -172,7 +172,9 @@ Object& Lodge(Object& parent, std::string name, Vec3 position, float yaw, const 
     for (const float side : Sides) {
         Block(lodge, "Skirting", {side * (width / 2 - 0.4f), 1.4f, 0}, {0.3f, 1.4f, depth - 1}, {look.roof},
               Decoration);
-        Prop(lodge, "bunting", {0, height - 0.8f, side * depth / 5 - 3}, {.scale = width / 20});
+        Prop(lodge, "bunting", {0, height - 0.8f, side * depth / 5 - 3}, {.scale = width / 20})
+            .Get<MeshRenderer>()
+            .castsShadow = false;
     }
     Block(lodge, "Skirting", {0, 1.4f, 0.4f - depth / 2}, {width - 1, 1.4f, 0.3f}, {look.roof}, Decoration);
     const float ridge = width * 0.3f;

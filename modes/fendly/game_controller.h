@@ -38,8 +38,8 @@ public:
     float randomZibbitDuration = 2;         // seconds
     float randomZibbitInterval = 0.08f;     // seconds of one picture
     bool hideZibbitAfterRandom = true;
-    Vec3 offset{0, 1.4f, 0};  // of the pictures from the player
-    Vec3 offsetEffect{};      // of the light and the smoke
+    Vec3 offset{0, 1.25f, 0};  // of the pictures from the player
+    Vec3 offsetEffect{};       // of the light and the smoke
 
     /// Back to the spawn point, empty-handed and in control.
     void RespawnPlayer();

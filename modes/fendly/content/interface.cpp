@@ -4,6 +4,7 @@
 #include "hub/kit/input_keyboard.h"
 #include "modes/fendly/content/content.h"
 #include "modes/fendly/content/layout.h"
+#include "modes/fendly/hud/next_step.h"
 #include "modes/fendly/hud/ui_manager.h"
 
 namespace Fendly {
@@ -43,7 +44,7 @@ void AddActions(Object& parent, fyIngamePanel& hud) {
     weapon.button->onClick.Add(hud.buttonWeapon.Get(), &ButtonWeapon::ClickButtonUseWeapon);
     BindKey(weapon.button->object(), Key::F);
 
-    const auto sell = Theme::AddButton(parent, "Sell", Place::Bottom({0, 60}, {360, 140}), "", Hue::Red);
+    const auto sell = Theme::AddButton(parent, "Sell", Place::Bottom({0, 110}, {320, 140}), "", Hue::Red);
     hud.btnSellBr = Wire(sell, hud, &fyIngamePanel::OnSellBr, Key::E);
     Theme::AddLabel(*hud.btnSellBr, "Caption", Place::TopStrip(54, {20, 10}), "Sell", 44);
     hud.txtSellPrice = Theme::AddLabel(*hud.btnSellBr, "Price", Place::BottomStrip(58, {20, 20}), "", 50, Hue::Yellow);
@@ -81,6 +82,8 @@ fyIngamePanel& AddHud(Object& parent) {
     hud.offers = AddRect(onFoot, "Offers");
     AddMenu(onFoot, hud);
     AddActions(onFoot, hud);
+    auto& advice = Theme::AddLabel(onFoot, "NextStep", Place::Bottom({0, 24}, {1000, 76}), "", 52, Hue::Yellow);
+    advice.object().Add<NextStep>().line = advice;
     AddGauge(root, hud);
     return hud;
 }

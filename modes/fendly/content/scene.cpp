@@ -42,7 +42,7 @@ fyGameController& AddController(Scene& scene) {
     controller.pointA = root.AddChild("PointA", Layout::RideStart);
     controller.pointB = root.AddChild("PointB", Layout::RideEnd);
     controller.SkinRewardHolder = root.AddChild("SkinRewardHolder");
-    controller.zibbitRandomRenderer = Art::Level::Emblem(root, "DrawPicture", {}, {}, 2.8f);
+    controller.zibbitRandomRenderer = Art::Level::Emblem(root, "DrawPicture", {}, {}, 2.4f);
     controller.zibbitRandomRenderer->sortingOrder = 1;
     controller.zibbitRandomRenderer->object().SetActive(false);
     return controller;

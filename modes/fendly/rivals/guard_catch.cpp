@@ -70,6 +70,7 @@ void NpcController::FinishDraw() {
     player.playerAction->BeginEscape(zibbit);
     if (!zibbit) return;
     houseNpc->npcHome->BeginWaitFirstExitAfterTransformed();
+    Art::PlayEffect("win", player.transform().position(), 0.6f);
     PlaySound(FendlySoundType::SFX_GachaComplete);
 }
 

@@ -1,0 +1,31 @@
+#include "modes/fendly/hud/next_step.h"
+
+#include "modes/fendly/game_controller.h"
+#include "modes/fendly/game_manager.h"
+#include "modes/fendly/player/player_controller.h"
+
+namespace Fendly {
+namespace {
+
+std::string_view Advice(const fyPlayerController& player, const fyPlayerProfile& profile) {
+    if (player.isTransformed) return "Sneak out and RUN HOME!";
+    if (player.curZibbit) return "Carry it into your house!";
+    const auto* firstUpgrade = Tables().SpeedRow(2);
+    if (profile.speedLevel > 1 || profile.Rebirth > 1 || !firstUpgrade) return {};
+    if (profile.Cash >= firstUpgrade->Price) return "Buy speed on the green pad!";
+    const bool isEarning = profile.GetSlotZibbitType(0) != fyPlayerProfile::NoZibbit;
+    if (isEarning && profile.TotalMonneyEarn == 0) return "Step on your zibbit's green plate to collect!";
+    return isEarning ? "Ride again for more zibbits!" : "Step on the yellow pad to ride!";
+}
+
+}  // namespace
+
+void NextStep::OnUpdate() {
+    const std::string_view advice = Advice(*Controller().playerController, Profile());
+    if (advice == line->text()) return;
+    line->SetText(advice);
+    CompleteTweens(transform());
+    PunchScale(transform(), Vec3(0.2f), 0.4f);
+}
+
+}  // namespace Fendly
