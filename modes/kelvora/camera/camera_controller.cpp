@@ -35,7 +35,7 @@ void kvCameraController::LookAlong(Vec3 direction) {
 kvCameraController& AddCameraRig(Object& root) {
     auto& rig = root.Add<kvCameraController>();
     rig._FollowPlayer = root.Add<kvFollowPlayer>();
-    rig._FollowPlayer->smooth_speed = 0.2f;
+    rig._FollowPlayer->smooth_speed = 0.3f;
     rig._FollowPlayer->minY = -60;  // the hook is aimed with the camera
     rig._MainCamera = rig._FollowPlayer->BuildRig(FollowDistance, RestPitch);
     rig._CameraCollider = rig._FollowPlayer->_cameraCollider;
