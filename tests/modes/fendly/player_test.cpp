@@ -82,7 +82,8 @@ TEST_F(RiderTest, AnEmptyDrawReleasesThePlayerAsItselfAndTheCameraWithIt) {
     EXPECT_TRUE(IsNear(camera.localPosition(), {0, -0.4f, -4.5f}));
     action->BeginEscape({});
     RunSeconds(0.5f);
-    EXPECT_TRUE(IsNear(camera.localPosition(), {0, 0, -8}, 0.01f));
+    EXPECT_TRUE(
+        IsNear(camera.localPosition(), {0, 0, -Controller()._CameraController->_CameraCollider->dis_max}, 0.01f));
     EXPECT_TRUE(HasControls() && player->CanTransformToBox() && player->character->object().IsActive());
 }
 
