@@ -14,16 +14,20 @@ void CommonUpgradeBasePanel::OnWake() {
 }
 
 void CommonUpgradeBasePanel::Open(const FinishWatchingAd& progress) {
+    AudioManager::Instance()->PlayCommon(CommonSoundType::Rebirth);
+    ShowProgress(progress);
+}
+
+void VideoProgressPanel::ShowProgress(const FinishWatchingAd& progress) {
     currentRewardType = progress.RewardType;
     currentItemData = progress.ItemData;
     itemIcon->SetSprite(progress.Icon);
     itemIcon->SetEnabled(static_cast<bool>(progress.Icon));
     UpdateUIState(progress.Watched, progress.Total);
-    AudioManager::Instance()->PlayCommon(CommonSoundType::Rebirth);
     Show();
 }
 
-void CommonUpgradeBasePanel::UpdateUIState(int watched, int total) {
+void VideoProgressPanel::UpdateUIState(int watched, int total) {
     const float ratio = total < 1 ? 0 : InverseLerp(0, total, watched);
     fill->SetFill(ratio);
     fillPercent->SetText(fmt::format("{}%", static_cast<int>(ratio * 100)));

@@ -6,8 +6,8 @@
 
 namespace Common {
 
-/// Shows how many videos an item still needs, and offers the next one or the claim. It listens while it is hidden.
-class CommonUpgradeBasePanel : public BaseUI {
+/// Shows how many videos an item still needs, with a button for the next one or for the claim.
+class VideoProgressPanel : public BaseUI {
 public:
     Ref<Image> itemIcon;
     Ref<Image> fill;
@@ -19,6 +19,17 @@ public:
     Ref<Object> claimButton;
 
     void UpdateUIState(int watched, int total);
+
+protected:
+    void ShowProgress(const FinishWatchingAd& progress);
+
+    RewardType currentRewardType{};
+    ItemRow currentItemData;
+};
+
+/// The hub's, for every mode. It leaves counting and claiming to a reward handler, and listens while it is hidden.
+class CommonUpgradeBasePanel : public VideoProgressPanel {
+public:
     void OnClickWatchAd();
     void OnClickClaim();
     void Close();
@@ -26,9 +37,6 @@ public:
 private:
     void OnWake() override;
     void Open(const FinishWatchingAd& progress);
-
-    RewardType currentRewardType{};
-    ItemRow currentItemData;
 };
 
 }  // namespace Common

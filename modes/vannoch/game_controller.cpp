@@ -6,6 +6,7 @@
 #include "modes/vannoch/game_manager.h"
 #include "modes/vannoch/hud/ui_manager.h"
 #include "modes/vannoch/player/player.h"
+#include "modes/vannoch/player/player_move.h"
 #include "modes/vannoch/pool.h"
 #include "modes/vannoch/world/waves/tsunami_spawner.h"
 #include "services/services.h"
@@ -42,6 +43,7 @@ void Vh_GameController::RespawnPlayerOnly(bool resetPosition) {
     const Transform& place = player && !resetPosition ? player->transform() : *mapController->posSpawnPlayer;
     const Vec3 position = place.position();
     const Quat rotation = place.rotation();
+    const auto belongings = player ? player->HandOver() : Player::Belongings{};
     if (player) {
         followPlayer->SetTarget(nullptr);
         Pool().DestroyPlayerController(player);
@@ -52,12 +54,14 @@ void Vh_GameController::RespawnPlayerOnly(bool resetPosition) {
     Run(SettleIn(player));
     player->transform().SetRotation(rotation);
     player->SetInfo();
+    player->TakeOver(belongings);
 }
 
 Task Vh_GameController::SettleIn(Ref<Player> newcomer) {
     co_await NextFrame();
     if (!newcomer || newcomer != player) co_return;
     followPlayer->SetTarget(newcomer->pointLookAt);
+    newcomer->playerMove->UpdateCurrentMoveSpeedFromProfile();
     followPlayer->CameraCollider().SetTarget(newcomer->transform());
 }
 

@@ -6,8 +6,10 @@
 
 namespace Vannoch {
 
+class Coil;
 class Player;
 class TsunamiController;
+class Vh_MeleeWeapon;
 class ZibBitController;
 
 /// The mode's templates: everything that it spawns comes from here. Whatever has no template gives an empty `Ref`.
@@ -17,6 +19,8 @@ public:
     // Filled by content/templates.cpp.
     Shared::TemplatePool<EnemyType, TsunamiController> TsunamiControllers;
     Shared::TemplatePool<CharacterType, Player> Players;
+    Shared::TemplatePool<SlapType, Vh_MeleeWeapon> MeleeWeapons;
+    Shared::TemplatePool<CoilType, Coil> Coils;
     Shared::TemplatePool<EffectType, Component> effects;
     Shared::TemplatePool<ZibbitType, ZibBitController> ZibbitMonsters;
 

@@ -5,6 +5,7 @@
 // The recipes that the scene is put together from.
 namespace Kelvora {
 
+class InGamePanel;
 class kvUiMainManager;
 class PurchasePanel;
 class WinPanel;
@@ -16,6 +17,8 @@ void AddPlaza(Object& map);
 void AddSkyline(Object& map);
 
 kvUiMainManager& AddInterface(Scene& scene);
+/// The coils and slaps at the foot of the HUD, and the button that swings a slap.
+void AddHomeSlots(InGamePanel& hud);
 Template<WinPanel> WinPanelTemplate();
 PurchasePanel& AddPurchasePanel(Object& parent);
 

@@ -68,6 +68,7 @@ InGamePanel& AddHud(Object& canvas) {
     AddMenu(hud);
     AddJumpAndFlight(hud);
     AddHook(hud);
+    AddHomeSlots(hud);
     AddSettingsButton(hud.object());
     return hud;
 }

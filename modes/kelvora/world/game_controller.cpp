@@ -11,6 +11,7 @@
 #include "modes/kelvora/player/player_animation.h"
 #include "modes/kelvora/player/player_controller.h"
 #include "modes/kelvora/player/player_hook.h"
+#include "modes/kelvora/ui/home_slots.h"
 #include "modes/kelvora/ui/in_game_panel.h"
 #include "modes/kelvora/ui/ui_manager.h"
 #include "modes/kelvora/ui/win_panel.h"
@@ -101,15 +102,9 @@ void kvGameController::SyncEquipOnGameStart() {
 }
 
 void kvGameController::SyncEquip() {
-    const SlapType slap = EquipProfile().slapEquip;
-    PlayerAnimation& hands = *_pThirdPersonController->playerAnimation;
-    hands.DisiableAllWeapon();
-    hands.SetActiveHook(slap == SlapType::Hook);
-    if (slap == SlapType::InfinitySlap || slap == SlapType::CosmicSlap) {
-        hands.SetActiveWeapon(WeaponSlapMapper::ToWeaponType(slap));
-    }
-    Hud().btnUseHook->SetActive(slap == SlapType::Hook);
-    Hud().red->SetActive(slap == SlapType::Hook);
+    _pThirdPersonController->playerAnimation->DisiableAllWeapon();
+    Hud().buttonWeapon->object().SetActive(false);
+    for (const auto& slap : Hud().allSlaps) slap->SetInfo();
 }
 
 void kvGameController::SetAdminDoubleJump(bool isOn) {

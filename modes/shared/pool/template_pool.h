@@ -41,6 +41,13 @@ public:
         return TakeFromPool(TemplateOf(key), position, rotation, parent).template Find<T>();
     }
 
+    /// The same for one that sits right on its holder, as a thing in a hand does.
+    Ref<T> TakeInto(Key key, Ref<Transform> holder) {
+        const auto copy = Take(key, holder->position(), holder->rotation(), holder);
+        if (copy) copy->transform().SetLocalScale(1);
+        return copy;
+    }
+
     /// The same for a new copy that belongs to no pool.
     Ref<T> Copy(Key key, const Placement& placement = {}) {
         if (!Check(key)) return {};

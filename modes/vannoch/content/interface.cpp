@@ -2,10 +2,12 @@
 #include "hub/content/kit.h"
 #include "hub/kit/input_keyboard.h"
 #include "modes/shared/hud/flying_coins.h"
+#include "modes/vannoch/content/item_bar.h"
 #include "modes/vannoch/content/recipes.h"
 #include "modes/vannoch/game_controller.h"
 #include "modes/vannoch/hud/toggle_button.h"
 #include "modes/vannoch/hud/ui_manager.h"
+#include "modes/vannoch/player/player_move.h"
 
 namespace Vannoch {
 
@@ -98,6 +100,7 @@ Vh_IngamePanel& AddHud(Object& root) {
     AddSlowMode(layer);
     AddMenu(hud);
     AddActions(hud);
+    hud.itemBars = AddItemBars(layer);
     return hud;
 }
 
@@ -107,7 +110,7 @@ void AddInterface(Object& root, Vh_GameController& level) {
     root.Add<Canvas>(UiOrder::Controls);
     auto& ui = root.Add<Vh_UIManager>();
     level.followPlayer->_touchField = AddTouchField(root);
-    ui.joystick = Theme::AddJoystick(root, "vh_Move");
+    ui.joystick = Theme::AddJoystick(root, Vh_PlayerMove::JOYSTICK_MOVE);
     ui.ingamePanel = AddHud(root);
 
     ui.moneyPanel = AddOverlay<Vh_MonneyPanel>(root, "MoneyPanel", UiOrder::Money);

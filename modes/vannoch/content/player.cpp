@@ -1,57 +1,115 @@
-#include "art/layers.h"
-#include "engine/input/input.h"
-#include "engine/physics/physics.h"
-#include "modes/vannoch/content/recipes.h"
-#include "modes/vannoch/game_controller.h"
-#include "modes/vannoch/game_manager.h"
-#include "modes/vannoch/hud/ui_manager.h"
+#include "modes/vannoch/content/player.h"
+
+#include "art/characters/character.h"
+#include "art/effects/effects.h"
+#include "art/items/item.h"
+#include "engine/platform/data.h"
+#include "engine/render/environment.h"
+#include "engine/render/particle_system.h"
+#include "hub/kit/hit_effects.h"
+#include "modes/shared/runner/hit_statuses.h"
 #include "modes/vannoch/player/carry_controller.h"
+#include "modes/vannoch/player/coil_controller.h"
+#include "modes/vannoch/player/player.h"
 #include "modes/vannoch/player/player_action.h"
 #include "modes/vannoch/player/player_move.h"
+#include "modes/vannoch/player/player_weapon.h"
 
 namespace Vannoch {
+namespace {
 
-void Player::SetInfo() {
-    carryController->SetInfo();
-    Physics::SetGravity({0, -32, 0});
+// Metres.
+constexpr float BodyRadius = 0.45f;
+constexpr float BodyHeight = Art::Character::Height;
+constexpr float LookHeight = 2.4f;
+constexpr float HearingRadius = 120;  // a wave is heard from here on
+
+void AddBody(Object& root, Player& player) {
+    root.SetTag(Tags::Player).SetLayer(Art::Layers::Player);
+    player.col = root.Add<CapsuleCollider>(BodyRadius, BodyHeight, Vec3{0, BodyHeight / 2, 0});
+    player.rb = root.Add<Body>();
+    player.rb->freezeRotation = true;
+    root.Add<DropShadow>();
+    root.AddChild("SoundZone").SetTag(Tags::SoundZone).Add<SphereCollider>(HearingRadius).SetTrigger();
 }
 
-void Player::DieByTsunami() {
-    carryController->DropAllCarrying();
-    transform().SetPosition(Level().mapController->posSpawnPlayer->position());
+/// One of the player's parts that needs to know it.
+template <class Part>
+Part& AddPart(Player& player) {
+    auto& part = player.object().Add<Part>();
+    part.player = player;
+    return part;
 }
 
-void Vh_PlayerMove::Jump() {
-    if (std::abs(player->rb->velocity().y) < 0.6f) player->rb->AddVelocity(Axis::Up * std::sqrt(2 * 3 * 32.0f));
+/// The coils stand side by side on the back, like tanks, which leaves the hands free.
+Vh_CoilController& AddCoilRack(Object& root, Art::Character& character) {
+    constexpr float Spacing = 0.3f, CoilScale = 0.7f;
+
+    auto& coils = root.Add<Vh_CoilController>();
+    float x = -Spacing;
+    for (const CoilType coil : {CoilType::GravityCoil, CoilType::SpeedCoil, CoilType::FusionCoil}) {
+        Object& holder = character.back->AddChild("CoilHolder", {x, -0.3f, -0.15f});
+        holder.SetLocalScale(CoilScale);
+        coils.coilAnchors.push_back({coil, holder});
+        x += Spacing;
+    }
+    return coils;
 }
 
-void Vh_PlayerMove::OnUpdate() {
-    const Vec2 stick = Ui().joystick->axes();
-    const Vec3 way = Normalized(Flat(Level().followPlayer->cam->TransformDirection({stick.x, 0, stick.y})));
-    const float speed = _isSlowMode ? Game().rawSpeedData.Find(1)->TrueSpeed : Profile().TrueSpeed;
-    player->rb->SetVelocity(way * speed + Axis::Up * player->rb->velocity().y);
-    player->animator->SetBool("IsMove", Length(way) > 0);
-    if (Length(way) > 0) transform().SetRotation(LookRotation(way));
-    if (Input::WentDown(Key::Space)) Jump();
-}
+}  // namespace
 
 Template<Player> PlayerTemplate(CharacterType skin) {
     return {"Player", [skin](Object& root) -> Player& {
-                root.SetTag(Tags::Player).SetLayer(Art::Layers::Player);
-                root.Add<CapsuleCollider>(0.45f, 1.9f, Axis::Up * 0.95f);
-                auto& character = Art::AddCharacter(root, EnumName(skin), Art::Moves::Runner);
                 auto& player = root.Add<Player>();
-                player.rb = root.Add<Body>();
-                player.rb->freezeRotation = true;
-                player.animator = character.animator;
-                player.pointLookAt = root.AddChild("LookAt", {0, 2.4f, 0});
-                player.playerMove = root.Add<Vh_PlayerMove>();
-                player.playerAction = root.Add<PlayerAction>();
-                player.carryController = root.Add<PlayerCarryController>();
-                player.playerMove->player = player.playerAction->player = player;
+                player.characterType = skin;
+                player.playerConfig = Data::Load("vannoch/player.json").As<Shared::PlayerConfig>();
+                AddBody(root, player);
+
+                auto& character = Art::AddCharacter(root, EnumName(skin), Art::Moves::Runner);
+                player.playerAnimator = root.Add<Vh_PlayerAnimator>();
+                player.playerAnimator->animator = character.animator;
+                player.pointLookAt = root.AddChild("LookAt", {0, LookHeight, 0});
+                player.revive = Art::AddEffect(root, "spawn");
+
+                player.playerMove = AddPart<Vh_PlayerMove>(player);
+                player.statuses = AddPart<Shared::HitStatuses>(player);
+                player.playerAction = AddPart<PlayerAction>(player);
+                player.carryController = AddPart<PlayerCarryController>(player);
                 player.carryController->carryParent = character.carryPoint;
-                player.carryController->animator = character.animator;
+                player.playerHealth = root.Add<Vh_PlayerHealth>();
+                player.playerHealth->Player = player;
+                player.effectController = root.Add<Pavrel::PlayerEffectController>();
+                player.coilController = AddCoilRack(root, character);
+                player.playerWeapon = AddWeapon(root, character);
+                character.object().Add<AnimationEvent>().weapon = player.playerWeapon;
                 return player;
+            }};
+}
+
+Vh_PlayerWeapon& AddWeapon(Object& root, Art::Character& character) {
+    auto& weapon = root.Add<Vh_PlayerWeapon>();
+    weapon.hand = character.rightHand;
+    return weapon;
+}
+
+Template<Vh_MeleeWeapon> SlapTemplate(SlapType slap) {
+    if (slap == SlapType::None || slap == SlapType::Hook) return {};
+    return {"Slap", [slap](Object& root) -> Vh_MeleeWeapon& {
+                Art::AddItem(root, EnumName(slap));
+                auto& weapon = root.Add<Vh_MeleeWeapon>();
+                weapon.attackCollider =
+                    root.Add<BoxCollider>(Art::WeaponReachSize, Art::WeaponReachCenter).SetTrigger();
+                return weapon;
+            }};
+}
+
+Template<Coil> CoilTemplate(CoilType type) {
+    if (type == CoilType::None) return {};
+    return {"Coil", [type](Object& root) -> Coil& {
+                Art::AddItem(root, EnumName(type));
+                auto& coil = root.Add<Coil>();
+                coil.coilType = type;
+                return coil;
             }};
 }
 

@@ -4,7 +4,6 @@
 
 namespace Vannoch {
 
-class Player;
 class TsunamiController;
 class Vh_GameController;
 class Vh_pool;
@@ -21,7 +20,6 @@ void AddInterface(Object& root, Vh_GameController& level);
 void AddTemplates(Vh_pool& pool);
 Template<ZibBitController> ZibbitTemplate(ZibbitType type);
 Template<TsunamiController> WaveTemplate(EnemyType type);
-Template<Player> PlayerTemplate(CharacterType skin);
 
 /// The look of a wave alone, rolling towards -Z.
 Object& AddWaveModel(Object& parent, EnemyType type);

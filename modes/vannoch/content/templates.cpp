@@ -3,6 +3,7 @@
 #include "engine/render/painted_texture.h"
 #include "engine/ui/world_text.h"
 #include "modes/shared/effects/pooled_effect.h"
+#include "modes/vannoch/content/player.h"
 #include "modes/vannoch/content/recipes.h"
 #include "modes/vannoch/data/sprite_collection.h"
 #include "modes/vannoch/game_manager.h"
@@ -77,6 +78,8 @@ void AddTemplates(Vh_pool& pool) {
     pool.ZibbitMonsters = decltype(pool.ZibbitMonsters){ZibbitTemplate};
     pool.TsunamiControllers = decltype(pool.TsunamiControllers){WaveTemplate};
     pool.Players = decltype(pool.Players){PlayerTemplate};
+    pool.MeleeWeapons = decltype(pool.MeleeWeapons){SlapTemplate};
+    pool.Coils = decltype(pool.Coils){CoilTemplate};
     pool.effects = decltype(pool.effects){EffectTemplate};
 }
 

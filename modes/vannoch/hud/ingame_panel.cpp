@@ -4,10 +4,12 @@
 #include "hub/kit/number_format.h"
 #include "modes/vannoch/game_controller.h"
 #include "modes/vannoch/game_manager.h"
+#include "modes/vannoch/hud/item_bar.h"
 #include "modes/vannoch/hud/money_panel.h"
 #include "modes/vannoch/player/player.h"
 #include "modes/vannoch/player/player_action.h"
 #include "modes/vannoch/player/player_move.h"
+#include "modes/vannoch/player/player_weapon.h"
 
 namespace Vannoch {
 
@@ -55,7 +57,9 @@ void Vh_IngamePanel::Fill() {
     if (!std::exchange(isPushedUp, true)) objPushUp->SetPosition(objPushUp->position() + BannerRoom);
 }
 
-void Vh_IngamePanel::RefreshItemBar() {}
+void Vh_IngamePanel::RefreshItemBar() {
+    for (const auto& bar : itemBars) bar->SetInfo();
+}
 
 void Vh_IngamePanel::ChangeTextQuantityZibibt() {
     collectionTxt->SetText(fmt::format("{}/{}", Profile().zibbitUnlock.DistinctCount(),
@@ -113,7 +117,7 @@ void Vh_IngamePanel::ShowEquippedSlap() {
 void Vh_IngamePanel::UpdateAttackButtons(SlapType id) {
     btnMeleeAttack->SetActive(id != SlapType::None);
     if (id == SlapType::None) return;
-    meleeWeaponImage->SetSprite(Hub().commonSpriteCollection.GetSlapSprite(id));
+    meleeWeaponImage->SetSprite(WeaponLogicHelper::GetSlapIcon(id));
     StartCooldown(0);
 }
 
@@ -143,6 +147,10 @@ void Vh_IngamePanel::OnJump() {
 void Vh_IngamePanel::OnAttack() {
     const auto player = Level().player;
     if (!player || player->isDie || player->isCannotMove) return;
+    if (auto& weapon = *player->playerWeapon; weapon.IsAttackReady()) {
+        weapon.OnAttack();
+        StartCooldown(weapon.GetCooldownDuration());
+    }
     PlaySound(SoundType::attack);
 }
 

@@ -6,6 +6,8 @@
 
 namespace Vannoch {
 
+class Vh_ItemBar;
+
 /// The heads-up display.
 class Vh_IngamePanel : public BaseUI {
 public:
@@ -18,6 +20,7 @@ public:
     Ref<Rect> objPushUp;  // laid out above an advertising banner, and raised once because there is none
     Ref<Object> redNotiRebirth;
     Ref<Text> monneyText, speedText, TextAnnouncementSpawn, collectionTxt;
+    std::vector<Ref<Vh_ItemBar>> itemBars;
 
     /// Shows it and fills it.
     void SetInfo() override;

@@ -1,38 +1,52 @@
 #pragma once
 
-#include "engine/anim/animator.h"
-#include "modes/vannoch/world/zibbits/zibbit_controller.h"
+#include "modes/vannoch/vannoch.h"
 
 namespace Vannoch {
 
-/// The stack of zibbits over the player's head.
+class Player;
+class ZibBitController;
+
+/// The zibbits that the player carries, stacked over its head.
 class PlayerCarryController : public Component {
 public:
-    Ref<Transform> carryParent;
-    Ref<Animator> animator;
-    int currentCarryAmount = 0;                            // how many it can hold
-    std::vector<Ref<ZibBitController>> currentlyCarrying;  // from the bottom up
+    using Load = std::vector<Ref<ZibBitController>>;
 
-    /// Takes the capacity from the profile.
+    Ref<Player> player;
+    Ref<Transform> carryParent;
+    int currentCarryAmount = 0;  // how many it can carry
+    Load currentlyCarrying;      // from the bottom up
+
+    /// Takes the capacity of the profile's carry level.
     void SetInfo();
+
+    /// A level without a row changes nothing.
     void UpdateCarryByLevel(int level);
-    void UpdateCarryStat(int newCarryStat) { currentCarryAmount = newCarryStat; }
+    void UpdateCarryStat(int newCarryStat);
 
     bool CanCarryMore() const { return std::ssize(currentlyCarrying) < currentCarryAmount; }
 
     /// Does nothing when it is full.
-    void AddZibBit(ZibBitController& zibbit);
+    void AddZibBit(Ref<ZibBitController> zibbit);
+
+    /// The rest close up. The zibbit is the caller's to dispose of.
     void RemoveZibBit(Ref<ZibBitController> zibbit);
-
-    /// Lets everything fall to the ground, wild again.
-    void DropAllCarrying();
-    void ClearAllCarrying();
-
-    /// Empties the stack and gives it to the caller, no longer attached: for another character to `AddZibBit`.
-    std::vector<Ref<ZibBitController>> Release();
 
     void UpdateCarryPositions();
     void UpdateHandAnimation();
+
+    /// They fall to the ground and are wild again.
+    void DropAllCarrying();
+    void ClearAllCarrying();
+
+    /// Empties the stack and detaches the zibbits, still marked as carried.
+    Load ReleaseAll();
+
+    /// Stacks what another character has released, and drops what does not fit.
+    void Adopt(const Load& load);
+
+private:
+    void Drop(ZibBitController& zibbit);
 };
 
 }  // namespace Vannoch

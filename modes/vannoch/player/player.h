@@ -1,35 +1,83 @@
 #pragma once
 
-#include "art/characters/character.h"
-#include "engine/physics/body.h"
-#include "modes/vannoch/vannoch.h"
+#include "modes/shared/runner/runner.h"
+#include "modes/vannoch/player/player_animator.h"
+
+namespace Engine {
+class ParticleSystem;
+}
+
+namespace Pavrel {
+class PlayerEffectController;
+}
+
+namespace Shared {
+class HitStatuses;
+}
 
 namespace Vannoch {
 
 class PlayerAction;
 class PlayerCarryController;
+class Vh_CoilController;
+class Vh_PlayerHealth;
 class Vh_PlayerMove;
+class Vh_PlayerWeapon;
+class ZibBitController;
 
-/// The player's character.
-class Player : public Component {
+/// The player's character: it wires its parts together, dies by waves and comes back at the start.
+class Player : public Shared::Runner {
 public:
+    /// What outlasts a change of outfit, which replaces the character.
+    struct Belongings {
+        std::vector<Ref<ZibBitController>> load;
+        double nextAttackTime = 0;
+        bool isSlowMode = false;
+        bool wasDead = false;
+    };
+
     Ref<Vh_PlayerMove> playerMove;
+    Ref<Vh_PlayerWeapon> playerWeapon;
+    Ref<Vh_CoilController> coilController;
+    Ref<Vh_PlayerHealth> playerHealth;
+    Ref<Shared::HitStatuses> statuses;
+    Ref<Pavrel::PlayerEffectController> effectController;
     Ref<PlayerCarryController> carryController;
     Ref<PlayerAction> playerAction;
-    Ref<Transform> pointLookAt;
-    Ref<Animator> animator;
-    Ref<Body> rb;
+    Ref<Transform> pointLookAt;  // what the camera follows
+    Ref<ParticleSystem> revive;
+    CharacterType characterType{};
     int _houseId = PlayerHouseId;
-    bool isDie = false;
-    bool isCannotMove = false;
 
+    /// Sets it up, new or fresh from the pool.
     void SetInfo();
+
+    /// Drops the load and is thrown back; three seconds later it stands at the start.
     void DieByTsunami();
+    void RespawnAtStart();
+
+    void ApplyControlStatus(EffectType effect);
+
+    /// The first is for before it goes back to the pool, the second for after its successor's `SetInfo`.
+    Belongings HandOver();
+    void TakeOver(const Belongings& belongings);
+
+private:
+    void OnDisable() override { dying.Stop(); }
+    Task Die();
+
+    TaskHandle dying;
 };
 
-/// The player that a collider belongs to, if any.
-inline Ref<Player> PlayerOf(Collider& collider) {
-    return collider.HasTag(Tags::Player) ? collider.object().Find<Player>() : nullptr;
-}
+/// Receives slaps. There are no hit points: a slap only takes control away.
+class Vh_PlayerHealth : public Component {
+public:
+    Ref<Vannoch::Player> Player;
+
+    void TakeDamageShowEffect(EffectType effect);
+};
+
+/// The player whose body that is; empty for any other collider, the player's hit box and sound zone included.
+Ref<Player> PlayerOf(Collider& collider);
 
 }  // namespace Vannoch

@@ -2,7 +2,6 @@
 
 #include "art/effects/effects.h"
 #include "hub/game_manager.h"
-#include "modes/vannoch/events.h"
 #include "modes/vannoch/game_controller.h"
 #include "modes/vannoch/game_manager.h"
 #include "modes/vannoch/hud/ui_manager.h"
@@ -14,63 +13,74 @@
 #include "modes/vannoch/world/tutorial_manager.h"
 
 namespace Vannoch {
-
 namespace {
 
 /// Carrying takes both hands.
 void PutSlapAway() {
-    if (std::exchange(EquipProfile().slapEquip, SlapType::None) == SlapType::None) return;
-    Raise(Common::EquipChangeWeaponEvent{});
-    EquipProfile().Save();
+    if (EquipProfile().slapEquip == SlapType::None) return;
+    EquipProfile().UseChange(SlapType::None);
     Hud().RefreshItemBar();
 }
 
 }  // namespace
 
 void PlayerAction::OnTakeZibBitButtonPressed() {
+    const auto wild = targetZibBit;
     if (player->isDie) return;
-    const auto target = targetZibBit;
-    if (!target || !target->IsWild()) {
-        targetZibBit = nullptr;
-        Hud().btnTakeZibBit->SetActive(false);
-        return;
-    }
-    auto& carry = *player->carryController;
-    if (!carry.CanCarryMore()) return Ui().ShowNotEnoughCarrySpace();
-    const auto taken = Pool().InstantiateZibbitMonster(target->type, carry.carryParent->position());
-    if (!taken) return;
+    if (!wild || !wild->IsWild() || !Pool().ZibbitMonsters.Has(wild->type)) return ForgetTarget();
+    if (!player->carryController->CanCarryMore()) return Ui().ShowNotEnoughCarrySpace();
 
     PutSlapAway();
-    Raise(EventHolder::ZibBitPickedUpEvent{target});
-    taken->isBeingCarried = true;
-    taken->triggerCollider->SetEnabled(false);
-    taken->OffOutlineText();
-    taken->PlaySpawnAnimation();
-    carry.AddZibBit(*taken);
-    Art::PlayEffect("collect", target->transform().position());
-    Pool().DestroyZibbitMonster(target);
+    Raise(EventHolder::ZibBitPickedUpEvent{wild});
+    ForgetTarget();
+    CarryCopyOf(*wild);
+    Art::PlayEffect("collect", wild->transform().position() + Axis::Up);
+    Pool().DestroyZibbitMonster(wild);
+    if (!Profile().PlaceZibBit) ShowWayHome();
+}
 
-    if (Profile().PlaceZibBit) return;
+void PlayerAction::ForgetTarget() {
+    if (const auto target = std::exchange(targetZibBit, {})) target->outline->SetEnabled(false);
+    Hud().btnTakeZibBit->SetActive(false);
+}
+
+void PlayerAction::CarryCopyOf(const ZibBitController& wild) {
+    auto& carry = *player->carryController;
+    const auto copy =
+        Pool().InstantiateZibbitMonster(wild.type, carry.carryParent->position(), carry.carryParent->rotation());
+    copy->isBeingCarried = true;
+    copy->triggerCollider->SetEnabled(false);
+    copy->OffOutlineText();
+    copy->PlaySpawnAnimation();
+    carry.AddZibBit(copy);
+}
+
+void PlayerAction::ShowWayHome() {
     Level().tutorialManager->scrollingArrow->player = transform();
     Level().tutorialManager->ShowTutorialArrow(Level().houseController->arrowTarget);
 }
 
 void PlayerAction::OnSellZibbitMonster() {
-    if (const auto zibbit = _slotButton ? _slotButton->slot->_zibbitMonster : nullptr) {
-        Art::PlayEffect("coins", zibbit->transform().position());
-        Profile().ChangeCash(zibbit->data.SellPrice);
-        _slotButton->slot->Sell();
-    }
     Hud().btnSellZibBit->SetActive(false);
+    if (!_slotButton || !_slotButton->slot->_zibbitMonster) return;
+    Slot& slot = *_slotButton->slot;
+    const auto* row = Game().FindZibbit(slot._zibbitMonster->type);
+    if (!row) return;
+
+    Profile().ChangeCash(row->SellPrice);
+    Art::PlayEffect("coins", slot._zibbitPos->position());
+    slot.Sell();
+    Log::Info("[Sell] Đã bán {} với giá ${}", row->ZibbitType, row->SellPrice);
 }
 
-// A character that goes back to the pool never leaves the triggers that it stood in.
-void PlayerAction::OnDisable() {
-    if (const auto target = std::exchange(targetZibBit, nullptr)) target->outline->SetEnabled(false);
-    if (const auto pad = std::exchange(_slotButton, nullptr); pad && pad->slot->_zibbitMonster)
-        pad->slot->_zibbitMonster->outline->SetEnabled(false);
-    if (!Vh_UIManager::Instance()) return;
-    Hud().btnTakeZibBit->SetActive(false);
+void PlayerAction::SetSlotButton(Ref<SlotButton> pad) {
+    if (!pad) return Log::Error("SlotButton is null");
+    _slotButton = pad;
+}
+
+void PlayerAction::LeaveEverything() {
+    ForgetTarget();
+    ClearSlotButton();
     Hud().btnSellZibBit->SetActive(false);
 }
 

@@ -1,29 +1,37 @@
 #pragma once
 
-#include "modes/vannoch/world/zibbits/zibbit_controller.h"
+#include "modes/vannoch/vannoch.h"
 
 namespace Vannoch {
 
 class Player;
 class SlotButton;
+class ZibBitController;
 
-/// What the take button and the sell button do.
+/// What the HUD's take and sell buttons do.
 class PlayerAction : public Component {
 public:
     Ref<Player> player;
-    Ref<ZibBitController> targetZibBit;  // the wild zibbit in reach
+    Ref<ZibBitController> targetZibBit;  // the wild one in reach
 
     void OnTakeZibBitButtonPressed();
+
+    /// Sells the zibbit of the slot whose pad the player stands on.
     void OnSellZibbitMonster();
 
     void SetTargetZibBit(Ref<ZibBitController> zibbit) { targetZibBit = zibbit; }
-    void SetSlotButton(Ref<SlotButton> pad) { _slotButton = pad; }
+    void SetSlotButton(Ref<SlotButton> pad);
     void ClearSlotButton() { _slotButton = nullptr; }
 
-private:
-    void OnDisable() override;
+    /// For a character that goes back to the pool: no trigger will report that it has left.
+    void LeaveEverything();
 
-    Ref<SlotButton> _slotButton;  // the pad that the player stands on
+private:
+    void ForgetTarget();
+    void CarryCopyOf(const ZibBitController& wild);
+    void ShowWayHome();
+
+    Ref<SlotButton> _slotButton;
 };
 
 }  // namespace Vannoch

@@ -1,0 +1,49 @@
+#include "modes/kelvora/ui/home_slots.h"
+
+#include "art/ui/theme.h"
+#include "hub/kit/input_keyboard.h"
+#include "modes/kelvora/content/content.h"
+#include "modes/kelvora/ui/in_game_panel.h"
+
+namespace Kelvora {
+namespace {
+
+using namespace Art;
+
+template <class Slot>
+Slot& AddSlot(Object& bar, decltype(Slot::type) type, Color color) {
+    constexpr float Size = 136;  // units: room for a name
+    Shared::ItemSlot& look = Shared::AddItemSlot(bar, fmt::format("Item{}", type), color, Size);
+    auto& slot = look.object().Add<Slot>();
+    slot.type = type;
+    slot.slot = look;
+    look.button->onClick.Add(&slot, &Slot::OnClick);
+    return slot;
+}
+
+/// It takes the place and the key of the hook's button: the two never show together.
+ButtonWeapon& AddSlapButton(InGamePanel& hud) {
+    const auto parts = Theme::AddActionButton(hud.object(), "Attack", Rect::Of(*hud.btnUseHook).place(), Icon("attack"),
+                                              Hue::Red, "F");
+    Object& root = parts.button->object().SetActive(false);
+    auto& button = root.Add<ButtonWeapon>();
+    button.icon = parts.icon;
+    parts.button->onDown.Add(&button, &ButtonWeapon::ClickButtonUseWeapon);
+    BindKey(root, Key::F);
+    return button;
+}
+
+}  // namespace
+
+void AddHomeSlots(InGamePanel& hud) {
+    Object& bar = Shared::AddItemBar(hud.object());
+    for (const CoilType coil : {CoilType::SpeedCoil, CoilType::GravityCoil, CoilType::FusionCoil}) {
+        hud.allCoils.emplace_back(AddSlot<CoilHome>(bar, coil, Hue::Blue));
+    }
+    for (const SlapType slap : {SlapType::InfinitySlap, SlapType::CosmicSlap, SlapType::Hook}) {
+        hud.allSlaps.emplace_back(AddSlot<SlapHome>(bar, slap, Hue::Slate));
+    }
+    hud.buttonWeapon = AddSlapButton(hud);
+}
+
+}  // namespace Kelvora

@@ -1,0 +1,151 @@
+#include "modes/kelvora/ui/home_slots.h"
+
+#include "engine/ui/image.h"
+#include "hub/analytics.h"
+#include "hub/events.h"
+#include "hub/game_manager.h"
+#include "hub/sound/audio_manager.h"
+#include "modes/kelvora/player/player_animation.h"
+#include "modes/kelvora/player/player_controller.h"
+#include "modes/kelvora/ui/in_game_panel.h"
+#include "modes/kelvora/ui/ui_manager.h"
+#include "modes/kelvora/world/game_controller.h"
+#include "modes/kelvora/world/game_manager.h"
+#include "services/services.h"
+
+namespace Kelvora {
+namespace {
+
+using Ormund::WeaponType;
+
+/// Seconds left to the other listeners of a reward, before the slot acts on it.
+constexpr float SettlingTime = 0.1f;
+
+PlayerAnimation& Hands() {
+    return *Level()._pThirdPersonController->playerAnimation;
+}
+
+void ShowHook(bool shown) {
+    Hands().SetActiveHook(shown);
+    Hud().btnUseHook->SetActive(shown);
+    Hud().red->SetActive(shown);
+}
+
+void ShowWeapon(WeaponType type, int spriteIndex) {
+    Hands().SetActiveWeapon(type);
+    Hud().buttonWeapon->SetUpButton(type, Game().kvSpriteCollection.GetSpriteWeapon(spriteIndex));
+}
+
+void HideWeapons() {
+    Hands().DisiableAllWeapon();
+    Hud().buttonWeapon->object().SetActive(false);
+}
+
+}  // namespace
+
+void HomeSlot::OnWake() {
+    Listen<FinishWatchingAd>(this, &HomeSlot::SetInfo);
+    Listen<RefreshSkinShopEvent>(this, &HomeSlot::SetInfo);
+    Listen<RefreshUpgradeUIPanelEvent>(this, [this] { After(SettlingTime, [this] { SetInfo(); }); });
+}
+
+Task HomeSlot::SetUp() {
+    co_await NextFrame();
+    SetInfo();
+}
+
+void HomeSlot::SetInfo() {
+    slot->Show(item().icon(), title());
+    slot->ShowActive(item().IsEquipped());
+    UpdatePurchaseState();
+    UpdateEquipState();
+}
+
+void HomeSlot::UpdatePurchaseState() {
+    if (item().IsUnlocked() || item().buyType() != BuyType::Video) return slot->HideVideos();
+    slot->ShowVideos(item().videosWatched(), item().videosNeeded());
+}
+
+void HomeSlot::OnClick() {
+    PlayClick();
+    if (item().IsUnlocked()) return OnUsing();
+    if (item().buyType() == BuyType::Video) OnAds();
+}
+
+void HomeSlot::OnAds() {
+    ShowRewarded("buy_slap_" + item().name(), {this, &HomeSlot::OnVideoWatched});  // for coils too
+}
+
+void HomeSlot::OnVideoWatched() {
+    const SharedItem shared = item();
+    const int watched = shared.CountVideo();
+    Raise(FinishWatchingAd{shared.rewardType(), shared.row(), shared.icon(), watched, shared.videosNeeded()});
+    if (watched >= shared.videosNeeded()) OnRewardComplete();
+    TrackShowReward();
+}
+
+void HomeSlot::OnRewardComplete() {
+    item().Unlock();
+    After(SettlingTime, [this] { OnUsing(); });
+}
+
+std::string_view CoilHome::title() const {
+    switch (type) {
+        case CoilType::SpeedCoil: return "Speed Coil";
+        case CoilType::GravityCoil: return "Gravity Coil";
+        case CoilType::FusionCoil: return "Fusion Coil";
+        default: return "";
+    }
+}
+
+void CoilHome::OnUsing() {
+    if (EquipProfile().ToggleEquipCoil(type)) return SetInfo();
+    Log::Info("Không thể equip thêm coil (đã đủ slot).");
+}
+
+void CoilHome::ApplyAllCoilEffects() {
+    auto& level = Level();
+    level.canMoveFaster = EquipProfile().IsCoilEquipped(CoilType::SpeedCoil);
+    level.canDoubleJump = EquipProfile().IsCoilEquipped(CoilType::GravityCoil);
+    level.isFusionCoil = EquipProfile().IsCoilEquipped(CoilType::FusionCoil);
+    level.ApplyCoilJump(level.canDoubleJump, level.isFusionCoil);
+}
+
+std::string_view SlapHome::title() const {
+    switch (type) {
+        case SlapType::InfinitySlap: return "无尽拍打";
+        case SlapType::CosmicSlap: return "宇宙拍打";
+        case SlapType::Hook: return "Grappling hook";
+        default: return "";
+    }
+}
+
+void SlapHome::OnUsing() {
+    EquipProfile().slapEquip = item().IsEquipped() ? SlapType::None : type;
+    for (const auto& slap : Hud().allSlaps) slap->SetInfo();
+}
+
+void SlapHome::ApplyEffect() {
+    if (type == SlapType::InfinitySlap) ShowWeapon(WeaponType::InfinitySlap, 1);
+    if (type == SlapType::CosmicSlap) ShowWeapon(WeaponType::CosmicSlap, 2);
+    if (type != SlapType::Hook) return;
+    ShowHook(true);
+    HideWeapons();
+}
+
+void SlapHome::RemoveEffect() {
+    if (type == SlapType::Hook) return ShowHook(false);
+    if (EquipProfile().slapEquip == SlapType::None) HideWeapons();  // any other has put up its own
+}
+
+void ButtonWeapon::SetUpButton(WeaponType type, Sprite sprite) {
+    weaponType = type;
+    icon->SetSprite(std::move(sprite));
+    object().SetActive(true);
+}
+
+void ButtonWeapon::ClickButtonUseWeapon() {
+    if (weaponType == WeaponType::InfinitySlap || weaponType == WeaponType::CosmicSlap) Hud().OnAttack();
+}
+
+}  // namespace Kelvora

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/render/texture.h"
+#include "modes/shared/shared.h"
+
+namespace Engine {
+class Button;
+class Image;
+class Text;
+}  // namespace Engine
+
+namespace Shared {
+
+/// The look of one button of an item bar. A mode's own component beside it says what it shows and does.
+class ItemSlot : public Component {
+public:
+    Ref<Button> button;
+    Ref<Image> icon;
+    Ref<Text> title;
+    Ref<Object> activeMarker;
+    Ref<Object> videoHolder;
+    Ref<Text> videoText;
+
+    /// The item's name lies over the foot of its icon; none is fine.
+    void Show(Sprite sprite, std::string_view name);
+    void ShowActive(bool isActive);
+
+    /// For an item that is still locked.
+    void ShowVideos(int watched, int needed);
+    void HideVideos();
+};
+
+/// An empty row at the foot of the HUD, between the thumbs.
+Object& AddItemBar(Object& hud);
+
+/// Adds a slot to the end of the row. All are of one size, in units. The first ten have the keys 1 to 0.
+ItemSlot& AddItemSlot(Object& bar, std::string name, Color color, float size = 96);
+
+}  // namespace Shared

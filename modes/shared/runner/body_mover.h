@@ -1,0 +1,51 @@
+#pragma once
+
+#include "art/layers.h"
+#include "modes/shared/runner/runner.h"
+
+namespace Shared {
+
+/// Steers a `Runner` by writing its velocity. These are the steps; a mode's tick calls those it wants, in its order.
+class BodyMover : public TickableBehaviour {
+public:
+    Ref<Runner> player;
+    Ref<Transform> came_trans;  // the stick is relative to this; the main camera when empty
+    LayerMask groundLayer = LayerMask::Of(Art::Layers::Ground);
+    LayerMask ladderLayer = LayerMask::Of(Art::Layers::Ladder);
+    LayerMask stairLayer = LayerMask::Of();  // anything tall on it stops the runner two metres short
+    float groundCheckPause = 0.5f;           // seconds after take-off in which the floor cannot end the jump
+    float _slerpRotate = 10;                 // the share of a turn made in a frame; from 1 up, all of it
+    bool isObtacleFont = false;              // while set, walking leaves the velocity alone
+
+    float currentMoveSpeed = 0;  // metres a second, however far the stick is tilted
+    float currentJumpForce = 0;  // the height of a jump in metres
+
+    /// Finds the ground, and ends a jump on any that is flat enough.
+    void RaycastGround();
+    void RaycastLadder();
+
+    /// Reads the stick into `isMove` and `dir`. False when there is no stick or no camera to steer by.
+    bool ReadJoystick();
+
+    /// Turns to `dir`, and walks or climbs.
+    void Steer();
+
+    /// Lifts the runner at a low step. True when what is ahead is too high for that.
+    bool HandleStairs();
+
+    /// False when refused: on a ladder, without control, or in a jump that allows no second.
+    bool TakeOff();
+
+    /// For a frame without control: it stops running and skids to a halt.
+    void Coast();
+
+private:
+    Vec3 Raised(float height) const { return transform().position() + Axis::Up * height; }
+    void EndJump();
+
+    Vec3 dir{};  // level, and not of unit length
+    bool isCheckGround = true;
+    Tween groundCheckResume;
+};
+
+}  // namespace Shared

@@ -1,0 +1,34 @@
+#include "modes/vannoch/content/item_bar.h"
+
+#include "art/ui/hues.h"
+#include "engine/ui/button.h"
+#include "modes/vannoch/hud/item_bar.h"
+
+namespace Vannoch {
+
+std::vector<Ref<Vh_ItemBar>> AddItemBars(Object& hud) {
+    using Role = Vh_ItemBar::ItemRole;
+    using enum SlapType;
+
+    Object& row = Shared::AddItemBar(hud);
+    const auto add = [&](std::string_view name, Role role, Color color) -> Vh_ItemBar& {
+        auto& slot = Shared::AddItemSlot(row, fmt::format("Item{}", name), color);
+        auto& bar = slot.object().Add<Vh_ItemBar>();
+        bar.role = role;
+        bar.slot = slot;
+        slot.button->onClick.Add(&bar, &Vh_ItemBar::OnClick);
+        return bar;
+    };
+
+    for (const SlapType slap : {NormalSlap, IceSlap, VineSlap, InfinitySlap, CosmicSlap}) {
+        add(EnumName(slap), Role::Slap, Art::Hue::Slate).slapType = slap;
+    }
+    for (const CoilType coil : {CoilType::SpeedCoil, CoilType::GravityCoil, CoilType::FusionCoil}) {
+        add(EnumName(coil), Role::Coil, Art::Hue::Blue).coilType = coil;
+    }
+    add("X2Cash", Role::X2Cash, Art::Hue::Orange);
+    add("X2Speed", Role::X2Speed, Art::Hue::Orange);
+    return row.FindAllInChildren<Vh_ItemBar>(Inactive::Include);
+}
+
+}  // namespace Vannoch
