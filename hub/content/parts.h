@@ -28,14 +28,20 @@ inline constexpr int Debug = LowestHubOrder + 80;
 /// Hidden from the moment it is built, so that it can be shown before it has started.
 void StartHidden(BaseUI& panel);
 
-/// A panel that pops up over a dimmed game.
+/// Makes `root` a panel that pops up over a dimmed game.
 template <std::derived_from<BaseUI> T>
-T& AddPopUp(Object& parent, std::string name, int order) {
-    auto& panel = AddPanel<T>(AddRect(parent, std::move(name)), order);
+T& MakePopUp(Object& root, int order) {
+    auto& panel = AddPanel<T>(root, order);
     panel.UiElement().inAnimation = Transition::PopIn();
     panel.UiElement().outAnimation = Transition::PopOut();
     StartHidden(panel);
     return panel;
+}
+
+/// The same on a new child.
+template <std::derived_from<BaseUI> T>
+T& AddPopUp(Object& parent, std::string name, int order) {
+    return MakePopUp<T>(AddRect(parent, std::move(name)), order);
 }
 
 /// An opaque, sunlit gradient over the whole screen, in place of the world.

@@ -33,6 +33,11 @@ Template<NpcController> GuardTemplate(int house);
 /// A rival in the skin of that number.
 Template<fyBotController> BotTemplate(int skin);
 
+// In progress.cpp: the upgrade, rebirth and book panels, the two boards, and the free zibbit.
+void AddProgressPanels(fyPoolUI& pool);
+void AddLeaderboards(Object& plaza);
+void AddRatingOffer(fyGameController& controller);
+
 /// Empty for a number that is no zibbit's.
 Template<FyZibbit> ZibbitTemplate(int type);
 

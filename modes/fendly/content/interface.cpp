@@ -1,11 +1,13 @@
 #include "art/ui/theme.h"
 #include "core/ui/ui_panel.h"
 #include "hub/content/kit.h"
+#include "hub/content/parts.h"
 #include "hub/kit/input_keyboard.h"
 #include "modes/fendly/content/content.h"
 #include "modes/fendly/content/layout.h"
 #include "modes/fendly/hud/next_step.h"
 #include "modes/fendly/hud/ui_manager.h"
+#include "modes/fendly/progress/ad_break_panel.h"
 
 namespace Fendly {
 namespace {
@@ -97,6 +99,7 @@ fyUiMainManager& AddInterface(Object& root, fyGameController& controller) {
     ui.joystickMove = Theme::AddJoystick(root, "Move");
     ui.ingamePanel = AddHud(root);
     ui.warningPanel = WarningPanelTemplate(Layout::Order::Warning).Instantiate({.parent = root});
+    ui.adbreakPanel = AddPopUp<fyAdbreakPanel>(root, "AdBreak", Layout::Order::AdBreak);
     ui.txtNotMoney = Shared::AddNotice(root, "NotEnoughMoney", "Not enough cash!");
     ui.txtNotEnoughSLotSpace = Shared::AddNotice(root, "NoRoom", "Your house is full! Sell a zibbit or open a slot.");
 

@@ -6,6 +6,7 @@
 #include "hub/content/kit.h"
 #include "modes/fendly/content/content.h"
 #include "modes/fendly/content/layout.h"
+#include "modes/fendly/progress/upgrade_speed.h"
 #include "modes/fendly/world/map_manager.h"
 #include "modes/fendly/world/signs.h"
 #include "modes/fendly/world/slot_ads.h"
@@ -99,6 +100,7 @@ void AddBoxPad(Object& parent) {
 void AddUpgradePad(Object& parent) {
     Object& pad = AddStation(parent, "UpgradePad", UpgradePad, Hue::Green, "SPEED UP", "Reach rarer zibbits!");
     Level::Prop(*pad.FindChild("Display"), "bolt", {});
+    pad.Add<fyShowUpgradePanel>();
 }
 
 template <class Zone>
@@ -125,6 +127,8 @@ void AddPlaza(Object& map, fyGameController& controller) {
     controller.zoneTranformerBox = AddBoxZone<ZoneTranformerBox>(plaza, "BoxZone", BoxPad, {3, 3});
     controller.shopPoint = plaza.AddChild("ShopPoint", Shop.position + Yaw(Shop.yaw) * Vec3{0, 0, 4});
     controller.posFree = plaza.AddChild("PosFree", FreeZibbit.position, Yaw(FreeZibbit.yaw)).SetActive(false);
+    AddRatingOffer(controller);
+    AddLeaderboards(plaza);
 }
 
 }  // namespace Fendly

@@ -33,6 +33,7 @@ void AddManager(Scene& scene) {
     pool.allBots = decltype(pool.allBots)(BotTemplate);
     pool.botLookCount = static_cast<int>(Art::SkinNames().size());
     pool.effectDict = decltype(pool.effectDict)(EffectTemplate);
+    AddProgressPanels(manager.fyPoolUI);
 }
 
 fyGameController& AddController(Scene& scene) {

@@ -20,7 +20,6 @@ std::string Spaced(std::string_view name) {
 /// Every creature in every variant.
 std::vector<RawFyZibbit> ReadZibbits(const Data& file) {
     const int secondsInPrice = file.Get<int>("secondsOfIncomeInSellPrice");
-    const int lastRivalHouse = file.Get<int>("lastHouseOnShowAtRivals");
     std::vector<RawFyZibbit> rows;
     for (const Data& creature : file["creatures"].Items()) {
         const auto name = creature.Get<std::string>("name");
@@ -38,7 +37,7 @@ std::vector<RawFyZibbit> ReadZibbits(const Data& file) {
                             .Money = money,
                             .VariantType = variant,
                             .Name = rule.Get<std::string>("prefix") + Spaced(name),
-                            .takeData = house <= lastRivalHouse,
+                            .takeData = true,
                             .look = {name, static_cast<Art::ZibbitVariant>(variant)}});
         }
     }

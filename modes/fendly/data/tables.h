@@ -16,7 +16,7 @@ struct RawFyZibbit {
     int Money = 0;  // a second, in a slot at home
     Fendly::VariantType VariantType{};
     std::string Name;       // as the player reads it
-    bool takeData = false;  // rivals may start with it
+    bool takeData = false;  // it is in the book, and rivals may start with it
     Art::ZibbitLook look;
 
     /// "TimCheese" or "TimCheese_Golden", as analytics spell it.

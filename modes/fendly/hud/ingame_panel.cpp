@@ -6,6 +6,8 @@
 #include "modes/fendly/game_manager.h"
 #include "modes/fendly/hud/ui_manager.h"
 #include "modes/fendly/player/player_controller.h"
+#include "modes/fendly/progress/collection_panel.h"
+#include "modes/fendly/progress/rebirth_panel.h"
 #include "modes/fendly/world/slot.h"
 
 namespace Fendly {
@@ -154,6 +156,8 @@ void fyIngamePanel::OpenShopSkin() {
 }
 
 void fyIngamePanel::OpenCollection() {
+    Ui().CheckSpawnCollectionPanel();
+    Ui().collectionPanel->Open();
     PlaySound(FendlySoundType::SFX_Button);
     Profile().hasNewZibbit = false;
     Profile().Save();
@@ -161,6 +165,8 @@ void fyIngamePanel::OpenCollection() {
 }
 
 void fyIngamePanel::OpenRebirth() {
+    Ui().CheckRebirthPanel();
+    Ui().rebirthPanel->SetInfo();
     PlaySound(FendlySoundType::SFX_Button);
 }
 

@@ -2,6 +2,10 @@
 
 #include "hub/kit/panel_spawning.h"
 #include "modes/fendly/game_manager.h"
+#include "modes/fendly/progress/ad_break_panel.h"
+#include "modes/fendly/progress/collection_panel.h"
+#include "modes/fendly/progress/rebirth_panel.h"
+#include "modes/fendly/progress/upgrade_speed.h"
 
 namespace Fendly {
 namespace {
@@ -13,6 +17,18 @@ void CheckSpawn(fyUiMainManager& manager, Ref<Panel>& panel, const Template<Pane
 }
 
 }  // namespace
+
+void fyUiMainManager::CheckSpawnCollectionPanel() {
+    CheckSpawn(*this, collectionPanel, Manager().fyPoolUI.collectionPanel);
+}
+
+void fyUiMainManager::CheckSpawnUpgradeSpeedPanel() {
+    CheckSpawn(*this, upgradeSpeedPanel, Manager().fyPoolUI.upgradeSpeedPanel);
+}
+
+void fyUiMainManager::CheckRebirthPanel() {
+    CheckSpawn(*this, rebirthPanel, Manager().fyPoolUI.rebirthPanel);
+}
 
 void fyUiMainManager::ShowNotEnoughMoney() {
     txtNotMoney->Show();
@@ -27,6 +43,8 @@ void fyUiMainManager::JoyStick(bool isShow) {
     TouchField->object().SetActive(isShow);
 }
 
-void fyUiMainManager::RestartAdBreak() {}
+void fyUiMainManager::RestartAdBreak() {
+    adbreakPanel->StartCooldown();
+}
 
 }  // namespace Fendly

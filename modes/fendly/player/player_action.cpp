@@ -5,6 +5,8 @@
 #include "modes/fendly/game_manager.h"
 #include "modes/fendly/hud/ui_manager.h"
 #include "modes/fendly/player/player_controller.h"
+#include "modes/fendly/progress/rating_on_map.h"
+#include "modes/fendly/tracking_names.h"
 #include "modes/fendly/world/map_manager.h"
 #include "services/services.h"
 
@@ -149,7 +151,7 @@ void fyPlayerAction::AttackedByBoss() {
     if (!playerController->isTransformed) return;
     playerController->isDie = true;
     Controller().RespawnPlayer();
-    TrackingManager::TrackEvent("die_count", "count", "");
+    TrackingManager::TrackEvent(TrackingEventLucky::DIE_COUNT, TrackingParameterLucky::COUNT, "");
 }
 
 void fyPlayerAction::EndEscape() {
@@ -166,7 +168,8 @@ void fyPlayerAction::EndEscape() {
 void fyPlayerAction::BringZibbitToZone() {
     if (!playerController->curZibbit) return;
     Carry();
-    TrackingManager::TrackEvent("zibbit_catch", "count", playerController->curZibbit->data->TypeName());
+    TrackingManager::TrackEvent(TrackingEventLucky::ZIBBIT_CATCH, TrackingParameterLucky::COUNT,
+                                playerController->curZibbit->data->TypeName());
 }
 
 void fyPlayerAction::Carry() {
@@ -193,7 +196,7 @@ void fyPlayerAction::PutZibbitToPlayerHouse() {
     DestroyHoldingZibbitBeforeMoveBox();
     Profile().UnlockZibbit(type);
     PlaySound(FendlySoundType::PutItem);
-    zibbitPlaced();
+    Controller().FyRatingOnMap->OnZibBitPlacedSuccess();
 }
 
 bool fyPlayerAction::CanPlayerHouseReceiveZibbit() {
@@ -203,7 +206,8 @@ bool fyPlayerAction::CanPlayerHouseReceiveZibbit() {
 void fyPlayerAction::TakeFreeZibbit() {
     if (playerController->curZibbit) return;
     if (!CanPlayerHouseReceiveZibbit()) return Ui().ShowNotEnoughSLotSpace();
-    freeZibbitReached();
+    SpawnRatingZibbitForPlayer(Controller().FyRatingOnMap->epicRewardType);
+    Controller().FyRatingOnMap->CleanUpEpicReward();
 }
 
 void fyPlayerAction::SpawnRatingZibbitForPlayer(ZibbitType type) {

@@ -15,8 +15,6 @@ public:
     Ref<Object> boxObject;  // shown in place of the model from the start of a ride until the draw
     Ref<Object> _stunFx;
     float boxStopDistance = 0.05f;  // metres
-    Signal<> zibbitPlaced;
-    Signal<> freeZibbitReached;  // empty-handed, and with room for it at home
 
     /// Rides from one point to the other at the gauge's speed. Refused while riding, caught, escaping or dead.
     Task MoveAsBox(Vec3 from, Vec3 to);

@@ -5,6 +5,7 @@
 #include "modes/kelvora/content/content.h"
 #include "modes/kelvora/content/layout.h"
 #include "modes/kelvora/player/die_panel.h"
+#include "modes/kelvora/progress/ad_break_panel.h"
 #include "modes/kelvora/ui/in_game_panel.h"
 #include "modes/kelvora/ui/particle_image_controller.h"
 #include "modes/kelvora/ui/purchase_panel.h"
@@ -91,6 +92,7 @@ kvUiMainManager& AddInterface(Scene& scene) {
     ui.inGamePanel = AddHud(canvas);
     ui.diePanel = AddDiePanel(canvas, Layout::Order::Die);
     ui.PurchasePanel = AddPurchasePanel(canvas);
+    AddPopUp<AdbreakPanel>(canvas, "AdBreak", Layout::Order::AdBreak);
     AddCashEffect(ui);
     return ui;
 }

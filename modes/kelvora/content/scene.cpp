@@ -1,4 +1,5 @@
 #include "art/level/scenery.h"
+#include "art/ui/hues.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "hub/content/kit.h"
@@ -9,10 +10,12 @@
 #include "modes/kelvora/content/layout.h"
 #include "modes/kelvora/content/tower.h"
 #include "modes/kelvora/player/player_controller.h"
+#include "modes/kelvora/progress/leaderboard.h"
 #include "modes/kelvora/traps/push_block.h"
 #include "modes/kelvora/world/admin_command.h"
 #include "modes/kelvora/world/game_controller.h"
 #include "modes/kelvora/world/game_manager.h"
+#include "modes/shared/leaderboard/board_display.h"
 
 namespace Kelvora {
 
@@ -33,6 +36,12 @@ void AddGameManager(Scene& scene) {
     game.rawInterData = RawInterDataData::Load();
 }
 
+void AddBoard(Object& map) {
+    const auto [position, yaw] = Layout::Leaderboard;
+    const Shared::BoardLook look{"Leaderboard", "TOP CLIMBERS", "trophy", Art::Hue::Blue};
+    Shared::AddLeaderboard<kvLeaderBoardManager>(map, position, yaw, look).abbreviatesScores = false;
+}
+
 void AddMap(Scene& scene, kvGameController& level) {
     Object& map = scene.Add("Map");
     map.Add<Environment>(Art::Level::Sky("candy"));
@@ -40,6 +49,7 @@ void AddMap(Scene& scene, kvGameController& level) {
     level.checkPointController = tower.checkPoints;
     level.WinEffect = tower.fireworks;
     level.gatePlayer = map.AddChild("Gate", Layout::FirstCorner);
+    AddBoard(map);
     level.mapManager = map.Add<MapManager>();
     level.mapManager->allPushBlocks = map.FindAllInChildren<PushBlock>();
 }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "modes/shared/leaderboard/leaderboard.h"
+
+namespace Engine {
+class Image;
+class Text;
+}  // namespace Engine
+
+namespace Shared {
+
+/// The face of a leaderboard.
+class BoardDisplay : public Component {
+public:
+    struct Item {
+        Ref<Text> rankTxt, nameTxt, scoreTxt;
+        Ref<Image> PlayerColor;
+    };
+
+    std::vector<Item> LeaderBoardItems;  // top to bottom
+    bool abbreviatesScores = true;
+
+    /// Fills the items with the rows until either runs out.
+    void SetInfo(const BoardRows& rows);
+
+    /// Gold, silver and bronze; below them the player stands out from alternating rows.
+    static Color RowColor(int rank, bool isPlayer);
+};
+
+struct BoardLook {
+    std::string name;  // of its object
+    std::string_view title;
+    std::string_view icon;  // beside each score
+    Color color;
+};
+
+/// Stands a board on the map, to be read from where `yaw` points. Returns its face.
+BoardDisplay& AddBoardDisplay(Object& parent, Vec3 position, float yaw, const BoardLook& look);
+
+/// The same, kept filled by a new `Manager`.
+template <std::derived_from<Leaderboard> Manager>
+BoardDisplay& AddLeaderboard(Object& parent, Vec3 position, float yaw, const BoardLook& look) {
+    BoardDisplay& display = AddBoardDisplay(parent, position, yaw, look);
+    display.object().Add<Manager>().leaderboardPanel = display;
+    return display;
+}
+
+// The two boards that the collecting modes have.
+inline const BoardLook MoneyBoardLook{"MoneyBoard", "RICHEST", "cash", Color::Hex(0x3fb84a)};
+inline const BoardLook SpeedBoardLook{"SpeedBoard", "FASTEST", "speed", Color::Hex(0xff9a33)};
+
+}  // namespace Shared
