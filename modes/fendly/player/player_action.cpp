@@ -14,6 +14,7 @@ namespace Fendly {
 namespace {
 
 constexpr int NormalPose = 0, CarryPose = 1;
+constexpr float CaughtLookHeight = 0.9f;  // metres: the close-up takes in the guard under the box
 constexpr float CarriedScale = 0.7f;
 constexpr float HopHeight = 0.45f;  // metres, of the zibbit that the player escapes as
 constexpr float HopsPerSecond = 4;
@@ -101,6 +102,8 @@ void fyPlayerAction::CancelMoveAsBox() {
 void fyPlayerAction::SetCaughtByNpc(bool caught) {
     playerController->isCaughtByNpc = caught;
     playerController->controller->SetEnabled(!caught);
+    playerController->lookAtPoint->SetLocalPosition(Axis::Up *
+                                                    (caught ? CaughtLookHeight : Shared::Walker::LookHeight));
     ClearActions();
     if (caught) {
         StopKnockBack();

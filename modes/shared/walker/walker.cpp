@@ -12,7 +12,6 @@ namespace {
 using Common::CharacterType;
 
 constexpr float BodyRadius = 0.4f;       // metres
-constexpr float LookHeight = 2.2f;       // just over the head, so the middle of the screen shows the way
 constexpr float LadderProbeHeight = 1;   // metres
 constexpr float StickThreshold = 0.1f;   // of a full deflection
 constexpr float GroundHugSpeed = -2;     // metres a second

@@ -14,6 +14,8 @@ namespace Shared {
 /// a mode's player puts them in order and adds its own rules.
 class Walker : public TickableBehaviour, public ITarget {
 public:
+    static constexpr float LookHeight = 2.2f;  // metres: just over the head, so the screen's middle shows the way
+
     PlayerConfig config;
     Lunvik::GroundCheckConfig groundCheck;
     LayerMask ladderLayer = LayerMask::Of(Art::Layers::Ladder);
