@@ -8,7 +8,9 @@ namespace Kelvora {
 ModeRecord Mode() {
     return {.id = MiniGameID::Kelvora,
             .scene = {.name = "Kelvora", .recipe = BuildScene},
-            .loaded = &CommonLoadingPanel::KelvoraLoaded};
+            .loaded = &CommonLoadingPanel::KelvoraLoaded,
+            .picture = BuildPicture,
+            .pictureView = PictureView()};
 }
 
 }  // namespace Kelvora

@@ -1,5 +1,6 @@
 #include "tools/playtest/pilot.h"
 
+#include "art/layers.h"
 #include "engine/nav/nav_path.h"
 #include "engine/nav/navigation.h"
 #include "engine/physics/physics.h"
@@ -50,6 +51,8 @@ public:
     Trip(Session& session, Vec3 goal, Ref<Object> target)
         : session(session), player(Player()), target(target), follows(target), goal(goal), feet(FeetOf(*player)) {}
 
+    bool leaps = false;  // begins with a jump
+
     void Run(float seconds) {
         const double deadline = session.time() + seconds;
         bool arrived = false;
@@ -59,8 +62,8 @@ public:
             session.RunFrames();
         }
         Hands::HoldJump(false);
-        Hands::HoldStick(session, {});
         if (arrived) return;
+        Hands::HoldStick(session, {});
         throw Failure("stopped at {:.1f} {:.1f} {:.1f}, {:.1f} m from the goal{}", feet.x, feet.y, feet.z,
                       Distance(feet, goal), hasStick ? "" : "; no joystick is within reach");
     }
@@ -95,7 +98,9 @@ private:
             path = Navigation::FindPath(feet, goal);
             if (!path.empty()) path.pop_back();  // the goal itself may lie just off the mesh
         }
-        const bool stuck = frame > 0 && FlatDistance(feet, std::exchange(lastLookAt, feet)) < LeastProgress;
+        const Vec3 before = std::exchange(lastLookAt, feet);
+        const bool climbs = IsAtLadder() && feet.y > before.y;
+        const bool stuck = frame > 0 && !climbs && FlatDistance(feet, before) < LeastProgress;
         stuckLooks = stuck && hasStick ? stuckLooks + 1 : 0;
         if (stuckLooks > JumpsBeforeDetour) {
             // Each detour is longer than the last, and to the other side.
@@ -114,7 +119,15 @@ private:
 
         const float braking = FlatDistance(feet, goal) / std::max(stride * BrakingFrames, ArrivalRadius);
         const Vec3 push = Yaw(yaw - CameraYaw()) * Axis::Forward * std::clamp(braking, LeastDeflection, 1.0f);
-        const bool mustJump = IsGrounded() && (stuckLooks > 0 || IsGapAhead(Yaw(yaw) * Axis::Forward, next));
+        const Vec3 heading = Yaw(yaw) * Axis::Forward;
+        const bool atGap = IsGrounded() && IsGapAhead(heading, next);
+        if (IsGrounded() && !leaps && (IsHazardAhead(heading) || (atGap && !IsFloorAt(goal)))) {
+            lastLookAt = Vec3(Infinity);  // waiting is not being stuck
+            Hands::HoldStick(session, {});
+            return;
+        }
+
+        const bool mustJump = atGap || (IsGrounded() && (stuckLooks > 0 || (leaps && frame == 0)));
         if (mustJump && frame > jumpUntil) jumpUntil = frame + JumpFrames;
         Hands::HoldJump(frame < jumpUntil);
         hasStick = Hands::HoldStick(session, {push.x, push.z});
@@ -124,6 +137,22 @@ private:
         constexpr float Radius = 0.3f, Tolerance = 0.25f;
         const Vec3 knees = feet + Axis::Up * (2 * Radius);
         return Physics::SphereCast(knees, Radius, Axis::Down, Radius + Tolerance, {}, Triggers::Ignore).has_value();
+    }
+
+    bool IsAtLadder() const {
+        return Physics::CheckSphere(feet + Axis::Up, ArmsLength, LayerMask::Of(Art::Layers::Ladder));
+    }
+
+    /// A hazard as tall as the player, such as a gate that will open.
+    bool IsHazardAhead(Vec3 direction) const {
+        constexpr float Ahead = 1.2f, HeadHeight = 1.7f;
+        return Physics::Raycast(feet + Axis::Up * HeadHeight, direction, Ahead, LayerMask::Of(Art::Layers::Hazard))
+            .has_value();
+    }
+
+    /// Not while a platform that comes and goes is away.
+    static bool IsFloorAt(Vec3 point) {
+        return Physics::Raycast(point + Axis::Up, Axis::Down, 2 * ArrivalHeight, {}, Triggers::Ignore).has_value();
     }
 
     /// A drop that leads down to where it is going is no gap.
@@ -153,10 +182,27 @@ private:
 
 void GoTo(Session& session, Vec3 point, float seconds) {
     Trip(session, point, nullptr).Run(seconds);
+    Hands::HoldStick(session, {});
 }
 
 void GoTo(Session& session, Object& target, float seconds) {
     Trip(session, target.position(), target).Run(seconds);
+    Hands::HoldStick(session, {});
+}
+
+void Follow(Session& session, const Object& route, float secondsEach) {
+    for (const auto& marker : route.children()) {
+        if (marker->name() == "Climb") {
+            // Only a stick that is pushed forward climbs; the way to the next marker does the rest.
+            Hands::HoldStick(session, {});
+            Look(session, marker->yaw());
+            continue;
+        }
+        Trip trip(session, marker->position(), nullptr);
+        trip.leaps = marker->name() == "Leap";
+        trip.Run(secondsEach);
+    }
+    Hands::HoldStick(session, {});
 }
 
 void Look(Session& session, float yaw) {

@@ -11,6 +11,10 @@ void GoTo(Session& session, Vec3 point, float seconds);
 /// away, shown a panel or see the object vanish: that is what portals, pads and pick-ups do.
 void GoTo(Session& session, Object& target, float seconds);
 
+/// Goes to each child of `route` in turn, without stopping. One called "Leap" is jumped to from the one before;
+/// one called "Climb" faces a ladder.
+void Follow(Session& session, const Object& route, float secondsEach);
+
 /// Turns the main camera to that yaw.
 void Look(Session& session, float yaw);
 

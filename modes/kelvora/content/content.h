@@ -2,6 +2,10 @@
 
 #include "modes/kelvora/kelvora.h"
 
+namespace Engine {
+struct PortraitSettings;
+}
+
 // The recipes that the scene is put together from.
 namespace Kelvora {
 
@@ -11,6 +15,10 @@ class PurchasePanel;
 class WinPanel;
 
 void BuildScene(Scene& scene);
+
+/// The picture of the mode in the hub.
+void BuildPicture(Object& root);
+PortraitSettings PictureView();
 
 /// The island that the tower stands on, and all that floats around it.
 void AddPlaza(Object& map);

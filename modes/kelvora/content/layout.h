@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/place.h"
-#include "modes/kelvora/kelvora.h"
+#include "modes/kelvora/data/stages.h"
 
 /// Where things are. The player starts at the origin, on the plaza, and looks along +Z at the gate of stage 1.
 namespace Kelvora::Layout {
@@ -13,9 +13,8 @@ struct Spot {
 };
 
 /// The course winds clockwise round the keep, along the sides of a square.
-inline constexpr float Side = 60;  // metres
 inline constexpr Vec3 FirstCorner{0, 0, 30};
-inline constexpr Vec3 TowerCenter = FirstCorner + Vec3{Side / 2, 0, Side / 2};
+inline constexpr Vec3 TowerCenter = FirstCorner + Vec3{Leg::Length / 2, 0, Leg::Length / 2};
 inline constexpr Vec3 Start{0, 0, -4};
 
 /// Stands line the avenue to the gate: coils and slaps on the left, outfits on the right. Each has 6 m of room.
@@ -25,9 +24,9 @@ inline constexpr std::array<Spot, 3> OutfitStands{{{{11, 0, 2}, 270}, {{11, 0, 9
 inline constexpr Spot Leaderboard{{19, 0, 24}, 215};
 inline constexpr Vec3 BotSpawnCenter{0, 0.05f, 14}, BotSpawnSize{10, 0.1f, 12};
 
-/// The camera's way from the summit down to the player: about 430 m.
-inline constexpr std::array<Vec3, 6> IntroFlight{
-    {{-110, 215, -80}, {-25, 190, 5}, {-50, 130, -20}, {-40, 70, -30}, {0, 14, -40}, {0, 5, -13}}};
+/// The camera looks the way that it flies: up at the whole tower from afar, then down to the player.
+inline constexpr std::array<Vec3, 5> IntroFlight{
+    {{-150, 95, -215}, {-85, 108, -118}, {-42, 70, -66}, {0, 10, -34}, {0, 5, -13}}};
 
 /// Sorting orders of the panels. A dimmed background takes the order below its panel.
 namespace Order {

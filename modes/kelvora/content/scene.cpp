@@ -45,6 +45,8 @@ void AddBoard(Object& map) {
 void AddMap(Scene& scene, kvGameController& level) {
     Object& map = scene.Add("Map");
     map.Add<Environment>(Art::Level::Sky("candy"));
+    AddPlaza(map);
+    AddSkyline(map);
     const Tower tower = AddTower(map);
     level.checkPointController = tower.checkPoints;
     level.WinEffect = tower.fireworks;
@@ -55,7 +57,7 @@ void AddMap(Scene& scene, kvGameController& level) {
 }
 
 void AddCameras(Scene& scene, kvGameController& level) {
-    constexpr float IntroSpeed = 70;  // metres a second
+    constexpr float IntroSpeed = 55;  // metres a second
     level._CameraController = AddCameraRig(scene.Add("CameraRig"));
     level.introCameraController = AddIntroCamera(scene.Add("IntroCamera"), *level._CameraController->_MainCamera,
                                                  {Layout::IntroFlight.begin(), Layout::IntroFlight.end()}, IntroSpeed);

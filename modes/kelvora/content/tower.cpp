@@ -1,18 +1,149 @@
 #include "modes/kelvora/content/tower.h"
 
-#include "art/effects/effects.h"
-#include "art/level/level.h"
+#include "art/ui/hues.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/ui/world_text.h"
 #include "modes/kelvora/content/layout.h"
+#include "modes/kelvora/content/pieces.h"
 #include "modes/kelvora/world/check_point.h"
 
 namespace Kelvora {
 
+namespace Hue = Art::Hue;
+
+namespace {
+
+// Metres.
+constexpr float HalfCorner = Leg::CornerSize / 2;
+constexpr float Brink = HalfCorner - 1.5f;  // from a corner's middle to where a climber lands or takes off
+constexpr float SummitRise = 7;
+
+constexpr Vec2 CheckPointPause{1, 4};  // seconds that a rival rests there
+
+Material PaintOf(const Stage& stage) {
+    return {.color = stage.color, .pattern = stage.pattern, .patternSize = 3};
+}
+
+/// Lays the course from the ground up. It always stands on the middle of a corner, facing along the next leg.
+class TowerBuilder {
+public:
+    explicit TowerBuilder(Object& root) : root(root), checkPoints(root.Add<CheckPointController>()) {
+        AddCheckPoint(root.AddChild("Start", Layout::Start));
+    }
+
+    void AddStage(const Stage& stage, int number) {
+        Object& group = BeginGroup(fmt::format("Stage{}", number));
+        const float bottom = corner.y;
+        for (const Leg& leg : stage.legs) {
+            Object& frame = AddCorner(group, PaintOf(stage));
+            Kit::Prop(frame, stage.prop, {0.9f - HalfCorner, 0, 0.9f - HalfCorner}, {.scale = 0.7f, .solid = false});
+            if (&leg == &stage.legs.front()) AddGateway(frame, stage, number);
+            AddLeg(frame, leg, PaintOf(stage));
+        }
+        AddKeepFloor(group, stage, bottom, corner.y);
+    }
+
+    /// Stairs lead from the last corner over the keep's shoulder to its roof.
+    Tower Finish() {
+        Object& group = BeginGroup("Summit");
+        const Material gold{.color = Hue::Yellow, .pattern = Pattern::Checker, .patternSize = 3};
+        Object& frame = AddCorner(group, gold);
+        AddCheckPoint(frame);
+
+        const Vec3 inwards = Flat(Layout::TowerCenter - corner);
+        Object& way = group.AddChild("Way", corner, Yaw(YawOf(inwards)));
+        const Vec3 foot{0, 0, 3}, head{0, SummitRise, Length(inwards) - SummitRadius + 0.3f};
+        Kit::Stairs(way, foot, head, 6, {Hue::Red});
+        Object& roof = way.AddChild("Roof", {0, SummitRise, Length(inwards)});
+        trail.Walk(way, foot);
+        trail.Walk(way, head);
+        trail.Walk(roof, {});
+        return {checkPoints, AddSummit(roof), std::move(trail.waypoints)};
+    }
+
+private:
+    Object& BeginGroup(std::string name) {
+        Object& group = root.AddChild(std::move(name));
+        trail.markers = group.AddChild("Route");
+        return group;
+    }
+
+    Object& AddCorner(Object& group, const Material& paint) {
+        Object& frame = group.AddChild("Leg", corner, Yaw(yaw));
+        if (corner.y > 0) {
+            AddSlab(frame, {}, Vec2(Leg::CornerSize), paint);
+            AddBracket(frame, paint.color);
+            trail.Jump(frame, {Brink, 0, 0});
+        }
+        trail.Walk(frame, {});
+        return frame;
+    }
+
+    /// Ties a corner to the keep's turret.
+    static void AddBracket(Object& frame, Color color) {
+        Object& bracket = frame.AddChild("Bracket", Axis::Down * 1.6f, Euler(25, 45, 0));
+        Kit::Block(bracket, "Beam", {0, 0, 8}, {1.8f, 1.6f, 15}, {color.Darker(0.25f)},
+                   {.solid = false, .castsShadow = false});
+    }
+
+    void AddGateway(Object& frame, const Stage& stage, int number) {
+        Kit::Arch(frame, {0, 0, HalfCorner - 0.5f}, 180, Leg::CornerSize - 1, 6.5f,
+                  fmt::format("{}  {}", number, stage.name), stage.color);
+        Kit::Sign(frame, {-HalfCorner - 2.4f, -0.6f, HalfCorner - 1.2f}, 155, stage.hint, Hue::Slate, {4.6f, 2.4f});
+        if (number > 1) AddCheckPoint(frame);
+    }
+
+    void AddCheckPoint(Object& frame) {
+        constexpr Kit::Options Lit{.isStatic = false, .solid = false, .castsShadow = false};
+        const int id = static_cast<int>(checkPoints.allCheckPoints.size());
+        Object& zone = Kit::Zone(frame, fmt::format("CheckPoint{}", id), {}, {Leg::CornerSize, 4, Leg::CornerSize});
+        auto& checkPoint = zone.Add<CheckPoint>();
+        checkPoint.ID = id;
+        checkPoints.allCheckPoints.emplace_back(checkPoint);
+
+        Kit::Drum(zone, "Rim", Axis::Up * 0.04f, 5, 0.1f, {Hue::Paper}, Kit::Decoration);
+        checkPoint.lights.emplace_back(
+            Kit::Drum(zone, "Light", Axis::Up * 0.07f, 4.2f, 0.1f, {}, Lit).Get<MeshRenderer>());
+        if (id == 0) return;
+
+        const Vec3 pole{HalfCorner - 0.6f, 4.4f, 0.6f - HalfCorner};
+        Kit::Drum(zone, "Pole", pole, 0.22f, pole.y, {Hue::Paper}, Kit::Decoration);
+        Object& flag = Kit::Block(zone, "Flag", pole + Vec3{0.7f, -0.1f, -0.7f}, {1.9f, 1.2f, 0.1f}, {}, Lit);
+        flag.SetLocalRotation(Yaw(45));
+        checkPoint.lights.emplace_back(flag.Get<MeshRenderer>());
+        trail.waypoints.back().waitTime = CheckPointPause;
+    }
+
+    void AddLeg(Object& frame, const Leg& leg, const Material& paint) {
+        trail.Walk(frame, {0, 0, Brink});
+        float height = 0, distance = HalfCorner;
+        for (const Step& step : leg.steps) {
+            height += step.rise;
+            distance += leg.gap;
+            AddPiece({frame.AddChild(EnumName(step.piece) + "Step", {step.side, height, distance + step.length / 2}),
+                      step, paint, trail});
+            height += step.climb;
+            distance += step.length;
+        }
+        corner = frame.TransformPoint({0, height + Leg::CornerRise, Leg::Length});
+        yaw += 90;
+    }
+
+    Object& root;
+    CheckPointController& checkPoints;
+    Trail trail;
+    Vec3 corner = Layout::FirstCorner;
+    float yaw = 0;
+};
+
+}  // namespace
+
 Tower AddTower(Object& map) {
-    Tower tower{map.Add<CheckPointController>(), Art::AddEffect(map, "win")};
-    Art::Level::Ground(map, {-50, -30}, {100, 130}, {.color = Color::Hex(0x7fdc7a), .pattern = Pattern::Checker});
-    tower.checkPoints->allCheckPoints.emplace_back(map.AddChild("CheckPoint0", Layout::Start).Add<CheckPoint>());
-    return tower;
+    TowerBuilder builder(map.AddChild("Tower"));
+    int number = 0;
+    for (const Stage& stage : LoadStages()) builder.AddStage(stage, ++number);
+    return builder.Finish();
 }
 
 }  // namespace Kelvora

@@ -20,6 +20,13 @@ void GoTo(Session& session, Arguments& arguments, Answer& answer) {
     answer["position"] = player ? ToJson(player->position()) : Answer();
 }
 
+void Follow(Session& session, Arguments& arguments, Answer& answer) {
+    constexpr float LongestLeg = 15;  // seconds
+    Pilot::Follow(session, NearestCalled(arguments.Text()), LongestLeg);
+    answer["position"] = ToJson(Player().position());
+    answer["time"] = ToJson(session.time());
+}
+
 /// On top of an object that is solid.
 Vec3 PlaceToStand(const Object& object) {
     Vec3 place = object.position();
@@ -51,6 +58,7 @@ void ListObjects(Session&, Arguments& arguments, Answer& answer) {
 Commands WorldCommands() {
     return {
         {"goto", "NAME|X Y Z [S]", GoTo},
+        {"follow", "NAME", Follow},
         {"teleport", "NAME|X Y Z", Teleport},
 
         {"objects", "PATTERN", ListObjects},

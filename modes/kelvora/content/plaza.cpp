@@ -1,0 +1,96 @@
+#include "art/layers.h"
+#include "art/level/level.h"
+#include "art/level/piece_meshes.h"
+#include "art/ui/hues.h"
+#include "modes/kelvora/content/content.h"
+#include "modes/kelvora/content/layout.h"
+#include "modes/kelvora/player/die_panel.h"
+
+namespace Kelvora {
+
+using namespace Art;
+namespace Kit = Art::Level;
+
+namespace {
+
+constexpr Vec3 IslandCenter{22, 0, 46};
+constexpr float IslandRadius = 78;  // metres
+constexpr Color Turf = Color::Hex(0x7fe0a8), Blossom = Color::Hex(0xffa3d4), Lilac = Color::Hex(0xc3a6ff);
+constexpr Kit::Options Paving{.solid = false, .castsShadow = false};
+
+Vec3 Around(Vec3 center, float yaw, float radius) {
+    return center + Yaw(yaw) * Axis::Forward * radius;
+}
+
+void AddIsland(Object& plaza) {
+    const float width = 2 * IslandRadius;
+    Kit::Drum(plaza, "Island", IslandCenter, width, 4, {.color = Turf, .pattern = Pattern::Grass, .patternSize = 6},
+              {.castsShadow = false});
+    const auto build = [&](ModelBuilder& builder) {
+        builder.Add(Shapes::Cone({width - 4, 70, width - 4}, 11), {.at = Axis::Down * 39.0f,
+                                                                   .turn = {180, 0, 0},
+                                                                   .color = Color::Hex(0xb88fd0),
+                                                                   .second = Color::Hex(0x7a62b8),
+                                                                   .mix = Mix::Gradient,
+                                                                   .flat = true});
+    };
+    Kit::Show(plaza.AddChild("Rock", IslandCenter), Kit::CachedMesh("island rock", build), {}, Paving);
+
+    RandomStream random(8);
+    for (float yaw = 0; yaw < 360; yaw += 9) {
+        const Color leaves = random.Value() < 0.6f ? Blossom : Lilac;
+        Kit::Prop(plaza, "tree", Around(IslandCenter, yaw, IslandRadius - random.Range(4.0f, 13.0f)),
+                  {.yaw = yaw * 7, .scale = random.Range(1.0f, 1.6f), .color = leaves});
+        Kit::Prop(plaza, "bush", Around(IslandCenter, yaw + 4, IslandRadius - 3), {.yaw = yaw, .scale = 1.6f});
+    }
+    Kit::Scatter(plaza, {-34, 0, 30}, {-6, 0, 90}, {.kinds = {"flowers", "flowers", "toadstool", "bush"}, .count = 22});
+    Kit::Scatter(plaza, {26, 0, -8}, {70, 0, 36}, {.kinds = {"flowers", "flowers", "toadstool", "rock"}, .count = 18});
+}
+
+void AddSquare(Object& plaza) {
+    const Material tiles{.color = Color::Hex(0xfdf0f6), .pattern = Pattern::Tiles, .patternSize = 5};
+    const Material carpet{.color = Color::Hex(0xb79cff), .pattern = Pattern::Checker, .patternStrength = 0.07f};
+    Kit::Block(plaza, "Kerb", {-1, 0.01f, 9}, {53, 0.2f, 41}, {Blossom}, Paving);
+    Kit::Block(plaza, "Square", {-1, 0.02f, 9}, {51, 0.2f, 39}, tiles, Paving);
+    Kit::Block(plaza, "Avenue", {0, 0.03f, 13}, {8, 0.2f, 43}, carpet, Paving);
+    for (const float x : {-5.5f, 5.5f}) {
+        for (const float z : {-7.0f, 22.0f}) Kit::Prop(plaza, "lamp", {x, 0, z}, {.color = Lilac.Darker(0.3f)});
+    }
+    for (const float x : {-26.0f, 24.0f}) {
+        for (const float z : {-10.0f, 28.0f}) Kit::Prop(plaza, "tree", {x, 0, z}, {.color = Blossom});
+    }
+}
+
+}  // namespace
+
+void AddPlaza(Object& map) {
+    constexpr float FallDepth = 24, Expanse = 4000;  // metres
+    Object& plaza = map.AddChild("Plaza");
+    AddIsland(plaza);
+    AddSquare(plaza);
+    // Deep, so that no fall is fast enough to pass through it.
+    Kit::Zone(plaza, "Abyss", Axis::Down * (FallDepth + 40), {Expanse, 40, Expanse})
+        .SetLayer(Layers::Hazard)
+        .Add<KvPlaneDie>();
+}
+
+void AddSkyline(Object& map) {
+    constexpr float GoldenAngle = 137.5f;  // degrees; keeps neighbours in height apart
+    Object& sky = map.AddChild("Skyline");
+    RandomStream random(3);
+    float yaw = 0;
+    const auto strew = [&](std::string_view kind, int count, Vec2 heights, Vec2 radii, Vec2 scales,
+                           std::vector<Color> colors) {
+        for (int i = 0; i < count; ++i, yaw += GoldenAngle) {
+            const float height = Lerp(heights.x, heights.y, static_cast<float>(i) / static_cast<float>(count));
+            const Vec3 place = Around(Layout::TowerCenter, yaw, random.Range(radii.x, radii.y)) + Axis::Up * height;
+            Kit::Prop(sky, kind, place, {yaw, random.Range(scales.x, scales.y), colors[i % colors.size()], false});
+        }
+    };
+    strew("cloud", 44, {-42, -26}, {90, 280}, {3.5f, 6}, {Colors::White});
+    strew("cloud", 56, {15, 250}, {110, 240}, {1, 2.6f}, {Colors::White});
+    strew("island", 30, {5, 240}, {115, 210}, {1.2f, 2.6f}, {Turf, Blossom, Lilac});
+    strew("balloon", 20, {25, 255}, {70, 140}, {0.9f, 1.4f}, {Hue::Orange, Hue::Red, Hue::Blue, Hue::Yellow});
+}
+
+}  // namespace Kelvora

@@ -1,0 +1,50 @@
+#include "modes/kelvora/traps/laser.h"
+
+#include "engine/async/tweens.h"
+#include "engine/render/drawable.h"
+#include "modes/kelvora/player/player_heal.h"
+#include "modes/kelvora/traps/victim.h"
+#include "modes/kelvora/world/game_manager.h"
+
+namespace Kelvora {
+
+void Laser::OnTriggerEnter(Collider& other) {
+    const auto player = VictimOf(other);
+    if (!player || std::exchange(hasHit, true)) return;
+    PlaySound(kv_Soutype::trap);
+    player->pHeal->TakeHeal(DamageLaser);
+}
+
+void Laser::OnTriggerExit(Collider& other) {
+    if (other.HasTag(Tags::Player)) hasHit = false;
+}
+
+void Laser::OnShowTemporarily(float showDuration) {
+    show.Stop();
+    show = Run(ShowFor(showDuration));
+}
+
+Task Laser::ShowFor(float seconds) {
+    const Ref beam = object().Get<Drawable>();
+    KillTweens(*beam);
+    beam->SetAlpha(1);
+    object().SetActive(true);
+    co_await Seconds(seconds);
+    co_await FadeTo(*beam, 0, fadeTime);
+    object().SetActive(false);
+}
+
+void Laser::AddBoxColliderTrigger() {
+    const auto box = object().Find<BoxCollider>();
+    (box ? *box : object().Add<BoxCollider>()).SetTrigger();
+}
+
+Task LaserTimer::Beat() {
+    co_await Seconds(firstDelay);
+    while (true) {
+        laser->OnShowTemporarily(showDuration);
+        co_await Seconds(period);
+    }
+}
+
+}  // namespace Kelvora
