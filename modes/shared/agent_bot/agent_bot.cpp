@@ -1,0 +1,116 @@
+#include "modes/shared/agent_bot/agent_bot.h"
+
+#include "engine/nav/nav_agent.h"
+#include "engine/nav/navigation.h"
+#include "engine/physics/body.h"
+#include "modes/shared/agent_bot/bot_animator.h"
+
+namespace Shared {
+namespace {
+
+// Metres within which the mesh is looked for. A blast can leave a bot in mid-air or on top of a wall.
+constexpr float SpawnReach = 5;
+constexpr float RecoveryReach = 40;
+
+constexpr float KnockBackImpulse = 12;
+constexpr float BlastImpulse = 25;
+constexpr float BlastSpin = 15;
+constexpr float PullSeconds = 0.5f;
+constexpr float LiftSeconds = 6;
+
+}  // namespace
+
+void AgentBot::OnTickableUpdated(float dt) {
+    if (!behaviour1) return;
+    behaviour1->Update(dt);
+    AiState = behaviour1->GetCurrentState();
+}
+
+bool AgentBot::CanWalk() const { return navAgent->IsActiveAndEnabled() && navAgent->IsOnMesh(); }
+
+void AgentBot::MoveTo(Vec3 target) {
+    if (!CanWalk()) return;
+    navAgent->Resume();
+    navAgent->SetDestination(target);
+}
+
+void AgentBot::StopAgent() {
+    if (CanWalk()) navAgent->Stop();
+}
+
+bool AgentBot::IsNearDestination(float metres) const {
+    return CanWalk() && !navAgent->pathPending() && navAgent->remainingDistance() <= metres;
+}
+
+void AgentBot::StandStill() {
+    StopAgent();
+    animator1->Moving(false);
+    animator1->SetIDle();
+}
+
+void AgentBot::WaitAndReturn() {
+    After(Random().Range(3.0f, 5.0f), [this] { behaviour1->DecideNextGoal(); });
+}
+
+void AgentBot::ResetStatus() {
+    rb->SetKinematic();
+    animator1->Recover();
+    RegainMesh(SpawnReach);
+}
+
+void AgentBot::RegainMesh(float reach) {
+    navAgent->SetEnabled(true);
+    if (!navAgent->IsOnMesh()) {
+        const Vec3 at = transform().position();
+        const auto nearest = Navigation::NearestPoint(at, reach);
+        if (!nearest) {
+            return Log::Warning("[BotController] {} không thể tìm thấy NavMesh tại ({}, {}, {})", object().name(), at.x, at.y, at.z);
+        }
+        navAgent->Warp(*nearest);
+    }
+    navAgent->Resume();
+    navAgent->SetVelocity({});
+}
+
+void AgentBot::HandlePhysicalKnockback() {
+    animator1->GetHit();
+    Vec3 away = Flat(Normalized(transform().position() - LastAttackerPosition));
+    if (LengthSquared(away) < 1e-10f) away = -transform().forward();
+    rb->SetKinematic(false).SetVelocity({});
+    rb->AddImpulse((away + Axis::Up) * KnockBackImpulse);
+}
+
+void AgentBot::ApplyFreezeLogic() { animator1->animator->SetSpeed(0); }
+
+void AgentBot::ApplyPhysicsPullAndExplode() {
+    rb->SetKinematic(false);
+    Engine::MoveTo(transform(), transform().position(), PullSeconds).OnComplete(this, [this] {
+        const Vec3 way = Random().OnUnitSphere();
+        rb->AddImpulse(Vec3{way.x, std::abs(way.y) + 0.5f, way.z} * 2.0f);
+    });
+}
+
+void AgentBot::ApplyPhysicsPullAndExplodeBlackHole() {
+    rb->SetKinematic();
+    Engine::MoveTo(transform(), transform().position() + Axis::Up, LiftSeconds)
+        .SetEase(Ease::OutQuart)
+        .OnComplete(this, [this] { rb->SetKinematic(false).AddImpulse(Flat(Random().OnUnitSphere()) * 2.0f + Axis::Up); });
+}
+
+void AgentBot::ExecuteExplosion() {
+    ShowExplosion();
+    const Vec3 way{Random().Range(-1.0f, 1.0f), Random().Range(0.5f, 1.0f), Random().Range(-1.0f, 1.0f)};
+    navAgent->SetEnabled(false);
+    rb->SetKinematic(false).AddImpulse(Normalized(way) * BlastImpulse);
+    rb->AddTorqueImpulse(Random().InsideUnitSphere() * BlastSpin);
+    Log::Info("BOOM! Bot exploded.");
+}
+
+void AgentBot::RecoverFromStun() {
+    rb->SetKinematic();
+    transform().SetRotation(Yaw(transform().yaw()));
+    animator1->Recover();
+    RegainMesh(RecoveryReach);
+}
+
+}  // namespace Shared
