@@ -8,6 +8,7 @@
 #include "modes/vannoch/player/player.h"
 #include "modes/vannoch/player/player_move.h"
 #include "modes/vannoch/pool.h"
+#include "modes/vannoch/rivals/bot_spawner.h"
 #include "modes/vannoch/world/waves/tsunami_spawner.h"
 #include "services/services.h"
 
@@ -36,6 +37,8 @@ void Vh_GameController::PrepareLevel() {
 Task Vh_GameController::StartWavesAndRivals() {
     co_await NextFrame();
     tsunamSpawnController->StartSpawning();
+    aiPlayerController->SetupAI(mapController);
+    aiPlayerController->StartSpawningAI();
 }
 
 void Vh_GameController::RespawnPlayerOnly(bool resetPosition) {
@@ -67,6 +70,7 @@ Task Vh_GameController::SettleIn(Ref<Player> newcomer) {
 
 void Vh_GameController::CleanupLevel() {
     tsunamSpawnController->HardClearEnemies();
+    aiPlayerController->ClearAllAI();
     if (player) player->object().Destroy();
     player = nullptr;
     Physics::SetGravity(Physics::DefaultGravity);

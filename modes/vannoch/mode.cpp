@@ -7,10 +7,12 @@
 #include "hub/game_manager.h"
 #include "modes/vannoch/content/layout.h"
 #include "modes/vannoch/content/recipes.h"
+#include "modes/vannoch/content/rivals.h"
 #include "modes/vannoch/data/sprite_collection.h"
 #include "modes/vannoch/game_controller.h"
 #include "modes/vannoch/game_manager.h"
 #include "modes/vannoch/pool.h"
+#include "modes/vannoch/rivals/bot_spawner.h"
 #include "modes/vannoch/world/tutorial_manager.h"
 #include "modes/vannoch/world/waves/tsunami_spawner.h"
 #include "modes/vannoch/world/zibbits/zibbit_spawner.h"
@@ -30,6 +32,7 @@ Vh_GameController& AddManagers(Scene& scene) {
 
     Object& root = scene.Add("VannochLevel");
     auto& level = root.Add<Vh_GameController>();
+    level.aiPlayerController = AddRivals(root);
     level.tsunamSpawnController = root.Add<Vh_TsunamSpawnController>();
     level.zibBitSpawnController = root.Add<Vh_ZibBitSpawnController>();
     level.tutorialManager = root.Add<Vh_TutorialManager>();

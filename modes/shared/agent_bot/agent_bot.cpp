@@ -26,7 +26,9 @@ void AgentBot::OnTickableUpdated(float dt) {
     AiState = behaviour1->GetCurrentState();
 }
 
-bool AgentBot::CanWalk() const { return navAgent->IsActiveAndEnabled() && navAgent->IsOnMesh(); }
+bool AgentBot::CanWalk() const {
+    return navAgent->IsActiveAndEnabled() && navAgent->IsOnMesh();
+}
 
 void AgentBot::MoveTo(Vec3 target) {
     if (!CanWalk()) return;
@@ -64,7 +66,8 @@ void AgentBot::RegainMesh(float reach) {
         const Vec3 at = transform().position();
         const auto nearest = Navigation::NearestPoint(at, reach);
         if (!nearest) {
-            return Log::Warning("[BotController] {} không thể tìm thấy NavMesh tại ({}, {}, {})", object().name(), at.x, at.y, at.z);
+            return Log::Warning("[BotController] {} không thể tìm thấy NavMesh tại ({}, {}, {})", object().name(), at.x,
+                                at.y, at.z);
         }
         navAgent->Warp(*nearest);
     }
@@ -80,7 +83,9 @@ void AgentBot::HandlePhysicalKnockback() {
     rb->AddImpulse((away + Axis::Up) * KnockBackImpulse);
 }
 
-void AgentBot::ApplyFreezeLogic() { animator1->animator->SetSpeed(0); }
+void AgentBot::ApplyFreezeLogic() {
+    animator1->animator->SetSpeed(0);
+}
 
 void AgentBot::ApplyPhysicsPullAndExplode() {
     rb->SetKinematic(false);
@@ -94,7 +99,8 @@ void AgentBot::ApplyPhysicsPullAndExplodeBlackHole() {
     rb->SetKinematic();
     Engine::MoveTo(transform(), transform().position() + Axis::Up, LiftSeconds)
         .SetEase(Ease::OutQuart)
-        .OnComplete(this, [this] { rb->SetKinematic(false).AddImpulse(Flat(Random().OnUnitSphere()) * 2.0f + Axis::Up); });
+        .OnComplete(this,
+                    [this] { rb->SetKinematic(false).AddImpulse(Flat(Random().OnUnitSphere()) * 2.0f + Axis::Up); });
 }
 
 void AgentBot::ExecuteExplosion() {

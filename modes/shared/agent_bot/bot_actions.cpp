@@ -144,7 +144,9 @@ void BotDieAction1::OnUpdate(float dt) {
     if ((_respawnTimer -= dt) <= 0) bot.Respawn();
 }
 
-void BotDieAction1::OnExit() { bot.col->SetEnabled(true); }
+void BotDieAction1::OnExit() {
+    bot.col->SetEnabled(true);
+}
 
 }  // namespace Shared
 

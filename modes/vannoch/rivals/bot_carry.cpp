@@ -43,7 +43,9 @@ Ref<Slot> BotCarryController::FindBestAvailableSlot() const {
     return weakest;
 }
 
-bool BotCarryController::EvaluateAndFindSlot() { return static_cast<bool>(targetSlot = FindBestAvailableSlot()); }
+bool BotCarryController::EvaluateAndFindSlot() {
+    return static_cast<bool>(targetSlot = FindBestAvailableSlot());
+}
 
 void BotCarryController::PlaceZibBitToSlot() {
     if (!carriedZibBit || !targetSlot) return;
@@ -68,7 +70,8 @@ void BotCarryController::DropAllCarrying() {
     Vec3 place = transform().position() + Vec3{Random().Range(-1.0f, 1.0f), 0, Random().Range(-1.0f, 1.0f)};
     zibbit.object().SetParent(nullptr);
     zibbit.transform().SetPose(place + Axis::Up * 1.5f, {});
-    const auto ground = Physics::Raycast(place + Axis::Up * RayStart, Axis::Down, RayLength, LayerMask::Of(Art::Layers::Ground), Triggers::Ignore);
+    const auto ground = Physics::Raycast(place + Axis::Up * RayStart, Axis::Down, RayLength,
+                                         LayerMask::Of(Art::Layers::Ground), Triggers::Ignore);
     place.y = ground ? ground->point.y + Lift : std::max(place.y, 0.1f);
     zibbit.OnDroppedFromPlayer();
     zibbit.PlaySpawnAnimation();

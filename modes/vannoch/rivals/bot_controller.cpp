@@ -15,7 +15,9 @@ namespace {
 
 constexpr float SlowestSpeed = 8, FastestSpeed = 10;  // metres a second, before the coil
 
-Object& AnySpawnPoint() { return *Random().Pick(Level().mapController->posSpawnAIPlayer); }
+Object& AnySpawnPoint() {
+    return *Random().Pick(Level().mapController->posSpawnAIPlayer);
+}
 
 }  // namespace
 
@@ -102,8 +104,14 @@ std::optional<Vec3> BotController1::FindShelter() {
     return point ? std::optional(point->transform().position()) : std::nullopt;
 }
 
-Vec3 BotController1::PickWanderPoint() { return AnySpawnPoint().position(); }
-float BotController1::SwingWeapon() { return allyWeapon1->PerformAttack(); }
-void BotController1::ShowExplosion() { Pool().InstantiateEffect(EffectType::Normal, transform().position(), transform()); }
+Vec3 BotController1::PickWanderPoint() {
+    return AnySpawnPoint().position();
+}
+float BotController1::SwingWeapon() {
+    return allyWeapon1->PerformAttack();
+}
+void BotController1::ShowExplosion() {
+    Pool().InstantiateEffect(EffectType::Normal, transform().position(), transform());
+}
 
 }  // namespace Vannoch

@@ -84,7 +84,8 @@ void BotFindCloseZibBit::OnUpdate(float dt) {
 }
 
 bool BotFindCloseZibBit::CheckForBossAhead() const {
-    const auto hit = Physics::SphereCast(bot.transform().position(), LookoutRadius, bot.transform().forward(), LookoutRange, Movers);
+    const auto hit =
+        Physics::SphereCast(bot.transform().position(), LookoutRadius, bot.transform().forward(), LookoutRange, Movers);
     return hit && hit->collider->HasTag(Tags::Wave);
 }
 
@@ -154,7 +155,9 @@ void BotTakeZibBitToSlot::OnUpdate(float dt) {
     if (CheckArrived()) OnArrivedAtBase();
 }
 
-bool BotTakeZibBitToSlot::CheckArrived() const { return bot.IsNearDestination(bot.navAgent->stoppingDistance + 1); }
+bool BotTakeZibBitToSlot::CheckArrived() const {
+    return bot.IsNearDestination(bot.navAgent->stoppingDistance + 1);
+}
 
 void BotTakeZibBitToSlot::OnArrivedAtBase() {
     bot.StopAgent();
@@ -173,6 +176,8 @@ void BotTakeZibBitToSlot::GiveUp() {
     Decide();
 }
 
-void BotTakeZibBitToSlot::OnExit() { bot.animator1->Moving(false); }
+void BotTakeZibBitToSlot::OnExit() {
+    bot.animator1->Moving(false);
+}
 
 }  // namespace Vannoch

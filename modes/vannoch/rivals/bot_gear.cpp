@@ -40,9 +40,13 @@ void Vh_BotCoilController::SpawnCoilModel(CoilType type) {
     _spawnedCoilObject = Pool().Coils.TakeInto(type, anchor != coilAnchors.end() ? anchor->ModelHolder : modelRoot);
 }
 
-void Vh_BotCoilController::ClearCoil() { Shared::ReturnToPool(Ref<Component>(std::exchange(_spawnedCoilObject, {}))); }
+void Vh_BotCoilController::ClearCoil() {
+    Shared::ReturnToPool(Ref<Component>(std::exchange(_spawnedCoilObject, {})));
+}
 
-void BotWeapon1::OnStart() { playerWeapon->SetInfoSlap(SlapType::NormalSlap); }
+void BotWeapon1::OnStart() {
+    playerWeapon->SetInfoSlap(SlapType::NormalSlap);
+}
 
 float BotWeapon1::PerformAttack() {
     if (const auto slap = playerWeapon->GetCurrentMeleeWeapon()) {

@@ -5,6 +5,8 @@
 #include "modes/vannoch/game_manager.h"
 #include "modes/vannoch/player/player.h"
 #include "modes/vannoch/pool.h"
+#include "modes/vannoch/rivals/bot_controller.h"
+#include "modes/vannoch/rivals/bot_spawner.h"
 
 namespace Vannoch {
 
@@ -57,6 +59,7 @@ Task Vh_ZibBitSpawnController::TickRoutine() {
 Vh_ZibBitSpawnController::Anchors Vh_ZibBitSpawnController::FindAnchors() const {
     Anchors anchors;
     if (const auto player = Level().player) anchors.push_back(player->transform().position());
+    for (const auto& bot : Level().aiPlayerController->GetActiveBots()) anchors.push_back(bot->transform().position());
     return anchors;
 }
 
