@@ -135,8 +135,7 @@ HouseParts House(Object& parent, std::string name, Vec3 position, float yaw, Col
                                        -90 * side, color.Lighter(0.3f)));
         }
     }
-    if (floorCount == H::FloorCount)
-        Roof(*house.floors.back(), {0, H::FloorHeight, 0}, {H::Width, 5, H::Depth}, color.Darker(0.2f));
+    Roof(*house.floors[floorCount - 1], {0, H::FloorHeight, 0}, {H::Width, 5, H::Depth}, color.Darker(0.2f));
 
     // The sign hangs as far out as the balcony reaches, so that it shows with and without the upper floors.
     const float front = H::Depth / 2 + H::BalconyDepth;

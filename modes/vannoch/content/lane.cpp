@@ -70,10 +70,10 @@ private:
             Ground(root, {edge, from}, {edge + side * 1.6f, to}, {band.wall.Darker(0.25f)}, -0.01f);
             Ground(root, {edge + side * 1.6f, from + 1}, {edge + side * TerraceWidth, to + 1},
                    {.color = band.terrace, .pattern = Pattern::Speckle}, WallHeight - 0.4f, 6);
-            Scatter(root, {edge + side * 5, WallHeight - 0.4f, from + 6},
+            Scatter(root, {edge + side * 7, WallHeight - 0.4f, from + 14},
                     {edge + side * (TerraceWidth - 6), WallHeight - 0.4f, to - 2},
                     {.kinds = band.props, .count = 6, .smallest = 1.3f, .largest = 2.1f, .color = band.propColor});
-            Sign(root, {edge - side * 1.5f, WallHeight - 1.4f, from + 6}, 180 + side * 28, EnumName(band.rarity),
+            Sign(root, {edge + side * 3.6f, WallHeight - 0.6f, from + 10}, 180 + side * 35, EnumName(band.rarity),
                  band.trim.Darker(0.15f), {8, 2.6f})
                 .cullDistance = 90;
         }
@@ -109,11 +109,12 @@ private:
                 AddLid(*lock, middle, LaneHalfWidth - inner);
             } else {
                 AddHidePoint(middle);
+                AddShelterSign({side * (LaneHalfWidth - 1.6f), 0, middle.z});
             }
         }
     }
 
-    /// A green lining with a striped lip, and a sign that shows over the edge.
+    /// A green lining with a striped lip.
     void AddPitMarkings(Vec3 middle, float width, float side, bool isTrench) {
         constexpr float Lip = 0.7f, Proud = 0.03f;
         constexpr Options Paint{.solid = false, .castsShadow = false};
@@ -129,7 +130,9 @@ private:
         if (!isTrench)
             Block(root, "Lip", middle + Vec3{-side * (width / 2 + Lip / 2 - Proud), Proud, 0},
                   {Lip, PitDepth, PitLength + 2 * Lip}, Lining, Paint);
-        const Vec3 sign{side * (LaneHalfWidth - 1.6f), 0, middle.z};
+    }
+
+    void AddShelterSign(Vec3 sign) {
         Emblem(root, "ShelterMark", sign + Axis::Up * 1.3f, Art::Icon("down"), 1.7f);
         Label(root, "ShelterLabel", sign + Axis::Up * 2.7f, "SAFE", 1, Shelter).cullDistance = 55;
     }

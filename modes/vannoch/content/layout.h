@@ -20,7 +20,7 @@ inline constexpr int StretchesPerBand = 2;
 inline constexpr int StretchCount = 16;
 inline constexpr float LaneLength = StretchLength * StretchCount;
 inline constexpr float PitLength = 6;
-inline constexpr float PitDepth = 2.2f;  // the base jump must clear it
+inline constexpr float PitDepth = 1.8f;  // the base jump must clear it
 inline constexpr float CausewayHalfWidth = 4;
 
 // Waves.

@@ -54,7 +54,7 @@ Template<ZibBitController> ZibbitTemplate(ZibbitType type) {
     static constexpr float Reach = 2.4f, TextSize = 0.46f;  // metres
     if (type == ZibbitType::None || !EnumFromNumber<ZibbitType>(static_cast<int>(type))) return {};
     return {EnumName(type), [type](Object& root) -> ZibBitController& {
-                root.SetLayer(Art::Layers::Zibbit);
+                root.SetTag("Zibbit").SetLayer(Art::Layers::Zibbit);
                 auto& model = Art::AddZibbit(root, LookOf(type));
                 auto& zibbit = root.Add<ZibBitController>();
                 zibbit.type = type;

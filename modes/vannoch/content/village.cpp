@@ -1,5 +1,6 @@
 #include "art/level/level.h"
 #include "art/ui/hues.h"
+#include "engine/render/mesh_renderer.h"
 #include "modes/vannoch/content/layout.h"
 #include "modes/vannoch/content/recipes.h"
 #include "modes/vannoch/game_controller.h"
@@ -59,8 +60,8 @@ void AddVillage(Object& map, Vh_GameController& level) {
     Object& village = map.AddChild("Village");
     AddBeach(village);
     Prop(village, "stall", UpgradePad.position + Vec3{0, 0, -5.5f}, {.color = Lagoon});
-    Sign(village, {-13.5f, 0, -2.6f}, 180, "Grab a zibbit and\nbring it home!", Lagoon.Darker(0.15f), {6, 2.2f});
-    Sign(village, {13.5f, 0, -2.6f}, 180, "Wave coming?\nJump in a green pit!", Coral, {6, 2.2f});
+    Sign(village, {-12.8f, 0, -2.6f}, 180, "Grab a zibbit and\nbring it home!", Lagoon.Darker(0.15f), {6, 2.2f});
+    Sign(village, {12.8f, 0, -2.6f}, 180, "Wave coming?\nJump in a green pit!", Coral, {6, 2.2f});
 
     auto& places = *level.mapController;
     places.posSpawnPlayer = village.AddChild("PlayerStart", PlayerStart.position, Yaw(PlayerStart.yaw));
@@ -86,8 +87,15 @@ void AddSkyline(Object& map) {
     }
     Scatter(skyline, {-150, SeaLevel, -220}, {150, SeaLevel, -180},
             {.kinds = {"hill"}, .count = 4, .color = Color::Hex(0x45c98a)});
-    Scatter(skyline, {-60, 52, WaveStart.z - 20}, {60, 66, WaveStart.z + 20},
+
+    // The storm that makes the waves shows through the haze, as they do.
+    Object& storm = skyline.AddChild("Storm");
+    Scatter(storm, {-60, 52, WaveStart.z - 20}, {60, 66, WaveStart.z + 20},
             {.kinds = {"storm_cloud"}, .count = 6, .smallest = 2.2f, .largest = 3});
+    for (const auto& cloud : storm.FindAllInChildren<MeshRenderer>()) {
+        cloud->EditMaterial().fogged = false;
+        cloud->isStatic = false;
+    }
 }
 
 }  // namespace Vannoch

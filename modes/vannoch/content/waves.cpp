@@ -58,9 +58,8 @@ void AddForerunner(Object& wave, float metresAhead) {
 
 Object& AddWaveModel(Object& parent, EnemyType type) {
     Object& model = parent.AddChild("Model", {}, Yaw(180));
-    auto& renderer =
-        model.Add<MeshRenderer>(Art::RecipeBook::Load(ModelFile).Get(EnumName(type)).near,
-                                Material{.emission = Color::Hex(0x181818), .gloss = 0.5f, .fogged = false});
+    auto& renderer = model.Add<MeshRenderer>(Art::RecipeBook::Load(ModelFile).Get(EnumName(type)).near,
+                                             Material{.gloss = 0.2f, .fogged = false});
     renderer.castsShadow = false;
     return model;
 }
@@ -69,7 +68,7 @@ Template<TsunamiController> WaveTemplate(EnemyType type) {
     constexpr float Forewarning = 2;  // seconds
     const auto* row = FindRow(Game().rawEnemyDataData.vhRawEnemyDatas, &VhRawEnemyData::EnemyType, type);
     if (!row) return {};
-    return {"Wave", [type, speed = row->EnenmySpeed](Object& root) -> TsunamiController& {
+    return {"TsunamiWave", [type, speed = row->EnenmySpeed](Object& root) -> TsunamiController& {
                 root.SetTag(Tags::Wave).SetLayer(Art::Layers::Hazard);
                 root.Add<BoxCollider>(Layout::WaveSize, Axis::Up * (Layout::WaveSize.y / 2 + Layout::WaveClearance))
                     .SetTrigger();

@@ -18,23 +18,21 @@ void VideoPad::EmptyRing() {
 }
 
 void VideoPad::OnTriggerEnter(Collider& other) {
-    if (!_isPurchasing && PlayerOf(other) && Placement()) progressReward->isFill = true;
+    if (PlayerOf(other) && Placement()) progressReward->isFill = true;
 }
 
 void VideoPad::OnTriggerExit(Collider& other) {
     if (other.HasTag(Tags::Player)) EmptyRing();
 }
 
+// A full ring stays full until the player steps off, so one visit asks for one video however that ends.
 void VideoPad::OnProgressComplete() {
     const auto placement = Placement();
-    if (_isPurchasing || !placement) return;
-    _isPurchasing = true;
-    const auto complete = [this] {
-        _isPurchasing = false;
-        OnVideoWatched();
-        TrackShowReward();
-    };
-    AdManager::Instance()->ShowRewardedVideo({this, complete}, {this, [this] { _isPurchasing = false; }}, *placement);
+    if (!placement) return;
+    ShowRewarded(*placement, {this, [this] {
+                                  OnVideoWatched();
+                                  TrackShowReward();
+                              }});
 }
 
 }  // namespace Vannoch

@@ -24,8 +24,6 @@ private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
     void OnProgressComplete();
-
-    bool _isPurchasing = false;
 };
 
 }  // namespace Vannoch

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/platform/store.h"
+#include "hub/content/managers.h"
+#include "modes/vannoch/game_controller.h"
+#include "modes/vannoch/game_manager.h"
+#include "modes/vannoch/mode.h"
+#include "modes/vannoch/player/player.h"
+#include "modes/vannoch/pool.h"
+#include "modes/vannoch/world/waves/tsunami_spawner.h"
+#include "services/services.h"
+#include "tests/support/engine_test.h"
+
+namespace Vannoch {
+
+/// The mode's real scene over the hub's managers, with no waves but those that a test sends.
+class VannochTest : public EngineTest {
+protected:
+    void Enter() {
+        Build([] {
+            AddServices(Scenes::Current());
+            AddHubManagers(Scenes::Current());
+        });
+        Build([] { Mode().scene.recipe(Scenes::Current()); });
+        RunFrames(4);
+        Level().tsunamSpawnController->ClearAllEnemies();
+    }
+
+    void PutPlayerAt(Vec3 position) {
+        Level().player->transform().SetPosition(position);
+        RunFrames(3);
+    }
+};
+
+}  // namespace Vannoch

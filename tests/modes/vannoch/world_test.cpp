@@ -1,0 +1,106 @@
+#include "engine/nav/navigation.h"
+#include "modes/vannoch/content/layout.h"
+#include "modes/vannoch/world/house/player_house.h"
+#include "modes/vannoch/world/house/rival_house.h"
+#include "modes/vannoch/world/zibbits/zibbit_spawner.h"
+#include "tests/modes/vannoch/vannoch_test.h"
+
+namespace Vannoch {
+
+namespace {
+
+using VannochWorldTest = VannochTest;
+
+TEST_F(VannochWorldTest, RestoringTheHouseFacesTheAisleAndAddsNothingToTheInventory) {
+    Store::SetText("k_slot_mapping", "1,31,7,41");
+    Store::SetText("b_i_h", "31,41");
+    Enter();
+    Profile().Save();
+    EXPECT_EQ(Store::GetText("b_i_h", ""), "31,41");
+    for (const int index : {0, 6}) {
+        const Slot& slot = *Level().houseController->allSlots[index];
+        EXPECT_TRUE(IsNear(slot._zibbitMonster->transform().forward(), slot.transform().forward()));
+    }
+}
+
+TEST_F(VannochWorldTest, ASlotHoldsMoreThan32BitsAndDoubleCashPaysFourfold) {
+    Store::SetText("k_slot_mapping", "1,7155");
+    for (const auto* key : {"m_l", "r"}) Store::SetInt(key, 20);
+    Store::SetInt("d_c", 1);
+    Enter();
+    Slot& slot = *Level().houseController->allSlots[0];
+    slot.money = 2'147'000'000;
+    RunSeconds(1.2f);
+    PutPlayerAt(slot.object().FindChild("Pad")->position());
+    EXPECT_EQ(Profile().Cash, 2 * 2'147'000'000.0 + 4.0 * 20 * 20 * slot._zibbitMonster->data.Money);
+    EXPECT_EQ(slot.money, 0);
+}
+
+TEST_F(VannochWorldTest, AZibbitThatIsReturnedWhileExpiringComesBackFresh) {
+    Enter();
+    const auto first = Pool().InstantiateZibbitMonster(ZibbitType::TimCheese_Cursed, {0, 0, -60});
+    first->isPermanent = true;
+    first->Expire();
+    RunSeconds(0.3f);
+    Pool().DestroyZibbitMonster(first);
+
+    const auto second = Pool().InstantiateZibbitMonster(ZibbitType::TimCheese_Cursed, {0, 0, -60});
+    ASSERT_EQ(second, first);
+    RunSeconds(1.5f);
+    EXPECT_TRUE(second->IsWild());
+    EXPECT_TRUE(second->infoTxt->object().IsActive());
+    EXPECT_EQ(second->infoTxt->PlainText(), "29s\nCursed Tim Cheese\nCommon\n$30/s");
+    RunSeconds(29.2f);
+    EXPECT_FALSE(second->object().IsActive());
+}
+
+TEST_F(VannochWorldTest, ZibbitsAppearAroundThePlayerByBandAndGoWhenNobodyIsNear) {
+    constexpr Vec3 FarOut{0, 0, 302};
+    Enter();
+    const auto countFarOut = [] {
+        const auto wild = Level().zibBitSpawnController->GetActiveZibBits();
+        return std::ranges::count(wild, RarityType::Secret, [](const auto& zibbit) { return zibbit->data.RarityType; });
+    };
+    PutPlayerAt(FarOut);
+    RunSeconds(0.8f);
+    EXPECT_EQ(countFarOut(), 0);
+    RunSeconds(4);
+    EXPECT_EQ(countFarOut(), 10);
+    PutPlayerAt(Layout::PlayerStart.position);
+    RunSeconds(0.4f);
+    EXPECT_EQ(countFarOut(), 0);
+}
+
+TEST_F(VannochWorldTest, EveryOpenPitSheltersFromTheFastestWaveAndTheCausewayDoesNot) {
+    Enter();
+    const auto sweep = [this](Vec3 place) {
+        PutPlayerAt(place);
+        const auto wave = Pool().InstantiateEnemyController(EnemyType::Enemy12, {0, 0, place.z + 10});
+        wave->Init(50, 1, {0, 0, place.z - 10});
+        RunSeconds(0.5f);
+        EXPECT_FALSE(wave->object().IsActive());
+        return Level().player->isDie;
+    };
+    for (const auto& point : Level().mapController->hidePoints) EXPECT_FALSE(sweep(point->transform().position()));
+    EXPECT_TRUE(sweep({0, 0, Layout::StretchLength - Layout::PitLength / 2}));
+}
+
+TEST_F(VannochWorldTest, RivalsHousesAreLivedInAndEveryPitCanBeReachedFromThem) {
+    Enter();
+    const auto& map = *Level().mapController;
+    ASSERT_EQ(map.houseGenerators.size(), 8u);
+    for (const auto& house : map.houseGenerators) {
+        int open = 0;
+        for (const auto& slot : house->aiSlots) {
+            open += slot->object().IsActive();
+            EXPECT_EQ(slot->object().IsActive(), !slot->IsFree());
+        }
+        EXPECT_TRUE(open == 4 || open == 5);
+        for (const auto& point : map.hidePoints)
+            EXPECT_TRUE(Navigation::CanReach(house->transform().position(), point->transform().position()));
+    }
+}
+
+}  // namespace
+
+}  // namespace Vannoch
