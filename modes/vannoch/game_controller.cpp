@@ -15,6 +15,9 @@
 namespace Vannoch {
 
 void Vh_GameController::Init() {
+    Listen<SelectCharacterEvent>(this, [this] {
+        if (player && player->characterType != SharedProfile().GetCharacterType()) RespawnPlayerOnly(false);
+    });
     Listen<ResumePanelOpenEvent>(this, [] { Time::SetScale(0); });
     Listen<ResumeGameEvent>(this, [] { Time::SetScale(1); });
 }

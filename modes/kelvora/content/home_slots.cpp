@@ -41,7 +41,7 @@ void AddHomeSlots(InGamePanel& hud) {
         hud.allCoils.emplace_back(AddSlot<CoilHome>(bar, coil, Hue::Blue));
     }
     for (const SlapType slap : {SlapType::InfinitySlap, SlapType::CosmicSlap, SlapType::Hook}) {
-        hud.allSlaps.emplace_back(AddSlot<SlapHome>(bar, slap, Hue::Slate));
+        hud.allSlaps.emplace_back(AddSlot<SlapHome>(bar, slap, Hue::Gray));
     }
     hud.buttonWeapon = AddSlapButton(hud);
 }

@@ -21,7 +21,7 @@ std::vector<Ref<Vh_ItemBar>> AddItemBars(Object& hud) {
     };
 
     for (const SlapType slap : {NormalSlap, IceSlap, VineSlap, InfinitySlap, CosmicSlap}) {
-        add(EnumName(slap), Role::Slap, Art::Hue::Slate).slapType = slap;
+        add(EnumName(slap), Role::Slap, Art::Hue::Gray).slapType = slap;
     }
     for (const CoilType coil : {CoilType::SpeedCoil, CoilType::GravityCoil, CoilType::FusionCoil}) {
         add(EnumName(coil), Role::Coil, Art::Hue::Blue).coilType = coil;
