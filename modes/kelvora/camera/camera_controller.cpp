@@ -7,9 +7,9 @@
 namespace Kelvora {
 namespace {
 
-// High and far enough that the player's shadow stays on screen at the top of a jump.
-constexpr float RestPitch = 22;      // degrees
-constexpr float FollowDistance = 9;  // metres
+// High and far enough that the player's shadow stays above the item slots at the top of a jump.
+constexpr float RestPitch = 25;       // degrees
+constexpr float FollowDistance = 11;  // metres
 
 }  // namespace
 

@@ -51,9 +51,9 @@ void AddHook(InGamePanel& hud) {
     hud.coolDownHook->fillMode = FillMode::Anticlockwise;
     hud.coolDownHook->SetFill(0);
 
-    Image& aim = Theme::AddSurface(hud.object(), "Aim", Place::Center({44, 44}), Surface::Ring, Hue::Red);
-    aim.takesTouches = false;
-    hud.red = aim.object().SetActive(false);
+    hud.red = AddRect(hud.object(), "Aim", Place::Center({34, 34})).SetActive(false);
+    Theme::AddSurface(*hud.red, "Rim", Place::Fill(), Surface::Disc, Colors::White).takesTouches = false;
+    Theme::AddSurface(*hud.red, "Dot", Place::Fill(6), Surface::Disc, Hue::Red).takesTouches = false;
 }
 
 /// The buttons that open panels, in a row below the hit points.

@@ -39,7 +39,7 @@ kvPlayerController& BuildPlayer(Object& root, CharacterType skin) {
     action._pThirdPersonController = player;
     player.BuildBody(skin, action);
     player.pThirdPersonAction = action;
-    player.lookAtPoint->SetLocalPosition({0, 2.8f, 0});  // the hook's sight clears the head
+    player.lookAtPoint->SetLocalPosition({0, 2.7f, 0});  // the hook's sight clears the head
     player.pHeal = root.Add<kvPlayerHeal>();
     player.ladderClimbSpeed = 5;
     player.airTimeThreshold = 2.5f;  // twice a flat jump

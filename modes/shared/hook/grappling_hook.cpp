@@ -7,7 +7,7 @@
 namespace Shared {
 namespace {
 
-constexpr float RopeWidth = 0.09f;      // metres
+constexpr float RopeWidth = 0.14f;      // metres
 constexpr float MissLingerTime = 0.1f;  // seconds
 constexpr float TurnRate = 10;          // share of the turn left that is made in a second
 constexpr float StallShare = 0.2f;      // of a step: a pull that gains less is stalled
