@@ -56,7 +56,7 @@ HouseNpc& AddGuardHouse(Object& road, int id, const Land& land) {
     auto& house = root.Add<HouseNpc>();
     house.idHouse = id;
     // The guard starts a chase from the very back, as the player crosses the doorstep: that is the player's lead.
-    house.pointHouse = root.AddChild("Post", {0, 0, 4 - LodgeSize.y});
+    house.pointHouse = root.AddChild("Post", {-3, 0, 2.5f - LodgeSize.y});  // by the bed, clear of the draw
     house.pointPlacePlayer = root.AddChild("DrawPlace", {0, 0.1f, -8});
     house.placeBot = root.AddChild("BotPlace", {5, 0, -4});
     house.npcHome =

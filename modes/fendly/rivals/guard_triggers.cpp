@@ -6,6 +6,7 @@
 #include "modes/fendly/player/player_controller.h"
 #include "modes/fendly/rivals/guard.h"
 #include "modes/fendly/world/map_manager.h"
+#include "modes/fendly/world/scrolling_arrow.h"
 
 namespace Fendly {
 
@@ -38,8 +39,7 @@ void NpcHomeTrigger::OnTriggerExit(Collider& other) {
     fyPlayerController& player = *Controller().playerController;
     if (!player.isTransformed) return;
     npc->OnTransformedPlayerExitHouse(player.transform());
-    player.scrollArrow->target = Controller().mapManager->allHouse.front()->pointArrow;
-    player.scrollArrow->object().SetActive(true);
+    player.scrollArrow->SetTarget(Controller().mapManager->allHouse.front()->pointArrow);
     SetLoopSound(true, FendlySoundType::SFX_Warning);
 }
 

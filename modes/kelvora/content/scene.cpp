@@ -1,3 +1,4 @@
+#include "art/characters/character.h"
 #include "art/level/scenery.h"
 #include "art/ui/hues.h"
 #include "engine/render/camera.h"
@@ -8,6 +9,7 @@
 #include "modes/kelvora/camera/intro_camera.h"
 #include "modes/kelvora/content/content.h"
 #include "modes/kelvora/content/layout.h"
+#include "modes/kelvora/content/rivals.h"
 #include "modes/kelvora/content/tower.h"
 #include "modes/kelvora/player/player_controller.h"
 #include "modes/kelvora/progress/leaderboard.h"
@@ -23,6 +25,8 @@ namespace {
 
 void FillPool(kvObjectPool& pool) {
     pool.AllPlayers = Shared::TemplatePool<CharacterType, kvPlayerController>(PlayerTemplate);
+    pool.allBots = Shared::TemplatePool<int, kvBotController>(BotTemplate);
+    pool.botLookCount = static_cast<int>(Art::SkinNames().size());
     pool.winPanel = WinPanelTemplate();
     pool.WarningPanel = WarningPanelTemplate(Layout::Order::Warning);
 }
@@ -50,6 +54,7 @@ void AddMap(Scene& scene, kvGameController& level) {
     const Tower tower = AddTower(map);
     level.checkPointController = tower.checkPoints;
     level.WinEffect = tower.fireworks;
+    AddRivals(map, {}, level);
     level.gatePlayer = map.AddChild("Gate", Layout::FirstCorner);
     AddBoard(map);
     level.mapManager = map.Add<MapManager>();

@@ -12,6 +12,7 @@
 #include "modes/kelvora/player/player_controller.h"
 #include "modes/kelvora/player/player_hook.h"
 #include "modes/kelvora/ui/home_slots.h"
+#include "modes/kelvora/rivals/spawn_bot_manager.h"
 #include "modes/kelvora/ui/in_game_panel.h"
 #include "modes/kelvora/ui/ui_manager.h"
 #include "modes/kelvora/ui/win_panel.h"
@@ -90,7 +91,10 @@ void kvGameController::RestartClimb() {
     MovePlayerToCheckPoint(0);
     introCameraController->StartIntro();
     _pThirdPersonController->EffectSpawn->Play();
-    After(timeDelaySpawnBot, [this] { _pThirdPersonController->EffectSpawn->Play(); });
+    After(timeDelaySpawnBot, [this] {
+_pThirdPersonController->EffectSpawn->Play();
+SpawnBotManager->RespawnAllBots();
+});
 }
 
 void kvGameController::SyncEquipAfterSpawn() {

@@ -7,9 +7,12 @@ namespace Engine {
 class ParticleSystem;
 }
 
+namespace Shared {
+class AgentNodeController;
+}
+
 namespace Kelvora {
 
-class AgentNodeController;
 class CheckPointController;
 class IntroCameraController;
 class kvAdminCommand;
@@ -25,7 +28,7 @@ public:
     Ref<CheckPointController> checkPointController;
     Ref<kvAdminCommand> adminCommand;
     Ref<MapManager> mapManager;
-    Ref<AgentNodeController> agentController;
+    Ref<Shared::AgentNodeController> agentController;
     Ref<IntroCameraController> introCameraController;
     Ref<Kelvora::SpawnBotManager> SpawnBotManager;
     Ref<Transform> gatePlayer;  // what a knock-back without an attacker pushes towards

@@ -3,6 +3,7 @@
 #include "hub/kit/panel_spawning.h"
 #include "hub/kit/warning_panel.h"
 #include "modes/kelvora/player/player_controller.h"
+#include "modes/kelvora/rivals/bot.h"
 #include "modes/kelvora/ui/win_panel.h"
 
 namespace Kelvora {
@@ -16,6 +17,14 @@ Ref<kvPlayerController> kvObjectPool::InstantiatePlayer(CharacterType type, Vec3
 void kvObjectPool::DestroyPlayer(Ref<kvPlayerController> player) {
     if (!player) return Log::Error("[DestroyPlayer] destroyedGo is NULL");
     Shared::ReturnToPool(Ref(player->object()));
+}
+
+Ref<kvBotController> kvObjectPool::InstantiateBot(Vec3 position) {
+    return allBots.Take(Random().Range(0, botLookCount), position);
+}
+
+void kvObjectPool::DestroyBot(Ref<kvBotController> bot) {
+    Shared::ReturnToPool(Ref(bot->object()));
 }
 
 WinPanel& kvObjectPool::InstantiateWinPanel(Vec3 position, Transform& parent) const {

@@ -10,6 +10,7 @@ class WarningPanel;
 
 namespace Kelvora {
 
+class kvBotController;
 class kvPlayerController;
 class WinPanel;
 
@@ -17,11 +18,15 @@ class WinPanel;
 class kvObjectPool {
 public:
     Shared::TemplatePool<CharacterType, kvPlayerController> AllPlayers;
+    Shared::TemplatePool<int, kvBotController> allBots;
+    int botLookCount = 1;  // the keys of `allBots`
     Template<WinPanel> winPanel;
     Template<Lunvik::WarningPanel> WarningPanel;
 
     Ref<kvPlayerController> InstantiatePlayer(CharacterType type, Vec3 position);
     void DestroyPlayer(Ref<kvPlayerController> player);
+    Ref<kvBotController> InstantiateBot(Vec3 position);
+    void DestroyBot(Ref<kvBotController> bot);
 
     WinPanel& InstantiateWinPanel(Vec3 position, Transform& parent) const;
     Lunvik::WarningPanel& InstantiateWarningPanel(Vec3 position, Transform& parent) const;

@@ -2,13 +2,23 @@
 
 namespace Shared {
 
-Ref<AgentNode> AddRoute(AgentNodeController& graph, std::span<const Waypoint> route, Ref<AgentNode> from) {
-    for (const Waypoint& step : route) {
-        AgentNode& node = graph.AddNode(step.position, {step.waitTime});
-        if (from) from->connections.push_back({node, step.reachedBy});
-        from = node;
+void AddRoundTrip(AgentNodeController& graph, std::span<const Waypoint> route) {
+    constexpr float TurningWeight = 0.04f;  // against 1 for going on
+    if (route.size() < 2) return;
+    // The way out comes first, so that it is the one that a lost bot finds nearest. The two ends serve both ways.
+    std::vector<Ref<AgentNode>> out;
+    for (const Waypoint& step : route) out.emplace_back(graph.AddNode(step.position, {step.waitTime}));
+    std::vector<Ref<AgentNode>> back = out;
+    for (std::size_t i = 1; i + 1 < route.size(); ++i) back[i] = graph.AddNode(route[i].position);
+
+    for (std::size_t i = 1; i < route.size(); ++i) {
+        const NodeTraversalType leg = route[i].reachedBy;
+        out[i - 1]->connections.push_back({out[i], leg});
+        back[i]->connections.push_back({back[i - 1], leg});
+        if (out[i] != back[i] && out[i]->nodeSetting.IsRestingPlace()) {
+            out[i]->connections.push_back({back[i - 1], leg, TurningWeight});
+        }
     }
-    return from;
 }
 
 }  // namespace Shared

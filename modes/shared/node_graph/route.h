@@ -11,7 +11,7 @@ struct Waypoint {
     Vec2 waitTime{};  // seconds: the shortest and the longest pause here
 };
 
-/// Adds a node for each waypoint, joined in order and going on from `from`, if given. Returns the last.
-Ref<AgentNode> AddRoute(AgentNodeController& graph, std::span<const Waypoint> route, Ref<AgentNode> from = {});
+/// Adds a loop of nodes that leads along the route and back again. At a resting place a bot may also turn round.
+void AddRoundTrip(AgentNodeController& graph, std::span<const Waypoint> route);
 
 }  // namespace Shared

@@ -1,0 +1,45 @@
+#include "modes/kelvora/content/rivals.h"
+
+#include "art/characters/character.h"
+#include "art/effects/effects.h"
+#include "art/layers.h"
+#include "art/level/terrain.h"
+#include "modes/kelvora/content/layout.h"
+#include "modes/kelvora/rivals/bot.h"
+#include "modes/kelvora/rivals/bot_action.h"
+#include "modes/kelvora/rivals/spawn_bot_manager.h"
+#include "modes/kelvora/world/game_controller.h"
+
+namespace Kelvora {
+
+Template<kvBotController> BotTemplate(int skin) {
+    return {"Rival", [skin](Object& root) -> kvBotController& {
+                auto& bot = root.SetTag(Tags::Bot).SetLayer(Art::Layers::Rival).Add<kvBotController>();
+                root.Add<CapsuleCollider>(0.5f, 2.0f, Vec3{0, 1, 0}).SetTrigger();
+                bot.rb = root.Add<Body>().SetKinematic();
+                bot.rb->freezeRotation = true;
+                bot.anim = Art::AddCharacter(root, Art::SkinNames().at(skin)).animator;
+                bot.effStun = Art::AddEffect(root, "stun").object().SetActive(false);
+                bot.EffectSpawn = Art::AddEffect(root, "spawn");
+                // Each look has a pace of its own, so that the crowd spreads out over the tower.
+                bot.moveSpeed = 4.5f + 0.4f * static_cast<float>(skin % 7);
+                bot.durationJump = 1 - 0.04f * static_cast<float>(skin % 7);
+
+                auto& action = root.Add<kvBotAction>();
+                action.botController = bot;
+                action.slapEffects = Shared::SlapEffects::AddTo(root);
+                action.timeHited = 0.8f;
+                return bot;
+            }};
+}
+
+void AddRivals(Object& map, std::span<const Shared::Waypoint> route, kvGameController& level) {
+    level.agentController = map.AddChild("BotGraph").Add<Shared::AgentNodeController>();
+    Shared::AddRoundTrip(*level.agentController, route);
+
+    Object& box = Art::Level::Zone(map, "BotSpawn", Layout::BotSpawnCenter, Layout::BotSpawnSize);
+    level.SpawnBotManager = box.Add<SpawnBotManager>();
+    level.SpawnBotManager->Collider = box.Find<BoxCollider>();
+}
+
+}  // namespace Kelvora
