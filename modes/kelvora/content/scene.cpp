@@ -54,7 +54,7 @@ void AddMap(Scene& scene, kvGameController& level) {
     const Tower tower = AddTower(map);
     level.checkPointController = tower.checkPoints;
     level.WinEffect = tower.fireworks;
-    AddRivals(map, {}, level);
+    AddRivals(map, tower.route, level);
     level.gatePlayer = map.AddChild("Gate", Layout::FirstCorner);
     AddBoard(map);
     level.mapManager = map.Add<MapManager>();

@@ -11,8 +11,8 @@
 #include "modes/kelvora/player/player_animation.h"
 #include "modes/kelvora/player/player_controller.h"
 #include "modes/kelvora/player/player_hook.h"
-#include "modes/kelvora/ui/home_slots.h"
 #include "modes/kelvora/rivals/spawn_bot_manager.h"
+#include "modes/kelvora/ui/home_slots.h"
 #include "modes/kelvora/ui/in_game_panel.h"
 #include "modes/kelvora/ui/ui_manager.h"
 #include "modes/kelvora/ui/win_panel.h"
@@ -92,9 +92,9 @@ void kvGameController::RestartClimb() {
     introCameraController->StartIntro();
     _pThirdPersonController->EffectSpawn->Play();
     After(timeDelaySpawnBot, [this] {
-_pThirdPersonController->EffectSpawn->Play();
-SpawnBotManager->RespawnAllBots();
-});
+        _pThirdPersonController->EffectSpawn->Play();
+        SpawnBotManager->RespawnAllBots();
+    });
 }
 
 void kvGameController::SyncEquipAfterSpawn() {

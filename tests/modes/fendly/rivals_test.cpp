@@ -33,7 +33,8 @@ protected:
         const int least = house == 0 ? 0 : Tables().GuardRow(house - 1)->EnenmySpeed;
         std::vector<int> levels;
         for (const auto& row : Tables().rawFySpeedPlayers) {
-            if (row.SpeedPlus >= least && row.SpeedPlus < Tables().GuardRow(house)->EnenmySpeed) levels.push_back(row.Level);
+            if (row.SpeedPlus >= least && row.SpeedPlus < Tables().GuardRow(house)->EnenmySpeed)
+                levels.push_back(row.Level);
         }
         return levels;
     }
@@ -52,7 +53,9 @@ protected:
         return Player().object().FindInParents<HouseNpc>()->idHouse;
     }
 
-    bool AwaitDraw() { return RunUntil([] { return Player().isTransformed; }, 12); }
+    bool AwaitDraw() {
+        return RunUntil([] { return Player().isTransformed; }, 12);
+    }
 
     /// Out to the middle of the road, a moment to find the way, and down it. True when the zibbit gets to the plaza.
     bool Escape(int house, float hesitation) {
@@ -147,9 +150,8 @@ protected:
     FendlyBotTest() { Open(Mode()); }
 
     static auto Hoard(const fyBotController& bot) {
-        return std::ranges::count_if(bot.botHouse->allSLot, [](const auto& slot) {
-            return slot->curBr && slot->curBr->object().IsActive();
-        });
+        return std::ranges::count_if(bot.botHouse->allSLot,
+                                     [](const auto& slot) { return slot->curBr && slot->curBr->object().IsActive(); });
     }
 
     void Slap(fyBotController& bot, Ormund::WeaponType weapon) {

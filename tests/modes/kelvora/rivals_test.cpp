@@ -31,7 +31,8 @@ protected:
     /// Whether it gets to three more nodes.
     bool WalksOn(const kvBotController& bot) {
         for (int leg = 0; leg < 3; ++leg) {
-            if (!RunUntil([&, last = bot.currentNode] { return bot.currentNode && bot.currentNode != last; }, 20)) return false;
+            if (!RunUntil([&, last = bot.currentNode] { return bot.currentNode && bot.currentNode != last; }, 20))
+                return false;
         }
         return true;
     }
