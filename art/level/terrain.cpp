@@ -138,7 +138,7 @@ Object& Ladder(Object& parent, Vec3 foot, float rise, float yaw, Color color) {
     const float height = rise + Overhang;
     Object& ladder = parent.AddChild("Ladder", foot, Yaw(yaw)).SetLayer(Layers::Ladder);
     ladder.Add<BoxCollider>(Vec3{Width, height, Depth}, Vec3{0, height / 2, -Depth / 2 - 0.04f}).SetTrigger();
-    Block(ladder, "Board", {0, rise - 0.01f, 0.11f}, {Width, rise, 0.3f}, {color.Darker(0.45f)});
+    Block(ladder, "Board", {0, rise - 0.01f, 0.11f}, {Width, rise, 0.3f}, {color.Darker(0.25f)});
     const auto build = [&](ModelBuilder& builder) {
         builder.Mirrored(
             [&] { builder.Add(Shapes::Box({0.26f, height, 0.3f}), {.at = {Width / 2, height / 2, -0.12f}}); });

@@ -59,6 +59,9 @@ House& AddHouse(Object& parent, int id) {
         root.Add<AIHouseGenerator>().houseController = house;
         return house;
     }
+    // So that a player who has just sold one to make room need not go out and come in again.
+    Level::Zone(root, "Aisle", {}, {3, HouseParts::FloorCount * HouseParts::FloorHeight, HouseParts::Depth - 8})
+        .SetTag(Tags::PlayerHouse);
     const Vec3 plate = parts.nameplate->transform().localPosition();
     parts.nameplate->SetText("YOUR HOUSE");
     house.currentMultiple = Level::Label(root, "Multiple", plate + Vec3{-1, 1.9f, 0}, "", 1.5f, Hue::Yellow);

@@ -3,13 +3,17 @@
 #include "modes/fendly/game_controller.h"
 #include "modes/fendly/game_manager.h"
 #include "modes/fendly/player/player_controller.h"
+#include "modes/fendly/world/map_manager.h"
 
 namespace Fendly {
 namespace {
 
 std::string_view Advice(const fyPlayerController& player, const fyPlayerProfile& profile) {
     if (player.isTransformed) return "Sneak out and RUN HOME!";
-    if (player.curZibbit) return "Carry it into your house!";
+    if (player.curZibbit) {
+        const auto room = Controller().mapManager->GetPlayerHouse()->GetEmptySlot();
+        return room ? "Carry it into your house!" : "Sell a zibbit at home to make room!";
+    }
     const auto* firstUpgrade = Tables().SpeedRow(2);
     if (profile.speedLevel > 1 || profile.Rebirth > 1 || !firstUpgrade) return {};
     if (profile.Cash >= firstUpgrade->Price) return "Buy speed on the green pad!";
