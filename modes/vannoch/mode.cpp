@@ -51,7 +51,7 @@ Pavrel::pz_FollowPlayer& AddCamera(Scene& scene) {
     auto& rig = Pavrel::AddFollowRig(
         scene.Add("CameraRig", Layout::PlayerStart.position, Euler(17, Layout::PlayerStart.yaw, 0)));
     rig.minY = 5;
-    rig.CameraCollider().dis_max = 12;
+    rig.CameraCollider().dis_max = 11;
     rig.CameraCollider().heightOffset = Layout::PitDepth + 0.4f;  // from a pit it looks over the edge
     return rig;
 }

@@ -76,6 +76,7 @@ PlayerHouseController& AddPlayerHouse(Object& map) {
         placer.holders.push_back(slot->object());
     }
     house.arrowTarget = parts.door;
+    parts.root->FindChild("Awning")->SetActive(false);  // it hangs just where the camera follows the player in
 
     parts.nameplate->SetText("MY HOUSE");
     parts.nameplate->SetColor(Art::Hue::Yellow);

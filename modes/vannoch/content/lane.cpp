@@ -116,7 +116,7 @@ private:
 
     /// A green lining with a striped lip.
     void AddPitMarkings(Vec3 middle, float width, float side, bool isTrench) {
-        constexpr float Lip = 0.7f, Proud = 0.03f;
+        constexpr float Lip = 0.7f, Proud = 0.03f, Overhang = 0.18f;
         constexpr Options Paint{.solid = false, .castsShadow = false};
         const Material Lining{.color = Shelter,
                               .emission = Color::Hex(0x104020),
@@ -124,12 +124,12 @@ private:
                               .patternSize = 2,
                               .patternStrength = 0.2f};
         for (const float end : Sides) {
-            Block(root, "Lip", middle + Vec3{0, Proud, end * (PitLength / 2 + Lip / 2 - Proud)}, {width, PitDepth, Lip},
+            Block(root, "Lip", middle + Vec3{0, Proud, end * (PitLength / 2 + Lip / 2 - Overhang)}, {width, PitDepth, Lip},
                   Lining, Paint);
         }
         if (!isTrench)
-            Block(root, "Lip", middle + Vec3{-side * (width / 2 + Lip / 2 - Proud), Proud, 0},
-                  {Lip, PitDepth, PitLength + 2 * Lip}, Lining, Paint);
+            Block(root, "Lip", middle + Vec3{-side * (width / 2 + Lip / 2 - Overhang), Proud, 0},
+                  {Lip, PitDepth, PitLength + 2 * (Lip - Overhang)}, Lining, Paint);
     }
 
     void AddShelterSign(Vec3 sign) {

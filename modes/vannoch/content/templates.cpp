@@ -31,7 +31,7 @@ WorldText& AddTag(Object& root, const char* name, float height, float size) {
     auto& tag = root.AddChild(name, {0, height, 0})
                     .SetLayer(Art::Layers::Zibbit)
                     .Add<WorldText>("", Art::Theme::LabelStyle(size, Colors::White, Align::Bottom));
-    tag.cullDistance = 34;
+    tag.cullDistance = 32;
     return tag;
 }
 
@@ -51,7 +51,7 @@ Template<Component> EffectTemplate(EffectType type) {
 }  // namespace
 
 Template<ZibBitController> ZibbitTemplate(ZibbitType type) {
-    static constexpr float Reach = 2.4f, TextSize = 0.46f;  // metres
+    static constexpr float Reach = 2.4f, TextSize = 0.38f;  // metres
     if (type == ZibbitType::None || !EnumFromNumber<ZibbitType>(static_cast<int>(type))) return {};
     return {EnumName(type), [type](Object& root) -> ZibBitController& {
                 root.SetTag("Zibbit").SetLayer(Art::Layers::Zibbit);

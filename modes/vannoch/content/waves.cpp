@@ -3,6 +3,7 @@
 #include "art/model/recipe.h"
 #include "art/sound/sounds.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "modes/vannoch/content/layout.h"
@@ -28,6 +29,17 @@ class Swell : public Component {
             Eased(Ease::OutQuad, InverseLerp(Layout::WaveFinish.z, Layout::WaveFinish.z + FallDistance, z));
         const float heave = std::sin(4 * static_cast<float>(Time::Now()));
         transform().SetLocalScale({1, std::max(0.02f, risen * left * (1 + 0.05f * heave)), 1 - 0.06f * heave});
+    }
+};
+
+/// Turns a wave to glass as it rolls over the camera, so that a player in a pit is not left blind.
+class SeeThrough : public Component {
+    void OnLateUpdate() override {
+        constexpr float Clear = 13, Solid = 22;  // metres from the camera
+        const auto camera = Camera::Main();
+        if (!camera) return;
+        const float distance = std::abs(camera->transform().position().z - transform().position().z);
+        object().Get<MeshRenderer>().SetAlpha(Lerp(0.22f, 1.0f, InverseLerp(Clear, Solid, distance)));
     }
 };
 
@@ -72,7 +84,7 @@ Template<TsunamiController> WaveTemplate(EnemyType type) {
                 root.SetTag(Tags::Wave).SetLayer(Art::Layers::Hazard);
                 root.Add<BoxCollider>(Layout::WaveSize, Axis::Up * (Layout::WaveSize.y / 2 + Layout::WaveClearance))
                     .SetTrigger();
-                AddWaveModel(root, type).Add<Swell>();
+                AddWaveModel(root, type).Add<Swell>().object().Add<SeeThrough>();
                 AddSpray(root, 0.5f, 12);
                 AddForerunner(root, Forewarning * static_cast<float>(speed));
 
