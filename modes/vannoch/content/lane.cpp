@@ -124,8 +124,8 @@ private:
                               .patternSize = 2,
                               .patternStrength = 0.2f};
         for (const float end : Sides) {
-            Block(root, "Lip", middle + Vec3{0, Proud, end * (PitLength / 2 + Lip / 2 - Overhang)}, {width, PitDepth, Lip},
-                  Lining, Paint);
+            Block(root, "Lip", middle + Vec3{0, Proud, end * (PitLength / 2 + Lip / 2 - Overhang)},
+                  {width, PitDepth, Lip}, Lining, Paint);
         }
         if (!isTrench)
             Block(root, "Lip", middle + Vec3{-side * (width / 2 + Lip / 2 - Overhang), Proud, 0},
