@@ -134,7 +134,7 @@ private:
         }
         const std::vector<float> reaches(directions.size(), LinkReach);
         const std::vector<unsigned short> flags(directions.size(), Passable);
-        const std::vector<unsigned char> areas(directions.size(), RC_WALKABLE_AREA);
+        const std::vector<unsigned char> areas(directions.size(), LinkArea);
 
         dtNavMeshCreateParams params{.verts = polygons->verts,
                                      .vertCount = polygons->nverts,

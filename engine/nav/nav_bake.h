@@ -7,6 +7,9 @@
 
 namespace Engine {
 
+/// What the polygons of links are marked as.
+inline constexpr unsigned char LinkArea = 1;
+
 /// What a mesh is baked from, in world space.
 struct BakeInput {
     struct Link {

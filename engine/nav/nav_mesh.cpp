@@ -18,7 +18,13 @@ constexpr int MostCorners = 256;
 constexpr float HeightError = 0.75f;  // metres that the mesh may lie above or below the true ground
 
 const dtQueryFilter& AnyPolygon() {
-    static const dtQueryFilter filter;
+    // A link takes far longer than its length says, so a path uses one only where walking round is a real detour.
+    constexpr float LinkCost = 8;
+    static const dtQueryFilter filter = [] {
+        dtQueryFilter costs;
+        costs.setAreaCost(LinkArea, LinkCost);
+        return costs;
+    }();
     return filter;
 }
 
