@@ -5,7 +5,9 @@
 #include "modes/kelvora/camera/intro_camera.h"
 #include "modes/kelvora/mode.h"
 #include "modes/kelvora/player/die_panel.h"
+#include "modes/kelvora/player/player_animation.h"
 #include "modes/kelvora/player/player_hook.h"
+#include "modes/kelvora/ui/home_slots.h"
 #include "modes/kelvora/ui/in_game_panel.h"
 #include "modes/kelvora/ui/ui_manager.h"
 #include "modes/kelvora/world/admin_command.h"
@@ -129,6 +131,20 @@ TEST_F(ClimberTest, WinningInMidAirOffersNoWayBack) {
     Level().EndClimb();
     RunSeconds(4);
     EXPECT_FALSE(Ui().diePanel->isCounting);
+}
+
+TEST_F(ClimberTest, ASwingSendsARivalReeling) {
+    RunSeconds(Level().timeDelaySpawnBot + 2);
+    const auto bot = Scenes::FindWithTag(Tags::Bot);
+    ASSERT_TRUE(bot);
+    Hud().buttonWeapon->weaponType = Ormund::WeaponType::CosmicSlap;
+    player->playerAnimation->SetActiveWeapon(Ormund::WeaponType::CosmicSlap);
+    state->SetAttack();
+    while (state->IsAttack) {
+        player->Teleport(bot->position() - player->transform().forward() * 1.5f);
+        RunFrames();
+    }
+    EXPECT_TRUE(bot->Get<Ormund::ITarget>().IsHitAttack());
 }
 
 TEST_F(ClimberTest, TheHookPullsToTheWallAndLeavesItUprightAndInControl) {
