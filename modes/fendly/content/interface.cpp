@@ -22,8 +22,9 @@ Object& Wire(const Theme::ButtonParts& parts, fyIngamePanel& hud, Action action,
 }
 
 void AddMenu(Object& parent, fyIngamePanel& hud) {
-    const auto add = [&](int row, const char* name, const char* icon, Color color, Action action, Key key) -> Object& {
-        const Place place = Place::TopLeft({30, 150 + 150 * row}, {134, 134});
+    const auto add = [&](int column, const char* name, const char* icon, Color color, Action action,
+                         Key key) -> Object& {
+        const Place place = Place::TopRight({174 + 146 * column, 24}, {130, 130});
         return Wire(Theme::AddMenuButton(parent, name, place, Icon(icon), name, color), hud, action, key);
     };
     hud.btnSkin = add(2, "Skins", "skin", Hue::Orange, &fyIngamePanel::OpenShopSkin, Key::K);
@@ -85,7 +86,9 @@ fyIngamePanel& AddHud(Object& parent) {
     AddMenu(onFoot, hud);
     AddActions(onFoot, hud);
     auto& advice = Theme::AddLabel(onFoot, "NextStep", Place::Bottom({0, 24}, {1000, 76}), "", 52, Hue::Yellow);
-    advice.object().Add<NextStep>().line = advice;
+    auto& nextStep = advice.object().Add<NextStep>();
+    nextStep.line = advice;
+    nextStep.prize = Theme::AddLabel(onFoot, "Prize", Place::Bottom({0, 100}, {1000, 84}), "", 64);
     AddGauge(root, hud);
     return hud;
 }
@@ -100,6 +103,7 @@ fyUiMainManager& AddInterface(Object& root, fyGameController& controller) {
     ui.ingamePanel = AddHud(root);
     ui.warningPanel = WarningPanelTemplate(Layout::Order::Warning).Instantiate({.parent = root});
     ui.adbreakPanel = AddPopUp<fyAdbreakPanel>(root, "AdBreak", Layout::Order::AdBreak);
+    Theme::AddLabel(ui.warningPanel->warningText->object(), "Caption", Place::Fill(), "The guard is after you!", 60);
     ui.txtNotMoney = Shared::AddNotice(root, "NotEnoughMoney", "Not enough cash!");
     ui.txtNotEnoughSLotSpace = Shared::AddNotice(root, "NoRoom", "Your house is full! Sell a zibbit or open a slot.");
 

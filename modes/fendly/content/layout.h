@@ -15,7 +15,7 @@ inline constexpr float PlazaHalfWidth = 66, PlazaDepth = 72;
 inline constexpr float CountryHalfWidth = 192;  // of the ground that is only looked at
 inline constexpr float WallHeight = 2.2f;
 
-inline constexpr Spot Spawn{{0, 0.1f, -29}};
+inline constexpr Spot Spawn{{0, 0.1f, -32}};
 inline constexpr Spot Houses[] = {  // the player's first
     {{0, 0, -56}},
     {{-28, 0, -56}},

@@ -35,7 +35,7 @@ void AddLodge(Object& root, int id, const Land& land) {
     Object& board = root.AddChild("Signboard", {towardsPlaza * 14.5f, 0, 0.5f}, Yaw(90 * towardsPlaza));
     auto& sign = board.Add<GuardSign>();
     sign.houseId = id;
-    sign.lettering = Level::Sign(board, {}, 0, "", Hue::Ink.Lighter(0.12f), {8.5f, 3.6f});
+    sign.lettering = Level::Sign(board, {}, 0, "", Hue::Slate, {8.5f, 3.6f});
     sign.podium = board.AddChild("Podium", {-towardsPlaza * 2, 6, 0});
     sign.podium->SetLocalScale(1.8f);
     Cobrin::DestroyAllBoxColliders(board);  // a post must not end an escape along the wall

@@ -1,5 +1,6 @@
 #include "modes/fendly/hud/next_step.h"
 
+#include "hub/kit/number_format.h"
 #include "modes/fendly/game_controller.h"
 #include "modes/fendly/game_manager.h"
 #include "modes/fendly/player/player_controller.h"
@@ -22,12 +23,19 @@ std::string_view Advice(const fyPlayerController& player, const fyPlayerProfile&
     return isEarning ? "Ride again for more zibbits!" : "Step on the yellow pad to ride!";
 }
 
+std::string Prize(const fyPlayerController& player) {
+    if (!player.isTransformed || !player.curZibbit) return {};
+    const RawFyZibbit& row = *player.curZibbit->data;
+    return fmt::format("{}  <color=#8CEB74>${}/s</color>", row.Name, ToReadableString(row.Money));
+}
+
 }  // namespace
 
 void NextStep::OnUpdate() {
     const std::string_view advice = Advice(*Controller().playerController, Profile());
     if (advice == line->text()) return;
     line->SetText(advice);
+    prize->SetText(Prize(*Controller().playerController));
     CompleteTweens(transform());
     PunchScale(transform(), Vec3(0.2f), 0.4f);
 }

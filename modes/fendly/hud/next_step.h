@@ -10,6 +10,7 @@ namespace Fendly {
 class NextStep : public Component {
 public:
     Ref<Text> line;
+    Ref<Text> prize;  // above it: what is at stake in an escape
 
 private:
     void OnUpdate() override;
