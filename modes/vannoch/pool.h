@@ -10,6 +10,9 @@ class Coil;
 class Player;
 class TsunamiController;
 class Vh_MeleeWeapon;
+class Vh_CollectionZibBitPanel;
+class Vh_RebirthPanel;
+class Vh_ShopUpgradePanel;
 class ZibBitController;
 
 /// The mode's templates: everything that it spawns comes from here. Whatever has no template gives an empty `Ref`.
@@ -23,6 +26,9 @@ public:
     Shared::TemplatePool<CoilType, Coil> Coils;
     Shared::TemplatePool<EffectType, Component> effects;
     Shared::TemplatePool<ZibbitType, ZibBitController> ZibbitMonsters;
+    Template<Vh_RebirthPanel> rebirthPanel;
+    Template<Vh_ShopUpgradePanel> shopUpgradePanel;
+    Template<Vh_CollectionZibBitPanel> collectionPanel;
 
     /// The zibbit is wild, with its whole life ahead of it, and tiny until it is grown or scaled.
     Ref<ZibBitController> InstantiateZibbitMonster(ZibbitType type, Vec3 position, Quat rotation = {},

@@ -8,26 +8,19 @@
 #include "modes/fendly/progress/upgrade_speed.h"
 
 namespace Fendly {
-namespace {
 
-template <class Panel>
-void CheckSpawn(fyUiMainManager& manager, Ref<Panel>& panel, const Template<Panel>& source) {
-    CommonExtensions::CheckSpawnPanel(
-        manager, panel, [&] { return Ref(CommonExtensions::InstantiatePanel(source, manager.object())); });
-}
-
-}  // namespace
+using CommonExtensions::CheckSpawnPanel;
 
 void fyUiMainManager::CheckSpawnCollectionPanel() {
-    CheckSpawn(*this, collectionPanel, Manager().fyPoolUI.collectionPanel);
+    CheckSpawnPanel(*this, collectionPanel, Manager().fyPoolUI.collectionPanel, transform());
 }
 
 void fyUiMainManager::CheckSpawnUpgradeSpeedPanel() {
-    CheckSpawn(*this, upgradeSpeedPanel, Manager().fyPoolUI.upgradeSpeedPanel);
+    CheckSpawnPanel(*this, upgradeSpeedPanel, Manager().fyPoolUI.upgradeSpeedPanel, transform());
 }
 
 void fyUiMainManager::CheckRebirthPanel() {
-    CheckSpawn(*this, rebirthPanel, Manager().fyPoolUI.rebirthPanel);
+    CheckSpawnPanel(*this, rebirthPanel, Manager().fyPoolUI.rebirthPanel, transform());
 }
 
 void fyUiMainManager::ShowNotEnoughMoney() {

@@ -55,7 +55,7 @@ struct BookWindow {
 
 BookWindow AddBookWindow(Object& panel, const std::array<std::string, CollectionBook::BoardCount>& tabNames);
 
-/// Adds the type of every row to the collection. False when none was missing.
+/// Adds those types to the collection. False when none was missing.
 bool CollectAll(Common::SharedIdList& collection, const std::vector<int>& types);
 
 }  // namespace Shared

@@ -36,9 +36,12 @@ RebirthWindow AddRebirthWindow(Object& panel, std::string_view videoTerms) {
     const auto place = [](float x) { return Place::Bottom({x, 72}, {CardSize.x, 124}); };
     const auto cash = Theme::AddButton(body, "RebirthCash", place(-ColumnOffset), "Rebirth", Hue::Yellow, Icon("cash"));
     const auto video = Theme::AddVideoButton(body, "RebirthVideo", place(ColumnOffset), "Rebirth");
+    const auto savings = Theme::AddBar(body, "Savings", Place::Top({0, 410}, {1030, 80}), Hue::Blue.Darker(0.3f));
+    savings.root->FindChild("Track")->Get<Image>().SetColor(Hue::Ink.Lighter(0.06f));
+    savings.label->SetStyle(Theme::LabelStyle(50));
     return {.current = AddStage(body, "Now", -ColumnOffset, Hue::Blue, false),
             .next = AddStage(body, "Next", ColumnOffset, Hue::Orange, true),
-            .savings = Theme::AddBar(body, "Savings", Place::Top({0, 410}, {1030, 80}), Hue::Blue),
+            .savings = savings,
             .cash = WithTerms(cash, "Your speed starts over"),
             .video = WithTerms(video, videoTerms),
             .close = window.close};

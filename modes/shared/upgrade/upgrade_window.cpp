@@ -15,7 +15,7 @@ constexpr Vec2 FrameSize{88, 190};  // what the window takes around its rows
 Theme::WindowParts AddUpgradeWindow(BaseUI& panel, std::string_view title, int rowCount) {
     panel.UiElement().useBackground = false;
     const Vec2 size{Width, FrameSize.y + static_cast<float>(rowCount) * (RowHeight + RowGap) - RowGap};
-    const auto window = Theme::AddWindow(panel.object(), title, size, Hue::Green, Icon("upgrade"));
+    const auto window = Theme::AddWindow(panel.object(), title, size, Hue::Blue, Icon("upgrade"));
     Rect::Of(*window.frame).SetPlace(Place::Center({190, 0}, size));
     window.body->Add<ColumnLayout>(RowGap, Margins{}, Align::Center);
     Common::BindKey(window.close->object(), Key::Escape);

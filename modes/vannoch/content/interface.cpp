@@ -1,5 +1,6 @@
 #include "core/ui/ui_panel.h"
 #include "hub/content/kit.h"
+#include "hub/content/parts.h"
 #include "hub/kit/input_keyboard.h"
 #include "modes/shared/hud/flying_coins.h"
 #include "modes/vannoch/content/item_bar.h"
@@ -8,6 +9,7 @@
 #include "modes/vannoch/hud/toggle_button.h"
 #include "modes/vannoch/hud/ui_manager.h"
 #include "modes/vannoch/player/player_move.h"
+#include "modes/vannoch/progress/ad_break_panel.h"
 
 namespace Vannoch {
 
@@ -116,6 +118,8 @@ void AddInterface(Object& root, Vh_GameController& level) {
     ui.moneyPanel = AddOverlay<Vh_MonneyPanel>(root, "MoneyPanel", UiOrder::Money);
     ui.moneyPanel->UiElement().startHidden = true;
     ui.moneyPanel->monneyText = AddCashCounter(ui.moneyPanel->object());
+
+    ui.adbrekPanel = AddPopUp<Vh_AdbreakPanel>(root, "AdBreak", UiOrder::Window);
 
     Object& notices = AddWidget<Canvas>(root, "Notices", {}, UiOrder::Notices).object();
     ui.txtNotMoney = Shared::AddNotice(notices, "NoMoney", "Not enough cash!");

@@ -13,11 +13,13 @@ class ZibBitController;
 void AddLane(Object& map, Vh_GameController& level);
 void AddVillage(Object& map, Vh_GameController& level);
 void AddHouses(Object& map, Vh_GameController& level);
+void AddProgressPlaces(Object& village, Vh_GameController& level);  // upgrade pad, boards, free zibbit
 void AddSkyline(Object& map);
 void AddInterface(Object& root, Vh_GameController& level);
 
 // The templates. A key that stands for nothing has an empty one.
 void AddTemplates(Vh_pool& pool);
+void AddProgressPanels(Vh_pool& pool);
 Template<ZibBitController> ZibbitTemplate(ZibbitType type);
 Template<TsunamiController> WaveTemplate(EnemyType type);
 

@@ -81,6 +81,7 @@ void AddTemplates(Vh_pool& pool) {
     pool.MeleeWeapons = decltype(pool.MeleeWeapons){SlapTemplate};
     pool.Coils = decltype(pool.Coils){CoilTemplate};
     pool.effects = decltype(pool.effects){EffectTemplate};
+    AddProgressPanels(pool);
 }
 
 }  // namespace Vannoch

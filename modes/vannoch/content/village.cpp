@@ -47,13 +47,6 @@ void AddBeach(Object& village) {
     Prop(village, "sandcastle", {-23, 0, -50});
 }
 
-void AddRewardSpot(Object& village, Vh_MapController& places) {
-    places.posSpawnRandomZibBit = village.AddChild("RewardSpot", RewardSpot);
-    places.posFree = village.AddChild("FreeMarker", RewardSpot).SetActive(false);
-    Drum(*places.posFree, "Plinth", {0, 0.12f, 0}, 4.5f, 0.2f, {.color = Art::Hue::Yellow, .unlit = true}, Paving);
-    Label(*places.posFree, "Label", {0, 5.6f, 0}, "FREE!", 1.4f, Art::Hue::Yellow);
-}
-
 }  // namespace
 
 void AddVillage(Object& map, Vh_GameController& level) {
@@ -67,7 +60,7 @@ void AddVillage(Object& map, Vh_GameController& level) {
     places.posSpawnPlayer = village.AddChild("PlayerStart", PlayerStart.position, Yaw(PlayerStart.yaw));
     places.posShop = village.AddChild("ShopWindow", ShopWindow);
     for (const Vec3& start : RivalStarts) places.posSpawnAIPlayer.push_back(village.AddChild("RivalStart", start));
-    AddRewardSpot(village, places);
+    AddProgressPlaces(village, level);
 }
 
 void AddSkyline(Object& map) {

@@ -6,10 +6,13 @@
 #include "modes/vannoch/game_manager.h"
 #include "modes/vannoch/hud/item_bar.h"
 #include "modes/vannoch/hud/money_panel.h"
+#include "modes/vannoch/hud/ui_manager.h"
 #include "modes/vannoch/player/player.h"
 #include "modes/vannoch/player/player_action.h"
 #include "modes/vannoch/player/player_move.h"
 #include "modes/vannoch/player/player_weapon.h"
+#include "modes/vannoch/progress/collection_panel.h"
+#include "modes/vannoch/progress/rebirth_panel.h"
 
 namespace Vannoch {
 
@@ -133,10 +136,14 @@ void Vh_IngamePanel::ShowSkinShop() {
 }
 
 void Vh_IngamePanel::ShowIndexPanel() {
+    Ui().CheckSpawnCollectionPanel();
+    Ui().collectionPanel->Open();
     PlaySound(SoundType::buttonClick);
 }
 
 void Vh_IngamePanel::RebirthClick() {
+    Ui().CheckSpawnReBirthPanel();
+    Ui().rebirthPanel->SetInfo();
     PlaySound(SoundType::buttonClick);
 }
 

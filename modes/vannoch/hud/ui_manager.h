@@ -8,6 +8,11 @@
 
 namespace Vannoch {
 
+class Vh_AdbreakPanel;
+class Vh_CollectionZibBitPanel;
+class Vh_RebirthPanel;
+class Vh_ShopUpgradePanel;
+
 /// The sorting orders of the mode's interface.
 namespace UiOrder {
 inline constexpr int Controls = 0, Hud = 10, Window = 20, Money = 30, Notices = 40;
@@ -19,7 +24,15 @@ public:
     Ref<Joystick> joystick;
     Ref<Vh_IngamePanel> ingamePanel;
     Ref<Vh_MonneyPanel> moneyPanel;
+    Ref<Vh_AdbreakPanel> adbrekPanel;
+    Ref<Vh_RebirthPanel> rebirthPanel;
+    Ref<Vh_ShopUpgradePanel> shopUpgradePanel;
+    Ref<Vh_CollectionZibBitPanel> collectionPanel;
     Ref<Shared::Notice> txtNotMoney, txtNotEnoughCarrySpace, txtNotEnoughSLotSpace;
+
+    void CheckSpawnReBirthPanel();
+    void CheckSpawnShopUpgradePanel();
+    void CheckSpawnCollectionPanel();
 
     void SetInfo() { ingamePanel->SetInfo(); }
     void ShowNotEnoughMoney() { txtNotMoney->Show(); }

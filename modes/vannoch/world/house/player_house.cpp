@@ -9,6 +9,7 @@
 #include "modes/vannoch/player/carry_controller.h"
 #include "modes/vannoch/player/player.h"
 #include "modes/vannoch/pool.h"
+#include "modes/vannoch/progress/rating.h"
 #include "modes/vannoch/world/tutorial_manager.h"
 
 namespace Vannoch {
@@ -60,6 +61,7 @@ void PlayerHouseController::TryPlaceAllCarryingZibBits(Player& player) {
         Place(carried->type, *slot);
         carry.RemoveZibBit(carried);
         Pool().DestroyZibbitMonster(carried);
+        Level().Vh_Rating->OnZibBitPlacedSuccess();
     }
 }
 

@@ -1,0 +1,25 @@
+#include "modes/vannoch/hud/ui_manager.h"
+
+#include "hub/kit/panel_spawning.h"
+#include "modes/vannoch/pool.h"
+#include "modes/vannoch/progress/collection_panel.h"
+#include "modes/vannoch/progress/rebirth_panel.h"
+#include "modes/vannoch/progress/upgrade_shop.h"
+
+namespace Vannoch {
+
+using CommonExtensions::CheckSpawnPanel;
+
+void Vh_UIManager::CheckSpawnReBirthPanel() {
+    CheckSpawnPanel(*this, rebirthPanel, Pool().rebirthPanel, transform());
+}
+
+void Vh_UIManager::CheckSpawnShopUpgradePanel() {
+    CheckSpawnPanel(*this, shopUpgradePanel, Pool().shopUpgradePanel, transform());
+}
+
+void Vh_UIManager::CheckSpawnCollectionPanel() {
+    CheckSpawnPanel(*this, collectionPanel, Pool().collectionPanel, transform());
+}
+
+}  // namespace Vannoch

@@ -1,0 +1,89 @@
+#include "engine/platform/store.h"
+#include "modes/shared/leaderboard/chase_board.h"
+#include "modes/shared/leaderboard/money_board.h"
+#include "tests/support/engine_test.h"
+
+namespace Shared {
+namespace {
+
+template <class Kind>
+class BoardOf : public Kind {
+public:
+    explicit BoardOf(double score) : score(score) {}
+
+private:
+    double PlayerScore() const override { return score; }
+    std::string RivalName() const override { return "Rival"; }
+
+    double score;
+};
+
+class LeaderboardTest : public EngineTest {
+protected:
+    /// One visit to a mode with such a board.
+    template <class Kind>
+    static BoardRows Visit(double score) {
+        Object& host = AnyTemplate("Board", [](Object&) {}).Instantiate();
+        BoardRows rows = host.Add<BoardOf<Kind>>(score).GetLeaderboardEntriesToDisplay();
+        host.DestroyNow();
+        return rows;
+    }
+
+    static std::vector<int> Ranks(const BoardRows& rows) {
+        std::vector<int> ranks;
+        for (const auto& row : rows) ranks.push_back(row.rank);
+        return ranks;
+    }
+};
+
+TEST_F(LeaderboardTest, SpeedRivalsStartJustAheadOfThePlayer) {
+    const BoardRows rows = Visit<SpeedBoard>(100);
+    EXPECT_EQ(Ranks(rows), (std::vector{1, 2, 3, 4, 5, 6, 7, 8, 9, 150}));
+    EXPECT_EQ(rows[0].score, 257.5);
+    EXPECT_EQ(rows[8].score, 117.5);
+    EXPECT_TRUE(rows[9].isPlayer);
+
+    const BoardRows atTheTop = Visit<SpeedBoard>(400);
+    EXPECT_LE(atTheTop[0].score, 440.001);
+    EXPECT_GE(atTheTop[8].score, 403.999);
+    EXPECT_EQ(atTheTop[9].rank, 1);
+}
+
+TEST_F(LeaderboardTest, ThePlayerClimbsIntoTheMoneyLadder) {
+    EXPECT_EQ(Ranks(Visit<MoneyBoard>(0)), (std::vector{1, 2, 3, 4, 5, 6, 7, 8, 9, 1000}));
+    EXPECT_EQ(Visit<MoneyBoard>(8e10)[9].rank, 9);  // a tie leaves the player behind, ranked by the table
+
+    const BoardRows rows = Visit<MoneyBoard>(5e12);
+    EXPECT_EQ(Ranks(rows), (std::vector{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_TRUE(rows[3].isPlayer);
+}
+
+TEST_F(LeaderboardTest, MoneyRivalsGainForEachHalfHourAwayUpToFifty) {
+    double before = Visit<MoneyBoard>(0)[0].score;
+    for (const auto& [minutes, steps] : {std::pair{29, 0}, {-600, 0}, {95, 3}, {1'000'000, 50}}) {
+        Clock::PutForward(std::chrono::minutes(minutes));
+        const double after = Visit<MoneyBoard>(0)[0].score;
+        EXPECT_GE(after / before, std::pow(1.01, steps)) << minutes;
+        EXPECT_LE(after / before, std::pow(1.05, steps)) << minutes;
+        before = after;
+    }
+}
+
+TEST_F(LeaderboardTest, ADamagedSaveStillGivesABoard) {
+    Store::SetInt("LeaderboardMoneyInitialized", 1);
+    Store::SetInt("LeaderboardMoneyCount", -3);
+    EXPECT_EQ(Visit<MoneyBoard>(0)[0].score, 3e13);
+
+    Store::SetInt("LeaderboardMoneyCount", std::numeric_limits<int>::max());
+    Store::SetText("LB_Money_0_ValStr", "lots");
+    Store::SetFloat("LB_Money_0_Val", 1e15f);
+    Store::SetText("LB_Money_0_Name", "<color=red>Eve");
+    const BoardRows rows = Visit<MoneyBoard>(0);
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_EQ(rows[0].playerName, "Eve");
+    EXPECT_EQ(rows[0].score, 1e15f);
+    EXPECT_TRUE(rows[9].isPlayer);
+}
+
+}  // namespace
+}  // namespace Shared
