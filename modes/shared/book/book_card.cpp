@@ -41,7 +41,7 @@ BookCard& AddBookCard(Object& parent) {
     Object& root = AddRect(parent, "Entry", Place::TopLeft({0, 0}, BookCard::Size));
     auto& card = root.Add<BookCard>();
     card.slotButton = root.Add<Button>();
-    card.frameChoose = Theme::AddSurface(root, "Chosen", Place::Fill(-9), Surface::Frame, Hue::Yellow);
+    card.frameChoose = Theme::AddSurface(root, "Chosen", Place::Fill(-11), Surface::Rounded, Hue::Red);
 
     const auto parts = Theme::AddCard(root, "Card", Place::Fill(), Hue::Green, 40);
     card.imgSlot = parts.plate;

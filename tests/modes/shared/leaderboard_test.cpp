@@ -1,3 +1,4 @@
+#include "engine/platform/clock.h"
 #include "engine/platform/store.h"
 #include "modes/shared/leaderboard/chase_board.h"
 #include "modes/shared/leaderboard/money_board.h"
