@@ -61,7 +61,8 @@ bool BodyMover::ReadJoystick() {
 
 void BodyMover::Steer() {
     Body& body = *player->rb;
-    const Vec3 fall = Axis::Up * body.velocity().y;
+    // An edge struck at a run deflects the body upwards, which would throw a fast runner high into the air.
+    const Vec3 fall = Axis::Up * std::min(body.velocity().y, greatestRise);
     const Vec3 run = Normalized(Flat(transform().forward())) * currentMoveSpeed;  // a turn counts from the next frame
     if (player->isMove) transform().SetRotation(Slerp(transform().rotation(), LookRotation(dir), _slerpRotate));
 
@@ -74,6 +75,7 @@ void BodyMover::Steer() {
     } else if (!isObtacleFont) {
         body.SetVelocity(run + fall);
     }
+    greatestRise = std::max(body.velocity().y, 0.0f);
     body.friction = player->isMove ? 0 : Grip;
     player->playerAnimator->Moving(player->isMove && !onLadder);
     player->playerAnimator->Jump(player->isJump);
@@ -100,13 +102,18 @@ bool BodyMover::TakeOff() {
     groundCheckResume = After(groundCheckPause, [this] { isCheckGround = true; });
 
     player->playerAnimator->JumpTrigger();
-    const float rise = std::sqrt(2 * currentJumpForce * std::abs(Physics::Gravity().y));
-    player->rb->SetVelocity(Flat(player->rb->velocity()) + Axis::Up * rise);
+    Launch(std::sqrt(2 * currentJumpForce * std::abs(Physics::Gravity().y)));
     return true;
+}
+
+void BodyMover::Launch(float metresASecond) {
+    greatestRise = metresASecond;
+    player->rb->SetVelocity(Flat(player->rb->velocity()) + Axis::Up * metresASecond);
 }
 
 void BodyMover::Coast() {
     player->isMove = false;
+    greatestRise = Infinity;
     player->rb->friction = Grip;
 }
 

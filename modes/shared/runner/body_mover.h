@@ -36,6 +36,9 @@ public:
     /// False when refused: on a ladder, without control, or in a jump that allows no second.
     bool TakeOff();
 
+    /// Throws it upwards. While it is steered this is the only way: any other gain of upward speed is taken back.
+    void Launch(float metresASecond);
+
     /// For a frame without control: it stops running and skids to a halt.
     void Coast();
 
@@ -44,6 +47,7 @@ private:
     void EndJump();
 
     Vec3 dir{};  // level, and not of unit length
+    float greatestRise = 0;  // metres a second
     bool isCheckGround = true;
     Tween groundCheckResume;
 };

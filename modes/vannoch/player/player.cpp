@@ -17,6 +17,16 @@
 
 namespace Vannoch {
 
+// It runs through rivals: one that crouched in a pit would otherwise hold the player up into the wave.
+void Player::OnEnable() {
+    Physics::SetLayersCollide(Art::Layers::Player, Art::Layers::Rival, false);
+}
+
+void Player::OnDisable() {
+    Physics::SetLayersCollide(Art::Layers::Player, Art::Layers::Rival, true);
+    dying.Stop();
+}
+
 void Player::SetInfo() {
     Recover();
     if (Game().rawSpeedData.Find(Profile().speedLevel)) playerConfig.speed = Profile().TrueSpeed;

@@ -63,7 +63,8 @@ public:
     void TakeOver(const Belongings& belongings);
 
 private:
-    void OnDisable() override { dying.Stop(); }
+    void OnEnable() override;
+    void OnDisable() override;
     Task Die();
 
     TaskHandle dying;

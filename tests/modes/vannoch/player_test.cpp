@@ -60,7 +60,8 @@ protected:
     Ref<Player> player;
 };
 
-TEST_F(RunnerTest, RunsAtItsSpeedAndStopsAtOnce) {
+TEST_F(RunnerTest, RunsAtItsSpeedThroughRivalsAndStopsAtOnce) {
+    AddBlock({0, 1, 5}, {2, 2, 2}).object().SetLayer(Art::Layers::Rival);
     Hold(Key::W, 2);
     RunSeconds(0.5f);
     EXPECT_NEAR(Place().z, 2 * Profile().TrueSpeed, 0.3f);
@@ -70,6 +71,14 @@ TEST_F(RunnerTest, JumpsOnceFromTheGroundAndOnceAfterAFall) {
     EXPECT_NEAR(JumpAt({0, 10, 35}), 3, 0.15f);
     player->transform().SetPosition(Yard + Axis::Up * 10.0f);
     EXPECT_NEAR(JumpAt({1, 20}), 13, 0.2f);
+}
+
+TEST_F(RunnerTest, AKerbDoesNotThrowAFastRunnerIntoTheAir) {
+    AddBlock({0, 0.1f, 50}, {10, 0.2f, 90});
+    player->playerMove->UpdateTemporaryStats(60, 3);
+    Hold(Key::W, 0.5f);
+    EXPECT_GT(Place().z, 25);
+    EXPECT_LT(Place().y, 0.7f);
 }
 
 TEST_F(RunnerTest, ClimbsALadderAndStepsOffAtTheTop) {
