@@ -46,7 +46,7 @@ private:
     Vec3 Raised(float height) const { return transform().position() + Axis::Up * height; }
     void EndJump();
 
-    Vec3 dir{};  // level, and not of unit length
+    Vec3 dir{};              // level, and not of unit length
     float greatestRise = 0;  // metres a second
     bool isCheckGround = true;
     Tween groundCheckResume;
