@@ -102,6 +102,9 @@ fyUiMainManager& AddInterface(Object& root, fyGameController& controller) {
     ui.joystickMove = Theme::AddJoystick(root, "Move");
     ui.ingamePanel = AddHud(root);
     ui.warningPanel = WarningPanelTemplate(Layout::Order::Warning).Instantiate({.parent = root});
+    // The mode has one warning, so it is painted on the banner.
+    Theme::AddLabel(*ui.warningPanel->object().FindChild("Banner"), "Caption", Place::Fill({136, 8, 136, 20}),
+                    "The guard is awake. RUN!", 58);
     ui.adbreakPanel = AddPopUp<fyAdbreakPanel>(root, "AdBreak", Layout::Order::AdBreak);
     Theme::AddLabel(ui.warningPanel->warningText->object(), "Caption", Place::Fill(), "The guard is after you!", 60);
     ui.txtNotMoney = Shared::AddNotice(root, "NotEnoughMoney", "Not enough cash!");

@@ -21,9 +21,11 @@ Template<kvBotController> BotTemplate(int skin) {
                 bot.anim = Art::AddCharacter(root, Art::SkinNames().at(skin)).animator;
                 bot.effStun = Art::AddEffect(root, "stun").object().SetActive(false);
                 bot.EffectSpawn = Art::AddEffect(root, "spawn");
-                // Each look has a pace of its own, so that the crowd spreads out over the tower.
-                bot.moveSpeed = 4.5f + 0.4f * static_cast<float>(skin % 7);
-                bot.durationJump = 1 - 0.04f * static_cast<float>(skin % 7);
+                // Each look has a pace of its own, so that the crowd spreads out. All are slower than the player.
+                const float pace = static_cast<float>(skin % 7) / 6;
+                bot.moveSpeed = Lerp(3.0f, 5.0f, pace);
+                bot.durationJump = Lerp(1.35f, 1.05f, pace);
+                bot.JumpForce = 2.5f;
 
                 auto& action = root.Add<kvBotAction>();
                 action.botController = bot;

@@ -102,6 +102,18 @@ TEST_F(GuardTest, EachCatchesTheRidersMeantForItAlsoAtDoubleSpeedAndCanBeEscaped
     }
 }
 
+TEST_F(GuardTest, ASlowPhoneDoesNotLetTheFastestRidersThrough) {
+    for (int house = 0; house < Layout::GuardHouseCount; ++house) {
+        SetSpeed(LevelsMeantFor(house).back(), true);
+        Hud().gauge.alwaysMaxBoxSpeed = true;
+        Player().playerAction->TestMoveBox();
+        for (int frame = 0; frame < 600 && !Player().isCaughtByNpc; ++frame) runtime.RunFrame(1.0f / 30);
+        EXPECT_TRUE(Lodge(house).curNpc->isHoldingPlayer) << house;
+        Controller().RespawnPlayer();
+        RunSeconds(0.5f);
+    }
+}
+
 TEST_F(GuardTest, APlayerWhoDawdlesIsHitAndTheGuardWakesForTheNextRide) {
     for (int round = 0; round < 2; ++round) {
         ASSERT_EQ(Ride(), 0);
