@@ -146,6 +146,10 @@ bool HoldStick(Session& session, Vec2 deflection) {
     return true;
 }
 
+bool IsStickCovered() {
+    return !StickWithinReach();
+}
+
 void HoldJump(bool down) {
     auto& at = PerRun<State>().jumpAt;
     if (down == at.has_value()) return;

@@ -24,6 +24,9 @@ void Release(Session& session, const std::string& name);
 /// Takes hold of the joystick and keeps it at that deflection; zero lets go. False when none is within reach.
 bool HoldStick(Session& session, Vec2 deflection);
 
+/// Whether a panel has come over the joystick, which a finger that already holds it does not notice.
+bool IsStickCovered();
+
 /// Puts a finger on the jump button, if one is within reach, or lifts it. Runs no frame.
 void HoldJump(bool down);
 

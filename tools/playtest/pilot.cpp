@@ -5,6 +5,7 @@
 #include "engine/nav/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "tools/playtest/hands.h"
 #include "tools/playtest/lookup.h"
 
@@ -45,6 +46,25 @@ Vec3 FeetOf(const Object& player) {
     return {position.x, body ? body->bounds().min.y : position.y, position.z};
 }
 
+/// Tells a floor that can be trusted from one that is away, see-through or trembling. Ask it once a frame.
+class FloorWatch {
+public:
+    bool IsFirmAt(Vec3 point) {
+        const auto hit = Physics::Raycast(point + Axis::Up, Axis::Down, 2 * ArrivalHeight, {}, Triggers::Ignore);
+        if (!hit) return false;
+        // A platform that can vanish keeps what is seen beside what is solid.
+        const Object& solid = hit->collider->object();
+        if (solid.Find<MeshRenderer>() || !solid.parent()) return true;
+        const auto look = solid.parent()->FindInChildren<MeshRenderer>();
+        if (!look || look->isStatic) return true;
+        const Vec3 place = look->transform().position();
+        return std::exchange(lastPlace, place) == place && look->alpha() == 1;
+    }
+
+private:
+    Vec3 lastPlace{Infinity};
+};
+
 /// One walk to one place.
 class Trip {
 public:
@@ -77,7 +97,8 @@ private:
         const bool teleported = Distance(now, feet) > LongestStride;
         feet = now;
         const bool targetGone = follows && (!target || !target->IsActive() || target->IsWithin(*player));
-        if (wasClose && (teleported || targetGone || !hasStick)) return true;
+        if (wasClose && (teleported || targetGone || !hasStick || (stride == 0 && Hands::IsStickCovered())))
+            return true;
         if (follows && !targetGone) goal = target->position();
 
         const Vec3 chest = feet + Axis::Up;
@@ -121,7 +142,8 @@ private:
         const Vec3 push = Yaw(yaw - CameraYaw()) * Axis::Forward * std::clamp(braking, LeastDeflection, 1.0f);
         const Vec3 heading = Yaw(yaw) * Axis::Forward;
         const bool atGap = IsGrounded() && IsGapAhead(heading, next);
-        if (IsGrounded() && !leaps && (IsHazardAhead(heading) || (atGap && !IsFloorAt(goal)))) {
+        const bool isFirmHere = floorHere.IsFirmAt(feet), isFirmThere = floorThere.IsFirmAt(goal);
+        if (IsGrounded() && !leaps && isFirmHere && (IsHazardAhead(heading) || (atGap && !isFirmThere))) {
             lastLookAt = Vec3(Infinity);  // waiting is not being stuck
             Hands::HoldStick(session, {});
             return;
@@ -150,11 +172,6 @@ private:
             .has_value();
     }
 
-    /// Not while a platform that comes and goes is away.
-    static bool IsFloorAt(Vec3 point) {
-        return Physics::Raycast(point + Axis::Up, Axis::Down, 2 * ArrivalHeight, {}, Triggers::Ignore).has_value();
-    }
-
     /// A drop that leads down to where it is going is no gap.
     bool IsGapAhead(Vec3 direction, Vec3 next) const {
         const float ahead = 0.25f + 2 * stride;
@@ -171,6 +188,7 @@ private:
     Vec3 feet;
     Vec3 lastLookAt = feet;
     NavPath path;
+    FloorWatch floorHere, floorThere;
     float stride = 0;  // metres in the last frame
     int frame = 0, jumpUntil = -1, detourUntil = 0;
     int stuckLooks = 0, detours = 0;
@@ -200,6 +218,11 @@ void Follow(Session& session, const Object& route, float secondsEach) {
         }
         Trip trip(session, marker->position(), nullptr);
         trip.leaps = marker->name() == "Leap";
+        if (trip.leaps) {
+            // A trip ends a hand's breadth above the floor, where a jump would not yet work.
+            Hands::HoldStick(session, {});
+            session.RunFrames(JumpFrames);
+        }
         trip.Run(secondsEach);
     }
     Hands::HoldStick(session, {});

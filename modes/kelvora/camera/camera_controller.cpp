@@ -8,8 +8,8 @@ namespace Kelvora {
 namespace {
 
 // High and far enough that the player's shadow stays above the item slots at the top of a jump.
-constexpr float RestPitch = 25;       // degrees
-constexpr float FollowDistance = 11;  // metres
+constexpr float RestPitch = 19;       // degrees; shallow, since the way on lies above
+constexpr float FollowDistance = 12;  // metres
 
 }  // namespace
 

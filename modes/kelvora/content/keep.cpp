@@ -42,6 +42,7 @@ SharedMesh Windows() {
 void AddKeepFloor(Object& parent, const Stage& stage, float bottom, float top) {
     const float height = top - bottom;
     const Material bricks{.color = stage.color.Lighter(0.45f), .pattern = Pattern::Bricks, .patternSize = 8};
+    const Material stripes{.color = stage.color.Lighter(0.2f), .pattern = Pattern::Stripes, .patternSize = 7};
     Object& floor = parent.AddChild("Keep", Layout::TowerCenter + Axis::Up * top);
     Kit::Block(floor, "Walls", {}, {KeepWidth, height, KeepWidth}, bricks, Shadowless);
     Kit::Block(floor, "Cornice", Axis::Up * 0.05f, {KeepWidth + 3, 1.4f, KeepWidth + 3}, {Hue::Paper}, Trim);
@@ -49,7 +50,7 @@ void AddKeepFloor(Object& parent, const Stage& stage, float bottom, float top) {
     for (float yaw = 0; yaw < 360; yaw += 90) {
         Object& face = floor.AddChild("Face", {}, Yaw(yaw));
         const Vec3 turret{KeepWidth / 2, 0, KeepWidth / 2};
-        Kit::Drum(face, "Turret", turret, TurretWidth, height, {stage.color.Lighter(0.1f)}, Shadowless);
+        Kit::Drum(face, "Turret", turret, TurretWidth, height, stripes, Shadowless);
         Kit::Drum(face, "Collar", turret + Axis::Up * 0.1f, TurretWidth + 2, 1.5f, {Hue::Paper}, Trim);
         Kit::Show(face.AddChild("Windows", {0, -height / 2, KeepWidth / 2}), Windows(), {}, Trim);
         Kit::Prop(face, stage.prop, {0, -height, KeepWidth / 2 + 1}, {.scale = 1.3f, .solid = false});

@@ -12,12 +12,14 @@ namespace {
 
 // Metres.
 constexpr float SlabThickness = 0.9f;
-constexpr float Footing = 1.6f;  // from an edge to where a climber lands or takes off
-constexpr float LongestHop = 6;  // a step up to this long is crossed by one landing in its middle
+constexpr float RimDepth = 0.25f;  // a pale rim sets each floor off from the one behind it
+constexpr float Footing = 1.6f;    // from an edge to where a climber lands or takes off
+constexpr float LongestHop = 6;    // a step up to this long is crossed by one landing in its middle
 
 void AddDisc(const Site& site) {
     const float width = site.step.length;
     Kit::Drum(site.root, "Disc", {}, width, SlabThickness, site.paint);
+    Kit::Drum(site.root, "Rim", Axis::Down * RimDepth, width + 0.3f, 0.35f, {Hue::Paper}, Kit::Decoration);
     const auto build = [&](ModelBuilder& builder) {
         builder.Add(Shapes::Cone({width * 0.85f, width * 0.5f, width * 0.85f}, 12),
                     {.at = Axis::Down * (SlabThickness + width * 0.24f),
@@ -92,6 +94,8 @@ void Site::Leave() const {
 Object& AddSlab(Object& parent, Vec3 top, Vec2 size, const Material& paint) {
     constexpr float KeelDepth = 1.3f;
     Object& slab = Kit::Block(parent, "Slab", top, {size.x, SlabThickness, size.y}, paint);
+    Kit::Block(slab, "Rim", Axis::Down * RimDepth, {size.x + 0.3f, 0.35f, size.y + 0.3f}, {Hue::Paper},
+               Kit::Decoration);
     const auto build = [&](ModelBuilder& builder) {
         builder.Add(Shapes::Box({size.x - 0.5f, KeelDepth, size.y - 0.5f}, 0, 0.6f),
                     {.at = Axis::Down * (SlabThickness + KeelDepth / 2), .turn = {180, 0, 0}});

@@ -43,22 +43,38 @@ void AddIsland(Object& plaza) {
                   {.yaw = yaw * 7, .scale = random.Range(1.0f, 1.6f), .color = leaves});
         Kit::Prop(plaza, "bush", Around(IslandCenter, yaw + 4, IslandRadius - 3), {.yaw = yaw, .scale = 1.6f});
     }
-    Kit::Scatter(plaza, {-34, 0, 30}, {-6, 0, 90}, {.kinds = {"flowers", "flowers", "toadstool", "bush"}, .count = 22});
+    Kit::Scatter(plaza, {-34, 0, 30}, {-11, 0, 90},
+                 {.kinds = {"flowers", "flowers", "toadstool", "bush"}, .count = 22});
     Kit::Scatter(plaza, {26, 0, -8}, {70, 0, 36}, {.kinds = {"flowers", "flowers", "toadstool", "rock"}, .count = 18});
 }
 
 void AddSquare(Object& plaza) {
-    const Material tiles{.color = Color::Hex(0xfdf0f6), .pattern = Pattern::Tiles, .patternSize = 5};
+    const Material tiles{.color = Color::Hex(0xffe2bd), .pattern = Pattern::Tiles, .patternSize = 5};
     const Material carpet{.color = Color::Hex(0xb79cff), .pattern = Pattern::Checker, .patternStrength = 0.07f};
     Kit::Block(plaza, "Kerb", {-1, 0.01f, 9}, {53, 0.2f, 41}, {Blossom}, Paving);
     Kit::Block(plaza, "Square", {-1, 0.02f, 9}, {51, 0.2f, 39}, tiles, Paving);
     Kit::Block(plaza, "Avenue", {0, 0.03f, 13}, {8, 0.2f, 43}, carpet, Paving);
-    for (const float x : {-5.5f, 5.5f}) {
-        for (const float z : {-7.0f, 22.0f}) Kit::Prop(plaza, "lamp", {x, 0, z}, {.color = Lilac.Darker(0.3f)});
+    Kit::Arch(plaza, {0, 0, 23}, 180, 11, 7.5f, "SKY TOWER", Hue::Purple);
+    for (const float x : {-6.5f, 6.5f}) {
+        for (const float z : {5.5f, 12.5f}) Kit::Prop(plaza, "lamp", {x, 0, z}, {.color = Lilac.Darker(0.3f)});
     }
     for (const float x : {-26.0f, 24.0f}) {
         for (const float z : {-10.0f, 28.0f}) Kit::Prop(plaza, "tree", {x, 0, z}, {.color = Blossom});
     }
+}
+
+/// Shallow water below the first steps, so that they stand out from the grass.
+void AddPond(Object& plaza) {
+    const Vec3 middle = Layout::FirstCorner + Axis::Forward * 31.0f;
+    Kit::Block(plaza, "Bank", middle + Axis::Up * 0.04f, {17, 0.2f, 53}, {Hue::Paper}, Paving);
+    Kit::Water(plaza, {middle.x - 7.5f, middle.z - 25.5f}, {middle.x + 7.5f, middle.z + 25.5f}, 0.08f);
+}
+
+/// Whether something there would hide the tower from the opening flight.
+bool BlocksTheIntro(Vec3 place) {
+    constexpr float ClearAngle = 26;  // degrees
+    return Angle(Flat(place - Layout::TowerCenter), Flat(Layout::IntroFlight.front() - Layout::TowerCenter)) <
+           ClearAngle;
 }
 
 }  // namespace
@@ -68,6 +84,7 @@ void AddPlaza(Object& map) {
     Object& plaza = map.AddChild("Plaza");
     AddIsland(plaza);
     AddSquare(plaza);
+    AddPond(plaza);
     // Deep, so that no fall is fast enough to pass through it.
     Kit::Zone(plaza, "Abyss", Axis::Down * (FallDepth + 40), {Expanse, 40, Expanse})
         .SetLayer(Layers::Hazard)
@@ -84,6 +101,7 @@ void AddSkyline(Object& map) {
         for (int i = 0; i < count; ++i, yaw += GoldenAngle) {
             const float height = Lerp(heights.x, heights.y, static_cast<float>(i) / static_cast<float>(count));
             const Vec3 place = Around(Layout::TowerCenter, yaw, random.Range(radii.x, radii.y)) + Axis::Up * height;
+            if (height > 0 && BlocksTheIntro(place)) continue;
             Kit::Prop(sky, kind, place, {yaw, random.Range(scales.x, scales.y), colors[i % colors.size()], false});
         }
     };

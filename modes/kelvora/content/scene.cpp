@@ -15,6 +15,7 @@
 #include "modes/kelvora/progress/leaderboard.h"
 #include "modes/kelvora/traps/push_block.h"
 #include "modes/kelvora/world/admin_command.h"
+#include "modes/kelvora/world/audio_manager.h"
 #include "modes/kelvora/world/game_controller.h"
 #include "modes/kelvora/world/game_manager.h"
 #include "modes/shared/leaderboard/board_display.h"
@@ -38,6 +39,7 @@ void AddGameManager(Scene& scene) {
     game.rawShopOutfitData = RawShopOutfitData::From(Hub().rawCharacterTypeData);
     game.kv_AudioProfile = Data::Load("kelvora/sounds.json").As<kv_AudioProfile>();
     game.rawInterData = RawInterDataData::Load();
+    game.object().Add<AudioManager>().audioSource = game.object().Add<AudioSource>();
 }
 
 void AddBoard(Object& map) {

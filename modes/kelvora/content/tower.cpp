@@ -16,7 +16,8 @@ namespace {
 
 // Metres.
 constexpr float HalfCorner = Leg::CornerSize / 2;
-constexpr float Brink = HalfCorner - 1.5f;  // from a corner's middle to where a climber lands or takes off
+constexpr float Brink = HalfCorner - 1.5f;   // from a corner's middle to where a climber lands or takes off
+constexpr float Margin = HalfCorner - 0.8f;  // from a corner's middle to its ornaments
 constexpr float SummitRise = 7;
 
 constexpr Vec2 CheckPointPause{1, 4};  // seconds that a rival rests there
@@ -33,12 +34,15 @@ public:
     }
 
     void AddStage(const Stage& stage, int number) {
-        Object& group = BeginGroup(fmt::format("Stage{}", number));
+        Object& group = root.AddChild(fmt::format("Stage{}", number));
         const float bottom = corner.y;
         for (const Leg& leg : stage.legs) {
             Object& frame = AddCorner(group, PaintOf(stage));
-            Kit::Prop(frame, stage.prop, {0.9f - HalfCorner, 0, 0.9f - HalfCorner}, {.scale = 0.7f, .solid = false});
-            if (&leg == &stage.legs.front()) AddGateway(frame, stage, number);
+            if (&leg == &stage.legs.front()) {
+                AddGateway(frame, stage, number);
+            } else {
+                Kit::Prop(frame, stage.prop, {-Margin, 0, Margin}, {.scale = 0.7f, .solid = false});
+            }
             AddLeg(frame, leg, PaintOf(stage));
         }
         AddKeepFloor(group, stage, bottom, corner.y);
@@ -46,10 +50,11 @@ public:
 
     /// Stairs lead from the last corner over the keep's shoulder to its roof.
     Tower Finish() {
-        Object& group = BeginGroup("Summit");
+        Object& group = root.AddChild("Summit");
         const Material gold{.color = Hue::Yellow, .pattern = Pattern::Checker, .patternSize = 3};
         Object& frame = AddCorner(group, gold);
         AddCheckPoint(frame);
+        trail.markers = group.AddChild("Route");
 
         const Vec3 inwards = Flat(Layout::TowerCenter - corner);
         Object& way = group.AddChild("Way", corner, Yaw(YawOf(inwards)));
@@ -63,20 +68,14 @@ public:
     }
 
 private:
-    Object& BeginGroup(std::string name) {
-        Object& group = root.AddChild(std::move(name));
-        trail.markers = group.AddChild("Route");
-        return group;
-    }
-
     Object& AddCorner(Object& group, const Material& paint) {
         Object& frame = group.AddChild("Leg", corner, Yaw(yaw));
         if (corner.y > 0) {
             AddSlab(frame, {}, Vec2(Leg::CornerSize), paint);
             AddBracket(frame, paint.color);
             trail.Jump(frame, {Brink, 0, 0});
+            trail.Walk(frame, {});
         }
-        trail.Walk(frame, {});
         return frame;
     }
 
@@ -87,11 +86,15 @@ private:
                    {.solid = false, .castsShadow = false});
     }
 
+    /// The sign stands off to the side: anything over the way would come between the camera and the first jump.
     void AddGateway(Object& frame, const Stage& stage, int number) {
-        Kit::Arch(frame, {0, 0, HalfCorner - 0.5f}, 180, Leg::CornerSize - 1, 6.5f,
-                  fmt::format("{}  {}", number, stage.name), stage.color);
-        Kit::Sign(frame, {-HalfCorner - 2.4f, -0.6f, HalfCorner - 1.2f}, 155, stage.hint, Hue::Slate, {4.6f, 2.4f});
+        Object& ledge = frame.AddChild("Ledge", {-HalfCorner - 3.6f, 0, HalfCorner + 1.5f}, Yaw(145));
+        Kit::Block(ledge, "Plank", {0, 0.02f, 0}, {8, 0.7f, 2}, {stage.color});
+        Kit::Sign(ledge, {}, 0, fmt::format("<color=#ffd335>{}  {}</color>\n{}", number, stage.name, stage.hint),
+                  Hue::Slate, {6.4f, 3.6f});
+        Kit::Prop(ledge, stage.prop, {0, 0, 0.3f}, {.scale = 0.33f, .solid = false});
         if (number > 1) AddCheckPoint(frame);
+        trail.markers = frame.parent()->AddChild("Route");
     }
 
     void AddCheckPoint(Object& frame) {
@@ -107,10 +110,9 @@ private:
             Kit::Drum(zone, "Light", Axis::Up * 0.07f, 4.2f, 0.1f, {}, Lit).Get<MeshRenderer>());
         if (id == 0) return;
 
-        const Vec3 pole{HalfCorner - 0.6f, 4.4f, 0.6f - HalfCorner};
+        const Vec3 pole{Margin, 4.4f, Margin};
         Kit::Drum(zone, "Pole", pole, 0.22f, pole.y, {Hue::Paper}, Kit::Decoration);
-        Object& flag = Kit::Block(zone, "Flag", pole + Vec3{0.7f, -0.1f, -0.7f}, {1.9f, 1.2f, 0.1f}, {}, Lit);
-        flag.SetLocalRotation(Yaw(45));
+        Object& flag = Kit::Block(zone, "Flag", pole + Vec3{1, -0.1f, 0}, {1.9f, 1.2f, 0.1f}, {}, Lit);
         checkPoint.lights.emplace_back(flag.Get<MeshRenderer>());
         trail.waypoints.back().waitTime = CheckPointPause;
     }

@@ -77,7 +77,7 @@ Trap& AddTile(Object& parent, std::string name, Vec3 top, Vec2 size, Color color
 
 TrapFade& AddTouchTile(const Site& site, float z, float length) {
     const Vec2 size{site.step.width, length};
-    auto& trap = AddTile<TrapFade>(site.root, "TrapFade", {0, 0, z}, size, site.paint.color.Lighter(0.72f));
+    auto& trap = AddTile<TrapFade>(site.root, "TrapFade", {0, 0, z}, size, site.paint.color.Lighter(0.55f));
     trap.delayBeforeFade = 1.1f;
     trap.reappearDelay = 2;
     // Clear of its own floor and its neighbours', which would set it off.

@@ -78,11 +78,11 @@ TEST_F(KelvoraBotTest, AGreatSlapThrowsItOffTheTowerAndItFalls) {
     kvBotController& bot = *Bots().front();
     ASSERT_TRUE(RunUntil([&] { return PlaceOf(bot).y > 8 && bot.currentStateName() == "BotMoveState"; }, 100));
     const Vec3 start = PlaceOf(bot);
-    Slap(bot, WeaponType::CosmicSlap);
+    Slap(bot, WeaponType::CosmicSlap, Axis::Back);
     RunSeconds(0.5f);
     EXPECT_TRUE(IsNear(PlaceOf(bot), start));
     RunSeconds(3);
-    EXPECT_TRUE(IsNear(Flat(PlaceOf(bot)), Flat(start) + Axis::Left * 13.0f, 0.6f));
+    EXPECT_TRUE(IsNear(Flat(PlaceOf(bot)), Flat(start) + Axis::Forward * 13.0f, 0.6f));
     EXPECT_LT(PlaceOf(bot).y, start.y - 2);
     EXPECT_GT(PlaceOf(bot).y, -0.1f);
 }
