@@ -48,8 +48,9 @@ LoadingBar AddLoadingBar(Object& screen) {
 }
 
 Button& AddOfflineNotice(Object& parent) {
-    Text& text = Theme::AddNotice(parent, "OfflineNotice", Place::Top({-40, 8}, {420, 64}), "No connection", Hue::Red);
-    const Place beside = Place::Left({-70, -12}, Vec2(Theme::SmallestTarget));
+    const Place corner = Place::BottomLeft({78, 8}, {320, 56});
+    Text& text = Theme::AddNotice(parent, "OfflineNotice", corner, "No connection", Hue::Red);
+    const Place beside = Place::Left({-70, 12}, Vec2(Theme::SmallestTarget));
     return *Theme::AddButton(*text.object().parent(), "Offline", beside, "", Hue::Red, Icon("network")).button;
 }
 

@@ -58,7 +58,7 @@ struct LoadingBar {
 /// At the foot of a loading screen.
 LoadingBar AddLoadingBar(Object& screen);
 
-/// A small notice at the top of the screen. Only its icon, which is the returned button, stops a finger.
+/// A small notice in the bottom left corner, which no screen uses. Only its icon, the returned button, stops a finger.
 Button& AddOfflineNotice(Object& parent);
 
 // One for each panel of the hub scene.

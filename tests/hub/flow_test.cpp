@@ -192,5 +192,103 @@ TEST_F(Flow, DownloadsStopAtTheFirstLabelThatFails) {
     EXPECT_FALSE(downloads.isDownloadSuccess);
 }
 
+TEST_F(Flow, TheOtherWayHomeUnloadsOnlyTheHeldScene) {
+    LaunchToModeList();
+    const auto hub = CommonUIManager::Instance();
+    hub->commonLoadingPanel->LoadMiniGame("Kelvora", 0, {&owner, [&] { hub->commonLoadingPanel->OrmundLoaded(); }});
+    RunSeconds(1);
+    EXPECT_FALSE(CanTap("Games"));
+
+    Time::SetScale(0);
+    hub->settingPanel->UnloadMiniGameCallback();
+    RunSeconds(3);
+    ASSERT_TRUE(hub);
+    EXPECT_EQ(story, (Lines{"Kelvora built", "Kelvora saved"}));
+    EXPECT_TRUE(hub->mainCamera->IsActiveAndEnabled());
+    EXPECT_TRUE(CanTap("Games"));
+}
+
+TEST_F(Flow, EachLoadedHandlerHidesItsShareOfTheHub) {
+    using Panel = CommonLoadingPanel;
+    struct Case {
+        const char* name;
+        std::function<void(Panel&)> handler;
+        bool panelStays = false;
+        bool cameraStays = false;
+    };
+    int chapters = 0;
+    const auto playChapter = [&] { ++chapters; };
+    const Case cases[] = {
+        {"Lunvik", &Panel::LunvikLoaded},
+        {"Dravik", &Panel::DravikLoaded},
+        {"Pavrel", &Panel::OnPavrelLoaded},
+        {"Glastor", [&](Panel& panel) { panel.OnGlastorLoaded(playChapter); }, true},
+        {"Ruskel", [&](Panel& panel) { panel.OnRuskelLoaded(playChapter); }, true, true},
+    };
+    LaunchToModeList();
+    Hub().commonGameConfig.is_show_inter_to_home = true;
+    Panel& panel = *HubUI().commonLoadingPanel;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        HubUI().SetActionCamera(true);
+        HubUI().slectModePanel->Show();
+        panel.SetInfoNoLoadScene();
+        each.handler(panel);
+        RunSeconds(0.5f);
+        EXPECT_FALSE(HubUI().slectModePanel->IsVisible());
+        EXPECT_EQ(panel.IsVisible(), each.panelStays);
+        EXPECT_EQ(HubUI().mainCamera->IsActiveAndEnabled(), each.cameraStays);
+        EXPECT_EQ(TakeEvents(), Lines{"show_interstitial:Fendly"});
+    }
+    EXPECT_EQ(chapters, 2);
+}
+
+/// Two empty scenes, of which the first is loaded.
+class SceneTools : public EngineTest {
+protected:
+    SceneTools() {
+        Scenes::SetCatalogue({{.name = "Old", .index = 0, .recipe = [](Scene&) {}},
+                              {.name = "New", .index = 1, .address = "0_New", .recipe = [](Scene&) {}}});
+        Scenes::Load(0, LoadMode::Single);
+        RunFrames(2);
+    }
+
+    int calls = 0;
+    const Callback<> count{&owner, [this] { ++calls; }};
+};
+
+TEST_F(SceneTools, ASwapEndsWithOnlyTheNewScene) {
+    Object& runner = Scenes::Current().Add("Runner");
+    runner.KeepAcrossLoads();
+    SceneExtensions::LoadSceneAndUnloadCurrent(runner.Add<SceneDownloadManager>(), 1, count);
+    RunFrames(5);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(Scenes::Named("Old"));
+    EXPECT_EQ(Scenes::Current().name(), "New");
+}
+
+TEST_F(SceneTools, OnlyAKnownAddressLoadsAndAnAbsentSceneStillAnswersAnUnload) {
+    owner.Run(SceneManagerExtensions::UnloadSceneAsync(1, count));
+    EXPECT_EQ(calls, 1);
+    for (const char* address : {"Nowhere", "0_New"}) {
+        owner.Run(SceneManagerExtensions::LoadRemoteScene(address, {}, count, LoadMode::Additive));
+    }
+    RunFrames(5);
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(Scenes::Named("New"));
+}
+
+TEST_F(SceneTools, ALoaderCopiesItsPanelOnlyOnceThatIsPublished) {
+    Object& parent = Scenes::Current().Add("Parent");
+    auto& loader = parent.Add<AddressableLoader>();
+    loader.uiParent = parent.transform();
+    RunSeconds(0.2f);
+    EXPECT_FALSE(parent.FindChild("InGamePanel"));
+    ContentDelivery::Publish({"InGamePanel", [](Object&) {}});
+    loader.LoadRemotePanel();
+    RunFrames(2);
+    EXPECT_TRUE(parent.FindChild("InGamePanel"));
+}
+
 }  // namespace
 }  // namespace Common

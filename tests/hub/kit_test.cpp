@@ -7,6 +7,7 @@
 #include "hub/kit/camera/follow_player.h"
 #include "hub/kit/decorations.h"
 #include "hub/kit/hit_effects.h"
+#include "hub/kit/labels.h"
 #include "hub/kit/map_tools.h"
 #include "hub/kit/number_format.h"
 #include "tests/support/engine_test.h"
@@ -119,6 +120,63 @@ TEST_F(Rig, ComesInFrontOfAWall) {
     NewObject("Wall", {0, 0, -3.5f}).SetLayer(Art::Layers::Ground).Add<BoxCollider>(Vec3{10, 10, 1});
     RunSeconds(2);
     EXPECT_NEAR(rig->cam->localPosition().z, -2.9f, 0.01f);
+}
+
+TEST_F(Rig, ZoomsAndComesBackToItsDistance) {
+    auto& collider = rig->CameraCollider();
+    collider.ZoomIn(true);
+    RunSeconds(5.1f);
+    EXPECT_FLOAT_EQ(collider.offer, -1);
+    collider.ZoomOut();
+    collider.SetDistancePlayerMax(6);
+    RunSeconds(2);
+    EXPECT_NEAR(rig->cam->localPosition().z, -7, 0.05f);
+
+    collider.ZoomIn(false);
+    RunFrames(5);
+    EXPECT_LT(collider.offer, 0.8f);
+    collider.ZoomIn(false);
+    RunFrames(6);
+    EXPECT_FLOAT_EQ(collider.offer, 1);
+}
+
+TEST_F(Rig, ASignFacesItsCameraAndHidesItsTextFromAfar) {
+    auto& sign = NewObject().Add<CameraFoward>();
+    sign.txtInfo = sign.object().AddChild("Text").Add<WorldText>();
+    Drag({900, 300}, {100, -100});
+    EXPECT_TRUE(IsNear(sign.transform().forward(), rig->cam->forward(), 0.01f));
+    for (const float distance : {71.0f, 69.0f}) {
+        sign.player = NewObject("Player", {distance, 0, 0});
+        sign.Culling();
+        EXPECT_EQ(sign.txtInfo->IsActiveAndEnabled(), distance < 70);
+    }
+}
+
+TEST_F(Kit, AnArrowShowsOnceItHasBothEnds) {
+    auto& line = NewObject().Add<LineRenderer>();
+    auto& arrow = line.object().Add<ArrowToTarget>();
+    arrow.arrowHeadPrefab = {"Head", [](Object&) {}};
+    arrow.player = NewObject();
+    RunFrames(2);
+    EXPECT_FALSE(line.IsActiveAndEnabled());
+    arrow.target = NewObject("Target", {10, 0, 0});
+    RunFrames();
+    EXPECT_TRUE(line.IsActiveAndEnabled());
+    EXPECT_TRUE(IsNear(line.object().FindChild("Head")->position(), {9, 2, 0}));
+}
+
+TEST_F(Kit, ScrollersMoveTheirTexturesAtTheirSpeeds) {
+    auto& belt = NewObject().Add<RunMachine>();
+    belt._renderer = NewObject().Add<MeshRenderer>();
+    auto& line = NewObject().Add<OfferMaterial>();
+    line.lineRenderer = NewObject().Add<LineRenderer>();
+    line.offset = {2, 0, 0};
+    auto& letters = NewObject().Add<ScrolTextMesh>();
+    letters.txPro = NewObject().Add<WorldText>();
+    RunSeconds(2);
+    EXPECT_NEAR(belt._renderer->material().textureOffset.y, 3, 0.1f);
+    EXPECT_NEAR(line.lineRenderer->material().textureOffset.x, 4, 0.1f);
+    EXPECT_NEAR(letters.txPro->face.offset, -0.2f, 0.01f);
 }
 
 TEST_F(Kit, AHitIsFollowedByItsExplosionEvenWhenTheVictimIsGone) {
