@@ -1,5 +1,6 @@
 #include "hub/content/parts.h"
 #include "hub/game_manager.h"
+#include "hub/kit/input_keyboard.h"
 #include "hub/panels/choose_character_panel.h"
 #include "hub/shop/upgrade_panel.h"
 #include "hub/sound/audio_manager.h"
@@ -38,6 +39,7 @@ CommonUpgradeBasePanel& AddVideoProgress(Object& parent) {
     auto& panel = AddPopUp<CommonUpgradeBasePanel>(parent, "VideoProgressPanel", Order::VideoProgress);
     const auto window = Theme::AddWindow(panel.object(), "Unlock", {900, 920}, Hue::Purple, Icon("gift"));
     window.close->onClick.Add(&panel, &CommonUpgradeBasePanel::Close);
+    BindKey(window.close->object(), Key::Escape);
 
     Object& body = *window.body;
     Theme::AddRays(body, Place::Top({0, -10}, {440, 440}));
@@ -66,6 +68,7 @@ Rating& AddRating(Object& parent) {
     const auto window = Theme::AddWindow(panel.object(), "Having fun?", {1040, 680}, Hue::Orange, Icon("heart"));
     window.close->onClick.Add(&panel, &Rating::Close);
     window.close->onClick.Add(&panel, PlayClick);
+    BindKey(window.close->object(), Key::Escape);
 
     Object& body = *window.body;
     Theme::AddParagraph(body, "Plea", Place::TopStrip(110, {20, 16}), "If you like Zibbits, give it some stars!", 46);

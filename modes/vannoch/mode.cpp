@@ -84,9 +84,14 @@ void BuildPicture(Object& root) {
     Art::Level::Ground(root, {-60, -60}, {60, 30}, {.color = Color::Hex(0xfbdf9c), .pattern = Pattern::Speckle});
     Object& wave = AddWaveModel(root.AddChild("Wave", {-1, 0, -5}, Yaw(190)), EnemyType::Enemy2);
     wave.SetLocalScale(0.45f);
-    Art::AddZibbit(root.AddChild("Runner", {-4.5f, 0, 3}, Yaw(-15)), LookOf(ZibbitType::TimCheese));
-    Art::AddZibbit(root.AddChild("Runner", {0.5f, 0, 5}, Yaw(10)), LookOf(ZibbitType::PipiKiwi));
-    Art::AddZibbit(root.AddChild("Runner", {5, 0, 3}, Yaw(25)), LookOf(ZibbitType::SalaminoPenguino));
+    const auto addRunner = [&](ZibbitType type, Vec3 position, float yaw) {
+        Object& runner = root.AddChild("Runner", position, Yaw(yaw));
+        runner.SetLocalScale(1.8f);
+        Art::AddZibbit(runner, LookOf(type));
+    };
+    addRunner(ZibbitType::TimCheese, {-5.4f, 0, 2.5f}, -15);
+    addRunner(ZibbitType::PipiKiwi, {0, 0, 3.5f}, 10);
+    addRunner(ZibbitType::SalaminoPenguino, {5.4f, 0, 2.5f}, 25);
     Art::Level::Prop(root, "palm", {10, 0, -2});
 }
 

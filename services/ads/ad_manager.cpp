@@ -7,7 +7,8 @@
 namespace Orl::Ads {
 
 double SecondsSince(Clock::LocalTime time) {
-    return std::chrono::duration<double>(Clock::LocalNow() - time).count();
+    // Never negative: a clock that is put back must not hold up what has no cool-down.
+    return std::max(0.0, std::chrono::duration<double>(Clock::LocalNow() - time).count());
 }
 
 void ShowRewarded(const std::string& placement, Callback<> onReward) {

@@ -281,7 +281,7 @@ TEST_F(SceneTools, OnlyAKnownAddressLoadsAndAnAbsentSceneStillAnswersAnUnload) {
 TEST_F(SceneTools, ALoaderCopiesItsPanelOnlyOnceThatIsPublished) {
     Object& parent = Scenes::Current().Add("Parent");
     auto& loader = parent.Add<AddressableLoader>();
-    loader.uiParent = parent.transform();
+    loader.uiParent = parent;
     RunSeconds(0.2f);
     EXPECT_FALSE(parent.FindChild("InGamePanel"));
     ContentDelivery::Publish({"InGamePanel", [](Object&) {}});
