@@ -6,6 +6,10 @@ namespace Engine {
 struct PortraitSettings;
 }
 
+namespace Lunvik {
+class WarningPanel;
+}
+
 // The recipes that the scene is put together from.
 namespace Kelvora {
 
@@ -27,6 +31,8 @@ void AddSkyline(Object& map);
 kvUiMainManager& AddInterface(Scene& scene);
 /// The coils and slaps at the foot of the HUD, and the button that swings a slap.
 void AddHomeSlots(InGamePanel& hud);
+/// The warning of a hit has no words, so it is a red flush of the screen in place of a banner.
+Template<Lunvik::WarningPanel> HurtFlashTemplate();
 Template<WinPanel> WinPanelTemplate();
 PurchasePanel& AddPurchasePanel(Object& parent);
 

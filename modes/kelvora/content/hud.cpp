@@ -20,7 +20,7 @@ void AddHealth(InGamePanel& hud) {
     Theme::AddPicture(*bar.root, "Heart", Place::Left({-60, 0}, {104, 104}), Icon("heart"));
     hud.fillHeal = bar.fill;
     hud.tHealth = bar.label;
-    hud.textDame = Theme::AddLabel(hud.object(), "Damage", Place::Center({150, 90}, {260, 120}), "", 96, Hue::Red);
+    hud.textDame = Theme::AddLabel(hud.object(), "Damage", Place::Center({190, 20}, {260, 120}), "", 96, Hue::Yellow);
 }
 
 Button& AddAction(InGamePanel& hud, std::string name, const Place& place, std::string_view icon, Color color, Key key) {
@@ -82,6 +82,19 @@ void AddCashEffect(kvUiMainManager& ui) {
 }
 
 }  // namespace
+
+Template<Lunvik::WarningPanel> HurtFlashTemplate() {
+    return {"WarningPanel", [](Object& root) -> Lunvik::WarningPanel& {
+                auto& panel = AddPanel<Lunvik::WarningPanel>(root, Layout::Order::Warning);
+                panel.UiElement().useBackground = false;
+                panel.totalBlinkTime = 0.6f;
+                StartHidden(panel);
+                auto& flush = AddWidget<Image>(root, "Flush", Place::WholeScreen(), Hue::Red.WithAlpha(0.3f));
+                panel.canvasGroup = flush.object().Add<Group>();
+                panel.canvasGroup->takesTouches = false;
+                return panel;
+            }};
+}
 
 kvUiMainManager& AddInterface(Scene& scene) {
     Object& canvas = scene.Add("Interface");

@@ -58,11 +58,11 @@ void AddKeepFloor(Object& parent, const Stage& stage, float bottom, float top) {
 }
 
 ParticleSystem& AddSummit(Object& root) {
-    const Material tiles{.color = Hue::Paper, .pattern = Pattern::Checker, .patternSize = 5};
+    const Material tiles{.color = Hue::Purple.Lighter(0.55f), .pattern = Pattern::Checker, .patternSize = 5};
     Kit::Drum(root, "Terrace", {}, 2 * SummitRadius, 1.5f, tiles, Shadowless);
     Kit::Drum(root, "Drum", Axis::Down * 1.5f, 2 * SummitRadius - 6, 6, {Hue::Yellow}, Shadowless);
     Kit::Block(root, "Carpet", {0, 0.03f, -SummitRadius / 2}, {5, 0.06f, SummitRadius - 0.6f}, {Hue::Red}, Trim);
-    Kit::Arch(root, {0, 0, 2 - SummitRadius}, 180, 9, 7, "THE TOP!", Hue::Orange);
+    Kit::Arch(root, {0, 0, 2 - SummitRadius}, 180, 10, 10, "THE TOP!", Hue::Orange);
 
     // The points of a crown stand all round, except at the gate.
     for (float yaw = -150; yaw <= 150; yaw += 30) {
@@ -72,12 +72,17 @@ ParticleSystem& AddSummit(Object& root) {
         Kit::Prop(root, "spire", place + Axis::Up * 3.0f, {.yaw = yaw, .scale = 0.6f, .color = color});
     }
 
-    Kit::Drum(root, "Plinth", {0, 2, 10}, 9, 2, {.color = Hue::Purple, .pattern = Pattern::Stripes});
-    Object& statue = root.AddChild("Statue", {0, 2, 10}, Yaw(180));
+    Kit::Drum(root, "Plinth", {0, 4, 10}, 9, 4, {.color = Hue::Purple, .pattern = Pattern::Stripes});
+    Object& statue = root.AddChild("Statue", {0, 4, 10}, Yaw(180));
     const float statueHeight = AddZibbit(statue, {"TimCheese", ZibbitVariant::Golden}).height();
     statue.SetLocalScale(4);
     Kit::Prop(statue, "crown", Axis::Up * statueHeight, {.scale = 0.4f});
     AddEffect(statue, "sparkle");
+
+    // Large enough to be seen from the opening flight.
+    Object& beacon = Kit::Prop(root, "crown", Axis::Up * 24.0f, {.scale = 13});
+    beacon.Get<MeshRenderer>().isStatic = false;
+    Kit::Hover(beacon, 15, 1);
 
     const Kit::PadLook finish{.color = Hue::Yellow, .label = "Finish", .icon = Icon("trophy"), .diameter = 8};
     Object& pad = Kit::Pad(root, "Finish", {}, finish).root->SetTag(Tags::Summit);

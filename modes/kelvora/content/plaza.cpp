@@ -15,6 +15,7 @@ namespace {
 
 constexpr Vec3 IslandCenter{22, 0, 46};
 constexpr float IslandRadius = 78;  // metres
+constexpr float CameraRoom = 24;    // metres round the start that no crown of leaves may fill
 constexpr Color Turf = Color::Hex(0x7fe0a8), Blossom = Color::Hex(0xffa3d4), Lilac = Color::Hex(0xc3a6ff);
 constexpr Kit::Options Paving{.solid = false, .castsShadow = false};
 
@@ -39,8 +40,10 @@ void AddIsland(Object& plaza) {
     RandomStream random(8);
     for (float yaw = 0; yaw < 360; yaw += 9) {
         const Color leaves = random.Value() < 0.6f ? Blossom : Lilac;
-        Kit::Prop(plaza, "tree", Around(IslandCenter, yaw, IslandRadius - random.Range(4.0f, 13.0f)),
-                  {.yaw = yaw * 7, .scale = random.Range(1.0f, 1.6f), .color = leaves});
+        const Vec3 place = Around(IslandCenter, yaw, IslandRadius - random.Range(4.0f, 13.0f));
+        if (Distance(place, Layout::Start) > CameraRoom) {
+            Kit::Prop(plaza, "tree", place, {.yaw = yaw * 7, .scale = random.Range(1.0f, 1.6f), .color = leaves});
+        }
         Kit::Prop(plaza, "bush", Around(IslandCenter, yaw + 4, IslandRadius - 3), {.yaw = yaw, .scale = 1.6f});
     }
     Kit::Scatter(plaza, {-34, 0, 30}, {-11, 0, 90},
@@ -55,9 +58,7 @@ void AddSquare(Object& plaza) {
     Kit::Block(plaza, "Square", {-1, 0.02f, 9}, {51, 0.2f, 39}, tiles, Paving);
     Kit::Block(plaza, "Avenue", {0, 0.03f, 13}, {8, 0.2f, 43}, carpet, Paving);
     Kit::Arch(plaza, {0, 0, 23}, 180, 11, 7.5f, "SKY TOWER", Hue::Purple);
-    for (const float x : {-6.5f, 6.5f}) {
-        for (const float z : {5.5f, 12.5f}) Kit::Prop(plaza, "lamp", {x, 0, z}, {.color = Lilac.Darker(0.3f)});
-    }
+    for (const float x : {-5.0f, 5.0f}) Kit::Prop(plaza, "lamp", {x, 0, 12.5f}, {.color = Lilac.Darker(0.3f)});
     for (const float x : {-26.0f, 24.0f}) {
         for (const float z : {-10.0f, 28.0f}) Kit::Prop(plaza, "tree", {x, 0, z}, {.color = Blossom});
     }

@@ -37,8 +37,9 @@ WinPanel& DressWinPanel(Object& root) {
     panel.tNew = Theme::AddLabel(body, "New", Place::Bottom({190, 150}, {240, 130}), "", 120, Hue::Yellow);
 
     panel.winEffect = AddWidget<PanelParticles>(root, "Stars", Place::Center({0, 150}, {10, 10}), Icon("star"));
-    panel.winEffect->count = 40;
-    panel.winEffect->spread = 800;
+    panel.winEffect->object().SetSiblingIndex(0);  // they fly out from behind the window
+    panel.winEffect->count = 60;
+    panel.winEffect->spread = 1000;
     panel.winEffect->flightTime = 1.6f;
     return panel;
 }

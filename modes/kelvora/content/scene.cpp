@@ -3,7 +3,6 @@
 #include "art/ui/hues.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
-#include "hub/content/kit.h"
 #include "hub/game_manager.h"
 #include "modes/kelvora/camera/camera_controller.h"
 #include "modes/kelvora/camera/intro_camera.h"
@@ -29,7 +28,7 @@ void FillPool(kvObjectPool& pool) {
     pool.allBots = Shared::TemplatePool<int, kvBotController>(BotTemplate);
     pool.botLookCount = static_cast<int>(Art::SkinNames().size());
     pool.winPanel = WinPanelTemplate();
-    pool.WarningPanel = WarningPanelTemplate(Layout::Order::Warning);
+    pool.WarningPanel = HurtFlashTemplate();
 }
 
 void AddGameManager(Scene& scene) {

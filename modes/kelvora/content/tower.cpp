@@ -95,6 +95,8 @@ private:
         Kit::Prop(ledge, stage.prop, {0, 0, 0.3f}, {.scale = 0.33f, .solid = false});
         if (number > 1) AddCheckPoint(frame);
         trail.markers = frame.parent()->AddChild("Route");
+        // A new rival heads for the stop after its nearest one, which had better be a walk away.
+        if (number == 1) trail.Walk(root, Layout::BotSpawnCenter);
     }
 
     void AddCheckPoint(Object& frame) {
@@ -110,7 +112,7 @@ private:
             Kit::Drum(zone, "Light", Axis::Up * 0.07f, 4.2f, 0.1f, {}, Lit).Get<MeshRenderer>());
         if (id == 0) return;
 
-        const Vec3 pole{Margin, 4.4f, Margin};
+        const Vec3 pole{Margin, 4.4f, -Margin};
         Kit::Drum(zone, "Pole", pole, 0.22f, pole.y, {Hue::Paper}, Kit::Decoration);
         Object& flag = Kit::Block(zone, "Flag", pole + Vec3{1, -0.1f, 0}, {1.9f, 1.2f, 0.1f}, {}, Lit);
         checkPoint.lights.emplace_back(flag.Get<MeshRenderer>());
