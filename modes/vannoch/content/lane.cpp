@@ -70,10 +70,10 @@ private:
             Ground(root, {edge, from}, {edge + side * 1.6f, to}, {band.wall.Darker(0.25f)}, -0.01f);
             Ground(root, {edge + side * 1.6f, from + 1}, {edge + side * TerraceWidth, to + 1},
                    {.color = band.terrace, .pattern = Pattern::Speckle}, WallHeight - 0.4f, 6);
-            Scatter(root, {edge + side * 7, WallHeight - 0.4f, from + 14},
+            Scatter(root, {edge + side * 7, WallHeight - 0.4f, from + 21},
                     {edge + side * (TerraceWidth - 6), WallHeight - 0.4f, to - 2},
                     {.kinds = band.props, .count = 6, .smallest = 1.3f, .largest = 2.1f, .color = band.propColor});
-            Sign(root, {edge + side * 3.6f, WallHeight - 0.6f, from + 10}, 180 + side * 35, EnumName(band.rarity),
+            Sign(root, {edge + side * 3.6f, WallHeight - 0.6f, from + 17}, 180 + side * 35, EnumName(band.rarity),
                  band.trim.Darker(0.15f), {8, 2.6f})
                 .cullDistance = 90;
         }

@@ -33,7 +33,7 @@ void AddBeach(Object& village) {
         const float x = side * VillageHalfWidth;
         Wall(village, {x, 0, -VillageDepth}, {x, 0, -0.8f}, Height, Stone, Lagoon);
         Wall(village, {side * (LaneHalfWidth + 1.2f), 0, -0.8f}, {x, 0, -0.8f}, Height, Stone, Lagoon);
-        Prop(village, "lighthouse", {side * (LaneHalfWidth + 2.6f), 0, 1.2f}, {.color = Coral});
+        Prop(village, "lighthouse", {side * (LaneHalfWidth + 4), 0, 1.8f}, {.color = Coral});
         Scatter(village, {x + side * 3, 0, -VillageDepth}, {x + side * 8, 0, -4},
                 {.kinds = {"palm"}, .count = 5, .smallest = 1.6f, .largest = 2.2f});
         for (const Vec3& place : {Vec3{40, 0, -5}, Vec3{15, 0, -58}, Vec3{42, 0, -57}}) {

@@ -101,6 +101,24 @@ TEST_F(VannochWorldTest, RivalsHousesAreLivedInAndEveryPitCanBeReachedFromThem) 
     }
 }
 
+// A rival gives up after 20 s without a jump, and the slowest runs at 8 m/s.
+TEST_F(VannochWorldTest, NoLegOfARivalsWayHomeIsTooLong) {
+    Enter();
+    for (const auto& house : Level().mapController->houseGenerators) {
+        for (const auto& point : Level().zibBitSpawnController->allSpawnPoints) {
+            Vec3 from = point->transform().position();
+            float leg = 0, longest = 0;
+            for (const auto& corner : Navigation::FindPath(from, house->object().FindChild("Door")->position())) {
+                longest = std::max(longest, leg += Distance(from, corner.place.point));
+                from = corner.place.point;
+                if (corner.startsLink) leg = 0;
+            }
+            ASSERT_LT(FlatDistance(from, house->transform().position()), 15);
+            ASSERT_LT(longest / 8, 20) << house->object().name();
+        }
+    }
+}
+
 }  // namespace
 
 }  // namespace Vannoch
