@@ -1,6 +1,7 @@
 #include "art/level/level.h"
 #include "art/ui/hues.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/world_text.h"
 #include "modes/vannoch/content/layout.h"
 #include "modes/vannoch/content/recipes.h"
 #include "modes/vannoch/game_controller.h"
@@ -47,11 +48,20 @@ void AddBeach(Object& village) {
     Prop(village, "sandcastle", {-23, 0, -50});
 }
 
+/// Stretched like a road marking, so that it reads from the start on the narrowest screen too.
+void AddGroundHint(Object& village) {
+    auto& hint = Label(village, "GroundHint", {0, 0.06f, -4.2f}, "GRAB A ZIBBIT!", 1.25f, Art::Hue::Yellow);
+    hint.billboard = false;
+    hint.transform().SetLocalRotation(Euler(90, 0, 0));
+    hint.transform().SetLocalScale({1, 2.4f, 1});
+}
+
 }  // namespace
 
 void AddVillage(Object& map, Vh_GameController& level) {
     Object& village = map.AddChild("Village");
     AddBeach(village);
+    AddGroundHint(village);
     Prop(village, "stall", UpgradePad.position + Vec3{0, 0, -5.5f}, {.color = Lagoon});
     Sign(village, {-12.8f, 0, -2.6f}, 180, "Grab a zibbit and\nbring it home!", Lagoon.Darker(0.15f), {6, 2.2f});
     Sign(village, {12.8f, 0, -2.6f}, 180, "Wave coming?\nJump in a green pit!", Coral, {6, 2.2f});

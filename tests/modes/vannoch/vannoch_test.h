@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/platform/store.h"
-#include "hub/content/managers.h"
 #include "modes/vannoch/game_controller.h"
 #include "modes/vannoch/game_manager.h"
 #include "modes/vannoch/mode.h"
@@ -9,20 +8,16 @@
 #include "modes/vannoch/pool.h"
 #include "modes/vannoch/world/waves/tsunami_spawner.h"
 #include "services/services.h"
-#include "tests/support/engine_test.h"
+#include "tests/modes/mode_test.h"
 
 namespace Vannoch {
 
 /// The mode's real scene over the hub's managers, with no waves but those that a test sends.
-class VannochTest : public EngineTest {
+class VannochTest : public ModeTest {
 protected:
     void Enter() {
-        Build([] {
-            AddServices(Scenes::Current());
-            AddHubManagers(Scenes::Current());
-        });
-        Build([] { Mode().scene.recipe(Scenes::Current()); });
-        RunFrames(4);
+        Build([] { AddServices(Scenes::Current()); });
+        Open(Mode());
         Level().tsunamSpawnController->ClearAllEnemies();
     }
 

@@ -30,7 +30,7 @@ TEST_F(VannochWorldTest, ASlotHoldsMoreThan32BitsAndDoubleCashPaysFourfold) {
     Enter();
     Slot& slot = *Level().houseController->allSlots[0];
     slot.money = 2'147'000'000;
-    RunSeconds(1.2f);
+    RunSeconds(0.7f);
     PutPlayerAt(slot.object().FindChild("Pad")->position());
     EXPECT_EQ(Profile().Cash, 2 * 2'147'000'000.0 + 4.0 * 20 * 20 * slot._zibbitMonster->data.Money);
     EXPECT_EQ(slot.money, 0);
@@ -62,7 +62,7 @@ TEST_F(VannochWorldTest, ZibbitsAppearAroundThePlayerByBandAndGoWhenNobodyIsNear
         return std::ranges::count(wild, RarityType::Secret, [](const auto& zibbit) { return zibbit->data.RarityType; });
     };
     PutPlayerAt(FarOut);
-    RunSeconds(0.8f);
+    RunSeconds(0.3f);
     EXPECT_EQ(countFarOut(), 0);
     RunSeconds(4);
     EXPECT_EQ(countFarOut(), 10);
