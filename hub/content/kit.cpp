@@ -4,6 +4,7 @@
 #include "hub/flow/ui_manager.h"
 #include "hub/kit/input_keyboard.h"
 #include "hub/sound/audio_manager.h"
+#include "hub/profile/shared_item.h"
 
 namespace Common {
 
@@ -39,6 +40,14 @@ Template<Lunvik::WarningPanel> WarningPanelTemplate(int sortingOrder) {
             panel.warningText = Theme::AddLabel(banner, "Message", Place::Fill({136, 8, 136, 20}), "", 58);
             return panel;
         }};
+}
+
+Theme::CardParts AddShopCard(Object& grid, const SharedItem& item) {
+    constexpr Color ByVideos[] = {Hue::Blue, Hue::Teal, Hue::Pink, Hue::Orange};
+    const Color color = ByVideos[std::clamp(item.videosNeeded(), 0, 3)].Lighter(0.15f);
+    const auto card = Theme::AddCard(grid, item.name(), Place::Fill(), color);
+    card.title->SetText(item.title());
+    return card;
 }
 
 Button& DressShopCard(const Theme::CardParts& card, ISkinItem& item) {

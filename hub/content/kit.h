@@ -9,6 +9,8 @@
 // Recipes for the pieces that modes take from the hub.
 namespace Common {
 
+class SharedItem;
+
 /// The button "Settings" in the top right corner, 130 units square and 24 from the edges. Escape presses it.
 Button& AddSettingsButton(Object& hud);
 
@@ -22,6 +24,9 @@ Pavrel::TouchField& AddTouchField(Object& parent);
 
 /// A red banner near the top, hidden at first. It takes no touches.
 Template<Lunvik::WarningPanel> WarningPanelTemplate(int sortingOrder = 100);
+
+/// A card with the item's title: the dearer the item, the warmer its colour.
+Art::Theme::CardParts AddShopCard(Object& grid, const SharedItem& item);
 
 /// Makes `card` an item of a shop: the plates of `ISkinItem` go into its footer, and all of it is the returned button.
 Button& DressShopCard(const Art::Theme::CardParts& card, ISkinItem& item);

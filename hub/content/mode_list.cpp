@@ -58,17 +58,9 @@ Object& AddGamePage(SelectModePanel& panel) {
     return view.object();
 }
 
-/// The dearer, the warmer.
-Color CardColor(const SharedItem& item) {
-    constexpr Color ByVideos[] = {Hue::Blue, Hue::Teal, Hue::Pink, Hue::Orange};
-    return ByVideos[std::clamp(item.videosNeeded(), 0, 3)].Lighter(0.15f);
-}
-
 template <class Item, class Type>
 Item& AddShopItem(Object& grid, Type type) {
-    const SharedItem shown{type};
-    const auto card = Theme::AddCard(grid, shown.name(), Place::Fill(), CardColor(shown));
-    card.title->SetText(shown.title());
+    const Theme::CardParts card = AddShopCard(grid, {type});
     auto& item = card.root->Add<Item>(type);
     item.IconImage = card.picture;
     DressShopCard(card, item).onClick.Add(&item, &ShopItem::OnBtnClick);

@@ -11,6 +11,7 @@
 #include "modes/vannoch/rivals/bot_spawner.h"
 #include "modes/vannoch/world/waves/tsunami_spawner.h"
 #include "services/services.h"
+#include "modes/vannoch/offers/map_offers.h"
 
 namespace Vannoch {
 
@@ -74,6 +75,7 @@ Task Vh_GameController::SettleIn(Ref<Player> newcomer) {
 void Vh_GameController::CleanupLevel() {
     tsunamSpawnController->HardClearEnemies();
     aiPlayerController->ClearAllAI();
+    skinMapManager->ClearAllSkins();
     if (player) player->object().Destroy();
     player = nullptr;
     Physics::SetGravity(Physics::DefaultGravity);

@@ -16,6 +16,7 @@
 #include "modes/vannoch/world/tutorial_manager.h"
 #include "modes/vannoch/world/waves/tsunami_spawner.h"
 #include "modes/vannoch/world/zibbits/zibbit_spawner.h"
+#include "modes/vannoch/content/offers.h"
 
 namespace Vannoch {
 
@@ -73,6 +74,7 @@ void BuildScene(Scene& scene) {
     AddVillage(map, level);
     AddHouses(map, level);
     AddLane(map, level);
+    AddMapOffers(map, level);
     AddSkyline(map);
     AddNavigation(map);
 

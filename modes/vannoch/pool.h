@@ -8,11 +8,13 @@ namespace Vannoch {
 
 class Coil;
 class Player;
+class SkinRewardOnMap;
 class TsunamiController;
 class Vh_MeleeWeapon;
 class Vh_CollectionZibBitPanel;
 class Vh_RebirthPanel;
 class Vh_ShopUpgradePanel;
+class Vh_ShopSkinPanel;
 class ZibBitController;
 
 /// The mode's templates: everything that it spawns comes from here. Whatever has no template gives an empty `Ref`.
@@ -29,6 +31,8 @@ public:
     Template<Vh_RebirthPanel> rebirthPanel;
     Template<Vh_ShopUpgradePanel> shopUpgradePanel;
     Template<Vh_CollectionZibBitPanel> collectionPanel;
+    Shared::TemplatePool<CharacterType, SkinRewardOnMap> CharacterSpawns;
+    Template<Vh_ShopSkinPanel> shopSkinPanel;
 
     /// The zibbit is wild, with its whole life ahead of it, and tiny until it is grown or scaled.
     Ref<ZibBitController> InstantiateZibbitMonster(ZibbitType type, Vec3 position, Quat rotation = {},

@@ -8,6 +8,7 @@
 #include "modes/fendly/hud/next_step.h"
 #include "modes/fendly/hud/ui_manager.h"
 #include "modes/fendly/progress/ad_break_panel.h"
+#include "modes/fendly/content/offers.h"
 
 namespace Fendly {
 namespace {
@@ -83,6 +84,7 @@ fyIngamePanel& AddHud(Object& parent) {
     Object& onFoot = AddRect(root, "OnFoot");
     hud.objIngame = {onFoot};
     hud.offers = AddRect(onFoot, "Offers");
+    AddHudOffers(hud);
     AddMenu(onFoot, hud);
     AddActions(onFoot, hud);
     auto& advice = Theme::AddLabel(onFoot, "NextStep", Place::Bottom({0, 24}, {1000, 76}), "", 52, Hue::Yellow);

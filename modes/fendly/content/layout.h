@@ -29,7 +29,7 @@ inline constexpr Spot Shop{{44, 0, -5}, 180};  // the stall that rivals visit
 inline constexpr Spot MoneyBoard{{-31, 0, -3.5f}, 170};
 inline constexpr Spot SpeedBoard{{31, 0, -3.5f}, 190};
 inline constexpr Spot SkinOffers[] = {{{-27, 0, -18}, 90}, {{-27, 0, -25}, 90}, {{-27, 0, -32}, 90}};
-inline constexpr Spot SlapOffers[] = {{{27, 0, -18}, -90}, {{27, 0, -25}, -90}, {{27, 0, -32}, -90}};
+inline constexpr Spot SlapOffers[] = {{{27, 0, -21}, -90}, {{27, 0, -29}, -90}};
 inline constexpr Spot FreeZibbit{{-15, 0, -33}, 45};
 
 inline constexpr int GuardHouseCount = 15;

@@ -9,6 +9,7 @@
 #include "modes/fendly/content/layout.h"
 #include "modes/fendly/game_manager.h"
 #include "modes/fendly/player/player_controller.h"
+#include "modes/fendly/content/offers.h"
 
 namespace Fendly {
 namespace {
@@ -33,6 +34,7 @@ void AddManager(Scene& scene) {
     pool.allBots = decltype(pool.allBots)(BotTemplate);
     pool.botLookCount = static_cast<int>(Art::SkinNames().size());
     pool.effectDict = decltype(pool.effectDict)(EffectTemplate);
+    AddOfferTemplates(manager);
     AddProgressPanels(manager.fyPoolUI);
 }
 
@@ -60,6 +62,7 @@ void BuildScene(Scene& scene) {
     map.Add<Environment>(Art::Level::Sky("meadow"));
     AddPlaza(map, controller);
     AddRoad(map, controller);
+    AddMapOffers(map, controller);
     map.Add<NavSurface>().settings = {
         .layers = LayerMask::Of(Art::Layers::Ground, Art::Layers::Barrier),
         .bounds = Bounds{{-PlazaHalfWidth, -1, -PlazaDepth}, {PlazaHalfWidth, 4, RoadLength}}};

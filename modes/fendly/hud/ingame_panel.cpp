@@ -9,6 +9,7 @@
 #include "modes/fendly/progress/collection_panel.h"
 #include "modes/fendly/progress/rebirth_panel.h"
 #include "modes/fendly/world/slot.h"
+#include "modes/fendly/offers/skin_shop.h"
 
 namespace Fendly {
 
@@ -152,6 +153,8 @@ void fyIngamePanel::OnAttack() {
 }
 
 void fyIngamePanel::OpenShopSkin() {
+    Ui().CheckSpawnSkinPanel();
+    Ui().skinPanel->SetInfo();
     PlaySound(FendlySoundType::SFX_Button);
 }
 

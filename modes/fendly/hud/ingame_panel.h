@@ -6,6 +6,7 @@
 
 namespace Fendly {
 
+class SlapHome;
 class Slot;
 
 /// The heads-up display: cash and speed, the menu and action buttons, and the gauge of the ride.
@@ -13,6 +14,7 @@ class fyIngamePanel : public BaseUI {
 public:
     Ref<Text> monneyText, speedText;
     Ref<ButtonWeapon> buttonWeapon;
+    std::vector<Ref<SlapHome>> allSlaps;
     Ref<Object> btnSkin;
     Ref<Object> btnSellBr;
     Ref<Text> txtSellPrice;

@@ -6,10 +6,15 @@
 #include "modes/fendly/progress/collection_panel.h"
 #include "modes/fendly/progress/rebirth_panel.h"
 #include "modes/fendly/progress/upgrade_speed.h"
+#include "modes/fendly/offers/skin_shop.h"
 
 namespace Fendly {
 
 using CommonExtensions::CheckSpawnPanel;
+
+void fyUiMainManager::CheckSpawnSkinPanel() {
+    CheckSpawn(*this, skinPanel, Manager().fyPoolUI.skinPanel);
+}
 
 void fyUiMainManager::CheckSpawnCollectionPanel() {
     CheckSpawnPanel(*this, collectionPanel, Manager().fyPoolUI.collectionPanel, transform());

@@ -3,6 +3,7 @@
 #include "modes/kelvora/kelvora.h"
 
 namespace Engine {
+class Text;
 struct PortraitSettings;
 }
 
@@ -33,6 +34,10 @@ kvUiMainManager& AddInterface(Scene& scene);
 void AddHomeSlots(InGamePanel& hud);
 /// The warning of a hit has no words, so it is a red flush of the screen in place of a banner.
 Template<Lunvik::WarningPanel> HurtFlashTemplate();
+
+/// The number of climbs before and after one more, above the button of a window.
+std::pair<Ref<Text>, Ref<Text>> AddClimbCounts(Object& body);
+
 Template<WinPanel> WinPanelTemplate();
 PurchasePanel& AddPurchasePanel(Object& parent);
 

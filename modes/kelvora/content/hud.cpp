@@ -10,6 +10,7 @@
 #include "modes/kelvora/ui/particle_image_controller.h"
 #include "modes/kelvora/ui/purchase_panel.h"
 #include "modes/kelvora/ui/ui_manager.h"
+#include "modes/kelvora/content/offers.h"
 
 namespace Kelvora {
 
@@ -60,6 +61,7 @@ void AddHook(InGamePanel& hud) {
 void AddMenu(InGamePanel& hud) {
     Object& menu = AddRect(hud.object(), "Menu", Place::TopLeft({24, 150}, {290, 290}));
     menu.Add<GridLayout>(Vec2{134, 134}, Vec2{16, 16}, Margins{}, Align::TopLeft);
+    AddOfferButtons(menu, hud);
 }
 
 InGamePanel& AddHud(Object& canvas) {

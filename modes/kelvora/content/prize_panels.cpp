@@ -31,10 +31,7 @@ WinPanel& DressWinPanel(Object& root) {
 
     Object& body =
         *AddPrizeWindow(panel, "You reached the top!", {940, 860}, Hue::Orange, "Climb again").object().parent();
-    Theme::AddParagraph(body, "Caption", Place::Bottom({0, 280}, {600, 60}), "Towers climbed", 46);
-    panel.tOld = Theme::AddLabel(body, "Old", Place::Bottom({-190, 150}, {240, 130}), "", 96, Hue::Gray);
-    Theme::AddPicture(body, "Arrow", Place::Bottom({0, 165}, {100, 100}), Icon("right"));
-    panel.tNew = Theme::AddLabel(body, "New", Place::Bottom({190, 150}, {240, 130}), "", 120, Hue::Yellow);
+    std::tie(panel.tOld, panel.tNew) = AddClimbCounts(body);
 
     panel.winEffect = AddWidget<PanelParticles>(root, "Stars", Place::Center({0, 150}, {10, 10}), Icon("star"));
     panel.winEffect->object().SetSiblingIndex(0);  // they fly out from behind the window
@@ -45,6 +42,14 @@ WinPanel& DressWinPanel(Object& root) {
 }
 
 }  // namespace
+
+std::pair<Ref<Text>, Ref<Text>> AddClimbCounts(Object& body) {
+    Theme::AddParagraph(body, "Caption", Place::Bottom({0, 280}, {600, 60}), "Towers climbed", 46);
+    Text& before = Theme::AddLabel(body, "Old", Place::Bottom({-190, 150}, {240, 130}), "", 96, Hue::Gray);
+    Theme::AddPicture(body, "Arrow", Place::Bottom({0, 165}, {100, 100}), Icon("right"));
+    Text& after = Theme::AddLabel(body, "New", Place::Bottom({190, 150}, {240, 130}), "", 120, Hue::Yellow);
+    return {before, after};
+}
 
 Template<WinPanel> WinPanelTemplate() {
     return {"WinPanel", DressWinPanel};

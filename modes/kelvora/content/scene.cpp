@@ -18,6 +18,7 @@
 #include "modes/kelvora/world/game_controller.h"
 #include "modes/kelvora/world/game_manager.h"
 #include "modes/shared/leaderboard/board_display.h"
+#include "modes/kelvora/content/offers.h"
 
 namespace Kelvora {
 
@@ -27,6 +28,7 @@ void FillPool(kvObjectPool& pool) {
     pool.AllPlayers = Shared::TemplatePool<CharacterType, kvPlayerController>(PlayerTemplate);
     pool.allBots = Shared::TemplatePool<int, kvBotController>(BotTemplate);
     pool.botLookCount = static_cast<int>(Art::SkinNames().size());
+    AddOfferTemplates(pool);
     pool.winPanel = WinPanelTemplate();
     pool.WarningPanel = HurtFlashTemplate();
 }
@@ -53,6 +55,7 @@ void AddMap(Scene& scene, kvGameController& level) {
     AddPlaza(map);
     AddSkyline(map);
     const Tower tower = AddTower(map);
+    AddStands(map);
     level.checkPointController = tower.checkPoints;
     level.WinEffect = tower.fireworks;
     AddRivals(map, tower.route, level);

@@ -2,24 +2,18 @@
 
 #include "engine/ui/image.h"
 #include "hub/analytics.h"
-#include "hub/events.h"
 #include "hub/game_manager.h"
-#include "hub/sound/audio_manager.h"
 #include "modes/kelvora/player/player_animation.h"
 #include "modes/kelvora/player/player_controller.h"
 #include "modes/kelvora/ui/in_game_panel.h"
 #include "modes/kelvora/ui/ui_manager.h"
 #include "modes/kelvora/world/game_controller.h"
 #include "modes/kelvora/world/game_manager.h"
-#include "services/services.h"
 
 namespace Kelvora {
 namespace {
 
 using Ormund::WeaponType;
-
-/// Seconds left to the other listeners of a reward, before the slot acts on it.
-constexpr float SettlingTime = 0.1f;
 
 PlayerAnimation& Hands() {
     return *Level()._pThirdPersonController->playerAnimation;
@@ -43,50 +37,8 @@ void HideWeapons() {
 
 }  // namespace
 
-void HomeSlot::OnWake() {
-    Listen<FinishWatchingAd>(this, &HomeSlot::SetInfo);
-    Listen<RefreshSkinShopEvent>(this, &HomeSlot::SetInfo);
-    Listen<RefreshUpgradeUIPanelEvent>(this, [this] { After(SettlingTime, [this] { SetInfo(); }); });
-}
-
-Task HomeSlot::SetUp() {
-    co_await NextFrame();
-    SetInfo();
-}
-
-void HomeSlot::SetInfo() {
-    slot->Show(item().icon(), title());
-    slot->ShowActive(item().IsEquipped());
-    UpdatePurchaseState();
-    UpdateEquipState();
-}
-
-void HomeSlot::UpdatePurchaseState() {
-    if (item().IsUnlocked() || item().buyType() != BuyType::Video) return slot->HideVideos();
-    slot->ShowVideos(item().videosWatched(), item().videosNeeded());
-}
-
-void HomeSlot::OnClick() {
-    PlayClick();
-    if (item().IsUnlocked()) return OnUsing();
-    if (item().buyType() == BuyType::Video) OnAds();
-}
-
-void HomeSlot::OnAds() {
-    ShowRewarded("buy_slap_" + item().name(), {this, &HomeSlot::OnVideoWatched});  // for coils too
-}
-
-void HomeSlot::OnVideoWatched() {
-    const SharedItem shared = item();
-    const int watched = shared.CountVideo();
-    Raise(FinishWatchingAd{shared.rewardType(), shared.row(), shared.icon(), watched, shared.videosNeeded()});
-    if (watched >= shared.videosNeeded()) OnRewardComplete();
+void HomeSlot::AfterVideo() {
     TrackShowReward();
-}
-
-void HomeSlot::OnRewardComplete() {
-    item().Unlock();
-    After(SettlingTime, [this] { OnUsing(); });
 }
 
 std::string_view CoilHome::title() const {

@@ -3,34 +3,13 @@
 #include "hub/profile/shared_item.h"
 #include "hub/tables/weapon_type.h"
 #include "modes/kelvora/kelvora.h"
-#include "modes/shared/item_bar/item_slot.h"
+#include "modes/shared/item_bar/home_slot.h"
 
 namespace Kelvora {
 
-/// A coil or a slap on the HUD. A tap equips or unequips it; while it is not owned, a tap plays a video towards it.
-class HomeSlot : public Component {
-public:
-    Ref<Shared::ItemSlot> slot;
-
-    /// Shows the item as the profile has it, and makes the player match.
-    void SetInfo();
-    void OnClick();
-
-    /// Equips or unequips it.
-    virtual void OnUsing() = 0;
-
+class HomeSlot : public Shared::HomeSlot {
 private:
-    virtual SharedItem item() const = 0;
-    virtual std::string_view title() const = 0;
-    virtual void UpdateEquipState() = 0;
-
-    void OnWake() override;
-    void OnStart() override { Run(SetUp()); }
-    Task SetUp();
-    void UpdatePurchaseState();
-    void OnAds();
-    void OnVideoWatched();
-    void OnRewardComplete();
+    void AfterVideo() override;
 };
 
 class CoilHome : public HomeSlot {

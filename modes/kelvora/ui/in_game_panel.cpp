@@ -8,6 +8,11 @@
 #include "modes/kelvora/player/player_controller.h"
 #include "modes/kelvora/player/player_hook.h"
 #include "modes/kelvora/world/game_controller.h"
+#include "modes/kelvora/offers/outfit_shop.h"
+#include "modes/kelvora/offers/cash_shop.h"
+#include "modes/kelvora/offers/admin_panel.h"
+#include "modes/kelvora/offers/finish_obby.h"
+#include "modes/kelvora/ui/ui_manager.h"
 
 namespace Kelvora {
 
@@ -83,6 +88,26 @@ Task InGamePanel::HookCooldownRoutine() {
     }
     coolDownHook->SetFill(0);
     isHookOnCooldown = false;
+}
+
+void InGamePanel::OpenShopOutfit() {
+    Ui().CheckSpawnOutfitPanel();
+    Ui().shopPanel->Open();
+}
+
+void InGamePanel::OpenShopCash() {
+    Ui().CheckSpawnCashShopPanel();
+    Ui().cashShopPanel->Open();
+}
+
+void InGamePanel::OpenAdminPanel() {
+    Ui().CheckSpawnAdminPanel();
+    Ui().adminPanel->Open();
+}
+
+void InGamePanel::OpenFinishObby() {
+    Ui().CheckSpawnFinishObby();
+    Ui().FinishObby->Open();
 }
 
 }  // namespace Kelvora

@@ -45,6 +45,11 @@ public:
     void OnFlyDown() { HoldFly(false, true); }
     void PauseFly() { HoldFly(false, false); }
 
+    void OpenShopOutfit();
+    void OpenShopCash();
+    void OpenAdminPanel();
+    void OpenFinishObby();
+
     void OnJump();
     void OnAttack();
     void OnHook();

@@ -6,10 +6,30 @@
 #include "hub/kit/warning_panel.h"
 #include "modes/kelvora/ui/win_panel.h"
 #include "modes/kelvora/world/game_manager.h"
+#include "modes/kelvora/offers/outfit_shop.h"
+#include "modes/kelvora/offers/cash_shop.h"
+#include "modes/kelvora/offers/admin_panel.h"
+#include "modes/kelvora/offers/finish_obby.h"
 
 namespace Kelvora {
 
 using CommonExtensions::CheckSpawnPanel;
+
+void kvUiMainManager::CheckSpawnOutfitPanel() {
+    CheckSpawnPanel(*this, shopPanel, [&] { return Ref(Pool().InstantiateShopOutfit({}, transform())); });
+}
+
+void kvUiMainManager::CheckSpawnCashShopPanel() {
+    CheckSpawnPanel(*this, cashShopPanel, [&] { return Ref(Pool().InstantiateCashShop({}, transform())); });
+}
+
+void kvUiMainManager::CheckSpawnAdminPanel() {
+    CheckSpawnPanel(*this, adminPanel, [&] { return Ref(Pool().InstantiateAdminPanel({}, transform())); });
+}
+
+void kvUiMainManager::CheckSpawnFinishObby() {
+    CheckSpawnPanel(*this, FinishObby, [&] { return Ref(Pool().InstantiateFinishObby({}, transform())); });
+}
 
 void kvUiMainManager::CheckSpawnWinPanel() {
     CheckSpawnPanel(*this, winPanel, [&] { return Ref(Pool().InstantiateWinPanel({}, transform())); });

@@ -18,6 +18,10 @@ namespace Kelvora {
 class DiePanel;
 class InGamePanel;
 class PurchasePanel;
+class ShopPanel;
+class CashShopPanel;
+class AdminPanel;
+class FinishObby;
 class WinPanel;
 
 /// Holds the HUD and every panel of the mode. The `CheckSpawn` operations make a panel when it is first needed.
@@ -27,11 +31,19 @@ public:
     Ref<Pavrel::TouchField> _TouchField;
     Ref<InGamePanel> inGamePanel;
     Ref<DiePanel> diePanel;
+    Ref<ShopPanel> shopPanel;
+    Ref<CashShopPanel> cashShopPanel;
+    Ref<AdminPanel> adminPanel;
+    Ref<Kelvora::FinishObby> FinishObby;
     Ref<WinPanel> winPanel;
     Ref<Lunvik::WarningPanel> WarningPanel;
     Ref<Kelvora::PurchasePanel> PurchasePanel;
     Ref<PanelParticles> cashEffect;
 
+    void CheckSpawnOutfitPanel();
+    void CheckSpawnCashShopPanel();
+    void CheckSpawnAdminPanel();
+    void CheckSpawnFinishObby();
     void CheckSpawnWinPanel();
     void CheckSpawnWarningPanel();
 

@@ -5,6 +5,10 @@
 #include "modes/kelvora/player/player_controller.h"
 #include "modes/kelvora/rivals/bot.h"
 #include "modes/kelvora/ui/win_panel.h"
+#include "modes/kelvora/offers/outfit_shop.h"
+#include "modes/kelvora/offers/cash_shop.h"
+#include "modes/kelvora/offers/admin_panel.h"
+#include "modes/kelvora/offers/finish_obby.h"
 
 namespace Kelvora {
 
@@ -25,6 +29,22 @@ Ref<kvBotController> kvObjectPool::InstantiateBot(Vec3 position) {
 
 void kvObjectPool::DestroyBot(Ref<kvBotController> bot) {
     Shared::ReturnToPool(Ref(bot->object()));
+}
+
+ShopPanel& kvObjectPool::InstantiateShopOutfit(Vec3 position, Transform& parent) const {
+    return InstantiatePanel(shopPanel, parent, position);
+}
+
+CashShopPanel& kvObjectPool::InstantiateCashShop(Vec3 position, Transform& parent) const {
+    return InstantiatePanel(cashShopPanel, parent, position);
+}
+
+AdminPanel& kvObjectPool::InstantiateAdminPanel(Vec3 position, Transform& parent) const {
+    return InstantiatePanel(adminPanel, parent, position);
+}
+
+FinishObby& kvObjectPool::InstantiateFinishObby(Vec3 position, Transform& parent) const {
+    return InstantiatePanel(finishObby, parent, position);
 }
 
 WinPanel& kvObjectPool::InstantiateWinPanel(Vec3 position, Transform& parent) const {

@@ -12,6 +12,10 @@ namespace Kelvora {
 
 class kvBotController;
 class kvPlayerController;
+class ShopPanel;
+class CashShopPanel;
+class AdminPanel;
+class FinishObby;
 class WinPanel;
 
 /// Hands out the players, the rivals and the panels that are made on first use. `FillPool` gives it its templates.
@@ -20,6 +24,10 @@ public:
     Shared::TemplatePool<CharacterType, kvPlayerController> AllPlayers;
     Shared::TemplatePool<int, kvBotController> allBots;
     int botLookCount = 1;  // the keys of `allBots`
+    Template<ShopPanel> shopPanel;
+    Template<CashShopPanel> cashShopPanel;
+    Template<AdminPanel> adminPanel;
+    Template<FinishObby> finishObby;
     Template<WinPanel> winPanel;
     Template<Lunvik::WarningPanel> WarningPanel;
 
@@ -28,6 +36,10 @@ public:
     Ref<kvBotController> InstantiateBot(Vec3 position);
     void DestroyBot(Ref<kvBotController> bot);
 
+    ShopPanel& InstantiateShopOutfit(Vec3 position, Transform& parent) const;
+    CashShopPanel& InstantiateCashShop(Vec3 position, Transform& parent) const;
+    AdminPanel& InstantiateAdminPanel(Vec3 position, Transform& parent) const;
+    FinishObby& InstantiateFinishObby(Vec3 position, Transform& parent) const;
     WinPanel& InstantiateWinPanel(Vec3 position, Transform& parent) const;
     Lunvik::WarningPanel& InstantiateWarningPanel(Vec3 position, Transform& parent) const;
 };

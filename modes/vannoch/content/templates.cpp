@@ -9,6 +9,7 @@
 #include "modes/vannoch/game_manager.h"
 #include "modes/vannoch/pool.h"
 #include "modes/vannoch/world/zibbits/zibbit_controller.h"
+#include "modes/vannoch/content/offers.h"
 
 namespace Vannoch {
 
@@ -82,6 +83,7 @@ void AddTemplates(Vh_pool& pool) {
     pool.Coils = decltype(pool.Coils){CoilTemplate};
     pool.effects = decltype(pool.effects){EffectTemplate};
     AddProgressPanels(pool);
+    AddOfferTemplates(pool);
 }
 
 }  // namespace Vannoch

@@ -13,6 +13,8 @@
 #include "modes/vannoch/player/player_weapon.h"
 #include "modes/vannoch/progress/collection_panel.h"
 #include "modes/vannoch/progress/rebirth_panel.h"
+#include "modes/vannoch/offers/skin_shop.h"
+#include "modes/vannoch/hud/ui_manager.h"
 
 namespace Vannoch {
 
@@ -132,6 +134,8 @@ void Vh_IngamePanel::StartCooldown(float seconds) {
 }
 
 void Vh_IngamePanel::ShowSkinShop() {
+    Ui().CheckSpawnShopSkinPanel();
+    Ui().shopSkinPanel->SetInfo();
     PlaySound(SoundType::buttonClick);
 }
 

@@ -5,6 +5,7 @@
 #include "modes/vannoch/progress/collection_panel.h"
 #include "modes/vannoch/progress/rebirth_panel.h"
 #include "modes/vannoch/progress/upgrade_shop.h"
+#include "modes/vannoch/offers/skin_shop.h"
 
 namespace Vannoch {
 
@@ -20,6 +21,10 @@ void Vh_UIManager::CheckSpawnShopUpgradePanel() {
 
 void Vh_UIManager::CheckSpawnCollectionPanel() {
     CheckSpawnPanel(*this, collectionPanel, Pool().collectionPanel, transform());
+}
+
+void Vh_UIManager::CheckSpawnShopSkinPanel() {
+    CheckSpawnPanel(*this, shopSkinPanel, Pool().shopSkinPanel, transform());
 }
 
 }  // namespace Vannoch

@@ -12,6 +12,7 @@ class Vh_AdbreakPanel;
 class Vh_CollectionZibBitPanel;
 class Vh_RebirthPanel;
 class Vh_ShopUpgradePanel;
+class Vh_ShopSkinPanel;
 
 /// The sorting orders of the mode's interface.
 namespace UiOrder {
@@ -28,9 +29,11 @@ public:
     Ref<Vh_RebirthPanel> rebirthPanel;
     Ref<Vh_ShopUpgradePanel> shopUpgradePanel;
     Ref<Vh_CollectionZibBitPanel> collectionPanel;
+    Ref<Vh_ShopSkinPanel> shopSkinPanel;
     Ref<Shared::Notice> txtNotMoney, txtNotEnoughCarrySpace, txtNotEnoughSLotSpace;
 
     void CheckSpawnReBirthPanel();
+    void CheckSpawnShopSkinPanel();
     void CheckSpawnShopUpgradePanel();
     void CheckSpawnCollectionPanel();
 

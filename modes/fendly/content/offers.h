@@ -1,0 +1,20 @@
+#pragma once
+
+#include "modes/fendly/fendly.h"
+
+namespace Fendly {
+
+class fyGameController;
+class fyGameManager;
+class fyIngamePanel;
+
+/// The skin offers and the skin shop.
+void AddOfferTemplates(fyGameManager& manager);
+
+/// The skins and the slaps on the plaza, and the handler of their rewards.
+void AddMapOffers(Object& map, fyGameController& controller);
+
+/// The slap cards and the x2 offers, in a row beside the settings button.
+void AddHudOffers(fyIngamePanel& hud);
+
+}  // namespace Fendly

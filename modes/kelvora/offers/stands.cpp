@@ -1,0 +1,53 @@
+#include "modes/kelvora/offers/stands.h"
+
+#include "engine/render/particle_system.h"
+#include "hub/game_manager.h"
+#include "modes/kelvora/events.h"
+#include "modes/kelvora/player/player_controller.h"
+#include "modes/kelvora/ui/home_slots.h"
+#include "modes/kelvora/ui/in_game_panel.h"
+#include "modes/kelvora/ui/ui_manager.h"
+#include "modes/kelvora/world/game_controller.h"
+
+namespace Kelvora {
+
+void UniSetOutfit() {
+    auto& player = *Level()._pThirdPersonController;
+    player.Wear(SkinProfile().skinEquip);
+    player.EffectSpawn->Play();
+    Level().SyncEquipAfterSpawn();
+}
+
+void RefreshHomeSlots() {
+    for (const auto& slap : Hud().allSlaps) slap->SetInfo();
+    for (const auto& coil : Hud().allCoils) coil->SetInfo();
+}
+
+void RewardOnMap::OnWake() {
+    MapOffer::OnWake();
+    Listen<SLotHomeEquip>(this, &RewardOnMap::SetInfo);
+    Listen<WatchedAdsEvent>(this, &RewardOnMap::SetInfo);
+}
+
+void RewardOnMap::OnWatchVideoSuccess() {
+    if (!Shared::CountVideoAndAnnounce(item)) return;
+    object().SetActive(false);
+    OnRewardCompleteShip();
+}
+
+void RewardOnMap::OnRewardCompleteShip() {
+    Shared::UnlockAndEquip(item);
+    RefreshHomeSlots();
+}
+
+void OutfitOnMap::OnRewardCompleteShip() {
+    SkinProfile().SetChoosedSkin(std::get<CharacterType>(item.type()));
+    Raise(OutfitSelect{});
+    UniSetOutfit();
+}
+
+void Kv_RewardHandle::OnClaimed(const SharedItem& item) {
+    if (item.rewardType() == RewardType::Skin) UniSetOutfit();
+}
+
+}  // namespace Kelvora

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "modes/kelvora/kelvora.h"
+#include "modes/shared/offers/map_offer.h"
+#include "modes/shared/offers/reward_handler.h"
+
+namespace Kelvora {
+
+/// Dresses the player in the outfit that is worn now, where it stands.
+void UniSetOutfit();
+
+/// Refreshes the HUD's slots, which makes the player match the equipped slap and coils.
+void RefreshHomeSlots();
+
+/// A stand on the avenue. Its last video hands the item over.
+class RewardOnMap : public Shared::MapOffer {
+public:
+    explicit RewardOnMap(SharedItem item) : MapOffer(item) { keepsRingFull = true; }
+
+private:
+    virtual void OnRewardCompleteShip();
+
+    void OnWake() override;
+    std::string Placement() const override { return "watch_skin_on_map" + item.name(); }
+    void OnWatchVideoSuccess() override;
+};
+
+using CoilRewardOnMap = RewardOnMap;
+using SlapRewardOnMap = RewardOnMap;
+
+/// The outfit is worn at once, but owned only when it is claimed.
+class OutfitOnMap : public RewardOnMap {
+public:
+    using RewardOnMap::RewardOnMap;
+
+private:
+    void OnRewardCompleteShip() override;
+};
+
+/// The slots apply a claimed slap or coil by themselves.
+class Kv_RewardHandle : public Shared::RewardHandler {
+private:
+    void OnClaimed(const SharedItem& item) override;
+};
+
+}  // namespace Kelvora

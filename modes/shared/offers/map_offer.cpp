@@ -1,0 +1,73 @@
+#include "modes/shared/offers/map_offer.h"
+
+#include "engine/physics/physics.h"
+#include "engine/ui/text.h"
+#include "hub/events.h"
+#include "services/services.h"
+
+namespace Shared {
+using namespace Common;
+
+namespace {
+
+constexpr float PlacingDelay = 2.5f;   // seconds
+constexpr float StandingReach = 1.2f;  // metres from the middle of the pad
+
+bool IsPlayer(Ref<Collider> collider) {
+    return collider->HasTag("Player");
+}
+
+}  // namespace
+
+void MapOffer::OnWake() {
+    progressReward->action.Add(this, &MapOffer::OnProgressComplete);
+    Listen<FinishWatchingAd>(this, &MapOffer::SetInfo);
+    Listen<ItemUnlockedSuccessEvent>(this, &MapOffer::SetInfo);
+    Listen<EquipChangeWeaponEvent>(this, &MapOffer::SetInfo);
+    Listen<RefreshSkinShopEvent>(this, &MapOffer::SetInfo);
+}
+
+void MapOffer::SetInfo() {
+    videoHolder->SetActive(item.buyType() == BuyType::Video);
+    videoCount->SetText(VideoCountText(item.videosWatched(), item.videosNeeded()));
+    const auto* skin = std::get_if<CharacterType>(&item.type());
+    if (IsOwned(item) || (skin && !IsForShow(*skin))) object().SetActive(false);
+}
+
+void MapOffer::Initialize() {
+    _canStartProgress = false;
+    EmptyRing();
+    SetInfo();
+    StopRoutines();
+    RunRoutine(EnableProgressRoutine());
+}
+
+Task MapOffer::EnableProgressRoutine() {
+    co_await Seconds(PlacingDelay);
+    _canStartProgress = true;
+    if (std::ranges::any_of(Physics::OverlapSphere(transform().position(), StandingReach), IsPlayer)) {
+        progressReward->isFill = true;
+    }
+}
+
+void MapOffer::OnTriggerEnter(Collider& other) {
+    if (!_canStartProgress || !IsPlayer(other)) return;
+    progressReward->isFill = true;
+    SetInfo();  // not every shop announces what it sells
+}
+
+void MapOffer::OnTriggerExit(Collider& other) {
+    if (IsPlayer(other)) EmptyRing();
+}
+
+void MapOffer::OnProgressComplete() {
+    if (!keepsRingFull) EmptyRing();
+    if (item.buyType() == BuyType::Video) ShowRewarded(Placement(), {this, &MapOffer::OnWatchVideoSuccess});
+}
+
+void MapOffer::EmptyRing() {
+    progressReward->isFill = false;
+    progressReward->ResetProcess();
+}
+
+}  // namespace Shared

@@ -1,0 +1,52 @@
+#include "modes/shared/skin_shop/skin_shop.h"
+
+#include "engine/ui/image.h"
+#include "hub/events.h"
+#include "hub/game_manager.h"
+#include "services/services.h"
+
+namespace Shared {
+using namespace Common;
+
+void SkinCard::SetInfo() {
+    const SharedItem skin = item();
+    if (skin.buyType() == BuyType::Granted && !skin.IsUnlocked()) {
+        skin.Unlock();
+        SharedProfile().Save();
+    }
+    CharacterImage->SetSprite(skin.icon());
+    if (sellerNote) sellerNote->SetActive(!IsOwned(skin));
+
+    DisableAllButtons();
+    if (IsOwned(skin)) {
+        (skin.IsEquipped() ? btnSelected : btnSelect)->SetActive(true);
+    } else if (skin.buyType() == BuyType::Video) {
+        ShowVideoPrice(skin.videosWatched(), skin.videosNeeded());
+    } else if (skin.buyType() == BuyType::Cash && showsCashPrice) {
+        ShowCashPrice(cashPrice());
+    }
+}
+
+int SkinCard::cashPrice() const {
+    return Hub().rawCharacterTypeData.Find(type)->Cash;
+}
+
+void SkinCard::OnBtnClick() {
+    if (IsOwned(item())) {
+        OnOwnedTap();
+    } else if (item().buyType() == BuyType::Cash) {
+        OnBuyWithCash();
+    } else if (item().buyType() == BuyType::Video) {
+        ShowRewarded(Placement(), {this, &SkinCard::OnWatchVideoSuccess});
+    }
+}
+
+void SkinShop::OnWake() {
+    Listen<RefreshSkinShopEvent>(this, &SkinShop::RefreshUI);
+}
+
+void SkinShop::RefreshCards() {
+    for (const auto& card : skinItems) card->SetInfo();
+}
+
+}  // namespace Shared

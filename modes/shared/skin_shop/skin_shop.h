@@ -1,0 +1,55 @@
+#pragma once
+
+#include "hub/shop/skin_item_base.h"
+#include "modes/shared/offers/item_rewards.h"
+
+namespace Engine {
+class Image;
+}
+
+namespace Shared {
+
+/// One skin in a mode's shop: its picture over "Wear", "Worn" or its price. The mode says what a tap brings about.
+class SkinCard : public Common::ISkinItem {
+public:
+    const Common::CharacterType type;
+    Ref<Image> CharacterImage;
+    Ref<Object> sellerNote;  // in a shop that takes no cash: says where the skin is sold
+
+    /// Shows the skin as the profile has it.
+    void SetInfo();
+    void OnBtnClick();
+
+    Common::SharedItem item() const { return {type}; }
+
+protected:
+    explicit SkinCard(Common::CharacterType type) : type(type) {}
+
+    int cashPrice() const;
+
+    bool showsCashPrice = true;
+
+private:
+    virtual void OnOwnedTap() = 0;
+    virtual void OnBuyWithCash() {}
+    virtual std::string Placement() const = 0;
+    virtual void OnWatchVideoSuccess() = 0;
+};
+
+/// A window with a card for each skin.
+class SkinShop : public BaseUI {
+public:
+    std::vector<Ref<SkinCard>> skinItems;
+
+    virtual void RefreshUI() { RefreshCards(); }
+
+    /// Leaves the cards where they are.
+    void RefreshCards();
+
+    virtual void Close() = 0;
+
+protected:
+    void OnWake() override;
+};
+
+}  // namespace Shared

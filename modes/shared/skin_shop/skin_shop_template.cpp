@@ -1,0 +1,36 @@
+#include "modes/shared/skin_shop/skin_shop_template.h"
+
+#include "hub/content/kit.h"
+#include "hub/game_manager.h"
+
+namespace Shared {
+using namespace Common;
+
+namespace {
+
+Object& AddSellerNote(const Theme::CardParts& card) {
+    const std::string text = "Sold in " + Hub().miniGameId[MiniGameID::Vannoch];
+    return Theme::AddLabel(*card.root, "Seller", Place::BottomStrip(40, {14, 112}), text, 30, Hue::Yellow).object();
+}
+
+}  // namespace
+
+void DressSkinShop(SkinShop& shop, const SkinShopSettings& settings, AddSkinCard addCard) {
+    const auto window = Theme::AddWindow(shop.object(), "Skins", {1640, 880}, Hue::Orange, Icon("skin"));
+    window.close->onClick.Add(&shop, &SkinShop::Close);
+    Object& grid = Theme::AddGrid(*window.body, "SkinGrid", Place::Fill(), {232, 316}).content();
+
+    for (const RawCharacterType& row : Hub().rawCharacterTypeData.rawCharacterTypes) {
+        if (!row.ShowInShop) continue;
+        const auto parts = AddShopCard(grid, {row.CharacterType});
+        SkinCard& card = addCard(*parts.root, row.CharacterType);
+        card.CharacterImage = parts.picture;
+        if (row.BuyType == BuyType::Cash && !settings.takesCash) card.sellerNote = AddSellerNote(parts);
+        Button& button = DressShopCard(parts, card);
+        button.onClick.Add(&card, &SkinCard::OnBtnClick);
+        button.onClick.Add(&card, settings.click);
+        shop.skinItems.push_back(card);
+    }
+}
+
+}  // namespace Shared

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "hub/content/parts.h"
+#include "modes/shared/skin_shop/skin_shop.h"
+
+namespace Shared {
+
+struct SkinShopSettings {
+    int sortingOrder = 0;
+    bool takesCash = false;       // if not, the skins that cost cash say where they are sold
+    std::function<void()> click;  // the mode's sound for a tap on a card
+};
+
+using AddSkinCard = SkinCard& (*)(Object& card, Common::CharacterType skin);
+
+void DressSkinShop(SkinShop& shop, const SkinShopSettings& settings, AddSkinCard addCard);
+
+/// The shop, hidden, with a `Card` for every skin that shops may show.
+template <std::derived_from<SkinShop> Shop, std::derived_from<SkinCard> Card>
+Template<Shop> SkinShopTemplate(SkinShopSettings settings) {
+    return {"SkinShop", [settings](Object& root) -> Shop& {
+                auto& shop = Common::MakePopUp<Shop>(root, settings.sortingOrder);
+                DressSkinShop(shop, settings, [](Object& card, Common::CharacterType skin) -> SkinCard& {
+                    return card.Add<Card>(skin);
+                });
+                return shop;
+            }};
+}
+
+}  // namespace Shared
