@@ -3,8 +3,8 @@
 #include "hub/content/parts.h"
 #include "hub/flow/ui_manager.h"
 #include "hub/kit/input_keyboard.h"
-#include "hub/sound/audio_manager.h"
 #include "hub/profile/shared_item.h"
+#include "hub/sound/audio_manager.h"
 
 namespace Common {
 

@@ -5,13 +5,13 @@
 #include "hub/sound/audio_manager.h"
 #include "modes/vannoch/game_manager.h"
 #include "modes/vannoch/hud/ui_manager.h"
+#include "modes/vannoch/offers/map_offers.h"
 #include "modes/vannoch/player/player.h"
 #include "modes/vannoch/player/player_move.h"
 #include "modes/vannoch/pool.h"
 #include "modes/vannoch/rivals/bot_spawner.h"
 #include "modes/vannoch/world/waves/tsunami_spawner.h"
 #include "services/services.h"
-#include "modes/vannoch/offers/map_offers.h"
 
 namespace Vannoch {
 

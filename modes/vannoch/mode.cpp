@@ -6,6 +6,7 @@
 #include "hub/flow/loading_panel.h"
 #include "hub/game_manager.h"
 #include "modes/vannoch/content/layout.h"
+#include "modes/vannoch/content/offers.h"
 #include "modes/vannoch/content/recipes.h"
 #include "modes/vannoch/content/rivals.h"
 #include "modes/vannoch/data/sprite_collection.h"
@@ -16,7 +17,6 @@
 #include "modes/vannoch/world/tutorial_manager.h"
 #include "modes/vannoch/world/waves/tsunami_spawner.h"
 #include "modes/vannoch/world/zibbits/zibbit_spawner.h"
-#include "modes/vannoch/content/offers.h"
 
 namespace Vannoch {
 

@@ -5,10 +5,10 @@
 #include "hub/kit/input_keyboard.h"
 #include "modes/fendly/content/content.h"
 #include "modes/fendly/content/layout.h"
+#include "modes/fendly/content/offers.h"
 #include "modes/fendly/hud/next_step.h"
 #include "modes/fendly/hud/ui_manager.h"
 #include "modes/fendly/progress/ad_break_panel.h"
-#include "modes/fendly/content/offers.h"
 
 namespace Fendly {
 namespace {

@@ -7,9 +7,9 @@
 #include "modes/fendly/camera/camera_controller.h"
 #include "modes/fendly/content/content.h"
 #include "modes/fendly/content/layout.h"
+#include "modes/fendly/content/offers.h"
 #include "modes/fendly/game_manager.h"
 #include "modes/fendly/player/player_controller.h"
-#include "modes/fendly/content/offers.h"
 
 namespace Fendly {
 namespace {

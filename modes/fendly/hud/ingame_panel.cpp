@@ -5,11 +5,11 @@
 #include "modes/fendly/game_controller.h"
 #include "modes/fendly/game_manager.h"
 #include "modes/fendly/hud/ui_manager.h"
+#include "modes/fendly/offers/skin_shop.h"
 #include "modes/fendly/player/player_controller.h"
 #include "modes/fendly/progress/collection_panel.h"
 #include "modes/fendly/progress/rebirth_panel.h"
 #include "modes/fendly/world/slot.h"
-#include "modes/fendly/offers/skin_shop.h"
 
 namespace Fendly {
 

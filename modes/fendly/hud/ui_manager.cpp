@@ -2,11 +2,11 @@
 
 #include "hub/kit/panel_spawning.h"
 #include "modes/fendly/game_manager.h"
+#include "modes/fendly/offers/skin_shop.h"
 #include "modes/fendly/progress/ad_break_panel.h"
 #include "modes/fendly/progress/collection_panel.h"
 #include "modes/fendly/progress/rebirth_panel.h"
 #include "modes/fendly/progress/upgrade_speed.h"
-#include "modes/fendly/offers/skin_shop.h"
 
 namespace Fendly {
 

@@ -71,7 +71,12 @@ void X2Item::OnVideoWatched() {
 }
 
 X2Item::State X2GoldItem::state() const {
-    return {Tables().rawX2Golds.front(), Profile().GetUnLockX2Gold(), Profile().GetAdsX2Gold(), Sprites().x2GoldSprite, "x2 Cash", "buy_x2gold"};
+    return {Tables().rawX2Golds.front(),
+            Profile().GetUnLockX2Gold(),
+            Profile().GetAdsX2Gold(),
+            Sprites().x2GoldSprite,
+            "x2 Cash",
+            "buy_x2gold"};
 }
 
 void X2GoldItem::CountVideo() {
@@ -83,7 +88,12 @@ void X2GoldItem::Unlock() {
 }
 
 X2Item::State X2SpeedItem::state() const {
-    return {Tables().rawX2Speeds.front(), Profile().GetUnLockX2Speed(), Profile().GetAdsX2Speed(), Sprites().x2SpeedSprite, "x2 Speed", "buy_x2dame"};
+    return {Tables().rawX2Speeds.front(),
+            Profile().GetUnLockX2Speed(),
+            Profile().GetAdsX2Speed(),
+            Sprites().x2SpeedSprite,
+            "x2 Speed",
+            "buy_x2dame"};
 }
 
 void X2SpeedItem::CountVideo() {

@@ -1,10 +1,10 @@
 #include "modes/fendly/offers/map_offers.h"
 
 #include "hub/analytics.h"
+#include "hub/events.h"
 #include "modes/fendly/game_controller.h"
 #include "modes/fendly/game_manager.h"
 #include "modes/fendly/hud/ui_manager.h"
-#include "hub/events.h"
 
 namespace Fendly {
 

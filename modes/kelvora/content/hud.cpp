@@ -4,13 +4,13 @@
 #include "hub/kit/input_keyboard.h"
 #include "modes/kelvora/content/content.h"
 #include "modes/kelvora/content/layout.h"
+#include "modes/kelvora/content/offers.h"
 #include "modes/kelvora/player/die_panel.h"
 #include "modes/kelvora/progress/ad_break_panel.h"
 #include "modes/kelvora/ui/in_game_panel.h"
 #include "modes/kelvora/ui/particle_image_controller.h"
 #include "modes/kelvora/ui/purchase_panel.h"
 #include "modes/kelvora/ui/ui_manager.h"
-#include "modes/kelvora/content/offers.h"
 
 namespace Kelvora {
 

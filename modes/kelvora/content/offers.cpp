@@ -27,13 +27,17 @@ void AddRow(Object& parent, const std::array<Layout::Spot, 3>& spots, const std:
 void AddStands(Object& map) {
     Object& root = map.AddChild("Stands");
     root.Add<Kv_RewardHandle>();
-    AddRow<CoilRewardOnMap>(root, Layout::CoilStands, std::array{CoilType::SpeedCoil, CoilType::GravityCoil, CoilType::FusionCoil});
-    AddRow<SlapRewardOnMap>(root, Layout::SlapStands, std::array{SlapType::Hook, SlapType::InfinitySlap, SlapType::CosmicSlap});
-    AddRow<OutfitOnMap>(root, Layout::OutfitStands, std::array{CharacterType::Adventurer, CharacterType::StarCadet, CharacterType::FrostKnight});
+    AddRow<CoilRewardOnMap>(root, Layout::CoilStands,
+                            std::array{CoilType::SpeedCoil, CoilType::GravityCoil, CoilType::FusionCoil});
+    AddRow<SlapRewardOnMap>(root, Layout::SlapStands,
+                            std::array{SlapType::Hook, SlapType::InfinitySlap, SlapType::CosmicSlap});
+    AddRow<OutfitOnMap>(root, Layout::OutfitStands,
+                        std::array{CharacterType::Adventurer, CharacterType::StarCadet, CharacterType::FrostKnight});
 }
 
 void AddOfferTemplates(kvObjectPool& pool) {
-    pool.shopPanel = Shared::SkinShopTemplate<ShopPanel, OutfitItem>({.sortingOrder = Layout::Order::Shop, .click = Click});
+    pool.shopPanel =
+        Shared::SkinShopTemplate<ShopPanel, OutfitItem>({.sortingOrder = Layout::Order::Shop, .click = Click});
     pool.cashShopPanel = CashShopTemplate();
     pool.adminPanel = AdminPanelTemplate();
     pool.finishObby = FinishObbyTemplate();

@@ -8,6 +8,7 @@
 #include "modes/kelvora/camera/intro_camera.h"
 #include "modes/kelvora/content/content.h"
 #include "modes/kelvora/content/layout.h"
+#include "modes/kelvora/content/offers.h"
 #include "modes/kelvora/content/rivals.h"
 #include "modes/kelvora/content/tower.h"
 #include "modes/kelvora/player/player_controller.h"
@@ -18,7 +19,6 @@
 #include "modes/kelvora/world/game_controller.h"
 #include "modes/kelvora/world/game_manager.h"
 #include "modes/shared/leaderboard/board_display.h"
-#include "modes/kelvora/content/offers.h"
 
 namespace Kelvora {
 

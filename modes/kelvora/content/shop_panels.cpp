@@ -87,7 +87,8 @@ CashShopPanel& DressCashShop(Object& root) {
 ItemAdmin& AddPower(Object& list, AdminType type) {
     constexpr float RowHeight = 124, RowPitch = 138;
     const int index = static_cast<int>(type);
-    const auto row = Theme::AddRow(list, EnumName(type) + "Row", Place::TopStrip(RowHeight, {0, RowPitch * index}), " ", Icon(PowerIcons.at(index)));
+    const auto row = Theme::AddRow(list, EnumName(type) + "Row", Place::TopStrip(RowHeight, {0, RowPitch * index}), " ",
+                                   Icon(PowerIcons.at(index)));
     const auto toggle = Theme::AddToggle(*row.root, "Switch" + EnumName(type), Place::Right({24, 4}, {190, 92}));
     auto& item = row.root->Add<ItemAdmin>();
     item.type = type;
@@ -103,7 +104,8 @@ AdminPanel& DressAdminPanel(Object& root) {
 
     panel.panelPurchase = AddRect(body, "Purchase", Place::Fill({0, -60, 0, 0}));
     AddAdminPicture(*panel.panelPurchase, 116);
-    Theme::AddParagraph(*panel.panelPurchase, "Pitch", Place::BottomStrip(70, {0, 146}), "Fly, run faster, jump higher and take no damage!", 36);
+    Theme::AddParagraph(*panel.panelPurchase, "Pitch", Place::BottomStrip(70, {0, 146}),
+                        "Fly, run faster, jump higher and take no damage!", 36);
     const auto buy = Theme::AddVideoButton(*panel.panelPurchase, "BuyAdmin", Place::Bottom({0, 0}, {460, 124}), " ");
     OnTap(*buy.button, panel, &AdminPanel::OnBuyAdmin);
     panel.vidObj = buy.plate->object();

@@ -4,15 +4,15 @@
 #include "engine/async/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "modes/kelvora/offers/admin_panel.h"
+#include "modes/kelvora/offers/cash_shop.h"
+#include "modes/kelvora/offers/finish_obby.h"
+#include "modes/kelvora/offers/outfit_shop.h"
 #include "modes/kelvora/player/player_action.h"
 #include "modes/kelvora/player/player_controller.h"
 #include "modes/kelvora/player/player_hook.h"
-#include "modes/kelvora/world/game_controller.h"
-#include "modes/kelvora/offers/outfit_shop.h"
-#include "modes/kelvora/offers/cash_shop.h"
-#include "modes/kelvora/offers/admin_panel.h"
-#include "modes/kelvora/offers/finish_obby.h"
 #include "modes/kelvora/ui/ui_manager.h"
+#include "modes/kelvora/world/game_controller.h"
 
 namespace Kelvora {
 

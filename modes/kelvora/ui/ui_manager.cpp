@@ -4,12 +4,12 @@
 #include "hub/kit/camera/touch_field.h"
 #include "hub/kit/panel_spawning.h"
 #include "hub/kit/warning_panel.h"
+#include "modes/kelvora/offers/admin_panel.h"
+#include "modes/kelvora/offers/cash_shop.h"
+#include "modes/kelvora/offers/finish_obby.h"
+#include "modes/kelvora/offers/outfit_shop.h"
 #include "modes/kelvora/ui/win_panel.h"
 #include "modes/kelvora/world/game_manager.h"
-#include "modes/kelvora/offers/outfit_shop.h"
-#include "modes/kelvora/offers/cash_shop.h"
-#include "modes/kelvora/offers/admin_panel.h"
-#include "modes/kelvora/offers/finish_obby.h"
 
 namespace Kelvora {
 

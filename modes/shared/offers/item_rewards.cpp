@@ -54,7 +54,8 @@ void UnlockAndEquip(const SharedItem& item) {
 }
 
 void TrackItem(std::string_view event, const SharedItem& item) {
-    TrackingManager::TrackEvent(event, TrackingParamater::TYPE, item.name(), TrackingParamater::MODE, CurrentModeName());
+    TrackingManager::TrackEvent(event, TrackingParamater::TYPE, item.name(), TrackingParamater::MODE,
+                                CurrentModeName());
 }
 
 }  // namespace Shared

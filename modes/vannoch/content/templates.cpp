@@ -3,13 +3,13 @@
 #include "engine/render/painted_texture.h"
 #include "engine/ui/world_text.h"
 #include "modes/shared/effects/pooled_effect.h"
+#include "modes/vannoch/content/offers.h"
 #include "modes/vannoch/content/player.h"
 #include "modes/vannoch/content/recipes.h"
 #include "modes/vannoch/data/sprite_collection.h"
 #include "modes/vannoch/game_manager.h"
 #include "modes/vannoch/pool.h"
 #include "modes/vannoch/world/zibbits/zibbit_controller.h"
-#include "modes/vannoch/content/offers.h"
 
 namespace Vannoch {
 

@@ -7,14 +7,13 @@
 #include "modes/vannoch/hud/item_bar.h"
 #include "modes/vannoch/hud/money_panel.h"
 #include "modes/vannoch/hud/ui_manager.h"
+#include "modes/vannoch/offers/skin_shop.h"
 #include "modes/vannoch/player/player.h"
 #include "modes/vannoch/player/player_action.h"
 #include "modes/vannoch/player/player_move.h"
 #include "modes/vannoch/player/player_weapon.h"
 #include "modes/vannoch/progress/collection_panel.h"
 #include "modes/vannoch/progress/rebirth_panel.h"
-#include "modes/vannoch/offers/skin_shop.h"
-#include "modes/vannoch/hud/ui_manager.h"
 
 namespace Vannoch {
 

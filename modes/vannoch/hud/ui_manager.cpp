@@ -1,11 +1,11 @@
 #include "modes/vannoch/hud/ui_manager.h"
 
 #include "hub/kit/panel_spawning.h"
+#include "modes/vannoch/offers/skin_shop.h"
 #include "modes/vannoch/pool.h"
 #include "modes/vannoch/progress/collection_panel.h"
 #include "modes/vannoch/progress/rebirth_panel.h"
 #include "modes/vannoch/progress/upgrade_shop.h"
-#include "modes/vannoch/offers/skin_shop.h"
 
 namespace Vannoch {
 
