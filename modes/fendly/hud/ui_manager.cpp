@@ -13,7 +13,7 @@ namespace Fendly {
 using CommonExtensions::CheckSpawnPanel;
 
 void fyUiMainManager::CheckSpawnSkinPanel() {
-    CheckSpawn(*this, skinPanel, Manager().fyPoolUI.skinPanel);
+    CheckSpawnPanel(*this, skinPanel, Manager().fyPoolUI.skinPanel, transform());
 }
 
 void fyUiMainManager::CheckSpawnCollectionPanel() {

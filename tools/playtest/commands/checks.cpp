@@ -1,3 +1,4 @@
+#include "art/characters/character.h"
 #include "engine/platform/store.h"
 #include "engine/scene/scene_loading.h"
 #include "tools/playtest/command.h"
@@ -91,6 +92,16 @@ Condition PlayerNear(Arguments& arguments) {
     };
 }
 
+Condition PlayerWears(Arguments& arguments) {
+    return [skin = arguments.Text()]() -> Complaint {
+        const auto player = Scenes::FindWithTag("Player");
+        if (!player) return "there is no player";
+        const std::string& worn = player->FindInChildren<Art::Character>(Inactive::Include)->skin();
+        if (worn == skin) return std::nullopt;
+        return "the player wears " + worn;
+    };
+}
+
 struct ConditionKind {
     std::string_view name;
     Condition (*read)(Arguments&);
@@ -109,6 +120,7 @@ constexpr ConditionKind Kinds[] = {
     {"no-key", KeyAbsent},
     {"scene", SceneLoaded},
     {"near", PlayerNear},
+    {"wears", PlayerWears},
 };
 
 Condition ReadCondition(Arguments& arguments) {
