@@ -12,7 +12,7 @@
 namespace Fendly {
 namespace {
 
-constexpr float CardSize = 124;  // units
+constexpr float CardSize = 112;  // units
 
 SlapHome& AddSlapCard(Object& bar, SlapType type) {
     auto& slot = Shared::AddItemSlot(bar, EnumName(type) + "Card", Hue::Blue, CardSize);
@@ -58,7 +58,7 @@ void AddHudOffers(fyIngamePanel& hud) {
     }
     AddBoost<X2GoldItem>(bar, "X2Gold", Hue::Green);
     AddBoost<X2SpeedItem>(bar, "X2Speed", Hue::Orange);
-    Rect::Of(bar).SetPlace(Place::TopRight({184, 40}, Rect::Of(bar).place().extraSize));
+    Rect::Of(bar).SetPlace(Place::TopRight({24, 204}, Rect::Of(bar).place().extraSize));
 }
 
 }  // namespace Fendly

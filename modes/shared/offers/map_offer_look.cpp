@@ -11,7 +11,7 @@ using namespace Art;
 namespace {
 
 // Metres.
-constexpr float PadDiameter = 3.6f, BadgeHeight = 3.9f, SeenWithin = 80;
+constexpr float PadDiameter = 3.6f, BadgeHeight = 3.9f, SeenWithin = 80, ReadWithin = 28;
 
 void AddPrize(Object& offer, const Common::SharedItem& item) {
     Object& prize = offer.AddChild("Prize", {0, 0.45f, 0});
@@ -26,7 +26,7 @@ void AddPrize(Object& offer, const Common::SharedItem& item) {
 
 void AddBadge(MapOffer& offer) {
     Object& badge = offer.object().AddChild("Holder", {0, BadgeHeight, 0});
-    badge.Add<WorldCanvas>(Vec2{200, 76});
+    badge.Add<WorldCanvas>(Vec2{200, 76}).cullDistance = ReadWithin;
     Theme::AddSurface(badge, "Pill", Place::Fill(), Surface::Pill, Hue::Purple);
     Theme::AddPicture(badge, "Icon", Place::Left({12, 0}, {66, 66}), Icon("video"));
     offer.videoHolder = badge;
@@ -40,7 +40,9 @@ void DressOffer(MapOffer& offer) {
                                 {.color = Hue::Purple,
                                  .label = offer.item.title(),
                                  .diameter = PadDiameter,
-                                 .labelHeight = BadgeHeight + 0.85f});
+                                 .labelHeight = BadgeHeight + 0.75f});
+    pad.label->cullDistance = ReadWithin;
+    pad.label->object().SetLocalScale(0.8f);
     pad.trigger->SetEnabled(false);
     offer.object().Add<SphereCollider>(PadDiameter / 2 - 0.2f, Vec3{0, 0.6f, 0}).SetTrigger();
     offer.progressReward = Common::AddProgressRing<Vannoch::ProgressReward>(*pad.ring);

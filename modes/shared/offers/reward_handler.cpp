@@ -23,6 +23,7 @@ void RewardHandler::OnAdWatched(const AdWatchedSuccessEvent& event) {
     Raise(RefreshUpgradeUIPanelEvent{watched, needed, watched >= needed});
     Raise(RefreshSkinShopEvent{});
     Raise(FinishWatchingAd{event.RewardType, event.ItemData, icon, watched, needed});
+    OnVideoCounted();
 }
 
 void RewardHandler::OnRequestClaim(const RequestClaimRewardEvent& event) {

@@ -19,6 +19,8 @@ private:
     /// The item is owned, equipped and saved by now.
     virtual void OnClaimed(const Common::SharedItem& item) = 0;
 
+    virtual void OnVideoCounted() {}
+
     // For rewards that are no skin, slap or coil.
     virtual Progress CountOwnReward(const Common::AdWatchedSuccessEvent&) { return {}; }
     virtual void ClaimOwnReward(Common::RewardType) {}

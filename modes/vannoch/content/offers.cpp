@@ -14,8 +14,8 @@ namespace Vannoch {
 namespace {
 
 constexpr CoilType Coils[] = {CoilType::SpeedCoil, CoilType::GravityCoil, CoilType::FusionCoil};
-constexpr SlapType Slaps[] = {SlapType::IceSlap,      SlapType::VineSlap,   SlapType::Sword,
-                              SlapType::InfinitySlap, SlapType::CosmicSlap, SlapType::Lava};
+constexpr SlapType Slaps[] = {SlapType::IceSlap, SlapType::VineSlap, SlapType::InfinitySlap, SlapType::CosmicSlap,
+                              SlapType::Lava};
 static_assert(std::size(Coils) <= std::size(Layout::CoilPads) && std::size(Slaps) <= std::size(Layout::SlapPads));
 
 }  // namespace

@@ -3,34 +3,11 @@
 #include "hub/analytics.h"
 #include "hub/game_manager.h"
 #include "hub/profile/shared_item.h"
-#include "modes/vannoch/game_controller.h"
 #include "modes/vannoch/game_manager.h"
-#include "modes/vannoch/hud/ui_manager.h"
-#include "modes/vannoch/player/coil_controller.h"
-#include "modes/vannoch/player/player.h"
+#include "modes/vannoch/offers/reward_handler.h"
 #include "services/services.h"
 
 namespace Vannoch {
-namespace {
-
-void Claim(CharacterType skin) {
-    SkinProfile().SetUnlockSkin(skin);
-    SkinProfile().SetChoosedSkin(skin);
-    Level().RespawnPlayerOnly(false);
-    Raise(RefreshSkinShopEvent{});
-}
-
-void Claim(SlapType slap) {
-    EquipProfile().slapEquip = slap;
-    Raise(EventHolder::EquipChangeWeaponEvent{});
-}
-
-void Claim(CoilType coil) {
-    if (!EquipProfile().IsCoilEquipped(coil)) EquipProfile().equippedCoils.push_back(coil);
-    if (Level().player) Level().player->coilController->ApplyCoilBuffs();
-}
-
-}  // namespace
 
 void Vh_UpgradeBasePanel::OnShowProgress(const EventHolder::FinishWatchingAd& progress) {
     PlaySound(SoundType::ReBirth);
@@ -54,10 +31,11 @@ void Vh_UpgradeBasePanel::HandleAdSuccess() {
 
 void Vh_UpgradeBasePanel::OnClickClaim() {
     if (const auto item = SharedItem::Of(currentRewardType, currentItemData)) {
-        std::visit([](auto type) { Claim(type); }, item->type());
+        Shared::UnlockAndEquip(*item);
+        ApplyEquipped(*item);
+        if (item->rewardType() == RewardType::Slap) Raise(EventHolder::EquipChangeWeaponEvent{});
+        if (item->rewardType() == RewardType::Skin) Raise(RefreshSkinShopEvent{});
     }
-    SharedProfile().Save();
-    Hud().RefreshItemBar();
     Close();
 }
 

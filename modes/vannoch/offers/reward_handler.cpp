@@ -36,6 +36,10 @@ void ApplyEquipped(const SharedItem& item) {
 namespace Common {
 using namespace Vannoch;
 
+void Vh_RewardHandler::OnVideoCounted() {
+    Hud().RefreshItemBar();
+}
+
 Vh_RewardHandler::Progress Vh_RewardHandler::CountOwnReward(const AdWatchedSuccessEvent& event) {
     if (!IsBooster(event.RewardType)) return {};
     const auto* booster = event.ItemData.As<VhRawIAPShop>();

@@ -16,6 +16,7 @@ namespace Common {
 class Vh_RewardHandler : public Shared::RewardHandler {
 private:
     void OnClaimed(const SharedItem& item) override { Vannoch::ApplyEquipped(item); }
+    void OnVideoCounted() override;
     Progress CountOwnReward(const AdWatchedSuccessEvent& event) override;
     void ClaimOwnReward(RewardType type) override;
 };

@@ -43,11 +43,13 @@ void Vh_ShopSkinPanel::SetInfo() {
     Show();
     RefreshUI();
     Hud().Hide();
+    Ui().moneyPanel->SetInfo();
 }
 
 void Vh_ShopSkinPanel::Close() {
     Hide();
     Hud().Show();
+    Ui().moneyPanel->Close();
     PlaySound(SoundType::buttonClick);
 }
 
