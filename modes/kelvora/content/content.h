@@ -5,7 +5,7 @@
 namespace Engine {
 class Text;
 struct PortraitSettings;
-}
+}  // namespace Engine
 
 namespace Lunvik {
 class WarningPanel;
