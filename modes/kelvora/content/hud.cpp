@@ -89,7 +89,8 @@ Template<Lunvik::WarningPanel> HurtFlashTemplate() {
     return {"WarningPanel", [](Object& root) -> Lunvik::WarningPanel& {
                 auto& panel = AddPanel<Lunvik::WarningPanel>(root, Layout::Order::Warning);
                 panel.UiElement().useBackground = false;
-                panel.totalBlinkTime = 0.6f;
+                panel.UiElement().inAnimation = panel.UiElement().outAnimation = Transition::Instant();
+                panel.totalBlinkTime = panel.blinkDuration = 0.5f;
                 StartHidden(panel);
                 auto& flush = AddWidget<Image>(root, "Flush", Place::WholeScreen(), Hue::Red.WithAlpha(0.3f));
                 panel.canvasGroup = flush.object().Add<Group>();
