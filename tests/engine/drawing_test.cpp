@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/portrait.h"
 #include "engine/render/renderer.h"
+#include "engine/render/trail_renderer.h"
 #include "engine/render/world_sprite.h"
 #include "tests/support/engine_test.h"
 
@@ -142,6 +143,45 @@ TEST_F(DrawingTest, BlendingAndFog) {
     environment->atmosphere.fogStart = 0;
     environment->atmosphere.fogEnd = 10;
     EXPECT_TRUE(Shows({0, 0}, {0, 0.5f, 0.5f}));
+}
+
+TEST_F(DrawingTest, ASecondCameraDrawsItsLayersOverTheFirstOnesPicture) {
+    constexpr int Held = 9;
+    Camera::Main()->layers = ~LayerMask::Of(Held);
+    NewSquare({-3, 0, 0}, Colors::Red).isStatic = true;
+    NewSquare({0, 0, -1}, Colors::Red);
+    NewSquare({0, 0, 0}, Colors::Green).object().SetLayer(Held);
+    auto& second = NewObject("Second", {0, 0, -5}).Add<Camera>();
+    second.fieldOfView = 90;
+    second.depth = 1;
+    second.layers = LayerMask::Of(Held);
+    second.drawsSky = false;
+    EXPECT_TRUE(Shows({0, 0}, Colors::Green));
+    EXPECT_TRUE(Shows({-3, 0}, Colors::Red));
+    EXPECT_TRUE(Shows({3, 0}, Sky));
+
+    second.drawsSky = true;
+    EXPECT_TRUE(Shows({-3, 0}, Sky));
+    second.SetEnabled(false);
+    EXPECT_TRUE(Shows({0, 0}, Colors::Red));
+}
+
+TEST_F(DrawingTest, ATrailCoversTheWayOfItsObjectAndThenFades) {
+    auto& trail = NewObject("Comet", {-4, 0, 0}).Add<TrailRenderer>();
+    trail.startWidth = trail.endWidth = 1;
+    trail.colors = {Colors::Red};
+    for (const Vec3& corner : {Vec3(-4, 0, 0), Vec3(0, 0, 0), Vec3(0, 4, 0)}) {
+        trail.transform().SetPosition(corner);
+        RunSeconds(0.1f);
+        renderer.DrawOffscreen();
+    }
+    EXPECT_TRUE(Shows({-2, 0}, Colors::Red));
+    EXPECT_TRUE(Shows({0, 2}, Colors::Red));
+    EXPECT_TRUE(Shows({-2, 2}, Sky));
+
+    RunSeconds(trail.time);
+    EXPECT_TRUE(Shows({-2, 0}, Sky));
+    EXPECT_TRUE(Shows({0, 2}, Sky));
 }
 
 TEST_F(DrawingTest, TheSunCastsShadows) {

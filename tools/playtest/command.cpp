@@ -10,7 +10,7 @@ const Commands& Table() {
     static const Commands table = [] {
         Commands all;
         for (const auto list : {LifeCycleCommands, StoreCommands, InputCommands, WorldCommands, HubCommands,
-                                ScreenCommands, ZibbitSheetCommands, CharacterSheetCommands, ThemeSheetCommands,
+                                ScreenCommands, ZibbitSheetCommands, CharacterSheetCommands, ThemeSheetCommands, MotionSheetCommands,
                                 ServiceCommands, StressCommands, CheckCommands}) {
             std::ranges::copy(list(), std::back_inserter(all));
         }

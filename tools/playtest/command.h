@@ -32,6 +32,7 @@ Commands ScreenCommands();
 Commands ZibbitSheetCommands();
 Commands CharacterSheetCommands();
 Commands ThemeSheetCommands();
+Commands MotionSheetCommands();
 Commands ServiceCommands();
 Commands StressCommands();
 Commands CheckCommands();

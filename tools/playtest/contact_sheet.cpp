@@ -21,6 +21,14 @@ void AddCell(Object& sheet, const SheetCell& cell, const Place& place) {
 
 }  // namespace
 
+ScreenSize::ScreenSize(glm::ivec2 pixels) : usual(Screen::Width(), Screen::Height()) {
+    Screen::SetSize(pixels.x, pixels.y);
+}
+
+ScreenSize::~ScreenSize() {
+    Screen::SetSize(usual.x, usual.y);
+}
+
 void ShootSheet(Session& session, const std::vector<SheetCell>& cells, const std::string& file, Answer& answer,
                 glm::ivec2 cellPixels) {
     if (cells.empty()) throw Failure("the sheet has no cells");
@@ -29,8 +37,7 @@ void ShootSheet(Session& session, const std::vector<SheetCell>& cells, const std
     const int columns = static_cast<int>(std::ceil(std::sqrt(1.5f * count * pitch.y / pitch.x)));
     const glm::ivec2 grid{columns, (count + columns - 1) / columns};
 
-    const glm::ivec2 usualSize{Screen::Width(), Screen::Height()};
-    Screen::SetSize(grid.x * pitch.x, grid.y * pitch.y);
+    const ScreenSize wholeSheet(grid * pitch);
     const Ref sheet =
         AnyTemplate("ContactSheet", [&](Object& root) {
             root.Add<Canvas>(AboveEverything);
@@ -42,7 +49,6 @@ void ShootSheet(Session& session, const std::vector<SheetCell>& cells, const std
         }).Instantiate();
     const Picture picture = session.renderer().Screenshot();
     sheet->DestroyNow();
-    Screen::SetSize(usualSize.x, usualSize.y);
 
     if (!picture.SavePng(file)) throw Failure("cannot write {}", file);
     answer["cells"] = count;
