@@ -29,6 +29,12 @@ Vec3 Travelled(Vec3 velocity, Vec3 pull, float drag, float age) {
     return finalVelocity * age + (velocity - finalVelocity) * ((1 - std::exp(-drag * age)) / drag);
 }
 
+/// The share of its distance at which to draw a particle that faces the camera. Brought forward by its radius, and
+/// shrunk to match, it looks the same but is not cut by the ground or hidden by the body that it surrounds.
+float Nearness(float radius, float distance) {
+    return distance > 2 * radius ? 1 - radius / distance : 0.5f;
+}
+
 float SizeOf(const Transform& transform) {
     return std::abs(transform.scale().y);
 }
@@ -68,7 +74,7 @@ void ParticleSystem::PlayAlone() {
     startTime = spawnedUntil = now;
     endTime = settings.loops ? Infinity : now + (settings.rate > 0 ? settings.duration : 0);
     clearedAt = -Infinity;
-    Emit(settings.burst);
+    Emit(settings.rate > 0 ? std::max(settings.burst, 1) : settings.burst);  // a slow stream still answers at once
 }
 
 void ParticleSystem::Stop(StopMode mode) {
@@ -169,9 +175,14 @@ void ParticleSystem::AddQuads(DrawList& list, const View& view) {
         if (life >= 1) continue;
         Vec3 center = particle.origin + Travelled(particle.velocity, pull, settings.drag, age);
         if (settings.followsObject) center = transform().TransformPoint(center);
-        const float half =
+        float half =
             particle.size / 2 * scale * Lerp(1.0f, settings.endScale, life) * Lerp(0.4f, 1.0f, age / GrowTime);
         if (!view.Sees(center, half)) continue;
+        if (!settings.liesFlat) {
+            const float nearness = Nearness(half, Distance(center, view.position));
+            center = Lerp(view.position, center, nearness);
+            half *= nearness;
+        }
 
         Color color = particle.color * material().color * Lerp(Colors::White, settings.endTint, life);
         if (settings.fadeOut > 0) color.a *= Clamp01((1 - life) / settings.fadeOut);

@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/portrait.h"
 #include "engine/render/renderer.h"
 #include "engine/render/trail_renderer.h"
@@ -182,6 +183,18 @@ TEST_F(DrawingTest, ATrailCoversTheWayOfItsObjectAndThenFades) {
     RunSeconds(trail.time);
     EXPECT_TRUE(Shows({-2, 0}, Sky));
     EXPECT_TRUE(Shows({0, 2}, Sky));
+}
+
+TEST_F(DrawingTest, AParticleCoversWhatItSurroundsButNotWhatStandsBeforeIt) {
+    NewSquare({0, 0, -0.5f}, Colors::Red);
+    NewObject().Add<ParticleSystem>(ParticleSettings{
+        .burst = 1, .lifetime = 10, .speed = 0, .shape = ParticleShape::Disc, .size = 4, .colors = {Colors::Green}});
+    RunSeconds(0.2f);
+    EXPECT_TRUE(Shows({0, 0}, Colors::Green));
+    EXPECT_TRUE(Shows({2.4f, 0}, Sky));
+
+    NewSquare({0, 0, -3}, Colors::Yellow);
+    EXPECT_TRUE(Shows({0, 0}, Colors::Yellow));
 }
 
 TEST_F(DrawingTest, TheSunCastsShadows) {

@@ -37,7 +37,7 @@ void BuildEffectStage(Object& stage) {
     stage.SetPosition({0, 3000, 0});
     Art::Level::Ground(stage, Vec2(-40), Vec2(40), {.color = Color::Hex(0x5cb85a)});
     Art::AddCharacter(stage, "Default");
-    Object& eye = stage.AddChild("Camera", {0, 4, 7});
+    Object& eye = stage.AddChild("Camera", {0, 3.5f, 5.5f});
     eye.LookAt(stage.position() + Axis::Up * 1.8f);
     auto& camera = eye.Add<Camera>();
     camera.isMain = false;
