@@ -94,12 +94,13 @@ private:
     }
 
     void StepForward(float at) {
-        for (Step& step : steps) {
-            if (!IsActive()) return;
-            if (step.finished || at < step.start || !step.tween->IsActive()) continue;
-            step.finished = at >= step.start + step.tween->Length();
-            step.tween->Seek(step.finished ? step.tween->Length() : at - step.start);
-            if (step.finished) step.tween->Finish();
+        // By index, and from a copy: a step's callback may add to this very sequence.
+        for (std::size_t i = 0; i < steps.size() && IsActive(); ++i) {
+            const auto [start, tween, wasFinished] = steps[i];
+            if (wasFinished || at < start || !tween->IsActive()) continue;
+            const bool finished = steps[i].finished = at >= start + tween->Length();
+            tween->Seek(finished ? tween->Length() : at - start);
+            if (finished) tween->Finish();
         }
     }
 

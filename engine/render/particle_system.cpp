@@ -175,8 +175,7 @@ void ParticleSystem::AddQuads(DrawList& list, const View& view) {
         if (life >= 1) continue;
         Vec3 center = particle.origin + Travelled(particle.velocity, pull, settings.drag, age);
         if (settings.followsObject) center = transform().TransformPoint(center);
-        float half =
-            particle.size / 2 * scale * Lerp(1.0f, settings.endScale, life) * Lerp(0.4f, 1.0f, age / GrowTime);
+        float half = particle.size / 2 * scale * Lerp(1.0f, settings.endScale, life) * Lerp(0.4f, 1.0f, age / GrowTime);
         if (!view.Sees(center, half)) continue;
         if (!settings.liesFlat) {
             const float nearness = Nearness(half, Distance(center, view.position));

@@ -3,7 +3,8 @@
 namespace Engine {
 namespace {
 
-constexpr int PageSize = 1024;  // pixels; a page is cleared in the frame that first shows it, so a larger one is a hitch
+constexpr int PageSize =
+    1024;  // pixels; a page is cleared in the frame that first shows it, so a larger one is a hitch
 constexpr int LargestPortrait = PageSize;
 constexpr int Gap = 2;  // keeps filtering from reaching a neighbour
 

@@ -124,6 +124,17 @@ TEST_F(Async, DelayedCallsIgnoreTheTimeScaleAndKeepTheirOrder) {
     EXPECT_EQ(order, "ab");
 }
 
+TEST_F(Async, ASequenceMayGrowFromItsOwnCallback) {
+    int calls = 0;
+    const Sequence sequence(owner);
+    sequence.AppendCallback([&] {
+        for (int i = 0; i < 20; ++i) sequence.AppendCallback([&] { ++calls; });
+    });
+    sequence.AppendCallback([&] { ++calls; }).AppendInterval(1);
+    RunSeconds(1.1f);
+    EXPECT_EQ(calls, 21);
+}
+
 TEST_F(Async, SequencesLoopAndTweensCompleteByTarget) {
     Object& block = NewObject();
     int laps = 0;

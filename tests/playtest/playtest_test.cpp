@@ -26,6 +26,8 @@ TEST(Playtest, SaysWhyACommandFails) {
         {"wait 1 2", "too many"},
         {"wait soon", "not a fitting number"},
         {"set a int 1.5", "not a fitting number"},
+        {"clock 1e30", "a century"},
+        {"key Banana down", "no key"},
         {"tap \"List", "quote"},
         {"tap Close", "no button"},
         {"tap List; tap Jump", "covered by 'Shelf'"},

@@ -10,8 +10,8 @@ const Commands& Table() {
     static const Commands table = [] {
         Commands all;
         for (const auto list : {LifeCycleCommands, StoreCommands, InputCommands, WorldCommands, HubCommands,
-                                ScreenCommands, ZibbitSheetCommands, CharacterSheetCommands, ThemeSheetCommands, MotionSheetCommands,
-                                ServiceCommands, StressCommands, CheckCommands}) {
+                                ScreenCommands, ZibbitSheetCommands, CharacterSheetCommands, ThemeSheetCommands,
+                                MotionSheetCommands, ServiceCommands, StressCommands, CheckCommands}) {
             std::ranges::copy(list(), std::back_inserter(all));
         }
         std::ranges::stable_sort(all, std::greater(), [](const Command& command) { return command.name.size(); });

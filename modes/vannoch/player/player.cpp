@@ -1,5 +1,6 @@
 #include "modes/vannoch/player/player.h"
 
+#include "art/effects/effects.h"
 #include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/joystick.h"
@@ -49,6 +50,7 @@ Task Player::Die() {
     statuses->Clear();
     carryController->DropAllCarrying();
     playerMove->PlayGetHitEffect();
+    Art::PlayEffect("splash", transform().position(), 1.5f);
     PlaySound(SoundType::GetHit_1);
     co_await UnscaledSeconds(TumbleTime);
 

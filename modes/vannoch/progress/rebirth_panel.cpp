@@ -1,5 +1,6 @@
 #include "modes/vannoch/progress/rebirth_panel.h"
 
+#include "art/effects/effects.h"
 #include "hub/analytics.h"
 #include "hub/tracking_names.h"
 #include "modes/shared/economy/price_text.h"
@@ -37,6 +38,7 @@ void BeReborn(const VhRawRebirthData& row, bool shouldResetStats) {
     if (const auto player = Level().player) {
         player->playerMove->UpdateCurrentMoveSpeedFromProfile();
         player->coilController->ApplyCoilBuffs();
+        Art::PlayEffect("rebirth", player->transform().position());
     }
     Raise(EventHolder::RebirthEvent{profile.Rebirth});
     Raise(EventHolder::SpeedEvent{profile.SpeedPlus});

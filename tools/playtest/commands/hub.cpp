@@ -72,9 +72,15 @@ void WatchUnlockVideos(Session& session, Common::MiniGameID id) {
     }
 }
 
+/// By its name or its number.
+std::optional<Common::MiniGameID> ModeCalled(std::string_view word) {
+    const auto number = ParseNumber<int>(word);
+    return number ? EnumFromNumber<Common::MiniGameID>(*number) : EnumFromName<Common::MiniGameID>(word);
+}
+
 void Enter(Session& session, Arguments& arguments, Answer& answer) {
     const std::string name = arguments.Text();
-    const auto id = EnumFromName<Common::MiniGameID>(name);
+    const auto id = ModeCalled(name);
     Settle(session);
     const auto* mode = id ? Common::Hub().FindMode(*id) : nullptr;
     if (!mode) throw Failure("this build has no mode '{}'", name);
@@ -83,7 +89,7 @@ void Enter(Session& session, Arguments& arguments, Answer& answer) {
         GoHome(session);
         Hands::Tap(session, "SelectModePanel/Games");
         WatchUnlockVideos(session, *id);
-        Hands::Tap(session, "GamePage/" + name);
+        Hands::Tap(session, "GamePage/" + EnumName(*id));
         Await(session, "the mode's scene", [&] { return RunningMode() == mode; });
     }
     Await(session, "an object tagged 'Player' and a joystick within reach", CanMove);

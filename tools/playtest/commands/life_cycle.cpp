@@ -36,7 +36,10 @@ void Network(Session& session, Arguments& arguments, Answer&) {
 }
 
 void MoveClock(Session&, Arguments& arguments, Answer&) {
-    Clock::Pass(arguments.Number<double>());
+    constexpr double Century = 100 * 365.25 * 86400;  // seconds
+    const double seconds = arguments.Number<double>();
+    if (std::abs(seconds) > Century) throw Failure("the clock moves by a century at most");
+    Clock::Pass(seconds);
 }
 
 }  // namespace
