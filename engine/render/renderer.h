@@ -53,7 +53,7 @@ public:
     ~Renderer();
 
     /// Draws a frame into the window's back buffer; the caller swaps.
-    FrameStats DrawFrame();
+    void DrawFrame();
 
     /// Draws a frame off screen and waits until it is finished, for measuring without a window.
     FrameStats DrawOffscreen();

@@ -67,7 +67,7 @@ void Session::Restart(double secondsAway) {
 
 void Session::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
-        runtime->RunFrame();
+        benchmark ? benchmark->Measure(*runtime, benchmark->draws ? &renderer() : nullptr) : runtime->RunFrame();
         ++frames;
         PerRun<Journal>().Collect();
         FailOnFaults();

@@ -7,6 +7,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime.h"
+#include "tools/playtest/benchmark.h"
 #include "tools/playtest/playtest.h"
 
 namespace Playtest {
@@ -47,6 +48,9 @@ public:
 
     /// Made on first use, so that a script that draws nothing needs no GL.
     Renderer& renderer();
+
+    /// While there is one, it measures every frame.
+    std::optional<Benchmark> benchmark;
 
 private:
     void BeginRun();

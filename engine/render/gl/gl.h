@@ -11,6 +11,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/math/math.h"
+#include "engine/platform/processor_time.h"
 
 namespace Engine::Gl {
 
@@ -94,14 +95,16 @@ public:
     /// For calls that may draw, or wait for drawing.
     template <class Action>
     void InDriver(Action action) {
-        const auto start = std::chrono::steady_clock::now();
+        if (!timesDriver) return action();
+        const auto start = ProcessorTime::OfThread();
         action();
-        driverTime += std::chrono::steady_clock::now() - start;
+        driverTime += ProcessorTime::OfThread() - start;
     }
 
+    bool timesDriver = false;  // reading the clock is a system call
     int drawCalls = 0;
     int triangles = 0;
-    std::chrono::steady_clock::duration driverTime{};
+    std::chrono::nanoseconds driverTime{};
 };
 
 /// Gives the fragment shader `vCover`, 0..1 across the viewport, at the far plane.

@@ -10,8 +10,6 @@
 namespace Engine {
 namespace {
 
-using Stopwatch = std::chrono::steady_clock;
-
 constexpr int HardwareSamples = 4;
 constexpr float MostSoftwarePixels = 1600 * 900;  // the world of a larger window is drawn smaller and stretched
 constexpr int PortraitsPerFrame = 4;
@@ -54,7 +52,6 @@ struct Renderer::Passes {
     void PaintPortraits(Portraits portraits);
     void DrawLayer(Layer& layer, glm::ivec2 size);
     glm::ivec2 WorldSize() const;
-    Stopwatch::duration OwnTime() const { return Stopwatch::now() - frameStart - stage.meter.driverTime; }
 
     const bool isSoftware = Gl::IsSoftware();
     Stage stage;
@@ -67,12 +64,11 @@ struct Renderer::Passes {
     std::vector<Layer> layers;
     DrawList overlay;
     std::vector<const MeshRenderer*> models;
-    Stopwatch::time_point frameStart;
 };
 
 FrameStats Renderer::Passes::Draw(Output output, Portraits portraits) {
-    Gl::Meter& meter = stage.meter = {};
-    frameStart = Stopwatch::now();
+    Gl::Meter& meter = stage.meter = {.timesDriver = output == Output::Offscreen};
+    const auto start = ProcessorTime::OfThread();
     stage.store.Sweep();
     Collect();
     PaintPortraits(portraits);
@@ -92,7 +88,8 @@ FrameStats Renderer::Passes::Draw(Output output, Portraits portraits) {
     stage.quads.Draw(
         overlay, {.toClip = glm::ortho<float>(0, size.x, 0, size.y), .largeArea = size.x * size.y * LargeShareOfScreen},
         meter);
-    return {meter.drawCalls, meter.triangles, std::chrono::duration<double, std::milli>(OwnTime()).count()};
+    const std::chrono::duration<double, std::milli> ownTime = ProcessorTime::OfThread() - start - meter.driverTime;
+    return {meter.drawCalls, meter.triangles, ownTime.count()};
 }
 
 void Renderer::Passes::Collect() {
@@ -117,12 +114,13 @@ void Renderer::Passes::Collect() {
 }
 
 void Renderer::Passes::PaintPortraits(Portraits portraits) {
-    const auto deadline = OwnTime() + PortraitTimePerFrame;
+    const auto deadline = ProcessorTime::OfThread() + PortraitTimePerFrame;
     int painted = 0;
     const auto paintFor = [&](const DrawList& list) {
         for (const auto& order : list.wantedPortraits) {
-            if (portraits == Portraits::AFew && (painted == PortraitsPerFrame || OwnTime() > deadline)) return;
             if (order->painted) continue;
+            if (portraits == Portraits::AFew && (painted == PortraitsPerFrame || ProcessorTime::OfThread() > deadline))
+                return;
             painter.Paint(*order);
             ++painted;
         }
@@ -161,8 +159,8 @@ Renderer::Renderer() : passes(std::make_unique<Passes>()) {}
 
 Renderer::~Renderer() = default;
 
-FrameStats Renderer::DrawFrame() {
-    return passes->Draw(Passes::Output::Window, Passes::Portraits::AFew);
+void Renderer::DrawFrame() {
+    passes->Draw(Passes::Output::Window, Passes::Portraits::AFew);
 }
 
 FrameStats Renderer::DrawOffscreen() {

@@ -1,9 +1,3 @@
-#include <ctime>
-#include <fstream>
-#include <numeric>
-
-#include <unistd.h>
-
 #include "engine/platform/application.h"
 #include "engine/render/screen.h"
 #include "engine/ui/inspection.h"
@@ -73,54 +67,30 @@ void RunMonkey(Session& session, Arguments& arguments, Answer& answer) {
     answer["taps"] = monkey.taps;
 }
 
-/// This thread's own time, which a busy machine does not stretch.
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-double ResidentMegabytes() {
-    double pages = 0, residentPages = 0;
-    std::ifstream("/proc/self/statm") >> pages >> residentPages;
-    return residentPages * sysconf(_SC_PAGESIZE) / (1024 * 1024);
-}
-
-void Bench(Session& session, Arguments& arguments, Answer& answer) {
-    const double end = session.time() + arguments.Duration() - Time::FixedDelta / 2;
-    const bool draw = arguments.Accept("draw");
+void BeginBench(Session& session, Arguments& arguments, Answer&) {
+    const bool draws = arguments.Accept("draw");
     arguments.End();
-    if (draw) session.renderer().DrawOffscreen();  // shaders and uploads are no part of a frame's cost
+    if (draws) session.renderer().DrawOffscreen();  // shaders and uploads are no part of a frame's cost
+    session.benchmark.emplace(draws);
+}
 
-    std::vector<double> costs;
-    FrameStats busiest;
-    const auto began = std::chrono::steady_clock::now();
-    do {
-        const double before = ThreadMilliseconds();
-        session.RunFrames();
-        costs.push_back(ThreadMilliseconds() - before);
-        if (!draw) continue;
-        const FrameStats frame = session.renderer().DrawOffscreen();
-        costs.back() += frame.cpuMs;
-        busiest.drawCalls = std::max(busiest.drawCalls, frame.drawCalls);
-        busiest.triangles = std::max(busiest.triangles, frame.triangles);
-    } while (session.time() < end);
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
-
+void EndBench(Session& session, Arguments&, Answer& answer) {
+    if (!session.benchmark) throw Failure("no bench has begun");
+    const Benchmark finished = std::move(*session.benchmark);
+    session.benchmark.reset();
+    finished.Report(answer);
     int objects = 0;
     Scenes::ForEachObject([&](Object&) { ++objects; }, Inactive::Include);
-    std::ranges::sort(costs);
-    answer["cpu_ms_mean"] = ToJson(std::reduce(costs.begin(), costs.end()) / costs.size());
-    answer["cpu_ms_p99"] = ToJson(costs[costs.size() * 99 / 100]);
-    answer["cpu_ms_max"] = ToJson(costs.back());
     answer["objects"] = objects;
     answer["tasks"] = Tasks::Count();
     answer["tweens"] = Tweens::Count();
-    answer["rss_mb"] = ToJson(ResidentMegabytes());
-    if (!draw) return;
-    answer["fps"] = ToJson(costs.size() / took.count());
-    answer["draw_calls"] = busiest.drawCalls;
-    answer["triangles"] = busiest.triangles;
+}
+
+void Bench(Session& session, Arguments& arguments, Answer& answer) {
+    const float seconds = arguments.Duration();
+    BeginBench(session, arguments, answer);
+    session.RunSeconds(std::max(seconds, Time::FixedDelta));
+    EndBench(session, arguments, answer);
 }
 
 }  // namespace
@@ -129,6 +99,8 @@ Commands StressCommands() {
     return {
         {"monkey", "S", RunMonkey},
         {"bench", "S [draw]", Bench},
+        {"bench begin", "[draw]", BeginBench},
+        {"bench end", "", EndBench},
     };
 }
 
