@@ -1,7 +1,7 @@
 #include "engine/ui/joystick.h"
 
 #include "engine/input/input.h"
-#include "engine/ui/rect_tree.h"
+#include "engine/ui/inspection.h"
 
 namespace Engine {
 
@@ -19,7 +19,8 @@ Vec2 Joystick::Axes(std::string_view name) {
 Vec2 Joystick::axes() const {
     if (finger) return Length(deflection) < deadZone ? Vec2(0) : deflection;
     const Vec2 keys = Input::KeyAxes();
-    return keys != Vec2(0) && IsActiveAndEnabled() && RectTree::IsShown(rect()) ? keys : Vec2(0);
+    // The keys stand in for a thumb: under a window they would walk the player about unseen.
+    return keys != Vec2(0) && IsActiveAndEnabled() && Inspection::TouchPoint(object()) ? keys : Vec2(0);
 }
 
 void Joystick::Reset() {

@@ -208,11 +208,6 @@ bool RectTree::IsReachable(const Object& object) {
     return !cover || object.IsWithin(*cover);
 }
 
-bool RectTree::IsShown(const Rect& rect) {
-    const RectParts& parts = Parts(rect);
-    return OwnAlpha(parts) > 0 && (!parts.parent || IsShown(*parts.parent));
-}
-
 RectTree::Hit RectTree::HitAt(const std::vector<ShownRect>& shown, Vec2 pixel) {
     for (auto each = shown.rbegin(); each != shown.rend(); ++each) {
         if (!each->takesTouches || (each->clip && !each->clip->Contains(pixel))) continue;

@@ -88,9 +88,6 @@ public:
     /// Whether a player may deal with it: it is in the covering screen, or there is none.
     static bool IsReachable(const Object& object);
 
-    /// No disabled canvas and no cleared group hides it.
-    static bool IsShown(const Rect& rect);
-
     struct Hit {
         Ref<Object> object;
         bool interactable = false;

@@ -118,6 +118,10 @@ TEST_F(TouchTest, StickSliderAndButtonTakeAFingerEach) {
     Input::Device::SetKey(Key::A, true);
     RunFrames();
     EXPECT_EQ(Joystick::Axes("Move"), Vec2(-1, 0));
+    Object& window = AddWidget<Image>(root, "Window", {}).object();
+    EXPECT_EQ(Joystick::Axes("Move"), Vec2(0));
+    window.SetActive(false);
+    EXPECT_EQ(Joystick::Axes("Move"), Vec2(-1, 0));
     stick.object().SetActive(false);
     EXPECT_EQ(Joystick::Axes("Move"), Vec2(0));
 }
