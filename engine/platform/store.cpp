@@ -6,6 +6,7 @@
 #include "engine/base/per_run.h"
 #include "engine/platform/log.h"
 #include "engine/platform/store_file.h"
+#include "engine/platform/store_watch.h"
 
 namespace Engine::Store {
 namespace {
@@ -17,6 +18,7 @@ struct State {
     bool writable = true;
     std::string path;
     std::unique_ptr<StoreFile> file;  // none: in memory only
+    Signal<> flushed;
 };
 
 const Value* Read(std::string_view key) {
@@ -108,7 +110,12 @@ bool Flush() {
         return false;
     }
     state.changed.clear();
+    state.flushed();
     return true;
+}
+
+Signal<>& Flushed() {
+    return PerRun<State>().flushed;
 }
 
 void RefuseWrites() {

@@ -3,6 +3,7 @@
 #include "art/layers.h"
 #include "engine/nav/nav_path.h"
 #include "engine/nav/navigation.h"
+#include "engine/physics/body.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -226,6 +227,13 @@ void Follow(Session& session, const Object& route, float secondsEach) {
         trip.Run(secondsEach);
     }
     Hands::HoldStick(session, {});
+}
+
+void Teleport(Session& session, Vec3 place) {
+    Object& player = Player();
+    player.SetPosition(place);
+    if (const auto body = player.Find<Body>()) body->SetVelocity({});
+    session.RunFrames();  // for the triggers there
 }
 
 void Look(Session& session, float yaw) {

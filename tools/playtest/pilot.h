@@ -15,6 +15,9 @@ void GoTo(Session& session, Object& target, float seconds);
 /// one called "Climb" faces a ladder.
 void Follow(Session& session, const Object& route, float secondsEach);
 
+/// The one way that no player has.
+void Teleport(Session& session, Vec3 place);
+
 /// Turns the main camera to that yaw.
 void Look(Session& session, float yaw);
 

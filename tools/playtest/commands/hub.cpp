@@ -1,4 +1,5 @@
 #include "engine/platform/application.h"
+#include "engine/render/screen.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/joystick.h"
 #include "hub/flow/start_up.h"
@@ -14,6 +15,7 @@ namespace {
 using Common::HubUI;
 
 constexpr float Patience = 30;  // seconds
+constexpr int MostTries = 10;
 
 void Await(Session& session, std::string_view what, const std::function<bool()>& condition) {
     if (!session.RunUntil(condition, Patience)) throw Failure("waited in vain for {}", what);
@@ -52,11 +54,31 @@ void Settle(Session& session) {
     if (!Common::SharedProfile().IsChooseCharacter) TapWhenReady(session, "ChooseCharacterPanel/Boy");
 }
 
-void GoHome(Session& session) {
-    if (RunningMode()) {
-        if (!HubUI().settingPanel->IsVisible()) TapWhenReady(session, "Settings");
-        TapWhenReady(session, "SettingPanel/Home");
+/// Closes videos and panels, and waits out what has no button, until the game itself takes input again.
+void Dismiss(Session& session) {
+    constexpr std::string_view Closers[] = {"CloseVideo", "Close", "Resume", "Claim"};
+    constexpr float Breath = 0.5f;  // seconds
+    const auto isClear = [] { return RunningMode() ? CanMove() && Hands::Reach("Settings") : IsInModeList(); };
+    for (const double end = session.time() + Patience; !isClear(); session.RunSeconds(Breath)) {
+        if (session.time() > end) {
+            const auto front = Inspection::HitAt(Screen::Size() / 2.0f);
+            throw Failure("the screen is stuck{}", front ? fmt::format(" on '{}'", front->name()) : "");
+        }
+        const auto closer = std::ranges::find_if(Closers, [](auto name) { return Hands::Reach(name).has_value(); });
+        if (closer != std::end(Closers)) Hands::Tap(session, *closer);
     }
+}
+
+void GoHome(Session& session) {
+    // A panel may open by itself between any two taps.
+    for (int tries = 0; !Hands::Reach("SettingPanel/Home"); ++tries) {
+        if (tries == MostTries) throw Failure("the settings do not open");
+        Dismiss(session);
+        if (!RunningMode()) return;
+        Hands::Tap(session, "Settings");
+        session.RunSeconds(0.5f);
+    }
+    Hands::Tap(session, "SettingPanel/Home");
     Await(session, "the mode list", IsInModeList);
 }
 
@@ -102,6 +124,39 @@ void Home(Session& session, Arguments&, Answer& answer) {
     answer["time"] = ToJson(session.time());
 }
 
+void DismissPanels(Session& session, Arguments&, Answer& answer) {
+    Settle(session);
+    Dismiss(session);
+    answer["time"] = ToJson(session.time());
+}
+
+/// Tries one direction after another: a wall, a stun or a ride may be in the way for a while.
+void Walk(Session& session, Arguments&, Answer& answer) {
+    constexpr Vec2 Directions[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+    constexpr float Step = 1;  // metres
+    const double end = session.time() + Patience;
+    for (int turn = 0; session.time() < end; ++turn) {
+        Dismiss(session);
+        const Vec3 start = Player().position();
+        Hands::HoldStick(session, Directions[turn % std::size(Directions)]);
+        const bool moved = session.RunUntil(
+            [&] {
+                const Vec3 way = Player().position() - start;
+                return std::hypot(way.x, way.z) > Step;
+            },
+            1);
+        Hands::HoldStick(session, {});
+        answer["position"] = ToJson(Player().position());
+        if (moved) return;
+    }
+    throw Failure("the player is stuck at {}", answer["position"].dump());
+}
+
+void ListModes(Session& session, Arguments&, Answer& answer) {
+    Settle(session);
+    for (const auto& mode : Common::Hub().modes) answer["items"].push_back(EnumName(mode.id));
+}
+
 void DescribePlayer(Session&, Arguments&, Answer& answer) {
     answer["position"] = ToJson(Player().position());
     const bool inMode = Common::CommonUIManager::Instance() && RunningMode();
@@ -112,9 +167,8 @@ void DescribePlayer(Session&, Arguments&, Answer& answer) {
 
 Commands HubCommands() {
     return {
-        {"enter", "MODE", Enter},
-        {"player", "", DescribePlayer},
-        {"home", "", Home},
+        {"enter", "MODE", Enter}, {"player", "", DescribePlayer}, {"home", "", Home}, {"dismiss", "", DismissPanels},
+        {"walk", "", Walk},       {"modes", "", ListModes},
     };
 }
 

@@ -42,13 +42,17 @@ void MoveClock(Session&, Arguments& arguments, Answer&) {
     Clock::Pass(seconds);
 }
 
+void Reseed(Session&, Arguments& arguments, Answer&) {
+    SeedRandom(arguments.Number<std::uint64_t>());
+}
+
 }  // namespace
 
 Commands LifeCycleCommands() {
     return {
         {"launch", "", Launch},         {"restart", "[S]", Restart}, {"wait", "S", Wait},
         {"pause", "", Pause},           {"resume", "", Resume},      {"quit", "", Quit},
-        {"network", "on|off", Network}, {"clock", "S", MoveClock},
+        {"network", "on|off", Network}, {"clock", "S", MoveClock},   {"seed", "N", Reseed},
     };
 }
 

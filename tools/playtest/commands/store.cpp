@@ -1,5 +1,6 @@
 #include "engine/platform/store.h"
 
+#include "engine/platform/store_watch.h"
 #include "tools/playtest/command.h"
 
 namespace Playtest {
@@ -49,6 +50,25 @@ void ListReads(Session&, Arguments&, Answer& answer) {
     answer["items"] = Store::KeysRead();
 }
 
+std::string Fingerprint() {
+    std::string all;
+    for (const auto& [key, value] : Store::All()) all += key + Describe(value).dump();
+    return fmt::format("{:016x}", std::hash<std::string>()(all));
+}
+
+/// Begins to listen when it is first asked.
+struct FlushLog : Owner {
+    FlushLog() {
+        Store::Flushed().Add(this, [this] { fingerprints.push_back(Fingerprint()); });
+    }
+
+    std::vector<std::string> fingerprints{Fingerprint()};
+};
+
+void ListFlushes(Session&, Arguments&, Answer& answer) {
+    answer["items"] = std::exchange(PerRun<FlushLog>().fingerprints, {});
+}
+
 }  // namespace
 
 Commands StoreCommands() {
@@ -58,6 +78,7 @@ Commands StoreCommands() {
         {"get", "KEY", Get},
         {"store", "", ListStore},
         {"reads", "", ListReads},
+        {"flushes", "", ListFlushes},
     };
 }
 

@@ -1,4 +1,4 @@
-#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "tools/playtest/command.h"
 #include "tools/playtest/lookup.h"
 #include "tools/playtest/pilot.h"
@@ -38,10 +38,7 @@ Vec3 PlaceToStand(const Object& object) {
 
 void Teleport(Session& session, Arguments& arguments, Answer&) {
     const Vec3 place = arguments.remaining() > 1 ? arguments.Point() : PlaceToStand(NearestCalled(arguments.Text()));
-    Object& player = Player();
-    player.SetPosition(place);
-    if (const auto body = player.Find<Body>()) body->SetVelocity({});
-    session.RunFrames();  // for the triggers there
+    Pilot::Teleport(session, place);
 }
 
 void ListObjects(Session&, Arguments& arguments, Answer& answer) {

@@ -1,0 +1,29 @@
+# Modes played in every order lose none of each other's progress: a visit in which the player does nothing leaves
+# every stored value as the modes before it left it.
+
+# What moves by itself: the boards' rivals, dates, and the income that gathers in Fendly's slots.
+readonly Restless='^(LB_|Leaderboard|PlayerLeaderboardRank|Last.*Time|s_m)'
+
+cases() {
+    local a b c start
+    [[ $form == long ]] || { echo veteran $modes && return; }
+    for a in $modes; do for b in $modes; do for c in $modes; do
+        [[ $a != "$b" && $b != "$c" && $c != "$a" ]] || continue
+        for start in new veteran; do echo "$start $a $b $c $a"; done
+    done; done; done
+}
+
+saved() { sqlite3 save.db 'SELECT key, value FROM preferences' | grep -vE "$Restless" | sort; }
+
+run() {
+    local mode step=0 lost
+    { begin_as "$1" && for mode in $modes; do [[ $1 == veteran ]] || echo "enter $mode"; done; } |
+        play start --store save.db
+    for mode in "${@:2}"; do
+        saved >before
+        printf '%s\n' "enter $mode" "wait 2" home | play "visit$((++step))" --store save.db
+        lost=$(comm -23 before <(saved) | xargs)
+        [[ ! $lost ]] || fail "a visit to $mode changed $lost"
+        { romp "$mode" "$(by_form 5 300)" && echo home; } | play "romp$step" --store save.db --seed $step
+    done
+}

@@ -1,0 +1,18 @@
+# Videos that fail, never load or are closed early lock nothing: play goes on, and they pay again once they work.
+
+cases() {
+    local mode ending endings=(fail none skip) turn=0
+    for mode in $modes; do
+        for ending in $(by_form "${endings[turn++ % 3]}" "${endings[*]}"); do echo "$mode $ending"; done
+    done
+}
+
+run() {
+    {
+        printf '%s\n' "enter $1" "video $2"
+        for _ in $(seq "$(by_form 1 10)"); do romp "$1" "$(by_form 20 60)"; done
+        printf '%s\n' home "monkey $(by_form 10 60) stay" "expect no-key outfit_video_watched" "video complete"
+        earn_a_skin
+        romp "$1" 1
+    } | play refused
+}

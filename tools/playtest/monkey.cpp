@@ -1,0 +1,109 @@
+#include "tools/playtest/monkey.h"
+
+#include "engine/physics/collider.h"
+#include "engine/platform/application.h"
+#include "engine/render/screen.h"
+#include "engine/ui/inspection.h"
+#include "hub/panels/mini_game_item.h"
+#include "tools/playtest/hands.h"
+#include "tools/playtest/lookup.h"
+#include "tools/playtest/pilot.h"
+
+namespace Playtest {
+namespace {
+
+constexpr float HopChance = 0.06f;   // for each action: about one hop in six seconds
+constexpr float LongestStay = 2.5f;  // seconds; some pads act only on a player who stands still
+
+bool LeadsAway(const Object& button) {
+    return IsCalled(button, "SettingPanel/Home") || button.FindInParents<Common::MiniGameItem>();
+}
+
+class Monkey {
+public:
+    Monkey(Session& session, MonkeySettings settings)
+        : session(session), settings(settings), random(session.seed() * 7919 + RoundToInt(session.time() * 60)) {}
+
+    void Act() {
+        if (settings.hops && random.Value() < HopChance) Hop();
+        const int roll = random.Range(0, 100);
+        if (roll < 35) {
+            TapAnyButton();
+        } else if (roll < 65) {
+            Hands::HoldStick(session, Normalized(random.InsideUnitCircle()));
+        } else if (roll < 70) {
+            Hands::HoldStick(session, {});
+        } else if (roll < 80) {
+            Hands::HoldJump(true);
+        } else if (roll < 92) {
+            const Vec2 from = AnyPixel();
+            const Vec2 by = random.InsideUnitCircle() * Screen::Size() * 0.4f;
+            if (MayTouch(from)) Hands::Drag(session, from, by);
+        } else if (roll < 98) {
+            if (const Vec2 pixel = AnyPixel(); MayTouch(pixel)) Hands::TapAt(session, pixel);
+        } else {
+            StepAway();
+        }
+        session.RunFrames(random.Range(1, 40));
+        Hands::HoldJump(false);
+    }
+
+    int taps = 0;
+
+private:
+    Vec2 AnyPixel() { return Vec2{random.Value(), random.Value()} * Screen::Size(); }
+
+    bool MayTouch(Vec2 pixel) const {
+        const auto listener = Inspection::ListenerAt(pixel);
+        return !settings.stays || !listener || !LeadsAway(*listener);
+    }
+
+    void TapAnyButton() {
+        std::vector<Vec2> pixels;
+        for (const auto& shown : Inspection::Buttons()) {
+            const auto pixel = Inspection::TouchPoint(shown.button->object());
+            if (pixel && MayTouch(*pixel)) pixels.push_back(*pixel);
+        }
+        if (pixels.empty()) return;
+        Hands::TapAt(session, random.Pick(pixels));
+        ++taps;
+    }
+
+    /// A name is drawn first, so that the one shop counts for as much as the hundred coins.
+    void Hop() {
+        if (!Hands::Reach("Jump") || !Scenes::FindWithTag("Player")) return;  // the player could not walk there either
+        std::map<std::string, std::vector<Vec3>> places;
+        for (const auto& collider : Scenes::FindAll<Collider>()) {
+            const Object& object = collider->object();
+            if (collider->enabled() && collider->isTrigger() && !object.IsWithin(Player()))
+                places[object.name()].push_back(collider->bounds().center());
+        }
+        if (places.empty()) return;
+        const Vec3 place = random.Pick(std::next(places.begin(), random.Range(0, int(places.size())))->second);
+        Pilot::Teleport(session, place);
+        Hands::HoldStick(session, {});
+        session.RunSeconds(random.Range(0.0f, LongestStay));
+    }
+
+    void StepAway() {
+        Application::SetInBackground(true);
+        session.RunSeconds(random.Range(0.0f, 2.0f));
+        Application::SetInBackground(false);
+    }
+
+    Session& session;
+    MonkeySettings settings;
+    RandomStream random;
+};
+
+}  // namespace
+
+int PlayAtRandom(Session& session, float seconds, MonkeySettings settings) {
+    const double end = session.time() + seconds;
+    Monkey monkey(session, settings);
+    while (session.time() < end) monkey.Act();
+    Hands::HoldStick(session, {});
+    return monkey.taps;
+}
+
+}  // namespace Playtest
