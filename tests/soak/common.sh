@@ -40,7 +40,8 @@ tour() {
     echo home
 }
 
-# A video in the hub's shop plays to its end and is counted. Loading is tried again less and less often after failures.
+# Two videos in a row play to their end and are counted, given the time to load the first.
 earn_a_skin() {
-    printf '%s\n' home "wait 70" "tap SelectModePanel/Skins" "tap DevilClown" "until text 50%" dismiss
+    printf '%s\n' home "wait 70" "tap SelectModePanel/Skins" "tap DevilClown" "until text 50%" \
+        "wait 1" "tap WatchVideo" "until text 100%" dismiss
 }

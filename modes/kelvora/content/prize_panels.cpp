@@ -15,7 +15,7 @@ Image& AddPrizeWindow(Panel& panel, std::string_view title, Vec2 size, Color col
     const auto window = Theme::AddWindow(panel.object(), title, size, color);
     window.close->object().SetActive(false);
     Theme::AddRays(*window.body, Place::Top({0, -20}, {380, 380}));
-    Theme::AddButton(*window.body, std::string(button), Place::Bottom({0, 0}, {460, 124}), button)
+    Theme::AddButton(*window.body, "Continue", Place::Bottom({0, 0}, {460, 124}), button)
         .button->onClick.Add(&panel, [&panel] {
             PlaySound(kv_Soutype::buttonClick);
             panel.OnClick();

@@ -11,10 +11,11 @@ cases() {
 
 run() {
     {
+        printf '%s\n' "enter $1" "video none"
         romp "$1" "$(by_form 2 60)"
-        echo "clock $2"
+        printf '%s\n' "clock $2" "video complete"
         [[ $3 != restart ]] || echo restart
-        romp "$1" "$(by_form 2 120)"
+        printf '%s\n' "enter $1" walk
         earn_a_skin
         tour "$(by_form 0 60)"
     } | play moved

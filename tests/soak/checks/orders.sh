@@ -1,8 +1,9 @@
 # Modes played in every order lose none of each other's progress: a visit in which the player does nothing leaves
 # every stored value as the modes before it left it.
 
-# What moves by itself: the boards' rivals, dates, and the income that gathers in Fendly's slots.
-readonly Restless='^(LB_|Leaderboard|PlayerLeaderboardRank|Last.*Time|s_m)'
+# What moves by itself: the boards' rivals, dates, the income that gathers in Fendly's slots, and a slap that was
+# put away, which is in the hand again at the next start.
+readonly Restless='^(LB_|Leaderboard|PlayerLeaderboardRank|Last.*Time|s_m\||slap_equip\|0)'
 
 cases() {
     local a b c start

@@ -14,7 +14,8 @@ namespace {
 
 using Common::HubUI;
 
-constexpr float Patience = 30;  // seconds
+constexpr float Patience = 30;     // seconds
+constexpr float PopUpTime = 0.3f;  // seconds
 constexpr int MostTries = 10;
 
 void Await(Session& session, std::string_view what, const std::function<bool()>& condition) {
@@ -24,7 +25,7 @@ void Await(Session& session, std::string_view what, const std::function<bool()>&
 /// Gives a panel that is popping up the time to come to rest.
 void TapWhenReady(Session& session, std::string_view name) {
     Await(session, name, [&] { return Hands::Reach(name).has_value(); });
-    session.RunSeconds(0.3f);
+    session.RunSeconds(PopUpTime);
     Hands::Tap(session, name);
 }
 
@@ -56,7 +57,7 @@ void Settle(Session& session) {
 
 /// Closes videos and panels, and waits out what has no button, until the game itself takes input again.
 void Dismiss(Session& session) {
-    constexpr std::string_view Closers[] = {"CloseVideo", "Close", "Resume", "Claim"};
+    constexpr std::string_view Closers[] = {"CloseVideo", "Close", "Resume", "Continue", "Claim"};
     constexpr float Breath = 0.5f;  // seconds
     const auto isClear = [] { return RunningMode() ? CanMove() && Hands::Reach("Settings") : IsInModeList(); };
     for (const double end = session.time() + Patience; !isClear(); session.RunSeconds(Breath)) {
@@ -75,8 +76,11 @@ void GoHome(Session& session) {
         if (tries == MostTries) throw Failure("the settings do not open");
         Dismiss(session);
         if (!RunningMode()) return;
+        session.RunSeconds(PopUpTime);
+        if (!Hands::Reach("Settings")) continue;
         Hands::Tap(session, "Settings");
-        session.RunSeconds(0.5f);
+        if (session.RunUntil([] { return Hands::Reach("SettingPanel/Home").has_value(); }, 1))
+            session.RunSeconds(PopUpTime);
     }
     Hands::Tap(session, "SettingPanel/Home");
     Await(session, "the mode list", IsInModeList);
