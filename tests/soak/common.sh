@@ -43,5 +43,5 @@ tour() {
 # Two videos in a row play to their end and are counted, given the time to load the first.
 earn_a_skin() {
     printf '%s\n' home "wait 70" "tap SelectModePanel/Skins" "tap DevilClown" "until text 50%" \
-        "wait 1" "tap WatchVideo" "until text 100%" dismiss
+        "wait 10" events "tap WatchVideo" "until text 100%" "expect event AdsReward_Displayed" dismiss
 }

@@ -68,11 +68,8 @@ void Bench(Session& session, Arguments& arguments, Answer& answer) {
 
 Commands StressCommands() {
     return {
-        {"monkey", "S [stay] [hop]", RunMonkey},
-        {"census", "", Census},
-        {"bench", "S [draw]", Bench},
-        {"bench begin", "[draw]", BeginBench},
-        {"bench end", "", EndBench},
+        {"monkey", "S [stay] [hop]", RunMonkey}, {"census", "", Census},      {"bench", "S [draw]", Bench},
+        {"bench begin", "[draw]", BeginBench},   {"bench end", "", EndBench},
     };
 }
 
