@@ -51,6 +51,11 @@ StoreFile::StoreFile(const std::string& path) : database(nullptr, &sqlite3_close
 }
 
 Store::Values StoreFile::ReadAll() {
+    // A file that is cut short inside a page may still give rows, but no write to it would ever succeed.
+    const Statement verdict = Prepare("PRAGMA integrity_check(1)");
+    Check(sqlite3_step(verdict.get()));
+    if (TextAt(verdict.get(), 0) != "ok") throw Error(Cause::Unreadable, "the file is damaged");
+
     Store::Values values;
     const Statement rows = Prepare("SELECT key, value FROM preferences");
     while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) values.emplace(TextAt(rows.get(), 0), ValueAt(rows.get(), 1));

@@ -3,7 +3,7 @@
 cases() {
     { begin_as veteran && for mode in $modes; do echo "enter $mode"; done; } | play base --store base.db
     local size=$(stat -c %s base.db) at
-    for at in $(by_form $((size / 2)) "0 1 16 99 100 $(seq 1000 1000 "$size") $((size - 1))"); do
+    for at in $(by_form 5000 "0 1 16 99 100 $(seq 1000 1000 "$size") $((size - 1))"); do
         echo "cut $at"
         echo "scribble $at"
     done

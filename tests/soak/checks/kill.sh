@@ -22,15 +22,19 @@ run() {
     answers=$((1 + RANDOM % $(wc -l <"../$mode.out")))
 
     # Its input stays open, so the game cannot come to the end of the script and quit.
-    mkfifo input
-    "$build/zibbits-playtest" --store save.db <input >killed.out &
-    local game=$!
-    exec 3>input
+    mkfifo input output
+    "$build/zibbits-playtest" --store save.db <input >output &
+    local game=$! line
+    exec 3>input 4<output
     cat "../$mode.play" >&3
-    until (($(wc -l <killed.out) >= answers)); do kill -0 $game && sleep 0.005 || fail "it ended by itself"; done
+    while ((answers--)); do
+        read -r -t $Hung line <&4 || fail "it ended by itself"
+        echo "$line"
+    done >killed.out
     sleep "0.00$((RANDOM % 10))"
     kill -KILL $game
     wait $game || true
+    grep '}$' <&4 >>killed.out || true
 
     printf '%s\n' flushes "enter $mode" walk | play after --store save.db
     [[ ! -e save.db.unreadable ]] || fail "the save could not be read"
