@@ -1,6 +1,6 @@
 #include "app/modes.h"
 
-#include "modes/fendly/content/content.h"
+#include "modes/fendly/mode.h"
 #include "modes/kelvora/mode.h"
 #include "modes/vannoch/mode.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/world_sprite.h"
-#include "modes/fendly/world/pool.h"
+#include "modes/fendly/pool.h"
 #include "modes/shared/hud/flying_coins.h"
 
 namespace Fendly {

@@ -2,8 +2,8 @@
 
 #include "hub/sound/audio_profile.h"
 #include "modes/fendly/data/sprite_collection.h"
+#include "modes/fendly/pool.h"
 #include "modes/fendly/profile/player_profile.h"
-#include "modes/fendly/world/pool.h"
 
 namespace Fendly {
 

@@ -1,103 +1,10 @@
 #include "modes/vannoch/mode.h"
 
-#include "art/layers.h"
-#include "art/level/level.h"
-#include "engine/nav/nav_surface.h"
 #include "hub/flow/loading_panel.h"
-#include "hub/game_manager.h"
-#include "modes/vannoch/content/layout.h"
-#include "modes/vannoch/content/offers.h"
-#include "modes/vannoch/content/recipes.h"
-#include "modes/vannoch/content/rivals.h"
-#include "modes/vannoch/data/sprite_collection.h"
+#include "modes/vannoch/content/content.h"
 #include "modes/vannoch/game_controller.h"
-#include "modes/vannoch/game_manager.h"
-#include "modes/vannoch/pool.h"
-#include "modes/vannoch/rivals/bot_spawner.h"
-#include "modes/vannoch/world/tutorial_manager.h"
-#include "modes/vannoch/world/waves/tsunami_spawner.h"
-#include "modes/vannoch/world/zibbits/zibbit_spawner.h"
 
 namespace Vannoch {
-
-namespace {
-
-constexpr std::string_view SkyName = "lagoon";
-
-Vh_GameController& AddManagers(Scene& scene) {
-    Object& managers = scene.Add("VannochManager");
-    auto& game = managers.Add<Vh_GameManager>();
-    game.rawBotName67Data = Hub().commonRawBotNameData;
-    game.Pool = managers.Add<Vh_pool>();
-    AddTemplates(*game.Pool);
-
-    Object& root = scene.Add("VannochLevel");
-    auto& level = root.Add<Vh_GameController>();
-    level.aiPlayerController = AddRivals(root);
-    level.tsunamSpawnController = root.Add<Vh_TsunamSpawnController>();
-    level.zibBitSpawnController = root.Add<Vh_ZibBitSpawnController>();
-    level.tutorialManager = root.Add<Vh_TutorialManager>();
-    level.tutorialManager->scrollingArrow = Shared::AddGuide(root);
-    level.tutorialManager->HideTutorialArrow();
-    level.ZibBitHolder = root.AddChild("Zibbits");
-    level.BotHolder = root.AddChild("Rivals");
-    level.EnemyHolder = root.AddChild("Waves");
-    level.SkinRewardHolder = root.AddChild("Outfits");
-    level.PlayerHolder = root.AddChild("PlayerHolder");
-    return level;
-}
-
-/// It looks only a little down, so that the horizon and the waves on it stay in view.
-Pavrel::pz_FollowPlayer& AddCamera(Scene& scene) {
-    auto& rig = Pavrel::AddFollowRig(
-        scene.Add("CameraRig", Layout::PlayerStart.position, Euler(17, Layout::PlayerStart.yaw, 0)));
-    rig.minY = 5;
-    rig.CameraCollider().dis_max = 11;
-    rig.CameraCollider().heightOffset = Layout::PitDepth + 0.4f;  // from a pit it looks over the edge
-    return rig;
-}
-
-void AddNavigation(Object& map) {
-    auto& settings = map.Add<NavSurface>().settings;
-    settings.layers = LayerMask::Of(Art::Layers::Ground, Art::Layers::Barrier);
-    settings.bounds = Bounds{{-Layout::VillageHalfWidth, -Layout::PitDepth - 1, -Layout::VillageDepth},
-                             {Layout::VillageHalfWidth, 2.1f, Layout::LaneLength + 6}};
-}
-
-void BuildScene(Scene& scene) {
-    auto& level = AddManagers(scene);
-    level.followPlayer = AddCamera(scene);
-
-    Object& map = scene.Add("Map");
-    map.Add<Environment>(Art::Level::Sky(SkyName));
-    level.mapController = map.Add<Vh_MapController>();
-    AddVillage(map, level);
-    AddHouses(map, level);
-    AddLane(map, level);
-    AddMapOffers(map, level);
-    AddSkyline(map);
-    AddNavigation(map);
-
-    AddInterface(scene.Add("VannochInterface"), level);
-}
-
-/// Three zibbits on the run from a wave.
-void BuildPicture(Object& root) {
-    Art::Level::Ground(root, {-60, -60}, {60, 30}, {.color = Color::Hex(0xfbdf9c), .pattern = Pattern::Speckle});
-    Object& wave = AddWaveModel(root.AddChild("Wave", {-1, 0, -5}, Yaw(190)), EnemyType::Enemy2);
-    wave.SetLocalScale(0.45f);
-    const auto addRunner = [&](ZibbitType type, Vec3 position, float yaw) {
-        Object& runner = root.AddChild("Runner", position, Yaw(yaw));
-        runner.SetLocalScale(1.8f);
-        Art::AddZibbit(runner, LookOf(type));
-    };
-    addRunner(ZibbitType::TimCheese, {-5.4f, 0, 2.5f}, -15);
-    addRunner(ZibbitType::PipiKiwi, {0, 0, 3.5f}, 10);
-    addRunner(ZibbitType::SalaminoPenguino, {5.4f, 0, 2.5f}, 25);
-    Art::Level::Prop(root, "palm", {10, 0, -2});
-}
-
-}  // namespace
 
 ModeRecord Mode() {
     return {.id = MiniGameID::Vannoch,
@@ -108,11 +15,7 @@ ModeRecord Mode() {
                     if (const auto level = Vh_GameController::Instance()) level->CleanupLevel();
                 },
             .picture = BuildPicture,
-            .pictureView = {.yaw = 8,
-                            .pitch = 6,
-                            .fieldOfView = 40,
-                            .frame = Bounds{{-7, 0, 0}, {7, 8, 3}},
-                            .atmosphere = Art::Level::Sky(SkyName)}};
+            .pictureView = PictureView()};
 }
 
 }  // namespace Vannoch

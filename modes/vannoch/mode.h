@@ -1,11 +1,10 @@
 #pragma once
 
 #include "hub/mode_record.h"
-#include "modes/vannoch/vannoch.h"
 
 namespace Vannoch {
 
-/// What the hub knows of this mode.
-ModeRecord Mode();
+/// What the hub needs to offer and load the mode.
+Common::ModeRecord Mode();
 
 }  // namespace Vannoch

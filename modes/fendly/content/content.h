@@ -8,8 +8,7 @@ namespace Fendly {
 
 class fyUiMainManager;
 
-/// What the hub is told of the mode.
-ModeRecord Mode();
+void BuildScene(Scene& scene);
 
 /// A zibbit on the run from a guard, for the hub's list of modes.
 void BuildPicture(Object& root);

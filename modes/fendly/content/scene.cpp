@@ -3,7 +3,6 @@
 #include "art/level/level.h"
 #include "engine/nav/nav_surface.h"
 #include "engine/render/camera.h"
-#include "hub/flow/loading_panel.h"
 #include "modes/fendly/camera/camera_controller.h"
 #include "modes/fendly/content/content.h"
 #include "modes/fendly/content/layout.h"
@@ -51,6 +50,8 @@ fyGameController& AddController(Scene& scene) {
     return controller;
 }
 
+}  // namespace
+
 void BuildScene(Scene& scene) {
     using namespace Layout;
     AddManager(scene);
@@ -66,16 +67,6 @@ void BuildScene(Scene& scene) {
     map.Add<NavSurface>().settings = {
         .layers = LayerMask::Of(Art::Layers::Ground, Art::Layers::Barrier),
         .bounds = Bounds{{-PlazaHalfWidth, -1, -PlazaDepth}, {PlazaHalfWidth, 4, RoadLength}}};
-}
-
-}  // namespace
-
-ModeRecord Mode() {
-    return {.id = MiniGameID::Fendly,
-            .scene = {.name = "Fendly", .index = 2, .recipe = BuildScene},
-            .loaded = &CommonLoadingPanel::FendlyLoaded,
-            .picture = BuildPicture,
-            .pictureView = PictureView()};
 }
 
 }  // namespace Fendly

@@ -4,7 +4,7 @@
 #include "hub/kit/camera/touch_field.h"
 #include "hub/kit/warning_panel.h"
 #include "modes/fendly/hud/ingame_panel.h"
-#include "modes/fendly/world/pool.h"
+#include "modes/fendly/pool.h"
 #include "modes/shared/hud/notice.h"
 
 namespace Fendly {

@@ -2,7 +2,7 @@
 
 #include "hub/save/shared_id_list.h"
 #include "modes/fendly/data/tables.h"
-#include "modes/fendly/profile/events.h"
+#include "modes/fendly/events.h"
 
 namespace Fendly {
 

@@ -1,7 +1,7 @@
 #include "modes/fendly/progress/leaderboards.h"
 
+#include "modes/fendly/events.h"
 #include "modes/fendly/game_manager.h"
-#include "modes/fendly/profile/events.h"
 
 namespace Fendly {
 

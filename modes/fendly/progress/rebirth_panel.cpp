@@ -1,9 +1,9 @@
 #include "modes/fendly/progress/rebirth_panel.h"
 
 #include "engine/ui/panel_particles.h"
+#include "modes/fendly/events.h"
 #include "modes/fendly/game_manager.h"
 #include "modes/fendly/hud/ui_manager.h"
-#include "modes/fendly/profile/events.h"
 #include "modes/fendly/tracking_names.h"
 #include "modes/shared/economy/price_text.h"
 #include "modes/shared/rebirth/rebirth_window.h"

@@ -2,9 +2,9 @@
 
 #include "engine/physics/collider.h"
 #include "hub/kit/number_format.h"
+#include "modes/fendly/events.h"
 #include "modes/fendly/game_manager.h"
 #include "modes/fendly/hud/ui_manager.h"
-#include "modes/fendly/profile/events.h"
 #include "modes/fendly/tracking_names.h"
 #include "services/services.h"
 

@@ -1,8 +1,8 @@
 #include "modes/kelvora/camera/camera_controller.h"
 
+#include "modes/kelvora/game_controller.h"
+#include "modes/kelvora/hud/ui_manager.h"
 #include "modes/kelvora/player/player_controller.h"
-#include "modes/kelvora/ui/ui_manager.h"
-#include "modes/kelvora/world/game_controller.h"
 
 namespace Kelvora {
 namespace {

@@ -1,6 +1,6 @@
 #include "modes/kelvora/camera/intro_camera.h"
 
-#include "modes/kelvora/world/game_manager.h"
+#include "modes/kelvora/game_manager.h"
 
 namespace Kelvora {
 namespace {

@@ -1,9 +1,9 @@
-#include "modes/kelvora/ui/home_slots.h"
+#include "modes/kelvora/hud/home_slots.h"
 
 #include "art/ui/theme.h"
 #include "hub/kit/input_keyboard.h"
 #include "modes/kelvora/content/content.h"
-#include "modes/kelvora/ui/in_game_panel.h"
+#include "modes/kelvora/hud/ingame_panel.h"
 
 namespace Kelvora {
 namespace {

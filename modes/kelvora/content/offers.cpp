@@ -2,10 +2,10 @@
 
 #include "hub/kit/input_keyboard.h"
 #include "modes/kelvora/content/layout.h"
+#include "modes/kelvora/game_manager.h"
+#include "modes/kelvora/hud/ingame_panel.h"
 #include "modes/kelvora/offers/outfit_shop.h"
 #include "modes/kelvora/offers/stands.h"
-#include "modes/kelvora/ui/in_game_panel.h"
-#include "modes/kelvora/world/game_manager.h"
 #include "modes/shared/skin_shop/skin_shop_template.h"
 
 namespace Kelvora {

@@ -2,8 +2,8 @@
 #include "hub/content/parts.h"
 #include "modes/kelvora/content/content.h"
 #include "modes/kelvora/content/layout.h"
-#include "modes/kelvora/ui/purchase_panel.h"
-#include "modes/kelvora/ui/win_panel.h"
+#include "modes/kelvora/hud/purchase_panel.h"
+#include "modes/kelvora/hud/win_panel.h"
 
 namespace Kelvora {
 

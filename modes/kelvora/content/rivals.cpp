@@ -5,10 +5,10 @@
 #include "art/layers.h"
 #include "art/level/terrain.h"
 #include "modes/kelvora/content/layout.h"
+#include "modes/kelvora/game_controller.h"
 #include "modes/kelvora/rivals/bot.h"
 #include "modes/kelvora/rivals/bot_action.h"
 #include "modes/kelvora/rivals/spawn_bot_manager.h"
-#include "modes/kelvora/world/game_controller.h"
 
 namespace Kelvora {
 

@@ -11,13 +11,13 @@
 #include "modes/kelvora/content/offers.h"
 #include "modes/kelvora/content/rivals.h"
 #include "modes/kelvora/content/tower.h"
+#include "modes/kelvora/game_controller.h"
+#include "modes/kelvora/game_manager.h"
 #include "modes/kelvora/player/player_controller.h"
 #include "modes/kelvora/progress/leaderboard.h"
+#include "modes/kelvora/sound/audio_manager.h"
 #include "modes/kelvora/traps/push_block.h"
 #include "modes/kelvora/world/admin_command.h"
-#include "modes/kelvora/world/audio_manager.h"
-#include "modes/kelvora/world/game_controller.h"
-#include "modes/kelvora/world/game_manager.h"
 #include "modes/shared/leaderboard/board_display.h"
 
 namespace Kelvora {

@@ -2,10 +2,10 @@
 #include "modes/kelvora/content/content.h"
 #include "modes/kelvora/content/layout.h"
 #include "modes/kelvora/content/offers.h"
+#include "modes/kelvora/game_manager.h"
 #include "modes/kelvora/offers/admin_panel.h"
 #include "modes/kelvora/offers/cash_shop.h"
 #include "modes/kelvora/offers/finish_obby.h"
-#include "modes/kelvora/world/game_manager.h"
 
 namespace Kelvora {
 namespace {

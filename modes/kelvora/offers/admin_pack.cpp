@@ -3,8 +3,8 @@
 #include "engine/ui/text.h"
 #include "hub/game_manager.h"
 #include "hub/save/saved.h"
-#include "modes/kelvora/ui/purchase_panel.h"
-#include "modes/kelvora/ui/ui_manager.h"
+#include "modes/kelvora/hud/purchase_panel.h"
+#include "modes/kelvora/hud/ui_manager.h"
 #include "modes/shared/offers/item_rewards.h"
 #include "services/services.h"
 

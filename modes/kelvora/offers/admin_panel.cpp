@@ -1,11 +1,11 @@
 #include "modes/kelvora/offers/admin_panel.h"
 
 #include "art/ui/two_state_look.h"
+#include "modes/kelvora/game_controller.h"
+#include "modes/kelvora/hud/ingame_panel.h"
+#include "modes/kelvora/hud/ui_manager.h"
 #include "modes/kelvora/offers/admin_pack.h"
-#include "modes/kelvora/ui/in_game_panel.h"
-#include "modes/kelvora/ui/ui_manager.h"
 #include "modes/kelvora/world/admin_command.h"
-#include "modes/kelvora/world/game_controller.h"
 
 namespace Kelvora {
 namespace {

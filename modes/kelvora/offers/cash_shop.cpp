@@ -2,9 +2,9 @@
 
 #include "engine/platform/store.h"
 #include "modes/kelvora/events.h"
+#include "modes/kelvora/game_manager.h"
 #include "modes/kelvora/offers/admin_pack.h"
 #include "modes/kelvora/offers/stands.h"
-#include "modes/kelvora/world/game_manager.h"
 #include "services/services.h"
 
 namespace Kelvora {

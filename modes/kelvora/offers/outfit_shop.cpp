@@ -2,8 +2,8 @@
 
 #include "hub/analytics.h"
 #include "hub/game_manager.h"
+#include "modes/kelvora/game_manager.h"
 #include "modes/kelvora/offers/stands.h"
-#include "modes/kelvora/world/game_manager.h"
 
 namespace Kelvora {
 

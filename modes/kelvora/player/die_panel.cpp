@@ -1,8 +1,8 @@
 #include "modes/kelvora/player/die_panel.h"
 
+#include "modes/kelvora/game_controller.h"
+#include "modes/kelvora/game_manager.h"
 #include "modes/kelvora/player/player_controller.h"
-#include "modes/kelvora/world/game_controller.h"
-#include "modes/kelvora/world/game_manager.h"
 #include "services/services.h"
 
 namespace Kelvora {

@@ -1,11 +1,11 @@
 #include "modes/kelvora/player/player_action.h"
 
 #include "art/effects/effects.h"
+#include "modes/kelvora/game_controller.h"
+#include "modes/kelvora/game_manager.h"
+#include "modes/kelvora/hud/ui_manager.h"
 #include "modes/kelvora/player/die_panel.h"
 #include "modes/kelvora/player/player_hook.h"
-#include "modes/kelvora/ui/ui_manager.h"
-#include "modes/kelvora/world/game_controller.h"
-#include "modes/kelvora/world/game_manager.h"
 
 namespace Kelvora {
 

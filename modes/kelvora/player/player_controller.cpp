@@ -2,14 +2,14 @@
 
 #include "engine/physics/physics.h"
 #include "hub/sound/audio_manager.h"
+#include "modes/kelvora/game_controller.h"
+#include "modes/kelvora/game_manager.h"
+#include "modes/kelvora/hud/ingame_panel.h"
+#include "modes/kelvora/hud/ui_manager.h"
 #include "modes/kelvora/player/die_panel.h"
 #include "modes/kelvora/player/player_heal.h"
 #include "modes/kelvora/player/player_hook.h"
-#include "modes/kelvora/ui/in_game_panel.h"
-#include "modes/kelvora/ui/ui_manager.h"
 #include "modes/kelvora/world/admin_command.h"
-#include "modes/kelvora/world/game_controller.h"
-#include "modes/kelvora/world/game_manager.h"
 #include "services/services.h"
 
 namespace Kelvora {

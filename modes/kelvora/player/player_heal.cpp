@@ -1,10 +1,10 @@
 #include "modes/kelvora/player/player_heal.h"
 
 #include "hub/kit/warning_panel.h"
+#include "modes/kelvora/game_manager.h"
+#include "modes/kelvora/hud/ingame_panel.h"
+#include "modes/kelvora/hud/ui_manager.h"
 #include "modes/kelvora/player/player_action.h"
-#include "modes/kelvora/ui/in_game_panel.h"
-#include "modes/kelvora/ui/ui_manager.h"
-#include "modes/kelvora/world/game_manager.h"
 
 namespace Kelvora {
 

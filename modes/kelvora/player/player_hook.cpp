@@ -1,6 +1,6 @@
 #include "modes/kelvora/player/player_hook.h"
 
-#include "modes/kelvora/world/game_manager.h"
+#include "modes/kelvora/game_manager.h"
 
 namespace Kelvora {
 

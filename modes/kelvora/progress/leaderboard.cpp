@@ -3,8 +3,8 @@
 #include "engine/math/random.h"
 #include "hub/save/saved.h"
 #include "modes/kelvora/events.h"
-#include "modes/kelvora/world/game_controller.h"
-#include "modes/kelvora/world/game_manager.h"
+#include "modes/kelvora/game_controller.h"
+#include "modes/kelvora/game_manager.h"
 
 namespace Kelvora {
 namespace {

@@ -1,8 +1,8 @@
 #include "modes/kelvora/rivals/bot.h"
 
 #include "hub/kit/animator_parameters.h"
+#include "modes/kelvora/game_controller.h"
 #include "modes/kelvora/rivals/bot_states.h"
-#include "modes/kelvora/world/game_controller.h"
 #include "modes/shared/rivals/agent_walker.h"
 
 namespace Kelvora {

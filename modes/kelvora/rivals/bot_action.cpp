@@ -1,10 +1,10 @@
 #include "modes/kelvora/rivals/bot_action.h"
 
 #include "hub/kit/animator_parameters.h"
+#include "modes/kelvora/hud/home_slots.h"
+#include "modes/kelvora/hud/ingame_panel.h"
+#include "modes/kelvora/hud/ui_manager.h"
 #include "modes/kelvora/rivals/bot_states.h"
-#include "modes/kelvora/ui/home_slots.h"
-#include "modes/kelvora/ui/in_game_panel.h"
-#include "modes/kelvora/ui/ui_manager.h"
 
 namespace Kelvora {
 namespace {

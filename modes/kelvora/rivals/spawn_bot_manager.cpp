@@ -2,9 +2,9 @@
 
 #include "engine/input/input.h"
 #include "engine/platform/build_kind.h"
+#include "modes/kelvora/game_controller.h"
+#include "modes/kelvora/game_manager.h"
 #include "modes/kelvora/rivals/bot.h"
-#include "modes/kelvora/world/game_controller.h"
-#include "modes/kelvora/world/game_manager.h"
 
 namespace Kelvora {
 

@@ -2,9 +2,9 @@
 
 #include "engine/async/tweens.h"
 #include "engine/render/drawable.h"
+#include "modes/kelvora/game_manager.h"
 #include "modes/kelvora/player/player_heal.h"
 #include "modes/kelvora/traps/victim.h"
-#include "modes/kelvora/world/game_manager.h"
 
 namespace Kelvora {
 

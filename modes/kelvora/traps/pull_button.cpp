@@ -2,7 +2,7 @@
 
 #include "engine/async/tweens.h"
 #include "engine/physics/collider.h"
-#include "modes/kelvora/world/game_manager.h"
+#include "modes/kelvora/game_manager.h"
 
 namespace Kelvora {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/physics/collider.h"
+#include "modes/kelvora/game_controller.h"
 #include "modes/kelvora/player/player_controller.h"
 #include "modes/kelvora/world/admin_command.h"
-#include "modes/kelvora/world/game_controller.h"
 
 namespace Kelvora {
 

@@ -1,7 +1,7 @@
 #include "modes/kelvora/world/admin_command.h"
 
+#include "modes/kelvora/game_controller.h"
 #include "modes/kelvora/traps/push_block.h"
-#include "modes/kelvora/world/game_controller.h"
 
 namespace Kelvora {
 

@@ -4,7 +4,7 @@
 #include "art/ui/hues.h"
 #include "engine/physics/collider.h"
 #include "engine/render/drawable.h"
-#include "modes/kelvora/world/game_manager.h"
+#include "modes/kelvora/game_manager.h"
 
 namespace Kelvora {
 

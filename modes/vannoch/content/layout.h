@@ -7,6 +7,8 @@ namespace Vannoch {
 /// Where things are. The lane runs along +Z from the waves' finish at z = 0; the village lies behind that.
 namespace Layout {
 
+inline constexpr std::string_view Sky = "lagoon";
+
 /// A place on the ground, and the way that its front faces.
 struct Spot {
     Vec3 position;

@@ -9,7 +9,7 @@
 #include "engine/ui/world_text.h"
 #include "hub/kit/hit_effects.h"
 #include "modes/shared/agent_bot/bot_animator.h"
-#include "modes/vannoch/content/player.h"
+#include "modes/vannoch/content/player_template.h"
 #include "modes/vannoch/player/player_weapon.h"
 #include "modes/vannoch/rivals/bot_carry.h"
 #include "modes/vannoch/rivals/bot_controller.h"

@@ -2,8 +2,8 @@
 #include "art/ui/hues.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/world_text.h"
+#include "modes/vannoch/content/content.h"
 #include "modes/vannoch/content/layout.h"
-#include "modes/vannoch/content/recipes.h"
 #include "modes/vannoch/game_controller.h"
 
 namespace Vannoch {

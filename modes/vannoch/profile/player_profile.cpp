@@ -4,7 +4,7 @@
 #include "modes/vannoch/events.h"
 #include "modes/vannoch/game_manager.h"
 #include "modes/vannoch/hud/ui_manager.h"
-#include "modes/vannoch/profile/keys.h"
+#include "modes/vannoch/profile/pref_keys.h"
 
 namespace Vannoch {
 

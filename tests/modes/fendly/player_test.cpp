@@ -1,9 +1,10 @@
 #include "tests/modes/player_test.h"
 
 #include "modes/fendly/camera/camera_controller.h"
-#include "modes/fendly/content/content.h"
+#include "modes/fendly/game_controller.h"
 #include "modes/fendly/game_manager.h"
 #include "modes/fendly/hud/ui_manager.h"
+#include "modes/fendly/mode.h"
 #include "modes/fendly/player/player_controller.h"
 #include "modes/fendly/player/weapon.h"
 #include "modes/fendly/world/zibbit.h"

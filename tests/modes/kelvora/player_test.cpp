@@ -3,15 +3,15 @@
 #include "art/level/terrain.h"
 #include "modes/kelvora/camera/camera_controller.h"
 #include "modes/kelvora/camera/intro_camera.h"
+#include "modes/kelvora/game_controller.h"
+#include "modes/kelvora/hud/home_slots.h"
+#include "modes/kelvora/hud/ingame_panel.h"
+#include "modes/kelvora/hud/ui_manager.h"
 #include "modes/kelvora/mode.h"
 #include "modes/kelvora/player/die_panel.h"
 #include "modes/kelvora/player/player_animation.h"
 #include "modes/kelvora/player/player_hook.h"
-#include "modes/kelvora/ui/home_slots.h"
-#include "modes/kelvora/ui/in_game_panel.h"
-#include "modes/kelvora/ui/ui_manager.h"
 #include "modes/kelvora/world/admin_command.h"
-#include "modes/kelvora/world/game_controller.h"
 
 namespace Kelvora {
 namespace {

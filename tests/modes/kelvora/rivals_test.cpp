@@ -1,11 +1,11 @@
+#include "modes/kelvora/game_controller.h"
+#include "modes/kelvora/hud/home_slots.h"
+#include "modes/kelvora/hud/ingame_panel.h"
+#include "modes/kelvora/hud/ui_manager.h"
 #include "modes/kelvora/mode.h"
 #include "modes/kelvora/rivals/bot.h"
 #include "modes/kelvora/rivals/bot_action.h"
 #include "modes/kelvora/rivals/spawn_bot_manager.h"
-#include "modes/kelvora/ui/home_slots.h"
-#include "modes/kelvora/ui/in_game_panel.h"
-#include "modes/kelvora/ui/ui_manager.h"
-#include "modes/kelvora/world/game_controller.h"
 #include "tests/modes/mode_test.h"
 
 namespace Kelvora {

@@ -1,4 +1,4 @@
-#include "modes/kelvora/world/audio_manager.h"
+#include "modes/kelvora/sound/audio_manager.h"
 
 #include "hub/game_manager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/image.h"
-#include "modes/kelvora/world/game_manager.h"
+#include "modes/kelvora/game_manager.h"
 
 namespace Kelvora {
 

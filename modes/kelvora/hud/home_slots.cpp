@@ -1,14 +1,14 @@
-#include "modes/kelvora/ui/home_slots.h"
+#include "modes/kelvora/hud/home_slots.h"
 
 #include "engine/ui/image.h"
 #include "hub/analytics.h"
 #include "hub/game_manager.h"
+#include "modes/kelvora/game_controller.h"
+#include "modes/kelvora/game_manager.h"
+#include "modes/kelvora/hud/ingame_panel.h"
+#include "modes/kelvora/hud/ui_manager.h"
 #include "modes/kelvora/player/player_animation.h"
 #include "modes/kelvora/player/player_controller.h"
-#include "modes/kelvora/ui/in_game_panel.h"
-#include "modes/kelvora/ui/ui_manager.h"
-#include "modes/kelvora/world/game_controller.h"
-#include "modes/kelvora/world/game_manager.h"
 
 namespace Kelvora {
 namespace {

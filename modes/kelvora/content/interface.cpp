@@ -5,12 +5,12 @@
 #include "modes/kelvora/content/content.h"
 #include "modes/kelvora/content/layout.h"
 #include "modes/kelvora/content/offers.h"
+#include "modes/kelvora/hud/ingame_panel.h"
+#include "modes/kelvora/hud/particle_image_controller.h"
+#include "modes/kelvora/hud/purchase_panel.h"
+#include "modes/kelvora/hud/ui_manager.h"
 #include "modes/kelvora/player/die_panel.h"
 #include "modes/kelvora/progress/ad_break_panel.h"
-#include "modes/kelvora/ui/in_game_panel.h"
-#include "modes/kelvora/ui/particle_image_controller.h"
-#include "modes/kelvora/ui/purchase_panel.h"
-#include "modes/kelvora/ui/ui_manager.h"
 
 namespace Kelvora {
 

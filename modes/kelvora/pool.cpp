@@ -1,14 +1,14 @@
-#include "modes/kelvora/world/object_pool.h"
+#include "modes/kelvora/pool.h"
 
 #include "hub/kit/panel_spawning.h"
 #include "hub/kit/warning_panel.h"
+#include "modes/kelvora/hud/win_panel.h"
 #include "modes/kelvora/offers/admin_panel.h"
 #include "modes/kelvora/offers/cash_shop.h"
 #include "modes/kelvora/offers/finish_obby.h"
 #include "modes/kelvora/offers/outfit_shop.h"
 #include "modes/kelvora/player/player_controller.h"
 #include "modes/kelvora/rivals/bot.h"
-#include "modes/kelvora/ui/win_panel.h"
 
 namespace Kelvora {
 

@@ -1,4 +1,4 @@
-#include "modes/fendly/world/pool.h"
+#include "modes/fendly/pool.h"
 
 #include "modes/fendly/rivals/bot.h"
 #include "modes/fendly/rivals/guard.h"

@@ -1,15 +1,15 @@
-#include "modes/kelvora/ui/ui_manager.h"
+#include "modes/kelvora/hud/ui_manager.h"
 
 #include "engine/ui/joystick.h"
 #include "hub/kit/camera/touch_field.h"
 #include "hub/kit/panel_spawning.h"
 #include "hub/kit/warning_panel.h"
+#include "modes/kelvora/game_manager.h"
+#include "modes/kelvora/hud/win_panel.h"
 #include "modes/kelvora/offers/admin_panel.h"
 #include "modes/kelvora/offers/cash_shop.h"
 #include "modes/kelvora/offers/finish_obby.h"
 #include "modes/kelvora/offers/outfit_shop.h"
-#include "modes/kelvora/ui/win_panel.h"
-#include "modes/kelvora/world/game_manager.h"
 
 namespace Kelvora {
 

@@ -2,12 +2,22 @@
 
 #include "modes/vannoch/data/enums.h"
 
+namespace Engine {
+struct PortraitSettings;
+}
+
 namespace Vannoch {
 
 class TsunamiController;
 class Vh_GameController;
 class Vh_pool;
 class ZibBitController;
+
+void BuildScene(Scene& scene);
+
+/// Three zibbits on the run from a wave, for the hub's list of modes.
+void BuildPicture(Object& root);
+PortraitSettings PictureView();
 
 // The parts of the scene. Each gives `level` what it has made.
 void AddLane(Object& map, Vh_GameController& level);

@@ -1,12 +1,12 @@
-#include "modes/kelvora/profile/player_profiles.h"
+#include "modes/kelvora/profile/player_profile.h"
 
 #include "hub/save/list_formats.h"
 #include "hub/save/saved.h"
 #include "modes/kelvora/events.h"
+#include "modes/kelvora/game_controller.h"
+#include "modes/kelvora/game_manager.h"
 #include "modes/kelvora/profile/pref_keys.h"
 #include "modes/kelvora/world/check_point.h"
-#include "modes/kelvora/world/game_controller.h"
-#include "modes/kelvora/world/game_manager.h"
 
 namespace Kelvora {
 

@@ -3,8 +3,8 @@
 #include "hub/sound/audio_profile.h"
 #include "modes/kelvora/data/outfit_table.h"
 #include "modes/kelvora/data/sprite_collection.h"
-#include "modes/kelvora/profile/player_profiles.h"
-#include "modes/kelvora/world/object_pool.h"
+#include "modes/kelvora/pool.h"
+#include "modes/kelvora/profile/player_profile.h"
 
 namespace Kelvora {
 

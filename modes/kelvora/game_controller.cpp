@@ -1,4 +1,4 @@
-#include "modes/kelvora/world/game_controller.h"
+#include "modes/kelvora/game_controller.h"
 
 #include "engine/render/particle_system.h"
 #include "hub/game_manager.h"
@@ -6,18 +6,18 @@
 #include "modes/kelvora/camera/camera_controller.h"
 #include "modes/kelvora/camera/intro_camera.h"
 #include "modes/kelvora/events.h"
+#include "modes/kelvora/game_manager.h"
+#include "modes/kelvora/hud/home_slots.h"
+#include "modes/kelvora/hud/ingame_panel.h"
+#include "modes/kelvora/hud/ui_manager.h"
+#include "modes/kelvora/hud/win_panel.h"
 #include "modes/kelvora/player/die_panel.h"
 #include "modes/kelvora/player/player_action.h"
 #include "modes/kelvora/player/player_animation.h"
 #include "modes/kelvora/player/player_controller.h"
 #include "modes/kelvora/player/player_hook.h"
 #include "modes/kelvora/rivals/spawn_bot_manager.h"
-#include "modes/kelvora/ui/home_slots.h"
-#include "modes/kelvora/ui/in_game_panel.h"
-#include "modes/kelvora/ui/ui_manager.h"
-#include "modes/kelvora/ui/win_panel.h"
 #include "modes/kelvora/world/check_point.h"
-#include "modes/kelvora/world/game_manager.h"
 
 namespace Kelvora {
 

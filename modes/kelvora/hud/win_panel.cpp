@@ -1,10 +1,10 @@
-#include "modes/kelvora/ui/win_panel.h"
+#include "modes/kelvora/hud/win_panel.h"
 
 #include "engine/async/tween.h"
 #include "engine/ui/panel_particles.h"
 #include "engine/ui/text.h"
-#include "modes/kelvora/world/game_controller.h"
-#include "modes/kelvora/world/game_manager.h"
+#include "modes/kelvora/game_controller.h"
+#include "modes/kelvora/game_manager.h"
 
 namespace Kelvora {
 

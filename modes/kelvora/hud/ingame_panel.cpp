@@ -1,9 +1,11 @@
-#include "modes/kelvora/ui/in_game_panel.h"
+#include "modes/kelvora/hud/ingame_panel.h"
 
 #include "engine/async/time.h"
 #include "engine/async/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "modes/kelvora/game_controller.h"
+#include "modes/kelvora/hud/ui_manager.h"
 #include "modes/kelvora/offers/admin_panel.h"
 #include "modes/kelvora/offers/cash_shop.h"
 #include "modes/kelvora/offers/finish_obby.h"
@@ -11,8 +13,6 @@
 #include "modes/kelvora/player/player_action.h"
 #include "modes/kelvora/player/player_controller.h"
 #include "modes/kelvora/player/player_hook.h"
-#include "modes/kelvora/ui/ui_manager.h"
-#include "modes/kelvora/world/game_controller.h"
 
 namespace Kelvora {
 

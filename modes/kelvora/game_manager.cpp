@@ -1,4 +1,4 @@
-#include "modes/kelvora/world/game_manager.h"
+#include "modes/kelvora/game_manager.h"
 
 #include "engine/platform/store.h"
 #include "hub/save/auto_save.h"

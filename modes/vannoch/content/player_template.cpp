@@ -1,4 +1,4 @@
-#include "modes/vannoch/content/player.h"
+#include "modes/vannoch/content/player_template.h"
 
 #include "art/characters/character.h"
 #include "art/effects/effects.h"

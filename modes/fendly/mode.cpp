@@ -1,0 +1,16 @@
+#include "modes/fendly/mode.h"
+
+#include "hub/flow/loading_panel.h"
+#include "modes/fendly/content/content.h"
+
+namespace Fendly {
+
+ModeRecord Mode() {
+    return {.id = MiniGameID::Fendly,
+            .scene = {.name = "Fendly", .index = 2, .recipe = BuildScene},
+            .loaded = &CommonLoadingPanel::FendlyLoaded,
+            .picture = BuildPicture,
+            .pictureView = PictureView()};
+}
+
+}  // namespace Fendly
