@@ -68,7 +68,8 @@ Object& Block(Object& parent, std::string name, Vec3 top, Vec3 size, const Mater
 Object& Drum(Object& parent, std::string name, Vec3 top, float diameter, float height, const Material& material,
              Options options) {
     const Vec3 size{diameter, height, diameter}, middle = Axis::Down * (height / 2);
-    const int sides = std::clamp(RoundToInt(8 + 2 * diameter), 10, 28);
+    const bool isPaint = height < 0.2f;  // on the ground, where its outline is all there is to it
+    const int sides = std::clamp(RoundToInt(8 + 2 * diameter), 10, 28) * (isPaint ? 2 : 1);
     Object& drum = parent.AddChild(std::move(name), top);
     const auto build = [&](ModelBuilder& builder) {
         builder.Add(Shapes::Cylinder(size, sides, 1, BevelFor(std::min(diameter, height))), {.at = middle});

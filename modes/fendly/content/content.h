@@ -6,6 +6,7 @@
 // The recipes of the mode. Each is in the file of its name.
 namespace Fendly {
 
+class fyIngamePanel;
 class fyUiMainManager;
 
 void BuildScene(Scene& scene);
@@ -25,6 +26,8 @@ void AddRoad(Object& map, fyGameController& controller);
 
 /// The controls, the heads-up display and the notices.
 fyUiMainManager& AddInterface(Object& root, fyGameController& controller);
+/// The advice on the display, and its arrows on the finished map.
+void AddNextStep(fyIngamePanel& hud, Object& map);
 
 /// The guard of that house.
 Template<NpcController> GuardTemplate(int house);

@@ -48,7 +48,7 @@ void AddActions(Object& parent, fyIngamePanel& hud) {
     weapon.button->onClick.Add(hud.buttonWeapon.Get(), &ButtonWeapon::ClickButtonUseWeapon);
     BindKey(weapon.button->object(), Key::F);
 
-    const auto sell = Theme::AddButton(parent, "Sell", Place::Bottom({0, 110}, {320, 140}), "", Hue::Red);
+    const auto sell = Theme::AddButton(parent, "Sell", Place::BottomRight({50, 330}, {260, 140}), "", Hue::Red);
     hud.btnSellBr = Wire(sell, hud, &fyIngamePanel::OnSellBr, Key::E);
     Theme::AddLabel(*hud.btnSellBr, "Caption", Place::TopStrip(54, {20, 10}), "Sell", 44);
     hud.txtSellPrice = Theme::AddLabel(*hud.btnSellBr, "Price", Place::BottomStrip(58, {20, 20}), "", 50, Hue::Yellow);
@@ -56,7 +56,7 @@ void AddActions(Object& parent, fyIngamePanel& hud) {
 
 void AddGauge(Object& parent, fyIngamePanel& hud) {
     Object& gauge = AddRect(parent, "Gauge");
-    const auto bar = Theme::AddBar(gauge, "Bar", Place::Bottom({0, 110}, {720, 64}), Hue::Orange);
+    const auto bar = Theme::AddBar(gauge, "Bar", Place::Bottom({0, 44}, {720, 64}), Hue::Orange);
     Object& track = AddRect(*bar.root, "Track", Place::Fill({24, 0}));
     hud.imgSpeed = gauge;
     hud.speedFill = bar.fill;
@@ -87,10 +87,6 @@ fyIngamePanel& AddHud(Object& parent) {
     AddHudOffers(hud);
     AddMenu(onFoot, hud);
     AddActions(onFoot, hud);
-    auto& advice = Theme::AddLabel(onFoot, "NextStep", Place::Bottom({0, 24}, {1000, 76}), "", 52, Hue::Yellow);
-    auto& nextStep = advice.object().Add<NextStep>();
-    nextStep.line = advice;
-    nextStep.prize = Theme::AddLabel(onFoot, "Prize", Place::Bottom({0, 100}, {1000, 84}), "", 64);
     AddGauge(root, hud);
     return hud;
 }
@@ -108,8 +104,8 @@ fyUiMainManager& AddInterface(Object& root, fyGameController& controller) {
     Theme::AddLabel(*ui.warningPanel->object().FindChild("Banner"), "Caption", Place::Fill({136, 8, 136, 20}),
                     "The guard is awake. RUN!", 58);
     ui.adbreakPanel = AddPopUp<fyAdbreakPanel>(root, "AdBreak", Layout::Order::AdBreak);
-    Theme::AddLabel(ui.warningPanel->warningText->object(), "Caption", Place::Fill(), "The guard is after you!", 60);
     ui.txtNotMoney = Shared::AddNotice(root, "NotEnoughMoney", "Not enough cash!");
+    ui.txtZibbitLost = Shared::AddNotice(root, "ZibbitLost", "The guard got it back! Don't stop running.");
     ui.txtNotEnoughSLotSpace = Shared::AddNotice(root, "NoRoom", "Your house is full! Sell a zibbit or open a slot.");
 
     Object& coins = AddRect(root, "Coins");
@@ -118,6 +114,19 @@ fyUiMainManager& AddInterface(Object& root, fyGameController& controller) {
     controller.particleImageController->particleImageDollaAttaction =
         Shared::AddCoinFlight(coins, ui.ingamePanel->monneyText->rect());
     return ui;
+}
+
+void AddNextStep(fyIngamePanel& hud, Object& map) {
+    Object& root = AddRect(hud.object(), "NextStep", Place::Bottom({0, 164}, {960, 150}));
+    auto& step = root.Add<NextStep>();
+    step.headline = Theme::AddLabel(root, "Headline", Place::TopStrip(80), "", 60);
+    step.line = Theme::AddLabel(root, "Line", Place::BottomStrip(70), "", 50, Hue::Yellow);
+    step.boxPad = map.FindChild("BoxPad");
+    step.upgradePad = map.FindChild("UpgradePad");
+
+    Object& arrows = map.AddChild("NextStepArrows");
+    step.arrows = arrows.Add<Shared::GuideArrow>();
+    step.arrows->line = AddGuideArrow(arrows, Colors::White);
 }
 
 }  // namespace Fendly

@@ -58,7 +58,6 @@ void AddHudOffers(fyIngamePanel& hud) {
     }
     AddBoost<X2GoldItem>(bar, "X2Gold", Hue::Green);
     AddBoost<X2SpeedItem>(bar, "X2Speed", Hue::Orange);
-    Rect::Of(bar).SetPlace(Place::TopRight({24, 204}, Rect::Of(bar).place().extraSize));
 }
 
 }  // namespace Fendly

@@ -8,7 +8,6 @@
 #include "modes/fendly/content/layout.h"
 #include "modes/fendly/progress/upgrade_speed.h"
 #include "modes/fendly/world/map_manager.h"
-#include "modes/fendly/world/signs.h"
 #include "modes/fendly/world/slot_ads.h"
 
 namespace Fendly {
@@ -53,15 +52,13 @@ House& AddHouse(Object& parent, int id) {
     for (const auto& slot : parts.slots) {
         house.allSLot.emplace_back(MakeSlot(slot, static_cast<int>(house.allSLot.size()), isPlayers));
     }
-    Level::Zone(root, "Doorway", {0, 0, HouseParts::Depth / 2 - 1}, {HouseParts::Width, 5, 3})
+    Level::Zone(root, "Doorway", {0, 0, HouseParts::Depth / 2 - 1},
+                {HouseParts::Width, HouseParts::FloorCount * HouseParts::FloorHeight, 3})
         .SetTag(isPlayers ? Tags::PlayerHouse : Tags::BotHouse);
     if (!isPlayers) {
         root.Add<AIHouseGenerator>().houseController = house;
         return house;
     }
-    // So that a player who has just sold one to make room need not go out and come in again.
-    Level::Zone(root, "Aisle", {}, {3, HouseParts::FloorCount * HouseParts::FloorHeight, HouseParts::Depth - 8})
-        .SetTag(Tags::PlayerHouse);
     const Vec3 plate = parts.nameplate->transform().localPosition();
     parts.nameplate->SetText("YOUR HOUSE");
     house.currentMultiple = Level::Label(root, "Multiple", plate + Vec3{-1, 1.9f, 0}, "", 1.5f, Hue::Yellow);
@@ -77,15 +74,16 @@ void AddSlotRing(Object& parent) {
     ads.txtAds = Level::Label(*pad.root, "Videos", {0, 1.5f, 0}, "", 0.7f);
 }
 
-/// One of the two large pads, under a turning "Display" and two lines that can be read from anywhere in the plaza.
+/// One of the two large pads, under a turning "Display" and "Signs" that can be read from anywhere in the plaza.
 Object& AddStation(Object& parent, std::string name, Vec3 position, Color color, std::string_view title,
                    std::string_view hint) {
     Object& root = *Level::Pad(parent, std::move(name), position, {.color = color, .diameter = 6}).root;
     Level::Drum(root, "Glow", {0, 1.3f, 0}, 5.8f, 1.2f, {.color = color.WithAlpha(0.4f), .unlit = true},
                 {.isStatic = false, .solid = false, .castsShadow = false});
     Level::Hover(root.AddChild("Display", {0, 2.1f, 0}), 50, 0.25f);
-    Level::Label(root, "Title", {0, 7, 0}, title, 1.35f, color.Lighter(0.3f)).cullDistance = 90;
-    Level::Label(root, "Hint", {0, 5.6f, 0}, hint, 0.85f);
+    Object& signs = root.AddChild("Signs");
+    Level::Label(signs, "Title", {0, 7, 0}, title, 1.35f, color.Lighter(0.3f)).cullDistance = 90;
+    Level::Label(signs, "Hint", {0, 5.6f, 0}, hint, 0.85f);
     AddEffect(root, "sparkle");
     return root;
 }
@@ -93,17 +91,13 @@ Object& AddStation(Object& parent, std::string name, Vec3 position, Color color,
 void AddBoxPad(Object& parent) {
     Object& pad = AddStation(parent, "BoxPad", BoxPad, Hue::Yellow, "RIDE THE BOX", "Get caught, win a zibbit!");
     AddItem(*pad.FindChild("Display"), "Box").SetLocalScale(1.6f);
-    auto& arrows = AddGuideArrow(parent.AddChild("FirstRideArrows"), Colors::White);
-    const Vec3 lift = Axis::Up * 0.2f, start = Flat(Spawn.position);
-    arrows.points = {MoveTowards(start, BoxPad, 1.5f) + lift, MoveTowards(BoxPad, start, 3) + lift};
-    arrows.EditMaterial().textureScale = {Distance(arrows.points[0], arrows.points[1]) * GuideArrowsPerMetre, 1};
-    pad.SetTag(Tags::Box).Add<FirstRideHint>().arrows = arrows.object();
+    pad.SetTag(Tags::Box);
 }
 
 void AddUpgradePad(Object& parent) {
     Object& pad = AddStation(parent, "UpgradePad", UpgradePad, Hue::Green, "SPEED UP", "Reach rarer zibbits!");
     Level::Prop(*pad.FindChild("Display"), "bolt", {});
-    pad.Add<fyShowUpgradePanel>();
+    pad.Add<fyShowUpgradePanel>().signs = pad.FindChild("Signs");
 }
 
 template <class Zone>

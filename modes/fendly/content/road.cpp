@@ -16,6 +16,15 @@ using namespace Layout;
 
 constexpr Vec2 LodgeSize{20, 24};  // metres inside: along the road, and away from it
 
+/// Metres by which a wake zone lies past its door. A catch is then made at the door or beyond it, so that the camera,
+/// which trails the guard on the plaza's side, comes in through the doorway and not through the wall.
+constexpr float WakeZoneShift = 13;
+
+/// The sign of a guard house's local X that points back to the plaza.
+constexpr float TowardsPlaza(int id) {
+    return id % 2 ? -1 : 1;
+}
+
 void AddLodge(Object& root, int id, const Land& land) {
     constexpr int Grandeur[GuardHouseCount] = {0, 0, 1, 1, 1, 2, 1, 2, 2, 2, 2, 3, 3, 3, 3};
     const Level::LodgeLook look{.wall = land.houseWalls.at(id % Land::HouseCount),
@@ -27,11 +36,12 @@ void AddLodge(Object& root, int id, const Land& land) {
     Level::Lodge(root, "Lodge", {0, 0, -LodgeSize.y / 2}, 0, look);
     Level::Block(root, "Doormat", {0, 0.04f, 2.6f}, {look.doorWidth, 0.1f, 5.2f}, land.paving,
                  {.solid = false, .castsShadow = false});
-    Level::Prop(root, "bed", {-6.5f, 0, 4.5f - LodgeSize.y}, {.scale = 1.2f, .color = look.roof});
-    Level::Prop(root, "chest", {6.5f, 0, 2.5f - LodgeSize.y}, {.yaw = -20, .scale = 1 + 0.25f * Grandeur[id]});
+    const float towardsPlaza = TowardsPlaza(id);
+    Level::Prop(root, "bed", {-2.5f * towardsPlaza, 0, 4.5f - LodgeSize.y}, {.scale = 1.2f, .color = look.roof});
+    Level::Prop(root, "chest", {6.5f * towardsPlaza, 0, 2.5f - LodgeSize.y},
+                {.yaw = -20 * towardsPlaza, .scale = 1 + 0.25f * Grandeur[id]});
 
     // It hangs out over the verge, square to the road, so that a rider reads it well before the door.
-    const float towardsPlaza = id % 2 ? -1 : 1;
     Object& board = root.AddChild("Signboard", {towardsPlaza * 14.5f, 0, 0.5f}, Yaw(90 * towardsPlaza));
     auto& sign = board.Add<GuardSign>();
     sign.houseId = id;
@@ -56,12 +66,14 @@ HouseNpc& AddGuardHouse(Object& road, int id, const Land& land) {
     auto& house = root.Add<HouseNpc>();
     house.idHouse = id;
     // The guard starts a chase from the very back, as the player crosses the doorstep: that is the player's lead.
-    house.pointHouse = root.AddChild("Post", {-3, 0, 2.5f - LodgeSize.y});  // by the bed, clear of the draw
+    house.pointHouse =
+        root.AddChild("Post", {-7.5f * TowardsPlaza(id), 0, 2.5f - LodgeSize.y});  // by the bed, clear of the draw
     house.pointPlacePlayer = root.AddChild("DrawPlace", {0, 0.1f, -8});
     house.placeBot = root.AddChild("BotPlace", {5, 0, -4});
     house.npcHome =
         Level::Zone(root, "HomeZone", {0, 0, -LodgeSize.y / 2}, {LodgeSize.x, 10, LodgeSize.y}).Add<NpcHomeTrigger>();
-    house.npcZone = Level::Zone(root, "WakeZone", {0, 0, RoadHalfWidth}, {GuardHouseSpacing - 2, 12, 2 * RoadHalfWidth})
+    house.npcZone = Level::Zone(root, "WakeZone", {-WakeZoneShift * TowardsPlaza(id), 0, RoadHalfWidth},
+                                {GuardHouseSpacing - 2, 12, 2 * RoadHalfWidth})
                         .Add<NpcZoneTrigger>();
     AddLodge(root, id, land);
     AddWalls(road, id, land);

@@ -8,6 +8,7 @@
 #include "modes/fendly/content/layout.h"
 #include "modes/fendly/content/offers.h"
 #include "modes/fendly/game_manager.h"
+#include "modes/fendly/hud/ui_manager.h"
 #include "modes/fendly/player/player_controller.h"
 
 namespace Fendly {
@@ -56,7 +57,7 @@ void BuildScene(Scene& scene) {
     using namespace Layout;
     AddManager(scene);
     auto& controller = AddController(scene);
-    AddInterface(scene.Add("Interface"), controller);
+    auto& ui = AddInterface(scene.Add("Interface"), controller);
     controller._CameraController = AddCameraRig(scene.Add("CameraRig"));
 
     Object& map = scene.Add("Map");
@@ -64,6 +65,7 @@ void BuildScene(Scene& scene) {
     AddPlaza(map, controller);
     AddRoad(map, controller);
     AddMapOffers(map, controller);
+    AddNextStep(*ui.ingamePanel, map);
     map.Add<NavSurface>().settings = {
         .layers = LayerMask::Of(Art::Layers::Ground, Art::Layers::Barrier),
         .bounds = Bounds{{-PlazaHalfWidth, -1, -PlazaDepth}, {PlazaHalfWidth, 4, RoadLength}}};

@@ -140,7 +140,11 @@ void fyIngamePanel::HideSellBtn() {
 }
 
 void fyIngamePanel::OnSellBr() {
-    if (currentSellSlot) currentSellSlot->OnSellZibbit();
+    if (currentSellSlot) {
+        currentSellSlot->OnSellZibbit();
+        // One who sells to make room is past the doorway already.
+        Controller().playerController->playerAction->PutZibbitToPlayerHouse();
+    }
     HideSellBtn();
 }
 

@@ -4,40 +4,87 @@
 #include "modes/fendly/game_controller.h"
 #include "modes/fendly/game_manager.h"
 #include "modes/fendly/player/player_controller.h"
+#include "modes/fendly/rivals/guard.h"
 #include "modes/fendly/world/map_manager.h"
 
 namespace Fendly {
 namespace {
 
-std::string_view Advice(const fyPlayerController& player, const fyPlayerProfile& profile) {
-    if (player.isTransformed) return "Sneak out and RUN HOME!";
-    if (player.curZibbit) {
-        const auto room = Controller().mapManager->GetPlayerHouse()->GetEmptySlot();
-        return room ? "Carry it into your house!" : "Sell a zibbit at home to make room!";
-    }
-    const auto* firstUpgrade = Tables().SpeedRow(2);
-    if (profile.speedLevel > 1 || profile.Rebirth > 1 || !firstUpgrade) return {};
-    if (profile.Cash >= firstUpgrade->Price) return "Buy speed on the green pad!";
-    const bool isEarning = profile.GetSlotZibbitType(0) != fyPlayerProfile::NoZibbit;
-    if (isEarning && profile.TotalMonneyEarn == 0) return "Step on your zibbit's green plate to collect!";
-    return isEarning ? "Ride again for more zibbits!" : "Step on the yellow pad to ride!";
+bool IsBeginner() {
+    return Profile().speedLevel == 1 && Profile().Rebirth == 1;
 }
 
-std::string Prize(const fyPlayerController& player) {
-    if (!player.isTransformed || !player.curZibbit) return {};
-    const RawFyZibbit& row = *player.curZibbit->data;
-    return fmt::format("{}  <color=#8CEB74>${}/s</color>", row.Name, ToReadableString(row.Money));
+House& Home() {
+    return *Controller().mapManager->GetPlayerHouse();
+}
+
+const RawNpc* Captor() {
+    for (const auto& house : Controller().houseNpcManager->allHouseNpcs) {
+        if (house->curNpc->isHoldingPlayer) return Tables().GuardRow(house->idHouse);
+    }
+    return nullptr;
 }
 
 }  // namespace
 
 void NextStep::OnUpdate() {
-    const std::string_view advice = Advice(*Controller().playerController, Profile());
-    if (advice == line->text()) return;
-    line->SetText(advice);
-    prize->SetText(Prize(*Controller().playerController));
+    const Advice advice = Advise();
+    arrows->player = Controller().playerController->transform();
+    arrows->target = advice.place;
+    if (advice.line == line->text()) return;
+    headline->SetText(advice.headline);
+    line->SetText(advice.line);
     CompleteTweens(transform());
     PunchScale(transform(), Vec3(0.2f), 0.4f);
+}
+
+void NextStep::OnDisable() {
+    if (arrows) arrows->target = nullptr;  // they are gone already when the scene ends
+}
+
+NextStep::Advice NextStep::Advise() const {
+    const fyPlayerController& player = *Controller().playerController;
+    if (player.playerAction->IsBoxMoving()) {
+        return {.line = IsBeginner() ? "Get caught to win a zibbit!" : "Keep tapping to ride farther!"};
+    }
+    if (player.IsCaughtByNpc()) return AdviseCaught();
+    if (!player.curZibbit) return IsBeginner() ? AdviseBeginner() : Advice{};
+    if (player.isTransformed) {
+        const RawFyZibbit& prize = *player.curZibbit->data;
+        return {.headline = fmt::format("{}  <color=#8CEB74>${}/s</color>", prize.Name, ToReadableString(prize.Money)),
+                .line = "Sneak out and RUN HOME!"};
+    }
+    if (!Home().GetEmptySlot()) return {.line = "Sell one at home to make room!"};
+    return {.line = "Carry it into your house!", .place = IsBeginner() ? Home().pointArrow : nullptr};
+}
+
+NextStep::Advice NextStep::AdviseCaught() {
+    const RawNpc* guard = Captor();
+    if (!guard) return {};
+    Advice advice{.headline = fmt::format("Caught by {}!", guard->Name), .line = "What will you win?"};
+    if (guard->EnenmySpeed <= Profile().SpeedPlus) {
+        advice.line = "Keep tapping to get past next time!";
+    } else if (!IsBeginner() && guard->EnenmySpeed <= Tables().rawFySpeedPlayers.back().SpeedPlus) {
+        advice.line = fmt::format("Reach speed {} to get past!", guard->EnenmySpeed);
+    }
+    return advice;
+}
+
+NextStep::Advice NextStep::AdviseBeginner() const {
+    const double missing = Tables().SpeedRow(2)->Price - Profile().Cash;
+    if (missing <= 0) return {.line = "Buy speed on the green pad!", .place = upgradePad};
+
+    Ref<Slot> richest;
+    double waiting = 0;
+    for (const auto& slot : Home().allSLot) {
+        if (slot->curBr && (!richest || slot->money > richest->money)) richest = slot;
+        waiting += slot->money;
+    }
+    if (!richest) return {.line = "Step on the yellow pad to ride!", .place = boxPad};
+    if (Profile().TotalMonneyEarn == 0 || waiting >= missing) {
+        return {.line = "Collect cash on the green plate!", .place = richest->pointEffec};
+    }
+    return {.line = "Ride again for more zibbits!", .place = boxPad};
 }
 
 }  // namespace Fendly

@@ -1,19 +1,34 @@
 #pragma once
 
-#include "engine/ui/text.h"
 #include "modes/fendly/fendly.h"
+#include "modes/shared/guide/guide_arrow.h"
+
+namespace Engine {
+class Text;
+}
 
 namespace Fendly {
 
-/// A line at the foot of the screen that says what to do now: always on the way home with a zibbit, and for a new
-/// player until the first speed level is bought.
+/// Two lines that say what is going on and what to do about it: all through a ride and the way home, and for a new
+/// player also in between, with arrows on the ground, until the first speed level is bought.
 class NextStep : public Component {
 public:
-    Ref<Text> line;
-    Ref<Text> prize;  // above it: what is at stake in an escape
+    Ref<Text> headline, line;
+    Ref<Shared::GuideArrow> arrows;
+    Ref<Transform> boxPad, upgradePad;
 
 private:
+    struct Advice {
+        std::string headline;
+        std::string line;
+        Ref<Transform> place;  // where the arrows lead
+    };
+
     void OnUpdate() override;
+    void OnDisable() override;
+    Advice Advise() const;
+    static Advice AdviseCaught();
+    Advice AdviseBeginner() const;
 };
 
 }  // namespace Fendly

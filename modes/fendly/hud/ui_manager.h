@@ -23,6 +23,7 @@ public:
     Ref<fyRebirthPanel> rebirthPanel;
     Ref<Shared::Notice> txtNotEnoughSLotSpace;
     Ref<Shared::Notice> txtNotMoney;
+    Ref<Shared::Notice> txtZibbitLost;
     Ref<Lunvik::WarningPanel> warningPanel;
     Ref<fyAdbreakPanel> adbreakPanel;
 

@@ -154,6 +154,7 @@ void fyPlayerAction::AttackedByBoss() {
     if (!playerController->isTransformed) return;
     playerController->isDie = true;
     Controller().RespawnPlayer();
+    Ui().txtZibbitLost->Show();
     TrackingManager::TrackEvent(TrackingEventLucky::DIE_COUNT, TrackingParameterLucky::COUNT, "");
 }
 

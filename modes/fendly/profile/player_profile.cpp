@@ -45,6 +45,10 @@ bool IsGranted(const std::vector<RawX2Offer>& offer) {
     return !offer.empty() && offer.front().UnlockType == UnlockType::Granted;
 }
 
+int SavedVideos(std::string_view key, const std::vector<RawX2Offer>& offer) {
+    return Saved::Int(key, 0, 0, offer.empty() ? 0 : offer.front().Ads);
+}
+
 int SavedLevel(std::string_view key, std::size_t levelCount) {
     return Saved::Int(key, 1, 1, std::max(1, static_cast<int>(levelCount)));
 }
@@ -72,8 +76,8 @@ void fyPlayerProfile::Load() {
     latestZibbit = Store::GetInt(Pref::LATEST_ZIBBTIT);
     isBoughtX2Speed = Saved::Flag(Pref::X2Speed) || IsGranted(tables.rawX2Speeds);
     isBoughtX2Gold = Saved::Flag(Pref::X2Gold) || IsGranted(tables.rawX2Golds);
-    adsWatchedX2Speed = Saved::Count(Pref::AdsWatchedX2SPeed);
-    adsWatchedX2Gold = Saved::Count(Pref::AdsWatchedX2Gold);
+    adsWatchedX2Speed = SavedVideos(Pref::AdsWatchedX2SPeed, tables.rawX2Speeds);
+    adsWatchedX2Gold = SavedVideos(Pref::AdsWatchedX2Gold, tables.rawX2Golds);
     hasNewZibbit = Saved::Flag(Pref::HasNewZibbit);
     TotalMonneyEarn = Saved::Amount(Pref::TotalMonneyEarn);
     TotalSpeedEarn = Saved::Count(Pref::TotalSpeedEarn);

@@ -116,12 +116,14 @@ void fyShowUpgradePanel::OnTriggerEnter(Collider& other) {
     Ui().CheckSpawnUpgradeSpeedPanel();
     Ui().upgradeSpeedPanel->SetInfo();
     Hud().Hide();
+    signs->SetActive(false);
 }
 
 void fyShowUpgradePanel::OnTriggerExit(Collider& other) {
     if (!other.HasTag(Tags::Player)) return;
     Ui().CheckSpawnUpgradeSpeedPanel();
     Ui().upgradeSpeedPanel->Close();
+    signs->SetActive(true);
 }
 
 }  // namespace Fendly

@@ -48,6 +48,9 @@ private:
 
 /// The upgrade pad.
 class fyShowUpgradePanel : public Component {
+public:
+    Ref<Object> signs;  // lettered for the far end of the plaza, so hidden from a player who stands under them
+
 private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;

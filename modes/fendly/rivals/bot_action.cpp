@@ -85,7 +85,6 @@ void fyBotAction::TakePrize(const HouseNpc& house) {
 void fyBotAction::PutZibbitToBotHouse() {
     const auto slot = controller->botHouse->GetEmptySlot();
     if (!slot) return Log::Warning("The house of {} is full", txtName->text());
-    slot->object().SetActive(true);  // a rival's empty slots are hidden
     slot->SpawnZibbit(static_cast<int>(controller->curZibbit->type));
     ReturnToPool(std::exchange(controller->curZibbit, nullptr)->object());
     Show(Look::Self);

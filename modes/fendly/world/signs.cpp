@@ -1,6 +1,5 @@
 #include "modes/fendly/world/signs.h"
 
-#include "engine/physics/collider.h"
 #include "modes/fendly/game_manager.h"
 
 namespace Fendly {
@@ -24,14 +23,6 @@ void GuardSign::Refresh() {
     if (!guard) return;
     const auto color = Profile().SpeedPlus < guard->EnenmySpeed ? "#FF8088" : "#8CEB74";
     lettering->SetText(fmt::format("{}\n<color={}>Speed {}</color>", guard->Name, color, guard->EnenmySpeed));
-}
-
-void FirstRideHint::OnStart() {
-    arrows->SetActive(Profile().zibbitUnlock.DistinctCount() == 0);
-}
-
-void FirstRideHint::OnTriggerEnter(Collider& other) {
-    if (other.HasTag(Tags::Player)) arrows->SetActive(false);
 }
 
 }  // namespace Fendly

@@ -18,14 +18,4 @@ private:
     void Refresh();
 };
 
-/// On the box pad. Arrows lead a player who has never brought a zibbit home to it, until they step on it.
-class FirstRideHint : public Component {
-public:
-    Ref<Object> arrows;
-
-private:
-    void OnStart() override;
-    void OnTriggerEnter(Collider& other) override;
-};
-
 }  // namespace Fendly

@@ -133,5 +133,52 @@ TEST_F(RiderTest, KnockBacksDoNotStackAndARideEndsOne) {
     EXPECT_NEAR(Place().x, 0, 0.01f);
 }
 
+TEST_F(RiderTest, TheShopViewAndTheFocusCameraTakeOverAndHandBack) {
+    fyCameraController& rig = *Controller()._CameraController;
+    RunSeconds(1);
+    const Vec3 rest = rig._MainCamera->transform().position();
+    const auto expectView = [](Ref<Camera> camera, Vec3 place, bool hasStick) {
+        ASSERT_EQ(Camera::Main(), camera);
+        EXPECT_LT(Distance(camera->transform().position(), place), 0.05f);
+        EXPECT_EQ(Ui().joystickMove->object().IsActive(), hasStick);
+    };
+    const Vec3 viewpoint = Yard + Vec3{6, 3, 6};
+    rig._ShopCamera = NewObject("ShopCamera", viewpoint).Add<Camera>();
+    rig._ShopCamera->SetEnabled(false);
+
+    rig.SwitchFirstPersionCamera({});
+    RunSeconds(0.4f);
+    expectView(rig._ShopCamera, viewpoint, false);
+    rig.Run(rig.SmoothTransitionToThirdPerson());
+    RunSeconds(0.4f);
+    expectView(rig._MainCamera, rest, true);
+
+    Ref<FocusCamera> focus;
+    Build([&] {
+        focus = NewObject("Focus").Add<FocusCamera>();
+        focus->focusCamera = focus->object().Add<Camera>();
+    });
+    focus->main = rig._MainCamera;
+    focus->target = rig._ShopCamera->transform();
+    focus->lockAt = player->transform();
+    focus->SetFocus();
+    RunSeconds(0.6f);
+    expectView(focus->focusCamera, viewpoint, false);
+    focus->SetOutFocus();
+    RunSeconds(0.6f);
+    expectView(rig._MainCamera, rest, true);
+}
+
+TEST_F(RiderTest, AnEarthquakeRollsTheCameraUntilItIsStopped) {
+    fyCameraController& rig = *Controller()._CameraController;
+    const auto tilt = [&] { return std::abs(rig._MainCamera->transform().right().y); };
+    rig._ShakeCamera->StartEarthquake();
+    RunSeconds(0.1f);
+    EXPECT_GT(tilt(), 0.02f);
+    rig._ShakeCamera->StopEarthquake();
+    RunFrames(2);
+    EXPECT_LT(tilt(), 0.001f);
+}
+
 }  // namespace
 }  // namespace Fendly

@@ -24,6 +24,7 @@ protected:
 class GuardTest : public FendlySceneTest {
 protected:
     GuardTest() {
+        Store::SetInt("Fy_H_R_E_Reward", 1);  // or the free zibbit would turn up in a count of those drawn
         Open(Mode());
         for (const auto& bot : Bots()) bot->object().SetActive(false);
         RunSeconds(3);
