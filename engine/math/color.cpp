@@ -8,19 +8,12 @@
 namespace Engine {
 namespace {
 
+/// Markup uses these, so red and green are light enough to be read inside a dark outline.
 constexpr std::pair<std::string_view, Color> NamedColors[] = {
-    {"white", Colors::White},
-    {"black", Colors::Black},
-    {"gray", Colors::Gray},
-    {"grey", Colors::Gray},
-    {"red", Colors::Red},
-    {"green", Colors::Green},
-    {"blue", Colors::Blue},
-    {"yellow", Colors::Yellow},
-    {"cyan", Colors::Cyan},
-    {"magenta", Colors::Magenta},
-    {"orange", Color::Hex(0xff9500)},
-    {"purple", Color::Hex(0xa64dff)},
+    {"white", Colors::White},     {"black", Colors::Black},         {"gray", Colors::Gray},
+    {"grey", Colors::Gray},       {"red", Color::Hex(0xff6f66)},    {"green", Color::Hex(0x86ff66)},
+    {"blue", Colors::Blue},       {"yellow", Colors::Yellow},       {"cyan", Colors::Cyan},
+    {"magenta", Colors::Magenta}, {"orange", Color::Hex(0xff9500)}, {"purple", Color::Hex(0xa64dff)},
 };
 
 }  // namespace

@@ -61,6 +61,15 @@ LoadingBar AddLoadingBar(Object& screen);
 /// A small notice in the bottom left corner, which no screen uses. Only its icon, the returned button, stops a finger.
 Button& AddOfflineNotice(Object& parent);
 
+class CommonButtonSetting;
+class VideoProgressPanel;
+
+/// That line of a settings window, from 0: an icon, a name and a switch.
+CommonButtonSetting& AddSwitchRow(Object& body, int line, const char* name, const char* icon, Callback<> onTap = {});
+
+/// Builds its window and wires its buttons.
+void DressVideoProgress(VideoProgressPanel& panel);
+
 // One for each panel of the hub scene.
 SelectModePanel& AddModeList(Object& parent);
 CommonLoadingPanel& AddLoadingPanel(Object& parent);

@@ -35,10 +35,9 @@ ChooseCharacterPanel& AddCharacterChoice(Object& parent) {
     return panel;
 }
 
-CommonUpgradeBasePanel& AddVideoProgress(Object& parent) {
-    auto& panel = AddPopUp<CommonUpgradeBasePanel>(parent, "VideoProgressPanel", Order::VideoProgress);
+void DressVideoProgress(VideoProgressPanel& panel) {
     const auto window = Theme::AddWindow(panel.object(), "Unlock", {900, 920}, Hue::Purple, Icon("gift"));
-    window.close->onClick.Add(&panel, &CommonUpgradeBasePanel::Close);
+    window.close->onClick.Add(&panel, &VideoProgressPanel::Close);
     BindKey(window.close->object(), Key::Escape);
 
     Object& body = *window.body;
@@ -55,11 +54,16 @@ CommonUpgradeBasePanel& AddVideoProgress(Object& parent) {
     const Place foot = Place::Bottom({0, 20}, {500, 130});
     const auto watch = Theme::AddVideoButton(body, "WatchVideo", foot, " ");
     const auto claim = Theme::AddButton(body, "Claim", foot, "Claim", Hue::Green, Icon("gift"));
-    watch.button->onClick.Add(&panel, &CommonUpgradeBasePanel::OnClickWatchAd);
-    claim.button->onClick.Add(&panel, &CommonUpgradeBasePanel::OnClickClaim);
+    watch.button->onClick.Add(&panel, &VideoProgressPanel::OnClickWatchAd);
+    claim.button->onClick.Add(&panel, &VideoProgressPanel::OnClickClaim);
     panel.adButton = watch.button->object();
     panel.adText = watch.label;
     panel.claimButton = claim.button->object();
+}
+
+CommonUpgradeBasePanel& AddVideoProgress(Object& parent) {
+    auto& panel = AddPopUp<CommonUpgradeBasePanel>(parent, "VideoProgressPanel", Order::VideoProgress);
+    DressVideoProgress(panel);
     return panel;
 }
 

@@ -4,17 +4,14 @@
 #include "hub/panels/button_setting.h"
 
 namespace Common {
-namespace {
 
 CommonButtonSetting& AddSwitchRow(Object& body, int line, const char* name, const char* icon, Callback<> onTap) {
     const Place place = Place::TopStrip(130, {16, 24 + 146.0f * line});
     Object& row = *Theme::AddRow(body, fmt::format("{}Row", name), place, name, Icon(icon)).root;
     auto& setting = AddSwitch(row, name, Place::Right({24, 0}, {210, 96}));
-    setting.object().Get<Button>().onClick.Add(std::move(onTap));
+    if (onTap) setting.object().Get<Button>().onClick.Add(std::move(onTap));
     return setting;
 }
-
-}  // namespace
 
 CommonButtonSetting& AddSwitch(Object& parent, std::string name, const Place& place) {
     const auto toggle = Theme::AddToggle(parent, std::move(name), place);

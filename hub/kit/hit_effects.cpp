@@ -6,14 +6,13 @@ namespace {
 struct Combo {
     EffectType hit;
     EffectType explosion;
-    float delay;  // seconds
 };
 
 constexpr Combo Combos[] = {
-    {EffectType::FreezeHit, EffectType::FreezeExplosive, 0.1f},
-    {EffectType::RootHit, EffectType::RootExplosive, 0.1f},
-    {EffectType::EnergyPull, EffectType::EnergyExplosive, 0.1f},
-    {EffectType::BlackHolePull, EffectType::BlackHoleExplosive, 4},
+    {EffectType::FreezeHit, EffectType::FreezeExplosive},
+    {EffectType::RootHit, EffectType::RootExplosive},
+    {EffectType::EnergyPull, EffectType::EnergyExplosive},
+    {EffectType::BlackHolePull, EffectType::BlackHoleExplosive},
 };
 
 }  // namespace
@@ -34,7 +33,8 @@ void PlayerEffectController::HandleEffectCombo(EffectType effect) {
     if (combo == std::end(Combos)) {
         pool->InstantiateEffect(effect, position, transform());
     } else {
-        pool->SpawnEffectSequence(effect, combo->explosion, position, combo->delay, transform());
+        const float delay = effect == EffectType::BlackHolePull ? blackHoleDelay : burstDelay;
+        pool->SpawnEffectSequence(effect, combo->explosion, position, delay, transform());
     }
 }
 

@@ -21,7 +21,9 @@ protected:
 /// Shows on a character what it was hit by.
 class PlayerEffectController : public Component {
 public:
-    Ref<IEffectPool> pool;  // unless set, the one in the loaded scenes
+    Ref<IEffectPool> pool;     // unless set, the one in the loaded scenes
+    float burstDelay = 0.1f;   // real seconds from a hit to its explosion
+    float blackHoleDelay = 4;  // the same for a black hole
 
     void HandleEffectCombo(EffectType effect);
 };

@@ -20,6 +20,11 @@ public:
 
     void UpdateUIState(int watched, int total);
 
+    // The buttons.
+    virtual void OnClickWatchAd() = 0;
+    virtual void OnClickClaim() = 0;
+    virtual void Close() = 0;
+
 protected:
     void ShowProgress(const FinishWatchingAd& progress);
 
@@ -30,9 +35,9 @@ protected:
 /// The hub's, for every mode. It leaves counting and claiming to a reward handler, and listens while it is hidden.
 class CommonUpgradeBasePanel : public VideoProgressPanel {
 public:
-    void OnClickWatchAd();
-    void OnClickClaim();
-    void Close();
+    void OnClickWatchAd() override;
+    void OnClickClaim() override;
+    void Close() override;
 
 private:
     void OnWake() override;

@@ -2,6 +2,9 @@
 
 #include "modes/vannoch/game_controller.h"
 #include "modes/vannoch/game_manager.h"
+#include "modes/vannoch/offers/map_offers.h"
+#include "modes/vannoch/player/coil_controller.h"
+#include "modes/vannoch/player/melee_weapon.h"
 #include "modes/vannoch/player/player.h"
 #include "modes/vannoch/world/waves/tsunami_controller.h"
 #include "modes/vannoch/world/zibbits/zibbit_controller.h"
@@ -36,6 +39,26 @@ Ref<TsunamiController> Vh_pool::InstantiateEnemyController(EnemyType type, Vec3 
 
 void Vh_pool::DestroyEnemyTsunami(Ref<TsunamiController> wave) {
     Shared::ReturnToPool(wave);
+}
+
+Ref<Vh_MeleeWeapon> Vh_pool::InstantiateMeleeWeapon(SlapType type, Ref<Transform> holder) {
+    return MeleeWeapons.TakeInto(type, holder);
+}
+
+Ref<Coil> Vh_pool::InstantiateCoil(CoilType type, Ref<Transform> holder) {
+    return coils.TakeInto(type, holder);
+}
+
+void Vh_pool::DestroyMeleeWeapon(Ref<Vh_MeleeWeapon> weapon) {
+    Shared::ReturnToPool(weapon);
+}
+
+void Vh_pool::DestroyCoil(Ref<Coil> coil) {
+    Shared::ReturnToPool(coil);
+}
+
+Ref<SkinRewardOnMap> Vh_pool::InstantiateCharacter(CharacterType type, Vec3 position, Quat rotation) {
+    return CharacterSpawns.Take(type, position, rotation, Level().SkinRewardHolder);
 }
 
 Ref<Object> Vh_pool::InstantiateEffect(EffectType type, Vec3 position, Ref<Transform> parent) {

@@ -25,7 +25,7 @@ public:
     Shared::TemplatePool<EnemyType, TsunamiController> TsunamiControllers;
     Shared::TemplatePool<CharacterType, Player> Players;
     Shared::TemplatePool<SlapType, Vh_MeleeWeapon> MeleeWeapons;
-    Shared::TemplatePool<CoilType, Coil> Coils;
+    Shared::TemplatePool<CoilType, Coil> coils;
     Shared::TemplatePool<EffectType, Component> effects;
     Shared::TemplatePool<ZibbitType, ZibBitController> ZibbitMonsters;
     Template<Vh_RebirthPanel> rebirthPanel;
@@ -44,6 +44,15 @@ public:
 
     Ref<TsunamiController> InstantiateEnemyController(EnemyType type, Vec3 position);
     void DestroyEnemyTsunami(Ref<TsunamiController> wave);
+
+    /// Both sit right on their holder.
+    Ref<Vh_MeleeWeapon> InstantiateMeleeWeapon(SlapType type, Ref<Transform> holder);
+    Ref<Coil> InstantiateCoil(CoilType type, Ref<Transform> holder);
+    void DestroyMeleeWeapon(Ref<Vh_MeleeWeapon> weapon);
+    void DestroyCoil(Ref<Coil> coil);
+
+    /// The pad that offers that outfit.
+    Ref<SkinRewardOnMap> InstantiateCharacter(CharacterType type, Vec3 position, Quat rotation);
 
     Ref<Object> InstantiateEffect(EffectType type, Vec3 position, Ref<Transform> parent) override;
 };

@@ -28,6 +28,7 @@ protected:
     explicit MapOffer(Common::SharedItem item) : item(item) {}
 
     void OnWake() override;
+    void OnTriggerEnter(Collider& other) override;
 
     bool keepsRingFull = false;  // until the player steps off
 
@@ -36,7 +37,6 @@ private:
     virtual void OnWatchVideoSuccess() = 0;
 
     void OnStart() override { SetInfo(); }
-    void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
     Task EnableProgressRoutine();
     void OnProgressComplete();

@@ -41,14 +41,14 @@ Object& Wire(Vh_IngamePanel& hud, const Theme::ButtonParts& parts, Handler handl
 void AddMenu(Vh_IngamePanel& hud) {
     const auto add = [&](int row, const char* name, const char* icon, Color color, Handler handler,
                          Key key) -> Object& {
-        const Place place = Place::TopLeft({36, 236 + 146.0f * row}, {132, 132});
+        const Place place = Place::TopLeft({36, 236 + 156.0f * row}, {132, 132});
         return Wire(hud, Theme::AddMenuButton(hud.object(), name, place, Icon(icon), name, color), handler, key);
     };
     Object& rebirth = add(0, "Rebirth", "rebirth", Hue::Pink, &Vh_IngamePanel::RebirthClick, Key::R);
     hud.redNotiRebirth = Theme::AddBadge(rebirth, "!").object().parent();
     Object& index = add(1, "Index", "book", Hue::Blue, &Vh_IngamePanel::ShowIndexPanel, Key::B);
-    hud.collectionTxt =
-        Theme::AddLabel(index, "Collected", Place::Left({142, 0}, {170, 44}), "", 34, Colors::White, Align::Left);
+    auto& count = Theme::AddSurface(index, "Count", Place::Top({0, -14}, {124, 38}), Surface::Pill, Hue::Ink);
+    hud.collectionTxt = Theme::AddLabel(count.object(), "Collected", Place::Fill({8, 0}), "", 28);
     add(2, "Skins", "skin", Hue::Orange, &Vh_IngamePanel::ShowSkinShop, Key::K);
 }
 
@@ -121,8 +121,9 @@ void AddInterface(Object& root, Vh_GameController& level) {
 
     ui.adbrekPanel = AddPopUp<Vh_AdbreakPanel>(root, "AdBreak", UiOrder::Window);
 
+    constexpr float AboveTheShop = 450;  // units
     Object& notices = AddWidget<Canvas>(root, "Notices", {}, UiOrder::Notices).object();
-    ui.txtNotMoney = Shared::AddNotice(notices, "NoMoney", "Not enough cash!");
+    ui.txtNotMoney = Shared::AddNotice(notices, "NoMoney", "Not enough cash!", AboveTheShop);
     ui.txtNotEnoughCarrySpace = Shared::AddNotice(notices, "NoCarrySpace", "Your hands are full! Take it home first.");
     ui.txtNotEnoughSLotSpace = Shared::AddNotice(notices, "NoSlotSpace", "No free slot! Sell a zibbit or add a slot.");
     level.particleImageController = notices.Add<vh_ParticleImageController>();

@@ -19,6 +19,13 @@ using namespace Layout;
 constexpr float Sides[] = {-1, 1};
 constexpr float WallHeight = 3.2f, TerraceWidth = 26, OpenLength = StretchLength - PitLength;
 constexpr Color Shelter = Color::Hex(0x3dff8a);
+constexpr float LipWidth = 0.7f, LipSetBack = 0.17f;  // its middle lies that far behind the edge of the pit
+const Material PitLip{.color = Shelter,
+                      .emission = Color::Hex(0x104020),
+                      .pattern = Pattern::Stripes,
+                      .patternSize = 2,
+                      .patternStrength = 0.2f};
+const Material PitWall{.color = Color::Hex(0x0e8a55), .pattern = Pattern::Bricks, .patternStrength = 0.1f};
 const Material PitFloor{
     .color = Color::Hex(0x2fd67a), .emission = Color::Hex(0x0a3018), .pattern = Pattern::Checker, .patternSize = 3};
 
@@ -97,44 +104,46 @@ private:
         Ground(root, {-LaneHalfWidth, z}, {LaneHalfWidth, z + PitLength}, PitFloor, -PitDepth, 1);
         if (isTrench) {
             AddCrossings(z);
+            AddLongEdges({0, 0, z + PitLength / 2}, 2 * LaneHalfWidth);
         } else {
             Ground(root, {-inner, z}, {inner, z + PitLength}, band.ground, 0, PitDepth);
         }
-        const Ref<Object> lock =
+        const Ref<HideSpotItem> lock =
             gate == gates.end() ? nullptr : &AddGate(static_cast<int>(gate - gates.begin()) + 1, z);
         for (const float side : Sides) {
             const Vec3 middle{side * (inner + LaneHalfWidth) / 2, 0, z + PitLength / 2};
-            AddPitMarkings(middle, LaneHalfWidth - inner, side, isTrench);
+            if (!isTrench) AddPitEdges(middle, LaneHalfWidth - inner, side);
             if (lock) {
-                AddLid(*lock, middle, LaneHalfWidth - inner);
+                AddLid(lock->object(), middle, LaneHalfWidth - inner);
             } else {
                 AddHidePoint(middle);
-                AddShelterSign({side * (LaneHalfWidth - 1.6f), 0, middle.z});
             }
+            AddShelterSign(lock ? *lock->shelterSigns : root, {side * (LaneHalfWidth - 1.6f), 0, middle.z});
         }
     }
 
-    /// A green lining with a striped lip.
-    void AddPitMarkings(Vec3 middle, float width, float side, bool isTrench) {
-        constexpr float Lip = 0.7f, Proud = 0.03f, Overhang = 0.18f;
+    /// A dark wall under a bright lip, so that a pit looks deep from far away.
+    void AddEdge(Vec3 top, Vec2 size) {
+        constexpr float Proud = 0.03f, LipHeight = 0.22f, Recess = 0.1f;
         constexpr Options Paint{.solid = false, .castsShadow = false};
-        const Material Lining{.color = Shelter,
-                              .emission = Color::Hex(0x104020),
-                              .pattern = Pattern::Stripes,
-                              .patternSize = 2,
-                              .patternStrength = 0.2f};
-        for (const float end : Sides) {
-            Block(root, "Lip", middle + Vec3{0, Proud, end * (PitLength / 2 + Lip / 2 - Overhang)},
-                  {width, PitDepth, Lip}, Lining, Paint);
-        }
-        if (!isTrench)
-            Block(root, "Lip", middle + Vec3{-side * (width / 2 + Lip / 2 - Overhang), Proud, 0},
-                  {Lip, PitDepth, PitLength + 2 * (Lip - Overhang)}, Lining, Paint);
+        Block(root, "Lip", top + Axis::Up * Proud, {size.x, LipHeight, size.y}, PitLip, Paint);
+        Block(root, "Lining", top + Axis::Down * Recess, {size.x - Recess, PitDepth, size.y - Recess}, PitWall, Paint);
     }
 
-    void AddShelterSign(Vec3 sign) {
-        Emblem(root, "ShelterMark", sign + Axis::Up * 1.3f, Art::Icon("down"), 1.7f);
-        Label(root, "ShelterLabel", sign + Axis::Up * 2.7f, "SAFE", 1, Shelter).cullDistance = 55;
+    void AddLongEdges(Vec3 middle, float width) {
+        for (const float end : Sides)
+            AddEdge(middle + Axis::Forward * (end * (PitLength / 2 + LipSetBack)), {width, LipWidth});
+    }
+
+    void AddPitEdges(Vec3 middle, float width, float side) {
+        AddLongEdges(middle, width);
+        AddEdge(middle + Axis::Right * (-side * (width / 2 + LipSetBack)),
+                {LipWidth, PitLength + 2 * LipSetBack + LipWidth});
+    }
+
+    static void AddShelterSign(Object& parent, Vec3 sign) {
+        Emblem(parent, "ShelterMark", sign + Axis::Up * 1.3f, Art::Icon("down"), 1.7f);
+        Label(parent, "ShelterLabel", sign + Axis::Up * 2.7f, "SAFE", 1, Shelter).cullDistance = 55;
     }
 
     void AddHidePoint(Vec3 middle) {
@@ -151,12 +160,13 @@ private:
         }
     }
 
-    Object& AddGate(int id, float z) {
+    HideSpotItem& AddGate(int id, float z) {
         auto& gate =
             AddVideoPad<HideSpotItem>(root, fmt::format("Gate{}", id), {0, 0, z + PitLength / 2}, "Open shelter");
         gate.id = id;
         gate.object().Add<NavIgnore>();
-        return gate.object();
+        gate.shelterSigns = root.AddChild(fmt::format("Shelter{}", id)).SetActive(false);
+        return gate;
     }
 
     static void AddLid(Object& gate, Vec3 middle, float width) {

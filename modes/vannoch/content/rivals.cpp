@@ -55,7 +55,9 @@ Template<BotController1> RivalTemplate(std::string skin) {
                 bot.animator1->animator = character.animator;
                 bot.botName = Art::Level::Label(root, "Name", {0, 2.6f, 0}, "", 0.4f);
                 bot.botName->cullDistance = 30;
-                root.Add<Pavrel::PlayerEffectController>();
+                auto& effects = root.Add<Pavrel::PlayerEffectController>();
+                effects.burstDelay = 0.2f;
+                effects.blackHoleDelay = 6;  // as long as it holds a rival up
                 return bot;
             }};
 }

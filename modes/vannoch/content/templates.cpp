@@ -29,10 +29,11 @@ struct RarityShimmers : std::map<RarityType, SharedTexture> {
 };
 
 WorldText& AddTag(Object& root, const char* name, float height, float size) {
-    auto& tag = root.AddChild(name, {0, height, 0})
-                    .SetLayer(Art::Layers::Zibbit)
-                    .Add<WorldText>("", Art::Theme::LabelStyle(size, Colors::White, Align::Bottom));
-    tag.cullDistance = 32;
+    constexpr float Width = 4.6f;  // metres: a long name wraps rather than run into its neighbour's
+    TextStyle style = Art::Theme::LabelStyle(size, Colors::White, Align::Bottom);
+    style.wrap = true;
+    auto& tag = root.AddChild(name, {0, height, 0}).SetLayer(Art::Layers::Zibbit).Add<WorldText>("", style);
+    tag.box = {Width, 0};
     return tag;
 }
 
@@ -52,7 +53,7 @@ Template<Component> EffectTemplate(EffectType type) {
 }  // namespace
 
 Template<ZibBitController> ZibbitTemplate(ZibbitType type) {
-    static constexpr float Reach = 2.4f, TextSize = 0.38f;  // metres
+    static constexpr float Reach = 2.4f, TextSize = 0.44f;  // metres
     if (type == ZibbitType::None || !EnumFromNumber<ZibbitType>(static_cast<int>(type))) return {};
     return {EnumName(type), [type](Object& root) -> ZibBitController& {
                 root.SetTag("Zibbit").SetLayer(Art::Layers::Zibbit);
@@ -80,7 +81,7 @@ void AddTemplates(Vh_pool& pool) {
     pool.TsunamiControllers = decltype(pool.TsunamiControllers){WaveTemplate};
     pool.Players = decltype(pool.Players){PlayerTemplate};
     pool.MeleeWeapons = decltype(pool.MeleeWeapons){SlapTemplate};
-    pool.Coils = decltype(pool.Coils){CoilTemplate};
+    pool.coils = decltype(pool.coils){CoilTemplate};
     pool.effects = decltype(pool.effects){EffectTemplate};
     AddProgressPanels(pool);
     AddOfferTemplates(pool);

@@ -5,6 +5,7 @@
 #include "modes/vannoch/content/content.h"
 #include "modes/vannoch/content/layout.h"
 #include "modes/vannoch/game_controller.h"
+#include "modes/vannoch/world/tutorial_manager.h"
 
 namespace Vannoch {
 
@@ -49,11 +50,12 @@ void AddBeach(Object& village) {
 }
 
 /// Stretched like a road marking, so that it reads from the start on the narrowest screen too.
-void AddGroundHint(Object& village) {
+Object& AddGroundHint(Object& village) {
     auto& hint = Label(village, "GroundHint", {0, 0.06f, -4.2f}, "GRAB A ZIBBIT!", 1.25f, Art::Hue::Yellow);
     hint.billboard = false;
     hint.transform().SetLocalRotation(Euler(90, 0, 0));
     hint.transform().SetLocalScale({1, 2.4f, 1});
+    return hint.object().SetActive(false);
 }
 
 }  // namespace
@@ -61,10 +63,9 @@ void AddGroundHint(Object& village) {
 void AddVillage(Object& map, Vh_GameController& level) {
     Object& village = map.AddChild("Village");
     AddBeach(village);
-    AddGroundHint(village);
+    level.tutorialManager->groundHint = AddGroundHint(village);
     Prop(village, "stall", UpgradePad.position + Vec3{0, 0, -5.5f}, {.color = Lagoon});
-    Sign(village, {-12.8f, 0, -2.6f}, 180, "Grab a zibbit and\nbring it home!", Lagoon.Darker(0.15f), {6, 2.2f});
-    Sign(village, {12.8f, 0, -2.6f}, 180, "Wave coming?\nJump in a green pit!", Coral, {6, 2.2f});
+    Sign(village, {11.2f, 0, -1.2f}, 180, "Wave coming?\nJump in a green pit!", Coral, {6, 2.2f});
 
     auto& places = *level.mapController;
     places.posSpawnPlayer = village.AddChild("PlayerStart", PlayerStart.position, Yaw(PlayerStart.yaw));

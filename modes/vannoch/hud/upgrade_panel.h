@@ -9,9 +9,9 @@ namespace Vannoch {
 class Vh_UpgradeBasePanel : public VideoProgressPanel {
 public:
     void OnShowProgress(const EventHolder::FinishWatchingAd& progress);
-    void OnClickWatchAd();
-    void OnClickClaim();
-    void Close();
+    void OnClickWatchAd() override;
+    void OnClickClaim() override;
+    void Close() override;
 
 private:
     void OnWake() override { Listen(this, &Vh_UpgradeBasePanel::OnShowProgress); }

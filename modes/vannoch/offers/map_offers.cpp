@@ -4,6 +4,7 @@
 #include "modes/vannoch/game_controller.h"
 #include "modes/vannoch/game_manager.h"
 #include "modes/vannoch/offers/reward_handler.h"
+#include "modes/vannoch/player/player.h"
 #include "modes/vannoch/pool.h"
 #include "services/services.h"
 
@@ -33,6 +34,10 @@ std::string Stem(std::string name) {
 }
 
 }  // namespace
+
+void RewardOnMap::OnTriggerEnter(Collider& other) {
+    if (IsPlayerSteppingOn(other)) MapOffer::OnTriggerEnter(other);
+}
 
 void RewardOnMap::OnWatchVideoSuccess() {
     Shared::TrackItem(TrackingEvent::WATCH_VIDEO, item);
@@ -78,7 +83,7 @@ std::vector<CharacterType> SkinMapManager::Candidates() const {
 }
 
 Ref<Shared::MapOffer> SkinMapManager::TakeOffer(CharacterType type, Vec3 position, Quat rotation) {
-    return Pool().CharacterSpawns.Take(type, position, rotation, Level().SkinRewardHolder);
+    return Pool().InstantiateCharacter(type, position, rotation);
 }
 
 }  // namespace Vannoch

@@ -13,6 +13,7 @@ public:
 private:
     virtual void ReportUnlock() {}
 
+    void OnTriggerEnter(Collider& other) override;
     void OnWatchVideoSuccess() override;
 };
 

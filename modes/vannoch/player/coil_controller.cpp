@@ -54,7 +54,7 @@ void Vh_CoilController::ApplyCoilBuffs() {
 void Vh_CoilController::RefreshCoilModels() {
     std::erase_if(spawnedCoilModels, [](const auto& shown) {
         if (EquipProfile().IsCoilEquipped(shown.first)) return false;
-        Shared::ReturnToPool(shown.second);
+        Pool().DestroyCoil(shown.second);
         return true;
     });
     for (const CoilType coil : EquipProfile().equippedCoils) {
@@ -66,7 +66,7 @@ void Vh_CoilController::SpawnCoilModel(CoilType type) {
     if (coilAnchors.empty()) return;
     const auto* own = FindRow(coilAnchors, &CoilAnchor::CoilID, type);
     const auto holder = (own ? *own : coilAnchors.front()).ModelHolder;
-    if (const auto model = Pool().Coils.TakeInto(type, holder)) spawnedCoilModels[type] = model;
+    if (const auto model = Pool().InstantiateCoil(type, holder)) spawnedCoilModels[type] = model;
 }
 
 void Vh_CoilController::Debug_AddCoil(CoilType type) {

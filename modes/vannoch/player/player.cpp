@@ -29,6 +29,7 @@ void Player::OnDisable() {
 }
 
 void Player::SetInfo() {
+    setUpAt = Time::Now();
     Recover();
     if (Game().rawSpeedData.Find(Profile().speedLevel)) playerConfig.speed = Profile().TrueSpeed;
     carryController->SetInfo();
@@ -48,6 +49,7 @@ Task Player::Die() {
 
     isDie = true;
     statuses->Clear();
+    playerAction->LeaveEverything();
     carryController->DropAllCarrying();
     playerMove->PlayGetHitEffect();
     Art::PlayEffect("splash", transform().position(), 1.5f);
@@ -95,6 +97,12 @@ void Vh_PlayerHealth::TakeDamageShowEffect(EffectType effect) {
 
 Ref<Player> PlayerOf(Collider& collider) {
     return collider.HasTag(Tags::Player) ? collider.object().Find<Player>() : nullptr;
+}
+
+bool IsPlayerSteppingOn(Collider& collider) {
+    constexpr double SettlingTime = 0.1;  // seconds: a few steps of the physics
+    const auto player = PlayerOf(collider);
+    return player && Time::Now() > player->setUpAt + SettlingTime;
 }
 
 }  // namespace Vannoch

@@ -48,6 +48,7 @@ public:
     Ref<ParticleSystem> revive;
     CharacterType characterType{};
     int _houseId = PlayerHouseId;
+    double setUpAt = 0;  // game time
 
     /// Sets it up, new or fresh from the pool.
     void SetInfo();
@@ -80,5 +81,8 @@ public:
 
 /// The player whose body that is; empty for any other collider, the player's hit box and sound zone included.
 Ref<Player> PlayerOf(Collider& collider);
+
+/// For a pad that a collider has entered. A change of outfit puts a new character on the pad, which is no step onto it.
+bool IsPlayerSteppingOn(Collider& collider);
 
 }  // namespace Vannoch

@@ -34,7 +34,7 @@ void PlayerAction::OnTakeZibBitButtonPressed() {
     Raise(EventHolder::ZibBitPickedUpEvent{wild});
     ForgetTarget();
     CarryCopyOf(*wild);
-    Art::PlayEffect("collect", wild->transform().position() + Axis::Up);
+    Art::PlayEffect("spawn", wild->transform().position());
     Pool().DestroyZibbitMonster(wild);
     if (!Profile().PlaceZibBit) ShowWayHome();
 }

@@ -23,7 +23,7 @@ public:
     void SetSlotButton(Ref<SlotButton> pad);
     void ClearSlotButton() { _slotButton = nullptr; }
 
-    /// For a character that goes back to the pool: no trigger will report that it has left.
+    /// For a character that dies or goes back to the pool: no trigger will report that it has left.
     void LeaveEverything();
 
 private:

@@ -33,8 +33,12 @@ void Vh_PlayerMove::OnTickableDisabled() {
 void Vh_PlayerMove::MoveWithJoystick() {
     const bool wasMoving = player->isMove;
     if (!ReadJoystick()) return Coast();
-    if (player->isMove && !wasMoving && WearsFlashSkin()) PlaySound(SoundType::Flash_StartRun);
+    if (player->isMove && !wasMoving) CheckAndPlayFlashSound();
     Steer();
+}
+
+void Vh_PlayerMove::CheckAndPlayFlashSound() {
+    if (WearsFlashSkin()) PlaySound(SoundType::Flash_StartRun);
 }
 
 void Vh_PlayerMove::HandleMoveSound(bool isWalking) {

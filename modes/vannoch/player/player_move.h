@@ -32,6 +32,7 @@ private:
     void OnStart() override;
     void MoveWithJoystick();
     void ApplySpeedLogic();
+    void CheckAndPlayFlashSound();
     void HandleMoveSound(bool isWalking);
 
     bool _isSlowMode = false;

@@ -22,7 +22,7 @@ void Vh_PlayerWeapon::SetInfoSlap(SlapType id) {
     ClearCurrentWeapon();
     currentData = WeaponLogicHelper::GetData(id);
     if (currentData) {
-        currentMeleeScript = Pool().MeleeWeapons.TakeInto(id, hand);
+        currentMeleeScript = Pool().InstantiateMeleeWeapon(id, hand);
         if (currentMeleeScript) {
             currentMeleeScript->rootTransform = transform();
             currentMeleeScript->Setup(*currentData);
@@ -34,7 +34,7 @@ void Vh_PlayerWeapon::SetInfoSlap(SlapType id) {
 }
 
 void Vh_PlayerWeapon::ClearCurrentWeapon() {
-    Shared::ReturnToPool(std::exchange(currentMeleeScript, {}));
+    Pool().DestroyMeleeWeapon(std::exchange(currentMeleeScript, {}));
 }
 
 void Vh_PlayerWeapon::OnAttack() {

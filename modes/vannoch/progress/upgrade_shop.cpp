@@ -121,13 +121,14 @@ void Vh_ShopUpgradePanel::CloseNoSound() {
 }
 
 void Vh_ShowUpgradeStatPanel::OnTriggerEnter(Collider& other) {
-    if (!PlayerOf(other)) return;
+    if (!IsPlayerSteppingOn(other)) return;
     Ui().CheckSpawnShopUpgradePanel();
     Ui().shopUpgradePanel->SetInfo();
 }
 
 void Vh_ShowUpgradeStatPanel::OnTriggerExit(Collider& other) {
-    if (PlayerOf(other) && Ui().shopUpgradePanel) Ui().shopUpgradePanel->CloseNoSound();
+    const auto shop = Ui().shopUpgradePanel;
+    if (PlayerOf(other) && shop && shop->IsVisible()) shop->CloseNoSound();
 }
 
 }  // namespace Vannoch

@@ -37,7 +37,7 @@ void Vh_BotCoilController::RandomizeCoil() {
 
 void Vh_BotCoilController::SpawnCoilModel(CoilType type) {
     const auto anchor = std::ranges::find(coilAnchors, type, &CoilAnchor::CoilID);
-    _spawnedCoilObject = Pool().Coils.TakeInto(type, anchor != coilAnchors.end() ? anchor->ModelHolder : modelRoot);
+    _spawnedCoilObject = Pool().InstantiateCoil(type, anchor != coilAnchors.end() ? anchor->ModelHolder : modelRoot);
 }
 
 void Vh_BotCoilController::ClearCoil() {

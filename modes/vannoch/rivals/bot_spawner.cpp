@@ -44,10 +44,20 @@ void Vh_AIPlayerController::SpawnRandomBot() {
     const auto house = TakeAny(availableHouses);
     BotController1& bot = Random().Pick(bots).Instantiate({.position = position, .parent = Level().BotHolder});
     bot.myHouse = house;
-    bot.botName->SetText(Level().GetRandomBotName());
+    bot.botName->SetText(DrawName());
     house->nameplate->SetText(bot.botName->text());
     bot.InitializeBot(position, {});
     activeBots.emplace_back(bot);
+}
+
+std::string Vh_AIPlayerController::DrawName() const {
+    constexpr int Tries = 8;  // a short list of names must not hang it
+    const auto rivals = GetActiveBots();
+    for (int tried = 1;; ++tried) {
+        const std::string name = Level().GetRandomBotName();
+        const bool isTaken = std::ranges::any_of(rivals, [&](const auto& bot) { return bot->botName->text() == name; });
+        if (!isTaken || tried == Tries) return name;
+    }
 }
 
 void Vh_AIPlayerController::ClearAllAI() {

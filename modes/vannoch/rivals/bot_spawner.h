@@ -27,6 +27,9 @@ public:
 private:
     Task SpawnInitialAI();
 
+    /// One that no other rival has, so that the houses can be told apart.
+    std::string DrawName() const;
+
     Ref<Vh_MapController> mapController;
     std::vector<Ref<BotController1>> activeBots;
     std::vector<Ref<Object>> availableSpawnPoints;

@@ -1,23 +1,28 @@
 #pragma once
 
 #include "modes/shared/guide/guide_arrow.h"
-#include "modes/vannoch/vannoch.h"
+#include "modes/vannoch/game_manager.h"
 
 namespace Vannoch {
 
 using Vh_ScrollingArrow = Shared::GuideArrow;
 
-/// Shows a new player the way home with the first zibbit.
+/// Tells a new player to fetch a zibbit, and shows the way home with it.
 class Vh_TutorialManager : public Component {
 public:
     Ref<Vh_ScrollingArrow> scrollingArrow;
+    Ref<Object> groundHint;  // until the first zibbit is taken
 
     void ShowTutorialArrow(Ref<Transform> target) {
+        groundHint->SetActive(false);
         scrollingArrow->target = target;
         scrollingArrow->object().SetActive(true);
     }
 
     void HideTutorialArrow() { scrollingArrow->object().SetActive(false); }
+
+private:
+    void OnStart() override { groundHint->SetActive(!Profile().PlaceZibBit); }
 };
 
 }  // namespace Vannoch

@@ -18,7 +18,7 @@ void VideoPad::EmptyRing() {
 }
 
 void VideoPad::OnTriggerEnter(Collider& other) {
-    if (PlayerOf(other) && Placement()) progressReward->isFill = true;
+    if (IsPlayerSteppingOn(other) && Placement()) progressReward->isFill = true;
 }
 
 void VideoPad::OnTriggerExit(Collider& other) {

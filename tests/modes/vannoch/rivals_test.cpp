@@ -4,6 +4,7 @@
 #include "modes/vannoch/rivals/bot_carry.h"
 #include "modes/vannoch/rivals/bot_controller.h"
 #include "modes/vannoch/rivals/bot_spawner.h"
+#include "modes/vannoch/world/zibbits/zibbit_spawner.h"
 #include "tests/modes/vannoch/vannoch_test.h"
 
 namespace Vannoch {
@@ -94,6 +95,15 @@ TEST_F(VannochRivals, NeitherTheHideTimerNorASlapPullsARivalOutOfDeath) {
     EXPECT_TRUE(load.IsWild() && !bot.carryController->IsCarrying());
     RunSeconds(0.3f);
     EXPECT_TRUE(!bot.isDead && bot.CanWalk());
+}
+
+TEST_F(VannochRivals, NoZibbitsAppearAroundADeadRival) {
+    BotController1& bot = LoneRival();
+    bot.InitializeBot({0, 0, 302}, {});
+    bot.Die();
+    RunSeconds(2);
+    for (const auto& zibbit : Level().zibBitSpawnController->GetActiveZibBits())
+        EXPECT_LT(zibbit->transform().position().z, 200);
 }
 
 TEST_F(VannochRivals, AFirstGoalOfIdleIsEnteredAndEnds) {

@@ -8,10 +8,7 @@ namespace Vannoch {
 void HideSpotItem::OnStart() {
     const auto* row = Game().rawHidingSpotData.Find(id);
     if (!row) Log::Error("[HideSpot] Missing data for {}", id);
-    if (!row || row->BuyType != BuyType::Video || Profile().IsHideSpotUnlocked(id)) {
-        object().SetActive(false);
-        return;
-    }
+    if (!row || row->BuyType != BuyType::Video || Profile().IsHideSpotUnlocked(id)) return Open();
     _data = *row;
     ShowCount(Profile().GetHideSpotVideoWatchedCount(id), row->VidCount);
 }
@@ -29,6 +26,11 @@ void HideSpotItem::OnVideoWatched() {
     Profile().UnlockHideSpot(id);
     Art::PlayEffect("confetti", transform().position());
     PlaySound(SoundType::Upgrade);
+    Open();
+}
+
+void HideSpotItem::Open() {
+    shelterSigns->SetActive(true);
     object().SetActive(false);
 }
 

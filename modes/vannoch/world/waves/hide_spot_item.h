@@ -9,11 +9,13 @@ namespace Vannoch {
 class HideSpotItem : public VideoPad {
 public:
     int id = 0;
+    Ref<Object> shelterSigns;  // shown once it is open
 
 private:
     void OnStart() override;
     std::optional<std::string> Placement() const override;
     void OnVideoWatched() override;
+    void Open();
 
     std::optional<RawHidingSpot> _data;
 };

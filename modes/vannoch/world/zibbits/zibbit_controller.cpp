@@ -69,6 +69,9 @@ void ZibBitController::UpdateUI(int seconds) {
 }
 
 void ZibBitController::ShowLabels(bool shown) {
+    // In a house they stand in rows, and the labels of a whole row would be one tangle.
+    constexpr float ReadInTheWild = 32, ReadInASlot = 21;  // metres from the camera
+    infoTxt->cullDistance = RarityTxt->cullDistance = isSpawnedInSlot ? ReadInASlot : ReadInTheWild;
     infoTxt->object().SetActive(shown);
     RarityTxt->object().SetActive(shown && isRarity());
 }
@@ -119,7 +122,8 @@ void ZibBitController::Expire() {
 }
 
 void ZibBitController::OnTriggerEnter(Collider& other) {
-    if (other.HasTag(Tags::Player) && IsWild()) OfferToPlayer(true);
+    const auto player = PlayerOf(other);
+    if (player && !player->isDie && IsWild()) OfferToPlayer(true);
 }
 
 void ZibBitController::OnTriggerExit(Collider& other) {

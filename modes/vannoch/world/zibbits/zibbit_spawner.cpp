@@ -59,7 +59,9 @@ Task Vh_ZibBitSpawnController::TickRoutine() {
 Vh_ZibBitSpawnController::Anchors Vh_ZibBitSpawnController::FindAnchors() const {
     Anchors anchors;
     if (const auto player = Level().player) anchors.push_back(player->transform().position());
-    for (const auto& bot : Level().aiPlayerController->GetActiveBots()) anchors.push_back(bot->transform().position());
+    for (const auto& bot : Level().aiPlayerController->GetActiveBots()) {
+        if (!bot->isDead) anchors.push_back(bot->transform().position());
+    }
     return anchors;
 }
 
