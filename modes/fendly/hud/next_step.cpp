@@ -3,6 +3,7 @@
 #include "hub/kit/number_format.h"
 #include "modes/fendly/game_controller.h"
 #include "modes/fendly/game_manager.h"
+#include "modes/fendly/hud/ui_manager.h"
 #include "modes/fendly/player/player_controller.h"
 #include "modes/fendly/rivals/guard.h"
 #include "modes/fendly/world/map_manager.h"
@@ -30,16 +31,12 @@ const RawNpc* Captor() {
 void NextStep::OnUpdate() {
     const Advice advice = Advise();
     arrows->player = Controller().playerController->transform();
-    arrows->target = advice.place;
+    arrows->target = Hud().IsVisible() ? advice.place : nullptr;
     if (advice.line == line->text()) return;
     headline->SetText(advice.headline);
     line->SetText(advice.line);
     CompleteTweens(transform());
     PunchScale(transform(), Vec3(0.2f), 0.4f);
-}
-
-void NextStep::OnDisable() {
-    if (arrows) arrows->target = nullptr;  // they are gone already when the scene ends
 }
 
 NextStep::Advice NextStep::Advise() const {

@@ -25,7 +25,6 @@ private:
     };
 
     void OnUpdate() override;
-    void OnDisable() override;
     Advice Advise() const;
     static Advice AdviseCaught();
     Advice AdviseBeginner() const;
