@@ -86,11 +86,9 @@ Task kvGameController::Celebrate() {
 }
 
 void kvGameController::RestartClimb() {
-    Profile().ReSetCheckPoint();
     _pThirdPersonController->pThirdPersonAction->isWin = false;
-    MovePlayerToCheckPoint(0);
+    _pThirdPersonController->TestSpawnId0();  // a skipped climb may have ended in death
     introCameraController->StartIntro();
-    _pThirdPersonController->EffectSpawn->Play();
     After(timeDelaySpawnBot, [this] {
         _pThirdPersonController->EffectSpawn->Play();
         SpawnBotManager->RespawnAllBots();

@@ -1,6 +1,7 @@
 #include "modes/kelvora/camera/intro_camera.h"
 
 #include "modes/kelvora/game_manager.h"
+#include "modes/kelvora/hud/ui_manager.h"
 
 namespace Kelvora {
 namespace {
@@ -34,6 +35,7 @@ void IntroCameraController::EndIntro() {
 void IntroCameraController::UseIntroCamera(bool isUsed) {
     introCamera->SetEnabled(isUsed);
     playerCamera->SetEnabled(!isUsed);
+    Ui().ShowIntro(isUsed);
 }
 
 Task IntroCameraController::FlyIn() {

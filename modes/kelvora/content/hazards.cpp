@@ -2,6 +2,7 @@
 #include "art/level/piece_meshes.h"
 #include "art/ui/hues.h"
 #include "engine/physics/collider.h"
+#include "engine/render/particle_system.h"
 #include "modes/kelvora/content/pieces.h"
 #include "modes/kelvora/player/die_panel.h"
 #include "modes/kelvora/traps/laser.h"
@@ -77,6 +78,24 @@ Slider& AddSlider(const Site& site, std::string name, float z) {
     return slider;
 }
 
+/// Sparks that rise all along a strip of lava, so that it is not taken for paint.
+void AddEmbers(const Site& site, float z) {
+    const ParticleSettings embers{.rate = 7,
+                                  .loops = true,
+                                  .lifetime = {0.6f, 1.1f},
+                                  .radius = 0.8f,
+                                  .cone = 12,
+                                  .flat = false,
+                                  .speed = {1.2f, 2.4f},
+                                  .shape = ParticleShape::Puff,
+                                  .size = {0.25f, 0.55f},
+                                  .colors = {Hue::Yellow, Hue::Orange, Hue::Red}};
+    for (const float side : {-1.0f, 0.0f, 1.0f}) {
+        site.root.AddChild("Embers", {side * site.step.width / 3, 0.1f, z}).Add<ParticleSystem>(embers).cullDistance =
+            50;
+    }
+}
+
 /// A step with a red button, and further on the place of what it sets off.
 std::pair<pullButton&, float> AddBoobyTrap(const Site& site) {
     constexpr float ButtonAt = -2.5f, TrapAt = 2.5f;
@@ -141,11 +160,11 @@ void AddPuncher(const Site& site) {
 
 void AddLava(const Site& site) {
     constexpr float Depth = 2;  // metres
-    const Material lava{.color = Color::Hex(0xff6a1a),
+    const Material lava{.color = Color::Hex(0xff7a14),
                         .unlit = true,
                         .pattern = Pattern::Waves,
                         .patternSize = 3,
-                        .patternStrength = 0.45f,
+                        .patternStrength = 0.22f,
                         .scroll = {0.15f, 0.1f}};
     site.Floor();
     site.Enter();
@@ -153,6 +172,7 @@ void AddLava(const Site& site) {
         const float z = site.Lane(i);
         Kit::Block(site.root, "Flow", {0, 0.1f, z}, {site.step.width + 0.3f, 1.6f, Depth}, lava,
                    {.isStatic = false, .solid = false, .castsShadow = false});
+        AddEmbers(site, z);
         // Narrower than it looks, so that a toe on the edge is forgiven.
         Kit::Zone(site.root, "Lava", {0, 0, z}, {site.step.width, 0.1f, Depth - 0.8f})
             .SetLayer(Layers::Hazard)

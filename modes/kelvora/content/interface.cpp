@@ -57,10 +57,10 @@ void AddHook(InGamePanel& hud) {
     Theme::AddSurface(*hud.red, "Dot", Place::Fill(6), Surface::Disc, Hue::Red).takesTouches = false;
 }
 
-/// The buttons that open panels, in a row below the hit points.
+/// The buttons that open panels, in a row below the hit points: clear of the die panel and the signs.
 void AddMenu(InGamePanel& hud) {
-    Object& menu = AddRect(hud.object(), "Menu", Place::TopLeft({24, 150}, {290, 290}));
-    menu.Add<GridLayout>(Vec2{134, 134}, Vec2{16, 16}, Margins{}, Align::TopLeft);
+    Object& menu = AddRect(hud.object(), "Menu", Place::TopLeft({20, 132}, {500, 116}));
+    menu.Add<GridLayout>(Vec2{116, 116}, Vec2{8, 8}, Margins{}, Align::TopLeft);
     AddOfferButtons(menu, hud);
 }
 
@@ -106,6 +106,9 @@ kvUiMainManager& AddInterface(Scene& scene) {
     ui._TouchField = AddTouchField(canvas);
     ui.joystickMove = Theme::AddJoystick(canvas, "Move");
     ui.inGamePanel = AddHud(canvas);
+    Text& caption = Theme::AddLabel(canvas, "IntroCaption", Place::Bottom({0, 60}, {1200, 140}), "Climb to the top!",
+                                    110, Hue::Yellow);
+    ui.introCaption = caption.object().SetActive(false);
     ui.diePanel = AddDiePanel(canvas, Layout::Order::Die);
     ui.PurchasePanel = AddPurchasePanel(canvas);
     AddPopUp<AdbreakPanel>(canvas, "AdBreak", Layout::Order::AdBreak);

@@ -62,7 +62,7 @@ ParticleSystem& AddSummit(Object& root) {
     Kit::Drum(root, "Terrace", {}, 2 * SummitRadius, 1.5f, tiles, Shadowless);
     Kit::Drum(root, "Drum", Axis::Down * 1.5f, 2 * SummitRadius - 6, 6, {Hue::Yellow}, Shadowless);
     Kit::Block(root, "Carpet", {0, 0.03f, -SummitRadius / 2}, {5, 0.06f, SummitRadius - 0.6f}, {Hue::Red}, Trim);
-    Kit::Arch(root, {0, 0, 2 - SummitRadius}, 180, 10, 10, "THE TOP!", Hue::Orange);
+    Kit::Arch(root, {0, 0, 2 - SummitRadius}, 180, 10, 7.2f, "THE TOP!", Hue::Orange);  // just clears the camera
 
     // The points of a crown stand all round, except at the gate.
     for (float yaw = -150; yaw <= 150; yaw += 30) {

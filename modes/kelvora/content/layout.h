@@ -24,9 +24,8 @@ inline constexpr std::array<Spot, 3> OutfitStands{{{{11, 0, 2}, 270}, {{11, 0, 9
 inline constexpr Spot Leaderboard{{19, 0, 24}, 215};
 inline constexpr Vec3 BotSpawnCenter{0, 0.05f, 14}, BotSpawnSize{10, 0.1f, 12};
 
-/// The camera looks the way that it flies: up at the whole tower from afar, then down to the player.
-inline constexpr std::array<Vec3, 5> IntroFlight{
-    {{-150, 95, -215}, {-85, 108, -118}, {-42, 70, -66}, {0, 10, -34}, {0, 5, -13}}};
+/// The camera looks the way that it flies: up at the whole tower from afar, then down to the player's camera.
+inline constexpr std::array<Vec3, 4> IntroFlight{{{-34, 58, -270}, {-16, 78, -180}, {0, 27, -68}, {0, 6.6f, -15.3f}}};
 
 /// Sorting orders of the panels. A dimmed background takes the order below its panel.
 namespace Order {

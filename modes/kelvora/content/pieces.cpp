@@ -105,6 +105,16 @@ Object& AddSlab(Object& parent, Vec3 top, Vec2 size, const Material& paint) {
     return slab;
 }
 
+Shape Chevron() {
+    return Shapes::Prism({{0, 0.6f}, {1.2f, -0.1f}, {1.2f, -0.6f}, {0, 0}, {-1.2f, -0.6f}, {-1.2f, -0.1f}}, 0);
+}
+
+void AddArrow(Object& parent, Vec3 floor) {
+    const auto build = [](ModelBuilder& builder) { builder.Add(Chevron(), {.turn = {90, 0, 0}}); };
+    Kit::Show(parent.AddChild("Arrow", floor + Axis::Up * 0.06f), Kit::CachedMesh("floor arrow", build), {Hue::Paper},
+              {.castsShadow = false});
+}
+
 pullButton& AddPullButton(const Site& site, float z, Color color) {
     constexpr float Depth = 1.3f;
     const float width = site.step.width - 0.8f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "art/level/level.h"
+#include "art/model/shapes.h"
 #include "modes/kelvora/data/stages.h"
 #include "modes/shared/node_graph/route.h"
 
@@ -49,6 +50,12 @@ struct Site {
 
 /// A floating floor, `size` metres wide and long, with its surface at `top`.
 Object& AddSlab(Object& parent, Vec3 top, Vec2 size, const Material& paint);
+
+/// An arrowhead 2.4 m wide that points along +Y and has no thickness.
+Art::Shape Chevron();
+
+/// Paints one on the floor, pointing along +Z.
+void AddArrow(Object& parent, Vec3 floor);
 
 /// Builds the step's piece and notes the way over it.
 void AddPiece(const Site& site);

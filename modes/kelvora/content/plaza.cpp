@@ -4,12 +4,12 @@
 #include "art/ui/hues.h"
 #include "modes/kelvora/content/content.h"
 #include "modes/kelvora/content/layout.h"
+#include "modes/kelvora/content/pieces.h"
 #include "modes/kelvora/player/die_panel.h"
 
 namespace Kelvora {
 
 using namespace Art;
-namespace Kit = Art::Level;
 
 namespace {
 
@@ -57,9 +57,10 @@ void AddSquare(Object& plaza) {
     Kit::Block(plaza, "Kerb", {-1, 0.01f, 9}, {53, 0.2f, 41}, {Blossom}, Paving);
     Kit::Block(plaza, "Square", {-1, 0.02f, 9}, {51, 0.2f, 39}, tiles, Paving);
     Kit::Block(plaza, "Avenue", {0, 0.03f, 13}, {8, 0.2f, 43}, carpet, Paving);
-    Kit::Arch(plaza, {0, 0, 23}, 180, 11, 7.5f, "SKY TOWER", Hue::Purple);
-    for (const float x : {-5.0f, 5.0f}) Kit::Prop(plaza, "lamp", {x, 0, 12.5f}, {.color = Lilac.Darker(0.3f)});
+    Kit::Arch(plaza, {0, 0, 23}, 180, 20, 7.5f, "SKY TOWER", Hue::Purple);
+    for (float z = 2; z < Layout::FirstCorner.z; z += 5) AddArrow(plaza, {0, 0, z});
     for (const float x : {-26.0f, 24.0f}) {
+        Kit::Prop(plaza, "lamp", {x, 0, 9}, {.color = Lilac.Darker(0.3f)});
         for (const float z : {-10.0f, 28.0f}) Kit::Prop(plaza, "tree", {x, 0, z}, {.color = Blossom});
     }
 }

@@ -11,6 +11,8 @@ namespace Kelvora {
 namespace {
 
 constexpr std::array PowerIcons{"fly", "speed", "jump", "double_jump", "shield"};  // by `AdminType`
+constexpr std::array WarePitches{"Run faster",       "Jump higher",      "Speed and jump",
+                                 "Pull yourself up", "Slap rivals away", "Slap rivals away"};  // by `kvSLotHomeType`
 
 template <class Target>
 void OnTap(Button& button, Target& target, void (Target::*action)()) {
@@ -51,6 +53,8 @@ CashShopItem& AddWare(Object& grid, kvSLotHomeType type) {
     item.background = Theme::AddPicture(*card.root, "Background", card.picture->rect().place());
     item.background->SetColor(Colors::White.WithAlpha(0.5f));
     item.background->object().SetSiblingIndex(card.picture->object().siblingIndex());
+    Theme::AddLabel(*card.root, "Pitch", Place::BottomStrip(40, {14, 108}), WarePitches.at(static_cast<int>(type)), 30,
+                    Hue::Yellow);
     item.btnPurchased = AddOwnedMark(*card.footer, Place::Fill());
 
     const auto video = Theme::AddVideoButton(*card.footer, "Video", Place::Fill(), " ");
@@ -105,7 +109,7 @@ AdminPanel& DressAdminPanel(Object& root) {
     panel.panelPurchase = AddRect(body, "Purchase", Place::Fill({0, -60, 0, 0}));
     AddAdminPicture(*panel.panelPurchase, 116);
     Theme::AddParagraph(*panel.panelPurchase, "Pitch", Place::BottomStrip(70, {0, 146}),
-                        "Fly, run faster, jump higher and take no damage!", 36);
+                        "Fly, run, jump and beat the lasers!", 42);
     const auto buy = Theme::AddVideoButton(*panel.panelPurchase, "BuyAdmin", Place::Bottom({0, 0}, {460, 124}), " ");
     OnTap(*buy.button, panel, &AdminPanel::OnBuyAdmin);
     panel.vidObj = buy.plate->object();

@@ -29,7 +29,8 @@ Material PaintOf(const Stage& stage) {
 /// Lays the course from the ground up. It always stands on the middle of a corner, facing along the next leg.
 class TowerBuilder {
 public:
-    explicit TowerBuilder(Object& root) : root(root), checkPoints(root.Add<CheckPointController>()) {
+    TowerBuilder(Object& root, int stageCount)
+        : root(root), checkPoints(root.Add<CheckPointController>()), stageCount(stageCount) {
         AddCheckPoint(root.AddChild("Start", Layout::Start));
     }
 
@@ -41,7 +42,7 @@ public:
             if (&leg == &stage.legs.front()) {
                 AddGateway(frame, stage, number);
             } else {
-                Kit::Prop(frame, stage.prop, {-Margin, 0, Margin}, {.scale = 0.7f, .solid = false});
+                AddBend(frame, stage);
             }
             AddLeg(frame, leg, PaintOf(stage));
         }
@@ -53,7 +54,7 @@ public:
         Object& group = root.AddChild("Summit");
         const Material gold{.color = Hue::Yellow, .pattern = Pattern::Checker, .patternSize = 3};
         Object& frame = AddCorner(group, gold);
-        AddCheckPoint(frame);
+        AddCheckPoint(frame, 45);
         trail.markers = group.AddChild("Route");
 
         const Vec3 inwards = Flat(Layout::TowerCenter - corner);
@@ -86,23 +87,36 @@ private:
                    {.solid = false, .castsShadow = false});
     }
 
-    /// The sign stands off to the side: anything over the way would come between the camera and the first jump.
-    void AddGateway(Object& frame, const Stage& stage, int number) {
-        Object& ledge = frame.AddChild("Ledge", {-HalfCorner - 3.6f, 0, HalfCorner + 1.5f}, Yaw(145));
-        Kit::Block(ledge, "Plank", {0, 0.02f, 0}, {8, 0.7f, 2}, {stage.color});
-        Kit::Sign(ledge, {}, 0, fmt::format("<color=#ffd335>{}  {}</color>\n{}", number, stage.name, stage.hint),
-                  Hue::Slate, {6.4f, 3.6f});
+    /// It stands off to the side: anything over the way would come between the camera and the first jump.
+    static void AddSign(Object& frame, const Stage& stage, std::string_view text) {
+        Object& ledge = frame.AddChild("Ledge", {-HalfCorner - 3.8f, 0, HalfCorner + 2.5f}, Yaw(145));
+        Kit::Block(ledge, "Plank", {0, 0.02f, 0}, {9, 0.7f, 2}, {stage.color});
+        Kit::Sign(ledge, {}, 0, text, Hue::Slate, {7.6f, 3.4f});
         Kit::Prop(ledge, stage.prop, {0, 0, 0.3f}, {.scale = 0.33f, .solid = false});
+    }
+
+    void AddGateway(Object& frame, const Stage& stage, int number) {
+        AddSign(frame, stage,
+                fmt::format("<color=#ffd335>{}/{} {}</color>\n{}", number, stageCount, stage.name, stage.hint));
         if (number > 1) AddCheckPoint(frame);
         trail.markers = frame.parent()->AddChild("Route");
         // A new rival heads for the stop after its nearest one, which had better be a walk away.
         if (number == 1) trail.Walk(root, Layout::BotSpawnCenter);
     }
 
-    void AddCheckPoint(Object& frame) {
+    /// A corner within a stage.
+    static void AddBend(Object& frame, const Stage& stage) {
+        for (const float z : {-1.0f, 1.2f}) AddArrow(frame, {0, 0, z});
+        if (!stage.tip.empty()) return AddSign(frame, stage, stage.tip);
+        Kit::Prop(frame, stage.prop, {-Margin, 0, Margin}, {.scale = 0.7f, .solid = false});
+    }
+
+    /// Whoever starts from it faces `facing` degrees from the frame's +Z.
+    void AddCheckPoint(Object& frame, float facing = 0) {
         constexpr Kit::Options Lit{.isStatic = false, .solid = false, .castsShadow = false};
         const int id = static_cast<int>(checkPoints.allCheckPoints.size());
         Object& zone = Kit::Zone(frame, fmt::format("CheckPoint{}", id), {}, {Leg::CornerSize, 4, Leg::CornerSize});
+        zone.SetLocalRotation(Yaw(facing));
         auto& checkPoint = zone.Add<CheckPoint>();
         checkPoint.ID = id;
         checkPoints.allCheckPoints.emplace_back(checkPoint);
@@ -113,13 +127,18 @@ private:
         if (id == 0) return;
 
         const Vec3 pole{Margin, 4.4f, -Margin};
-        Kit::Drum(zone, "Pole", pole, 0.22f, pole.y, {Hue::Paper}, Kit::Decoration);
-        Object& flag = Kit::Block(zone, "Flag", pole + Vec3{1, -0.1f, 0}, {1.9f, 1.2f, 0.1f}, {}, Lit);
+        Kit::Drum(frame, "Pole", pole, 0.22f, pole.y, {Hue::Paper}, Kit::Decoration);
+        Object& flag = Kit::Block(frame, "Flag", pole + Vec3{1, -0.1f, 0}, {1.9f, 1.2f, 0.1f}, {}, Lit);
         checkPoint.lights.emplace_back(flag.Get<MeshRenderer>());
-        trail.waypoints.back().waitTime = CheckPointPause;
+        // Along the outer edge, so that resting rivals hide neither the player nor each other.
+        Shared::Waypoint& stop = trail.waypoints.back();
+        for (const float z : {-3.2f, -1.6f, 0.0f, 1.6f, 3.2f})
+            stop.seats.push_back(frame.TransformPoint({-Margin, 0, z}));
+        stop.waitTime = CheckPointPause;
     }
 
     void AddLeg(Object& frame, const Leg& leg, const Material& paint) {
+        AddArrow(frame, {0, 0, Brink + 0.4f});
         trail.Walk(frame, {0, 0, Brink});
         float height = 0, distance = HalfCorner;
         for (const Step& step : leg.steps) {
@@ -136,6 +155,7 @@ private:
 
     Object& root;
     CheckPointController& checkPoints;
+    int stageCount;
     Trail trail;
     Vec3 corner = Layout::FirstCorner;
     float yaw = 0;
@@ -144,9 +164,10 @@ private:
 }  // namespace
 
 Tower AddTower(Object& map) {
-    TowerBuilder builder(map.AddChild("Tower"));
+    const std::vector<Stage> stages = LoadStages();
+    TowerBuilder builder(map.AddChild("Tower"), static_cast<int>(stages.size()));
     int number = 0;
-    for (const Stage& stage : LoadStages()) builder.AddStage(stage, ++number);
+    for (const Stage& stage : stages) builder.AddStage(stage, ++number);
     return builder.Finish();
 }
 

@@ -29,8 +29,7 @@ void AddChevrons(Object& frame, Vec2 size, float speed, Color color) {
     constexpr float Spacing = 2, Span = 3;  // metres
     const int rows = static_cast<int>((size.y - 1) / Spacing), columns = std::max(1, static_cast<int>(size.x / Span));
     const auto build = [&](ModelBuilder& builder) {
-        const Shape chevron =
-            Shapes::Prism({{0, 0.6f}, {1.2f, -0.1f}, {1.2f, -0.6f}, {0, 0}, {-1.2f, -0.6f}, {-1.2f, -0.1f}}, 0);
+        const Shape chevron = Chevron();
         for (int row = 0; row < rows; ++row) {
             for (int column = 0; column < columns; ++column) {
                 const Vec3 at{(column - (columns - 1) / 2.0f) * Span, 0, (row - rows / 2.0f) * Spacing};

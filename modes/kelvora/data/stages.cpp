@@ -35,8 +35,9 @@ Leg Leg::Read(const Data& rows) {
 }
 
 Stage Stage::Read(const Data& row) {
-    return {row.Get<std::string>("name"), row.Get<std::string>("hint"), row.Get<Color>("color"),
-            row.Get<Pattern>("pattern"),  row.Get<std::string>("prop"), row.Get<std::vector<Leg>>("legs")};
+    return {row.Get<std::string>("name"),     row.Get<std::string>("hint"), row.Get("tip", std::string()),
+            row.Get<Color>("color"),          row.Get<Pattern>("pattern"),  row.Get<std::string>("prop"),
+            row.Get<std::vector<Leg>>("legs")};
 }
 
 std::vector<Stage> LoadStages() {

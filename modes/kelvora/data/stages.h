@@ -38,6 +38,7 @@ struct Leg {
 
 struct Stage {
     std::string name, hint;
+    std::string tip;  // optional: on a sign at its second corner
     Color color;
     Pattern pattern{};
     std::string prop;  // stands on its corners and on the keep's ledges

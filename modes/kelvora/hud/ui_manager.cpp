@@ -5,6 +5,7 @@
 #include "hub/kit/panel_spawning.h"
 #include "hub/kit/warning_panel.h"
 #include "modes/kelvora/game_manager.h"
+#include "modes/kelvora/hud/ingame_panel.h"
 #include "modes/kelvora/hud/win_panel.h"
 #include "modes/kelvora/offers/admin_panel.h"
 #include "modes/kelvora/offers/cash_shop.h"
@@ -37,6 +38,12 @@ void kvUiMainManager::CheckSpawnWinPanel() {
 
 void kvUiMainManager::CheckSpawnWarningPanel() {
     CheckSpawnPanel(*this, WarningPanel, [&] { return Ref(Pool().InstantiateWarningPanel({}, transform())); });
+}
+
+void kvUiMainManager::ShowIntro(bool isFlying) {
+    introCaption->SetActive(isFlying);
+    inGamePanel->object().SetActive(!isFlying);
+    JoyStick(!isFlying);
 }
 
 void kvUiMainManager::JoyStick(bool isShow) {

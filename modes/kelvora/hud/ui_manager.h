@@ -30,6 +30,7 @@ public:
     Ref<Joystick> joystickMove;
     Ref<Pavrel::TouchField> _TouchField;
     Ref<InGamePanel> inGamePanel;
+    Ref<Object> introCaption;
     Ref<DiePanel> diePanel;
     Ref<ShopPanel> shopPanel;
     Ref<CashShopPanel> cashShopPanel;
@@ -49,6 +50,9 @@ public:
 
     /// Shows or hides the stick and the look area.
     void JoyStick(bool isShow);
+
+    /// During the opening flight a caption takes the place of the controls: the player would be steering blind.
+    void ShowIntro(bool isFlying);
 };
 
 inline kvUiMainManager& Ui() {

@@ -4,6 +4,6 @@
 
 namespace Ormund {
 
-NAMED_ENUM(UnlockType, std::uint8_t, None, Free, Gold, Video);
+NAMED_ENUM(UnlockType, std::uint8_t, None, Free, Gold, Video, Included);
 
 }  // namespace Ormund

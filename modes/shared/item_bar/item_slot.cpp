@@ -61,7 +61,7 @@ ItemSlot& AddItemSlot(Object& bar, std::string name, Color color, float size) {
     auto& slot = root.Add<ItemSlot>();
     slot.button = root.Add<Button>();
     slot.icon = Theme::AddPicture(root, "Icon", Place::Fill(8));
-    slot.title = Theme::AddLabel(root, "Name", Place::BottomStrip(30, {2, 4}), "", 22);
+    slot.title = Theme::AddLabel(root, "Name", Place::BottomStrip(30, {7, 4}), "", 22);
     slot.activeMarker =
         Theme::AddPicture(root, "Active", Place::Top({0, -28}, {46, 46}), Icon("check")).object().SetActive(false);
     AddVideoCounter(slot);

@@ -69,7 +69,7 @@ void Leaderboard::GenerateBotsAroundPlayer() {
         known ? *known : LeaderboardEntry{Saved::Name("PlayerName", "你"), PlayerScore(), RankOf(PlayerScore()), true};
     entries.clear();
     for (int lead = BOTS_ABOVE_PLAYER; lead > 0; --lead) {
-        entries.push_back({RivalName(), StartingScore(lead, player.score), BOTS_ABOVE_PLAYER + 1 - lead});
+        entries.push_back({NewRivalName(), StartingScore(lead, player.score), BOTS_ABOVE_PLAYER + 1 - lead});
     }
     entries.push_back(player);
     SortLeaderboard();
@@ -102,6 +102,16 @@ LeaderboardEntry* Leaderboard::playerEntry() {
 
 std::string Leaderboard::RivalName() const {
     return Common::Hub().GetRandomBotName();
+}
+
+std::string Leaderboard::NewRivalName() const {
+    constexpr int MostDraws = 10;  // the table may hold fewer names than the board has rows
+    std::string name;
+    for (int draw = 0; draw < MostDraws; ++draw) {
+        name = RivalName();
+        if (std::ranges::count(entries, name, &LeaderboardEntry::playerName) == 0) break;
+    }
+    return name;
 }
 
 void Leaderboard::RefreshPanel() {

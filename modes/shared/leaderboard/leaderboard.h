@@ -69,6 +69,8 @@ protected:
     BoardRows entries;
 
 private:
+    /// One that is not on the board yet.
+    std::string NewRivalName() const;
     /// Makes a board of the stored rows, which may be none, after that many half hours away.
     virtual void SetUp(int stepsAway) = 0;
 

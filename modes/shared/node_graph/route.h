@@ -8,10 +8,11 @@ namespace Shared {
 struct Waypoint {
     Vec3 position;  // in the world, on the floor
     NodeTraversalType reachedBy = NodeTraversalType::Walk;
-    Vec2 waitTime{};  // seconds: the shortest and the longest pause here
+    std::vector<Vec3> seats;  // off the way, where a bot on its way out rests; not at either end
+    Vec2 waitTime{};          // seconds: the shortest and the longest rest
 };
 
-/// Adds a loop of nodes that leads along the route and back again. At a resting place a bot may also turn round.
+/// Adds a loop of nodes that leads along the route and back again. From a seat a bot may also turn round.
 void AddRoundTrip(AgentNodeController& graph, std::span<const Waypoint> route);
 
 }  // namespace Shared

@@ -4,6 +4,7 @@
 #include "modes/kelvora/game_controller.h"
 #include "modes/kelvora/game_manager.h"
 #include "modes/kelvora/hud/ingame_panel.h"
+#include "modes/kelvora/hud/particle_image_controller.h"
 #include "modes/kelvora/hud/ui_manager.h"
 #include "modes/kelvora/mode.h"
 #include "modes/kelvora/player/player_controller.h"
@@ -169,6 +170,28 @@ TEST_F(ClimbTest, InvincibilityDisarmsBeltsIceLasersAndRepeatingBlocks) {
     EXPECT_LT(Distance(Player().transform().position(), lane), 0.1f);
     Level().adminCommand->TurnOffInvincible();
     EXPECT_TRUE(RunUntil([&] { return Player().transform().position().y < lane.y - 2; }, 6));
+}
+
+TEST_F(ClimbTest, AKnockBackWithoutAnAttackerThrowsTowardsTheGateAndDoesNotStack) {
+    Open(Mode());
+    const Vec3 start = Player().transform().position();
+    kvPlayerAction& action = *Player().pThirdPersonAction;
+    action.KnockBack(10, 4, 0.5f);
+    action.KnockBack2(start + Axis::Left, 10, 4, 0.5f);
+    RunFrames(40);
+    EXPECT_LT(Distance(Player().transform().position(), start + Axis::Forward * 5.0f), 0.6f);
+    EXPECT_FALSE(action.IsHit);
+}
+
+TEST_F(ClimbTest, FlyingCashReportsItsArrivalOnce) {
+    Open(Mode());
+    int arrivals = 0;
+    auto& cash = *ParticleImageController::Instance();
+    cash.PlayCashAttaction({&cash, [&] { ++arrivals; }});
+    RunFrames(240);
+    cash.PlayCashAttaction();
+    RunFrames(240);
+    EXPECT_EQ(arrivals, 1);
 }
 
 TEST_F(ClimbTest, ALegThatCannotBeJumpedIsRefused) {

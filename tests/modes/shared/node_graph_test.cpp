@@ -41,5 +41,18 @@ TEST_F(NodeGraphTest, ARoundTripComesBackTheWayThatItWent) {
     }
 }
 
+TEST_F(NodeGraphTest, OnTheWayOutABotRestsOnASeatAndNeverOnTheWayItself) {
+    const Waypoint route[] = {
+        {{0, 0, 0}}, {.position = {0, 0, 5}, .seats = {{3, 0, 4}, {3, 0, 6}}, .waitTime = {1, 2}}, {{0, 0, 9}}};
+    AddRoundTrip(graph, route);
+    const Ref<AgentNode> stop = graph.Nearest(route[1].position);
+    EXPECT_FALSE(stop->nodeSetting.IsRestingPlace());
+    ASSERT_EQ(stop->connections.size(), 2u);
+    for (const NodeConnection& way : stop->connections) {
+        EXPECT_TRUE(way.destinationNode->nodeSetting.IsRestingPlace());
+        EXPECT_TRUE(IsNear(way.destinationNode->connections.front().destinationNode->position(), route[2].position));
+    }
+}
+
 }  // namespace
 }  // namespace Shared
