@@ -28,11 +28,11 @@ struct RarityShimmers : std::map<RarityType, SharedTexture> {
     }
 };
 
-WorldText& AddTag(Object& root, const char* name, float height, float size) {
+WorldText& AddTag(Object& parent, const char* name, float height, float size) {
     constexpr float Width = 4.6f;  // metres: a long name wraps rather than run into its neighbour's
     TextStyle style = Art::Theme::LabelStyle(size, Colors::White, Align::Bottom);
     style.wrap = true;
-    auto& tag = root.AddChild(name, {0, height, 0}).SetLayer(Art::Layers::Zibbit).Add<WorldText>("", style);
+    auto& tag = parent.AddChild(name, {0, height, 0}).SetLayer(Art::Layers::Zibbit).Add<WorldText>("", style);
     tag.box = {Width, 0};
     return tag;
 }
@@ -66,8 +66,8 @@ Template<ZibBitController> ZibbitTemplate(ZibbitType type) {
 
                 const float base = model.height() + 0.25f;
                 zibbit.infoTxt = AddTag(root, "Info", base, TextSize);
-                zibbit.RarityTxt =
-                    AddTag(root, "Rarity", base + TextSize * zibbit.infoTxt->style().lineSpacing, TextSize);
+                zibbit.RarityTxt = AddTag(zibbit.infoTxt->object(), "Rarity",
+                                          TextSize * zibbit.infoTxt->style().lineSpacing, TextSize);
                 zibbit.scrollTextComponent = zibbit.RarityTxt->object().Add<ScrolTextMesh>();
                 zibbit.scrollTextComponent->txPro = zibbit.RarityTxt;
                 zibbit.scrollTextComponent->speed = 0.6f;

@@ -71,6 +71,8 @@ void ZibBitController::UpdateUI(int seconds) {
 void ZibBitController::ShowLabels(bool shown) {
     // In a house they stand in rows, and the labels of a whole row would be one tangle.
     constexpr float ReadInTheWild = 32, ReadInASlot = 21;  // metres from the camera
+    constexpr float SizeInASlot = 0.75f;
+    infoTxt->transform().SetLocalScale(isSpawnedInSlot ? SizeInASlot : 1);
     infoTxt->cullDistance = RarityTxt->cullDistance = isSpawnedInSlot ? ReadInASlot : ReadInTheWild;
     infoTxt->object().SetActive(shown);
     RarityTxt->object().SetActive(shown && isRarity());
