@@ -105,19 +105,22 @@ void Turrets(Object& lodge, const LodgeLook& look) {
 
 }  // namespace
 
-SlotParts Slot(Object& parent, std::string name, Vec3 position, float yaw, Color color) {
+SlotParts Slot(Object& parent, std::string name, Vec3 position, float yaw, Color color, Resident resident) {
     constexpr float StandHeight = 0.45f, PadDistance = 3.4f;
-    const auto build = [](ModelBuilder& builder) {
+    const bool hasPlate = resident == Resident::Player;
+    const auto build = [&](ModelBuilder& builder) {
         builder.Add(Shapes::Cylinder({3.4f, StandHeight, 3.4f}, 10, 0.88f), {.at = {0, StandHeight / 2, 0}});
+        if (!hasPlate) return;
         builder.Add(Shapes::Box({2.8f, 0.16f, 2}, 0, 0.92f),
                     {.at = {0, 0.08f, PadDistance}, .color = Color::Hex(0x55d83c), .keepColor = true, .glow = true});
     };
     Object& root = parent.AddChild(std::move(name), position, Yaw(yaw));
-    Show(root, CachedMesh("slot", build), {color}, {.castsShadow = false});
+    Show(root, CachedMesh(hasPlate ? "slot" : "stand", build), {color}, {.castsShadow = false});
     return {root, root.AddChild("Stand", {0, StandHeight, 0}), root.AddChild("Pad", {0, 0, PadDistance})};
 }
 
-HouseParts House(Object& parent, std::string name, Vec3 position, float yaw, Color color, int floorCount) {
+HouseParts House(Object& parent, std::string name, Vec3 position, float yaw, Color color, Resident resident,
+                 int floorCount) {
     using H = HouseParts;
     constexpr float SlotSpacing = 4.7f;
     Object& root = parent.AddChild(std::move(name), position, Yaw(yaw));
@@ -132,7 +135,7 @@ HouseParts House(Object& parent, std::string name, Vec3 position, float yaw, Col
             const float side = Sides[i % 2];
             const Vec3 place{side * (H::Width / 2 - 2.6f), 0, SlotSpacing * static_cast<float>(2 - row)};
             house.slots.push_back(Slot(*house.slotGroups[level], fmt::format("Slot{}", house.slots.size() + 1), place,
-                                       -90 * side, color.Lighter(0.3f)));
+                                       -90 * side, color.Lighter(0.3f), resident));
         }
     }
     Roof(*house.floors[floorCount - 1], {0, H::FloorHeight, 0}, {H::Width, 5, H::Depth}, color.Darker(0.2f));

@@ -19,8 +19,11 @@ struct SlotParts {
     Ref<Object> pad;    // the middle of the green plate in front of it, on the floor; it has no trigger yet
 };
 
-/// A low pedestal with a plate to step on. It does not stop anyone.
-SlotParts Slot(Object& parent, std::string name, Vec3 position, float yaw, Color color);
+/// Only the player's slots have a plate to step on.
+enum class Resident { Player, Rival };
+
+/// A low pedestal. It does not stop anyone.
+SlotParts Slot(Object& parent, std::string name, Vec3 position, float yaw, Color color, Resident resident);
 
 struct HouseParts {
     static constexpr int FloorCount = 3;
@@ -44,7 +47,7 @@ struct HouseParts {
 };
 
 /// An open house of up to three floors around a wide aisle, with ladders at the front.
-HouseParts House(Object& parent, std::string name, Vec3 position, float yaw, Color color,
+HouseParts House(Object& parent, std::string name, Vec3 position, float yaw, Color color, Resident resident,
                  int floorCount = HouseParts::FloorCount);
 
 struct LodgeLook {

@@ -38,8 +38,8 @@ Slot& MakeSlot(const Level::SlotParts& parts, int id, bool earns) {
 House& AddHouse(Object& parent, int id) {
     constexpr Color Paints[] = {Hue::Blue, Hue::Red, Hue::Purple, Hue::Orange, Hue::Teal};
     const bool isPlayers = id == 0;
-    const auto parts =
-        Level::House(parent, fmt::format("House{}", id), Houses[id].position, Houses[id].yaw, Paints[id]);
+    const auto parts = Level::House(parent, fmt::format("House{}", id), Houses[id].position, Houses[id].yaw, Paints[id],
+                                    isPlayers ? Level::Resident::Player : Level::Resident::Rival);
     Object& root = *parts.root;
     auto& house = root.Add<House>();
     house.houseID = id;

@@ -63,8 +63,8 @@ void AddCollectPad(Slot& slot) {
 }
 
 PlayerHouseController& AddPlayerHouse(Object& map) {
-    const auto parts =
-        Pieces::House(map, "PlayerHouse", Layout::PlayerHouse.position, Layout::PlayerHouse.yaw, Color::Hex(0xff9a33));
+    const auto parts = Pieces::House(map, "PlayerHouse", Layout::PlayerHouse.position, Layout::PlayerHouse.yaw,
+                                     Color::Hex(0xff9a33), Pieces::Resident::Player);
     AddDoorway(parts);
     auto& house = parts.root->Add<PlayerHouseController>();
     auto& placer = parts.root->Add<ZibBitPlacer>();
@@ -93,7 +93,7 @@ PlayerHouseController& AddPlayerHouse(Object& map) {
 
 AIHouseGenerator& AddRivalHouse(Object& map, int id, Layout::Spot spot) {
     const auto parts = Pieces::House(map, fmt::format("RivalHouse{}", id), spot.position, spot.yaw,
-                                     Color::Hex(RivalColors[id - 1]), 1);
+                                     Color::Hex(RivalColors[id - 1]), Pieces::Resident::Rival, 1);
     AddDoorway(parts);
     auto& house = parts.root->Add<AIHouseGenerator>();
     house.houseID = id;

@@ -39,6 +39,8 @@ TEST_F(VannochRivals, LeftAloneForTenMinutesEveryoneFetchesHidesAndComesBack) {
     const auto bots = EnterWithRivals();
     ASSERT_EQ(bots.size(), 8u);
     Level().tsunamSpawnController->StartSpawning();
+    Log::SetEnabled(true);
+    const LogCapture log;
     struct Diary {
         std::set<AiState> states;
         Vec3 lastPlace;
@@ -60,6 +62,8 @@ TEST_F(VannochRivals, LeftAloneForTenMinutesEveryoneFetchesHidesAndComesBack) {
             ASSERT_GT(place.y, -5) << "fell out of the map";
         }
     }
+    const auto gaveUp = [](const std::string& line) { return line.find("quá lâu") != std::string::npos; };
+    EXPECT_LE(std::ranges::count_if(log.lines, gaveUp), 4) << "the way home or to the shop is too long";
     for (const Diary& diary : diaries)
         EXPECT_TRUE(diary.states.contains(AiState::FindHideSpot) && diary.states.contains(AiState::Die));
 }

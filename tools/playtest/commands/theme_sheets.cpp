@@ -104,8 +104,8 @@ void SheetPieces(Session& session, Arguments& arguments, Answer& answer) {
     const auto add = [&](std::string name, Recipe recipe) {
         cells.push_back({std::move(name), Portrait(std::move(recipe), {.width = 320, .height = 320, .pitch = 18})});
     };
-    add("house", [](Object& at) { Level::House(at, "House", {}, 0, Hue::Blue); });
-    add("low house", [](Object& at) { Level::House(at, "House", {}, 0, Hue::Orange, 1); });
+    add("house", [](Object& at) { Level::House(at, "House", {}, 0, Hue::Blue, Level::Resident::Player); });
+    add("low house", [](Object& at) { Level::House(at, "House", {}, 0, Hue::Orange, Level::Resident::Rival, 1); });
     for (int grandeur = 0; grandeur <= 3; ++grandeur) {
         add(fmt::format("lodge {}", grandeur), [=](Object& at) {
             Level::Lodge(at, "Lodge", {}, 0, {Hue::Sand, Color::Hsv(grandeur * 0.25f, 0.7f, 1), grandeur});
