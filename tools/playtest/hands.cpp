@@ -109,6 +109,12 @@ void TapAt(Session& session, Vec2 pixel) {
     session.RunFrames(TapFrames + 1);
 }
 
+void TapWayOut(Session& session) {
+    for (const auto name : {"CloseVideo", "Close", "Resume", "Continue", "Claim"}) {
+        if (const auto pixel = Reach(name)) return TapAt(session, *pixel);
+    }
+}
+
 void Press(Session& session, const std::string& name) {
     auto& state = PerRun<State>();
     if (state.holds.contains(name)) throw Failure("'{}' is held already", name);

@@ -1,5 +1,7 @@
 #include "tools/playtest/monkey.h"
 
+#include <set>
+
 #include "engine/physics/collider.h"
 #include "engine/platform/application.h"
 #include "engine/render/screen.h"
@@ -12,7 +14,9 @@
 namespace Playtest {
 namespace {
 
-constexpr float HopChance = 0.06f;   // for each action: about one hop in six seconds
+constexpr float OutingChance = 0.05f;  // for each action; outings then take about two thirds of the time
+constexpr int StopsInOuting = 8;
+constexpr float ReelTime = 3.5f;  // seconds
 constexpr float LongestStay = 2.5f;  // seconds; some pads act only on a player who stands still
 
 bool LeadsAway(const Object& button) {
@@ -25,7 +29,8 @@ public:
         : session(session), settings(settings), random(session.seed() * 7919 + RoundToInt(session.time() * 60)) {}
 
     void Act() {
-        if (settings.hops && random.Value() < HopChance) Hop();
+        if (settings.hops && stopsLeft == 0 && random.Value() < OutingChance) stopsLeft = StopsInOuting;
+        if (stopsLeft > 0) return MakeStop();
         const int roll = random.Range(0, 100);
         if (roll < 35) {
             TapAnyButton();
@@ -58,15 +63,29 @@ private:
         return !settings.stays || !listener || !LeadsAway(*listener);
     }
 
-    void TapAnyButton() {
+    void TapAnyButton(const std::set<std::string>& except = {}) {
         std::vector<Vec2> pixels;
         for (const auto& shown : Inspection::Buttons()) {
             const auto pixel = Inspection::TouchPoint(shown.button->object());
-            if (pixel && MayTouch(*pixel)) pixels.push_back(*pixel);
+            if (pixel && MayTouch(*pixel) && !except.contains(shown.button->object().name())) pixels.push_back(*pixel);
         }
         if (pixels.empty()) return;
         Hands::TapAt(session, random.Pick(pixels));
         ++taps;
+        if (settings.hops && Hands::Reach("CloseVideo") && random.Value() < 0.3f) session.RunSeconds(ReelTime);
+    }
+
+    /// One stop of an outing, which keeps away from the menus: it taps only what the place brings up.
+    void MakeStop() {
+        --stopsLeft;
+        Hands::TapWayOut(session);
+        session.RunSeconds(0.3f);
+        std::set<std::string> usual;
+        for (const auto& shown : Inspection::Buttons()) usual.insert(shown.button->object().name());
+        Hop();
+        TapAnyButton(usual);
+        Hands::HoldStick(session, random.InsideUnitCircle());
+        session.RunFrames(random.Range(1, 40));
     }
 
     /// A name is drawn first, so that the one shop counts for as much as the hundred coins.
@@ -94,6 +113,7 @@ private:
     Session& session;
     MonkeySettings settings;
     RandomStream random;
+    int stopsLeft = 0;
 };
 
 }  // namespace

@@ -57,7 +57,6 @@ void Settle(Session& session) {
 
 /// Closes videos and panels, and waits out what has no button, until the game itself takes input again.
 void Dismiss(Session& session) {
-    constexpr std::string_view Closers[] = {"CloseVideo", "Close", "Resume", "Continue", "Claim"};
     constexpr float Breath = 0.5f;  // seconds
     const auto isClear = [] { return RunningMode() ? CanMove() && Hands::Reach("Settings") : IsInModeList(); };
     for (const double end = session.time() + Patience; !isClear(); session.RunSeconds(Breath)) {
@@ -65,8 +64,7 @@ void Dismiss(Session& session) {
             const auto front = Inspection::HitAt(Screen::Size() / 2.0f);
             throw Failure("the screen is stuck{}", front ? fmt::format(" on '{}'", front->name()) : "");
         }
-        const auto closer = std::ranges::find_if(Closers, [](auto name) { return Hands::Reach(name).has_value(); });
-        if (closer != std::end(Closers)) Hands::Tap(session, *closer);
+        Hands::TapWayOut(session);
     }
 }
 
