@@ -16,7 +16,7 @@ namespace {
 
 constexpr float OutingChance = 0.05f;  // for each action; outings then take about two thirds of the time
 constexpr int StopsInOuting = 8;
-constexpr float ReelTime = 3.5f;  // seconds
+constexpr float ReelTime = 3.5f;     // seconds
 constexpr float LongestStay = 2.5f;  // seconds; some pads act only on a player who stands still
 
 bool LeadsAway(const Object& button) {

@@ -14,7 +14,7 @@ namespace {
 
 using Common::HubUI;
 
-constexpr float Patience = 30;     // seconds
+constexpr float Patience = 90;     // seconds; a ride to the end of Fendly's road takes the stick away for over 30
 constexpr float PopUpTime = 0.3f;  // seconds
 constexpr int MostTries = 10;
 
@@ -68,19 +68,29 @@ void Dismiss(Session& session) {
     }
 }
 
-void GoHome(Session& session) {
+/// False when the player is in the mode list already.
+bool OpenSettings(Session& session) {
     // A panel may open by itself between any two taps.
     for (int tries = 0; !Hands::Reach("SettingPanel/Home"); ++tries) {
         if (tries == MostTries) throw Failure("the settings do not open");
         Dismiss(session);
-        if (!RunningMode()) return;
+        if (!RunningMode()) return false;
         session.RunSeconds(PopUpTime);
         if (!Hands::Reach("Settings")) continue;
         Hands::Tap(session, "Settings");
         if (session.RunUntil([] { return Hands::Reach("SettingPanel/Home").has_value(); }, 1))
             session.RunSeconds(PopUpTime);
     }
-    Hands::Tap(session, "SettingPanel/Home");
+    return true;
+}
+
+void GoHome(Session& session) {
+    // The pad that the player stands on may start a video under the finger, and that takes the tap.
+    for (int tries = 0; OpenSettings(session); ++tries) {
+        if (tries == MostTries) throw Failure("the Home button does nothing");
+        Hands::Tap(session, "SettingPanel/Home");
+        if (!Application::IsPaused()) break;
+    }
     Await(session, "the mode list", IsInModeList);
 }
 
