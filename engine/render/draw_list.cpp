@@ -19,10 +19,9 @@ void DrawList::AddFan(const Sprite& sprite, std::span<const DrawVertex> corners,
     if (corners.size() < 3) return;
     Run& run = RunFor(sprite);
     const auto first = static_cast<std::uint32_t>(vertices.size());
-    const bool isField = sprite && sprite.texture->settings().format == PixelFormat::OneChannel;
     const Bytes4 outline = Pack(style.outlineColor);
     const Bytes4 field = Pack({style.edge, style.outlineWidth, style.softness, style.saturation});
-    const Bytes4 flags{0, isField, style.additive, style.fogged};
+    const Bytes4 flags{style.additive, style.fogged};
     for (const DrawVertex& corner : corners) {
         vertices.push_back({corner.position, corner.uv, Pack(corner.color), outline, field, flags});
     }

@@ -33,7 +33,7 @@ struct DrawStyle {
 };
 
 /// Textured, coloured, blended triangles for one frame, seen from both sides and drawn in the order they are added.
-/// A new draw call begins only with another clip rectangle or when a call has run out of textures.
+/// Another texture or clip rectangle takes another draw call.
 class DrawList {
 public:
     /// Corners in order round the quad. The sprite gives the texture; an empty one is plain white.
@@ -59,7 +59,7 @@ public:
         Vec2 uv;
         std::array<std::uint8_t, 4> color, outlineColor;
         std::array<std::uint8_t, 4> field;  // edge, outline width, softness, saturation
-        std::array<std::uint8_t, 4> flags;  // texture slot, is a distance field, additive, fogged
+        std::array<std::uint8_t, 4> flags;  // additive, fogged
     };
 
     /// Consecutive shapes with one texture, clip and group.

@@ -3,39 +3,26 @@
 namespace Engine {
 namespace {
 
-constexpr int PageSize =
-    1024;  // pixels; a page is cleared in the frame that first shows it, so a larger one is a hitch
-constexpr int LargestPortrait = PageSize;
+constexpr int PageWidth = 2048;  // pixels
+constexpr int LargestPortrait = 1024;
 constexpr int Gap = 2;  // keeps filtering from reaching a neighbour
 
-/// Hands out room in shelves, each of pictures of one height.
+/// Hands out room in pages of one row of pictures each: a large page would take a whole frame to allocate.
 class PortraitAtlas {
 public:
     std::pair<SharedTexture, glm::ivec2> Reserve(int width, int height) {
-        Shelf& shelf = shelves[height];
-        if (!shelf.page || shelf.next.x + width > PageSize) shelf = NewShelf(height);
-        const glm::ivec2 corner = shelf.next;
-        shelf.next.x += width + Gap;
-        return {shelf.page, corner};
+        Row& row = rows[height];
+        if (!row.page || row.used + width + Gap > PageWidth) row = {MakeTexture(PageWidth, height + 2 * Gap), Gap};
+        return {row.page, {std::exchange(row.used, row.used + width + Gap), Gap}};
     }
 
 private:
-    struct Shelf {
+    struct Row {
         SharedTexture page;
-        glm::ivec2 next;
+        int used;  // pixels
     };
 
-    Shelf NewShelf(int height) {
-        if (!page || usedRows + height > PageSize) {
-            page = MakeTexture(PageSize, PageSize);
-            usedRows = 0;
-        }
-        return {page, {0, std::exchange(usedRows, usedRows + height + Gap)}};
-    }
-
-    std::map<int, Shelf> shelves;
-    SharedTexture page;
-    int usedRows = 0;
+    std::map<int, Row> rows;  // by the height of their pictures
 };
 
 }  // namespace
@@ -46,9 +33,10 @@ Sprite Portrait(std::function<void(Object&)> recipe, const PortraitSettings& set
         throw Fault(fmt::format("a portrait cannot be {}x{} pixels", size.x, size.y));
     }
     const auto [page, corner] = PerRun<PortraitAtlas>().Reserve(size.x, size.y);
+    const Vec2 pageSize(page->width(), page->height());
     return {.texture = page,
-            .uvMin = Vec2(corner) / float{PageSize},
-            .uvMax = Vec2(corner + size) / float{PageSize},
+            .uvMin = Vec2(corner) / pageSize,
+            .uvMax = Vec2(corner + size) / pageSize,
             .portrait = std::make_shared<PortraitOrder>(std::move(recipe), settings, page, corner)};
 }
 

@@ -41,6 +41,23 @@ Program::Program(std::string_view vertex, std::string_view fragment, std::string
     throw FatalFault(fmt::format("the graphics driver refused a shader: {}", log));
 }
 
+GLint Program::Find(std::string_view name) const {
+    for (const auto& [known, location] : locations) {
+        if (known == name) return location;
+    }
+    return locations.emplace_back(name, glGetUniformLocation(id, std::string(name).c_str())).second;
+}
+
+void* MapAnew(GLenum target, GLuint buffer, std::size_t bytes) {
+    glBindBuffer(target, buffer);
+    GLint capacity = 0;
+    glGetBufferParameteriv(target, GL_BUFFER_SIZE, &capacity);
+    if (std::cmp_less(capacity, bytes)) glBufferData(target, bytes * 2, nullptr, GL_STREAM_DRAW);
+    void* mapped = glMapBufferRange(target, 0, bytes, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT);
+    if (!mapped) throw FatalFault("the graphics driver is out of memory");
+    return mapped;
+}
+
 void SetAttribute(int location, int components, Field type, std::size_t stride, std::size_t offset) {
     const GLenum glType = type == Field::Float ? GL_FLOAT : type == Field::SignedUnitByte ? GL_BYTE : GL_UNSIGNED_BYTE;
     const bool isUnit = type == Field::UnitByte || type == Field::SignedUnitByte;

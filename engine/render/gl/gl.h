@@ -55,15 +55,26 @@ public:
     void Set(const char* name, const Mat4& value) const { glUniformMatrix4fv(Find(name), 1, GL_FALSE, &value[0].x); }
 
 private:
-    GLint Find(const char* name) const { return glGetUniformLocation(id, name); }
+    GLint Find(std::string_view name) const;
 
     GLuint id;
+    mutable std::vector<std::pair<std::string, GLint>> locations;  // asking the driver is slow
 };
 
 template <class T>
 void Fill(GLenum target, GLuint buffer, const std::vector<T>& items, GLenum usage = GL_STREAM_DRAW) {
     glBindBuffer(target, buffer);
     glBufferData(target, items.size() * sizeof(T), items.data(), usage);
+}
+
+void* MapAnew(GLenum target, GLuint buffer, std::size_t bytes);
+
+/// Replaces a buffer's contents with what `write` puts straight into it, which spares `Fill`'s copy.
+template <class T, class Write>
+void Stream(GLenum target, GLuint buffer, std::size_t count, Write write) {
+    if (count == 0) return;
+    write(static_cast<T*>(MapAnew(target, buffer, count * sizeof(T))));
+    glUnmapBuffer(target);
 }
 
 enum class Field { Float, UnitByte, SignedUnitByte, Byte };

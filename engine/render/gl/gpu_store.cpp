@@ -10,6 +10,28 @@ void Premultiply(std::span<std::uint8_t> rgba) {
     }
 }
 
+/// Fills the bound texture's smaller levels. A software driver would stall to compile a shader for this.
+void SendMipmaps(std::vector<std::uint8_t> pixels, glm::ivec2 size, int channels) {
+    for (int level = 1; size != glm::ivec2(1); ++level) {
+        const auto at = [&](int x, int y, int channel) {
+            return pixels[(std::min(y, size.y - 1) * size.x + std::min(x, size.x - 1)) * channels + channel];
+        };
+        const glm::ivec2 half = glm::max(size / 2, 1);
+        std::vector<std::uint8_t> halved(half.x * half.y * channels);
+        auto next = halved.begin();
+        for (int y = 0; y < half.y * 2; y += 2) {
+            for (int x = 0; x < half.x * 2; x += 2) {
+                for (int c = 0; c < channels; ++c)
+                    *next++ = (at(x, y, c) + at(x + 1, y, c) + at(x, y + 1, c) + at(x + 1, y + 1, c) + 2) / 4;
+            }
+        }
+        pixels = std::move(halved);
+        size = half;
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, channels == 4 ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
+                        pixels.data());
+    }
+}
+
 void ClearTexture(GLuint texture) {
     GLint drawing = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
@@ -92,6 +114,7 @@ GLuint GpuStore::Upload(const SharedTexture& texture) {
 }
 
 void GpuStore::Send(const Texture& texture, glm::ivec2 min, glm::ivec2 max) {
+    if (texture.settings().mipmaps) min = {0, 0}, max = {texture.width(), texture.height()};
     const glm::ivec2 size = max - min;
     const int rowBytes = size.x * texture.bytesPerPixel();
     std::vector<std::uint8_t> pixels(rowBytes * size.y);
@@ -104,7 +127,7 @@ void GpuStore::Send(const Texture& texture, glm::ivec2 min, glm::ivec2 max) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, min.x, min.y, size.x, size.y, isRgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
                     pixels.data());
-    if (texture.settings().mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (texture.settings().mipmaps) SendMipmaps(std::move(pixels), size, texture.bytesPerPixel());
 }
 
 void GpuStore::Sweep() {

@@ -151,8 +151,8 @@ void ModelPass::Add(Call call, const SharedMesh& mesh, const Instance& instance,
 
 void ModelPass::PlanBatches() {
     batches.clear();
-    bundleVertices.clear();
-    bundleIndices.clear();
+    bundledItems.clear();
+    bundleVertexCount = bundleIndexCount = 0;
     std::optional<std::size_t> bundled;  // the batch that the bundle is filling
     for (std::size_t first = 0, end = 0; first < items.size(); first = end) {
         const Item& item = items[first];
@@ -164,29 +164,39 @@ void ModelPass::PlanBatches() {
         }
         if (!bundled || batches[*bundled].call != item.call) {
             bundled = batches.size();
-            batches.push_back({item.call, bundle.layout, bundleIndices.size(), 0});
+            batches.push_back({item.call, bundle.layout, bundleIndexCount, 0});
         }
-        for (std::size_t instance = first; instance < end; ++instance) Bundle(item, instance);
-        batches[*bundled].indexCount = bundleIndices.size() - batches[*bundled].firstIndex;
+        for (std::size_t instance = first; instance < end; ++instance) bundledItems.push_back(instance);
+        bundleVertexCount += item.mesh->vertices().size() * (end - first);
+        bundleIndexCount += item.mesh->indices().size() * (end - first);
+        batches[*bundled].indexCount = bundleIndexCount - batches[*bundled].firstIndex;
     }
 }
 
-void ModelPass::Bundle(const Item& item, std::size_t instance) {
-    const std::size_t firstVertex = bundleVertices.size(), firstIndex = bundleIndices.size();
-    bundleVertices.insert(bundleVertices.end(), item.uploaded->packed.begin(), item.uploaded->packed.end());
-    bundleIndices.insert(bundleIndices.end(), item.mesh->indices().begin(), item.mesh->indices().end());
-    for (GpuVertex& vertex : std::span(bundleVertices).subspan(firstVertex)) {
-        vertex.extra[2] = instance & 255;
-        vertex.extra[3] = instance >> 8;
-    }
-    for (std::uint32_t& index : std::span(bundleIndices).subspan(firstIndex)) index += firstVertex;
+void ModelPass::SendBundle() {
+    glBindVertexArray(bundle.layout);
+    Gl::Stream<GpuVertex>(GL_ARRAY_BUFFER, bundle.vertices, bundleVertexCount, [&](GpuVertex* next) {
+        for (const std::size_t instance : bundledItems) {
+            for (const GpuVertex& vertex : items[instance].uploaded->packed) {
+                *next = vertex;
+                next->extra[2] = instance & 255;
+                next->extra[3] = instance >> 8;
+                ++next;
+            }
+        }
+    });
+    Gl::Stream<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, bundle.indices, bundleIndexCount, [&](std::uint32_t* next) {
+        std::uint32_t firstVertex = 0;
+        for (const std::size_t instance : bundledItems) {
+            const Mesh& mesh = *items[instance].mesh;
+            for (const std::uint32_t index : mesh.indices()) *next++ = firstVertex + index;
+            firstVertex += mesh.vertices().size();
+        }
+    });
 }
 
 void ModelPass::Send() {
-    glBindVertexArray(bundle.layout);
-    Gl::Fill(GL_ARRAY_BUFFER, bundle.vertices, bundleVertices);
-    Gl::Fill(GL_ELEMENT_ARRAY_BUFFER, bundle.indices, bundleIndices);
-
+    SendBundle();
     firstInstanceRecord = records.size();
     for (const Item& item : items) {
         const auto& [color, emission, uv, surface, place] = instances[item.instance];

@@ -68,7 +68,7 @@ private:
     void AddSurface(const MeshRenderer& renderer, const SharedMesh& mesh, Pose pose, float distance, bool shadowed);
     void Add(Call call, const SharedMesh& mesh, const Instance& instance, float layer = 0);
     void PlanBatches();
-    void Bundle(const Item& item, std::size_t instance);
+    void SendBundle();
     void Send();
     void Draw(Stage stage, SurfaceShaders& shaders, Gl::Meter& meter);
 
@@ -77,8 +77,8 @@ private:
     std::vector<Instance> instances;
     std::vector<Batch> batches;
 
-    std::vector<GpuVertex> bundleVertices;
-    std::vector<std::uint32_t> bundleIndices;
+    std::vector<std::size_t> bundledItems;
+    std::size_t bundleVertexCount = 0, bundleIndexCount = 0;
     GpuMesh bundle;
 
     std::vector<Vec4> records;  // the rows of the matrices, then the instances in the order of the items

@@ -3,70 +3,72 @@
 namespace Engine {
 namespace {
 
-constexpr std::uint8_t NoSlot = 255;
-
 constexpr std::string_view VertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aOutline;
 layout(location = 4) in vec4 aField;
-layout(location = 5) in vec4 aFlags;  // slot, is a field, additive, fogged
+layout(location = 5) in vec2 aFlags;  // additive, fogged
 uniform mat4 uToClip;
 uniform vec2 uFogRamp;
 out vec4 vColor;
 out vec2 vUv;
-flat out vec4 vOutline, vField, vFlags;
+flat out vec4 vOutline, vField;
+flat out float vHides;
 
 void main() {
     gl_Position = uToClip * vec4(aPosition, 1.0);
-    float clear = 1.0 - aFlags.w * clamp(gl_Position.w * uFogRamp.x + uFogRamp.y, 0.0, 1.0);
+    float clear = 1.0 - aFlags.y * clamp(gl_Position.w * uFogRamp.x + uFogRamp.y, 0.0, 1.0);
     vColor = vec4(aColor.rgb, aColor.a * clear);
     vUv = aUv;
     vOutline = vec4(aOutline.rgb, 1.0) * (aField.y > 0.0 ? aOutline.a : 0.0);
     vField = aField;
-    vFlags = aFlags;
+    vHides = 1.0 - aFlags.x;
 })";
 
 constexpr std::string_view FragmentShader = R"(
 in vec4 vColor;
 in vec2 vUv;
-flat in vec4 vOutline, vField, vFlags;
-uniform sampler2D uSlot0, uSlot1, uSlot2, uSlot3;
+flat in vec4 vOutline, vField;
+flat in float vHides;
+uniform sampler2D uPicture;
 out vec4 oColor;
 
 void main() {
-    vec4 texel = vec4(1.0);
-#if SLOTS > 0
-    if (vFlags.x == 0.0) texel = texture(uSlot0, vUv);
+#ifdef FIELD
+    float depth = texture(uPicture, vUv).r;
+    float perPixel = 1.0 / (length(vec2(dFdx(depth), dFdy(depth))) * 1.1 + vField.z * 2.0 + 0.002);
+    float inside = clamp((depth - vField.x) * perPixel + 0.5, 0.0, 1.0);
+    float outlined = clamp((depth - max(vField.x - vField.y, 0.03)) * perPixel + 0.5, 0.0, 1.0);
+    vec4 color = mix(vOutline * outlined, vec4(vColor.rgb, 1.0), inside);
+#else
+    vec4 color = vec4(vColor.rgb, 1.0);
+#ifdef PICTURE
+    color *= texture(uPicture, vUv);
 #endif
-#if SLOTS > 1
-    if (vFlags.x == 1.0) texel = texture(uSlot1, vUv);
-    if (vFlags.x == 2.0) texel = texture(uSlot2, vUv);
-    if (vFlags.x == 3.0) texel = texture(uSlot3, vUv);
+    color.rgb = mix(vec3(dot(color.rgb, vec3(0.3, 0.55, 0.15))), color.rgb, vField.w);
 #endif
-    vec3 tinted = texel.rgb * vColor.rgb;
-    vec4 color = vec4(mix(vec3(dot(tinted, vec3(0.3, 0.55, 0.15))), tinted, vField.w), texel.a);
-#if FIELDS
-    float perPixel = 1.0 / (length(vec2(dFdx(texel.r), dFdy(texel.r))) * 1.1 + vField.z * 2.0 + 0.002);
-    float inside = clamp((texel.r - vField.x) * perPixel + 0.5, 0.0, 1.0);
-    float outlined = clamp((texel.r - max(vField.x - vField.y, 0.03)) * perPixel + 0.5, 0.0, 1.0);
-    if (vFlags.y > 0.5) color = mix(vOutline * outlined, vec4(vColor.rgb, 1.0), inside);
-#endif
-    oColor = vec4(color.rgb, color.a * (1.0 - vFlags.z)) * vColor.a;
+    oColor = vec4(color.rgb, color.a * vHides) * vColor.a;
 })";
 
-std::string Defines(int slots, bool fields) {
-    return fmt::format("#define SLOTS {}\n#define FIELDS {:d}\n", slots, fields);
+ScreenRect Union(const ScreenRect& a, const ScreenRect& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
-float AreaOf(const DrawList& list, const DrawList::Run& run) {
-    float doubled = 0;
-    for (std::size_t i = run.firstIndex; i < run.firstIndex + run.indexCount; i += 3) {
-        const auto corner = [&](int which) { return list.vertices[list.indices[i + which]].position; };
-        doubled += std::abs(Cross(corner(1) - corner(0), corner(2) - corner(0)).z);
+bool Overlap(const ScreenRect& a, const ScreenRect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+ScreenRect ReachOf(std::span<const DrawList::PackedVertex> vertices, const Mat4& toClip) {
+    ScreenRect reach{Vec2(Infinity), Vec2(-Infinity)};
+    for (const auto& vertex : vertices) {
+        const Vec4 point = toClip * Vec4(vertex.position, 1);
+        if (point.w <= 0) return {Vec2(-1), Vec2(1)};  // behind the eye
+        const Vec2 projected = Vec2(point) / point.w;
+        reach = Union(reach, {projected, projected});
     }
-    return doubled / 2;
+    return reach;
 }
 
 void SetScissor(const std::optional<ScreenRect>& clip) {
@@ -80,13 +82,9 @@ void SetScissor(const std::optional<ScreenRect>& clip) {
 
 QuadPass::QuadPass(GpuStore& store)
     : store(store),
-      plain(VertexShader, FragmentShader, Defines(0, false)),
-      onePicture(VertexShader, FragmentShader, Defines(1, false)),
-      oneField(VertexShader, FragmentShader, Defines(1, true)),
-      general(VertexShader, FragmentShader, Defines(Slots, true)) {
-    general.Use();
-    for (int slot = 0; slot < Slots; ++slot) general.Set(fmt::format("uSlot{}", slot).c_str(), slot);
-
+      plain(VertexShader, FragmentShader),
+      picture(VertexShader, FragmentShader, "#define PICTURE"),
+      field(VertexShader, FragmentShader, "#define FIELD") {
     using Packed = DrawList::PackedVertex;
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
@@ -95,65 +93,65 @@ QuadPass::QuadPass(GpuStore& store)
     Gl::SetAttribute(2, 4, Gl::Field::UnitByte, sizeof(Packed), offsetof(Packed, color));
     Gl::SetAttribute(3, 4, Gl::Field::UnitByte, sizeof(Packed), offsetof(Packed, outlineColor));
     Gl::SetAttribute(4, 4, Gl::Field::UnitByte, sizeof(Packed), offsetof(Packed, field));
-    Gl::SetAttribute(5, 4, Gl::Field::Byte, sizeof(Packed), offsetof(Packed, flags));
+    Gl::SetAttribute(5, 2, Gl::Field::Byte, sizeof(Packed), offsetof(Packed, flags));
 }
 
-int QuadPass::TakeSlot(GLuint texture, const DrawList::Run& run, bool isLarge) {
-    const auto slotIn = [&](const Call& call) {
-        return std::find(call.textures.begin(), call.textures.begin() + call.textureCount, texture) -
-               call.textures.begin();
-    };
-    const auto fits = [&](const Call& call) {
-        if (call.clip != run.clip) return false;
-        const bool needsSlot = texture && slotIn(call) == call.textureCount;
-        const int textureCount = call.textureCount + needsSlot;
-        return textureCount <= (isLarge || call.isLarge ? 1 : Slots);
-    };
-    if (calls.empty() || !fits(calls.back())) calls.push_back({.clip = run.clip, .firstIndex = indices.size()});
-    Call& call = calls.back();
-    call.isLarge |= isLarge;
-    if (!texture) return NoSlot;
-    call.hasField |= run.texture->settings().format == PixelFormat::OneChannel;
-    const int slot = slotIn(call);
-    if (slot == call.textureCount) call.textures[call.textureCount++] = texture;
-    return slot;
+bool QuadPass::Call::Overlaps(const ScreenRect& other) const {
+    return Overlap(reach, other) &&
+           std::ranges::any_of(shapes, [&](const Shapes& each) { return Overlap(each.reach, other); });
 }
 
-void QuadPass::Plan(DrawList& list, float largeArea) {
+/// In the earliest call that suits them and comes no sooner than what they lie on.
+void QuadPass::Place(const Shapes& shapes) {
+    Call* chosen = nullptr;
+    for (auto call = calls.rbegin(); call != calls.rend(); ++call) {
+        if (call->first().texture == shapes.run->texture && call->first().clip == shapes.run->clip) chosen = &*call;
+        if (call->Overlaps(shapes.reach)) break;
+    }
+    if (!chosen) chosen = &calls.emplace_back(Call{.reach = shapes.reach});
+    chosen->shapes.push_back(shapes);
+    chosen->reach = Union(chosen->reach, shapes.reach);
+}
+
+void QuadPass::Plan(DrawList& list, const Mat4& toClip) {
     const auto order = [](const DrawList::Run& run) { return std::pair(-run.distance, run.firstIndex); };
     if (!std::ranges::is_sorted(list.runs, {}, order)) std::ranges::sort(list.runs, {}, order);
     calls.clear();
+    for (const DrawList::Run& run : list.runs)
+        Place({&run, ReachOf(std::span(list.vertices).subspan(run.firstVertex, run.vertexCount), toClip)});
+
     indices.clear();
-    for (const DrawList::Run& run : list.runs) {
-        const bool isLarge = largeArea < Infinity && AreaOf(list, run) > largeArea;
-        const int slot = TakeSlot(run.texture ? store.Upload(run.texture) : 0, run, isLarge);
-        for (auto& vertex : std::span(list.vertices).subspan(run.firstVertex, run.vertexCount)) vertex.flags[0] = slot;
-        const auto first = list.indices.begin() + run.firstIndex;
-        indices.insert(indices.end(), first, first + run.indexCount);
-        calls.back().indexCount += run.indexCount;
+    for (const Call& call : calls) {
+        for (const Shapes& shapes : call.shapes) {
+            const auto first = list.indices.begin() + shapes.run->firstIndex;
+            indices.insert(indices.end(), first, first + shapes.run->indexCount);
+        }
     }
 }
 
-const Gl::Program& QuadPass::ProgramFor(const Call& call) const {
-    if (call.textureCount > 1) return general;
-    return call.textureCount == 0 ? plain : call.hasField ? oneField : onePicture;
+const Gl::Program& QuadPass::ProgramFor(const SharedTexture& texture) const {
+    return !texture ? plain : texture->settings().format == PixelFormat::OneChannel ? field : picture;
 }
 
 void QuadPass::Draw(DrawList& list, const Settings& settings, Gl::Meter& meter) {
     if (list.runs.empty()) return;
-    Plan(list, settings.largeArea);
+    Plan(list, settings.toClip);
     glBindVertexArray(layout);
     Gl::Fill(GL_ARRAY_BUFFER, vertexBuffer, list.vertices);
     Gl::Fill(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, indices);
     Gl::SetState(settings.depth, true);
+    std::size_t firstIndex = 0;
     for (const Call& call : calls) {
-        const Gl::Program& program = ProgramFor(call);
+        const SharedTexture& texture = call.first().texture;
+        const Gl::Program& program = ProgramFor(texture);
         program.Use();
         program.Set("uToClip", settings.toClip);
         program.Set("uFogRamp", settings.fogRamp);
-        for (int slot = 0; slot < Slots; ++slot) Gl::BindTexture(slot, call.textures[slot]);
-        SetScissor(call.clip);
-        meter.DrawTriangles(call.firstIndex, call.indexCount);
+        if (texture) Gl::BindTexture(0, store.Upload(texture));
+        SetScissor(call.first().clip);
+        std::size_t indexCount = 0;
+        for (const Shapes& shapes : call.shapes) indexCount += shapes.run->indexCount;
+        meter.DrawTriangles(std::exchange(firstIndex, firstIndex + indexCount), indexCount);
     }
     SetScissor({});
 }

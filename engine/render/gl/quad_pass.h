@@ -5,7 +5,8 @@
 
 namespace Engine {
 
-/// Draws a `DrawList`, with as many textures in a call as the shader has slots.
+/// Draws a `DrawList`, one texture a call. Shapes that do not overlap may change places to share a call, so a row
+/// of buttons takes no more calls than one button.
 class QuadPass {
 public:
     explicit QuadPass(GpuStore& store);
@@ -14,32 +15,31 @@ public:
         Mat4 toClip;
         Gl::Depth depth = Gl::Depth::Ignore;
         Vec2 fogRamp{0};
-
-        /// A run of shapes with more area than this gets a call of its own, with a shader that reads one texture.
-        float largeArea = Infinity;
     };
 
-    /// Sorts the list's groups and writes its vertices' slots.
+    /// Sorts the list's groups.
     void Draw(DrawList& list, const Settings& settings, Gl::Meter& meter);
 
 private:
-    static constexpr int Slots = 4;
-
-    struct Call {
-        std::array<GLuint, Slots> textures{};
-        int textureCount = 0;
-        bool hasField = false;
-        bool isLarge = false;
-        std::optional<ScreenRect> clip;
-        std::size_t firstIndex = 0, indexCount = 0;
+    struct Shapes {
+        const DrawList::Run* run;
+        ScreenRect reach;  // in clip space
     };
 
-    void Plan(DrawList& list, float largeArea);
-    int TakeSlot(GLuint texture, const DrawList::Run& run, bool isLarge);
-    const Gl::Program& ProgramFor(const Call& call) const;
+    struct Call {
+        const DrawList::Run& first() const { return *shapes.front().run; }
+        bool Overlaps(const ScreenRect& other) const;
+
+        std::vector<Shapes> shapes;
+        ScreenRect reach;
+    };
+
+    void Plan(DrawList& list, const Mat4& toClip);
+    void Place(const Shapes& shapes);
+    const Gl::Program& ProgramFor(const SharedTexture& texture) const;
 
     GpuStore& store;
-    Gl::Program plain, onePicture, oneField, general;
+    Gl::Program plain, picture, field;
     Gl::VertexArray layout;
     Gl::Buffer vertexBuffer, indexBuffer;
     std::vector<Call> calls;

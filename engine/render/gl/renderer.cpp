@@ -14,7 +14,6 @@ constexpr int HardwareSamples = 4;
 constexpr float MostSoftwarePixels = 1600 * 900;  // the world of a larger window is drawn smaller and stretched
 constexpr int PortraitsPerFrame = 4;
 constexpr std::chrono::milliseconds PortraitTimePerFrame{4};
-constexpr float LargeShareOfScreen = 0.04f;
 constexpr float PoseReach = 6;           // metres
 constexpr float DropShadowLift = 0.25f;  // metres above the feet, so that the ground they stand on has it too
 
@@ -86,7 +85,7 @@ FrameStats Renderer::Passes::Draw(Output output, Portraits portraits) {
     });
     if (picture) present.Draw(picture, isSoftware && worldSize == size, meter);
     stage.quads.Draw(
-        overlay, {.toClip = glm::ortho<float>(0, size.x, 0, size.y), .largeArea = size.x * size.y * LargeShareOfScreen},
+        overlay, {.toClip = glm::ortho<float>(0, size.x, 0, size.y)},
         meter);
     const std::chrono::duration<double, std::milli> ownTime = ProcessorTime::OfThread() - start - meter.driverTime;
     return {meter.drawCalls, meter.triangles, ownTime.count()};

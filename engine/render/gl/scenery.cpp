@@ -5,6 +5,12 @@ namespace {
 
 constexpr float CellSize = 20;  // metres
 constexpr int MostTrianglesUnsplit = 200;
+constexpr float NarrowestFloor = 2;  // metres
+
+bool IsFloor(const Bounds& bounds) {
+    const Vec3 size = bounds.size();
+    return std::min(size.x, size.z) > std::max(size.y * 2, NarrowestFloor);
+}
 
 /// The same choice of plane as the shader makes for what is not merged.
 Vec2 Projected(Vec3 point, Vec3 normal) {
@@ -103,7 +109,7 @@ void Scenery::AddPieces(MeshRenderer& renderer, std::uint32_t firstVertex) {
         Bounds bounds;
         for (const std::uint32_t index : triangles) bounds.Include(vertices[index].position);
         pieces.push_back({bounds, renderer, static_cast<std::uint32_t>(indices.size()),
-                          static_cast<std::uint32_t>(triangles.size()), renderer.material().pattern != Pattern::None});
+                          static_cast<std::uint32_t>(triangles.size()), renderer.material().pattern != Pattern::None, IsFloor(bounds)});
         indices.insert(indices.end(), triangles.begin(), triangles.end());
     }
 }
@@ -133,12 +139,13 @@ void Scenery::Draw(const Lighting& lighting, float shadowReach, SurfaceShaders& 
         if (!view.Sees(piece.bounds)) continue;
         const float distance = piece.bounds.DistanceTo(view.position);
         if (distance > lighting.atmosphere.fogEnd || !IsShown(piece, view, distance)) continue;
-        chosen.push_back(
-            {(piece.patterned ? Patterned : 0u) | (distance < shadowReach ? Shadowed : 0u), distance, &piece});
+        const unsigned features = (piece.patterned ? Patterned : 0u) | (distance < shadowReach ? Shadowed : 0u);
+        const float drop = std::abs(view.position.y - piece.bounds.max.y);
+        chosen.push_back({piece.isFloor, features, piece.isFloor ? drop : distance, &piece});
     }
-    // Near things first, and the ground after what stands on it, so that fewer hidden pixels are shaded.
+    // Near things first, then the floors that they stand on from the top down, so that few hidden pixels are shaded.
     std::ranges::sort(chosen, {}, [](const Choice& choice) {
-        return std::tuple(choice.features ^ Shadowed, choice.distance, choice.piece);
+        return std::tuple(choice.isFloor, choice.features ^ Shadowed, choice.distance, choice.piece);
     });
     DrawChosen(viewIndices, shaders, meter);
 }
@@ -148,7 +155,7 @@ void Scenery::DrawShadows(const View& sun, const View& camera, SurfaceShaders& s
     for (const Piece& piece : pieces) {
         if (sun.Sees(piece.bounds) && IsShown(piece, camera, piece.bounds.DistanceTo(camera.position)) &&
             piece.owner->castsShadow) {
-            chosen.push_back({DepthOnly, 0, &piece});
+            chosen.push_back({.features = DepthOnly, .piece = &piece});
         }
     }
     DrawChosen(shadowIndices, shaders, meter);
@@ -156,13 +163,13 @@ void Scenery::DrawShadows(const View& sun, const View& camera, SurfaceShaders& s
 
 void Scenery::DrawChosen(GLuint indexBuffer, SurfaceShaders& shaders, Gl::Meter& meter) {
     if (chosen.empty()) return;
-    chosenIndices.clear();
-    for (const Choice& choice : chosen) {
-        const auto first = indices.begin() + choice.piece->firstIndex;
-        chosenIndices.insert(chosenIndices.end(), first, first + choice.piece->indexCount);
-    }
+    std::size_t count = 0;
+    for (const Choice& choice : chosen) count += choice.piece->indexCount;
     glBindVertexArray(layout);
-    Gl::Fill(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, chosenIndices);
+    Gl::Stream<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, count, [&](std::uint32_t* next) {
+        for (const Choice& choice : chosen)
+            next = std::copy_n(&indices[choice.piece->firstIndex], choice.piece->indexCount, next);
+    });
     Gl::SetState(Gl::Depth::TestAndWrite, false, GL_BACK);
 
     std::size_t start = 0, end = 0;

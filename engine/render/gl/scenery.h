@@ -26,12 +26,13 @@ private:
         Bounds bounds;
         Ref<MeshRenderer> owner;
         std::uint32_t firstIndex, indexCount;
-        bool patterned;
+        bool patterned, isFloor;
     };
 
     struct Choice {
+        bool isFloor;
         unsigned features;
-        float distance;
+        float distance;  // of a floor, in height alone
         const Piece* piece;
     };
 
@@ -50,7 +51,6 @@ private:
     std::size_t sentVertices = 0, vertexCapacity = 0;
 
     std::vector<Choice> chosen;
-    std::vector<std::uint32_t> chosenIndices;
     Gl::VertexArray layout;
     Gl::Buffer vertexBuffer, viewIndices, shadowIndices;
 };

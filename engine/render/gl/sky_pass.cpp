@@ -10,15 +10,27 @@ constexpr int CloudKinds = 3;
 constexpr int MostClouds = 36;
 constexpr float CloudDrift = 0.25f;  // degrees a second
 
-constexpr std::string_view FragmentShader = R"(
-in vec2 vCover;
+constexpr std::string_view VertexShader = R"(
 uniform vec3 uCorner, uAcross, uUp, uTop, uHorizon, uBottom;
+out vec3 vRay;
+flat out vec3 vTop, vHorizon, vBottom;
+
+void main() {
+    vec2 cover = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+    gl_Position = vec4(cover * 2.0 - 1.0, 1.0, 1.0);
+    vRay = uCorner + uAcross * cover.x + uUp * cover.y;
+    vTop = uTop, vHorizon = uHorizon, vBottom = uBottom;
+})";
+
+constexpr std::string_view FragmentShader = R"(
+in vec3 vRay;
+flat in vec3 vTop, vHorizon, vBottom;
 out vec4 oColor;
 
 void main() {
-    float height = normalize(uCorner + uAcross * vCover.x + uUp * vCover.y).y;
+    float height = normalize(vRay).y;
     float nearHorizon = 1.0 - clamp(abs(height) * 1.7 - 0.02, 0.0, 1.0);
-    oColor = vec4(mix(height > 0.0 ? uTop : uBottom, uHorizon, nearHorizon * nearHorizon), 1.0);
+    oColor = vec4(mix(height > 0.0 ? vTop : vBottom, vHorizon, nearHorizon * nearHorizon), 1.0);
 })";
 
 /// Heaps of round puffs on a flat base, one kind below the other, each twice as wide as it is high.
@@ -49,7 +61,7 @@ Color CloudAt(Vec2 uv) {
 }  // namespace
 
 SkyPass::SkyPass()
-    : gradient(Gl::CoverVertexShader, FragmentShader),
+    : gradient(VertexShader, FragmentShader),
       cloudPictures(PaintTexture(256, 128 * CloudKinds, {}, CloudAt)) {}
 
 void SkyPass::Draw(const View& view, const Atmosphere& atmosphere, QuadPass& quads, Gl::Meter& meter) {

@@ -7,6 +7,7 @@ namespace Engine {
 namespace {
 
 // Light is worked out at the vertices: the models are small and bevelled, and pixels are what a phone is short of.
+// So is all that needs a uniform, which a software rasteriser loads anew, and slowly, for every few pixels.
 constexpr std::string_view VertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aNormal;
@@ -25,13 +26,24 @@ uniform vec3 uEye, uToSun, uSunColor, uSkyLight, uGroundLight;
 uniform vec2 uTimeAndTexel;
 
 #if !DEPTH_ONLY
-out vec4 vColor;  // w: the share of fog that it takes
+uniform vec3 uFogColor;
+uniform vec2 uFogRamp;
+out vec4 vColor;  // w: the share of fog, before clamping
+flat out vec3 vFogColor;
 #endif
 #if SHADOWED
-out vec4 vWorld;  // w: how much of its light is the sun's
+uniform mat4 uWorldToShadow;
+uniform vec4 uDropShadow;  // w: one over the radius
+uniform vec3 uSunShare;
+out vec3 vSunlight;  // the part of the colour that shade takes away
+out vec3 vInMap;
+out vec3 vFromFeet;  // in radii of the drop shadow
 #endif
 #if PATTERNED || TEXTURED
-out vec4 vUv;  // zw: pattern, pattern strength
+out vec2 vUv;
+#endif
+#if PATTERNED
+flat out vec2 vPattern;  // which, and how strong
 #endif
 #if BLENDED || ARC_CUT
 out vec3 vCut;    // x and z about the arc's axis, and the arc in radians
@@ -83,9 +95,13 @@ void main() {
 #if HULL
     world += normal * iPlace.z;
     world += normalize(world - uEye) * iPlace.z * 4.0;  // behind the model's own details, so only its silhouette shows
-    vColor = vec4(iColor.rgb, fogged);
+    vColor.rgb = iColor.rgb;
 #endif
     gl_Position = uWorldToClip * vec4(world, 1.0);
+#if !DEPTH_ONLY
+    vColor.w = (gl_Position.w * uFogRamp.x + uFogRamp.y) * fogged;
+    vFogColor = uFogColor;
+#endif
 
 #if !DEPTH_ONLY && !HULL
     float sun = clamp(dot(normal, uToSun) * 0.95 + 0.12, 0.0, 1.0);
@@ -111,19 +127,24 @@ void main() {
 #endif
     // Shade deepens a colour rather than greying it.
     light += (1.0 - min(light, 1.0)) * 0.55 * (base - max(base.r, max(base.g, base.b)) * 0.75);
-    vColor = vec4(base * mix(light, vec3(1.0), glow) + added, fogged);
+    vColor.rgb = base * mix(light, vec3(1.0), glow) + added;
 #if SHADOWED
-    vWorld = vec4(world + normal * uTimeAndTexel.y * 1.5, sun * (1.0 - glow));
+    vec3 lifted = world + normal * uTimeAndTexel.y * 1.5;
+    vSunlight = vColor.rgb * uSunShare * (sun * (1.0 - glow));
+    vInMap = (uWorldToShadow * vec4(lifted, 1.0)).xyz;
+    vFromFeet = (lifted - uDropShadow.xyz) * uDropShadow.w;
 #endif
 
 #if TEXTURED
-    vUv = vec4(aUv * iUv.xy + iUv.zw, 0.0, 0.0);
+    vUv = aUv * iUv.xy + iUv.zw;
 #elif PATTERNED && INSTANCED
     // What moves carries its pattern along.
     vec2 projected = (flags & STILL) != 0 ? Projected(world, normal) : Projected(aPosition * sqrt(scaleSquared), aNormal.xyz);
-    vUv = vec4(projected * iUv.xy + iUv.zw, iSurface.xy);
+    vUv = projected * iUv.xy + iUv.zw;
+    vPattern = iSurface.xy;
 #elif PATTERNED
-    vUv = vec4(aUv, aExtra.x, aExtra.y / 255.0);
+    vUv = aUv;
+    vPattern = vec2(aExtra.x, aExtra.y / 255.0);
 #endif
 #if BLENDED || ARC_CUT
     vCut = vec3(aPosition.xz, iPlace.z);
@@ -137,19 +158,18 @@ constexpr std::string_view FragmentShader = R"(
 void main() {}
 #else
 in vec4 vColor;
-uniform vec3 uFogColor;
-uniform vec2 uFogRamp;
+flat in vec3 vFogColor;
 out vec4 oColor;
 #if SHADOWED
-in vec4 vWorld;
+in vec3 vSunlight, vInMap, vFromFeet;
 uniform highp sampler2DShadow uShadowMap;
-uniform mat4 uWorldToShadow;
-uniform vec4 uDropShadow;  // w: one over the radius squared
-uniform vec3 uSunShare;
 #endif
 #if PATTERNED || TEXTURED
-in vec4 vUv;
+in vec2 vUv;
 uniform sampler2D uPicture;
+#endif
+#if PATTERNED
+flat in vec2 vPattern;
 uniform mediump sampler2DArray uPatterns;
 #endif
 #if BLENDED || ARC_CUT
@@ -163,28 +183,26 @@ void main() {
 #if ARC_CUT
     if (atan(-vCut.x, -vCut.y) > 3.14159 - vCut.z) discard;
 #endif
+#if SHADOWED
+    vec2 fromMiddle = vInMap.xy - 0.5;
+    float reach = clamp(4.0 - 16.0 * dot(fromMiddle, fromMiddle), 0.0, 1.0);
+    float shade = (1.0 - texture(uShadowMap, vInMap)) * reach;
+    float drop = vFromFeet.y < 0.0 ? min(3.125 - 3.125 * dot(vFromFeet.xz, vFromFeet.xz), 1.25) : 0.0;
+    color -= vSunlight * max(shade, drop);
+#endif
 #if TEXTURED
-    vec4 picture = texture(uPicture, vUv.xy);
+    vec4 picture = texture(uPicture, vUv);
     color *= picture.rgb;
     cover = picture.a;
 #elif PATTERNED
-    color *= 1.0 + (texture(uPatterns, vUv.xyz).r * 2.0 - 1.0) * vUv.w;
+    color *= 1.0 + (texture(uPatterns, vec3(vUv, vPattern.x)).r * 2.0 - 1.0) * vPattern.y;
 #endif
-#if SHADOWED
-    vec3 inMap = (uWorldToShadow * vec4(vWorld.xyz, 1.0)).xyz;
-    vec2 fromMiddle = inMap.xy - 0.5;
-    float reach = clamp(4.0 - 16.0 * dot(fromMiddle, fromMiddle), 0.0, 1.0);
-    float shade = (1.0 - texture(uShadowMap, inMap)) * reach;
-    vec3 fromFeet = vWorld.xyz - uDropShadow.xyz;
-    float drop = fromFeet.y < 0.0 ? clamp(2.5 - 2.5 * dot(fromFeet.xz, fromFeet.xz) * uDropShadow.w, 0.0, 1.0) : 0.0;
-    color *= 1.0 - uSunShare * (vWorld.w * max(shade, drop * 1.25));
-#endif
-    float fog = clamp(uFogRamp.x / gl_FragCoord.w + uFogRamp.y, 0.0, 1.0) * vColor.w;
+    float fog = clamp(vColor.w, 0.0, 1.0);
 #if BLENDED
     float hides = vAlpha.y * cover;
-    oColor = vec4(mix(color * vAlpha.x, uFogColor * hides, fog), hides);
+    oColor = vec4(mix(color * vAlpha.x, vFogColor * hides, fog), hides);
 #else
-    oColor = vec4(mix(color, uFogColor, fog), 1.0);
+    oColor = vec4(mix(color, vFogColor, fog), 1.0);
 #endif
 }
 #endif
@@ -274,7 +292,7 @@ void SurfaceShaders::SetUniforms(const Gl::Program& program) const {
     program.Set("uFogColor", Rgb(air.horizon));
     program.Set("uFogRamp", FogRamp(air));
     program.Set("uWorldToShadow", lighting->worldToShadow);
-    program.Set("uDropShadow", drop.w > 0 ? Vec4(Vec3(drop), 1 / (drop.w * drop.w)) : Vec4(0, -1e9f, 0, 1));
+    program.Set("uDropShadow", drop.w > 0 ? Vec4(Vec3(drop), 1 / drop.w) : Vec4(0, -1e9f, 0, 1));
 }
 
 }  // namespace Engine
