@@ -84,9 +84,7 @@ FrameStats Renderer::Passes::Draw(Output output, Portraits portraits) {
         glClear(GL_COLOR_BUFFER_BIT);
     });
     if (picture) present.Draw(picture, isSoftware && worldSize == size, meter);
-    stage.quads.Draw(
-        overlay, {.toClip = glm::ortho<float>(0, size.x, 0, size.y)},
-        meter);
+    stage.quads.Draw(overlay, {.toClip = glm::ortho<float>(0, size.x, 0, size.y)}, meter);
     const std::chrono::duration<double, std::milli> ownTime = ProcessorTime::OfThread() - start - meter.driverTime;
     return {meter.drawCalls, meter.triangles, ownTime.count()};
 }

@@ -109,7 +109,8 @@ void Scenery::AddPieces(MeshRenderer& renderer, std::uint32_t firstVertex) {
         Bounds bounds;
         for (const std::uint32_t index : triangles) bounds.Include(vertices[index].position);
         pieces.push_back({bounds, renderer, static_cast<std::uint32_t>(indices.size()),
-                          static_cast<std::uint32_t>(triangles.size()), renderer.material().pattern != Pattern::None, IsFloor(bounds)});
+                          static_cast<std::uint32_t>(triangles.size()), renderer.material().pattern != Pattern::None,
+                          IsFloor(bounds)});
         indices.insert(indices.end(), triangles.begin(), triangles.end());
     }
 }

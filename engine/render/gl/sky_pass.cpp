@@ -61,8 +61,7 @@ Color CloudAt(Vec2 uv) {
 }  // namespace
 
 SkyPass::SkyPass()
-    : gradient(VertexShader, FragmentShader),
-      cloudPictures(PaintTexture(256, 128 * CloudKinds, {}, CloudAt)) {}
+    : gradient(VertexShader, FragmentShader), cloudPictures(PaintTexture(256, 128 * CloudKinds, {}, CloudAt)) {}
 
 void SkyPass::Draw(const View& view, const Atmosphere& atmosphere, QuadPass& quads, Gl::Meter& meter) {
     // The sky is the same from everywhere, and lies just short of the far plane.
