@@ -49,7 +49,7 @@ void Awning(Object& parent, Vec3 top, float width, Color color) {
     const float stripe = width / Stripes;
     const auto build = [&](ModelBuilder& builder) {
         for (int i = 0; i < Stripes; ++i) {
-            const Style style{.at = {stripe * static_cast<float>(i - Stripes / 2), -0.45f, 0.8f},
+            const Style style{.at = {stripe * (static_cast<float>(i) - (Stripes - 1) / 2.0f), -0.45f, 0.8f},
                               .turn = {28, 0, 0},
                               .keepColor = i % 2 == 1};
             builder.Add(Shapes::Box({stripe, 0.3f, 2}), style);

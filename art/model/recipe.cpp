@@ -83,7 +83,8 @@ void RecipeBook::RunLine(ModelBuilder& builder, const RecipeLine& line, const Sc
     const float arc = line.kind == "torus" ? 360 : line.Number("arc", 360);
     const auto copies = [&] {
         for (int i = 0; i < ring * row; ++i) {
-            const float round = i % ring, along = i / ring;
+            const int lap = i / ring;
+            const float round = i % ring, along = lap;
             const float yaw = arc < 360 && ring > 1 ? arc * (round / (ring - 1) - 0.5f) : 360 * round / ring;
             const Vec3 about = line.Offset("about");
             const Mat4 turned =

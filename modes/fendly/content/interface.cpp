@@ -9,6 +9,7 @@
 #include "modes/fendly/hud/next_step.h"
 #include "modes/fendly/hud/ui_manager.h"
 #include "modes/fendly/progress/ad_break_panel.h"
+#include "modes/shared/hud/controls.h"
 
 namespace Fendly {
 namespace {
@@ -16,17 +17,11 @@ namespace {
 using namespace Art;
 using Action = void (fyIngamePanel::*)();
 
-Object& Wire(const Theme::ButtonParts& parts, fyIngamePanel& hud, Action action, Key key) {
-    parts.button->onClick.Add(&hud, action);
-    BindKey(parts.button->object(), key);
-    return parts.button->object();
-}
-
 void AddMenu(Object& parent, fyIngamePanel& hud) {
     const auto add = [&](int column, const char* name, const char* icon, Color color, Action action,
                          Key key) -> Object& {
         const Place place = Place::TopRight({174 + 146 * column, 24}, {130, 130});
-        return Wire(Theme::AddMenuButton(parent, name, place, Icon(icon), name, color), hud, action, key);
+        return Shared::OnClick(Shared::AddMenuEntry(parent, name, place, icon, color, key), hud, action);
     };
     hud.btnSkin = add(2, "Skins", "skin", Hue::Orange, &fyIngamePanel::OpenShopSkin, Key::K);
     Object& book = add(1, "Book", "book", Hue::Blue, &fyIngamePanel::OpenCollection, Key::B);
@@ -36,20 +31,19 @@ void AddMenu(Object& parent, fyIngamePanel& hud) {
 }
 
 void AddActions(Object& parent, fyIngamePanel& hud) {
-    const auto jump = Theme::AddActionButton(parent, "Jump", Place::BottomRight({70, 70}, {220, 220}), Icon("jump"),
-                                             Hue::Blue, "Space");
+    const auto jump =
+        Shared::AddAction(parent, "Jump", Place::BottomRight({70, 70}, {220, 220}), "jump", Hue::Blue, Key::Space);
     jump.button->onDown.Add(&hud, &fyIngamePanel::OnJump);
-    BindKey(jump.button->object(), Key::Space);
 
-    const auto weapon = Theme::AddActionButton(parent, "Weapon", Place::BottomRight({320, 70}, {180, 180}),
-                                               Icon("attack"), Hue::Red, "F");
+    const auto weapon =
+        Shared::AddAction(parent, "Weapon", Place::BottomRight({320, 70}, {180, 180}), "attack", Hue::Red, Key::F);
     hud.buttonWeapon = weapon.button->object().SetActive(false).Add<ButtonWeapon>();
     hud.buttonWeapon->icon = weapon.icon;
     weapon.button->onClick.Add(hud.buttonWeapon.Get(), &ButtonWeapon::ClickButtonUseWeapon);
-    BindKey(weapon.button->object(), Key::F);
 
     const auto sell = Theme::AddButton(parent, "Sell", Place::BottomRight({50, 330}, {260, 140}), "", Hue::Red);
-    hud.btnSellBr = Wire(sell, hud, &fyIngamePanel::OnSellBr, Key::E);
+    hud.btnSellBr = Shared::OnClick(sell, hud, &fyIngamePanel::OnSellBr);
+    BindKey(*hud.btnSellBr, Key::E);
     Theme::AddLabel(*hud.btnSellBr, "Caption", Place::TopStrip(54, {20, 10}), "Sell", 44);
     hud.txtSellPrice = Theme::AddLabel(*hud.btnSellBr, "Price", Place::BottomStrip(58, {20, 20}), "", 50, Hue::Yellow);
 }
@@ -64,20 +58,17 @@ void AddGauge(Object& parent, fyIngamePanel& hud) {
     hud.txtMinSpeed = Theme::AddLabel(*bar.root, "Min", Place::Left({-110, 0}, {100, 80}), "", 60);
     hud.txtMaxSpeed = Theme::AddLabel(*bar.root, "Max", Place::Right({-140, 0}, {130, 80}), "", 60, Hue::Yellow);
 
-    const auto boost = Theme::AddActionButton(gauge, "Boost", Place::BottomRight({70, 70}, {280, 280}), Icon("speed"),
-                                              Hue::Orange, "Space");
+    const auto boost =
+        Shared::AddAction(gauge, "Boost", Place::BottomRight({70, 70}, {280, 280}), "speed", Hue::Orange, Key::Space);
     boost.button->onDown.Add(&hud, &fyIngamePanel::OnClickSpeed);
-    BindKey(boost.button->object(), Key::Space);
     auto& prompt = Theme::AddLabel(gauge, "Prompt", Place::BottomRight({50, 360}, {320, 80}), "TAP!", 68, Hue::Yellow);
     ScaleTo(prompt.transform(), 1.2f, 0.35f).SetLoops(Tween::Forever, LoopType::Yoyo);
 }
 
 fyIngamePanel& AddHud(Object& parent) {
-    Object& root = AddRect(parent, "IngamePanel");
-    auto& hud = AddPanel<fyIngamePanel>(root, Layout::Order::Hud);
-    hud.UiElement().useBackground = false;
-    hud.monneyText =
-        Theme::AddCounter(root, "Cash", Place::TopLeft({30, 26}, {380, 88}), Icon("cash"), Hue::Green.Lighter(0.4f));
+    auto& hud = Shared::AddOverlay<fyIngamePanel>(parent, "IngamePanel", Layout::Order::Hud);
+    Object& root = hud.object();
+    hud.monneyText = Shared::AddCashCounter(root, "Cash", Place::TopLeft({30, 26}, {380, 88}));
     hud.speedText = Theme::AddCounter(root, "Speed", Place::TopLeft({430, 26}, {240, 88}), Icon("speed"), Hue::Yellow);
     AddSettingsButton(root);
 

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "modes/fendly/fendly.h"
+#include "modes/shared/spot.h"
 
 /// Where everything is, in metres. The ground is at y = 0. The plaza lies at z < 0 and the road leaves it along +Z.
 namespace Fendly::Layout {
 
-/// A place on the ground, and the way that what stands there faces.
-struct Spot {
-    Vec3 position;
-    float yaw = 0;
-};
+using Shared::Spot;
 
 inline constexpr float PlazaHalfWidth = 66, PlazaDepth = 72;
 inline constexpr float CountryHalfWidth = 192;  // of the ground that is only looked at

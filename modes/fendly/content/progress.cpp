@@ -7,6 +7,7 @@
 #include "modes/fendly/progress/rating_on_map.h"
 #include "modes/fendly/progress/rebirth_panel.h"
 #include "modes/fendly/progress/upgrade_speed.h"
+#include "modes/shared/hud/controls.h"
 #include "modes/shared/leaderboard/board_display.h"
 #include "modes/shared/rebirth/rebirth_window.h"
 #include "modes/shared/upgrade/upgrade_window.h"
@@ -18,8 +19,7 @@ fyUpgradeSpeedPanel& MakeUpgradePanel(Object& root) {
     auto& panel = MakePopUp<fyUpgradeSpeedPanel>(root, Layout::Order::Upgrade);
     const auto window = Shared::AddUpgradeWindow(panel, "Speed Upgrades", 3);
     window.close->onClick.Add(&panel, &fyUpgradeSpeedPanel::Close);
-    panel.purse =
-        Theme::AddCounter(root, "Purse", Place::TopLeft({30, 26}, {380, 88}), Icon("cash"), Hue::Green.Lighter(0.4f));
+    panel.purse = Shared::AddCashCounter(root, "Purse", Place::TopLeft({30, 26}, {380, 88}));
 
     const auto add = [&](int step, Color color, Key key) {
         auto& item = AddRect(*window.body, "Row").Add<fyUpgradeSpeedItem>();
@@ -76,11 +76,8 @@ void AddProgressPanels(fyPoolUI& pool) {
 }
 
 void AddLeaderboards(Object& plaza) {
-    using Layout::MoneyBoard, Layout::SpeedBoard;
-    Shared::AddLeaderboard<fyLeaderBoardMonneyManager>(plaza, MoneyBoard.position, MoneyBoard.yaw,
-                                                       Shared::MoneyBoardLook);
-    Shared::AddLeaderboard<fyLeaderBoardSpeedManager>(plaza, SpeedBoard.position, SpeedBoard.yaw,
-                                                      Shared::SpeedBoardLook);
+    Shared::AddLeaderboard<fyLeaderBoardMonneyManager>(plaza, Layout::MoneyBoard, Shared::MoneyBoardLook);
+    Shared::AddLeaderboard<fyLeaderBoardSpeedManager>(plaza, Layout::SpeedBoard, Shared::SpeedBoardLook);
 }
 
 void AddRatingOffer(fyGameController& controller) {

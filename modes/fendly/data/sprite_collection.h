@@ -12,7 +12,6 @@ public:
     fySpriteCollection(const fyTables& tables, const fyGameConfig& config);
 
     Sprite GetBackgroundSlap(SlapType type) const;
-    Sprite GetZibbitSprite(ZibbitType type) const;
 
     /// Large enough for the draw, in the order of the table.
     std::vector<Sprite> GetZibbitSpritesByHouseId(int idHouse) const;

@@ -7,31 +7,11 @@
 #include "hub/save/list_formats.h"
 #include "hub/save/saved.h"
 #include "modes/fendly/game_manager.h"
+#include "modes/fendly/profile/pref_keys.h"
 
 namespace Fendly {
 namespace {
 
-namespace fyPlayerPrefKey {
-constexpr auto Speed = "S";
-constexpr auto DoubleSpeed = "d_s";
-constexpr auto SpeedLevel = "s_l";
-constexpr auto Rebirth = "r";
-constexpr auto Cash = "c";
-constexpr auto MONNEY_BONUS = "m_b";
-constexpr auto ZIBBTIT_IN_HOUSE = "b_i_h";
-constexpr auto ZIBBTIT_UNLOCK = "b_u";
-constexpr auto LATEST_ZIBBTIT = "latest_zibbdit";
-constexpr auto AllSLot = "a_s";
-constexpr auto SlotZibbitTypes = "s_b_t";
-constexpr auto SlotMoney = "s_m";
-constexpr auto TotalMonneyEarn = "t_m_e";
-constexpr auto TotalSpeedEarn = "t_s_e";
-constexpr auto X2Speed = "b_sp";
-constexpr auto X2Gold = "b_go";
-constexpr auto AdsWatchedX2SPeed = "b_adssp";
-constexpr auto AdsWatchedX2Gold = "b_adsgo";
-constexpr auto HasNewZibbit = "h_n_b";
-}  // namespace fyPlayerPrefKey
 namespace Pref = fyPlayerPrefKey;
 
 constexpr int FallbackSpeed = 8;

@@ -1,9 +1,9 @@
 #include "modes/kelvora/hud/home_slots.h"
 
 #include "art/ui/theme.h"
-#include "hub/kit/input_keyboard.h"
 #include "modes/kelvora/content/content.h"
 #include "modes/kelvora/hud/ingame_panel.h"
+#include "modes/shared/hud/controls.h"
 
 namespace Kelvora {
 namespace {
@@ -23,13 +23,12 @@ Slot& AddSlot(Object& bar, decltype(Slot::type) type, Color color) {
 
 /// It takes the place and the key of the hook's button: the two never show together.
 ButtonWeapon& AddSlapButton(InGamePanel& hud) {
-    const auto parts = Theme::AddActionButton(hud.object(), "Attack", Rect::Of(*hud.btnUseHook).place(), Icon("attack"),
-                                              Hue::Red, "F");
+    const auto parts =
+        Shared::AddAction(hud.object(), "Attack", Rect::Of(*hud.btnUseHook).place(), "attack", Hue::Red, Key::F);
     Object& root = parts.button->object().SetActive(false);
     auto& button = root.Add<ButtonWeapon>();
     button.icon = parts.icon;
     parts.button->onDown.Add(&button, &ButtonWeapon::ClickButtonUseWeapon);
-    BindKey(root, Key::F);
     return button;
 }
 

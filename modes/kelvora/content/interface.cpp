@@ -1,7 +1,6 @@
 #include "engine/ui/ui.h"
 #include "hub/content/kit.h"
 #include "hub/content/parts.h"
-#include "hub/kit/input_keyboard.h"
 #include "modes/kelvora/content/content.h"
 #include "modes/kelvora/content/layout.h"
 #include "modes/kelvora/content/offers.h"
@@ -11,6 +10,7 @@
 #include "modes/kelvora/hud/ui_manager.h"
 #include "modes/kelvora/player/die_panel.h"
 #include "modes/kelvora/progress/ad_break_panel.h"
+#include "modes/shared/hud/controls.h"
 
 namespace Kelvora {
 
@@ -24,19 +24,19 @@ void AddHealth(InGamePanel& hud) {
     hud.textDame = Theme::AddLabel(hud.object(), "Damage", Place::Center({190, 20}, {260, 120}), "", 96, Hue::Yellow);
 }
 
-Button& AddAction(InGamePanel& hud, std::string name, const Place& place, std::string_view icon, Color color, Key key) {
-    const auto action = Theme::AddActionButton(hud.object(), std::move(name), place, Icon(icon), color, EnumName(key));
-    BindKey(action.button->object(), key);
-    return *action.button;
-}
-
 void AddJumpAndFlight(InGamePanel& hud) {
-    Button& jump = AddAction(hud, "Jump", Place::BottomRight({90, 80}, {250, 250}), "jump", Hue::Blue, Key::Space);
+    Button& jump = *Shared::AddAction(hud.object(), "Jump", Place::BottomRight({90, 80}, {250, 250}), "jump", Hue::Blue,
+                                      Key::Space)
+                        .button;
     jump.onDown.Add(&hud, &InGamePanel::OnJump);
     hud.btnJump = jump.object();
 
-    Button& up = AddAction(hud, "FlyUp", Place::BottomRight({120, 230}, {170, 170}), "up", Hue::Teal, Key::Space);
-    Button& down = AddAction(hud, "FlyDown", Place::BottomRight({120, 40}, {170, 170}), "down", Hue::Teal, Key::Shift);
+    Button& up = *Shared::AddAction(hud.object(), "FlyUp", Place::BottomRight({120, 230}, {170, 170}), "up", Hue::Teal,
+                                    Key::Space)
+                      .button;
+    Button& down = *Shared::AddAction(hud.object(), "FlyDown", Place::BottomRight({120, 40}, {170, 170}), "down",
+                                      Hue::Teal, Key::Shift)
+                        .button;
     up.onDown.Add(&hud, &InGamePanel::OnFlyUp);
     down.onDown.Add(&hud, &InGamePanel::OnFlyDown);
     for (Button* button : {&up, &down}) button->onUp.Add(&hud, &InGamePanel::PauseFly);
@@ -45,12 +45,12 @@ void AddJumpAndFlight(InGamePanel& hud) {
 }
 
 void AddHook(InGamePanel& hud) {
-    Button& hook = AddAction(hud, "UseHook", Place::BottomRight({370, 170}, {190, 190}), "hook", Hue::Orange, Key::F);
+    Button& hook = *Shared::AddAction(hud.object(), "UseHook", Place::BottomRight({370, 170}, {190, 190}), "hook",
+                                      Hue::Orange, Key::F)
+                        .button;
     hook.onDown.Add(&hud, &InGamePanel::OnHook);
     hud.btnUseHook = hook.object().SetActive(false);
-    hud.coolDownHook = Theme::AddSurface(hook.object(), "Cooldown", Place::Fill(6), Surface::Disc, Hue::Shade);
-    hud.coolDownHook->fillMode = FillMode::Anticlockwise;
-    hud.coolDownHook->SetFill(0);
+    hud.coolDownHook = Shared::AddCooldown(hook.object());
 
     hud.red = AddRect(hud.object(), "Aim", Place::Center({34, 34})).SetActive(false);
     Theme::AddSurface(*hud.red, "Rim", Place::Fill(), Surface::Disc, Colors::White).takesTouches = false;
@@ -65,8 +65,7 @@ void AddMenu(InGamePanel& hud) {
 }
 
 InGamePanel& AddHud(Object& canvas) {
-    auto& hud = AddPanel<InGamePanel>(AddRect(canvas, "InGamePanel"), Layout::Order::Hud);
-    hud.UiElement().useBackground = false;
+    auto& hud = Shared::AddOverlay<InGamePanel>(canvas, "InGamePanel", Layout::Order::Hud);
     AddHealth(hud);
     AddMenu(hud);
     AddJumpAndFlight(hud);

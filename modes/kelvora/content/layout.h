@@ -2,15 +2,12 @@
 
 #include "engine/ui/place.h"
 #include "modes/kelvora/data/stages.h"
+#include "modes/shared/spot.h"
 
 /// Where things are. The player starts at the origin, on the plaza, and looks along +Z at the gate of stage 1.
 namespace Kelvora::Layout {
 
-/// A place on the ground, and the way that its front faces.
-struct Spot {
-    Vec3 position;
-    float yaw = 0;
-};
+using Shared::Spot;
 
 /// The course winds clockwise round the keep, along the sides of a square.
 inline constexpr Vec3 FirstCorner{0, 0, 30};

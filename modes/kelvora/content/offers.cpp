@@ -1,11 +1,11 @@
 #include "modes/kelvora/content/offers.h"
 
-#include "hub/kit/input_keyboard.h"
 #include "modes/kelvora/content/layout.h"
 #include "modes/kelvora/game_manager.h"
 #include "modes/kelvora/hud/ingame_panel.h"
 #include "modes/kelvora/offers/outfit_shop.h"
 #include "modes/kelvora/offers/stands.h"
+#include "modes/shared/hud/controls.h"
 #include "modes/shared/skin_shop/skin_shop_template.h"
 
 namespace Kelvora {
@@ -45,10 +45,9 @@ void AddOfferTemplates(kvObjectPool& pool) {
 
 void AddOfferButtons(Object& menu, InGamePanel& hud) {
     const auto add = [&](const char* name, const char* icon, Color color, void (InGamePanel::*open)(), Key key) {
-        Button& button = *Theme::AddMenuButton(menu, name, Place::Fill(), Icon(icon), name, color).button;
+        Button& button = *Shared::AddMenuEntry(menu, name, Place::Fill(), icon, color, key).button;
         button.onClick.Add(&hud, open);
         button.onClick.Add(&hud, Click);
-        BindKey(button.object(), key);
     };
     add("Shop", "shop", Hue::Green, &InGamePanel::OpenShopCash, Key::B);
     add("Skins", "skin", Hue::Orange, &InGamePanel::OpenShopOutfit, Key::K);

@@ -44,9 +44,8 @@ void AddGameManager(Scene& scene) {
 }
 
 void AddBoard(Object& map) {
-    const auto [position, yaw] = Layout::Leaderboard;
     const Shared::BoardLook look{"Leaderboard", "TOP CLIMBERS", "trophy", Art::Hue::Blue};
-    Shared::AddLeaderboard<kvLeaderBoardManager>(map, position, yaw, look).abbreviatesScores = false;
+    Shared::AddLeaderboard<kvLeaderBoardManager>(map, Layout::Leaderboard, look).abbreviatesScores = false;
 }
 
 void AddMap(Scene& scene, kvGameController& level) {

@@ -28,9 +28,9 @@ Color BoardDisplay::RowColor(int rank, bool isPlayer) {
     return rank > 0 && rank % 2 == 1 ? Colors::Black : Color::Hex(0x574080);
 }
 
-BoardDisplay& AddBoardDisplay(Object& parent, Vec3 position, float yaw, const BoardLook& look) {
+BoardDisplay& AddBoardDisplay(Object& parent, Spot spot, const BoardLook& look) {
     constexpr float RowHeight = 80, RowPitch = 87, Margin = 18, Lettering = 50;
-    Object& face = Level::Board(parent, look.name, position, yaw, look.title, look.color);
+    Object& face = Level::Board(parent, look.name, spot.position, spot.yaw, look.title, look.color);
     auto& display = face.Add<BoardDisplay>();
     for (int i = 0; i <= Leaderboard::BOTS_ABOVE_PLAYER; ++i) {
         const Place place = Place::TopStrip(RowHeight, {Margin, Margin + RowPitch * static_cast<float>(i)});

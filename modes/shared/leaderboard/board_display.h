@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modes/shared/leaderboard/leaderboard.h"
+#include "modes/shared/spot.h"
 
 namespace Engine {
 class Image;
@@ -34,13 +35,13 @@ struct BoardLook {
     Color color;
 };
 
-/// Stands a board on the map, to be read from where `yaw` points. Returns its face.
-BoardDisplay& AddBoardDisplay(Object& parent, Vec3 position, float yaw, const BoardLook& look);
+/// Stands a board on the map, to be read from where the spot faces. Returns its face.
+BoardDisplay& AddBoardDisplay(Object& parent, Spot spot, const BoardLook& look);
 
 /// The same, kept filled by a new `Manager`.
 template <std::derived_from<Leaderboard> Manager>
-BoardDisplay& AddLeaderboard(Object& parent, Vec3 position, float yaw, const BoardLook& look) {
-    BoardDisplay& display = AddBoardDisplay(parent, position, yaw, look);
+BoardDisplay& AddLeaderboard(Object& parent, Spot spot, const BoardLook& look) {
+    BoardDisplay& display = AddBoardDisplay(parent, spot, look);
     display.object().Add<Manager>().leaderboardPanel = display;
     return display;
 }

@@ -2,6 +2,7 @@
 #include "hub/content/kit.h"
 #include "hub/content/parts.h"
 #include "hub/kit/input_keyboard.h"
+#include "modes/shared/hud/controls.h"
 #include "modes/shared/hud/flying_coins.h"
 #include "modes/vannoch/content/content.h"
 #include "modes/vannoch/content/item_bar.h"
@@ -21,28 +22,14 @@ using Handler = void (Vh_IngamePanel::*)();
 constexpr Vec2 CounterSize{340, 88};
 
 Text& AddCashCounter(Object& parent) {
-    return Theme::AddCounter(parent, "Cash", Place::TopLeft({36, 24}, CounterSize), Icon("cash"),
-                             Hue::Green.Lighter(0.3f));
-}
-
-template <class Panel>
-Panel& AddOverlay(Object& root, const char* name, int order) {
-    auto& panel = AddPanel<Panel>(AddRect(root, name), order);
-    panel.UiElement().useBackground = false;
-    return panel;
-}
-
-Object& Wire(Vh_IngamePanel& hud, const Theme::ButtonParts& parts, Handler handler, Key key) {
-    parts.button->onClick.Add(&hud, handler);
-    BindKey(parts.button->object(), key);
-    return parts.button->object();
+    return Shared::AddCashCounter(parent, "Cash", Place::TopLeft({36, 24}, CounterSize));
 }
 
 void AddMenu(Vh_IngamePanel& hud) {
     const auto add = [&](int row, const char* name, const char* icon, Color color, Handler handler,
                          Key key) -> Object& {
         const Place place = Place::TopLeft({36, 236 + 156.0f * row}, {132, 132});
-        return Wire(hud, Theme::AddMenuButton(hud.object(), name, place, Icon(icon), name, color), handler, key);
+        return Shared::OnClick(Shared::AddMenuEntry(hud.object(), name, place, icon, color, key), hud, handler);
     };
     Object& rebirth = add(0, "Rebirth", "rebirth", Hue::Pink, &Vh_IngamePanel::RebirthClick, Key::R);
     hud.redNotiRebirth = Theme::AddBadge(rebirth, "!").object().parent();
@@ -61,21 +48,19 @@ void AddActions(Vh_IngamePanel& hud) {
                                              Hue::Blue, "Space");
     jump.button->onDown.Add(&hud, &Vh_IngamePanel::OnJump);  // the mover reads the key itself
 
-    const auto attack = Theme::AddActionButton(actions, "Attack", Place::BottomRight({90, 330}, {180, 180}),
-                                               Icon("attack"), Hue::Red, "F");
-    hud.btnMeleeAttack = Wire(hud, attack, &Vh_IngamePanel::OnAttack, Key::F);
+    const auto attack =
+        Shared::AddAction(actions, "Attack", Place::BottomRight({90, 330}, {180, 180}), "attack", Hue::Red, Key::F);
+    hud.btnMeleeAttack = Shared::OnClick(attack, hud, &Vh_IngamePanel::OnAttack);
     hud.meleeWeaponImage = attack.icon;
-    hud.meleeWeaponImageCoolDown =
-        Theme::AddSurface(*hud.btnMeleeAttack, "Cooldown", Place::Fill(6), Surface::Disc, Hue::Shade);
-    hud.meleeWeaponImageCoolDown->fillMode = FillMode::Anticlockwise;
+    hud.meleeWeaponImageCoolDown = Shared::AddCooldown(*hud.btnMeleeAttack);
 
     const Place contextual = Place::BottomRight({330, 170}, {200, 200});
-    const auto take = Theme::AddActionButton(actions, "Take", contextual, Icon("carry"), Hue::Green, "E");
-    hud.btnTakeZibBit = Wire(hud, take, &Vh_IngamePanel::TakeZibBit, Key::E).SetActive(false);
+    const auto take = Shared::AddAction(actions, "Take", contextual, "carry", Hue::Green, Key::E);
+    hud.btnTakeZibBit = Shared::OnClick(take, hud, &Vh_IngamePanel::TakeZibBit).SetActive(false);
     Theme::AddLabel(*hud.btnTakeZibBit, "Caption", Place::Top({0, -52}, {260, 56}), "Take", 48);
 
-    const auto sell = Theme::AddActionButton(actions, "Sell", contextual, Icon("coin"), Hue::Orange, "Q");
-    hud.btnSellZibBit = Wire(hud, sell, &Vh_IngamePanel::SellZibbitBtn, Key::Q).SetActive(false);
+    const auto sell = Shared::AddAction(actions, "Sell", contextual, "coin", Hue::Orange, Key::Q);
+    hud.btnSellZibBit = Shared::OnClick(sell, hud, &Vh_IngamePanel::SellZibbitBtn).SetActive(false);
     Theme::AddLabel(*hud.btnSellZibBit, "Caption", Place::Top({0, -104}, {260, 56}), "Sell", 48);
     hud.sellValue = Theme::AddLabel(*hud.btnSellZibBit, "Price", Place::Top({0, -52}, {260, 56}), "", 48, Hue::Yellow);
 }
@@ -90,7 +75,7 @@ void AddSlowMode(Object& hud) {
 }
 
 Vh_IngamePanel& AddHud(Object& root) {
-    auto& hud = AddOverlay<Vh_IngamePanel>(root, "Hud", UiOrder::Hud);
+    auto& hud = Shared::AddOverlay<Vh_IngamePanel>(root, "Hud", UiOrder::Hud);
     Object& layer = hud.object();
     hud.monneyText = AddCashCounter(layer);
     hud.speedText = Theme::AddCounter(layer, "Speed", Place::TopLeft({36, 124}, {240, CounterSize.y}), Icon("speed"));
@@ -115,7 +100,7 @@ void AddInterface(Object& root, Vh_GameController& level) {
     ui.joystick = Theme::AddJoystick(root, Vh_PlayerMove::JOYSTICK_MOVE);
     ui.ingamePanel = AddHud(root);
 
-    ui.moneyPanel = AddOverlay<Vh_MonneyPanel>(root, "MoneyPanel", UiOrder::Money);
+    ui.moneyPanel = Shared::AddOverlay<Vh_MonneyPanel>(root, "MoneyPanel", UiOrder::Money);
     ui.moneyPanel->UiElement().startHidden = true;
     ui.moneyPanel->monneyText = AddCashCounter(ui.moneyPanel->object());
 

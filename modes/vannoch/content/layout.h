@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modes/shared/spot.h"
 #include "modes/vannoch/vannoch.h"
 
 namespace Vannoch {
@@ -9,11 +10,7 @@ namespace Layout {
 
 inline constexpr std::string_view Sky = "lagoon";
 
-/// A place on the ground, and the way that its front faces.
-struct Spot {
-    Vec3 position;
-    float yaw = 0;
-};
+using Shared::Spot;
 
 // The lane: sixteen stretches of open ground, each ending in a row of pits. Two stretches make the band of a rarity.
 inline constexpr float LaneHalfWidth = 18;

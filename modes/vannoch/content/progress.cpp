@@ -69,9 +69,8 @@ void AddProgressPlaces(Object& village, Vh_GameController& level) {
     const Art::Level::PadLook look{.color = Hue::Green, .label = "UPGRADES", .icon = Icon("upgrade"), .diameter = 5};
     Art::Level::Pad(village, "UpgradePad", UpgradePad.position, look).root->Add<Vh_ShowUpgradeStatPanel>();
 
-    Shared::AddLeaderboard<Vh_LeaderBoardMonneyManager>(village, CashBoard.position, CashBoard.yaw,
-                                                        Shared::MoneyBoardLook);
-    Shared::AddLeaderboard<Vh_LeaderBoardManager>(village, SpeedBoard.position, SpeedBoard.yaw, Shared::SpeedBoardLook);
+    Shared::AddLeaderboard<Vh_LeaderBoardMonneyManager>(village, CashBoard, Shared::MoneyBoardLook);
+    Shared::AddLeaderboard<Vh_LeaderBoardManager>(village, SpeedBoard, Shared::SpeedBoardLook);
 
     auto& places = *level.mapController;
     places.posSpawnRandomZibBit = village.AddChild("RewardSpot", RewardSpot);

@@ -16,7 +16,6 @@
 #include "modes/kelvora/traps/trap_fade.h"
 #include "modes/kelvora/world/admin_command.h"
 #include "modes/kelvora/world/check_point.h"
-#include "services/services.h"
 #include "tests/modes/mode_test.h"
 
 namespace Kelvora {
@@ -24,10 +23,7 @@ namespace {
 
 class ClimbTest : public ModeTest {
 protected:
-    ClimbTest() {
-        Store::SetInt("firstOpenGame", 0);
-        Build([] { AddServices(Scenes::Current()); });
-    }
+    ClimbTest() { Store::SetInt("firstOpenGame", 0); }
 
     static kvPlayerController& Player() { return *Level()._pThirdPersonController; }
     static int Health() { return Player().pHeal->heal; }

@@ -33,13 +33,7 @@ protected:
 
     /// Presses jump at each of those frames, and returns the greatest height until it has landed.
     float JumpAt(std::initializer_list<int> frames) {
-        float top = 0;
-        for (int frame = 0; frame < 240; ++frame) {
-            if (std::ranges::count(frames, frame)) player->OnJump();
-            RunFrames();
-            top = std::max(top, Place().y);
-        }
-        return top;
+        return HighestOf(player->transform(), [&] { player->OnJump(); }, frames, 240);
     }
 
     void FireHookAtAWall() {

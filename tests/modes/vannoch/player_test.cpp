@@ -48,13 +48,7 @@ protected:
 
     /// Presses jump at each of those frames, and returns the greatest height.
     float JumpAt(std::initializer_list<int> frames) {
-        float top = 0;
-        for (int frame = 0; frame < 120; ++frame) {
-            if (std::ranges::count(frames, frame)) Hud().OnJump();
-            RunFrames();
-            top = std::max(top, Place().y);
-        }
-        return top;
+        return HighestOf(player->transform(), [] { Hud().OnJump(); }, frames, 120);
     }
 
     Ref<Player> player;

@@ -7,7 +7,6 @@
 #include "modes/vannoch/player/player.h"
 #include "modes/vannoch/pool.h"
 #include "modes/vannoch/world/waves/tsunami_spawner.h"
-#include "services/services.h"
 #include "tests/modes/mode_test.h"
 
 namespace Vannoch {
@@ -16,7 +15,6 @@ namespace Vannoch {
 class VannochTest : public ModeTest {
 protected:
     void Enter() {
-        Build([] { AddServices(Scenes::Current()); });
         Open(Mode());
         Level().tsunamSpawnController->ClearAllEnemies();
     }

@@ -1,0 +1,34 @@
+#include "modes/shared/hud/controls.h"
+
+#include "hub/kit/input_keyboard.h"
+
+namespace Shared {
+
+using namespace Art;
+
+Theme::ButtonParts AddAction(Object& hud, std::string name, const Place& place, std::string_view icon, Color color,
+                             Key key) {
+    const auto parts = Theme::AddActionButton(hud, std::move(name), place, Icon(icon), color, EnumName(key));
+    Common::BindKey(parts.button->object(), key);
+    return parts;
+}
+
+Theme::ButtonParts AddMenuEntry(Object& hud, const std::string& name, const Place& place, std::string_view icon,
+                                Color color, Key key) {
+    const auto parts = Theme::AddMenuButton(hud, name, place, Icon(icon), name, color);
+    Common::BindKey(parts.button->object(), key);
+    return parts;
+}
+
+Image& AddCooldown(Object& button) {
+    Image& shade = Theme::AddSurface(button, "Cooldown", Place::Fill(6), Surface::Disc, Hue::Shade);
+    shade.fillMode = FillMode::Anticlockwise;
+    shade.SetFill(0);
+    return shade;
+}
+
+Text& AddCashCounter(Object& hud, std::string name, const Place& place) {
+    return Theme::AddCounter(hud, std::move(name), place, Icon("cash"), Hue::Green.Lighter(0.4f));
+}
+
+}  // namespace Shared
