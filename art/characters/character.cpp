@@ -32,7 +32,7 @@ public:
     }
 
     std::vector<std::string> skins, guards;
-    std::map<std::string, Sprite> icons, faceIcons;
+    std::map<std::string, Sprite> icons;
 
 private:
     /// Returns the names that the file adds.
@@ -95,12 +95,6 @@ std::string GuardSkin(int rank) {
 Sprite SkinIcon(std::string_view skin) {
     const PortraitSettings whole{.width = 256, .height = 256, .yaw = -20, .pitch = 8, .outline = 4};
     return KeptPortrait(PerRun<Wardrobe>().icons, std::string(skin), "wave", whole);
-}
-
-Sprite SkinFaceIcon(std::string_view skin) {
-    const Bounds head{{-0.55f, 1.1f, -0.2f}, {0.55f, 2.2f, 0.3f}};
-    return KeptPortrait(PerRun<Wardrobe>().faceIcons, std::string(skin), "idle",
-                        {.yaw = -15, .pitch = 4, .frame = head});
 }
 
 }  // namespace Art

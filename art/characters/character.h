@@ -57,7 +57,4 @@ inline constexpr std::string_view SpecialGuardSkin = "GuardSpecial";
 /// The whole figure, waving. Painted when first shown, and kept.
 Sprite SkinIcon(std::string_view skin);
 
-/// The head alone, for lists and small buttons.
-Sprite SkinFaceIcon(std::string_view skin);
-
 }  // namespace Art

@@ -32,9 +32,6 @@ Image& AddSurface(Object& parent, std::string name, const Place& place, Surface 
 /// A slowly turning sunburst, for behind a prize.
 Image& AddRays(Object& parent, const Place& place, Color color = Hue::Yellow);
 
-/// The dimmed backdrop of a window, over the whole screen. It stops fingers.
-Image& AddShade(Object& parent);
-
 struct ButtonParts {
     Ref<Button> button;
     Ref<Image> plate;

@@ -66,10 +66,6 @@ Image& AddRays(Object& parent, const Place& place, Color color) {
     return rays;
 }
 
-Image& AddShade(Object& parent) {
-    return AddWidget<Image>(parent, "Shade", Place::WholeScreen(), Hue::Shade);
-}
-
 Text& AddCounter(Object& parent, std::string name, const Place& place, Sprite icon, Color color) {
     const float height = place.extraSize.y;
     Object& pill = AddPill(parent, name + "Counter", place, Hue::Shade).object();

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "modes/fendly/fendly.h"
+#include "modes/shared/book/zibbit_grades.h"
 
 namespace Fendly {
 
-NAMED_ENUM(RarityType, std::uint8_t, Common, Rare, Epic, Legend, Mythic, Cosmic, Godly, Secret);
-NAMED_ENUM(VariantType, std::uint8_t, Normal, Golden, Diamond, Rainbow, Cursed);
+using Shared::RarityType;
+using Shared::VariantType;
+
 NAMED_ENUM(UnlockType, std::uint8_t, Video, Granted);
 NAMED_ENUM(EffectType, std::uint8_t, collect, rollLight, smoke, rollSmoke, won);
 NAMED_ENUM(FendlySoundType, std::int32_t, SFX_Attack, SFX_Booster, SFX_Button, SFX_Gethit, SFX_Gethit1, SFX_Jump,

@@ -4,14 +4,8 @@
 
 namespace Fendly {
 
-void ButtonWeapon::SetUpButton(Ormund::WeaponType type, Sprite sprite) {
-    weaponType = type;
-    icon->SetSprite(std::move(sprite));
-    object().SetActive(true);
-}
-
-void ButtonWeapon::ClickButtonUseWeapon() {
-    if (IsAttackWeapon(weaponType)) Hud().OnAttack();
+void ButtonWeapon::Attack() {
+    Hud().OnAttack();
 }
 
 }  // namespace Fendly

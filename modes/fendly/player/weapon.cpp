@@ -14,8 +14,7 @@ void PlayerTakeDamage::OnStrike(Collider& other) {
 }
 
 void PlayerTakeDamage::TakeDamageFromPlayer(Collider& other) {
-    const auto target = other.object().Find<ITarget>();
-    if (target && !target->IsHitAttack()) target->TakeDamage(rootTransform, true);
+    StrikeTarget(other);
 }
 
 void AddWeapons(Shared::WeaponRack& rack, Object& hand) {

@@ -6,6 +6,7 @@
 #include "modes/fendly/game_manager.h"
 #include "modes/fendly/hud/ui_manager.h"
 #include "modes/fendly/world/map_manager.h"
+#include "modes/shared/economy/price_text.h"
 #include "services/services.h"
 
 namespace Fendly {
@@ -20,7 +21,7 @@ Ref<Slot> SlotAds::GetNextLockedSlot() {
 void SlotAds::RefreshTargetSlot() {
     currentTargetSlot = GetNextLockedSlot();
     progressReward->object().SetActive(static_cast<bool>(currentTargetSlot));
-    if (!currentTargetSlot) return txtAds->SetText("最大");
+    if (!currentTargetSlot) return txtAds->SetText(Shared::MaxedText);
     const int watched = Profile().GetAdsSlot(currentTargetSlot->idSLot);
     txtAds->SetText(fmt::format("{}/{}", watched, currentTargetSlot->videoNeeded()));
 }

@@ -90,14 +90,8 @@ void SlapHome::RemoveEffect() {
     if (EquipProfile().slapEquip == SlapType::None) HideWeapons();  // any other has put up its own
 }
 
-void ButtonWeapon::SetUpButton(WeaponType type, Sprite sprite) {
-    weaponType = type;
-    icon->SetSprite(std::move(sprite));
-    object().SetActive(true);
-}
-
-void ButtonWeapon::ClickButtonUseWeapon() {
-    if (weaponType == WeaponType::InfinitySlap || weaponType == WeaponType::CosmicSlap) Hud().OnAttack();
+void ButtonWeapon::Attack() {
+    Hud().OnAttack();
 }
 
 }  // namespace Kelvora

@@ -3,6 +3,7 @@
 #include "hub/profile/shared_item.h"
 #include "hub/tables/weapon_type.h"
 #include "modes/kelvora/kelvora.h"
+#include "modes/shared/hud/weapon_button.h"
 #include "modes/shared/item_bar/home_slot.h"
 
 namespace Kelvora {
@@ -44,13 +45,8 @@ private:
 };
 
 /// The button that swings the equipped slap. It is hidden until there is one.
-class ButtonWeapon : public Component {
-public:
-    Ormund::WeaponType weaponType{};  // the rivals read it to tell what has hit them
-    Ref<Image> icon;
-
-    void SetUpButton(Ormund::WeaponType type, Sprite sprite);
-    void ClickButtonUseWeapon();
+class ButtonWeapon : public Shared::WeaponButton {
+    void Attack() override;
 };
 
 }  // namespace Kelvora

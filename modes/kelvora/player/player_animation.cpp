@@ -16,9 +16,7 @@ void PlayerAnimation::OnStartFly() {
 }
 
 void PlayerTakeDamage::OnStrike(Collider& other) {
-    if (!IsWieldedByPlayer() || !other.HasTag(Tags::Bot)) return;
-    const auto bot = other.object().Find<Ormund::ITarget>();
-    if (bot && !bot->IsHitAttack()) bot->TakeDamage(rootTransform, true);
+    if (IsWieldedByPlayer() && other.HasTag(Tags::Bot)) StrikeTarget(other);
 }
 
 }  // namespace Kelvora

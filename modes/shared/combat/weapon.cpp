@@ -14,6 +14,11 @@ bool Weapon::IsWieldedByPlayer() const {
     return rootTransform && rootTransform->object().layer() == Art::Layers::Player;
 }
 
+void Weapon::StrikeTarget(Collider& other) const {
+    const auto target = other.object().Find<ITarget>();
+    if (target && !target->IsHitAttack()) target->TakeDamage(rootTransform, true);
+}
+
 void Weapon::OnTriggerEnter(Collider& other) {
     if (!rootTransform || !other.object().IsWithin(*rootTransform)) OnStrike(other);
 }

@@ -23,6 +23,9 @@ protected:
 
     bool IsWieldedByPlayer() const;
 
+    /// Hits the `ITarget` on that collider's object, unless it is still reeling from another hit.
+    void StrikeTarget(Collider& other) const;
+
 private:
     void OnWake() override;
     void OnDisable() override { OnEndAttack(); }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "modes/shared/book/zibbit_grades.h"
 #include "modes/vannoch/data/zibbit_type.h"
 
 namespace Vannoch {
 
-NAMED_ENUM(RarityType, std::uint8_t, Common, Rare, Epic, Legend, Mythic, Cosmic, Godly, Secret);
-NAMED_ENUM(VariantType, std::uint8_t, Normal, Golden, Diamond, Rainbow, Cursed);
+using Shared::RarityType;
+using Shared::VariantType;
 
 /// The kinds of wave.
 NAMED_ENUM(EnemyType, std::uint8_t, None, Enemy1, Enemy2, Enemy3, Enemy4, Enemy5, Enemy6, Enemy7, Enemy8, Enemy9,

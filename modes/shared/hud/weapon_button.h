@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/ui/image.h"
+#include "hub/tables/weapon_type.h"
+#include "modes/shared/shared.h"
+
+namespace Shared {
+
+/// The button that swings the equipped slap. It is hidden until it is set up.
+class WeaponButton : public Component {
+public:
+    Ormund::WeaponType weaponType = Ormund::WeaponType::None;  // the rivals read it to tell what has hit them
+    Ref<Image> icon;
+
+    void SetUpButton(Ormund::WeaponType type, Sprite sprite) {
+        weaponType = type;
+        icon->SetSprite(std::move(sprite));
+        object().SetActive(true);
+    }
+
+    void ClickButtonUseWeapon() {
+        if (IsAttackWeapon(weaponType)) Attack();
+    }
+
+    /// The sword is only for show.
+    static bool IsAttackWeapon(Ormund::WeaponType type) {
+        return type == Ormund::WeaponType::InfinitySlap || type == Ormund::WeaponType::CosmicSlap;
+    }
+
+private:
+    virtual void Attack() = 0;
+};
+
+}  // namespace Shared
