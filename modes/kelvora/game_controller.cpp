@@ -104,8 +104,7 @@ void kvGameController::SyncEquipOnGameStart() {
 }
 
 void kvGameController::SyncEquip() {
-    _pThirdPersonController->playerAnimation->DisiableAllWeapon();
-    Hud().buttonWeapon->object().SetActive(false);
+    Shared::HideWeapons(*_pThirdPersonController->playerAnimation, *Hud().buttonWeapon);
     for (const auto& slap : Hud().allSlaps) slap->SetInfo();
 }
 

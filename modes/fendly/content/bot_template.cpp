@@ -6,6 +6,7 @@
 #include "engine/render/particle_system.h"
 #include "modes/fendly/content/content.h"
 #include "modes/fendly/rivals/bot_action.h"
+#include "modes/shared/rivals/body_trigger.h"
 
 namespace Fendly {
 namespace {
@@ -31,7 +32,7 @@ Template<fyBotController> BotTemplate(int skin) {
     return {"Rival", [skin](Object& root) -> fyBotController& {
                 Character& model = AddCharacter(root, SkinNames().at(skin));
                 auto& bot = root.SetTag(Tags::Bot).SetLayer(Layers::Rival).Add<fyBotController>();
-                root.Add<CapsuleCollider>(0.5f, 2.0f, Vec3{0, 1, 0}).SetTrigger();
+                Shared::AddBodyTrigger(root);
                 bot.agent = root.Add<NavAgent>();
                 bot.agent->speed = 7;
                 bot.agent->acceleration = 40;

@@ -5,6 +5,7 @@
 #include "modes/fendly/content/layout.h"
 #include "modes/fendly/rivals/guard.h"
 #include "modes/fendly/rivals/guard_triggers.h"
+#include "modes/shared/rivals/body_trigger.h"
 
 namespace Fendly {
 namespace {
@@ -40,7 +41,7 @@ Template<NpcController> GuardTemplate(int house) {
                 model.transform().SetLocalScale(size);
 
                 auto& guard = root.SetLayer(Layers::Rival).Add<NpcController>();
-                root.Add<CapsuleCollider>(0.5f, 2.0f, Vec3{0, 1, 0}).SetTrigger();
+                Shared::AddBodyTrigger(root);
                 guard.anim = model.animator;
                 guard.agent = root.Add<NavAgent>();
                 guard.agent->speed = 11;

@@ -15,20 +15,14 @@ namespace {
 constexpr float CardSize = 112;  // units
 
 SlapHome& AddSlapCard(Object& bar, SlapType type) {
-    auto& slot = Shared::AddItemSlot(bar, EnumName(type) + "Card", Hue::Blue, CardSize);
-    auto& card = slot.object().Add<SlapHome>();
-    card.slot = slot;
+    auto& card = Shared::AddItemSlot<SlapHome>(bar, EnumName(type) + "Card", Hue::Blue, CardSize);
     card.type = type;
-    slot.button->onClick.Add(&card, &SlapHome::OnClick);
     return card;
 }
 
 template <class Boost>
 void AddBoost(Object& bar, std::string name, Color color) {
-    auto& slot = Shared::AddItemSlot(bar, std::move(name), color, CardSize);
-    X2Item& boost = slot.object().Add<Boost>();
-    boost.slot = slot;
-    slot.button->onClick.Add(&boost, &X2Item::OnBuy);
+    Shared::AddItemSlot<Boost>(bar, std::move(name), color, CardSize, &X2Item::OnBuy);
 }
 
 }  // namespace

@@ -15,28 +15,16 @@ void SlapHome::OnStart() {
 }
 
 std::string_view SlapHome::title() const {
-    switch (type) {
-        case SlapType::Sword: return "棒球棒";
-        case SlapType::CosmicSlap: return "宇宙拍打";
-        case SlapType::InfinitySlap: return "无尽拍打";
-        default: return "";
-    }
-}
-
-void SlapHome::OnUsing() {
-    EquipProfile().slapEquip = item().IsEquipped() ? SlapType::None : type;
-    for (const auto& card : Hud().allSlaps) card->SetInfo();
+    return type == SlapType::Sword ? "棒球棒" : SlapSlot::title();
 }
 
 void SlapHome::UpdateEquipState() {
     auto& hands = *Controller().playerController->playerAnimation;
     if (item().IsEquipped()) {
         const auto weapon = Kelvora::WeaponSlapMapper::ToWeaponType(type);
-        hands.SetActiveWeapon(weapon);
-        Hud().buttonWeapon->SetUpButton(weapon, Sprites().GetBackgroundSlap(type));
+        Shared::ShowWeapon(hands, *Hud().buttonWeapon, weapon, Sprites().GetBackgroundSlap(type));
     } else if (EquipProfile().slapEquip == SlapType::None) {  // any other has put up its own
-        hands.DisiableAllWeapon();
-        Hud().buttonWeapon->object().SetActive(false);
+        Shared::HideWeapons(hands, *Hud().buttonWeapon);
     }
 }
 

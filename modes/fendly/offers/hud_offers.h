@@ -6,15 +6,7 @@
 namespace Fendly {
 
 /// The card of a slap on the HUD. The sword is everyone's.
-class SlapHome : public Shared::HomeSlot {
-public:
-    SlapType type{};
-
-    /// Does not save.
-    void OnUsing() override;
-
-private:
-    SharedItem item() const override { return {type}; }
+class SlapHome : public Shared::SlapSlot {
     std::string_view title() const override;
     void OnStart() override;
     void UpdateEquipState() override;

@@ -45,14 +45,13 @@ Task fyGameController::UniSetOutfit() {
 Task fyGameController::SyncEquipAfterSpawn() {
     using enum Ormund::WeaponType;
     co_await Seconds(0.1f);
-    playerController->playerAnimation->DisiableAllWeapon();
-    Hud().buttonWeapon->object().SetActive(false);
+    auto& hands = *playerController->playerAnimation;
+    Shared::HideWeapons(hands, *Hud().buttonWeapon);
 
     const SlapType slap = EquipProfile().slapEquip;
     const auto weapon = slap == SlapType::Sword ? Sword : Kelvora::WeaponSlapMapper::ToWeaponType(slap);
     if (weapon != Sword && weapon != InfinitySlap && weapon != CosmicSlap) co_return;
-    playerController->playerAnimation->SetActiveWeapon(weapon);
-    Hud().buttonWeapon->SetUpButton(weapon, Sprites().GetBackgroundSlap(slap));
+    Shared::ShowWeapon(hands, *Hud().buttonWeapon, weapon, Sprites().GetBackgroundSlap(slap));
 }
 
 void fyGameController::TakeDamageFromEnemy(Vec3 attackerPosition) {

@@ -8,6 +8,7 @@
 #include "hub/save/saved.h"
 #include "modes/fendly/game_manager.h"
 #include "modes/fendly/profile/pref_keys.h"
+#include "modes/shared/economy/saved_level.h"
 
 namespace Fendly {
 namespace {
@@ -29,10 +30,6 @@ int SavedVideos(std::string_view key, const std::vector<RawX2Offer>& offer) {
     return Saved::Int(key, 0, 0, offer.empty() ? 0 : offer.front().Ads);
 }
 
-int SavedLevel(std::string_view key, std::size_t levelCount) {
-    return Saved::Int(key, 1, 1, std::max(1, static_cast<int>(levelCount)));
-}
-
 double Sum(double amount, double change) {
     return std::min(amount + change, std::numeric_limits<double>::max());
 }
@@ -47,12 +44,12 @@ fyPlayerProfile::fyPlayerProfile(const fyTables& tables)
 }
 
 void fyPlayerProfile::Load() {
-    speedLevel = SavedLevel(Pref::SpeedLevel, tables.rawFySpeedPlayers.size());
+    speedLevel = Shared::SavedLevel(Pref::SpeedLevel, tables.rawFySpeedPlayers.size());
     UpdateSpeedValuesFromLevel();
     Cash = Saved::Amount(Pref::Cash);
     monneyBonus = Saved::Float(Pref::MONNEY_BONUS, 1, 0, std::numeric_limits<float>::max());
     DoubleSpeed = Saved::Flag(Pref::DoubleSpeed);
-    Rebirth = SavedLevel(Pref::Rebirth, tables.fyRawRebirthDatas.size());
+    Rebirth = Shared::SavedLevel(Pref::Rebirth, tables.fyRawRebirthDatas.size());
     latestZibbit = Store::GetInt(Pref::LATEST_ZIBBTIT);
     isBoughtX2Speed = Saved::Flag(Pref::X2Speed) || IsGranted(tables.rawX2Speeds);
     isBoughtX2Gold = Saved::Flag(Pref::X2Gold) || IsGranted(tables.rawX2Golds);

@@ -13,11 +13,8 @@ using namespace Art;
 template <class Slot>
 Slot& AddSlot(Object& bar, decltype(Slot::type) type, Color color) {
     constexpr float Size = 136;  // units: room for a name
-    Shared::ItemSlot& look = Shared::AddItemSlot(bar, fmt::format("Item{}", type), color, Size);
-    auto& slot = look.object().Add<Slot>();
+    auto& slot = Shared::AddItemSlot<Slot>(bar, fmt::format("Item{}", type), color, Size);
     slot.type = type;
-    slot.slot = look;
-    look.button->onClick.Add(&slot, &Slot::OnClick);
     return slot;
 }
 

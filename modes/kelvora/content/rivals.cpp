@@ -9,13 +9,14 @@
 #include "modes/kelvora/rivals/bot.h"
 #include "modes/kelvora/rivals/bot_action.h"
 #include "modes/kelvora/rivals/spawn_bot_manager.h"
+#include "modes/shared/rivals/body_trigger.h"
 
 namespace Kelvora {
 
 Template<kvBotController> BotTemplate(int skin) {
     return {"Rival", [skin](Object& root) -> kvBotController& {
                 auto& bot = root.SetTag(Tags::Bot).SetLayer(Art::Layers::Rival).Add<kvBotController>();
-                root.Add<CapsuleCollider>(0.5f, 2.0f, Vec3{0, 1, 0}).SetTrigger();
+                Shared::AddBodyTrigger(root);
                 bot.rb = root.Add<Body>().SetKinematic();
                 bot.rb->freezeRotation = true;
                 bot.anim = Art::AddCharacter(root, Art::SkinNames().at(skin)).animator;

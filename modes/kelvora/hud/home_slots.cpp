@@ -1,7 +1,6 @@
 #include "modes/kelvora/hud/home_slots.h"
 
 #include "engine/ui/image.h"
-#include "hub/analytics.h"
 #include "hub/game_manager.h"
 #include "modes/kelvora/game_controller.h"
 #include "modes/kelvora/game_manager.h"
@@ -26,20 +25,14 @@ void ShowHook(bool shown) {
 }
 
 void ShowWeapon(WeaponType type, int spriteIndex) {
-    Hands().SetActiveWeapon(type);
-    Hud().buttonWeapon->SetUpButton(type, Game().kvSpriteCollection.GetSpriteWeapon(spriteIndex));
+    Shared::ShowWeapon(Hands(), *Hud().buttonWeapon, type, Game().kvSpriteCollection.GetSpriteWeapon(spriteIndex));
 }
 
 void HideWeapons() {
-    Hands().DisiableAllWeapon();
-    Hud().buttonWeapon->object().SetActive(false);
+    Shared::HideWeapons(Hands(), *Hud().buttonWeapon);
 }
 
 }  // namespace
-
-void HomeSlot::AfterVideo() {
-    TrackShowReward();
-}
 
 std::string_view CoilHome::title() const {
     switch (type) {
@@ -64,17 +57,7 @@ void CoilHome::ApplyAllCoilEffects() {
 }
 
 std::string_view SlapHome::title() const {
-    switch (type) {
-        case SlapType::InfinitySlap: return "无尽拍打";
-        case SlapType::CosmicSlap: return "宇宙拍打";
-        case SlapType::Hook: return "Grappling hook";
-        default: return "";
-    }
-}
-
-void SlapHome::OnUsing() {
-    EquipProfile().slapEquip = item().IsEquipped() ? SlapType::None : type;
-    for (const auto& slap : Hud().allSlaps) slap->SetInfo();
+    return type == SlapType::Hook ? "Grappling hook" : SlapSlot::title();
 }
 
 void SlapHome::ApplyEffect() {

@@ -8,12 +8,7 @@
 
 namespace Kelvora {
 
-class HomeSlot : public Shared::HomeSlot {
-private:
-    void AfterVideo() override;
-};
-
-class CoilHome : public HomeSlot {
+class CoilHome : public Shared::HomeSlot {
 public:
     CoilType type{};
 
@@ -29,17 +24,12 @@ private:
 };
 
 /// The hook counts as a slap.
-class SlapHome : public HomeSlot {
+class SlapHome : public Shared::SlapSlot {
 public:
-    SlapType type{};
-
-    /// Does not save.
-    void OnUsing() override;
     void ApplyEffect();
     void RemoveEffect();
 
 private:
-    SharedItem item() const override { return {type}; }
     std::string_view title() const override;
     void UpdateEquipState() override { item().IsEquipped() ? ApplyEffect() : RemoveEffect(); }
 };

@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "hub/tables/weapon_type.h"
+#include "modes/shared/combat/weapon.h"
 #include "modes/shared/shared.h"
 
 namespace Shared {
@@ -30,5 +31,17 @@ public:
 private:
     virtual void Attack() = 0;
 };
+
+/// The weapon in the player's hands, and its button on the HUD.
+inline void ShowWeapon(WeaponRack& hands, WeaponButton& button, Ormund::WeaponType type, Sprite sprite) {
+    hands.SetActiveWeapon(type);
+    button.SetUpButton(type, std::move(sprite));
+}
+
+/// No weapon in the hands, and no button.
+inline void HideWeapons(WeaponRack& hands, WeaponButton& button) {
+    hands.DisiableAllWeapon();
+    button.object().SetActive(false);
+}
 
 }  // namespace Shared

@@ -1,5 +1,6 @@
 #include "modes/shared/item_bar/home_slot.h"
 
+#include "hub/analytics.h"
 #include "hub/events.h"
 #include "hub/game_manager.h"
 #include "hub/sound/audio_manager.h"
@@ -59,6 +60,23 @@ void HomeSlot::OnVideoWatched() {
         });
     }
     AfterVideo();
+}
+
+void HomeSlot::AfterVideo() {
+    TrackShowReward();
+}
+
+void SlapSlot::OnUsing() {
+    EquipProfile().slapEquip = item().IsEquipped() ? SlapType::None : type;
+    for (const auto& slap : object().parent()->FindAllInChildren<SlapSlot>(Inactive::Include)) slap->SetInfo();
+}
+
+std::string_view SlapSlot::title() const {
+    switch (type) {
+        case SlapType::InfinitySlap: return "无尽拍打";
+        case SlapType::CosmicSlap: return "宇宙拍打";
+        default: return "";
+    }
 }
 
 }  // namespace Shared

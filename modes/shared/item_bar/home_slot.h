@@ -19,18 +19,35 @@ public:
 
 protected:
     void OnStart() override { Run(SetUp()); }
+    virtual Common::SharedItem item() const = 0;
 
 private:
-    virtual Common::SharedItem item() const = 0;
     virtual std::string_view title() const = 0;
     virtual void UpdateEquipState() = 0;
-    virtual void AfterVideo() = 0;
+
+    /// After each video towards it, however that ended. It reports the reward as shown.
+    virtual void AfterVideo();
 
     void OnWake() override;
     Task SetUp();
     void UpdatePurchaseState();
     void OnAds();
     void OnVideoWatched();
+};
+
+/// A slap on the HUD. One slap is worn at a time, so a change shows on every slap of the bar.
+class SlapSlot : public HomeSlot {
+public:
+    Common::SlapType type{};
+
+    /// Does not save.
+    void OnUsing() override;
+
+protected:
+    Common::SharedItem item() const override { return {type}; }
+
+    /// The names of the slaps that every mode shows; empty for the others.
+    std::string_view title() const override;
 };
 
 }  // namespace Shared

@@ -1,7 +1,6 @@
 #include "modes/vannoch/content/item_bar.h"
 
 #include "art/ui/hues.h"
-#include "engine/ui/button.h"
 #include "modes/vannoch/hud/item_bar.h"
 
 namespace Vannoch {
@@ -12,11 +11,8 @@ std::vector<Ref<Vh_ItemBar>> AddItemBars(Object& hud) {
 
     Object& row = Shared::AddItemBar(hud);
     const auto add = [&](std::string_view name, Role role, Color color) -> Vh_ItemBar& {
-        auto& slot = Shared::AddItemSlot(row, fmt::format("Item{}", name), color);
-        auto& bar = slot.object().Add<Vh_ItemBar>();
+        auto& bar = Shared::AddItemSlot<Vh_ItemBar>(row, fmt::format("Item{}", name), color);
         bar.role = role;
-        bar.slot = slot;
-        slot.button->onClick.Add(&bar, &Vh_ItemBar::OnClick);
         return bar;
     };
 

@@ -1,6 +1,7 @@
 #include "modes/vannoch/profile/player_profile.h"
 
 #include "hub/save/saved.h"
+#include "modes/shared/economy/saved_level.h"
 #include "modes/vannoch/events.h"
 #include "modes/vannoch/game_manager.h"
 #include "modes/vannoch/hud/ui_manager.h"
@@ -19,11 +20,6 @@ constexpr double MostCash = std::numeric_limits<double>::max();
 
 SharedIdList LoadZibbits(const char* key) {
     return {key, [](int id) { return id != 0 && EnumFromNumber<ZibbitType>(id); }};
-}
-
-/// A level that the table has.
-int LoadLevel(const char* key, const auto& rows) {
-    return Saved::Int(key, 1, 1, std::max<int>(1, rows.size()));
 }
 
 }  // namespace
@@ -52,9 +48,10 @@ void PlayerProfile::Load() {
 }
 
 void PlayerProfile::LoadLevels() {
-    speedLevel = LoadLevel(Keys::SpeedLevel, Game().rawSpeedData.vhRawSpeedDatas);
-    caryLevel = LoadLevel(Keys::CarryLevel, Game().rawCarryData.vhRawCarryDatas);
-    moneyBonusLevel = LoadLevel(Keys::MonneyBonusLevel, Game().rawMonneyBonusDataData.vhRawMonneyBonusDatas);
+    speedLevel = Shared::SavedLevel(Keys::SpeedLevel, Game().rawSpeedData.vhRawSpeedDatas.size());
+    caryLevel = Shared::SavedLevel(Keys::CarryLevel, Game().rawCarryData.vhRawCarryDatas.size());
+    moneyBonusLevel =
+        Shared::SavedLevel(Keys::MonneyBonusLevel, Game().rawMonneyBonusDataData.vhRawMonneyBonusDatas.size());
     UpdateSpeedValuesFromLevel();
     Carry = Store::GetInt(Keys::Carry, 1);
     Rebirth = Saved::Int(Keys::Rebirth, 0, 0, Game().RawRebirthDataData.vhRawRebirthDatas.size());
