@@ -70,6 +70,12 @@ public:
 
     /// Leaves `isFill` alone.
     void ResetProcess() { SetAngle(Empty); }
+
+    /// For a player who has stepped off: it stops filling, and starts from empty next time.
+    void StopAndEmpty() {
+        isFill = false;
+        ResetProcess();
+    }
     void Test() { isFill = true; }
 
     void OnTickableUpdated(float dt) override;

@@ -36,7 +36,7 @@ void MapOffer::SetInfo() {
 
 void MapOffer::Initialize() {
     _canStartProgress = false;
-    EmptyRing();
+    progressReward->StopAndEmpty();
     SetInfo();
     StopRoutines();
     RunRoutine(EnableProgressRoutine());
@@ -57,17 +57,12 @@ void MapOffer::OnTriggerEnter(Collider& other) {
 }
 
 void MapOffer::OnTriggerExit(Collider& other) {
-    if (IsPlayer(other)) EmptyRing();
+    if (IsPlayer(other)) progressReward->StopAndEmpty();
 }
 
 void MapOffer::OnProgressComplete() {
-    if (!keepsRingFull) EmptyRing();
+    if (!keepsRingFull) progressReward->StopAndEmpty();
     if (item.buyType() == BuyType::Video) ShowRewarded(Placement(), {this, &MapOffer::OnWatchVideoSuccess});
-}
-
-void MapOffer::EmptyRing() {
-    progressReward->isFill = false;
-    progressReward->ResetProcess();
 }
 
 }  // namespace Shared

@@ -40,7 +40,6 @@ private:
     void OnTriggerExit(Collider& other) override;
     Task EnableProgressRoutine();
     void OnProgressComplete();
-    void EmptyRing();
 
     bool _canStartProgress = true;
 };

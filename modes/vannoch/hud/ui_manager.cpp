@@ -1,6 +1,8 @@
 #include "modes/vannoch/hud/ui_manager.h"
 
 #include "hub/kit/panel_spawning.h"
+#include "modes/vannoch/hud/ingame_panel.h"
+#include "modes/vannoch/hud/money_panel.h"
 #include "modes/vannoch/offers/skin_shop.h"
 #include "modes/vannoch/pool.h"
 #include "modes/vannoch/progress/collection_panel.h"
@@ -17,6 +19,18 @@ void Vh_UIManager::CheckSpawnReBirthPanel() {
 
 void Vh_UIManager::CheckSpawnShopUpgradePanel() {
     CheckSpawnPanel(*this, shopUpgradePanel, Pool().shopUpgradePanel, transform());
+}
+
+void Vh_UIManager::OpenWindow(BaseUI& window) {
+    Hud().Hide();
+    window.Show();
+    moneyPanel->SetInfo();
+}
+
+void Vh_UIManager::CloseWindow(BaseUI& window) {
+    window.Hide();
+    Hud().Show();
+    moneyPanel->Close();
 }
 
 void Vh_UIManager::CheckSpawnCollectionPanel() {

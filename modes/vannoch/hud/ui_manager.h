@@ -37,6 +37,10 @@ public:
     void CheckSpawnShopUpgradePanel();
     void CheckSpawnCollectionPanel();
 
+    /// A window stands in for the HUD, with the cash counter above it.
+    void OpenWindow(BaseUI& window);
+    void CloseWindow(BaseUI& window);
+
     void SetInfo() { ingamePanel->SetInfo(); }
     void ShowNotEnoughMoney() { txtNotMoney->Show(); }
     void ShowNotEnoughCarrySpace() { txtNotEnoughCarrySpace->Show(); }

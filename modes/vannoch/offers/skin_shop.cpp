@@ -40,16 +40,12 @@ void Vh_SkinItem::UnlockItem() {
 }
 
 void Vh_ShopSkinPanel::SetInfo() {
-    Show();
+    Ui().OpenWindow(*this);
     RefreshUI();
-    Hud().Hide();
-    Ui().moneyPanel->SetInfo();
 }
 
 void Vh_ShopSkinPanel::Close() {
-    Hide();
-    Hud().Show();
-    Ui().moneyPanel->Close();
+    Ui().CloseWindow(*this);
     PlaySound(SoundType::buttonClick);
 }
 

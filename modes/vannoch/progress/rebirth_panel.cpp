@@ -53,7 +53,6 @@ void BeReborn(const VhRawRebirthData& row, bool shouldResetStats) {
 
 void Vh_RebirthPanel::SetInfo() {
     constexpr float FillTime = 0.5f;  // seconds
-    Hud().Hide();
     const auto* current = Game().RawRebirthDataData.Find(Profile().Rebirth);
     txtRebirthLevel->SetText(Shared::RebirthTitle(Profile().Rebirth));
     txtCurrentBonus->SetText(fmt::format("$ Bonus: +{:g}", current ? current->Monneybonus : 0));
@@ -62,8 +61,7 @@ void Vh_RebirthPanel::SetInfo() {
     txtNextBonus->SetText(next ? fmt::format("+{:g}", next->Monneybonus) : "MAX LEVEL");
     txtMoneyNeed->SetText(next ? Shared::SavingsText(next->MonneyCost, Profile().Cash) : Shared::MaxedText);
     Shared::ShowSavings(*savings, next ? next->MonneyCost : 0, Profile().Cash, FillTime);
-    Show();
-    Ui().moneyPanel->SetInfo();
+    Ui().OpenWindow(*this);
 }
 
 void Vh_RebirthPanel::OnRebirthWithAds() {
@@ -85,9 +83,7 @@ void Vh_RebirthPanel::ExecuteRebirth(bool shouldResetStats) {
 }
 
 void Vh_RebirthPanel::OnClose() {
-    Hide();
-    Hud().Show();
-    Ui().moneyPanel->Close();
+    Ui().CloseWindow(*this);
     PlaySound(SoundType::buttonClick);
 }
 

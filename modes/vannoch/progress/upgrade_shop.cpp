@@ -103,9 +103,7 @@ void Vh_ItemUpgradeStat::PerformLevelUp() {
 }
 
 void Vh_ShopUpgradePanel::SetInfo() {
-    Hud().Hide();
-    Ui().moneyPanel->SetInfo();
-    Show();
+    Ui().OpenWindow(*this);
     for (const auto& item : itemUpgradeStats) item->SetInfo();
 }
 
@@ -115,9 +113,7 @@ void Vh_ShopUpgradePanel::Close() {
 }
 
 void Vh_ShopUpgradePanel::CloseNoSound() {
-    Hide();
-    Hud().Show();
-    Ui().moneyPanel->Close();
+    Ui().CloseWindow(*this);
 }
 
 void Vh_ShowUpgradeStatPanel::OnTriggerEnter(Collider& other) {

@@ -12,17 +12,12 @@ void VideoPad::ShowCount(int watched, int needed) {
     videoCountText->SetText(fmt::format("{}/{}", watched, needed));
 }
 
-void VideoPad::EmptyRing() {
-    progressReward->isFill = false;
-    progressReward->ResetProcess();
-}
-
 void VideoPad::OnTriggerEnter(Collider& other) {
     if (IsPlayerSteppingOn(other) && Placement()) progressReward->isFill = true;
 }
 
 void VideoPad::OnTriggerExit(Collider& other) {
-    if (other.HasTag(Tags::Player)) EmptyRing();
+    if (other.HasTag(Tags::Player)) progressReward->StopAndEmpty();
 }
 
 // A full ring stays full until the player steps off, so one visit asks for one video however that ends.

@@ -12,7 +12,6 @@ public:
 
 protected:
     void ShowCount(int watched, int needed);
-    void EmptyRing();
 
 private:
     /// None while there is nothing to offer.

@@ -44,7 +44,7 @@ void HouseUpgradeController::UnlockNextHolder() {
     PlaySound(SoundType::ReBirth);
     Art::PlayEffect("upgrade", transform().position());
     Raise(EventHolder::HolderUnlockedEvent{profile.UnlockedHolderCount});
-    EmptyRing();
+    progressReward->StopAndEmpty();
     CheckCurrentStatus();
 }
 
