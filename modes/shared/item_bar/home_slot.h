@@ -25,7 +25,7 @@ private:
     virtual std::string_view title() const = 0;
     virtual void UpdateEquipState() = 0;
 
-    /// After each video towards it, however that ended. It reports the reward as shown.
+    /// After each video towards it that was watched to the end. It reports the reward as shown.
     virtual void AfterVideo();
 
     void OnWake() override;
