@@ -1,4 +1,5 @@
 #include "hub/content/parts.h"
+#include "hub/kit/input_keyboard.h"
 #include "modes/kelvora/content/content.h"
 #include "modes/kelvora/content/layout.h"
 #include "modes/kelvora/content/offers.h"
@@ -25,6 +26,7 @@ template <class Panel>
 Object& AddShopWindow(Panel& panel, std::string_view title, Vec2 size, Color color, std::string_view icon) {
     const auto window = Theme::AddWindow(panel.object(), title, size, color, Icon(icon));
     OnTap(*window.close, panel, &Panel::Close);
+    Common::BindKey(window.close->object(), Key::Escape);
     return *window.body;
 }
 

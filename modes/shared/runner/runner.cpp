@@ -5,7 +5,7 @@
 
 namespace Shared {
 
-PlayerConfig PlayerConfig::Read(const Data& data) {
+RunnerConfig RunnerConfig::Read(const Data& data) {
     const auto number = [&](std::string_view name) { return data.Get<float>(name); };
     return {number("speed"),      number("jumpForce"),  number("climbSpeed"),
             number("stepHeight"), number("stepSmooth"), number("gravity")};

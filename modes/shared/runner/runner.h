@@ -9,7 +9,7 @@ class Joystick;
 
 namespace Shared {
 
-struct PlayerConfig {
+struct RunnerConfig {
     float speed = 8;          // metres a second, before coils and boosters
     float jumpForce = 3;      // the height of a jump in metres, before coils
     float climbSpeed = 6;     // metres a second
@@ -17,7 +17,7 @@ struct PlayerConfig {
     float stepSmooth = 0.1f;  // metres of lift a frame, on a stair
     float gravity = -32;      // of the whole scene, while this character lives
 
-    static PlayerConfig Read(const Data& data);
+    static RunnerConfig Read(const Data& data);
 };
 
 /// `Double` allows any number of jumps in the air.
@@ -27,7 +27,7 @@ enum class StateMove : std::uint8_t { move, ladder };
 /// A player who is a rigid body: the values and flags that its mover, its hit statuses and its mode share.
 class Runner : public Component {
 public:
-    PlayerConfig playerConfig;
+    RunnerConfig playerConfig;
     JumpState jumpState = JumpState::Single;
     Ref<Joystick> joystick;
     Ref<RunnerAnimator> playerAnimator;

@@ -2,6 +2,7 @@
 
 #include "hub/content/kit.h"
 #include "hub/game_manager.h"
+#include "hub/kit/input_keyboard.h"
 
 namespace Shared {
 using namespace Common;
@@ -18,6 +19,7 @@ Object& AddSellerNote(const Theme::CardParts& card) {
 void DressSkinShop(SkinShop& shop, const SkinShopSettings& settings, AddSkinCard addCard) {
     const auto window = Theme::AddWindow(shop.object(), "Skins", {1640, 880}, Hue::Orange, Icon("skin"));
     window.close->onClick.Add(&shop, &SkinShop::Close);
+    BindKey(window.close->object(), Key::Escape);
     Object& grid = Theme::AddGrid(*window.body, "SkinGrid", Place::Fill(), {232, 316}).content();
 
     for (const RawCharacterType& row : Hub().rawCharacterTypeData.rawCharacterTypes) {

@@ -62,7 +62,7 @@ Template<Player> PlayerTemplate(CharacterType skin) {
     return {"Player", [skin](Object& root) -> Player& {
                 auto& player = root.Add<Player>();
                 player.characterType = skin;
-                player.playerConfig = Data::Load("vannoch/player.json").As<Shared::PlayerConfig>();
+                player.playerConfig = Data::Load("vannoch/player.json").As<Shared::RunnerConfig>();
                 AddBody(root, player);
 
                 auto& character = Art::AddCharacter(root, EnumName(skin), Art::Moves::Runner);
