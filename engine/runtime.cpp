@@ -24,7 +24,6 @@ void RunPhysicsStep(FrameClock& clock) {
     clock.inFixedStep = true;
     TheWorld().FixedUpdate();
     Physics::Step();
-    Tasks::Resume(Wait::Point::AfterPhysicsStep);
     clock.inFixedStep = false;
 }
 

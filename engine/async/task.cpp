@@ -64,10 +64,6 @@ struct Scheduler {
 /// Frame times are sums of floats: without some slack, one second would take 61 frames.
 constexpr double Slack = 1e-5;
 
-Task Keeping(std::function<Task()> coroutine) {
-    co_await coroutine();
-}
-
 }  // namespace
 
 void Task::promise_type::unhandled_exception() {
@@ -91,10 +87,6 @@ TaskHandle Owner::Run(Task task) {
     PerRun<Scheduler>().chains.push_back(chain);
     chain->Drive();
     return TaskHandle(chain);
-}
-
-TaskHandle Owner::Run(std::function<Task()> coroutine) {
-    return Run(Keeping(std::move(coroutine)));
 }
 
 bool TaskHandle::IsRunning() const {

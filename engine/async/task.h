@@ -89,7 +89,7 @@ private:
 /// The base of everything that a task can wait for. It is asked once a frame, at its point of the frame.
 class [[nodiscard]] Wait {
 public:
-    enum class Point { AfterPhysicsStep, AfterUpdate, EndOfFrame };
+    enum class Point { AfterUpdate, EndOfFrame };
 
     explicit Wait(Point point = Point::AfterUpdate) : point(point) {}
     Wait(const Wait&) = default;
@@ -137,11 +137,6 @@ private:
 
 struct NextFrame final : Frames {
     NextFrame() : Frames(1) {}
-};
-
-struct NextPhysicsStep final : Wait {
-    NextPhysicsStep() : Wait(Point::AfterPhysicsStep) {}
-    bool IsOver() override { return true; }
 };
 
 /// Waits until every late update has run.

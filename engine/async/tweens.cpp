@@ -35,14 +35,6 @@ Tween LocalRotateTo(Transform& target, Quat localRotation, float duration) {
     });
 }
 
-Tween RotateBy(Transform& target, Vec3 degrees, float duration) {
-    return Tween(target, duration, [=, &target] {
-        return [=, &target, from = target.localRotation()](float t) {
-            target.SetLocalRotation(from * Euler(degrees * t));
-        };
-    });
-}
-
 Tween JumpTo(Transform& target, Vec3 position, float height, int jumps, float duration) {
     const auto begin = [=, &target] {
         return [=, &target, from = target.position()](float t) {

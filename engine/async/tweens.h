@@ -32,9 +32,6 @@ Tween ScaleTo(Transform& target, float scale, float duration);
 Tween RotateTo(Transform& target, Quat rotation, float duration);
 Tween LocalRotateTo(Transform& target, Quat localRotation, float duration);
 
-/// Turns by Euler angles about its own axes, whole turns included.
-Tween RotateBy(Transform& target, Vec3 degrees, float duration);
-
 /// Hops to a point in `jumps` arcs, each `height` above the straight way. Linear unless set.
 Tween JumpTo(Transform& target, Vec3 position, float height, int jumps, float duration);
 

@@ -38,9 +38,6 @@ public:
     /// Runs the task up to its first wait now, and the rest on the frame loop until this owner ends.
     TaskHandle Run(Task task);
 
-    /// The same for a coroutine lambda, whose captures are kept for as long as it runs.
-    TaskHandle Run(std::function<Task()> coroutine);
-
     /// Calls `action` after `seconds` of unscaled time, unless this owner has ended. Deactivation does not stop it.
     Tween After(float seconds, std::function<void()> action);
 

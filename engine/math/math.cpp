@@ -11,16 +11,15 @@ V UnitOrZero(V v) {
     return length > ShortestDirection ? v / length : V{};
 }
 
-template <class T>
-T DampedSpring(T current, T target, T& velocity, float smoothTime, float dt) {
+float DampedSpring(float current, float target, float& velocity, float smoothTime, float dt) {
     if (dt <= 0) return current;
     const float stiffness = 2 / std::max(smoothTime, 1e-4f);
     const float decay = std::exp(-stiffness * dt);
-    const T offset = current - target;
-    const T drift = (velocity + offset * stiffness) * dt;
-    const T nextOffset = (offset + drift) * decay;
-    const bool overshoots = glm::dot(offset, nextOffset) < 0;
-    velocity = overshoots ? T{} : (velocity - drift * stiffness) * decay;
+    const float offset = current - target;
+    const float drift = (velocity + offset * stiffness) * dt;
+    const float nextOffset = (offset + drift) * decay;
+    const bool overshoots = offset * nextOffset < 0;
+    velocity = overshoots ? 0 : (velocity - drift * stiffness) * decay;
     return overshoots ? target : target + nextOffset;
 }
 
@@ -49,20 +48,8 @@ float DeltaAngle(float from, float to) {
     return delta > 180 ? delta - 360 : delta;
 }
 
-float LerpAngle(float from, float to, float t) {
-    return from + DeltaAngle(from, to) * Clamp01(t);
-}
-
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-    return DampedSpring(current, target, velocity, smoothTime, dt);
-}
-
 float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float dt) {
     return DampedSpring(current, current + DeltaAngle(current, target), velocity, smoothTime, dt);
-}
-
-Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float dt) {
-    return DampedSpring(current, target, velocity, smoothTime, dt);
 }
 
 Vec2 Normalized(Vec2 v) {

@@ -70,13 +70,10 @@ float MoveTowards(float from, float to, float maxStep);
 
 /// The shorter way from one angle to another, in -180..180.
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
 
-/// A critically damped spring that reaches `target` in about `smoothTime` and never overshoots it.
-/// `velocity` is its state between calls.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt);
+/// Turns like a critically damped spring that reaches `target` in about `smoothTime`, the shorter way, and never
+/// overshoots it. `velocity` is its state between calls.
 float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float dt);
-Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float dt);
 
 inline float Length(Vec2 v) {
     return glm::length(v);

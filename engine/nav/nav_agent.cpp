@@ -74,10 +74,6 @@ Vec3 NavAgent::Heading() const {
     return {};
 }
 
-Vec3 NavAgent::desiredVelocity() {
-    return !stopped && remainingDistance() > stoppingDistance ? Heading() * speed : Vec3{};
-}
-
 void NavAgent::ResetPath() {
     goal.reset();
     searchedFor.reset();

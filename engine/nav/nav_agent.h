@@ -67,9 +67,6 @@ public:
     Vec3 velocity() const { return currentVelocity; }
     void SetVelocity(Vec3 velocity) { currentVelocity = velocity; }
 
-    /// Full speed towards the next corner; zero when it has nowhere to go.
-    Vec3 desiredVelocity();
-
     bool IsOnLink() const { return crossing.has_value(); }
     const std::optional<LinkCrossing>& currentLink() const { return crossing; }
 

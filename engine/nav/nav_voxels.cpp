@@ -80,7 +80,7 @@ void Voxelize(const Collide::Shape& shape, float flattestWall, int mergeCells, r
             const Vec3 middle = origin + (Vec3(x, 0, z) + 0.5f) * field.cs;
             const auto column = ColumnAt(middle.x, middle.z, planes, shape.bounds);
             if (!column || column->top < origin.y || column->bottom > field.bmax[1]) continue;
-            const int top = std::max(static_cast<int>(level(column->top) + 0.5f), 1);
+            const int top = std::max(static_cast<int>(std::lround(level(column->top))), 1);
             const int bottom = std::min(static_cast<int>(level(column->bottom)), top - 1);
             const auto area = column->top > field.bmax[1] ? RC_NULL_AREA : Area(column->topNormal, flattestWall);
             rcAddSpan(&context, field, x, z, bottom, top, area, mergeCells);

@@ -26,7 +26,7 @@ float Damping(float drag) {
 
 Body& Body::SetKinematic(bool on) {
     kinematic = on;
-    if (on) linear = angular = pendingForce = pendingTorque = {};
+    if (on) linear = angular = pendingForce = {};
     return *this;
 }
 
@@ -40,10 +40,6 @@ void Body::SetAngularVelocity(Vec3 velocity) {
 
 void Body::AddForce(Vec3 force) {
     if (!kinematic) pendingForce += Checked(force);
-}
-
-void Body::AddTorque(Vec3 torque) {
-    if (!kinematic) pendingTorque += Checked(torque);
 }
 
 void Body::AddImpulse(Vec3 impulse) {
@@ -69,14 +65,13 @@ void Body::OnEnable() {
 
 void Body::OnDisable() {
     roster.Leave();
-    linear = angular = pendingForce = pendingTorque = {};
+    linear = angular = pendingForce = {};
 }
 
 void Body::Step() {
     constexpr float dt = Time::FixedDelta;
     if (useGravity) linear += Physics::Gravity() * dt;
     AddImpulse(std::exchange(pendingForce, {}) * dt);
-    if (pendingTorque != Vec3{}) AddTorqueImpulse(std::exchange(pendingTorque, {}) * dt);
     linear *= Damping(drag);
     angular *= freezeRotation ? 0 : Damping(angularDrag);
 

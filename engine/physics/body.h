@@ -33,7 +33,6 @@ public:
 
     /// Acts throughout the next physics step.
     void AddForce(Vec3 force);
-    void AddTorque(Vec3 torque);
 
     /// These act at once.
     void AddImpulse(Vec3 impulse);
@@ -59,7 +58,6 @@ private:
     Vec3 linear;
     Vec3 angular;
     Vec3 pendingForce;
-    Vec3 pendingTorque;
 };
 
 }  // namespace Engine

@@ -43,12 +43,6 @@ Collider& Collider::SetTrigger(bool on) {
     return *this;
 }
 
-Collider& Collider::SetCenter(Vec3 center) {
-    localCenter = center;
-    Reshape();
-    return *this;
-}
-
 Bounds Collider::bounds() const {
     return Space::ShapeOf(*this).bounds;
 }

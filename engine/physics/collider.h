@@ -38,7 +38,6 @@ public:
     Collider& SetTrigger(bool on = true);
 
     Vec3 center() const { return localCenter; }
-    Collider& SetCenter(Vec3 center);
 
     /// In world space, enabled or not.
     Bounds bounds() const;

@@ -11,7 +11,7 @@ using Bytes4 = std::array<std::uint8_t, 4>;
 
 /// 0..1 as 0..255.
 inline std::uint8_t PackUnit(float value) {
-    return static_cast<std::uint8_t>((value > 0 ? std::min(value, 1.0f) : 0) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround((value > 0 ? std::min(value, 1.0f) : 0) * 255));
 }
 
 inline Bytes4 Pack(Color color) {

@@ -66,7 +66,6 @@ void Transform::Refresh() const {
         world = {Vec3(worldMatrix[3]), above->world.rotation * local.rotation, above->world.scale * local.scale};
     }
     stale = false;
-    ++version;
 }
 
 void Transform::Invalidate() {

@@ -60,12 +60,6 @@ public:
     Vec3 InverseTransformPoint(Vec3 point) const;
     Vec3 InverseTransformDirection(Vec3 direction) const { return glm::conjugate(rotation()) * direction; }
 
-    /// Differs from an earlier reading whenever the world pose may have changed since.
-    std::uint32_t poseVersion() const {
-        World();
-        return version;
-    }
-
 private:
     friend class Object;
 
@@ -87,7 +81,6 @@ private:
     Transform* above = nullptr;
     Pose local;
     mutable bool stale = true;  // then so is everything below
-    mutable std::uint32_t version = 0;
     mutable Pose world;
     mutable Mat4 worldMatrix;
 };

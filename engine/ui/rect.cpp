@@ -39,14 +39,9 @@ void Rect::SetFit(FitContent newFit) {
     RectTree::NoteResized();
 }
 
-void Rect::SetIgnoresLayout(bool ignores) {
-    ignoresLayout = ignores;
-    RectTree::NoteRelinked();
-}
-
 const Layout* Rect::Arranger() const {
     const Rect* parent = RectTree::Parts(*this).parent;
-    return parent && !ignoresLayout ? RectTree::Parts(*parent).layout.Get() : nullptr;
+    return parent ? RectTree::Parts(*parent).layout.Get() : nullptr;
 }
 
 Vec2 Rect::ParentSize() const {
@@ -57,7 +52,7 @@ Vec2 Rect::ParentSize() const {
 std::optional<float> Rect::ContentExtent(int axis) const {
     if (fit != FitContent::Both && fit != (axis == 0 ? FitContent::Width : FitContent::Height)) return std::nullopt;
     const RectParts& own = RectTree::Parts(*this);
-    if (own.layout) return own.layout->ContentExtent(own.items, axis) + own.layout->padding.total()[axis];
+    if (own.layout) return own.layout->ContentExtent(own.children, axis) + own.layout->padding.total()[axis];
     if (own.text) return own.text->PreferredSize(axis == 0 ? Infinity : Extent(0))[axis];
     return std::nullopt;
 }
@@ -98,7 +93,7 @@ Area Rect::frame() const {
     } else if (const Layout* layout = Arranger()) {
         RectParts& above = *parts->parent->parts;
         if (const auto stamp = RectTree::LayoutStamp(); std::exchange(above.itemsStamp, stamp) != stamp) {
-            layout->Arrange(above.items);
+            layout->Arrange(above.children);
         }
         min = parts->slot;
     } else {
@@ -122,12 +117,6 @@ Area Rect::ScreenArea() const {
 
 Vec2 Rect::ScreenPosition() const {
     return ToScreen()(placed.pivot * size());
-}
-
-void Rect::SetScreenPosition(Vec2 pixel) {
-    const Rect* parent = RectTree::Parts(*this).parent;
-    const Affine above = parent ? parent->ToScreen() : RectTree::OverlayToScreen();
-    SetPosition(position() + above.Inverse().Direction(pixel - ScreenPosition()));
 }
 
 Object& AddRect(Object& parent, std::string name, const Place& place) {

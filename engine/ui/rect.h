@@ -42,18 +42,14 @@ public:
 
     void SetFit(FitContent fit);
 
-    /// Keeps its own place although its parent has a layout.
-    void SetIgnoresLayout(bool ignores);
-
     /// Its unscaled area, measured from the bottom left of its parent.
     Area frame() const;
 
     /// The bounds of its corners in pixels.
     Area ScreenArea() const;
 
-    /// Its pivot in pixels. Setting it changes `position`.
+    /// Its pivot in pixels.
     Vec2 ScreenPosition() const;
-    void SetScreenPosition(Vec2 pixel);
 
     /// From units measured from its own bottom left to pixels; on a world canvas, to that canvas's units.
     Affine ToScreen() const;
@@ -76,7 +72,6 @@ private:
 
     Place placed;
     FitContent fit = FitContent::None;
-    bool ignoresLayout = false;
     std::unique_ptr<RectParts> parts;
 };
 

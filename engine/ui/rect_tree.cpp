@@ -120,9 +120,6 @@ void RectTree::Link(const Rect& rect, RectParts& parts) {
     parts.parent = FindParent(rect.object(), parts);
     parts.children.clear();
     FindChildren(rect.object(), parts.children);
-    if (!parts.layout) return;
-    parts.items = parts.children;
-    std::erase_if(parts.items, [](const Rect* child) { return child->ignoresLayout; });
 }
 
 Affine RectTree::ToParent(const Rect& rect) {
@@ -163,7 +160,7 @@ void RectTree::Collect(Rect& rect, const ShownRect& above, Clipped clipped, std:
     if (self.clip) {
         self.clippedAway = !self.clip->Overlaps(self.Bounds());
         const Area reach{Vec2(-ItemOverhang), self.size + ItemOverhang};
-        const bool isItem = above.parts->layout && !rect.ignoresLayout;
+        const bool isItem = static_cast<bool>(above.parts->layout);
         if (isItem && clipped == Clipped::Skip && !self.clip->Overlaps(self.toScreen.Bounds(reach))) return;
     }
     if (parts.canvas) {

@@ -29,7 +29,6 @@ struct RectParts {
     std::uint64_t linkStamp = 0;
     Rect* parent = nullptr;
     std::vector<Rect*> children;  // the active ones
-    std::vector<Rect*> items;     // those of them that a layout places
 
     std::uint64_t sizeStamp[2] = {};
     Vec2 size{0};

@@ -30,10 +30,6 @@ float ScrollView::MaxOffset() const {
     return moved ? std::max(moved->size()[axis] - rect().size()[axis], 0.0f) : 0;
 }
 
-float ScrollView::progress() const {
-    return InverseLerp(0, MaxOffset(), scrolled);
-}
-
 void ScrollView::SetOffset(float offset) {
     velocity = 0;
     MoveContent(std::clamp(offset, 0.0f, MaxOffset()));
@@ -47,11 +43,6 @@ Vec2 ScrollView::SpanOf(const Rect& item) const {
 void ScrollView::Reveal(const Rect& item) {
     const Vec2 span = SpanOf(item);
     SetOffset(std::min(std::max(scrolled, span[1] - rect().size()[axis]), span[0]));
-}
-
-float ScrollView::OffsetCentering(const Rect& item) const {
-    const Vec2 span = SpanOf(item);
-    return std::clamp((span[0] + span[1] - rect().size()[axis]) / 2, 0.0f, MaxOffset());
 }
 
 void ScrollView::MoveContent(float offset) {

@@ -23,15 +23,8 @@ public:
     void SetOffset(float offset);
     float MaxOffset() const;
 
-    /// 0 at the top or left end, 1 at the other.
-    float progress() const;
-    void SetProgress(float progress) { SetOffset(progress * MaxOffset()); }
-
     /// Scrolls no further than it takes to show all of an item.
     void Reveal(const Rect& item);
-
-    /// The offset at which an item is as near the middle as it can be.
-    float OffsetCentering(const Rect& item) const;
 
     /// Moves by that many units, within its ends.
     void ScrollBy(float distance) { SetOffset(scrolled + distance); }

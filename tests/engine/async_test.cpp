@@ -19,11 +19,41 @@ struct CrumblingTile : Component {
     }
 };
 
+/// Waits for the tile to crumble and grow back, and then goes on.
+Task AfterCrumbling(Ref<CrumblingTile> tile, bool& wentOn) {
+    co_await tile->Crumble();
+    wentOn = true;
+}
+
+/// Loads the hub again while the panel of the first load swells, and hides the new one once the load is let through.
+Task ReloadBehind(Ref<Object>& panel) {
+    const auto load = Scenes::Load(1, LoadMode::Single).Hold();
+    co_await ScaleTo(*panel, 2, 1);
+    co_await load.Hold(false);
+    panel->SetActive(false);
+}
+
 struct Async : EngineTest {
     Ref<CrumblingTile> NewTile() {
         auto& tile = NewObject("Tile").Add<CrumblingTile>();
         tile.floor = NewObject("Floor");
         return tile;
+    }
+
+    /// Notes the frame after each kind of wait, then ends itself in the middle of one.
+    Task NoteFrames(std::vector<int>& frames) {
+        frames.push_back(Time::Frame());
+        co_await Seconds(1);
+        frames.push_back(Time::Frame());
+        co_await UnscaledSeconds(1);
+        co_await EndOfFrame();
+        co_await Until([] { return true; });
+        frames.push_back(Time::Frame());
+        co_await Frames(2);
+        frames.push_back(Time::Frame());
+        owner.Cancel();
+        co_await NextFrame();
+        ADD_FAILURE();
     }
 };
 
@@ -49,10 +79,7 @@ TEST_F(Async, DestroyingAnObjectEndsItsTaskTweenCallAndListenerAndFreesWhoeverAw
     signal.Add(tile.Get(), [&] { ++calls; });
     tile->After(0.3f, [&] { ++calls; });
     MoveTo(tile->transform(), Axis::Up, 0.3f).OnComplete(&owner, [&] { ++calls; });
-    owner.Run([&]() -> Task {
-        co_await tile->Crumble();
-        wentOn = true;
-    });
+    owner.Run(AfterCrumbling(tile, wentOn));
     RunFrames(5);
     signal();
     RunSeconds(1);
@@ -64,13 +91,11 @@ TEST_F(Async, DestroyingAnObjectEndsItsTaskTweenCallAndListenerAndFreesWhoeverAw
 TEST_F(Async, AFaultEndsTheWholeChain) {
     const auto tile = NewTile();
     tile->floor->DestroyNow();
-    const TaskHandle task = owner.Run([&]() -> Task {
-        co_await tile->Crumble();
-        ADD_FAILURE();
-    });
+    bool wentOn = false;
+    const TaskHandle task = owner.Run(AfterCrumbling(tile, wentOn));
     RunSeconds(1);
     EXPECT_EQ(Faults::Take().size(), 1u);
-    EXPECT_FALSE(task.IsRunning());
+    EXPECT_FALSE(task.IsRunning() || wentOn);
 }
 
 TEST_F(Async, ASequenceOnALastingOwnerOutlivesTheSceneThatBeganIt) {
@@ -79,12 +104,7 @@ TEST_F(Async, ASequenceOnALastingOwnerOutlivesTheSceneThatBeganIt) {
     Scenes::Load(1, LoadMode::Single);
     RunFrames();
     const Ref<Object> oldPanel = panel;
-    owner.Run([&]() -> Task {
-        const auto load = Scenes::Load(1, LoadMode::Single).Hold();
-        co_await ScaleTo(*panel, 2, 1);
-        co_await load.Hold(false);
-        panel->SetActive(false);
-    });
+    owner.Run(ReloadBehind(panel));
     RunSeconds(0.9f);
     EXPECT_TRUE(oldPanel);
     RunSeconds(0.2f);
@@ -94,20 +114,7 @@ TEST_F(Async, ASequenceOnALastingOwnerOutlivesTheSceneThatBeganIt) {
 TEST_F(Async, WaitsCountTheirOwnClocksAndATokenCancelsThem) {
     std::vector<int> frames;
     Time::SetScale(0.5f);
-    owner.Run([&]() -> Task {
-        frames.push_back(Time::Frame());
-        co_await Seconds(1);
-        frames.push_back(Time::Frame());
-        co_await UnscaledSeconds(1);
-        co_await EndOfFrame();
-        co_await Until([] { return true; });
-        frames.push_back(Time::Frame());
-        co_await Frames(2);
-        frames.push_back(Time::Frame());
-        owner.Cancel();
-        co_await NextFrame();
-        ADD_FAILURE();
-    });
+    owner.Run(NoteFrames(frames));
     RunSeconds(4);
     EXPECT_EQ(frames, (std::vector{0, 120, 180, 182}));
 }

@@ -54,8 +54,6 @@ TEST_F(LayoutTest, AGridWrapsAndOnlyWhatIsInViewIsDrawn) {
     Object& cell = view.content().child(301);
     Inspection::ScrollIntoView(cell);
     EXPECT_TRUE(Covers(Rect::Of(cell).ScreenArea(), {{110, 0}, {210, 100}}));
-    view.SetOffset(view.OffsetCentering(Rect::Of(cell)));
-    EXPECT_NEAR(Rect::Of(cell).ScreenPosition().y, 200, 0.01f);
 }
 
 TEST_F(LayoutTest, FilledImagesCoverTheirShare) {

@@ -49,7 +49,7 @@ std::vector<std::uint8_t> MakeDistanceField(std::span<const OutlineEdge> edges, 
         for (int i = y * size.x; i < (y + 1) * size.x; ++i) {
             winding += windingSteps[i];
             const float inwards = std::sqrt(squared[i]) * (winding != 0 ? 1 : -1) + bolder;
-            field[i] = static_cast<std::uint8_t>(Clamp01(0.5f + 0.5f * inwards / spread) * 255 + 0.5f);
+            field[i] = static_cast<std::uint8_t>(std::lround(Clamp01(0.5f + 0.5f * inwards / spread) * 255));
         }
     }
     return field;

@@ -106,7 +106,6 @@ TEST_F(NavigationTest, StoppingClearingAndDrifting) {
     RunFrames(30);
     EXPECT_NEAR(agent.remainingDistance(), 20, 1e-3f);
     agent.Resume();
-    EXPECT_TRUE(IsNear(agent.desiredVelocity(), {10, 0, 0}));
     RunFrames(30);
     EXPECT_TRUE(IsNear(agent.velocity(), {10, 0, 0}));
 
