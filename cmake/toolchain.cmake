@@ -13,6 +13,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 # libstdc++ 12 trips over its own deprecations inside std::stable_sort.
 add_compile_options(-Wno-deprecated-declarations)
 add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+# Nothing reads errno after arithmetic: without it, square roots and std::lrint are single instructions.
+add_compile_options(-fno-math-errno)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
 add_link_options(-fuse-ld=mold)
 include_directories(${CMAKE_SOURCE_DIR})

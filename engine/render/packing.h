@@ -9,9 +9,9 @@ namespace Engine {
 
 using Bytes4 = std::array<std::uint8_t, 4>;
 
-/// 0..1 as 0..255.
+/// 0..1 as 0..255, to the nearest. It runs for every corner of the interface, so it rounds in one instruction.
 inline std::uint8_t PackUnit(float value) {
-    return static_cast<std::uint8_t>(std::lround((value > 0 ? std::min(value, 1.0f) : 0) * 255));
+    return static_cast<std::uint8_t>(std::lrint((value > 0 ? std::min(value, 1.0f) : 0) * 255));
 }
 
 inline Bytes4 Pack(Color color) {
