@@ -89,12 +89,24 @@ void MiniGameItem::OpenForGood() {
 }
 
 void MiniGameItem::OnSelectMode() {
-    if (!unlocked) return Log::Info("Mode is locked!");
+    if (!unlocked) return PointAtTheKey();
     if (HubUI().commonLoadingPanel->IsBusy()) return;
     HubUI().slectModePanel->Hide();
     HubUI().commonLoadingPanel->SetInfo(miniGameID);
     const std::string name = EnumName(miniGameID);
     TrackingManager::TrackEvent("enter_mode", TrackingParamater::MODE, name, TrackingParamater::TYPE, name);
+}
+
+void MiniGameItem::PointAtTheKey() {
+    // A tap on a locked entry answers with the padlock and the button that opens it, not with nothing.
+    if (const Ref<Object> padlock = lockHolder->FindChild("Padlock")) {
+        CompleteTweens(*padlock);
+        PunchScale(*padlock, Vec3(0.3f), 0.4f);
+    }
+    if (vidHolder->activeSelf()) {
+        CompleteTweens(*vidHolder);
+        PunchScale(*vidHolder, Vec3(0.18f), 0.5f);
+    }
 }
 
 int MiniGameItem::videosWatched() const {

@@ -36,6 +36,7 @@ private:
     void StartCountdown();
     void OnWatchVideoSuccess();
     void OpenForGood();
+    void PointAtTheKey();
     int videosWatched() const;
 
     RawGameItem row;

@@ -95,7 +95,7 @@ fyUiMainManager& AddInterface(Object& root, fyGameController& controller) {
     Theme::AddLabel(*ui.warningPanel->object().FindChild("Banner"), "Caption", Place::Fill({136, 8, 136, 20}),
                     "The guard is awake. RUN!", 58);
     ui.adbreakPanel = AddPopUp<fyAdbreakPanel>(root, "AdBreak", Layout::Order::AdBreak);
-    ui.txtNotMoney = Shared::AddNotice(root, "NotEnoughMoney", "Not enough cash!");
+    ui.txtNotMoney = Shared::AddNotice(root, "NotEnoughMoney", "Not enough cash!", Shared::AboveTheWindows);
     ui.txtZibbitLost = Shared::AddNotice(root, "ZibbitLost", "The guard got it back! Don't stop running.");
     ui.txtNotEnoughSLotSpace = Shared::AddNotice(root, "NoRoom", "Your house is full! Sell a zibbit or open a slot.");
 

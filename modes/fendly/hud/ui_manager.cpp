@@ -1,6 +1,7 @@
 #include "modes/fendly/hud/ui_manager.h"
 
 #include "hub/kit/panel_spawning.h"
+#include "hub/sound/audio_manager.h"
 #include "modes/fendly/game_manager.h"
 #include "modes/fendly/offers/skin_shop.h"
 #include "modes/fendly/progress/ad_break_panel.h"
@@ -29,6 +30,7 @@ void fyUiMainManager::CheckRebirthPanel() {
 }
 
 void fyUiMainManager::ShowNotEnoughMoney() {
+    Common::PlayClick();  // the refused tap is heard, as a bought one is
     txtNotMoney->Show();
 }
 

@@ -14,6 +14,10 @@ public:
     void Show();
 };
 
+/// Clear of the top of every window (up to 880 units tall) and below the screen's top edge: for a refusal that
+/// answers a button in a window, so that it does not hide the window's title.
+inline constexpr float AboveTheWindows = 488;  // units
+
 /// A hidden notice in front of the mode's windows, `height` units above the middle of the screen.
 Notice& AddNotice(Object& canvas, std::string name, std::string_view text, float height = 250);
 

@@ -28,13 +28,14 @@ Text& AddCashCounter(Object& parent) {
 void AddMenu(Vh_IngamePanel& hud) {
     const auto add = [&](int row, const char* name, const char* icon, Color color, Handler handler,
                          Key key) -> Object& {
-        const Place place = Place::TopLeft({36, 236 + 156.0f * row}, {132, 132});
+        // Room between the buttons for the book's count, which sits on the top edge of its button.
+        const Place place = Place::TopLeft({36, 236 + 176.0f * row}, {132, 132});
         return Shared::OnClick(Shared::AddMenuEntry(hud.object(), name, place, icon, color, key), hud, handler);
     };
     Object& rebirth = add(0, "Rebirth", "rebirth", Hue::Pink, &Vh_IngamePanel::RebirthClick, Key::R);
     hud.redNotiRebirth = Theme::AddBadge(rebirth, "!").object().parent();
     Object& index = add(1, "Index", "book", Hue::Blue, &Vh_IngamePanel::ShowIndexPanel, Key::B);
-    auto& count = Theme::AddSurface(index, "Count", Place::Top({0, -14}, {124, 38}), Surface::Pill, Hue::Ink);
+    auto& count = Theme::AddSurface(index, "Count", Place::Top({0, -20}, {124, 38}), Surface::Pill, Hue::Ink);
     hud.collectionTxt = Theme::AddLabel(count.object(), "Collected", Place::Fill({8, 0}), "", 28);
     add(2, "Skins", "skin", Hue::Orange, &Vh_IngamePanel::ShowSkinShop, Key::K);
 }
@@ -106,9 +107,8 @@ void AddInterface(Object& root, Vh_GameController& level) {
 
     ui.adbrekPanel = AddPopUp<Vh_AdbreakPanel>(root, "AdBreak", UiOrder::Window);
 
-    constexpr float AboveTheShop = 450;  // units
     Object& notices = AddWidget<Canvas>(root, "Notices", {}, UiOrder::Notices).object();
-    ui.txtNotMoney = Shared::AddNotice(notices, "NoMoney", "Not enough cash!", AboveTheShop);
+    ui.txtNotMoney = Shared::AddNotice(notices, "NoMoney", "Not enough cash!", Shared::AboveTheWindows);
     ui.txtNotEnoughCarrySpace = Shared::AddNotice(notices, "NoCarrySpace", "Your hands are full! Take it home first.");
     ui.txtNotEnoughSLotSpace = Shared::AddNotice(notices, "NoSlotSpace", "No free slot! Sell a zibbit or add a slot.");
     level.particleImageController = notices.Add<vh_ParticleImageController>();

@@ -78,7 +78,10 @@ double Vh_ItemUpgradeStat::GetNextLevelCost() const {
 
 void Vh_ItemUpgradeStat::UpgradeWithCash() {
     const double cost = GetNextLevelCost();
-    if (cost == NoNextLevel || cost > Profile().Cash) return Ui().ShowNotEnoughMoney();
+    if (cost == NoNextLevel || cost > Profile().Cash) {
+        PlaySound(SoundType::buttonClick);  // a refused tap is heard, as a bought one is
+        return Ui().ShowNotEnoughMoney();
+    }
     Profile().ChangeCash(-cost);
     PerformLevelUp();
 }
