@@ -11,6 +11,8 @@ struct AnyTemplate::Shared {
 };
 
 AnyTemplate::AnyTemplate(std::string name, std::function<void(Object&)> recipe) {
+    // Not per run: an id is a template's identity for the whole process, as an address would be, and a template can
+    // outlive the run that made it. Rules see only the order of ids, which is the order of making.
     static int lastId = 1 << 20;  // clear of the small ids that game code chooses for its pools
     shared = std::make_shared<const Shared>(++lastId, std::move(name), std::move(recipe));
 }
