@@ -76,6 +76,7 @@ void Scenery::Reset() {
         if (piece.owner) piece.owner->merged = false;
     }
     pieces.clear();
+    ++revision;
     vertices.clear();
     indices.clear();
     sentVertices = 0;
@@ -113,6 +114,7 @@ void Scenery::AddPieces(MeshRenderer& renderer, std::uint32_t firstVertex) {
                           IsFloor(bounds)});
         indices.insert(indices.end(), triangles.begin(), triangles.end());
     }
+    ++revision;
 }
 
 void Scenery::SendVertices() {
@@ -133,13 +135,24 @@ bool Scenery::IsShown(const Piece& piece, const View& camera, float distance) {
            camera.layers.Has(owner->object().layer()) && !IsSpeck(Length(piece.bounds.size()) / 2, distance);
 }
 
+void Scenery::Aim(const View& view) {
+    camera = &view;
+    seen.assign(pieces.size(), Seen::Unknown);
+}
+
+bool Scenery::Shows(const Piece& piece, float distance) {
+    Seen& known = seen[&piece - pieces.data()];
+    if (known == Seen::Unknown) known = IsShown(piece, *camera, distance) ? Seen::Shown : Seen::Hidden;
+    return known == Seen::Shown;
+}
+
 void Scenery::Draw(const Lighting& lighting, float shadowReach, SurfaceShaders& shaders, Gl::Meter& meter) {
     const View& view = lighting.view;
     chosen.clear();
     for (const Piece& piece : pieces) {
         if (!view.Sees(piece.bounds)) continue;
         const float distance = piece.bounds.DistanceTo(view.position);
-        if (distance > lighting.atmosphere.fogEnd || !IsShown(piece, view, distance)) continue;
+        if (distance > lighting.atmosphere.fogEnd || !Shows(piece, distance)) continue;
         const unsigned features = (piece.patterned ? Patterned : 0u) | (distance < shadowReach ? Shadowed : 0u);
         const float drop = std::abs(view.position.y - piece.bounds.max.y);
         chosen.push_back({piece.isFloor, features, piece.isFloor ? drop : distance, &piece});
@@ -148,29 +161,37 @@ void Scenery::Draw(const Lighting& lighting, float shadowReach, SurfaceShaders& 
     std::ranges::sort(chosen, {}, [](const Choice& choice) {
         return std::tuple(choice.isFloor, choice.features ^ Shadowed, choice.distance, choice.piece);
     });
-    DrawChosen(viewIndices, shaders, meter);
+    DrawChosen(viewIndices, sentView, shaders, meter);
 }
 
-void Scenery::DrawShadows(const View& sun, const View& camera, SurfaceShaders& shaders, Gl::Meter& meter) {
+void Scenery::DrawShadows(const View& sun, SurfaceShaders& shaders, Gl::Meter& meter) {
     chosen.clear();
     for (const Piece& piece : pieces) {
-        if (sun.Sees(piece.bounds) && IsShown(piece, camera, piece.bounds.DistanceTo(camera.position)) &&
+        if (sun.Sees(piece.bounds) && Shows(piece, piece.bounds.DistanceTo(camera->position)) &&
             piece.owner->castsShadow) {
             chosen.push_back({.features = DepthOnly, .piece = &piece});
         }
     }
-    DrawChosen(shadowIndices, shaders, meter);
+    DrawChosen(shadowIndices, sentShadows, shaders, meter);
 }
 
-void Scenery::DrawChosen(GLuint indexBuffer, SurfaceShaders& shaders, Gl::Meter& meter) {
+void Scenery::DrawChosen(GLuint indexBuffer, Sent& sent, SurfaceShaders& shaders, Gl::Meter& meter) {
     if (chosen.empty()) return;
-    std::size_t count = 0;
-    for (const Choice& choice : chosen) count += choice.piece->indexCount;
     glBindVertexArray(layout);
-    Gl::Stream<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, count, [&](std::uint32_t* next) {
-        for (const Choice& choice : chosen)
-            next = std::copy_n(&indices[choice.piece->firstIndex], choice.piece->indexCount, next);
-    });
+    const bool same = sent.revision == revision && std::ranges::equal(chosen, sent.pieces, {}, &Choice::piece);
+    if (!same) {
+        sent.revision = revision;
+        sent.pieces.clear();
+        std::size_t count = 0;
+        for (const Choice& choice : chosen) {
+            count += choice.piece->indexCount;
+            sent.pieces.push_back(choice.piece);
+        }
+        Gl::Stream<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, count, [&](std::uint32_t* next) {
+            for (const Choice& choice : chosen)
+                next = std::copy_n(&indices[choice.piece->firstIndex], choice.piece->indexCount, next);
+        });
+    }
     Gl::SetState(Gl::Depth::TestAndWrite, false, GL_BACK);
 
     std::size_t start = 0, end = 0;
