@@ -50,10 +50,9 @@ bool Scenery::CanMerge(const MeshRenderer& renderer) {
 
 void Scenery::Update(std::vector<const MeshRenderer*>& loose) {
     loose.clear();
-    std::vector<MeshRenderer*> arrivals;
-    for (MeshRenderer* renderer : Roster<MeshRenderer>::All()) {
-        if (renderer->outlineWidth > 0) renderer->OnLookChanged();
-        if (renderer->merged || !renderer->mesh()) continue;
+    arrivals.clear();
+    for (MeshRenderer* renderer : Roster<MeshRenderer>::All()) {  // only those that are not merged
+        if (!renderer->mesh()) continue;
         CanMerge(*renderer) ? arrivals.push_back(renderer) : loose.push_back(renderer);
     }
     if (arrivals.empty()) return;
@@ -73,7 +72,9 @@ bool Scenery::IsMostlyDead() const {
 
 void Scenery::Reset() {
     for (const Piece& piece : pieces) {
-        if (piece.owner) piece.owner->merged = false;
+        if (!piece.owner) continue;
+        piece.owner->merged = false;
+        piece.owner->Relist();
     }
     pieces.clear();
     ++revision;
@@ -91,6 +92,7 @@ void Scenery::Merge(MeshRenderer& renderer) {
     }
     AddPieces(renderer, firstVertex);
     renderer.merged = true;
+    renderer.Relist();
 }
 
 void Scenery::AddPieces(MeshRenderer& renderer, std::uint32_t firstVertex) {
@@ -142,6 +144,9 @@ void Scenery::Aim(const View& view) {
 
 bool Scenery::Shows(const Piece& piece, float distance) {
     Seen& known = seen[&piece - pieces.data()];
+    if (known == Seen::Unknown && piece.owner && piece.owner->merged && piece.owner->outlineWidth > 0) {
+        piece.owner->OnLookChanged();  // an outline given without `Outline`: drawn on its own from the next frame
+    }
     if (known == Seen::Unknown) known = IsShown(piece, *camera, distance) ? Seen::Shown : Seen::Hidden;
     return known == Seen::Shown;
 }

@@ -67,6 +67,7 @@ private:
     const View* camera = nullptr;
     std::vector<Seen> seen;  // of each piece, by the camera aimed at
     std::vector<Choice> chosen;
+    std::vector<MeshRenderer*> arrivals;
     Sent sentView, sentShadows;
     Gl::VertexArray layout;
     Gl::Buffer vertexBuffer, viewIndices, shadowIndices;
