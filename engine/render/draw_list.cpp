@@ -22,19 +22,14 @@ void DrawList::AddFan(const Sprite& sprite, std::span<const DrawVertex> corners,
     const Bytes4 outline = Pack(style.outlineColor);
     const Bytes4 field = Pack({style.edge, style.outlineWidth, style.softness, style.saturation});
     const Bytes4 flags{style.additive, style.fogged};
-    const auto count = static_cast<std::uint32_t>(corners.size());
-    vertices.resize(first + count);
-    PackedVertex* vertex = &vertices[first];
+    Color packedColor = corners[0].color;  // corners mostly share one
+    Bytes4 color = Pack(packedColor);
     for (const DrawVertex& corner : corners) {
-        *vertex++ = {corner.position, corner.uv, Pack(corner.color), outline, field, flags};
+        if (corner.color != packedColor) color = Pack(packedColor = corner.color);
+        vertices.push_back({corner.position, corner.uv, color, outline, field, flags});
     }
-    const std::size_t firstIndex = indices.size();
-    indices.resize(firstIndex + (count - 2) * 3);
-    std::uint32_t* index = &indices[firstIndex];
-    for (std::uint32_t i = 2; i < count; ++i) {
-        *index++ = first;
-        *index++ = first + i - 1;
-        *index++ = first + i;
+    for (std::uint32_t i = 2; i < corners.size(); ++i) {
+        for (const std::uint32_t index : {first, first + i - 1, first + i}) indices.push_back(index);
     }
     run.vertexCount = vertices.size() - run.firstVertex;
     run.indexCount = indices.size() - run.firstIndex;
