@@ -151,17 +151,39 @@ bool Scenery::Shows(const Piece& piece, float distance) {
     return known == Seen::Shown;
 }
 
+template <class Use>
+void Scenery::ForEachShown(Use use) {
+    // The owners lie all over memory: asking for them a few pieces ahead keeps the processor from waiting on each.
+    constexpr std::size_t Ahead = 8;
+    const auto fetch = [&](std::size_t i) {
+        if (i >= inView.size() || seen[inView[i].piece - pieces.data()] != Seen::Unknown) return;
+        if (const MeshRenderer* owner = inView[i].piece->owner.Get()) {
+            __builtin_prefetch(owner);
+            __builtin_prefetch(&owner->merged);
+        }
+    };
+    for (std::size_t i = 0; i < Ahead; ++i) fetch(i);
+    for (std::size_t i = 0; i < inView.size(); ++i) {
+        fetch(i + Ahead);
+        const auto [piece, distance] = inView[i];
+        if (Shows(*piece, distance)) use(piece, distance);
+    }
+}
+
 void Scenery::Draw(const Lighting& lighting, float shadowReach, SurfaceShaders& shaders, Gl::Meter& meter) {
     const View& view = lighting.view;
-    chosen.clear();
+    inView.clear();
     for (const Piece& piece : pieces) {
         if (!view.Sees(piece.bounds)) continue;
         const float distance = piece.bounds.DistanceTo(view.position);
-        if (distance > lighting.atmosphere.fogEnd || !Shows(piece, distance)) continue;
-        const unsigned features = (piece.patterned ? Patterned : 0u) | (distance < shadowReach ? Shadowed : 0u);
-        const float drop = std::abs(view.position.y - piece.bounds.max.y);
-        chosen.push_back({piece.isFloor, features, piece.isFloor ? drop : distance, &piece});
+        if (distance <= lighting.atmosphere.fogEnd) inView.push_back({&piece, distance});
     }
+    chosen.clear();
+    ForEachShown([&](const Piece* piece, float distance) {
+        const unsigned features = (piece->patterned ? Patterned : 0u) | (distance < shadowReach ? Shadowed : 0u);
+        const float drop = std::abs(view.position.y - piece->bounds.max.y);
+        chosen.push_back({piece->isFloor, features, piece->isFloor ? drop : distance, piece});
+    });
     // Near things first, then the floors that they stand on from the top down, so that few hidden pixels are shaded.
     std::ranges::sort(chosen, {}, [](const Choice& choice) {
         return std::tuple(choice.isFloor, choice.features ^ Shadowed, choice.distance, choice.piece);
@@ -170,13 +192,14 @@ void Scenery::Draw(const Lighting& lighting, float shadowReach, SurfaceShaders& 
 }
 
 void Scenery::DrawShadows(const View& sun, SurfaceShaders& shaders, Gl::Meter& meter) {
-    chosen.clear();
+    inView.clear();
     for (const Piece& piece : pieces) {
-        if (sun.Sees(piece.bounds) && Shows(piece, piece.bounds.DistanceTo(camera->position)) &&
-            piece.owner->castsShadow) {
-            chosen.push_back({.features = DepthOnly, .piece = &piece});
-        }
+        if (sun.Sees(piece.bounds)) inView.push_back({&piece, piece.bounds.DistanceTo(camera->position)});
     }
+    chosen.clear();
+    ForEachShown([&](const Piece* piece, float) {
+        if (piece->owner->castsShadow) chosen.push_back({.features = DepthOnly, .piece = piece});
+    });
     DrawChosen(shadowIndices, sentShadows, shaders, meter);
 }
 

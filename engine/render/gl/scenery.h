@@ -50,6 +50,10 @@ private:
     static bool CanMerge(const MeshRenderer& renderer);
     static bool IsShown(const Piece& piece, const View& camera, float distance);
     bool Shows(const Piece& piece, float distance);
+
+    /// Calls `use` with each piece in `inView` that `Shows`.
+    template <class Use>
+    void ForEachShown(Use use);
     void Reset();
     bool IsMostlyDead() const;
     void Merge(MeshRenderer& renderer);
@@ -66,6 +70,12 @@ private:
 
     const View* camera = nullptr;
     std::vector<Seen> seen;  // of each piece, by the camera aimed at
+    struct Candidate {
+        const Piece* piece;
+        float distance;
+    };
+
+    std::vector<Candidate> inView;
     std::vector<Choice> chosen;
     std::vector<MeshRenderer*> arrivals;
     Sent sentView, sentShadows;
