@@ -22,8 +22,11 @@ void DrawList::AddFan(const Sprite& sprite, std::span<const DrawVertex> corners,
     const Bytes4 outline = Pack(style.outlineColor);
     const Bytes4 field = Pack({style.edge, style.outlineWidth, style.softness, style.saturation});
     const Bytes4 flags{style.additive, style.fogged};
+    Color packedColor = corners[0].color;  // corners mostly share one
+    Bytes4 color = Pack(packedColor);
     for (const DrawVertex& corner : corners) {
-        vertices.push_back({corner.position, corner.uv, Pack(corner.color), outline, field, flags});
+        if (corner.color != packedColor) color = Pack(packedColor = corner.color);
+        vertices.push_back({corner.position, corner.uv, color, outline, field, flags});
     }
     for (std::uint32_t i = 2; i < corners.size(); ++i) {
         for (const std::uint32_t index : {first, first + i - 1, first + i}) indices.push_back(index);

@@ -22,13 +22,23 @@ Bounds MeshRenderer::bounds() const {
 }
 
 void MeshRenderer::OnLookChanged() {
-    if (merged) merged = isStatic = false;
+    if (!merged) return;
+    merged = isStatic = false;
+    Relist();
+}
+
+void MeshRenderer::Relist() {
+    const bool wanted = switchedOn && !merged;
+    if (wanted == listed) return;
+    wanted ? roster.Join(*this) : roster.Leave();
+    listed = wanted;
 }
 
 void Outline::Apply(float metres) {
     for (const auto& renderer : object().FindAllInChildren<MeshRenderer>(Inactive::Include)) {
         renderer->outlineWidth = metres;
         renderer->outlineColor = color;
+        renderer->OnLookChanged();
     }
 }
 

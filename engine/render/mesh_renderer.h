@@ -42,15 +42,26 @@ public:
 
 private:
     friend class Scenery;
+    friend class Outline;
 
-    void OnEnable() override { roster.Join(*this); }
-    void OnDisable() override { roster.Leave(); }
+    void OnEnable() override {
+        switchedOn = true;
+        Relist();
+    }
+    void OnDisable() override {
+        switchedOn = false;
+        Relist();
+    }
     void OnMoved() override { OnLookChanged(); }
     void OnLookChanged() override;
 
+    /// Keeps it on the roster while it is enabled and not merged, so that the merged scenery costs nothing to pass
+    /// over.
+    void Relist();
+
     SharedMesh shape;
     Roster<MeshRenderer> roster;
-    bool merged = false;
+    bool merged = false, switchedOn = false, listed = false;
 };
 
 /// Outlines every mesh in and below its object for as long as it is enabled.

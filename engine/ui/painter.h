@@ -24,7 +24,8 @@ public:
 
     /// Draws a part of the sprite, given in fractions from its bottom left, over an area.
     void Quad(const Sprite& sprite, const Area& area, const Area& part, Color color, const DrawStyle& style = {}) {
-        const auto corner = [&](Vec2 point, Vec2 fraction) { return Corner(sprite, point, fraction, color); };
+        const Color tinted = color * tint;
+        const auto corner = [&](Vec2 point, Vec2 fraction) { return Tinted(sprite, point, fraction, tinted); };
         list.AddQuad(sprite,
                      {corner(area.min, part.min), corner({area.min.x, area.max.y}, {part.min.x, part.max.y}),
                       corner(area.max, part.max), corner({area.max.x, area.min.y}, {part.max.x, part.min.y})},
@@ -46,8 +47,10 @@ public:
 
 private:
     DrawVertex Corner(const Sprite& sprite, Vec2 point, Vec2 fraction, Color color) const {
-        return {plane(point), sprite.uvMin + (sprite.uvMax - sprite.uvMin) * Vec2{fraction.x, 1 - fraction.y},
-                color * tint};
+        return Tinted(sprite, point, fraction, color * tint);
+    }
+    DrawVertex Tinted(const Sprite& sprite, Vec2 point, Vec2 fraction, Color tinted) const {
+        return {plane(point), sprite.uvMin + (sprite.uvMax - sprite.uvMin) * Vec2{fraction.x, 1 - fraction.y}, tinted};
     }
 
     DrawList& list;

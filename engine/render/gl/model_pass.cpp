@@ -174,6 +174,12 @@ void ModelPass::PlanBatches() {
 }
 
 void ModelPass::SendBundle() {
+    // The bundle's contents follow from which meshes fill which items, so an unchanged crowd need not be sent again.
+    sentBundle.swap(bundleContents);
+    bundleContents.clear();
+    for (const std::size_t instance : bundledItems)
+        bundleContents.emplace_back(items[instance].uploaded->serial, instance);
+    if (bundleContents == sentBundle) return;
     glBindVertexArray(bundle.layout);
     Gl::Stream<GpuVertex>(GL_ARRAY_BUFFER, bundle.vertices, bundleVertexCount, [&](GpuVertex* next) {
         for (const std::size_t instance : bundledItems) {

@@ -80,6 +80,7 @@ private:
     std::vector<std::size_t> bundledItems;
     std::size_t bundleVertexCount = 0, bundleIndexCount = 0;
     GpuMesh bundle;
+    std::vector<std::pair<int, std::size_t>> bundleContents, sentBundle;  // the mesh and item of each bundled item
 
     std::vector<Vec4> records;  // the rows of the matrices, then the instances in the order of the items
     std::size_t firstInstanceRecord = 0;

@@ -119,14 +119,6 @@ void QuadPass::Plan(DrawList& list, const Mat4& toClip) {
     calls.clear();
     for (const DrawList::Run& run : list.runs)
         Place({&run, ReachOf(std::span(list.vertices).subspan(run.firstVertex, run.vertexCount), toClip)});
-
-    indices.clear();
-    for (const Call& call : calls) {
-        for (const Shapes& shapes : call.shapes) {
-            const auto first = list.indices.begin() + shapes.run->firstIndex;
-            indices.insert(indices.end(), first, first + shapes.run->indexCount);
-        }
-    }
 }
 
 const Gl::Program& QuadPass::ProgramFor(const SharedTexture& texture) const {
@@ -137,8 +129,19 @@ void QuadPass::Draw(DrawList& list, const Settings& settings, Gl::Meter& meter) 
     if (list.runs.empty()) return;
     Plan(list, settings.toClip);
     glBindVertexArray(layout);
-    Gl::Fill(GL_ARRAY_BUFFER, vertexBuffer, list.vertices);
-    Gl::Fill(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, indices);
+    // Written straight into the driver's buffers: handing it a copy would have it clear new storage first.
+    Gl::Stream<DrawList::PackedVertex>(GL_ARRAY_BUFFER, vertexBuffer, list.vertices.size(),
+                                       [&](DrawList::PackedVertex* next) { std::ranges::copy(list.vertices, next); });
+    std::size_t indexTotal = 0;
+    for (const Call& call : calls) {
+        for (const Shapes& shapes : call.shapes) indexTotal += shapes.run->indexCount;
+    }
+    Gl::Stream<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, indexTotal, [&](std::uint32_t* next) {
+        for (const Call& call : calls) {
+            for (const Shapes& shapes : call.shapes)
+                next = std::copy_n(list.indices.begin() + shapes.run->firstIndex, shapes.run->indexCount, next);
+        }
+    });
     Gl::SetState(settings.depth, true);
     std::size_t firstIndex = 0;
     for (const Call& call : calls) {

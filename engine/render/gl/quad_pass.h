@@ -43,7 +43,6 @@ private:
     Gl::VertexArray layout;
     Gl::Buffer vertexBuffer, indexBuffer;
     std::vector<Call> calls;
-    std::vector<std::uint32_t> indices;
 };
 
 }  // namespace Engine

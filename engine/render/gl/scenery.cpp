@@ -50,10 +50,9 @@ bool Scenery::CanMerge(const MeshRenderer& renderer) {
 
 void Scenery::Update(std::vector<const MeshRenderer*>& loose) {
     loose.clear();
-    std::vector<MeshRenderer*> arrivals;
-    for (MeshRenderer* renderer : Roster<MeshRenderer>::All()) {
-        if (renderer->outlineWidth > 0) renderer->OnLookChanged();
-        if (renderer->merged || !renderer->mesh()) continue;
+    arrivals.clear();
+    for (MeshRenderer* renderer : Roster<MeshRenderer>::All()) {  // only those that are not merged
+        if (!renderer->mesh()) continue;
         CanMerge(*renderer) ? arrivals.push_back(renderer) : loose.push_back(renderer);
     }
     if (arrivals.empty()) return;
@@ -73,9 +72,12 @@ bool Scenery::IsMostlyDead() const {
 
 void Scenery::Reset() {
     for (const Piece& piece : pieces) {
-        if (piece.owner) piece.owner->merged = false;
+        if (!piece.owner) continue;
+        piece.owner->merged = false;
+        piece.owner->Relist();
     }
     pieces.clear();
+    ++revision;
     vertices.clear();
     indices.clear();
     sentVertices = 0;
@@ -90,6 +92,7 @@ void Scenery::Merge(MeshRenderer& renderer) {
     }
     AddPieces(renderer, firstVertex);
     renderer.merged = true;
+    renderer.Relist();
 }
 
 void Scenery::AddPieces(MeshRenderer& renderer, std::uint32_t firstVertex) {
@@ -113,6 +116,7 @@ void Scenery::AddPieces(MeshRenderer& renderer, std::uint32_t firstVertex) {
                           IsFloor(bounds)});
         indices.insert(indices.end(), triangles.begin(), triangles.end());
     }
+    ++revision;
 }
 
 void Scenery::SendVertices() {
@@ -133,44 +137,89 @@ bool Scenery::IsShown(const Piece& piece, const View& camera, float distance) {
            camera.layers.Has(owner->object().layer()) && !IsSpeck(Length(piece.bounds.size()) / 2, distance);
 }
 
+void Scenery::Aim(const View& view) {
+    camera = &view;
+    seen.assign(pieces.size(), Seen::Unknown);
+}
+
+bool Scenery::Shows(const Piece& piece, float distance) {
+    Seen& known = seen[&piece - pieces.data()];
+    if (known == Seen::Unknown && piece.owner && piece.owner->merged && piece.owner->outlineWidth > 0) {
+        piece.owner->OnLookChanged();  // an outline given without `Outline`: drawn on its own from the next frame
+    }
+    if (known == Seen::Unknown) known = IsShown(piece, *camera, distance) ? Seen::Shown : Seen::Hidden;
+    return known == Seen::Shown;
+}
+
+template <class Use>
+void Scenery::ForEachShown(Use use) {
+    // The owners lie all over memory: asking for them a few pieces ahead keeps the processor from waiting on each.
+    constexpr std::size_t Ahead = 8;
+    const auto fetch = [&](std::size_t i) {
+        if (i >= inView.size() || seen[inView[i].piece - pieces.data()] != Seen::Unknown) return;
+        if (const MeshRenderer* owner = inView[i].piece->owner.Get()) {
+            __builtin_prefetch(owner);
+            __builtin_prefetch(&owner->merged);
+        }
+    };
+    for (std::size_t i = 0; i < Ahead; ++i) fetch(i);
+    for (std::size_t i = 0; i < inView.size(); ++i) {
+        fetch(i + Ahead);
+        const auto [piece, distance] = inView[i];
+        if (Shows(*piece, distance)) use(piece, distance);
+    }
+}
+
 void Scenery::Draw(const Lighting& lighting, float shadowReach, SurfaceShaders& shaders, Gl::Meter& meter) {
     const View& view = lighting.view;
-    chosen.clear();
+    inView.clear();
     for (const Piece& piece : pieces) {
         if (!view.Sees(piece.bounds)) continue;
         const float distance = piece.bounds.DistanceTo(view.position);
-        if (distance > lighting.atmosphere.fogEnd || !IsShown(piece, view, distance)) continue;
-        const unsigned features = (piece.patterned ? Patterned : 0u) | (distance < shadowReach ? Shadowed : 0u);
-        const float drop = std::abs(view.position.y - piece.bounds.max.y);
-        chosen.push_back({piece.isFloor, features, piece.isFloor ? drop : distance, &piece});
+        if (distance <= lighting.atmosphere.fogEnd) inView.push_back({&piece, distance});
     }
+    chosen.clear();
+    ForEachShown([&](const Piece* piece, float distance) {
+        const unsigned features = (piece->patterned ? Patterned : 0u) | (distance < shadowReach ? Shadowed : 0u);
+        const float drop = std::abs(view.position.y - piece->bounds.max.y);
+        chosen.push_back({piece->isFloor, features, piece->isFloor ? drop : distance, piece});
+    });
     // Near things first, then the floors that they stand on from the top down, so that few hidden pixels are shaded.
     std::ranges::sort(chosen, {}, [](const Choice& choice) {
         return std::tuple(choice.isFloor, choice.features ^ Shadowed, choice.distance, choice.piece);
     });
-    DrawChosen(viewIndices, shaders, meter);
+    DrawChosen(viewIndices, sentView, shaders, meter);
 }
 
-void Scenery::DrawShadows(const View& sun, const View& camera, SurfaceShaders& shaders, Gl::Meter& meter) {
-    chosen.clear();
+void Scenery::DrawShadows(const View& sun, SurfaceShaders& shaders, Gl::Meter& meter) {
+    inView.clear();
     for (const Piece& piece : pieces) {
-        if (sun.Sees(piece.bounds) && IsShown(piece, camera, piece.bounds.DistanceTo(camera.position)) &&
-            piece.owner->castsShadow) {
-            chosen.push_back({.features = DepthOnly, .piece = &piece});
-        }
+        if (sun.Sees(piece.bounds)) inView.push_back({&piece, piece.bounds.DistanceTo(camera->position)});
     }
-    DrawChosen(shadowIndices, shaders, meter);
+    chosen.clear();
+    ForEachShown([&](const Piece* piece, float) {
+        if (piece->owner->castsShadow) chosen.push_back({.features = DepthOnly, .piece = piece});
+    });
+    DrawChosen(shadowIndices, sentShadows, shaders, meter);
 }
 
-void Scenery::DrawChosen(GLuint indexBuffer, SurfaceShaders& shaders, Gl::Meter& meter) {
+void Scenery::DrawChosen(GLuint indexBuffer, Sent& sent, SurfaceShaders& shaders, Gl::Meter& meter) {
     if (chosen.empty()) return;
-    std::size_t count = 0;
-    for (const Choice& choice : chosen) count += choice.piece->indexCount;
     glBindVertexArray(layout);
-    Gl::Stream<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, count, [&](std::uint32_t* next) {
-        for (const Choice& choice : chosen)
-            next = std::copy_n(&indices[choice.piece->firstIndex], choice.piece->indexCount, next);
-    });
+    const bool same = sent.revision == revision && std::ranges::equal(chosen, sent.pieces, {}, &Choice::piece);
+    if (!same) {
+        sent.revision = revision;
+        sent.pieces.clear();
+        std::size_t count = 0;
+        for (const Choice& choice : chosen) {
+            count += choice.piece->indexCount;
+            sent.pieces.push_back(choice.piece);
+        }
+        Gl::Stream<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, count, [&](std::uint32_t* next) {
+            for (const Choice& choice : chosen)
+                next = std::copy_n(&indices[choice.piece->firstIndex], choice.piece->indexCount, next);
+        });
+    }
     Gl::SetState(Gl::Depth::TestAndWrite, false, GL_BACK);
 
     std::size_t start = 0, end = 0;

@@ -16,9 +16,12 @@ public:
     /// Takes in the static renderers that are new, and lists the enabled ones that must be drawn on their own.
     void Update(std::vector<const MeshRenderer*>& loose);
 
+    /// Begins a picture from that camera, before `DrawShadows` and `Draw`, which then ask each piece's owner once.
+    void Aim(const View& camera);
+
     /// Pieces farther than `shadowReach` metres get the cheaper shader.
     void Draw(const Lighting& lighting, float shadowReach, SurfaceShaders& shaders, Gl::Meter& meter);
-    void DrawShadows(const View& sun, const View& camera, SurfaceShaders& shaders, Gl::Meter& meter);
+    void DrawShadows(const View& sun, SurfaceShaders& shaders, Gl::Meter& meter);
 
 private:
     /// A renderer's triangles, or those of a large one that lie in one cell.
@@ -36,21 +39,46 @@ private:
         const Piece* piece;
     };
 
+    /// The triangles last streamed into an index buffer, which need not be sent again while they stay the same.
+    struct Sent {
+        std::vector<const Piece*> pieces;
+        std::uint64_t revision = 0;
+    };
+
+    enum class Seen : std::uint8_t { Unknown, Shown, Hidden };
+
     static bool CanMerge(const MeshRenderer& renderer);
     static bool IsShown(const Piece& piece, const View& camera, float distance);
+    bool Shows(const Piece& piece, float distance);
+
+    /// Calls `use` with each piece in `inView` that `Shows`.
+    template <class Use>
+    void ForEachShown(Use use);
     void Reset();
     bool IsMostlyDead() const;
     void Merge(MeshRenderer& renderer);
     void AddPieces(MeshRenderer& renderer, std::uint32_t firstVertex);
     void SendVertices();
-    void DrawChosen(GLuint indexBuffer, SurfaceShaders& shaders, Gl::Meter& meter);
+    void DrawChosen(GLuint indexBuffer, Sent& sent, SurfaceShaders& shaders, Gl::Meter& meter);
 
     std::vector<GpuVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Piece> pieces;
     std::size_t sentVertices = 0, vertexCapacity = 0;
 
+    std::uint64_t revision = 1;  // grows whenever the pieces change
+
+    const View* camera = nullptr;
+    std::vector<Seen> seen;  // of each piece, by the camera aimed at
+    struct Candidate {
+        const Piece* piece;
+        float distance;
+    };
+
+    std::vector<Candidate> inView;
     std::vector<Choice> chosen;
+    std::vector<MeshRenderer*> arrivals;
+    Sent sentView, sentShadows;
     Gl::VertexArray layout;
     Gl::Buffer vertexBuffer, viewIndices, shadowIndices;
 };

@@ -7,6 +7,7 @@ void Stage::Draw(const Shot& shot, RenderTarget& target, glm::ivec2 size) {
     if (shot.shadowRadius > 0) sun = shadowMap.Aim(shot.shadowCenter, shot.shadowRadius, shot.atmosphere.sunDirection);
     models.Prepare(shot.models, {shot.view, sun ? &*sun : nullptr, shot.atmosphere.fogEnd, shot.portraitRoot});
 
+    if (shot.scenery) shot.scenery->Aim(shot.view);
     Lighting lighting{.view = shot.view, .atmosphere = shot.atmosphere, .dropShadow = shot.dropShadow};
     if (sun) DrawShadows(shot, *sun, lighting);
 
@@ -31,7 +32,7 @@ void Stage::DrawShadows(const Shot& shot, const View& sun, Lighting& lighting) {
     shadowMap.Begin(meter);
     shaders.Begin(fromSun);
     models.DrawShadows(shaders, meter);
-    if (shot.scenery) shot.scenery->DrawShadows(sun, shot.view, shaders, meter);
+    if (shot.scenery) shot.scenery->DrawShadows(sun, shaders, meter);
     shadowMap.End(sun, shot.shadowRadius, lighting);
 }
 
