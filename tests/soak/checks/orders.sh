@@ -1,9 +1,11 @@
 # Modes played in every order lose none of each other's progress: a visit in which the player does nothing leaves
-# every stored value as the modes before it left it.
+# every stored value as the modes before it left it, and playing changes only what the mode reads.
 
 # What moves by itself: the boards' rivals, dates, the income that gathers in Fendly's slots, and a slap that was
 # put away, which is in the hand again at the next start.
 readonly Restless='^(LB_|Leaderboard|PlayerLeaderboardRank|Last.*Time|s_m\||slap_equip\|0)'
+# What is written and never read: a copy of the worn skin.
+readonly WriteOnly='C_C_T'
 
 cases() {
     local a b c start
@@ -22,9 +24,14 @@ run() {
         play start --store save.db
     for mode in "${@:2}"; do
         saved >before
-        printf '%s\n' "enter $mode" "wait 2" home | play "visit$((++step))" --store save.db
+        ((++step))
+        printf '%s\n' "enter $mode" "wait 2" home | play "visit$step" --store save.db
         lost=$(comm -23 before <(saved) | xargs)
         [[ ! $lost ]] || fail "a visit to $mode changed $lost"
-        { romp "$mode" "$(by_form 5 300)" && echo home; } | play "romp$step" --store save.db --seed $step
+        # Playing may change what the mode reads, and nothing else.
+        saved >before
+        { romp "$mode" "$(by_form 5 300)" && printf '%s\n' home reads; } | play "romp$step" --store save.db --seed $step
+        lost=$(comm -23 before <(saved) | cut -d '|' -f 1 | { grep -vxF -f <(items <"romp$step.out" && echo "$WriteOnly") || true; } | xargs)
+        [[ ! $lost ]] || fail "playing $mode changed $lost, which it does not read"
     done
 }

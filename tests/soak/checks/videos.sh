@@ -1,9 +1,10 @@
 # Videos that fail, never load or are closed early lock nothing: play goes on, and they pay again once they work.
 
 cases() {
-    local mode ending endings=(fail none skip) turn=0
+    local mode endings=(fail none skip) turn=0
     for mode in $modes; do
-        for ending in $(by_form "${endings[turn++ % 3]}" "${endings[*]}"); do echo "$mode $ending"; done
+        # The short form gives each mode the next ending.
+        if [[ $form == short ]]; then echo "$mode ${endings[turn++ % 3]}"; else printf "$mode %s\n" "${endings[@]}"; fi
     done
 }
 
