@@ -7,9 +7,13 @@ namespace Engine {
 
 DrawList::Run& DrawList::RunFor(const Sprite& sprite) {
     if (sprite.portrait && !sprite.portrait->painted) wantedPortraits.push_back(sprite.portrait);
-    if (runs.empty() || runs.back().texture != sprite.texture || runs.back().clip != currentClip ||
+    return RunFor(sprite.texture);
+}
+
+DrawList::Run& DrawList::RunFor(const SharedTexture& texture) {
+    if (runs.empty() || runs.back().texture != texture || runs.back().clip != currentClip ||
         runs.back().distance != currentDistance) {
-        runs.push_back({sprite.texture, currentClip, currentDistance, static_cast<std::uint32_t>(vertices.size()), 0,
+        runs.push_back({texture, currentClip, currentDistance, static_cast<std::uint32_t>(vertices.size()), 0,
                         static_cast<std::uint32_t>(indices.size()), 0});
     }
     return runs.back();
@@ -47,6 +51,29 @@ void DrawList::AddSprite(const Sprite& sprite, Vec3 center, Vec3 right, Vec3 up,
               {center + right + up, {max.x, min.y}, color},
               {center + right - up, max, color}}},
             style);
+}
+
+void DrawList::AddPlaced(const DrawList& flat, Vec3 origin, Vec3 x, Vec3 y) {
+    for (const auto& portrait : flat.wantedPortraits) {
+        if (!portrait->painted) wantedPortraits.push_back(portrait);
+    }
+    // The flat list's runs hold all its corners in order, so each of its indices moves by the same amount.
+    const auto shift = static_cast<std::uint32_t>(vertices.size());
+    for (const Run& from : flat.runs) {
+        Run& run = RunFor(from.texture);
+        const std::size_t vertexStart = vertices.size(), indexStart = indices.size();
+        vertices.resize(vertexStart + from.vertexCount);
+        indices.resize(indexStart + from.indexCount);
+        PackedVertex* vertex = vertices.data() + vertexStart;
+        for (std::uint32_t i = 0; i < from.vertexCount; ++i, ++vertex) {
+            *vertex = flat.vertices[from.firstVertex + i];
+            vertex->position = origin + x * vertex->position.x + y * vertex->position.y;
+        }
+        std::uint32_t* index = indices.data() + indexStart;
+        for (std::uint32_t i = 0; i < from.indexCount; ++i) index[i] = flat.indices[from.firstIndex + i] + shift;
+        run.vertexCount = vertices.size() - run.firstVertex;
+        run.indexCount = indices.size() - run.firstIndex;
+    }
 }
 
 void DrawList::SetClip(std::optional<ScreenRect> clip) {
