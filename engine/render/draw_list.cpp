@@ -62,15 +62,13 @@ void DrawList::AddPlaced(const DrawList& flat, Vec3 origin, Vec3 x, Vec3 y) {
     for (const Run& from : flat.runs) {
         Run& run = RunFor(from.texture);
         const std::size_t vertexStart = vertices.size(), indexStart = indices.size();
-        vertices.resize(vertexStart + from.vertexCount);
-        indices.resize(indexStart + from.indexCount);
-        PackedVertex* vertex = vertices.data() + vertexStart;
-        for (std::uint32_t i = 0; i < from.vertexCount; ++i, ++vertex) {
-            *vertex = flat.vertices[from.firstVertex + i];
+        const auto fromVertices = flat.vertices.begin() + from.firstVertex;
+        vertices.insert(vertices.end(), fromVertices, fromVertices + from.vertexCount);
+        for (auto vertex = vertices.begin() + vertexStart; vertex != vertices.end(); ++vertex)
             vertex->position = origin + x * vertex->position.x + y * vertex->position.y;
-        }
-        std::uint32_t* index = indices.data() + indexStart;
-        for (std::uint32_t i = 0; i < from.indexCount; ++i) index[i] = flat.indices[from.firstIndex + i] + shift;
+        const auto fromIndices = flat.indices.begin() + from.firstIndex;
+        indices.insert(indices.end(), fromIndices, fromIndices + from.indexCount);
+        for (auto index = indices.begin() + indexStart; index != indices.end(); ++index) *index += shift;
         run.vertexCount = vertices.size() - run.firstVertex;
         run.indexCount = indices.size() - run.firstIndex;
     }
