@@ -7,9 +7,13 @@ namespace Engine {
 
 DrawList::Run& DrawList::RunFor(const Sprite& sprite) {
     if (sprite.portrait && !sprite.portrait->painted) wantedPortraits.push_back(sprite.portrait);
-    if (runs.empty() || runs.back().texture != sprite.texture || runs.back().clip != currentClip ||
+    return RunFor(sprite.texture);
+}
+
+DrawList::Run& DrawList::RunFor(const SharedTexture& texture) {
+    if (runs.empty() || runs.back().texture != texture || runs.back().clip != currentClip ||
         runs.back().distance != currentDistance) {
-        runs.push_back({sprite.texture, currentClip, currentDistance, static_cast<std::uint32_t>(vertices.size()), 0,
+        runs.push_back({texture, currentClip, currentDistance, static_cast<std::uint32_t>(vertices.size()), 0,
                         static_cast<std::uint32_t>(indices.size()), 0});
     }
     return runs.back();
@@ -47,6 +51,27 @@ void DrawList::AddSprite(const Sprite& sprite, Vec3 center, Vec3 right, Vec3 up,
               {center + right + up, {max.x, min.y}, color},
               {center + right - up, max, color}}},
             style);
+}
+
+void DrawList::AddPlaced(const DrawList& flat, Vec3 origin, Vec3 x, Vec3 y) {
+    for (const auto& portrait : flat.wantedPortraits) {
+        if (!portrait->painted) wantedPortraits.push_back(portrait);
+    }
+    // The flat list's runs hold all its corners in order, so each of its indices moves by the same amount.
+    const auto shift = static_cast<std::uint32_t>(vertices.size());
+    for (const Run& from : flat.runs) {
+        Run& run = RunFor(from.texture);
+        const std::size_t vertexStart = vertices.size(), indexStart = indices.size();
+        const auto fromVertices = flat.vertices.begin() + from.firstVertex;
+        vertices.insert(vertices.end(), fromVertices, fromVertices + from.vertexCount);
+        for (auto vertex = vertices.begin() + vertexStart; vertex != vertices.end(); ++vertex)
+            vertex->position = origin + x * vertex->position.x + y * vertex->position.y;
+        const auto fromIndices = flat.indices.begin() + from.firstIndex;
+        indices.insert(indices.end(), fromIndices, fromIndices + from.indexCount);
+        for (auto index = indices.begin() + indexStart; index != indices.end(); ++index) *index += shift;
+        run.vertexCount = vertices.size() - run.firstVertex;
+        run.indexCount = indices.size() - run.firstIndex;
+    }
 }
 
 void DrawList::SetClip(std::optional<ScreenRect> clip) {

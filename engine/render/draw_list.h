@@ -45,6 +45,10 @@ public:
     /// The whole sprite, upright, from `center - right - up` to `center + right + up`.
     void AddSprite(const Sprite& sprite, Vec3 center, Vec3 right, Vec3 up, Color color, const DrawStyle& style = {});
 
+    /// The shapes of another list, drawn flat at depth 0: a corner at (u, v) goes to `origin + x * u + y * v`. They
+    /// join this list's clip and group as if they were added here.
+    void AddPlaced(const DrawList& flat, Vec3 origin, Vec3 x, Vec3 y);
+
     /// Overlay only: what is added from now on shows only inside the rectangle.
     void SetClip(std::optional<ScreenRect> clip);
 
@@ -79,6 +83,7 @@ public:
 
 private:
     Run& RunFor(const Sprite& sprite);
+    Run& RunFor(const SharedTexture& texture);
 
     std::optional<ScreenRect> currentClip;
     float currentDistance = 0;

@@ -40,6 +40,15 @@ public:
         list.AddFan(sprite, corners);
     }
 
+    /// Draws, in these units, what a painter with this one's tint drew onto a list of its own at `Plane{}`.
+    void Place(const DrawList& flat) { list.AddPlaced(flat, plane.origin, plane.x, plane.y); }
+
+    /// A painter with this one's tint, onto a list of its own in its own units, for drawing once and `Place`-ing
+    /// often.
+    Painter Flat(DrawList& onto) const { return {onto, {}, tint}; }
+
+    Color inheritedTint() const { return tint; }
+
     /// The same painter for units that are moved, turned or scaled.
     Painter Within(const Affine& inner) const { return {list, plane * inner, tint}; }
 

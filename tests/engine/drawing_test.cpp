@@ -96,6 +96,23 @@ TEST_F(DrawingTest, ManyCopiesTakeOneCallAndSoDoManySmallMeshes) {
     EXPECT_TRUE(Shows({3, -3}, Colors::Green));
 }
 
+TEST_F(DrawingTest, ACrowdKeepsItsColoursWhileWhatIsDrawnBeforeItComesAndGoes) {
+    // Too many copies to share the crowd's call, and sent first, so sorted before it.
+    std::vector<Ref<Object>> copies;
+    for (int i = 0; i < 101; ++i) copies.emplace_back(NewSquare({0, 3, 0}, Colors::White).object());
+    renderer.DrawOffscreen();
+    const std::pair<float, Color> crowd[] = {{-3, Colors::Red}, {0, Colors::Green}, {3, Colors::Blue}};
+    for (const auto& [x, color] : crowd) {
+        square = Squares();
+        NewSquare({x, -3, 0}, color);
+    }
+    for (const bool shown : {true, false, true}) {
+        for (const Ref<Object>& copy : copies) copy->SetActive(shown);
+        EXPECT_TRUE(Shows({0, 3}, shown ? Colors::White : Sky));
+        for (const auto& [x, color] : crowd) EXPECT_TRUE(Shows({x, -3}, color)) << x << " " << shown;
+    }
+}
+
 TEST_F(DrawingTest, DistanceChoosesTheFormAndThenCulls) {
     const int empty = renderer.DrawOffscreen().triangles;
     auto& model = NewObject().Add<MeshRenderer>(Squares(5));

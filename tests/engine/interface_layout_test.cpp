@@ -108,6 +108,39 @@ TEST_F(TextTest, ShrinksIntoItsBox) {
     }
 }
 
+TEST_F(TextTest, DrawnAgainItFollowsEveryChangeAsIfSetAfresh) {
+    auto& text = AddWidget<Text>(root, "Text", Place::BottomLeft({100, 100}, {400, 80}), "<color=red>Box</color> heist",
+                                 TextStyle{.size = 40, .outline = 0.1f, .shadow = {0.05f, -0.05f}});
+    auto& group = text.object().Add<Group>();
+    const auto bytes = [] {
+        const auto vertices = Drawn().vertices;
+        const auto* first = reinterpret_cast<const std::uint8_t*>(vertices.data());
+        return std::vector<std::uint8_t>(first, first + vertices.size() * sizeof(vertices[0]));
+    };
+    const auto afresh = [&] {
+        const std::string words = text.text();
+        text.SetText("");
+        Drawn();
+        text.SetText(words);
+        return bytes();
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"colour", [&] { text.SetColor(Colors::Green); }},
+        {"fade", [&] { group.SetAlpha(0.5f); }},
+        {"place", [&] { text.rect().SetPosition({300, 200}); }},
+        {"text", [&] { text.SetText("heist"); }},
+    };
+    auto before = bytes();
+    for (const auto& [name, change] : changes) {
+        change();
+        const auto kept = bytes();
+        EXPECT_EQ(kept, afresh()) << name;
+        EXPECT_EQ(kept != before, std::string_view(name) != "nothing") << name;
+        before = kept;
+    }
+}
+
 TEST_F(TextTest, OnlyWhatCanBeSeenIsListed) {
     NewObject("Camera").Add<Camera>();
     NewObject("Near", {0, 0, 10}).Add<WorldText>("<color=red>near</color>");

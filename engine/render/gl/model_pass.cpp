@@ -164,7 +164,7 @@ void ModelPass::PlanBatches() {
         }
         if (!bundled || batches[*bundled].call != item.call) {
             bundled = batches.size();
-            batches.push_back({item.call, bundle.layout, bundleIndexCount, 0});
+            batches.push_back({item.call, bundle.layout, bundleIndexCount, 0, items.size()});
         }
         for (std::size_t instance = first; instance < end; ++instance) bundledItems.push_back(instance);
         bundleVertexCount += item.mesh->vertices().size() * (end - first);
@@ -174,19 +174,19 @@ void ModelPass::PlanBatches() {
 }
 
 void ModelPass::SendBundle() {
-    // The bundle's contents follow from which meshes fill which items, so an unchanged crowd need not be sent again.
+    // A bundled corner names its place in the bundle, whose instances follow all the items', so the bundle's contents
+    // follow from its meshes alone: an unchanged crowd need not be sent again, whatever else came into sight.
     sentBundle.swap(bundleContents);
     bundleContents.clear();
-    for (const std::size_t instance : bundledItems)
-        bundleContents.emplace_back(items[instance].uploaded->serial, instance);
+    for (const std::size_t instance : bundledItems) bundleContents.push_back(items[instance].uploaded->serial);
     if (bundleContents == sentBundle) return;
     glBindVertexArray(bundle.layout);
     Gl::Stream<GpuVertex>(GL_ARRAY_BUFFER, bundle.vertices, bundleVertexCount, [&](GpuVertex* next) {
-        for (const std::size_t instance : bundledItems) {
-            for (const GpuVertex& vertex : items[instance].uploaded->packed) {
+        for (std::size_t slot = 0; slot < bundledItems.size(); ++slot) {
+            for (const GpuVertex& vertex : items[bundledItems[slot]].uploaded->packed) {
                 *next = vertex;
-                next->extra[2] = instance & 255;
-                next->extra[3] = instance >> 8;
+                next->extra[2] = slot & 255;
+                next->extra[3] = slot >> 8;
                 ++next;
             }
         }
@@ -204,10 +204,12 @@ void ModelPass::SendBundle() {
 void ModelPass::Send() {
     SendBundle();
     firstInstanceRecord = records.size();
-    for (const Item& item : items) {
+    const auto addRecord = [&](const Item& item) {
         const auto& [color, emission, uv, surface, place] = instances[item.instance];
         records.insert(records.end(), {color, emission, uv, surface, place});
-    }
+    };
+    for (const Item& item : items) addRecord(item);
+    for (const std::size_t instance : bundledItems) addRecord(items[instance]);
     const int height = (records.size() + RecordTextureWidth - 1) / RecordTextureWidth;
     records.resize(height * RecordTextureWidth);
     Gl::BindTexture(RecordUnit, recordTexture);

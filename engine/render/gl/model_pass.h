@@ -80,9 +80,9 @@ private:
     std::vector<std::size_t> bundledItems;
     std::size_t bundleVertexCount = 0, bundleIndexCount = 0;
     GpuMesh bundle;
-    std::vector<std::pair<int, std::size_t>> bundleContents, sentBundle;  // the mesh and item of each bundled item
+    std::vector<int> bundleContents, sentBundle;  // the mesh of each bundled item
 
-    std::vector<Vec4> records;  // the rows of the matrices, then the instances in the order of the items
+    std::vector<Vec4> records;  // the rows of the matrices, the instances in the order of the items, then the bundle's
     std::size_t firstInstanceRecord = 0;
     Gl::Texture recordTexture;
     int recordTextureHeight = 0;

@@ -39,7 +39,14 @@ void PaintLayer(Painter& painter, std::span<const Letter> letters, float em, Vec
 }  // namespace
 
 struct Caption::Type {
+    /// Its shapes as they were last drawn, and what they were drawn with.
+    struct Drawn {
+        DrawList flat;
+        Color color, tint;
+    };
+
     std::vector<Letter> letters;
+    std::optional<Drawn> drawn;
     std::optional<Vec2> setInBox;
     float em = 0;
     std::optional<float> measuredAtWidth;
@@ -83,8 +90,22 @@ Vec2 Caption::Measure(float width) const {
 
 void Caption::Paint(Painter& painter, Vec2 box, Color color, const TextFace& face) const {
     Type& set = Shaped();
-    if (std::exchange(set.setInBox, box) != box) set.em = SetLetters(set.letters, look, box);
+    if (std::exchange(set.setInBox, box) != box) {
+        set.em = SetLetters(set.letters, look, box);
+        set.drawn.reset();
+    }
+    // A face's picture may be written to at any time, so its letters are tinted afresh.
+    if (face.texture) return PaintLetters(painter, set, color, face);
+    const Color tint = painter.inheritedTint();
+    if (!set.drawn || set.drawn->color != color || set.drawn->tint != tint) {
+        Type::Drawn& drawn = set.drawn.emplace(Type::Drawn{.color = color, .tint = tint});
+        Painter flat = painter.Flat(drawn.flat);
+        PaintLetters(flat, set, color, face);
+    }
+    painter.Place(set.drawn->flat);
+}
 
+void Caption::PaintLetters(Painter& painter, const Type& set, Color color, const TextFace& face) const {
     // Layer by layer, so that no letter's outline covers its neighbour.
     const float outline = std::min(look.outline, WidestOutline);
     const auto faded = [&](Color layer) { return layer.WithAlpha(layer.a * color.a); };

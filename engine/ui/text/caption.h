@@ -36,6 +36,7 @@ public:
 private:
     struct Type;
     Type& Shaped() const;
+    void PaintLetters(Painter& painter, const Type& set, Color color, const TextFace& face) const;
 
     std::string markup;
     TextStyle look;
