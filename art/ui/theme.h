@@ -54,6 +54,9 @@ ButtonParts AddMenuButton(Object& parent, std::string name, const Place& place, 
 ButtonParts AddActionButton(Object& parent, std::string name, const Place& place, Sprite icon, Color color = Hue::Blue,
                             std::string_view key = {});
 
+/// The name of a keyboard key on a dark pill, hanging from the middle of the foot of a button's plate.
+Image& AddKeyCap(Object& plate, std::string_view key);
+
 /// The stick for the left thumb. It takes hold anywhere in the lower left of the screen, so add it before buttons.
 Joystick& AddJoystick(Object& parent, std::string name);
 

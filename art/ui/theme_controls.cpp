@@ -56,12 +56,15 @@ ButtonParts AddActionButton(Object& parent, std::string name, const Place& place
     ButtonParts parts = AddBlankButton(parent, std::move(name), place, Surface::Knob, color);
     Object& root = parts.plate->object();
     parts.icon = AddPicture(root, "Icon", Place::Between({0.2f, 0.24f}, {0.8f, 0.84f}), std::move(icon));
-    if (!key.empty()) {
-        const Vec2 size{28 + 16 * static_cast<float>(key.size()), 40};
-        Image& cap = AddSurface(root, "Key", Place::Bottom({0, -14}, size), Surface::Pill, Hue::Ink);
-        AddLabel(cap.object(), "Text", Place::Fill({8, 0}), key, 24);
-    }
+    if (!key.empty()) AddKeyCap(root, key);
     return parts;
+}
+
+Image& AddKeyCap(Object& plate, std::string_view key) {
+    const Vec2 size{28 + 16 * static_cast<float>(key.size()), 40};
+    Image& cap = AddSurface(plate, "Key", Place::Bottom({0, -14}, size), Surface::Pill, Hue::Ink);
+    AddLabel(cap.object(), "Text", Place::Fill({8, 0}), key, 24);
+    return cap;
 }
 
 Joystick& AddJoystick(Object& parent, std::string name) {

@@ -34,11 +34,15 @@ void MeshRenderer::Relist() {
     listed = wanted;
 }
 
+void MeshRenderer::SetOutline(float metres, Color color) {
+    outline = metres;
+    outlineTint = color;
+    OnLookChanged();
+}
+
 void Outline::Apply(float metres) {
     for (const auto& renderer : object().FindAllInChildren<MeshRenderer>(Inactive::Include)) {
-        renderer->outlineWidth = metres;
-        renderer->outlineColor = color;
-        renderer->OnLookChanged();
+        renderer->SetOutline(metres, color);
     }
 }
 

@@ -30,9 +30,11 @@ public:
 
     bool castsShadow = true;
 
-    /// Metres; 0 for no outline. An outline draws the mesh a second time.
-    float outlineWidth = 0;
-    Color outlineColor = Colors::White;
+    /// Metres; 0 for no outline. An outline draws the mesh a second time, so it takes the mesh out of the merged
+    /// scenery.
+    void SetOutline(float metres, Color color);
+    float outlineWidth() const { return outline; }
+    Color outlineColor() const { return outlineTint; }
 
     const SharedMesh& mesh() const { return shape; }
     void SetMesh(SharedMesh mesh);
@@ -42,7 +44,6 @@ public:
 
 private:
     friend class Scenery;
-    friend class Outline;
 
     void OnEnable() override {
         switchedOn = true;
@@ -60,6 +61,8 @@ private:
     void Relist();
 
     SharedMesh shape;
+    float outline = 0;
+    Color outlineTint = Colors::White;
     Roster<MeshRenderer> roster;
     bool merged = false, switchedOn = false, listed = false;
 };

@@ -144,11 +144,18 @@ TEST_F(DrawingTest, MergedSceneryStillFollowsItsObjects) {
     EXPECT_TRUE(Shows({3, 3}, Colors::Red));
 
     // Most of what was merged is now dead, so the next arrival rebuilds it.
-    NewSquare({0, -3, 0}, Colors::Yellow).isStatic = true;
+    MeshRenderer& yellow = NewSquare({0, -3, 0}, Colors::Yellow);
+    yellow.isStatic = true;
     EXPECT_TRUE(Shows({0, -3}, Colors::Yellow));
     EXPECT_TRUE(Shows({-3, 0}, Colors::Red));
     walls[0]->object().DestroyNow();
     EXPECT_TRUE(Shows({-3, 0}, Sky));
+
+    // An outline takes a merged square out of the scenery, to be drawn a second time.
+    const int triangles = renderer.DrawOffscreen().triangles;
+    yellow.object().Add<Outline>();
+    EXPECT_EQ(renderer.DrawOffscreen().triangles, triangles + 2);
+    EXPECT_TRUE(Shows({0, -3}, Colors::Yellow));
 }
 
 TEST_F(DrawingTest, BlendingAndFog) {

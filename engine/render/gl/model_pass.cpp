@@ -138,9 +138,9 @@ void ModelPass::AddSurface(const MeshRenderer& renderer, const SharedMesh& mesh,
     };
     Add(call, mesh, instance, blended ? -std::floor(std::log2(1 + distance / BlendedLayerDepth) * 2) : 0);
 
-    if (renderer.outlineWidth <= 0 || blended) return;
+    if (renderer.outlineWidth() <= 0 || blended) return;
     Add({.stage = Stage::Opaque, .features = Hull, .cull = call.cull == GL_FRONT ? GLenum{GL_BACK} : GLenum{GL_FRONT}},
-        mesh, {.color = Rgba(renderer.outlineColor), .place = {pose, renderer.outlineWidth, flags}});
+        mesh, {.color = Rgba(renderer.outlineColor()), .place = {pose, renderer.outlineWidth(), flags}});
 }
 
 void ModelPass::Add(Call call, const SharedMesh& mesh, const Instance& instance, float layer) {

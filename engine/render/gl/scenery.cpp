@@ -42,7 +42,7 @@ Scenery::Scenery() {
 
 bool Scenery::CanMerge(const MeshRenderer& renderer) {
     const Material& material = renderer.material();
-    return renderer.isStatic && renderer.parts.empty() && !renderer.farMesh && renderer.outlineWidth == 0 &&
+    return renderer.isStatic && renderer.parts.empty() && !renderer.farMesh && renderer.outlineWidth() == 0 &&
            material.blend == Blend::Opaque && material.color.a >= 1 && material.finish == Finish::None &&
            !material.texture && material.scroll == Vec2(0) && material.arc == 0 && !material.doubleSided &&
            material.fogged;
@@ -144,9 +144,6 @@ void Scenery::Aim(const View& view) {
 
 bool Scenery::Shows(const Piece& piece, float distance) {
     Seen& known = seen[&piece - pieces.data()];
-    if (known == Seen::Unknown && piece.owner && piece.owner->merged && piece.owner->outlineWidth > 0) {
-        piece.owner->OnLookChanged();  // an outline given without `Outline`: drawn on its own from the next frame
-    }
     if (known == Seen::Unknown) known = IsShown(piece, *camera, distance) ? Seen::Shown : Seen::Hidden;
     return known == Seen::Shown;
 }

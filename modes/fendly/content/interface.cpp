@@ -44,9 +44,7 @@ void AddActions(Object& parent, fyIngamePanel& hud) {
     const auto sell = Theme::AddButton(parent, "Sell", Place::BottomRight({50, 330}, {260, 140}), "", Hue::Red);
     hud.btnSellBr = Shared::OnClick(sell, hud, &fyIngamePanel::OnSellBr);
     BindKey(*hud.btnSellBr, Key::E);
-    Image& key =
-        Theme::AddSurface(sell.plate->object(), "Key", Place::Bottom({0, -20}, {44, 40}), Surface::Pill, Hue::Ink);
-    Theme::AddLabel(key.object(), "Text", Place::Fill({8, 0}), EnumName(Key::E), 24);
+    Theme::AddKeyCap(sell.plate->object(), EnumName(Key::E));
     Theme::AddLabel(*hud.btnSellBr, "Caption", Place::TopStrip(54, {20, 10}), "Sell", 44);
     hud.txtSellPrice = Theme::AddLabel(*hud.btnSellBr, "Price", Place::BottomStrip(58, {20, 20}), "", 50, Hue::Yellow);
 }
