@@ -129,6 +129,8 @@ TEST_F(TextTest, DrawnAgainItFollowsEveryChangeAsIfSetAfresh) {
         {"colour", [&] { text.SetColor(Colors::Green); }},
         {"fade", [&] { group.SetAlpha(0.5f); }},
         {"place", [&] { text.rect().SetPosition({300, 200}); }},
+        {"box", [&] { text.rect().SetSize({200, 40}); }},
+        {"style", [&] { text.SetStyle(TextStyle{.size = 40, .outline = 0.05f}); }},
         {"text", [&] { text.SetText("heist"); }},
     };
     auto before = bytes();
