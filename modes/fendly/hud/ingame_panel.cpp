@@ -43,7 +43,7 @@ void fyIngamePanel::SetInfo() {
 }
 
 void fyIngamePanel::RefreshProfileTexts() {
-    monneyText->SetText("$" + Pavrel::FormatNumber::FormatNumberIntToDouble(Profile().Cash));
+    monneyText->SetText("$" + Pavrel::FormatNumber::FormatNumberIntToDouble(Profile().purse.Cash()));
     speedText->SetText(Pavrel::FormatNumber::FormatNumberInt(Profile().SpeedPlus));
 }
 
@@ -61,7 +61,7 @@ void fyIngamePanel::PlayTextEffect(Text& text, Color color) {
 
 void fyIngamePanel::CheckRebirthNotification() {
     const auto* next = Tables().RebirthRow(Profile().Rebirth + 1);
-    RedNotificationRebirth->SetActive(next && Profile().Cash >= next->MonneyCost);
+    RedNotificationRebirth->SetActive(next && Profile().purse.Cash() >= next->MonneyCost);
 }
 
 void fyIngamePanel::InitBoxSpeedUI() {

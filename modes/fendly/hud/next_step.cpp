@@ -68,17 +68,17 @@ NextStep::Advice NextStep::AdviseCaught() {
 }
 
 NextStep::Advice NextStep::AdviseBeginner() const {
-    const double missing = Tables().SpeedRow(2)->Price - Profile().Cash;
+    const double missing = Tables().SpeedRow(2)->Price - Profile().purse.Cash();
     if (missing <= 0) return {.line = "Buy speed on the green pad!", .place = upgradePad};
 
     Ref<Slot> richest;
     double waiting = 0;
     for (const auto& slot : Home().allSLot) {
-        if (slot->curBr && (!richest || slot->money > richest->money)) richest = slot;
-        waiting += slot->money;
+        if (slot->curBr && (!richest || slot->income.Money() > richest->income.Money())) richest = slot;
+        waiting += slot->income.Money();
     }
     if (!richest) return {.line = "Step on the yellow pad to ride!", .place = boxPad};
-    if (Profile().TotalMonneyEarn == 0 || waiting >= missing) {
+    if (Profile().purse.TotalEarned() == 0 || waiting >= missing) {
         return {.line = "Collect cash on the green plate!", .place = richest->pointEffec};
     }
     return {.line = "Ride again for more zibbits!", .place = boxPad};

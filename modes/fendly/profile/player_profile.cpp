@@ -30,10 +30,6 @@ int SavedVideos(std::string_view key, const std::vector<RawX2Offer>& offer) {
     return Saved::Int(key, 0, 0, offer.empty() ? 0 : offer.front().Ads);
 }
 
-double Sum(double amount, double change) {
-    return std::min(amount + change, std::numeric_limits<double>::max());
-}
-
 }  // namespace
 
 fyPlayerProfile::fyPlayerProfile(const fyTables& tables)
@@ -46,7 +42,7 @@ fyPlayerProfile::fyPlayerProfile(const fyTables& tables)
 void fyPlayerProfile::Load() {
     speedLevel = Shared::SavedLevel(Pref::SpeedLevel, tables.rawFySpeedPlayers.size());
     UpdateSpeedValuesFromLevel();
-    Cash = Saved::Amount(Pref::Cash);
+    purse.Load();
     monneyBonus = Saved::Float(Pref::MONNEY_BONUS, 1, 0, std::numeric_limits<float>::max());
     DoubleSpeed = Saved::Flag(Pref::DoubleSpeed);
     Rebirth = Shared::SavedLevel(Pref::Rebirth, tables.fyRawRebirthDatas.size());
@@ -56,7 +52,6 @@ void fyPlayerProfile::Load() {
     adsWatchedX2Speed = SavedVideos(Pref::AdsWatchedX2SPeed, tables.rawX2Speeds);
     adsWatchedX2Gold = SavedVideos(Pref::AdsWatchedX2Gold, tables.rawX2Golds);
     hasNewZibbit = Saved::Flag(Pref::HasNewZibbit);
-    TotalMonneyEarn = Saved::Amount(Pref::TotalMonneyEarn);
     TotalSpeedEarn = Saved::Count(Pref::TotalSpeedEarn);
     LoadSlots();
 }
@@ -76,11 +71,10 @@ void fyPlayerProfile::Save() const {
     Saved::SetFlagUnlessAbsent(Pref::DoubleSpeed, DoubleSpeed);
     Store::SetInt(Pref::SpeedLevel, speedLevel);
     Store::SetInt(Pref::Rebirth, Rebirth);
-    Saved::SetAmount(Pref::Cash, Cash);
+    purse.Save();
     zibbitUnlock.Save();
     zibbitInventory.Save();
     Store::SetInt(Pref::LATEST_ZIBBTIT, latestZibbit);
-    Saved::SetAmount(Pref::TotalMonneyEarn, TotalMonneyEarn);
     Store::SetInt(Pref::TotalSpeedEarn, TotalSpeedEarn);
     CommonPlayerPrefsExtension::SetListInt(Pref::AllSLot, AllSLot);
     CommonPlayerPrefsExtension::SetListInt(Pref::SlotZibbitTypes, SlotZibbitTypes);
@@ -95,12 +89,8 @@ void fyPlayerProfile::Save() const {
     Store::Flush();
 }
 
-void fyPlayerProfile::ChangeCash(double value) {
-    if (value > 0 && isBoughtX2Gold) value *= 2;
-    if (Cash + value < 0) return;
-    Cash = Sum(Cash, value);
-    if (value > 0) TotalMonneyEarn = Sum(TotalMonneyEarn, value);
-    Raise(UpdateProfileEvent{static_cast<float>(TotalSpeedEarn), TotalMonneyEarn});
+void fyPlayerProfile::OnCashChanged() {
+    Raise(UpdateProfileEvent{static_cast<float>(TotalSpeedEarn), purse.TotalEarned()});
     Save();
 }
 

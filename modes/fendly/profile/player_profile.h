@@ -3,22 +3,22 @@
 #include "hub/save/shared_id_list.h"
 #include "modes/fendly/data/tables.h"
 #include "modes/fendly/events.h"
+#include "modes/shared/home/purse.h"
 
 namespace Fendly {
 
 /// The mode's part of the save. Nothing here saves unless it says so.
-class fyPlayerProfile {
+class fyPlayerProfile : Shared::PurseRules {
 public:
     static constexpr int SlotCount = 30;
     static constexpr int NoZibbit = -1;
 
-    double Cash = 0;
+    Shared::Purse purse{*this};  // a gain is doubled by x2 gold
     int speedLevel = 1;
     int Rebirth = 1;
     int SpeedPlus = 0;    // of the speed level
     float TrueSpeed = 0;  // the same
     float monneyBonus = 1;
-    double TotalMonneyEarn = 0;
     int TotalSpeedEarn = 0;  // the highest `SpeedPlus` ever reached
     SharedIdList zibbitInventory;
     SharedIdList zibbitUnlock;  // the types brought home, in order of first arrival
@@ -30,9 +30,6 @@ public:
 
     /// Writes every key and flushes.
     void Save() const;
-
-    /// A gain is doubled by x2 gold; a loss beyond the purse is refused. Raises `UpdateProfileEvent` and saves.
-    void ChangeCash(double value);
 
     /// What the rebirth level multiplies income by.
     float IncomeFactor() const;
@@ -72,6 +69,11 @@ public:
     int GetAdsX2Gold() const { return adsWatchedX2Gold; }
 
 private:
+    double GainFactor() const override { return isBoughtX2Gold ? 2 : 1; }
+
+    /// Raises `UpdateProfileEvent` and saves.
+    void OnCashChanged() override;
+
     void Load();
     void LoadSlots();
     bool AddToBook(int type);

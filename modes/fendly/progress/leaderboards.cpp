@@ -10,7 +10,7 @@ void fyLeaderBoardMonneyManager::OnWake() {
 }
 
 double fyLeaderBoardMonneyManager::PlayerScore() const {
-    return Profile().TotalMonneyEarn;
+    return Profile().purse.TotalEarned();
 }
 
 void fyLeaderBoardSpeedManager::OnWake() {

@@ -26,8 +26,8 @@ void fyRebirthPanel::SetInfo() {
     const auto* next = NextRow();
     txtNextRebirth->SetText(next ? Shared::RebirthTitle(next->RebirthLevel) : "MAX LEVEL");
     txtNextDescription->SetText(next ? next->DescriptionLevel : "You reached the peak!");
-    cashNeeded->SetText(next ? Shared::SavingsText(next->MonneyCost, Profile().Cash) : Shared::MaxedText);
-    Shared::ShowSavings(*imgFill, next ? next->MonneyCost : 0, Profile().Cash, fillDuration);
+    cashNeeded->SetText(next ? Shared::SavingsText(next->MonneyCost, Profile().purse.Cash()) : Shared::MaxedText);
+    Shared::ShowSavings(*imgFill, next ? next->MonneyCost : 0, Profile().purse.Cash(), fillDuration);
     btnUpgradeCash->SetActive(next != nullptr);
     btnUpgradeAds->SetActive(next != nullptr);
     Show();
@@ -47,12 +47,11 @@ bool fyRebirthPanel::ExecuteRebirth(bool shouldResetStats) {
     const auto* next = NextRow();
     if (!next) return false;
     if (shouldResetStats) {
-        if (profile.Cash < next->MonneyCost) {
+        if (!profile.purse.Spend(next->MonneyCost)) {
             Log::Info("Not enough money to rebirth!");
             Ui().ShowNotEnoughMoney();
             return false;
         }
-        profile.ChangeCash(-next->MonneyCost);
         profile.ResetStatsForRebirth();
     }
     profile.Rebirth = next->RebirthLevel;

@@ -37,7 +37,7 @@ void fyUpgradeSpeedItem::SetInfo() {
     levelPlus->SetText(fmt::format("+{} 速度", levels));
     currentValue->SetText(SpeedText(level));
     if (levels == 0) return ShowMaxed();
-    ShowOffer(SpeedText(level + levels), GetTotalCost(level, level + levels), Profile().Cash);
+    ShowOffer(SpeedText(level + levels), GetTotalCost(level, level + levels), Profile().purse.Cash());
 }
 
 double fyUpgradeSpeedItem::GetTotalCost(int currentLevel, int targetLevel) {
@@ -52,11 +52,10 @@ void fyUpgradeSpeedItem::UpgradeWithCash() {
     const int levels = LevelsOnOffer();
     if (levels == 0) return;
     const double cost = GetTotalCost(Profile().speedLevel, Profile().speedLevel + levels);
-    if (cost > Profile().Cash) {
+    if (!Profile().purse.Spend(cost)) {
         Log::Info("Không đủ tiền nâng cấp!");
         return Ui().ShowNotEnoughMoney();
     }
-    Profile().ChangeCash(-cost);
     PerformLevelUp(levels);
     TrackingManager::TrackEvent(TrackingEventLucky::SPEED_UPGRADE, TrackingParameterLucky::COUNT, "");
     PlaySound(FendlySoundType::SFX_Upgrade);
@@ -80,7 +79,7 @@ void fyUpgradeSpeedItem::PerformLevelUp(int levelsToAdd) {
     profile.Save();
 
     Raise(SpeedEvent{profile.SpeedPlus});
-    Raise(UpdateProfileEvent{static_cast<float>(profile.TotalSpeedEarn), profile.TotalMonneyEarn});
+    Raise(UpdateProfileEvent{static_cast<float>(profile.TotalSpeedEarn), profile.purse.TotalEarned()});
     Raise(SpeedLevelChangedEvent{});
     PlaySound(FendlySoundType::SFX_Button);
     Celebrate();
@@ -97,7 +96,7 @@ void fyUpgradeSpeedPanel::SetInfo() {
 }
 
 void fyUpgradeSpeedPanel::UpdateAllItems() {
-    purse->SetText("$" + Pavrel::FormatNumber::FormatNumberIntToDouble(Profile().Cash));
+    purse->SetText("$" + Pavrel::FormatNumber::FormatNumberIntToDouble(Profile().purse.Cash()));
     for (const auto& item : upgradeItems) item->SetInfo();
 }
 

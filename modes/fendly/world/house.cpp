@@ -1,20 +1,12 @@
 #include "modes/fendly/world/house.h"
 
 #include "modes/fendly/game_manager.h"
+#include "modes/shared/home/rival_house.h"
 
 namespace Fendly {
 namespace {
 
 constexpr int SlotsPerFloor = 10;
-
-/// Moves up to `count` of them, picked at random, to `chosen`.
-void TakeAtRandom(std::vector<int>& from, int count, std::vector<int>& chosen) {
-    for (; count > 0 && !from.empty(); --count) {
-        const auto picked = from.begin() + Random().Range(0, static_cast<int>(from.size()));
-        chosen.push_back(*picked);
-        from.erase(picked);
-    }
-}
 
 }  // namespace
 
@@ -43,12 +35,9 @@ void House::UpdateCurrentMultiple() {
 
 std::vector<int> AIHouseGenerator::ChooseSlots(int slotCount, int count) {
     constexpr int LastFrontSlot = 10;
-    std::vector<int> free, chosen;
-    for (int id = 0; id < slotCount && id <= LastFrontSlot; ++id) free.push_back(id);
-    TakeAtRandom(free, Random().Range(3, 5), chosen);
-    for (int id = LastFrontSlot + 1; id < slotCount; ++id) free.push_back(id);
-    TakeAtRandom(free, count - static_cast<int>(chosen.size()), chosen);
-    return chosen;
+    std::vector<int> front, back;
+    for (int id = 0; id < slotCount; ++id) (id <= LastFrontSlot ? front : back).push_back(id);
+    return Shared::ChooseRivalSlots(std::move(front), back, count);
 }
 
 void AIHouseGenerator::GenerateHouse() {

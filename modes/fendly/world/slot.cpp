@@ -52,13 +52,13 @@ void Slot::SetUnlock(bool unlock) {
 void Slot::LoadSlot() {
     const int type = Profile().GetSlotZibbitType(idSLot);
     if (type == fyPlayerProfile::NoZibbit) return;
-    money = Profile().GetSlotMoney(idSLot);
+    income.SetMoney(Profile().GetSlotMoney(idSLot));
     SpawnZibbit(type, false);
 }
 
 void Slot::SaveSlot() {
     if (!IsPlayers()) return;
-    Profile().SetSlotData(idSLot, curBr ? static_cast<int>(curBr->type) : fyPlayerProfile::NoZibbit, money);
+    Profile().SetSlotData(idSLot, curBr ? static_cast<int>(curBr->type) : fyPlayerProfile::NoZibbit, income.Money());
 }
 
 void Slot::SpawnZibbit(int type, bool save) {
@@ -67,6 +67,7 @@ void Slot::SpawnZibbit(int type, bool save) {
     if (!zibbit) return Log::Error("SpawnZibbit null | type = {}", type);
     Seat(*zibbit);
     if (!IsPlayers()) return;
+    income.Start(income.Money());  // what a restored slot held goes on waiting
     UpdateMoneyText();
     txtMoney->object().SetActive(true);
     if (!save) return;
@@ -91,33 +92,32 @@ void Slot::Seat(FyZibbit& zibbit) {
 void Slot::ClearSlot() {
     hop.Kill();
     ReturnToPool(std::exchange(curBr, {}).As<Component>());
-    timer = 0;
-    SetMoney(0);
+    income.Stop();
+    UpdateMoneyText();
     txtMoney->object().SetActive(false);
     SaveSlot();
 }
 
-void Slot::SetMoney(double amount) {
-    money = amount;
-    UpdateMoneyText();
+void Slot::KeepMoney(double money) {
     if (IsPlayers()) Profile().SetSlotMoney(idSLot, money);
 }
 
+double Slot::Payment() const {
+    return static_cast<double>(curBr->data->Money) * Profile().IncomeFactor();
+}
+
 void Slot::UpdateMoneyText() {
-    txtMoney->SetText(fmt::format("<color=#FFFFFF>收集</color>\n<color=#00A8FF>${}</color>", ToReadableString(money)));
+    txtMoney->SetText(
+        fmt::format("<color=#FFFFFF>收集</color>\n<color=#00A8FF>${}</color>", ToReadableString(income.Money())));
 }
 
 void Slot::OnUpdate() {
-    if (!isUnlock || !curBr) return;
-    timer += Time::Delta();
-    if (timer < 1) return;
-    timer -= 1;
-    SetMoney(money + static_cast<double>(curBr->data->Money) * Profile().IncomeFactor());
+    if (isUnlock && curBr) income.Advance(Time::Delta());
 }
 
 void Slot::OnTriggerEnter(Collider& other) {
     if (!other.HasTag(Tags::Player) || !IsPlayers() || !curBr) return;
-    if (money > 0) Collect();
+    if (income.Money() > 0) Collect();
     Hud().ShowSellBtn(*this, curBr->data->SellPrice);
 }
 
@@ -128,10 +128,10 @@ void Slot::OnTriggerExit(Collider& other) {
 
 void Slot::Collect() {
     constexpr float EffectScale = 1.5f;
-    const double collected = money;
-    SetMoney(0);  // before the cash is saved, or the store would hold the money twice
+    const double collected = income.Collect();  // before the cash is saved, or the store would hold it twice
+    UpdateMoneyText();
     Controller().particleImageController->PlayDollaAttraction();
-    Profile().ChangeCash(collected);
+    Profile().purse.Earn(collected);
     Raise(CashEvent{});
     Controller().ShowEffect(EffectType::collect, pointEffec->position(), EffectScale);
     JumpCurZibbit();
@@ -153,7 +153,7 @@ void Slot::OnSellZibbit() {
     const int price = curBr->data->SellPrice;
     ClearSlot();
     // Paid in the same save that empties the slot; only the counter waits for the notes to arrive.
-    Profile().ChangeCash(price);
+    Profile().purse.Earn(price);
     Controller().particleImageController->PlayDollaAttraction({this, [] { Raise(CashEvent{}); }});
     Controller().ShowEffect(EffectType::rollSmoke, stand->position());
     PlaySound(FendlySoundType::SFX_Cashier);

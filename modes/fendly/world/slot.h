@@ -1,21 +1,22 @@
 #pragma once
 
 #include "modes/fendly/world/zibbit.h"
+#include "modes/shared/home/slot_income.h"
 
 namespace Fendly {
 
 class House;
 
-/// A stand for one zibbit. In the player's house it earns money, which the player collects by stepping on it.
-class Slot : public Component {
+/// A stand for one zibbit. In the player's house it earns money, which the player collects by stepping on it. The
+/// money waiting in it is saved with each payment.
+class Slot : public Component, Shared::IncomeRules {
 public:
     static constexpr int FreeSlotCount = 10;
 
     int idSLot = 0;
     Ref<FyZibbit> curBr;
     bool isUnlock = false;
-    double money = 0;  // waiting to be collected
-    float timer = 0;   // seconds towards the next payment
+    Shared::SlotIncome income{*this};  // earns in the player's house only
     Ref<WorldText> txtMoney;
     Ref<Object> slotObj;  // what is seen of it, while it is open
     Ref<Transform> stand;
@@ -44,12 +45,15 @@ private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
+    double Payment() const override;
+    void ShowMoney(double) override { UpdateMoneyText(); }
+    void KeepMoney(double money) override;
+
     bool IsPlayers() const;
     void LoadUnlockState();
     void LoadSlot();
     void SaveSlot();
     void Seat(FyZibbit& zibbit);
-    void SetMoney(double amount);
     void UpdateMoneyText();
     void Collect();
     void JumpCurZibbit();

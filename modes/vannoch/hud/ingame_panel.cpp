@@ -52,7 +52,7 @@ void Vh_IngamePanel::SetInfo() {
 
 void Vh_IngamePanel::Fill() {
     constexpr Vec2 BannerRoom{0, 100};
-    monneyText->SetText(CashText(Profile().Cash));
+    monneyText->SetText(CashText(Profile().purse.Cash()));
     speedText->SetText(FormatNumberInt(Profile().SpeedPlus));
     ShowEquippedSlap();
     RefreshItemBar();
@@ -94,7 +94,7 @@ void Vh_IngamePanel::OnToggleChanged(const EventHolder::ButtonToggleEvent& event
 
 void Vh_IngamePanel::UpdateRebirthNotification() {
     const auto* next = Game().RawRebirthDataData.Find(Profile().Rebirth + 1);
-    redNotiRebirth->SetActive(next && Profile().Cash >= next->MonneyCost);
+    redNotiRebirth->SetActive(next && Profile().purse.Cash() >= next->MonneyCost);
 }
 
 void Vh_IngamePanel::ShowSpawnAnnouncement(std::string_view enemyName) {

@@ -16,7 +16,7 @@ void Vh_MonneyPanel::OnWake() {
 
 void Vh_MonneyPanel::SetInfo() {
     Show();
-    monneyText->SetText(CashText(Profile().Cash));
+    monneyText->SetText(CashText(Profile().purse.Cash()));
 }
 
 }  // namespace Vannoch

@@ -16,9 +16,7 @@ void Vh_SkinItem::OnOwnedTap() {
 }
 
 void Vh_SkinItem::OnBuyWithCash() {
-    if (Profile().Cash < cashPrice()) return Ui().ShowNotEnoughMoney();
-    Profile().ChangeCash(-cashPrice());
-    Profile().Save();
+    if (!Profile().purse.Spend(cashPrice())) return Ui().ShowNotEnoughMoney();
     UnlockItem();
 }
 

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int BoosterKinds = 10;
 constexpr int SpeedWithoutRow = 8;
-constexpr double MostCash = std::numeric_limits<double>::max();
 
 SharedIdList LoadZibbits(const char* key) {
     return {key, [](int id) { return id != 0 && EnumFromNumber<ZibbitType>(id); }};
@@ -34,8 +33,7 @@ PlayerProfile::PlayerProfile()
 void PlayerProfile::Load() {
     LoadLevels();
     LoadHouse();
-    Cash = Saved::Amount(Keys::Cash);
-    TotalMonneyEarn = Saved::Amount(Keys::TotalMonneyEarn);
+    purse.Load();
     TotalSpeedEarn = Saved::Count(Keys::TotalSpeedEarn);
     UnlockedHideSpots = Saved::List(Keys::UNLOCKED_HIDE_SPOTS);
     hideSpotVideos.Load();
@@ -72,7 +70,7 @@ void PlayerProfile::LoadHouse() {
 }
 
 void PlayerProfile::Save() const {
-    Saved::SetAmount(Keys::Cash, Cash);
+    purse.Save();
     Store::SetInt(Keys::Speed, 0);
     Store::SetInt(Keys::Carry, Carry);
     Store::SetInt(Keys::Rebirth, Rebirth);
@@ -83,7 +81,6 @@ void PlayerProfile::Save() const {
     Store::SetInt(Keys::SpeedLevel, speedLevel);
     Store::SetInt(Keys::CarryLevel, caryLevel);
     Store::SetInt(Keys::MonneyBonusLevel, moneyBonusLevel);
-    Saved::SetAmount(Keys::TotalMonneyEarn, TotalMonneyEarn);
     Store::SetInt(Keys::TotalSpeedEarn, TotalSpeedEarn);
     Store::SetInt(Keys::UnlockedFloorLevel, UnlockedFloorLevel);
     Store::SetInt(Keys::UnlockedHolderCount, UnlockedHolderCount);
@@ -98,13 +95,9 @@ void PlayerProfile::Save() const {
     Store::Flush();
 }
 
-void PlayerProfile::ChangeCash(double value) {
-    if (value > 0 && DoubleCash) value *= 2;
-    if (Cash + value < 0) return;
-    Cash = std::min(Cash + value, MostCash);
-    if (value > 0) TotalMonneyEarn = std::min(TotalMonneyEarn + value, MostCash);
-    Raise(EventHolder::CashEvent{Cash});
-    Raise(EventHolder::UpdateProfileEvent{static_cast<float>(TotalSpeedEarn), TotalMonneyEarn});
+void PlayerProfile::OnCashChanged() {
+    Raise(EventHolder::CashEvent{purse.Cash()});
+    Raise(EventHolder::UpdateProfileEvent{static_cast<float>(TotalSpeedEarn), purse.TotalEarned()});
     Save();
 }
 

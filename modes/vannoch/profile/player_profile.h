@@ -2,25 +2,25 @@
 
 #include "hub/save/shared_id_list.h"
 #include "hub/save/video_counter.h"
+#include "modes/shared/home/purse.h"
 #include "modes/vannoch/data/enums.h"
 
 namespace Vannoch {
 
 /// The mode's save, and its money rules. Most of its keys are other modes' too.
-class PlayerProfile {
+class PlayerProfile : Shared::PurseRules {
 public:
     static constexpr int HoldersPerFloor = 10;
     static constexpr int FloorCount = 3;
 
-    double Cash = 0;  // change it through `ChangeCash`
+    Shared::Purse purse{*this};  // income is doubled while the booster is held
     int speedLevel = 1;
     int caryLevel = 1;
     int moneyBonusLevel = 1;
     int UnlockedFloorLevel = 1;
     int UnlockedHolderCount = 0;
-    int SpeedPlus = 0;    // of the speed level, as the player reads it
-    float TrueSpeed = 0;  // of the speed level, in metres a second
-    double TotalMonneyEarn = 0;
+    int SpeedPlus = 0;       // of the speed level, as the player reads it
+    float TrueSpeed = 0;     // of the speed level, in metres a second
     int TotalSpeedEarn = 0;  // the highest `SpeedPlus` reached
     int Rebirth = 0;
     float monneyBonus = 0;  // of the last rebirth; only stored
@@ -39,9 +39,6 @@ public:
 
     /// Writes everything and flushes.
     void Save() const;
-
-    /// Income is doubled while the booster is held. Spending more than there is does nothing.
-    void ChangeCash(double value);
 
     /// The income multiplier of the slots.
     float CalculateFinalReward() const;
@@ -73,6 +70,11 @@ public:
     bool GetBoosterUnlock(IapType type) const { return Boosters.at(static_cast<int>(type)) == 1; }
 
 private:
+    double GainFactor() const override { return DoubleCash ? 2 : 1; }
+
+    /// Raises `CashEvent` and `UpdateProfileEvent`, and saves.
+    void OnCashChanged() override;
+
     void LoadLevels();
     void LoadHouse();
 

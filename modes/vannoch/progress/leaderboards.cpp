@@ -11,7 +11,7 @@ void Vh_LeaderBoardMonneyManager::OnWake() {
 }
 
 double Vh_LeaderBoardMonneyManager::PlayerScore() const {
-    return Profile().TotalMonneyEarn;
+    return Profile().purse.TotalEarned();
 }
 
 std::string Vh_LeaderBoardMonneyManager::RivalName() const {

@@ -23,12 +23,13 @@ const VhRawRebirthData* NextRow() {
 }
 
 bool CanAffordNext() {
-    return NextRow() && Profile().Cash >= NextRow()->MonneyCost;
+    return NextRow() && Profile().purse.CanAfford(NextRow()->MonneyCost);
 }
 
-void BeReborn(const VhRawRebirthData& row, bool shouldResetStats) {
+/// False when the cash does not cover it, and then nothing has changed.
+bool BeReborn(const VhRawRebirthData& row, bool shouldResetStats) {
     auto& profile = Profile();
-    profile.ChangeCash(-row.MonneyCost);
+    if (!profile.purse.Spend(row.MonneyCost)) return false;
     if (shouldResetStats) profile.ResetStatsForRebirth();
     profile.Rebirth = row.RebirthLevel;
     profile.monneyBonus = row.Monneybonus;
@@ -47,6 +48,7 @@ void BeReborn(const VhRawRebirthData& row, bool shouldResetStats) {
                                 TrackingParamater::TYPE, std::string(shouldResetStats ? "cash" : "ad"),
                                 TrackingParamater::MODE, CurrentModeName());
     PlaySound(SoundType::ReBirth);
+    return true;
 }
 
 }  // namespace
@@ -59,8 +61,8 @@ void Vh_RebirthPanel::SetInfo() {
 
     const auto* next = NextRow();
     txtNextBonus->SetText(next ? fmt::format("+{:g}", next->Monneybonus) : "MAX LEVEL");
-    txtMoneyNeed->SetText(next ? Shared::SavingsText(next->MonneyCost, Profile().Cash) : Shared::MaxedText);
-    Shared::ShowSavings(*savings, next ? next->MonneyCost : 0, Profile().Cash, FillTime);
+    txtMoneyNeed->SetText(next ? Shared::SavingsText(next->MonneyCost, Profile().purse.Cash()) : Shared::MaxedText);
+    Shared::ShowSavings(*savings, next ? next->MonneyCost : 0, Profile().purse.Cash(), FillTime);
     Ui().OpenWindow(*this);
 }
 
@@ -72,8 +74,7 @@ void Vh_RebirthPanel::OnRebirthWithAds() {
 }
 
 void Vh_RebirthPanel::ExecuteRebirth(bool shouldResetStats) {
-    if (CanAffordNext()) {
-        BeReborn(*NextRow(), shouldResetStats);
+    if (const auto* next = NextRow(); next && BeReborn(*next, shouldResetStats)) {
         SetInfo();
     } else {
         Ui().ShowNotEnoughMoney();

@@ -48,7 +48,7 @@ void RaiseSpeed() {
     profile.UpdateSpeedValuesFromLevel();
     profile.TotalSpeedEarn = std::max(profile.TotalSpeedEarn, profile.SpeedPlus);
     Raise(EventHolder::SpeedEvent{profile.SpeedPlus});
-    Raise(EventHolder::UpdateProfileEvent{static_cast<float>(profile.TotalSpeedEarn), profile.TotalMonneyEarn});
+    Raise(EventHolder::UpdateProfileEvent{static_cast<float>(profile.TotalSpeedEarn), profile.purse.TotalEarned()});
     if (const auto player = Level().player) player->playerMove->UpdateCurrentMoveSpeedFromProfile();
 }
 
@@ -69,7 +69,7 @@ void Vh_ItemUpgradeStat::SetInfo() {
     currentValue->SetText(LevelOf(upgradeType, 0).value);
     const StatLevel next = LevelOf(upgradeType, 1);
     if (next.cost == NoNextLevel) return ShowMaxed();
-    ShowOffer(next.value, next.cost, Profile().Cash);
+    ShowOffer(next.value, next.cost, Profile().purse.Cash());
 }
 
 double Vh_ItemUpgradeStat::GetNextLevelCost() const {
@@ -78,11 +78,10 @@ double Vh_ItemUpgradeStat::GetNextLevelCost() const {
 
 void Vh_ItemUpgradeStat::UpgradeWithCash() {
     const double cost = GetNextLevelCost();
-    if (cost == NoNextLevel || cost > Profile().Cash) {
+    if (cost == NoNextLevel || !Profile().purse.Spend(cost)) {
         PlaySound(SoundType::buttonClick);  // a refused tap is heard, as a bought one is
         return Ui().ShowNotEnoughMoney();
     }
-    Profile().ChangeCash(-cost);
     PerformLevelUp();
 }
 

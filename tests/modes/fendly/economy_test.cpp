@@ -48,10 +48,10 @@ TEST_F(FendlyEconomyTest, TheProfileComesBackAsItWasSaved) {
     profile.SetSlotData(29, 300, 7.25);
     profile.SetAdsSlot(10, 2);
     profile.UnlockZibbit(ZibbitType{300});
-    profile.ChangeCash(12.5);
+    profile.purse.Earn(12.5);
 
     const fyPlayerProfile loaded(tables);
-    EXPECT_EQ(loaded.Cash, 12.5);
+    EXPECT_EQ(loaded.purse.Cash(), 12.5);
     EXPECT_EQ(loaded.GetSlotZibbitType(29), 300);
     EXPECT_EQ(loaded.GetSlotMoney(29), 7.25);
     EXPECT_EQ(loaded.GetAdsSlot(10), 2);
@@ -62,9 +62,12 @@ TEST_F(FendlyEconomyTest, TheProfileComesBackAsItWasSaved) {
 TEST_F(FendlyEconomyTest, DoubleGoldDoublesGainsAloneAndThePurseCannotBeOverdrawn) {
     tables.rawX2Golds.front().UnlockType = UnlockType::Granted;
     fyPlayerProfile profile(tables);
-    for (const double change : {10, -5, -16}) profile.ChangeCash(change);
-    EXPECT_EQ(profile.Cash, 15);
-    EXPECT_EQ(profile.TotalMonneyEarn, 20);
+    EXPECT_EQ(profile.purse.Earn(10), 20);
+    EXPECT_TRUE(profile.purse.Spend(5));
+    EXPECT_FALSE(profile.purse.Spend(16));
+    EXPECT_EQ(profile.purse.Cash(), 15);
+    EXPECT_EQ(profile.purse.TotalEarned(), 20);
+    EXPECT_EQ(Store::GetText("c"), "15");
 }
 
 TEST_F(FendlyEconomyTest, ADamagedSaveIsPlayableAndKeepsTheIdsOfOtherModes) {
@@ -76,7 +79,7 @@ TEST_F(FendlyEconomyTest, ADamagedSaveIsPlayableAndKeepsTheIdsOfOtherModes) {
     Store::SetText("s_b_t", "420,4");
     Store::SetText("s_m", "nan|2");
     const fyPlayerProfile profile(tables);
-    EXPECT_EQ(profile.Cash, 40);
+    EXPECT_EQ(profile.purse.Cash(), 40);
     EXPECT_EQ(profile.speedLevel, 100);
     EXPECT_EQ(profile.Rebirth, 1);
     EXPECT_EQ(profile.zibbitUnlock.DistinctCount(), 1);

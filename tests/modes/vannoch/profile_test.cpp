@@ -27,7 +27,9 @@ TEST_F(VannochProfileTest, DoubleCashDoublesGainsOnlyAndThePurseNeverGoesBelowZe
     Store::SetInt("r", 2);
     Enter();
     EXPECT_EQ(Profile().CalculateFinalReward(), 12);
-    for (const double change : {100, -170, -50}) Profile().ChangeCash(change);
+    Profile().purse.Earn(100);
+    EXPECT_TRUE(Profile().purse.Spend(170));
+    EXPECT_FALSE(Profile().purse.Spend(50));
     EXPECT_EQ(Store::GetText("c", ""), "30");
     EXPECT_EQ(Store::GetText("t_m_e", ""), "200");
 }
@@ -44,12 +46,12 @@ TEST_F(VannochProfileTest, ADamagedSaveIsPlayableAndOtherModesEntriesSurvive) {
     Enter();
     Profile().Save();
 
-    EXPECT_EQ(Profile().Cash, 70);
+    EXPECT_EQ(Profile().purse.Cash(), 70);
     EXPECT_EQ(Profile().speedLevel, 100);
     EXPECT_EQ(Profile().caryLevel, 1);
     EXPECT_EQ(Profile().UnlockedHolderCount, 30);
     EXPECT_EQ(Profile().UnlockedFloorLevel, 3);
-    EXPECT_EQ(Profile().TotalMonneyEarn, 0);
+    EXPECT_EQ(Profile().purse.TotalEarned(), 0);
     EXPECT_EQ(Profile().zibbitUnlock.DistinctCount(), 3);
     EXPECT_EQ(Store::GetText("b_u", ""), "1,16,7155,31");
     EXPECT_EQ(Store::GetText("k_slot_mapping", ""), "1,9999,2,31,77,1");

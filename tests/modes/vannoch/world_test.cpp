@@ -1,4 +1,6 @@
 #include "engine/nav/navigation.h"
+#include "engine/ui/world_text.h"
+#include "hub/kit/number_format.h"
 #include "modes/vannoch/content/layout.h"
 #include "modes/vannoch/world/house/player_house.h"
 #include "modes/vannoch/world/house/rival_house.h"
@@ -29,11 +31,27 @@ TEST_F(VannochWorldTest, ASlotHoldsMoreThan32BitsAndDoubleCashPaysFourfold) {
     Store::SetInt("d_c", 1);
     Enter();
     Slot& slot = *Level().houseController->allSlots[0];
-    slot.money = 2'147'000'000;
+    slot.income.SetMoney(2'147'000'000);
     RunSeconds(0.7f);
     PutPlayerAt(slot.object().FindChild("Pad")->position());
-    EXPECT_EQ(Profile().Cash, 2 * 2'147'000'000.0 + 4.0 * 20 * 20 * slot._zibbitMonster->data.Money);
-    EXPECT_EQ(slot.money, 0);
+    EXPECT_EQ(Profile().purse.Cash(), 2 * 2'147'000'000.0 + 4.0 * 20 * 20 * slot._zibbitMonster->data.Money);
+    EXPECT_EQ(slot.income.Money(), 0);
+}
+
+TEST_F(VannochWorldTest, ASlotPaysTheZibbitsIncomeTimesTheWholeMultiplierAndKeepsNothing) {
+    Store::SetText("k_slot_mapping", "1,7155");
+    Enter();
+    for (auto& row : Game().rawMonneyBonusDataData.vhRawMonneyBonusDatas) row.MonneyBonus = 2.9f;
+    Slot& slot = *Level().houseController->allSlots[0];
+    Profile().Save();
+    const auto saved = Store::All();
+    slot.StartLoop();
+    RunSeconds(3.05f);
+    const double base = slot._zibbitMonster->data.Money;
+    EXPECT_EQ(slot.income.Money(), 3 * 2 * base);
+    EXPECT_EQ(slot.moneyTxt->PlainText(), fmt::format("Collect\n ${}", ToReadableString(6 * base)));
+    Profile().Save();
+    EXPECT_EQ(Store::All(), saved);
 }
 
 TEST_F(VannochWorldTest, AZibbitThatIsReturnedWhileExpiringComesBackFresh) {

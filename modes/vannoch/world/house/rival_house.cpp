@@ -1,24 +1,11 @@
 #include "modes/vannoch/world/house/rival_house.h"
 
+#include "modes/shared/home/rival_house.h"
 #include "modes/vannoch/game_controller.h"
 #include "modes/vannoch/game_manager.h"
 #include "modes/vannoch/player/player.h"
 
 namespace Vannoch {
-
-namespace {
-
-using Slots = std::vector<Ref<Slot>>;
-
-/// Moves that many, or as many as there are, at random.
-void Draw(Slots& from, int count, Slots& into) {
-    for (; count > 0 && !from.empty(); --count) {
-        into.push_back(Random().Pick(from));
-        std::erase(from, into.back());
-    }
-}
-
-}  // namespace
 
 Task AIHouseGenerator::SetUp() {
     co_await Until([] { return static_cast<bool>(Level().player); });
@@ -26,17 +13,13 @@ Task AIHouseGenerator::SetUp() {
 }
 
 void AIHouseGenerator::GenerateHouse() {
-    Slots closed, upper, opened;
-    for (const auto& slot : aiSlots) (slot->_slotID <= PlayerProfile::HoldersPerFloor ? closed : upper).push_back(slot);
-
+    std::vector<Ref<Slot>> ground, upper;
+    for (const auto& slot : aiSlots) (slot->_slotID <= PlayerProfile::HoldersPerFloor ? ground : upper).push_back(slot);
     const int total = Random().Range(minZibbits, maxZibbits + 1);
-    Draw(closed, Random().Range(3, 5), opened);
-    closed.insert(closed.end(), upper.begin(), upper.end());
-    Draw(closed, total - static_cast<int>(opened.size()), opened);
+    const auto opened = Shared::ChooseRivalSlots(std::move(ground), upper, total);
 
-    for (const auto& slot : closed) slot->object().SetActive(false);
+    for (const auto& slot : aiSlots) slot->object().SetActive(std::ranges::count(opened, slot) > 0);
     for (const auto& slot : opened) {
-        slot->object().SetActive(true);
         if (!slot->_zibbitMonster) SpawnRandomMonster(*slot);
     }
 }

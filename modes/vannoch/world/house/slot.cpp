@@ -47,28 +47,17 @@ void Slot::OnBotPlaceZibbit(Ref<ZibBitController> zibbit) {
     zibbit->transform().SetLocalPose({}, Yaw(180));
 }
 
-void Slot::StartLoop() {
-    Cancel();
-    loop = Run(RunLoop());
+void Slot::OnUpdate() {
+    if (_zibbitMonster) income.Advance(Time::Delta());
 }
 
-void Slot::Cancel() {
-    money = 0;
-    loop.Stop();
-}
-
-Task Slot::RunLoop() {
-    if (!_zibbitMonster) co_return;
+// The multiplier is rounded down, and never pays less than once.
+double Slot::Payment() const {
     const double base = _zibbitMonster->GetMoneyPerSecond();
-    while (true) {
-        co_await Seconds(1);
-        if (_isPaused) continue;
-        money += base * std::max(1.0f, std::floor(Profile().CalculateFinalReward()));
-        ShowMoney();
-    }
+    return base * std::max(1.0f, std::floor(Profile().CalculateFinalReward()));
 }
 
-void Slot::ShowMoney() {
+void Slot::ShowMoney(double money) {
     if (moneyTxt) moneyTxt->SetText(fmt::format("Collect\n <color=green>${}</color>", ToReadableString(money)));
 }
 

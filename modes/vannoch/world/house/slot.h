@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modes/shared/home/slot_income.h"
 #include "modes/vannoch/world/zibbits/zibbit_controller.h"
 
 namespace Vannoch {
@@ -13,8 +14,8 @@ constexpr bool IsForwardFacingSlot(int slotID) {
     return (slotID - 1) % 10 >= 5;
 }
 
-/// A place for one zibbit in a house. In the player's house it earns money every second.
-class Slot : public Component {
+/// A place for one zibbit in a house. In the player's house it earns money every second, which is lost on leaving.
+class Slot : public Component, Shared::IncomeRules {
 public:
     int _slotID = 0;  // 1..30, ten to a floor
     SlotState _state = SlotState::Empty;
@@ -22,8 +23,8 @@ public:
     Ref<Transform> rows;                // what "forward" means for the slots of this house
     Ref<PlayerHouseController> _house;  // none in a rival's house
     Ref<ZibBitController> _zibbitMonster;
-    Ref<WorldText> moneyTxt;  // optional
-    double money = 0;         // not yet collected, and not saved
+    Ref<WorldText> moneyTxt;           // optional
+    Shared::SlotIncome income{*this};  // not yet collected, and not saved
 
     bool IsFree() const { return _state == SlotState::Empty && !_zibbitMonster; }
 
@@ -38,21 +39,19 @@ public:
     void SetState(SlotState state) { _state = state; }
 
     /// Earns from nothing again.
-    void StartLoop();
-    void Pause() { _isPaused = true; }
-    void Resume() { _isPaused = false; }
-    void Cancel();
+    void StartLoop() { income.Start(); }
+    void Pause() { income.Pause(); }
+    void Resume() { income.Resume(); }
+    void Cancel() { income.Stop(); }
 
     /// Empties the slot. The caller pays.
     void Sell();
 
 private:
+    void OnUpdate() override;
+    double Payment() const override;
+    void ShowMoney(double money) override;
     void Link(ZibBitController& zibbit, bool showsMoney);
-    void ShowMoney();
-    Task RunLoop();
-
-    bool _isPaused = false;
-    TaskHandle loop;
 };
 
 }  // namespace Vannoch

@@ -22,7 +22,7 @@ void SlotButton::OnTriggerEnter(Collider& other) {
     zibbit->outline->SetEnabled(true);
     Level().particleImageController->PlayDollaAttraction();
     Art::PlayEffect("coins", transform().position());
-    Profile().ChangeCash(std::exchange(slot->money, 0));
+    Profile().purse.Earn(slot->income.Collect());
     Level().player->playerAction->SetSlotButton(this);
     Hud().SetupSellButton(zibbit->data.SellPrice);
     PlaySound(SoundType::CollectCoin);
