@@ -63,6 +63,7 @@ void BotController1::HandleEffectCombo(EffectType effect) {
 }
 
 void BotController1::TakeTsunamiHit() {
+    if (isDead) return;
     willDieAfterHit = true;
     CurrentHitEffect = EffectType::Normal;
     behaviour1->ChangeState(Pavrel::AiState::GotHit);
@@ -74,12 +75,16 @@ void BotController1::OnHouseEntered() {
     behaviour1->DecideNextGoal();
 }
 
+// A wave's hit on a rival is handled here alone, so that the stagger plays before the death.
 void BotController1::OnTriggerEnter(Collider& other) {
     const auto wave = other.object().Find<TsunamiController>();
     if (!wave || !wave->TryHitTarget(object())) return;
     LastAttackerPosition = wave->transform().position();
-    TakeDamage(EffectType::Normal);
-    botHealth1->TakeDamage(static_cast<float>(wave->damage));
+    if (botHealth1->TakeDamage(static_cast<float>(wave->damage))) {
+        TakeTsunamiHit();
+    } else {
+        TakeDamage(EffectType::Normal);
+    }
 }
 
 Ref<ZibBitController> BotController1::FindRandomZibBit() const {

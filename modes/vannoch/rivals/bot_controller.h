@@ -19,7 +19,7 @@ class Vh_HidePointForBot;
 class ZibBitController;
 
 /// A rival: it fetches zibbits for its own house, hides from waves and now and then picks a fight.
-class BotController1 : public Shared::AgentBot, public IWaveVictim, public ISlapVictim, public IHomecomer {
+class BotController1 : public Shared::AgentBot, public ISlapVictim, public IHomecomer {
 public:
     Ref<Vh_BotCoilController> botCoilController;
     Ref<BotCarryController> carryController;
@@ -39,7 +39,8 @@ public:
 
     /// A slap: it stuns and never kills.
     void TakeDamage(EffectType effect) override;
-    void TakeTsunamiHit() override;
+    /// A wave: it staggers back, and dies at the end of the stagger.
+    void TakeTsunamiHit();
     void OnHouseEntered() override;
 
     /// Any wild zibbit that no other rival is going for, however far.

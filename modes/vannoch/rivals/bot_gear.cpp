@@ -24,10 +24,6 @@ constexpr float HitWindow = 0.2f;  // real seconds
 
 }  // namespace
 
-void BotHealth1::TakeDamage(float amount) {
-    if ((currentHealth -= amount) <= 0) botController1->Die();
-}
-
 void Vh_BotCoilController::RandomizeCoil() {
     ClearCoil();
     const CoilDraw& drawn = *std::ranges::upper_bound(CoilDraws, Random().Range(0, 100), {}, &CoilDraw::below);

@@ -15,7 +15,8 @@ public:
 
     void SetMaxHealth(float health) { maxHealth = health; }
     void ResetHealth() { currentHealth = maxHealth; }
-    void TakeDamage(float amount);
+    /// True when that was the last of it.
+    bool TakeDamage(float amount) { return (currentHealth -= amount) <= 0; }
 
 private:
     float currentHealth = 0;

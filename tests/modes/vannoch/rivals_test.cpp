@@ -101,6 +101,22 @@ TEST_F(VannochRivals, NeitherTheHideTimerNorASlapPullsARivalOutOfDeath) {
     EXPECT_TRUE(!bot.isDead && bot.CanWalk());
 }
 
+TEST_F(VannochRivals, AWaveStaggersARivalBackBeforeItDies) {
+    BotController1& bot = LoneRival();
+    const Vec3 start = bot.transform().position();
+    const auto wave = Pool().InstantiateEnemyController(EnemyType::Enemy12, start + Vec3{0, 0, 6});
+    wave->Init(40, 1, start + Vec3{0, 0, -30});
+    ASSERT_TRUE(RunUntil([&] { return bot.AiState == AiState::GotHit; }, 1));
+    RunSeconds(1.8f);
+    EXPECT_EQ(bot.AiState, AiState::GotHit);
+    EXPECT_FALSE(bot.isDead);
+    EXPECT_LT(bot.transform().position().z, start.z - 0.5f) << "thrown back the way that the wave goes";
+    RunSeconds(0.4f);
+    EXPECT_EQ(bot.AiState, AiState::Die);
+    RunSeconds(3);
+    EXPECT_FALSE(bot.isDead);
+}
+
 TEST_F(VannochRivals, NoZibbitsAppearAroundADeadRival) {
     BotController1& bot = LoneRival();
     bot.InitializeBot({0, 0, 302}, {});

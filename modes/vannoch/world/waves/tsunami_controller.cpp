@@ -35,13 +35,9 @@ void TsunamiController::OnTriggerEnter(Collider& other) {
     const Ref<Object> victim = other.object();
     if (std::ranges::count(_hitCooldowns, victim, &Cooldown::victim) > 0) return;
 
-    if (const auto player = PlayerOf(other)) {
-        player->DieByTsunami();
-    } else if (const auto rival = victim->Find<IWaveVictim>()) {
-        rival->TakeTsunamiHit();
-    } else {
-        return;
-    }
+    const auto player = PlayerOf(other);
+    if (!player) return;
+    player->DieByTsunami();
     _hitCooldowns.push_back({victim, DAMAGE_COOLDOWN});
 }
 

@@ -4,16 +4,8 @@
 
 namespace Vannoch {
 
-/// What a wave does something to, other than the player.
-class IWaveVictim {
-public:
-    virtual void TakeTsunamiHit() = 0;
-
-protected:
-    virtual ~IWaveVictim() = default;
-};
-
 /// A wave. It sweeps in a straight line and hits whatever enters its trigger; only a pit keeps anyone out of that.
+/// It kills the player itself; a rival's own trigger takes the hit, once for each sweep (`TryHitTarget`).
 class TsunamiController : public TickableBehaviour {
 public:
     static constexpr float DAMAGE_COOLDOWN = 2;  // seconds before it hits the same character again
