@@ -111,6 +111,8 @@ void AddInterface(Object& root, Vh_GameController& level) {
     ui.txtNotMoney = Shared::AddNotice(notices, "NoMoney", "Not enough cash!", Shared::AboveTheWindows);
     ui.txtNotEnoughCarrySpace = Shared::AddNotice(notices, "NoCarrySpace", "Your hands are full! Take it home first.");
     ui.txtNotEnoughSLotSpace = Shared::AddNotice(notices, "NoSlotSpace", "No free slot! Sell a zibbit or add a slot.");
+    ui.txtSweptHome =
+        Shared::AddNotice(notices, "SweptHome", "The wave swept you back to the start! Hide in a green pit.");
     level.particleImageController = notices.Add<vh_ParticleImageController>();
     level.particleImageController->particleImageDollaAttaction =
         Shared::AddCoinFlight(notices, ui.ingamePanel->monneyText->rect());

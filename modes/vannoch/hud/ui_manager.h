@@ -31,6 +31,7 @@ public:
     Ref<Vh_CollectionZibBitPanel> collectionPanel;
     Ref<Vh_ShopSkinPanel> shopSkinPanel;
     Ref<Shared::Notice> txtNotMoney, txtNotEnoughCarrySpace, txtNotEnoughSLotSpace;
+    Ref<Shared::Notice> txtSweptHome;  // why the player is back at the start
 
     void CheckSpawnReBirthPanel();
     void CheckSpawnShopSkinPanel();

@@ -62,6 +62,7 @@ Task Player::Die() {
     co_await UnscaledSeconds(LyingTime);
 
     RespawnAtStart();
+    Ui().txtSweptHome->Show();
 }
 
 void Player::RespawnAtStart() {

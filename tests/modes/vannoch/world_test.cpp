@@ -2,6 +2,7 @@
 #include "engine/ui/world_text.h"
 #include "hub/kit/number_format.h"
 #include "modes/vannoch/content/layout.h"
+#include "modes/vannoch/hud/ui_manager.h"
 #include "modes/vannoch/world/house/player_house.h"
 #include "modes/vannoch/world/house/rival_house.h"
 #include "modes/vannoch/world/zibbits/zibbit_spawner.h"
@@ -52,6 +53,18 @@ TEST_F(VannochWorldTest, ASlotPaysTheZibbitsIncomeTimesTheWholeMultiplierAndKeep
     EXPECT_EQ(slot.moneyTxt->PlainText(), fmt::format("Collect\n ${}", ToReadableString(6 * base)));
     Profile().Save();
     EXPECT_EQ(Store::All(), saved);
+}
+
+TEST_F(VannochWorldTest, APlayerSweptAwaySeesWhyOnceBackAtTheStart) {
+    Enter();
+    const Vec3 open{0, 0, Layout::StretchLength - Layout::PitLength / 2};
+    PutPlayerAt(open);
+    const auto wave = Pool().InstantiateEnemyController(EnemyType::Enemy12, open + Vec3{0, 0, 10});
+    wave->Init(50, 1, open - Vec3{0, 0, 10});
+    ASSERT_TRUE(RunUntil([] { return Level().player->isDie; }, 1));
+    EXPECT_FALSE(Ui().txtSweptHome->object().IsActive());
+    ASSERT_TRUE(RunUntil([] { return Ui().txtSweptHome->object().IsActive(); }, 4));
+    EXPECT_LT(Distance(Level().player->transform().position(), Layout::PlayerStart.position), 1);
 }
 
 TEST_F(VannochWorldTest, AZibbitThatIsReturnedWhileExpiringComesBackFresh) {
