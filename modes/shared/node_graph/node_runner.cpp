@@ -101,9 +101,8 @@ void NodeRunner::Start(RunnerLeg leg, Transform& target, IRunnerBody& body) {
         }
         case EndClimb:
             body.SetGravity(true);
-            body.Drive(body.Velocity() +
-                           (Direction(start, goal) + Axis::Up * figures.endClimbRise) * figures.endClimbPush,
-                       0);
+            body.Drive(
+                body.Velocity() + (Direction(start, goal) + Axis::Up * figures.endClimbRise) * figures.endClimbPush, 0);
             break;
         default: break;
     }

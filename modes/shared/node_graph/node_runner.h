@@ -97,22 +97,22 @@ struct RunnerFigures {
     float jumpHeight = 2;
     float jumpDuration = 1;
 
-    float hopHeight = 3;         // of each hop
-    float hopGravity = -15;      // metres a second a second
-    float hopSpeed = 8;          // across the ground
-    float hopBrakeDistance = 1.2f;   // within this of the node a hop slows down towards it; 0: never
-    float hopRiseNearNode = 0;       // the rise a hop keeps whole there, metres a second
+    float hopHeight = 3;            // of each hop
+    float hopGravity = -15;         // metres a second a second
+    float hopSpeed = 8;             // across the ground
+    float hopBrakeDistance = 1.2f;  // within this of the node a hop slows down towards it; 0: never
+    float hopRiseNearNode = 0;      // the rise a hop keeps whole there, metres a second
 
     float arcSpeed = 4, arcHeight = 3;
     float springSpeed = 6, springHeight = 13;
     float dynamicSpeed = 5.3f, dynamicHeight = 3.8f, dynamicRange = 7;
     float landingOffset = 0;  // a flight lands that far short of its node, and walks the rest
 
-    float leapLift = 5;       // the upward speed of a leap
-    float leapPace = 0.8f;    // of `walkSpeed`, across the ground during a leap
-    float climbLift = 3.5f;   // the upward speed with which a climb starts
-    float climbHold = 0.2f;   // before it climbs
-    float endClimbPush = 5;   // along the way to the node
+    float leapLift = 5;         // the upward speed of a leap
+    float leapPace = 0.8f;      // of `walkSpeed`, across the ground during a leap
+    float climbLift = 3.5f;     // the upward speed with which a climb starts
+    float climbHold = 0.2f;     // before it climbs
+    float endClimbPush = 5;     // along the way to the node
     float endClimbRise = 1.5f;  // of the push, upwards
 
     float giveUpTime = 6;  // seconds that a leg may go on without coming nearer its node; 0: it never gives up

@@ -20,7 +20,10 @@ class Vh_HidePointForBot;
 class ZibBitController;
 
 /// A rival: it fetches zibbits for its own house, hides from waves and now and then picks a fight.
-class BotController1 : public Shared::AgentBot<Pavrel::AiState>, public IWaveVictim, public ISlapVictim, public IHomecomer {
+class BotController1 : public Shared::AgentBot<Pavrel::AiState>,
+                       public IWaveVictim,
+                       public ISlapVictim,
+                       public IHomecomer {
 public:
     Ref<Vh_BotCoilController> botCoilController;
     Ref<BotCarryController> carryController;

@@ -1,4 +1,5 @@
 #include "modes/shared/agent_bot/agent_bot.h"
+
 #include "modes/shared/agent_bot/bot_actions.h"
 #include "tests/support/engine_test.h"
 

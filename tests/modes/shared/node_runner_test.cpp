@@ -1,4 +1,7 @@
 #include "modes/shared/node_graph/node_runner.h"
+
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "tests/support/engine_test.h"
 
 namespace Shared {
@@ -75,8 +78,8 @@ TEST_F(NodeRunnerTest, EachLegEndsOnItsNodeInTheTimeThatItsFiguresGive) {
         bool gravity = true;  // flights go by their curve alone when nothing else pulls at them
     };
     // From the origin, on the floor. Walks and climbs go at 3 m/s; a jump takes 1 s and rises 2 m; an arc goes at 4 m/s
-    // and rises 3 m over the line, a spring at 6 m/s and 13 m, each lagging its curve by its first step; a leap starts at
-    // 5 m/s upwards and crosses at 2.4 m/s, more slowly while it is high.
+    // and rises 3 m over the line, a spring at 6 m/s and 13 m, each lagging its curve by its first step; a leap starts
+    // at 5 m/s upwards and crosses at 2.4 m/s, more slowly while it is high.
     const Case cases[] = {
         {Walk, {0, 0, 6}, 2, 0, 0.05f},
         {Climb, {0, 6, 0}, 2, 6, 0.05f},
@@ -93,7 +96,8 @@ TEST_F(NodeRunnerTest, EachLegEndsOnItsNodeInTheTimeThatItsFiguresGive) {
         EXPECT_EQ(status, LegStatus::Arrived);
         EXPECT_NEAR(seconds, each.seconds, each.tolerance + 2 * Dt);
         EXPECT_NEAR(body.highest, each.highest, each.tolerance);
-        const float left = each.leg == Leap ? FlatDistance(self.position(), each.to) : Distance(self.position(), each.to);
+        const float left =
+            each.leg == Leap ? FlatDistance(self.position(), each.to) : Distance(self.position(), each.to);
         EXPECT_LE(left, runner.figures.reachDistance);
         EXPECT_EQ(body.gravity, each.gravity);
     }
@@ -176,6 +180,38 @@ TEST_F(NodeRunnerTest, OnlyAPauseOfMoreThanNothingIsMadeWhicheverWayTheRangeIsGi
         EXPECT_GE(steps * Dt, 1 - Dt);
         EXPECT_LE(steps * Dt, 2);
     }
+}
+
+/// A rival on a rigid body, whose runner is stepped with the physics.
+class Hopper final : public Component {
+public:
+    NodeRunner runner;
+    LegStatus last = LegStatus::None;
+    float highest = 0;
+
+    void OnFixedUpdate() override {
+        PhysicalBody body(object().Get<Body>());
+        if (runner.IsRunning()) last = runner.Step(body, Dt);
+        highest = std::max(highest, transform().position().y);
+    }
+};
+
+TEST_F(NodeRunnerTest, ARigidBodyHopsOverTheFloorToItsNode) {
+    NewObject("Floor", {0, -0.5f, 0}).Add<BoxCollider>(Vec3{40, 1, 40});
+    Object& rival = NewObject("Rival");
+    rival.Add<CapsuleCollider>(0.4f, 1.6f, Vec3{0, 0.8f, 0});
+    rival.Add<Body>().freezeRotation = true;
+    auto& hopper = rival.Add<Hopper>();
+    hopper.runner.figures.reachDistance = 0.1f;
+    node.SetPosition({0, 0, 6});
+    PhysicalBody body(rival.Get<Body>());
+    hopper.runner.Start(RunnerLeg::Hop, node, body);
+
+    RunSeconds(4);
+    EXPECT_EQ(hopper.last, LegStatus::Arrived);
+    EXPECT_LE(FlatDistance(rival.position(), node.position()), 0.1f);
+    EXPECT_GT(hopper.highest, 1);
+    EXPECT_TRUE(body.IsGrounded());
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 namespace Pavrel {
 namespace {
 
-constexpr float WanderTime = 5;         // seconds
+constexpr float WanderTime = 5;          // seconds
 constexpr float ArrivalDistance = 0.5f;  // metres
 
 }  // namespace
