@@ -138,15 +138,13 @@ public:
     void Stop() { running = false; }
 
     bool IsRunning() const { return running; }
-    RunnerLeg leg() const { return current; }
 
-    /// Draws a pause from the range, ends in either order. Only a pause of more than nothing is made: the answer is
-    /// whether there is one.
+    /// Draws a pause from the range, given either way round. Only a pause of more than nothing is made: the answer
+    /// is whether there is one.
     bool BeginWait(Vec2 range);
 
     /// True when the pause is over.
     bool StepWait(float dt) { return (waitLeft -= dt) <= 0; }
-    bool IsWaiting() const { return waitLeft > 0; }
 
 private:
     enum class Phase : std::uint8_t { Main, Hold, Flight, Correction };
@@ -165,7 +163,7 @@ private:
     Phase phase = Phase::Main;
     bool running = false;
     Ref<Transform> node;
-    Vec3 start, goal;  // the node where it was when the leg began
+    Vec3 start, goal;  // where the body set off from, and where the node was then
     float t = 0;       // the share of a jump, or the seconds of a flight or a hold
     float verticalSpeed = 0;
     bool wasGrounded = false;
