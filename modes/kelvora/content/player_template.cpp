@@ -12,7 +12,9 @@ void AddGear(kvPlayerController& player) {
     using enum Ormund::WeaponType;
     player.playerHook = player.object().Add<kvPlayerHook>();
     player.playerHook->_playerController = player;
-    player.playerHook->BuildHook(player);
+    auto& reeled = player.object().Add<Shared::WalkerHookMover>();
+    reeled.walker = player;
+    player.playerHook->BuildHook(reeled);
 
     auto& animation = player.character->object().Add<PlayerAnimation>();
     animation.action = player.pThirdPersonAction;

@@ -18,6 +18,7 @@ void kvBotController::OnTickableEnabled() {
 void kvBotController::OnTickableDisabled() {
     TickableBehaviour::OnTickableDisabled();
     ChangeState(nullptr);
+    runner.Stop();
     currentNode = targetNode = nullptr;
     SetFalling(false);
     effStun->SetActive(false);
@@ -38,32 +39,44 @@ Ref<AgentNode> kvBotController::FindNearestNode() const {
 }
 
 std::optional<NodeTraversalType> kvBotController::PickConnection() {
+    using enum NodeTraversalType;
+    using Leg = Shared::RunnerLeg;
     const auto way = currentNode ? currentNode->GetNextConnectionByWeight() : std::nullopt;
     if (!way || !way->destinationNode) return {};
     targetNode = way->destinationNode;
     Shared::TurnTowards(transform(), targetNode->position());
+
+    Shared::RunnerFigures& figures = runner.figures;
+    figures.walkSpeed = figures.climbSpeed = moveSpeed;
+    figures.jumpHeight = JumpForce;
+    figures.jumpDuration = durationJump;
+    const Leg leg = way->traversalType == Jump ? Leg::Jump : way->traversalType == Climb ? Leg::Climb : Leg::Walk;
+    Shared::PlacedBody body(transform());
+    runner.Start(leg, targetNode->transform(), body);
     return way->traversalType;
 }
 
-bool kvBotController::StepToTarget(float dt) {
-    constexpr float ArrivalDistance = 0.05f;
-    const Vec3 goal = targetNode->position();
-    transform().SetPosition(MoveTowards(transform().position(), goal, moveSpeed * dt));
-    return Distance(transform().position(), goal) < ArrivalDistance;
+LegStatus kvBotController::StepToTarget(float dt) {
+    Shared::PlacedBody body(transform());
+    return runner.Step(body, dt);
+}
+
+void kvBotController::BeginWait() {
+    runner.BeginWait(currentNode ? currentNode->nodeSetting.waitTime : Vec2{});
 }
 
 void kvBotController::StartJump() {
-    jump = RunRoutine(Jump(targetNode->position()));
+    jump = RunRoutine(Jump());
 }
 
-Task kvBotController::Jump(Vec3 end) {
-    const Vec3 start = transform().position();
+// It finishes its arc whatever happens to its state meanwhile.
+Task kvBotController::Jump() {
     anim->SetBool(IS_JUMP, true);
-    for (float t = 0; t < 1; co_await NextFrame()) {
-        t = Clamp01(t + Time::Delta() / durationJump);
-        transform().SetPosition(Lerp(start, end, t) + Axis::Up * JumpForce * std::sin(Pi * t));
+    for (;;) {
+        Shared::PlacedBody body(transform());
+        if (runner.Step(body, Time::Delta()) != LegStatus::Running) break;
+        co_await NextFrame();
     }
-    transform().SetPosition(end);
     anim->SetBool(IS_JUMP, false);
     currentNode = targetNode;
     if (currentState()) GoOnFromNode(*this);

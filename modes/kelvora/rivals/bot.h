@@ -5,11 +5,13 @@
 #include "engine/render/particle_system.h"
 #include "modes/kelvora/kelvora.h"
 #include "modes/shared/node_graph/agent_node.h"
+#include "modes/shared/node_graph/node_runner.h"
 #include "modes/shared/rivals/actor_states.h"
 
 namespace Kelvora {
 
 using Shared::AgentNode;
+using Shared::LegStatus;
 using Shared::NodeTraversalType;
 
 class kvBotController;
@@ -33,11 +35,17 @@ public:
     void ChangeState(State newState) { SwitchTo(std::move(newState)); }
     Ref<AgentNode> FindNearestNode() const;
 
-    /// Chooses a way on from its node, and faces it. Gives nothing at a dead end.
+    /// Chooses a way on from its node, faces it and sets off. Gives nothing at a dead end.
     std::optional<NodeTraversalType> PickConnection();
 
-    /// One step along the straight line to its target. True when it is there.
-    bool StepToTarget(float dt);
+    /// One step of the walk or the climb to its target.
+    LegStatus StepToTarget(float dt);
+
+    /// Waits at its node as long as the node says; without a node, not at all.
+    void BeginWait();
+
+    /// True when it has waited.
+    bool StepWait(float dt) { return runner.StepWait(dt); }
 
     /// Leaps to its target, and goes on from there unless it has lost its state meanwhile.
     void StartJump();
@@ -53,8 +61,9 @@ public:
     void OnTickableUpdated(float dt) override;
 
 private:
-    Task Jump(Vec3 end);
+    Task Jump();
 
+    Shared::NodeRunner runner;
     TaskHandle jump;
     bool isNew = true;  // it has not set off since it was spawned
 };

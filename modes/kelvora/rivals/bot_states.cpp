@@ -6,9 +6,13 @@ namespace Kelvora {
 namespace {
 
 void Advance(kvBotController& bot, float dt) {
-    if (!bot.StepToTarget(dt)) return;
-    bot.currentNode = bot.targetNode;
-    GoOnFromNode(bot);
+    switch (bot.StepToTarget(dt)) {
+        case LegStatus::Arrived: bot.currentNode = bot.targetNode; return GoOnFromNode(bot);
+        case LegStatus::GaveUp:  // it starts again from the node nearest to where it stands
+            bot.currentNode = bot.targetNode = nullptr;
+            return bot.ChangeState(std::make_shared<BotIdleState>());
+        default: return;
+    }
 }
 
 }  // namespace
@@ -22,13 +26,11 @@ void BotIdleState::Enter(kvBotController& bot) {
     bot.SetMoveAnim(false);
     bot.ResetPhysics();
     if (!bot.currentNode) bot.currentNode = bot.FindNearestNode();
-    if (!bot.currentNode) return;
-    const Vec2 wait = bot.currentNode->nodeSetting.waitTime;
-    waitTimer = Random().Range(wait.x, wait.y);
+    bot.BeginWait();
 }
 
 void BotIdleState::Update(kvBotController& bot, float dt) {
-    if ((waitTimer -= dt) <= 0) bot.ChangeState(std::make_shared<BotMoveState>());
+    if (bot.StepWait(dt)) bot.ChangeState(std::make_shared<BotMoveState>());
 }
 
 void BotMoveState::Enter(kvBotController& bot) {

@@ -12,8 +12,6 @@ class BotIdleState final : public IBotState {
     std::string_view name() const override { return "BotIdleState"; }
     void Enter(kvBotController& bot) override;
     void Update(kvBotController& bot, float dt) override;
-
-    float waitTimer = 0;
 };
 
 /// Picks the next leg when it is entered, and walks it or hands it to the state for its kind.

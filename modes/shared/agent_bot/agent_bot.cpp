@@ -20,47 +20,41 @@ constexpr float LiftSeconds = 6;
 
 }  // namespace
 
-void AgentBot::OnTickableUpdated(float dt) {
-    if (!behaviour1) return;
-    behaviour1->Update(dt);
-    AiState = behaviour1->GetCurrentState();
-}
-
-bool AgentBot::CanWalk() const {
+bool AgentBotBody::CanWalk() const {
     return navAgent->IsActiveAndEnabled() && navAgent->IsOnMesh();
 }
 
-void AgentBot::MoveTo(Vec3 target) {
+void AgentBotBody::MoveTo(Vec3 target) {
     if (!CanWalk()) return;
     navAgent->Resume();
     navAgent->SetDestination(target);
 }
 
-void AgentBot::StopAgent() {
+void AgentBotBody::StopAgent() {
     if (CanWalk()) navAgent->Stop();
 }
 
-bool AgentBot::IsNearDestination(float metres) const {
+bool AgentBotBody::IsNearDestination(float metres) const {
     return CanWalk() && !navAgent->pathPending() && navAgent->remainingDistance() <= metres;
 }
 
-void AgentBot::StandStill() {
+void AgentBotBody::StandStill() {
     StopAgent();
     animator1->Moving(false);
     animator1->SetIDle();
 }
 
-void AgentBot::WaitAndReturn() {
-    After(Random().Range(3.0f, 5.0f), [this] { behaviour1->DecideNextGoal(); });
+void AgentBotBody::WaitAndReturn() {
+    After(Random().Range(3.0f, 5.0f), [this] { Mind().DecideNextGoal(); });
 }
 
-void AgentBot::ResetStatus() {
+void AgentBotBody::ResetStatus() {
     rb->SetKinematic();
     animator1->Recover();
     RegainMesh(SpawnReach);
 }
 
-void AgentBot::RegainMesh(float reach) {
+void AgentBotBody::RegainMesh(float reach) {
     navAgent->SetEnabled(true);
     if (!navAgent->IsOnMesh()) {
         const Vec3 at = transform().position();
@@ -75,7 +69,7 @@ void AgentBot::RegainMesh(float reach) {
     navAgent->SetVelocity({});
 }
 
-void AgentBot::HandlePhysicalKnockback() {
+void AgentBotBody::HandlePhysicalKnockback() {
     animator1->GetHit();
     Vec3 away = Flat(Normalized(transform().position() - LastAttackerPosition));
     if (LengthSquared(away) < 1e-10f) away = -transform().forward();
@@ -83,11 +77,11 @@ void AgentBot::HandlePhysicalKnockback() {
     rb->AddImpulse((away + Axis::Up) * KnockBackImpulse);
 }
 
-void AgentBot::ApplyFreezeLogic() {
+void AgentBotBody::ApplyFreezeLogic() {
     animator1->animator->SetSpeed(0);
 }
 
-void AgentBot::ApplyPhysicsPullAndExplode() {
+void AgentBotBody::ApplyPhysicsPullAndExplode() {
     rb->SetKinematic(false);
     Engine::MoveTo(transform(), transform().position(), PullSeconds).OnComplete(this, [this] {
         const Vec3 way = Random().OnUnitSphere();
@@ -95,7 +89,7 @@ void AgentBot::ApplyPhysicsPullAndExplode() {
     });
 }
 
-void AgentBot::ApplyPhysicsPullAndExplodeBlackHole() {
+void AgentBotBody::ApplyPhysicsPullAndExplodeBlackHole() {
     rb->SetKinematic();
     Engine::MoveTo(transform(), transform().position() + Axis::Up, LiftSeconds)
         .SetEase(Ease::OutQuart)
@@ -103,7 +97,7 @@ void AgentBot::ApplyPhysicsPullAndExplodeBlackHole() {
                     [this] { rb->SetKinematic(false).AddImpulse(Flat(Random().OnUnitSphere()) * 2.0f + Axis::Up); });
 }
 
-void AgentBot::ExecuteExplosion() {
+void AgentBotBody::ExecuteExplosion() {
     ShowExplosion();
     const Vec3 way{Random().Range(-1.0f, 1.0f), Random().Range(0.5f, 1.0f), Random().Range(-1.0f, 1.0f)};
     navAgent->SetEnabled(false);
@@ -112,7 +106,7 @@ void AgentBot::ExecuteExplosion() {
     Log::Info("BOOM! Bot exploded.");
 }
 
-void AgentBot::RecoverFromStun() {
+void AgentBotBody::RecoverFromStun() {
     rb->SetKinematic();
     transform().SetRotation(Yaw(transform().yaw()));
     animator1->Recover();

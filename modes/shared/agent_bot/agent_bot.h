@@ -15,17 +15,15 @@ namespace Shared {
 
 class BotAnimator1;
 
-/// A rival that a navigation agent walks about, and that is a loose rigid body while it is knocked over.
-/// The actions of bot_actions.h drive it; its mode gives it a behaviour and answers what they ask.
-class AgentBot : public TickableBehaviour {
+/// A rival that a navigation agent walks about, and that is a loose rigid body while it is knocked over, whatever
+/// states its mind has. The actions of bot_actions.h drive it; its mode answers what they ask.
+class AgentBotBody : public TickableBehaviour {
 public:
     Ref<BotAnimator1> animator1;
     Ref<Body> rb;
     Ref<NavAgent> navAgent;
     Ref<Collider> col;
 
-    std::unique_ptr<AIBehaviour1> behaviour1;
-    Pavrel::AiState AiState{};  // as it was at the end of the last tick
     Common::EffectType CurrentHitEffect{};
     Vec3 LastAttackerPosition;
     Ref<Transform> currentAttackTarget;
@@ -41,7 +39,13 @@ public:
     virtual Vec3 PickWanderPoint() = 0;
     virtual std::optional<Vec3> FindShelter() = 0;
 
-    void OnTickableUpdated(float dt) override;
+    virtual BotMind& Mind() = 0;
+
+    /// Asks its mind for its jump, when it has reached a link of the mesh.
+    virtual void GoToJump() = 0;
+
+    /// Whether the state last asked for is the one of being hit.
+    virtual bool IsBeingHit() const = 0;
 
     /// Whether its agent is switched on and stands on the mesh. The next three do nothing otherwise.
     bool CanWalk() const;
@@ -68,6 +72,26 @@ public:
 
 private:
     void RegainMesh(float reach);
+};
+
+/// An `AgentBotBody` with a mind over a mode's states, for which `RivalStates` is given.
+template <class StateId>
+class AgentBot : public AgentBotBody {
+public:
+    using State = StateId;
+
+    std::unique_ptr<AIBehaviour1<StateId>> behaviour1;
+    StateId AiState{};  // as it was at the end of the last tick
+
+    void OnTickableUpdated(float dt) override {
+        if (!behaviour1) return;
+        behaviour1->Update(dt);
+        AiState = behaviour1->GetCurrentState();
+    }
+
+    BotMind& Mind() override { return *behaviour1; }
+    void GoToJump() override { behaviour1->ChangeState(RivalStates<StateId>::Jump); }
+    bool IsBeingHit() const override { return behaviour1->CurrentState == RivalStates<StateId>::GotHit; }
 };
 
 }  // namespace Shared

@@ -5,53 +5,71 @@
 #include "core/fsm/fsm.h"
 #include "modes/shared/shared.h"
 
-namespace Pavrel {
-
-NAMED_ENUM(AiState, std::int32_t, Idle, Move, Attack, FindHideSpot, Jump, GoFinishLine, Die, GotHit, FindTarget,
-           AttackOtherBot, AttackPlayer, FindButton, MoveToShop, FindCloseZibBit, PickUpZibBit, TakeZibbitToSlot);
-
-}  // namespace Pavrel
-
 namespace Shared {
 
-using Pavrel::AiState;
-
-/// The mind of an `AgentBot`: one action for each state, and a mode's own rule for what to do next.
-class AIBehaviour1 : public Owner {
+/// What the actions that every rival shares ask of its mind, whatever its states.
+class BotMind : public Owner {
 public:
-    explicit AIBehaviour1(std::string name) : fsm(std::in_place, std::move(name)) {}
-
-    /// The state that was last asked for.
-    AiState CurrentState = AiState::Idle;
-
-    /// Asking for the state that it is in does nothing. An enter step may ask for another state.
-    void ChangeState(AiState newState);
-    AiState GetCurrentState() const { return fsm ? fsm->GetCurrentState<AiState>() : AiState::Idle; }
+    virtual ~BotMind() = default;
 
     virtual void DecideNextGoal() = 0;
 
     /// Goes back to what a jump interrupted.
     virtual void ResumePreviousTask() { DecideNextGoal(); }
+};
 
-    void Update(float dt);
+/// Which of a mode's states the shared actions hand over to: `Jump` when a bot reaches a link, and `GotHit`, for
+/// which a jump in mid-air is left unfinished. A mode specialises it beside its enumeration of states.
+template <class StateId>
+struct RivalStates;
+
+/// The mind of an `AgentBot`: one action for each of a mode's states, and the mode's rule for what to do next.
+template <class StateId>
+class AIBehaviour1 : public BotMind {
+public:
+    explicit AIBehaviour1(std::string name) : fsm(std::in_place, std::move(name)) {}
+
+    /// The state that was last asked for.
+    StateId CurrentState{};
+
+    /// Asking for the state that it is in does nothing. An enter step may ask for another state.
+    void ChangeState(StateId newState) {
+        if (hasEnteredAState && newState == GetCurrentState()) return;
+        CurrentState = newState;
+        const auto state = states.find(newState);
+        if (state == states.end()) return Log::Error("FSM does not contain state {}", newState);
+        hasEnteredAState = true;
+        fsm->ChangeToState(state->second);
+    }
+
+    /// An empty machine reads as the first state.
+    StateId GetCurrentState() const { return fsm ? fsm->GetCurrentState<StateId>() : StateId{}; }
+
+    void Update(float dt) {
+        if (isCalculating && fsm) fsm->Update(dt);
+    }
     void StartCalculating() { isCalculating = true; }
     void Stop() { isCalculating = false; }
     void Pause(bool paused) { isCalculating = !paused; }
 
     /// Not from inside one of its own actions.
-    void Dispose();
+    void Dispose() {
+        if (fsm) fsm->Destroy();
+        states.clear();
+        fsm.reset();
+    }
 
 protected:
     template <class Action, class... Args>
-    void Register(AiState id, Args&... args) {
+    void Register(StateId id, Args&... args) {
         states[id] = fsm->AddState(id);
-        states[id]->Add<Action>(args...);
+        states[id]->template Add<Action>(args...);
     }
 
 private:
     std::optional<FSM> fsm;
-    std::map<AiState, Ref<FSMState>> states;
-    bool hasEnteredAState = false;  // an empty machine reads as `Idle`, which must still be entered
+    std::map<StateId, Ref<FSMState>> states;
+    bool hasEnteredAState = false;  // an empty machine reads as the first state, which must still be entered
     bool isCalculating = false;
 };
 

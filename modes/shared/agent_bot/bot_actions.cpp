@@ -10,7 +10,6 @@ namespace {
 
 // Seconds.
 constexpr float IdleTime = 10;
-constexpr float WanderTime = 5;
 constexpr float JumpTime = 1;
 constexpr float RestAfterJump = 1.5f;
 constexpr float ChaseTime = 5;
@@ -79,12 +78,12 @@ void BotJumpAction1::OnUpdate(float dt) {
 
 void BotJumpAction1::ResumePreviousTask() {
     bot.navAgent->Resume();
-    bot.behaviour1->ResumePreviousTask();
+    bot.Mind().ResumePreviousTask();
 }
 
 void BotJumpAction1::OnExit() {
     // A goal chosen in mid-air must not find the agent switched off for good.
-    if (_jumpTween.IsActive() && bot.behaviour1->CurrentState != AiState::GotHit) _jumpTween.Complete();
+    if (_jumpTween.IsActive() && !bot.IsBeingHit()) _jumpTween.Complete();
     _jumpTween.Kill();
     bot.animator1->Jump(false);
     bot.navAgent->Resume();
@@ -149,58 +148,3 @@ void BotDieAction1::OnExit() {
 }
 
 }  // namespace Shared
-
-namespace Pavrel {
-
-void BotMoveAction1::OnEnter() {
-    timerInternal = 0;
-    bot.MoveTo(bot.PickWanderPoint());
-    bot.animator1->Moving(true);
-    After(WanderTime, [this] {
-        if (bot.behaviour1->CurrentState == AiState::Move) Decide();
-    });
-}
-
-void BotMoveAction1::OnUpdate(float dt) {
-    if ((timerInternal += dt) >= WanderTime || bot.IsNearDestination(ArrivalDistance)) Decide();
-}
-
-void BotGotHitAction1::OnEnter() {
-    timer = 0;
-    hasExploded = false;
-    bot.navAgent->SetEnabled(false);
-    bot.rb->SetKinematic(false);
-    stunDuration = React();
-}
-
-float BotGotHitAction1::React() {
-    using enum Common::EffectType;
-    switch (bot.willDieAfterHit ? Normal : bot.CurrentHitEffect) {
-        case Normal: bot.HandlePhysicalKnockback(); return bot.willDieAfterHit ? 2 : 3;
-        case FreezeHit: bot.ApplyFreezeLogic(); return 2;
-        case RootHit: bot.ApplyRootLogic(); return 2;
-        case EnergyPull: bot.ApplyPhysicsPullAndExplode(); return 3;
-        case BlackHolePull: bot.ApplyPhysicsPullAndExplodeBlackHole(); return 6;
-        case NukeStun: return 5;
-        default: return 0.5f;
-    }
-}
-
-void BotGotHitAction1::OnUpdate(float dt) {
-    if ((timer += dt) < stunDuration) return;
-    if (bot.willDieAfterHit) return GoTo(AiState::Die);
-    if (bot.CurrentHitEffect != Common::EffectType::NukeStun || hasExploded) return Decide();
-    bot.ExecuteExplosion();
-    hasExploded = true;
-    stunDuration += 1;
-}
-
-void BotGotHitAction1::OnExit() {
-    // A pull that ended after the stun would let go of the body of a bot that is walking again.
-    Engine::KillTweens(bot.transform());
-    if (bot.willDieAfterHit) return;
-    bot.RecoverFromStun();
-    bot.animator1->Moving(true);
-}
-
-}  // namespace Pavrel

@@ -5,20 +5,21 @@
 // What any `AgentBot` can do. An action is made once and serves every visit of its state.
 namespace Shared {
 
-/// An action of a `Bot`, which outlives it.
-template <class Bot = AgentBot>
+/// An action of a `Bot`, which outlives it. Those below serve a bot whatever its states; a mode's own, on its own
+/// bot, may also ask for a state.
+template <class Bot = AgentBotBody>
 class BotAction : public FSMAction {
 public:
     BotAction(FSMState& state, Bot& bot) : FSMAction(state), bot(bot) {}
 
 protected:
-    void Decide() { bot.behaviour1->DecideNextGoal(); }
-    void GoTo(AiState state) { bot.behaviour1->ChangeState(state); }
+    void Decide() { bot.Mind().DecideNextGoal(); }
+    void GoTo(auto state) { bot.behaviour1->ChangeState(state); }
 
     /// Hands over to the jump when the agent has reached a link.
     bool JumpsOverLink() {
         const bool onLink = bot.navAgent->IsOnLink();
-        if (onLink) GoTo(AiState::Jump);
+        if (onLink) bot.GoToJump();
         return onLink;
     }
 
@@ -99,35 +100,3 @@ public:
 };
 
 }  // namespace Shared
-
-namespace Pavrel {
-
-/// Wanders towards one of the places where bots start.
-class BotMoveAction1 : public Shared::BotAction<> {
-public:
-    using BotAction::BotAction;
-    void OnEnter() override;
-    void OnUpdate(float dt) override;
-
-private:
-    float timerInternal = 0;
-};
-
-/// Reacts to `CurrentHitEffect`, stays stunned, and then gets up or dies.
-class BotGotHitAction1 : public Shared::BotAction<> {
-public:
-    using BotAction::BotAction;
-    void OnEnter() override;
-    void OnUpdate(float dt) override;
-    void OnExit() override;
-
-private:
-    /// Returns the seconds of the stun.
-    float React();
-
-    float stunDuration = 0;
-    float timer = 0;
-    bool hasExploded = false;
-};
-
-}  // namespace Pavrel

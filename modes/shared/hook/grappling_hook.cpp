@@ -15,9 +15,20 @@ constexpr float LongestStall = 0.25f;   // seconds
 
 }  // namespace
 
-void GrapplingHook::BuildHook(Walker& wielder) {
-    walker = wielder;
-    Object& model = Art::AddItem(*wielder.character->rightHand, "Hook").SetActive(false);
+void WalkerHookMover::BeginPull() {
+    walker->StopFootsteps();
+    walker->moveState = PlayerMoveState::Move;
+    walker->verticalVelocity = 0;
+}
+
+bool WalkerHookMover::PullBy(Vec3 step) {
+    const CollisionFlags touched = walker->controller->Move(step);
+    return !touched.sides && !touched.above;
+}
+
+void GrapplingHook::BuildHook(HookMover& wielder) {
+    mover = wielder;
+    Object& model = Art::AddItem(wielder.Hand(), "Hook").SetActive(false);
     gun = model.Add<HookGun>();
     gun->startPoint = model.FindChild("Muzzle");
 
@@ -66,9 +77,8 @@ Task GrapplingHook::Fly(Vec3 target, bool hasCaught) {
 }
 
 Task GrapplingHook::Pull(Vec3 target) {
-    walker->StopFootsteps();
-    walker->moveState = PlayerMoveState::Move;
-    walker->verticalVelocity = 0;
+    pulling = true;
+    mover->BeginPull();
     OnPhase(Phase::Pulling);
     for (float stalledFor = 0; stalledFor < LongestStall; co_await NextFrame()) {
         const float dt = Time::Delta();
@@ -78,8 +88,7 @@ Task GrapplingHook::Pull(Vec3 target) {
 
         transform().SetRotation(Slerp(transform().rotation(), LookRotation(offset), dt * TurnRate));
         const float step = std::min(pullSpeed * dt, distance);
-        const CollisionFlags touched = walker->controller->Move(offset / distance * step);
-        if (touched.sides || touched.above) break;
+        if (!mover->PullBy(offset / distance * step)) break;
 
         const float gained = distance - Distance(transform().position(), target);
         stalledFor = gained < step * StallShare ? stalledFor + dt : 0;
@@ -87,6 +96,7 @@ Task GrapplingHook::Pull(Vec3 target) {
 }
 
 void GrapplingHook::Release() {
+    if (std::exchange(pulling, false) && mover) mover->EndPull();
     lineRenderer->object().SetActive(false);
     transform().SetRotation(Yaw(transform().yaw()));  // the pull leans the character along the rope
     OnPhase(Phase::Released);

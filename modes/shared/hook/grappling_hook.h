@@ -2,7 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
-#include "modes/shared/walker/walker.h"
+#include "modes/shared/hook/hook_mover.h"
 
 namespace Shared {
 
@@ -12,11 +12,11 @@ public:
     Ref<Transform> startPoint;  // of the rope
 };
 
-/// Fires a rope where the camera looks, and reels a walker in to whatever it catches.
+/// Fires a rope where the camera looks, and reels its mover in to whatever it catches.
 class GrapplingHook : public Component {
 public:
     Ref<Camera> mainCamera;  // unless set, the main one at the time of the shot
-    Ref<Walker> walker;
+    Ref<HookMover> mover;
     Ref<HookGun> gun;
     Ref<LineRenderer> lineRenderer;  // the rope; its object is the rope's far end, and is shown with it
     Color normalGradient = Color::Hex(0xf2f2f2), hitGradient = Color::Hex(0xffc928);
@@ -29,10 +29,10 @@ public:
     float arriveDistance = 0.5f;      // metres
     bool canShoot = true;
 
-    /// Gives the walker its gun, hidden, and its rope. For recipes.
-    void BuildHook(Walker& wielder);
+    /// Gives the mover its gun, hidden, and its rope. For recipes.
+    void BuildHook(HookMover& wielder);
 
-    /// False, and nothing happens, during the cooldown or while the walker cannot fire.
+    /// False, and nothing happens, during the cooldown or while the mover cannot fire.
     bool Shoot();
 
     /// Drops the rope, whether it flies or pulls. The cooldown runs on.
@@ -54,6 +54,7 @@ private:
     void Release();
 
     TaskHandle shot;
+    bool pulling = false;
 };
 
 }  // namespace Shared

@@ -1,5 +1,6 @@
 #include "modes/vannoch/rivals/bot_behaviour.h"
 
+#include "modes/shared/agent_bot/pavrel/bot_actions.h"
 #include "modes/vannoch/rivals/bot_carry.h"
 #include "modes/vannoch/rivals/bot_errands.h"
 #include "modes/vannoch/world/zibbits/zibbit_controller.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modes/shared/agent_bot/ai_behaviour.h"
+#include "modes/shared/agent_bot/pavrel/ai_state.h"
 #include "modes/vannoch/vannoch.h"
 
 namespace Vannoch {
@@ -8,7 +8,7 @@ namespace Vannoch {
 class BotController1;
 
 /// A rival's goals: bring home what it carries; otherwise mostly look for a zibbit, and sometimes dawdle.
-class BotBehaviour1 : public Shared::AIBehaviour1 {
+class BotBehaviour1 : public Shared::AIBehaviour1<Pavrel::AiState> {
 public:
     explicit BotBehaviour1(BotController1& controller);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modes/shared/agent_bot/agent_bot.h"
+#include "modes/shared/agent_bot/pavrel/ai_state.h"
 #include "modes/vannoch/player/melee_weapon.h"
 #include "modes/vannoch/world/house/rival_house.h"
 #include "modes/vannoch/world/waves/tsunami_controller.h"
@@ -19,7 +20,7 @@ class Vh_HidePointForBot;
 class ZibBitController;
 
 /// A rival: it fetches zibbits for its own house, hides from waves and now and then picks a fight.
-class BotController1 : public Shared::AgentBot, public ISlapVictim, public IHomecomer {
+class BotController1 : public Shared::AgentBot<Pavrel::AiState>, public ISlapVictim, public IHomecomer {
 public:
     Ref<Vh_BotCoilController> botCoilController;
     Ref<BotCarryController> carryController;
