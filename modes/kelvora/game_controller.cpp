@@ -78,7 +78,7 @@ Task kvGameController::Celebrate() {
     Profile().firstOpenGame = true;
     Game().SaveProfile();
 
-    Ui().CheckSpawnWinPanel();
+    Ui().winPanel.Get();  // made now, and opened once it has started
     co_await NextFrame();
     Ui().winPanel->Open();
     PlaySound(kv_Soutype::complete);

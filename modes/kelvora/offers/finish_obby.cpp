@@ -74,7 +74,7 @@ Task FinishObby::Skip() {
     Level().MovePlayerToCheckPoint(0);
     After(Level().timeDelaySpawnBot, [] { Level()._pThirdPersonController->EffectSpawn->Play(); });
     SetInfo();
-    Ui().CheckSpawnWinPanel();
+    Ui().winPanel.Get();  // made now, and opened once it has started
     co_await NextFrame();
     Ui().winPanel->Open();
     Raise(RebirthEvent{Profile().Completed});

@@ -133,19 +133,16 @@ void Vh_IngamePanel::StartCooldown(float seconds) {
 }
 
 void Vh_IngamePanel::ShowSkinShop() {
-    Ui().CheckSpawnShopSkinPanel();
     Ui().shopSkinPanel->SetInfo();
     PlaySound(SoundType::buttonClick);
 }
 
 void Vh_IngamePanel::ShowIndexPanel() {
-    Ui().CheckSpawnCollectionPanel();
     Ui().collectionPanel->Open();
     PlaySound(SoundType::buttonClick);
 }
 
 void Vh_IngamePanel::RebirthClick() {
-    Ui().CheckSpawnReBirthPanel();
     Ui().rebirthPanel->SetInfo();
     PlaySound(SoundType::buttonClick);
 }
