@@ -11,6 +11,7 @@
 #include "hub/kit/map_tools.h"
 #include "hub/kit/number_format.h"
 #include "hub/kit/panel_spawning.h"
+#include "hub/tables/tables.h"
 #include "tests/support/engine_test.h"
 
 namespace Common {
@@ -151,6 +152,25 @@ TEST_F(Rig, ASignFacesItsCameraAndHidesItsTextFromAfar) {
         sign.Culling();
         EXPECT_EQ(sign.txtInfo->IsActiveAndEnabled(), distance < 70);
     }
+}
+
+namespace Steps {
+struct RawStep {
+    int Level = 0;
+    int Price = 0;
+};
+using RawStepData = RawTable<RawStep, &RawStep::Level>;
+RawStepData LoadTable(TableOf<RawStepData>) {
+    return {{{1, 10}, {2, 20}, {2, 99}}};
+}
+}  // namespace Steps
+
+TEST(RawTables, FindTheFirstRowOfAKeyAndLoadThroughTheirOwnLoader) {
+    const auto table = Steps::RawStepData::Load();
+    ASSERT_EQ(table.rows.size(), 3u);
+    EXPECT_EQ(table.Find(2)->Price, 20);
+    EXPECT_EQ(table.Find(3), nullptr);
+    EXPECT_EQ(Steps::RawStepData{}.Find(1), nullptr);
 }
 
 struct Filled : BaseUI {
