@@ -10,6 +10,7 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
+#include "engine/platform/region.h"
 #include "engine/platform/store.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
@@ -60,6 +61,7 @@ int RunGame(const GameSettings& settings) {
         Runtime runtime;
         Store::Open(UserFolder(settings.saveFolder) + "save.db");
         Clock::UseDevice();
+        Region::UseDevice();
         SeedRandom(std::random_device()());
         Audio::OpenDevice();
         window.PumpEvents();

@@ -19,6 +19,14 @@ FSMAction::FSMAction(FSMState& owner) : owner(owner) {
     owner.AddAction(*this);
 }
 
+TaskHandle FSMAction::Run(Task task) {
+    return owner->Visit().Run(std::move(task));
+}
+
+Tween FSMAction::After(float seconds, std::function<void()> action) {
+    return owner->Visit().After(seconds, std::move(action));
+}
+
 FSMState::FSMState(int id, FSM& owner) : id(id), owner(owner) {}
 
 void FSMState::AddAction(FSMAction& action) {
@@ -59,7 +67,9 @@ void FSM::Start(FSMId stateId) {
 
 void FSM::ChangeToState(Ref<FSMState> state) {
     FSMState& next = *state;
-    RunActions(currentState, StateActionType::OnExit);
+    const Ref<FSMState> leaving = currentState;
+    RunActions(leaving, StateActionType::OnExit);
+    if (leaving) leaving->visit.Cancel();
     previousState = std::exchange(currentState, next);
     EnterState(next);
 }

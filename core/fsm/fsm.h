@@ -25,13 +25,18 @@ struct FSMId {
     int value;
 };
 
-/// A piece of behaviour in one state. What it starts with `Run` or `After` ends with the machine, not with the state.
+/// A piece of behaviour in one state. What it starts with `Run` or `After` belongs to the state's current visit and
+/// ends when the state is left, so a delayed call from one visit never acts in the next. Something that must outlive
+/// the visit is started, explicitly, on a longer-lived owner (`Owner::Run`, or the actor).
 class FSMAction : public Owner {
 public:
     /// Adds itself to that state's actions.
     explicit FSMAction(FSMState& owner);
 
     FSMState& GetOwner() const { return *owner; }
+
+    TaskHandle Run(Task task);
+    Tween After(float seconds, std::function<void()> action);
 
     virtual void OnEnter() {}
     virtual void OnUpdate(float /*dt*/) {}
@@ -64,8 +69,14 @@ public:
     void SendEvent(FSMId eventId);
     int GetId() const { return id; }
 
+    /// Lives from the state's entering to its leaving.
+    Owner& Visit() { return visit; }
+
 private:
+    friend class FSM;
+
     int id;
+    CancelToken visit;
     Ref<FSM> owner;
     std::map<int, Ref<FSMState>> transitionMap;
     std::vector<Ref<FSMAction>> actions;
@@ -78,7 +89,8 @@ private:
 ///     idle->Add<LookAround>(*this);
 ///     fsm.Start(BotState::Idle);
 ///
-/// When an action changes the state, the remaining actions of the old state are skipped.
+/// When an action changes the state, the remaining actions of the old state are skipped. Leaving a state ends what
+/// its actions started in that visit.
 class FSM : public Owner {
 public:
     explicit FSM(std::string name) : name(std::move(name)) {}

@@ -29,23 +29,29 @@ void TickManager::RemoveTickable(ITickable& tickable) {
     const auto entry = TickableDict.find(tickable.GetId());
     if (entry == TickableDict.end()) return;
     auto& group = entry->second;
-    if (const auto place = std::ranges::find(group, &tickable, &Ref<ITickable>::Get); place != group.end()) {
+    const auto place = std::ranges::find(group, &tickable, &Ref<ITickable>::Get);
+    if (place == group.end()) return;
+    // Erasing now would move the rest of the group under the walk, and the one behind would miss its tick.
+    if (walking > 0) {
+        *place = nullptr;
+    } else {
         group.erase(place);
     }
 }
 
 void TickManager::Tick(void (ITickable::*hook)(float)) {
     const float dt = Time::Delta();
+    ++walking;
+    // The lengths are read afresh at each step: what joins during the walk is ticked in it.
     for (std::size_t i = 0; i < keyList.size(); ++i) {
         auto& group = TickableDict.at(keyList[i]);
-        bool anyDestroyed = false;
         for (std::size_t j = 0; j < group.size(); ++j) {
-            ITickable* tickable = group[j].Get();
-            if (tickable) Guarded(typeid(*tickable), [&] { (tickable->*hook)(dt); });
-            anyDestroyed |= !tickable;
+            if (ITickable* tickable = group[j].Get()) Guarded(typeid(*tickable), [&] { (tickable->*hook)(dt); });
         }
-        if (anyDestroyed) std::erase(group, nullptr);
     }
+    if (--walking > 0) return;
+    // Those that left, and those destroyed without leaving, go now that nobody is walking the lists.
+    for (auto& [id, group] : TickableDict) std::erase(group, nullptr);
 }
 
 }  // namespace TessarGame::Core::Runtime::TickManager

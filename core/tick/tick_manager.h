@@ -8,8 +8,9 @@
 
 namespace TessarGame::Core::Runtime::TickManager {
 
-/// Calls every registered tickable once a frame and once a physics step. A pass walks the live lists: what is added
-/// during it is ticked in it, and the one behind a tickable that removes itself misses that tick.
+/// Calls every registered tickable once a frame and once a physics step, by group and then in the order of adding.
+/// A pass walks the live lists: what is added during it is ticked in it, and what is removed during it is ticked no
+/// more in it. A removal waits until the walk ends, so it costs no other tickable its tick.
 class TickManager : public Singleton::Singleton<TickManager> {
 public:
     static constexpr Runtime::Singleton::SingletonAttribute Attribute{"UpdateManager"};
@@ -27,6 +28,7 @@ private:
 
     std::map<int, std::vector<Ref<ITickable>>> TickableDict;
     std::vector<int> keyList;
+    int walking = 0;  // passes under way
 };
 
 }  // namespace TessarGame::Core::Runtime::TickManager

@@ -28,7 +28,7 @@ void LoadTables(CommonGameManager& hub) {
     hub.rawSlapData = {LoadItemRows("hub/slaps.json", &RawSlapData::SlapType, 1)};
     hub.rawCoilData = {LoadItemRows("hub/coils.json", &RawCoilData::CoilType, 1)};
     hub.commonRawBotNameData = {Data::Load("hub/bot_names.json").As<std::vector<CommonRawBotName>>()};
-    for (const auto& row : hub.rawGameItemData.rawGameItems) hub.miniGameId.emplace(row.MiniGameID, row.GameName);
+    for (const auto& row : hub.rawGameItemData.rows) hub.miniGameId.emplace(row.MiniGameID, row.GameName);
 
     const Data offers = Data::Load("hub/offers.json");
     hub.rawAdminData = {offers.Get<std::vector<RawAdmin>>("adminPacks")};
@@ -57,10 +57,10 @@ void CollectSprites(CommonGameManager& hub) {
     sprites.buttons = {{ButtonSettingType::SettingOn, Art::Icon("check")},
                        {ButtonSettingType::SettingOff, Art::Icon("close")}};
     for (const auto skin : EnumValues<CharacterType>()) sprites.characterSprites[skin] = Art::SkinIcon(EnumName(skin));
-    for (const auto& row : hub.rawSlapData.rawSlapDatas) {
+    for (const auto& row : hub.rawSlapData.rows) {
         sprites.slapSprites[row.SlapType] = Art::ItemIcon(EnumName(row.SlapType));
     }
-    for (const auto& row : hub.rawCoilData.rawCoilDatas) {
+    for (const auto& row : hub.rawCoilData.rows) {
         sprites.coilSprites[row.CoilType] = Art::ItemIcon(EnumName(row.CoilType));
     }
 }

@@ -51,7 +51,7 @@ RawOffer RawOffer::Read(const Data& row) {
     return {row.Get<Common::BuyType>("BuyType"), ReadVideoCount(row, "VidCount")};
 }
 
-RawInterDataData RawInterDataData::Load() {
+RawInterDataData LoadTable(TableOf<RawInterDataData>) {
     return {Data::Load("hub/offers.json").Get<std::vector<RawInterData>>("adBreakBonuses")};
 }
 

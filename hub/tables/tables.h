@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/platform/data.h"
@@ -17,6 +18,32 @@ const Row* FindRow(const std::vector<Row>& rows, Field Row::* field, const Value
     return row == rows.end() ? nullptr : &*row;
 }
 
+/// Names a table to its loader.
+template <class Table>
+using TableOf = std::type_identity<Table>;
+
+/// A table: the rows of one kind, in the order of their file. `Key` is the field that `Find` looks up.
+///
+///     struct RawSpeed { int Level; double Price; };
+///     using RawSpeedData = RawTable<RawSpeed, &RawSpeed::Level>;
+///     RawSpeedData LoadTable(TableOf<RawSpeedData>);  // beside the row, when the table knows where it comes from
+///
+///     const RawSpeed* next = RawSpeedData::Load().Find(level + 1);
+template <class Row, auto Key = nullptr>
+struct RawTable {
+    std::vector<Row> rows;
+
+    /// The first row with that key, or null.
+    template <class Value>
+        requires(Key != nullptr)
+    const Row* Find(const Value& key) const {
+        return FindRow(rows, Key, key);
+    }
+
+    /// Through the table's own `LoadTable`.
+    static RawTable Load() { return LoadTable(TableOf<RawTable>{}); }
+};
+
 /// One entry of the mode list.
 struct RawGameItem {
     Common::MiniGameID MiniGameID{};
@@ -31,11 +58,7 @@ struct RawGameItem {
     static RawGameItem Read(const Data& row);
 };
 
-struct RawGameItemData {
-    std::vector<RawGameItem> rawGameItems;
-
-    const RawGameItem* Find(MiniGameID id) const { return FindRow(rawGameItems, &RawGameItem::MiniGameID, id); }
-};
+using RawGameItemData = RawTable<RawGameItem, &RawGameItem::MiniGameID>;
 
 /// One skin.
 struct RawCharacterType {
@@ -51,13 +74,7 @@ struct RawCharacterType {
 };
 
 /// The row of a skin is at the position of its number.
-struct RawCharacterTypeData {
-    std::vector<RawCharacterType> rawCharacterTypes;
-
-    const RawCharacterType* Find(CharacterType type) const {
-        return FindRow(rawCharacterTypes, &RawCharacterType::CharacterType, type);
-    }
-};
+using RawCharacterTypeData = RawTable<RawCharacterType, &RawCharacterType::CharacterType>;
 
 struct RawSlapData {
     Common::SlapType SlapType{};
@@ -71,11 +88,7 @@ struct RawSlapData {
 };
 
 /// The row of a slap is at the position of its number minus 1.
-struct RawSlapDataData {
-    std::vector<RawSlapData> rawSlapDatas;
-
-    const RawSlapData* Find(SlapType type) const { return FindRow(rawSlapDatas, &RawSlapData::SlapType, type); }
-};
+using RawSlapDataData = RawTable<RawSlapData, &RawSlapData::SlapType>;
 
 struct RawCoilData {
     Common::CoilType CoilType{};
@@ -88,11 +101,7 @@ struct RawCoilData {
 };
 
 /// The row of a coil is at the position of its number minus 1.
-struct RawCoilDataData {
-    std::vector<RawCoilData> rawCoilDatas;
-
-    const RawCoilData* Find(CoilType type) const { return FindRow(rawCoilDatas, &RawCoilData::CoilType, type); }
-};
+using RawCoilDataData = RawTable<RawCoilData, &RawCoilData::CoilType>;
 
 /// The terms of an offer that is not an item.
 struct RawOffer {
@@ -105,13 +114,8 @@ struct RawOffer {
 using RawAdmin = RawOffer;
 using RawFinishObby = RawOffer;
 
-struct RawAdminData {
-    std::vector<RawAdmin> rawAdmins;
-};
-
-struct RawFinishObbyData {
-    std::vector<RawFinishObby> rawFinishObbys;
-};
+using RawAdminData = RawTable<RawAdmin>;
+using RawFinishObbyData = RawTable<RawFinishObby>;
 
 struct CommonRawBotName {
     std::string name;
@@ -119,9 +123,7 @@ struct CommonRawBotName {
     static CommonRawBotName Read(const Data& row) { return {row.As<std::string>()}; }
 };
 
-struct CommonRawBotNameData {
-    std::vector<CommonRawBotName> commonRawBotNames;
-};
+using CommonRawBotNameData = RawTable<CommonRawBotName>;
 
 /// A cash bonus of an ad-break panel.
 struct RawInterData {
@@ -131,11 +133,8 @@ struct RawInterData {
     static RawInterData Read(const Data& row) { return {row.Get<int>("id"), row.Get<int>("CashBonus")}; }
 };
 
-struct RawInterDataData {
-    std::vector<RawInterData> rawInterDatas;
-
-    /// The bonuses that modes without a table of their own share.
-    static RawInterDataData Load();
-};
+/// `Load` gives the bonuses that modes without a table of their own share.
+using RawInterDataData = RawTable<RawInterData>;
+RawInterDataData LoadTable(TableOf<RawInterDataData>);
 
 }  // namespace Common

@@ -78,7 +78,7 @@ Task kvGameController::Celebrate() {
     Profile().firstOpenGame = true;
     Game().SaveProfile();
 
-    Ui().CheckSpawnWinPanel();
+    Ui().winPanel.Get();  // made now, and opened once it has started
     co_await NextFrame();
     Ui().winPanel->Open();
     PlaySound(kv_Soutype::complete);
@@ -119,7 +119,7 @@ void kvGameController::ApplyCoilJump(bool isGravityOn, bool isFusionOn) {
 }
 
 std::string kvGameController::GetRandomBotName() const {
-    const auto& names = Hub().commonRawBotNameData.commonRawBotNames;
+    const auto& names = Hub().commonRawBotNameData.rows;
     return names.empty() ? std::to_string(Random().Range(1000, 9999)) : Random().Pick(names).name;
 }
 

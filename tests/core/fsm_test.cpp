@@ -73,5 +73,40 @@ TEST_F(Machines, MistakesAreLoggedAndChangeNothing) {
     EXPECT_EQ(Traced(), "+a+babc");
 }
 
+/// Starts a delayed call and a task on entering, as a bot that gives up a chase after a while does.
+struct GiveUpLater : FSMAction {
+    GiveUpLater(FSMState& state, std::string& trace) : FSMAction(state), trace(trace) {}
+    void OnEnter() override {
+        After(1, [this] { trace += "!"; });
+        Run(Later());
+    }
+    Task Later() {
+        co_await Seconds(1);
+        trace += "?";
+    }
+
+    std::string& trace;
+};
+
+TEST_F(Machines, WhatAVisitStartsEndsWhenTheStateIsLeft) {
+    chase->Add<GiveUpLater>(trace);
+    fsm.Start(Mood::Chase);
+    RunSeconds(0.5f);
+    fsm.ChangeToState(idle);
+    fsm.ChangeToState(chase);  // a second visit, half a second into the first one's wait
+    Traced();
+    RunSeconds(0.7f);
+    EXPECT_EQ(Traced(), "");  // the first visit's call would have cut this one short here
+    RunSeconds(0.5f);
+    EXPECT_EQ(Traced(), "?!");
+
+    fsm.ChangeToState(chase);  // entering the current state again is a new visit too
+    RunSeconds(0.5f);
+    fsm.ChangeToState(chase);
+    Traced();
+    RunSeconds(0.7f);
+    EXPECT_EQ(Traced(), "");
+}
+
 }  // namespace
 }  // namespace Core

@@ -76,13 +76,31 @@ TEST_F(Ticks, ComeByGroupAndThenInTheOrderOfEnabling) {
     EXPECT_NEAR(a.stepped, 1, 0.06f);
 }
 
-TEST_F(Ticks, APassWalksTheLiveList) {
-    Walker& a = Add("a");
-    Add("b");
-    Add("c").once = [&] { Add("d"); };
-    a.once = [&] { a.SetEnabled(false); };
-    EXPECT_EQ(Pass(), "acd");
-    EXPECT_EQ(Pass(), "bcd");
+TEST_F(Ticks, APassWalksTheLiveListAndALeaverCostsNoOtherItsTick) {
+    struct Case {
+        const char* what;
+        int actor;  // whose tick does it
+        std::function<void(Ticks&, std::vector<Walker*>&)> change;
+        const char* first;
+        const char* second;
+    };
+    const auto leaves = [](int who) { return [who](Ticks&, std::vector<Walker*>& w) { w[who]->SetEnabled(false); }; };
+    const std::vector<Case> cases{
+        {"one leaves in its own tick", 0, leaves(0), "abc", "bc"},
+        {"one ahead leaves", 2, leaves(0), "abc", "bc"},
+        {"one behind leaves", 0, leaves(1), "ac", "ac"},
+        {"the last one leaves", 2, leaves(2), "abc", "ab"},
+        {"one joins", 1, [](Ticks& t, std::vector<Walker*>&) { t.Add("d"); }, "abcd", "abcd"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        std::vector<Walker*> walkers;
+        for (const char* name : {"a", "b", "c"}) walkers.push_back(&Add(name));
+        walkers[test.actor]->once = [&] { test.change(*this, walkers); };
+        EXPECT_EQ(Pass(), test.first);
+        EXPECT_EQ(Pass(), test.second);
+        for (Walker* walker : walkers) walker->object().DestroyNow();
+    }
 }
 
 TEST_F(Ticks, AFaultOrADestroyedTickableDoesNotDisturbTheOthers) {

@@ -1,6 +1,8 @@
+#include "core/utils/base64.h"
 #include "core/utils/device_utils.h"
 #include "core/utils/extensions.h"
 #include "core/utils/game_helper.h"
+#include "core/utils/natural_order.h"
 #include "core/utils/numbers.h"
 #include "core/utils/runtime_asset_utils.h"
 #include "core/utils/time_utils.h"
@@ -112,6 +114,56 @@ TEST_F(Utilities, AWeightedDrawFollowsTheWeights) {
     }
     bag.ClearElementList();
     EXPECT_EQ(bag.GetRandom(), 0);
+}
+
+TEST_F(Utilities, Base64RoundsTripsAndRefusesWhatIsNotIt) {
+    using Bytes = std::vector<std::uint8_t>;
+    const std::pair<Bytes, const char*> cases[] = {
+        {{}, ""},
+        {{'f'}, "Zg=="},
+        {{'f', 'o'}, "Zm8="},
+        {{'f', 'o', 'o'}, "Zm9v"},
+        {{0xfb, 0xff, 0x00, 0x3e}, "+/8APg=="},
+    };
+    for (const auto& [bytes, text] : cases) {
+        EXPECT_EQ(Base64::Encode(bytes), text);
+        EXPECT_EQ(Base64::Decode(text), bytes) << text;
+    }
+    // A collection of 250 kinds with kind 9 and the last one taken: 32 bytes, 44 letters.
+    Bytes bits(32);
+    bits[9 / 8] |= 1 << 9 % 8;
+    bits[249 / 8] |= 1 << 249 % 8;
+    EXPECT_EQ(Base64::Encode(bits), "AAIAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAI=");
+    EXPECT_EQ(Base64::Decode(Base64::Encode(bits)), bits);
+
+    for (const char* bad : {"Zg", "Zg=", "Z===", "Zm9v!A==", "Zg==Zm9v", "Z=g=", "ab\ncd=="}) {
+        EXPECT_EQ(Base64::Decode(bad), std::nullopt) << bad;
+    }
+}
+
+TEST_F(Utilities, NaturalOrderComparesNumbersByValueAndLettersWithoutCase) {
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {"2_x", "10_x", -1},
+        {"10_x", "1_x", 1},
+        {"1_x", "1_x", 0},
+        {"abc", "ABC", 0},
+        {"Zibbit 9", "zibbit 10", -1},
+        {"a", "ab", -1},
+        {"b", "ab", 1},
+        {"007", "7", 0},
+        {"x99999999999999999999", "x100000000000000000000", -1},  // longer than any integer
+        {"a1b", "a1a", 1},
+        {"", "", 0},
+        {"", "a", -1},
+    };
+    for (const auto& [x, y, sign] : cases) {
+        const int order = NaturalCompare(x, y);
+        EXPECT_EQ((order > 0) - (order < 0), sign) << x << " : " << y;
+        EXPECT_EQ(NaturalCompare(y, x) > 0, sign < 0) << y << " : " << x;
+    }
+    std::vector<std::string> names{"2_x", "10_x", "1_x"};
+    std::ranges::stable_sort(names, NaturalLess{});
+    EXPECT_EQ(names, (std::vector<std::string>{"1_x", "2_x", "10_x"}));
 }
 
 }  // namespace

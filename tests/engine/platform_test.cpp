@@ -7,6 +7,8 @@
 #include "engine/platform/application.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/files.h"
+#include "engine/platform/json_text.h"
+#include "engine/platform/region.h"
 #include "engine/platform/store.h"
 #include "engine/platform/store_file.h"
 #include "tests/support/engine_test.h"
@@ -126,6 +128,58 @@ TEST_F(ClockTest, RunsInTheBackgroundAndOnlyTheUnbiasedOneIgnoresAReset) {
     Clock::PutForward(1h);
     EXPECT_EQ(Clock::LocalNow() - start, 1h + 2s);
     EXPECT_EQ(Clock::UnbiasedNow() - start, 2s);
+}
+
+TEST(JsonText, WritesObjectsInTheOrderGivenAndReadsBackOnlyWhatItCanTrust) {
+    EXPECT_EQ(JsonObject().Add("target", std::vector{0, 2}).Text(), R"({"target":[0,2]})");
+    EXPECT_EQ(JsonObject().Text(), "{}");
+    EXPECT_EQ(JsonObject()
+                  .Add("b", 1)
+                  .Add("a", "say \"hi\"")
+                  .Add("c", true)
+                  .Add("d", 0.5)
+                  .Add("e", std::numeric_limits<double>::infinity())
+                  .Add("f", JsonObject().Add("g", std::vector<int>{}))
+                  .Add("b", 3)
+                  .Text(),
+              R"({"b":3,"a":"say \"hi\"","c":true,"d":0.5,"e":null,"f":{"g":[]}})");
+    EXPECT_EQ(JsonIntList(std::vector{0, 0, 0, 0, 3, 0}), "[0,0,0,0,3,0]");
+
+    using List = std::optional<std::vector<int>>;
+    const std::pair<const char*, List> lists[] = {
+        {"[0,0,3]", std::vector{0, 0, 3}},
+        {" [ -1 ] ", std::vector{-1}},
+        {"[]", std::vector<int>{}},
+        {"", std::nullopt},
+        {"[0,", std::nullopt},
+        {"[1.5]", std::nullopt},
+        {"[\"1\"]", std::nullopt},
+        {"[3000000000]", std::nullopt},
+        {"{}", std::nullopt},
+    };
+    for (const auto& [text, list] : lists) EXPECT_EQ(ReadJsonIntList(text), list) << text;
+    EXPECT_EQ(ReadJsonIntList(R"({"target":[0,2]})", "target"), (std::vector{0, 2}));
+    EXPECT_EQ(ReadJsonIntList(R"({"other":[0,2]})", "target"), std::nullopt);
+    EXPECT_EQ(ReadJsonIntList("[0,2]", "target"), std::nullopt);
+}
+
+using RegionTest = EngineTest;
+
+TEST_F(RegionTest, IsFixedUntilTheDeviceIsAsked) {
+    EXPECT_EQ(Region::Current().TwoLetterISORegionName, "US");
+    EXPECT_EQ(Region::Current().EnglishName, "United States");
+    const std::pair<const char*, const char*> names[] = {
+        {"VN", "Vietnam"},  {"gb", "United Kingdom"},
+        {"De", "Germany"},  {"AD", "Andorra"},
+        {"ZW", "Zimbabwe"}, {"QQ", ""},
+        {"", ""},           {"USA", ""},
+    };
+    for (const auto& [code, name] : names) EXPECT_EQ(Region::EnglishName(code), name) << code;
+    EXPECT_TRUE(Region::Set("jp"));
+    EXPECT_EQ(Region::Current().TwoLetterISORegionName, "JP");
+    EXPECT_EQ(Region::Current().EnglishName, "Japan");
+    EXPECT_FALSE(Region::Set("xx"));
+    EXPECT_EQ(Region::Current().EnglishName, "Japan");
 }
 
 }  // namespace

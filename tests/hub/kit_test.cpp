@@ -10,6 +10,8 @@
 #include "hub/kit/labels.h"
 #include "hub/kit/map_tools.h"
 #include "hub/kit/number_format.h"
+#include "hub/kit/panel_spawning.h"
+#include "hub/tables/tables.h"
 #include "tests/support/engine_test.h"
 
 namespace Common {
@@ -150,6 +152,57 @@ TEST_F(Rig, ASignFacesItsCameraAndHidesItsTextFromAfar) {
         sign.Culling();
         EXPECT_EQ(sign.txtInfo->IsActiveAndEnabled(), distance < 70);
     }
+}
+
+namespace Steps {
+struct RawStep {
+    int Level = 0;
+    int Price = 0;
+};
+using RawStepData = RawTable<RawStep, &RawStep::Level>;
+RawStepData LoadTable(TableOf<RawStepData>) {
+    return {{{1, 10}, {2, 20}, {2, 99}}};
+}
+}  // namespace Steps
+
+TEST(RawTables, FindTheFirstRowOfAKeyAndLoadThroughTheirOwnLoader) {
+    const auto table = Steps::RawStepData::Load();
+    ASSERT_EQ(table.rows.size(), 3u);
+    EXPECT_EQ(table.Find(2)->Price, 20);
+    EXPECT_EQ(table.Find(3), nullptr);
+    EXPECT_EQ(Steps::RawStepData{}.Find(1), nullptr);
+}
+
+struct Filled : BaseUI {
+    void SetInfo() override { ++fills; }
+    int fills = 0;
+};
+
+struct Windows : UIManagerSingleton<Windows> {
+    Windows() : shop(*this, [this]() -> auto& { return shopTemplate; }), none(*this, [] { return Ref<Filled>(); }) {}
+
+    Template<Filled> shopTemplate{"Shop", [](Object& root) -> Filled& { return AddPanel<Filled>(root, 10); }};
+    LazyPanel<Filled> shop;
+    LazyPanel<Filled> none;
+};
+
+TEST_F(Kit, ALazyPanelIsMadeUnderItsManagerAndFilledOnceAtItsFirstUse) {
+    Windows& windows = NewObject("Windows").Add<Windows>();
+    EXPECT_FALSE(windows.shop.IfMade());
+    const int before = windows.object().childCount();
+
+    Filled& shop = *windows.shop;
+    EXPECT_EQ(&windows.shop.Get(), &shop);
+    EXPECT_EQ(windows.shop->fills, 1);
+    EXPECT_EQ(windows.object().childCount(), before + 1);
+    EXPECT_EQ(shop.UiElement().UIManager.Get(), static_cast<IUiManager*>(&windows));
+
+    shop.object().DestroyNow();  // it goes with its scene, say, and is made again when it is next wanted
+    EXPECT_FALSE(windows.shop.IfMade());
+    EXPECT_NE(&windows.shop.Get(), &shop);
+    EXPECT_EQ(windows.shop->fills, 1);
+
+    EXPECT_THROW(windows.none.Get(), Fault);
 }
 
 TEST_F(Kit, AnArrowShowsOnceItHasBothEnds) {

@@ -29,7 +29,7 @@ void AddBoost(Object& bar, std::string name, Color color) {
 
 void AddOfferTemplates(fyGameManager& manager) {
     auto& offers = manager.fyPool.CharacterSpawns;
-    offers = Shared::TemplatePool<CharacterType, fySkinRewardOnMap>(Shared::SkinOfferTemplate<fySkinRewardOnMap>);
+    offers = Shared::SkinOfferTemplate<fySkinRewardOnMap>;
     manager.fyPoolUI.skinPanel = Shared::SkinShopTemplate<fySkinShopPanel, fySkinShopItem>(
         {.sortingOrder = Layout::Order::Window, .click = [] { PlaySound(FendlySoundType::SFX_Button); }});
 }

@@ -28,12 +28,12 @@ Template<fyEffect> EffectTemplate(EffectType type) {
 void AddManager(Scene& scene) {
     auto& manager = scene.Add("GameManager").Add<fyGameManager>();
     fyPool& pool = manager.fyPool;
-    pool.PlayerPrefabs = decltype(pool.PlayerPrefabs)(PlayerTemplate);
-    pool.allZibbits = decltype(pool.allZibbits)(ZibbitTemplate);
-    pool.AllNpcs = decltype(pool.AllNpcs)(GuardTemplate);
-    pool.allBots = decltype(pool.allBots)(BotTemplate);
+    pool.PlayerPrefabs = PlayerTemplate;
+    pool.allZibbits = ZibbitTemplate;
+    pool.AllNpcs = GuardTemplate;
+    pool.allBots = BotTemplate;
     pool.botLookCount = static_cast<int>(Art::SkinNames().size());
-    pool.effectDict = decltype(pool.effectDict)(EffectTemplate);
+    pool.effectDict = EffectTemplate;
     AddOfferTemplates(manager);
     AddProgressPanels(manager.fyPoolUI);
 }

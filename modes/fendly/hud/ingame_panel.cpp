@@ -157,13 +157,11 @@ void fyIngamePanel::OnAttack() {
 }
 
 void fyIngamePanel::OpenShopSkin() {
-    Ui().CheckSpawnSkinPanel();
     Ui().skinPanel->SetInfo();
     PlaySound(FendlySoundType::SFX_Button);
 }
 
 void fyIngamePanel::OpenCollection() {
-    Ui().CheckSpawnCollectionPanel();
     Ui().collectionPanel->Open();
     PlaySound(FendlySoundType::SFX_Button);
     Profile().hasNewZibbit = false;
@@ -172,7 +170,6 @@ void fyIngamePanel::OpenCollection() {
 }
 
 void fyIngamePanel::OpenRebirth() {
-    Ui().CheckRebirthPanel();
     Ui().rebirthPanel->SetInfo();
     PlaySound(FendlySoundType::SFX_Button);
 }

@@ -11,23 +11,11 @@
 
 namespace Fendly {
 
-using CommonExtensions::CheckSpawnPanel;
-
-void fyUiMainManager::CheckSpawnSkinPanel() {
-    CheckSpawnPanel(*this, skinPanel, Manager().fyPoolUI.skinPanel, transform());
-}
-
-void fyUiMainManager::CheckSpawnCollectionPanel() {
-    CheckSpawnPanel(*this, collectionPanel, Manager().fyPoolUI.collectionPanel, transform());
-}
-
-void fyUiMainManager::CheckSpawnUpgradeSpeedPanel() {
-    CheckSpawnPanel(*this, upgradeSpeedPanel, Manager().fyPoolUI.upgradeSpeedPanel, transform());
-}
-
-void fyUiMainManager::CheckRebirthPanel() {
-    CheckSpawnPanel(*this, rebirthPanel, Manager().fyPoolUI.rebirthPanel, transform());
-}
+fyUiMainManager::fyUiMainManager()
+    : skinPanel(*this, []() -> auto& { return Manager().fyPoolUI.skinPanel; }),
+      collectionPanel(*this, []() -> auto& { return Manager().fyPoolUI.collectionPanel; }),
+      upgradeSpeedPanel(*this, []() -> auto& { return Manager().fyPoolUI.upgradeSpeedPanel; }),
+      rebirthPanel(*this, []() -> auto& { return Manager().fyPoolUI.rebirthPanel; }) {}
 
 void fyUiMainManager::ShowNotEnoughMoney() {
     Common::PlayClick();  // the refused tap is heard, as a bought one is

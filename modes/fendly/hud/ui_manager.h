@@ -2,6 +2,7 @@
 
 #include "engine/ui/joystick.h"
 #include "hub/kit/camera/touch_field.h"
+#include "hub/kit/panel_spawning.h"
 #include "hub/kit/warning_panel.h"
 #include "modes/fendly/hud/ingame_panel.h"
 #include "modes/fendly/pool.h"
@@ -11,26 +12,23 @@ namespace Fendly {
 
 class fyAdbreakPanel;
 
-/// The mode's controls and panels. The four large ones are made when they are first needed.
+/// The mode's controls and panels. The four large ones are made when they are first used.
 class fyUiMainManager : public UIManagerSingleton<fyUiMainManager> {
 public:
+    fyUiMainManager();
+
     Ref<Joystick> joystickMove;
     Ref<Pavrel::TouchField> TouchField;
     Ref<fyIngamePanel> ingamePanel;
-    Ref<fySkinShopPanel> skinPanel;
-    Ref<fyCollectionZibbitPanel> collectionPanel;
-    Ref<fyUpgradeSpeedPanel> upgradeSpeedPanel;
-    Ref<fyRebirthPanel> rebirthPanel;
+    LazyPanel<fySkinShopPanel> skinPanel;
+    LazyPanel<fyCollectionZibbitPanel> collectionPanel;
+    LazyPanel<fyUpgradeSpeedPanel> upgradeSpeedPanel;
+    LazyPanel<fyRebirthPanel> rebirthPanel;
     Ref<Shared::Notice> txtNotEnoughSLotSpace;
     Ref<Shared::Notice> txtNotMoney;
     Ref<Shared::Notice> txtZibbitLost;
     Ref<Lunvik::WarningPanel> warningPanel;
     Ref<fyAdbreakPanel> adbreakPanel;
-
-    void CheckSpawnSkinPanel();
-    void CheckSpawnCollectionPanel();
-    void CheckSpawnUpgradeSpeedPanel();
-    void CheckRebirthPanel();
 
     void ShowNotEnoughMoney();
     void ShowNotEnoughSLotSpace();

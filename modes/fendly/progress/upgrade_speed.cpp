@@ -112,7 +112,6 @@ void fyUpgradeSpeedPanel::Close() {
 
 void fyShowUpgradePanel::OnTriggerEnter(Collider& other) {
     if (!other.HasTag(Tags::Player)) return;
-    Ui().CheckSpawnUpgradeSpeedPanel();
     Ui().upgradeSpeedPanel->SetInfo();
     Hud().Hide();
     signs->SetActive(false);
@@ -120,7 +119,6 @@ void fyShowUpgradePanel::OnTriggerEnter(Collider& other) {
 
 void fyShowUpgradePanel::OnTriggerExit(Collider& other) {
     if (!other.HasTag(Tags::Player)) return;
-    Ui().CheckSpawnUpgradeSpeedPanel();
     Ui().upgradeSpeedPanel->Close();
     signs->SetActive(true);
 }

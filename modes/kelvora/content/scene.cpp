@@ -25,8 +25,8 @@ namespace Kelvora {
 namespace {
 
 void FillPool(kvObjectPool& pool) {
-    pool.AllPlayers = Shared::TemplatePool<CharacterType, kvPlayerController>(PlayerTemplate);
-    pool.allBots = Shared::TemplatePool<int, kvBotController>(BotTemplate);
+    pool.AllPlayers = PlayerTemplate;
+    pool.allBots = BotTemplate;
     pool.botLookCount = static_cast<int>(Art::SkinNames().size());
     AddOfferTemplates(pool);
     pool.winPanel = WinPanelTemplate();
@@ -37,7 +37,7 @@ void AddGameManager(Scene& scene) {
     auto& game = scene.Add("GameManager").Add<kv_GameManager>();
     FillPool(game.kvObjectPool);
     game.kvSpriteCollection = kvSpriteCollection::Make();
-    game.rawShopOutfitData = RawShopOutfitData::From(Hub().rawCharacterTypeData);
+    game.rawShopOutfitData = ShopOutfitsFrom(Hub().rawCharacterTypeData);
     game.kv_AudioProfile = Data::Load("kelvora/sounds.json").As<kv_AudioProfile>();
     game.rawInterData = RawInterDataData::Load();
     game.object().Add<AudioManager>().audioSource = game.object().Add<AudioSource>();

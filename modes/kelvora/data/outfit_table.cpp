@@ -2,12 +2,12 @@
 
 namespace Kelvora {
 
-RawShopOutfitData RawShopOutfitData::From(const RawCharacterTypeData& skins) {
+RawShopOutfitData ShopOutfitsFrom(const RawCharacterTypeData& skins) {
     using enum Ormund::UnlockType;
     RawShopOutfitData table;
-    for (const RawCharacterType& skin : skins.rawCharacterTypes) {
+    for (const RawCharacterType& skin : skins.rows) {
         const auto unlock = skin.BuyType == BuyType::Video ? Video : skin.BuyType == BuyType::Cash ? Gold : Free;
-        table.rawShopOutfits.push_back({skin.CharacterType, unlock, skin.CountVid, skin.Cash});
+        table.rows.push_back({skin.CharacterType, unlock, skin.CountVid, skin.Cash});
     }
     return table;
 }

@@ -14,11 +14,9 @@ struct RawShopOutfit {
 };
 
 /// The row of an outfit is at the position of its number.
-struct RawShopOutfitData {
-    std::vector<RawShopOutfit> rawShopOutfits;
+using RawShopOutfitData = RawTable<RawShopOutfit>;
 
-    /// An outfit costs the same here as in the hub.
-    static RawShopOutfitData From(const RawCharacterTypeData& skins);
-};
+/// An outfit costs the same here as in the hub.
+RawShopOutfitData ShopOutfitsFrom(const RawCharacterTypeData& skins);
 
 }  // namespace Kelvora

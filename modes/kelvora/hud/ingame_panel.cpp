@@ -91,22 +91,18 @@ Task InGamePanel::HookCooldownRoutine() {
 }
 
 void InGamePanel::OpenShopOutfit() {
-    Ui().CheckSpawnOutfitPanel();
     Ui().shopPanel->Open();
 }
 
 void InGamePanel::OpenShopCash() {
-    Ui().CheckSpawnCashShopPanel();
     Ui().cashShopPanel->Open();
 }
 
 void InGamePanel::OpenAdminPanel() {
-    Ui().CheckSpawnAdminPanel();
     Ui().adminPanel->Open();
 }
 
 void InGamePanel::OpenFinishObby() {
-    Ui().CheckSpawnFinishObby();
     Ui().FinishObby->Open();
 }
 

@@ -14,31 +14,13 @@
 
 namespace Kelvora {
 
-using CommonExtensions::CheckSpawnPanel;
-
-void kvUiMainManager::CheckSpawnOutfitPanel() {
-    CheckSpawnPanel(*this, shopPanel, [&] { return Ref(Pool().InstantiateShopOutfit({}, transform())); });
-}
-
-void kvUiMainManager::CheckSpawnCashShopPanel() {
-    CheckSpawnPanel(*this, cashShopPanel, [&] { return Ref(Pool().InstantiateCashShop({}, transform())); });
-}
-
-void kvUiMainManager::CheckSpawnAdminPanel() {
-    CheckSpawnPanel(*this, adminPanel, [&] { return Ref(Pool().InstantiateAdminPanel({}, transform())); });
-}
-
-void kvUiMainManager::CheckSpawnFinishObby() {
-    CheckSpawnPanel(*this, FinishObby, [&] { return Ref(Pool().InstantiateFinishObby({}, transform())); });
-}
-
-void kvUiMainManager::CheckSpawnWinPanel() {
-    CheckSpawnPanel(*this, winPanel, [&] { return Ref(Pool().InstantiateWinPanel({}, transform())); });
-}
-
-void kvUiMainManager::CheckSpawnWarningPanel() {
-    CheckSpawnPanel(*this, WarningPanel, [&] { return Ref(Pool().InstantiateWarningPanel({}, transform())); });
-}
+kvUiMainManager::kvUiMainManager()
+    : shopPanel(*this, [this] { return Ref(Pool().InstantiateShopOutfit({}, transform())); }),
+      cashShopPanel(*this, [this] { return Ref(Pool().InstantiateCashShop({}, transform())); }),
+      adminPanel(*this, [this] { return Ref(Pool().InstantiateAdminPanel({}, transform())); }),
+      FinishObby(*this, [this] { return Ref(Pool().InstantiateFinishObby({}, transform())); }),
+      winPanel(*this, [this] { return Ref(Pool().InstantiateWinPanel({}, transform())); }),
+      WarningPanel(*this, [this] { return Ref(Pool().InstantiateWarningPanel({}, transform())); }) {}
 
 void kvUiMainManager::ShowIntro(bool isFlying) {
     introCaption->SetActive(isFlying);

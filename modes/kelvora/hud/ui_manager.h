@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hub/kit/panel_spawning.h"
 #include "modes/kelvora/kelvora.h"
 
 namespace Engine {
@@ -24,29 +25,24 @@ class AdminPanel;
 class FinishObby;
 class WinPanel;
 
-/// Holds the HUD and every panel of the mode. The `CheckSpawn` operations make a panel when it is first needed.
+/// Holds the HUD and every panel of the mode. The `LazyPanel`s are made when they are first used.
 class kvUiMainManager : public UIManagerSingleton<kvUiMainManager> {
 public:
+    kvUiMainManager();
+
     Ref<Joystick> joystickMove;
     Ref<Pavrel::TouchField> _TouchField;
     Ref<InGamePanel> inGamePanel;
     Ref<Object> introCaption;
     Ref<DiePanel> diePanel;
-    Ref<ShopPanel> shopPanel;
-    Ref<CashShopPanel> cashShopPanel;
-    Ref<AdminPanel> adminPanel;
-    Ref<Kelvora::FinishObby> FinishObby;
-    Ref<WinPanel> winPanel;
-    Ref<Lunvik::WarningPanel> WarningPanel;
+    LazyPanel<ShopPanel> shopPanel;
+    LazyPanel<CashShopPanel> cashShopPanel;
+    LazyPanel<AdminPanel> adminPanel;
+    LazyPanel<Kelvora::FinishObby> FinishObby;
+    LazyPanel<WinPanel> winPanel;
+    LazyPanel<Lunvik::WarningPanel> WarningPanel;
     Ref<Kelvora::PurchasePanel> PurchasePanel;
     Ref<PanelParticles> cashEffect;
-
-    void CheckSpawnOutfitPanel();
-    void CheckSpawnCashShopPanel();
-    void CheckSpawnAdminPanel();
-    void CheckSpawnFinishObby();
-    void CheckSpawnWinPanel();
-    void CheckSpawnWarningPanel();
 
     /// Shows or hides the stick and the look area.
     void JoyStick(bool isShow);

@@ -14,7 +14,7 @@ namespace {
 constexpr const char* VideosKey = "AdminVideoWatched";
 
 const RawAdmin& Terms() {
-    return Hub().rawAdminData.rawAdmins.front();
+    return Hub().rawAdminData.rows.front();
 }
 
 void CountVideo() {

@@ -18,7 +18,7 @@ namespace {
 constexpr float ClosingTime = 0.3f;  // seconds
 
 bool IsSoldForVideos() {
-    return Hub().rawFinishObbyData.rawFinishObbys.front().BuyType == BuyType::Video;
+    return Hub().rawFinishObbyData.rows.front().BuyType == BuyType::Video;
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ Task FinishObby::Skip() {
     Level().MovePlayerToCheckPoint(0);
     After(Level().timeDelaySpawnBot, [] { Level()._pThirdPersonController->EffectSpawn->Play(); });
     SetInfo();
-    Ui().CheckSpawnWinPanel();
+    Ui().winPanel.Get();  // made now, and opened once it has started
     co_await NextFrame();
     Ui().winPanel->Open();
     Raise(RebirthEvent{Profile().Completed});

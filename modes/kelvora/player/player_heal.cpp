@@ -16,7 +16,7 @@ void kvPlayerHeal::SetInfor() {
 Task kvPlayerHeal::Hurt(int damage) {
     PlaySound(kv_Soutype::getHit);
     heal -= damage;
-    Ui().CheckSpawnWarningPanel();
+    Ui().WarningPanel.Get();
     co_await NextFrame();
 
     Ui().WarningPanel->ShowWarning("");

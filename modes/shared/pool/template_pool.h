@@ -21,7 +21,8 @@ inline void ReturnToPool(Ref<Component> part) {
 
 /// A family of templates, one for each key, whose copies are recycled. A template is made when it is first needed.
 ///
-///     TemplatePool<CharacterType, Player> players{PlayerTemplate};
+///     TemplatePool<CharacterType, Player> players;
+///     players = PlayerTemplate;  // any function from a key to a `Template<Player>`
 ///     const auto player = players.Take(skin, spawnPoint);
 ///     ReturnToPool(player);
 template <class Key, class T>
@@ -32,6 +33,15 @@ public:
 
     TemplatePool() = default;
     explicit TemplatePool(Source source) : source(std::move(source)) {}
+
+    /// Gives it its recipe, in place of the one it had and the templates made with that.
+    template <std::invocable<Key> Recipe>
+        requires std::convertible_to<std::invoke_result_t<Recipe&, Key>, Template<T>>
+    TemplatePool& operator=(Recipe recipe) {
+        source = std::move(recipe);
+        templates.clear();
+        return *this;
+    }
 
     bool Has(Key key) { return static_cast<bool>(TemplateOf(key)); }
 

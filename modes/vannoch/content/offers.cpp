@@ -21,7 +21,7 @@ static_assert(std::size(Coils) <= std::size(Layout::CoilPads) && std::size(Slaps
 }  // namespace
 
 void AddOfferTemplates(Vh_pool& pool) {
-    pool.CharacterSpawns = decltype(pool.CharacterSpawns){Shared::SkinOfferTemplate<SkinRewardOnMap>};
+    pool.CharacterSpawns = Shared::SkinOfferTemplate<SkinRewardOnMap>;
     pool.shopSkinPanel = Shared::SkinShopTemplate<Vh_ShopSkinPanel, Vh_SkinItem>(
         {.sortingOrder = UiOrder::Window, .takesCash = true, .click = [] { PlaySound(SoundType::buttonClick); }});
 }

@@ -77,12 +77,12 @@ Template<ZibBitController> ZibbitTemplate(ZibbitType type) {
 }
 
 void AddTemplates(Vh_pool& pool) {
-    pool.ZibbitMonsters = decltype(pool.ZibbitMonsters){ZibbitTemplate};
-    pool.TsunamiControllers = decltype(pool.TsunamiControllers){WaveTemplate};
-    pool.Players = decltype(pool.Players){PlayerTemplate};
-    pool.MeleeWeapons = decltype(pool.MeleeWeapons){SlapTemplate};
-    pool.coils = decltype(pool.coils){CoilTemplate};
-    pool.effects = decltype(pool.effects){EffectTemplate};
+    pool.ZibbitMonsters = ZibbitTemplate;
+    pool.TsunamiControllers = WaveTemplate;
+    pool.Players = PlayerTemplate;
+    pool.MeleeWeapons = SlapTemplate;
+    pool.coils = CoilTemplate;
+    pool.effects = EffectTemplate;
     AddProgressPanels(pool);
     AddOfferTemplates(pool);
 }

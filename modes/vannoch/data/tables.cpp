@@ -40,7 +40,7 @@ std::map<Key, std::string> ColorsOf(const Data& record) {
 
 }  // namespace
 
-VhRawZibbitData VhRawZibbitData::Load() {
+VhRawZibbitData LoadTable(TableOf<VhRawZibbitData>) {
     const Data file = Data::Load("vannoch/zibbits.json");
     std::vector<VhRawZibbit> rows(1);
     for (const Data& rarity : file["rarities"].Items()) {
@@ -55,12 +55,12 @@ VhRawZibbitData VhRawZibbitData::Load() {
     return {rows};
 }
 
-VhRawCarryDataData VhRawCarryDataData::Load() {
+VhRawCarryDataData LoadTable(TableOf<VhRawCarryDataData>) {
     return {Levels(Data::Load(UpgradeFile).Get<std::vector<double>>("carryCosts"),
                    [](int level, double cost) { return VhRawCarryData{level, cost, level}; })};
 }
 
-VhRawSpeedDataData VhRawSpeedDataData::Load() {
+VhRawSpeedDataData LoadTable(TableOf<VhRawSpeedDataData>) {
     const Data run = Data::Load(UpgradeFile)["runSpeed"];
     const auto prices = Shared::PriceScale::Load().speedLevels;
     return {Levels(prices, [&](int level, double cost) {
@@ -71,13 +71,13 @@ VhRawSpeedDataData VhRawSpeedDataData::Load() {
     })};
 }
 
-VhRawMonneyBonusDataData VhRawMonneyBonusDataData::Load() {
+VhRawMonneyBonusDataData LoadTable(TableOf<VhRawMonneyBonusDataData>) {
     return {Levels(Data::Load(UpgradeFile).Get<std::vector<double>>("incomeCosts"), [](int level, double cost) {
         return VhRawMonneyBonusData{level, cost, static_cast<float>(level)};
     })};
 }
 
-VhRawRebirthDataData VhRawRebirthDataData::Load() {
+VhRawRebirthDataData LoadTable(TableOf<VhRawRebirthDataData>) {
     return {Levels(Shared::PriceScale::Load().rebirths,
                    [](int level, double cost) { return VhRawRebirthData{level, static_cast<float>(level), cost}; })};
 }
@@ -87,7 +87,7 @@ VhRawEnemyData VhRawEnemyData::Read(const Data& row) {
             row.Get<int>("RateAppear"), row.Get<std::string>("Name")};
 }
 
-VhRawEnemyDataData VhRawEnemyDataData::Load() {
+VhRawEnemyDataData LoadTable(TableOf<VhRawEnemyDataData>) {
     return {Data::Load("vannoch/waves.json").As<std::vector<VhRawEnemyData>>()};
 }
 
@@ -96,14 +96,14 @@ VhRawIAPShop VhRawIAPShop::Read(const Data& row) {
             row.Get<int>("VidCount")};
 }
 
-VhRawIAPShopData VhRawIAPShopData::Load() {
+VhRawIAPShopData LoadTable(TableOf<VhRawIAPShopData>) {
     return {Data::Load(OfferFile).Get<std::vector<VhRawIAPShop>>("boosters")};
 }
 
-RawZibBitHolderData RawZibBitHolderData::Load() {
+RawZibBitHolderData LoadTable(TableOf<RawZibBitHolderData>) {
     RawZibBitHolderData table;
     for (int id = 1; const int videos : Data::Load(OfferFile).Get<std::vector<int>>("holderVideos")) {
-        table.rawZibBitHolders.push_back({id++, videos});
+        table.rows.push_back({id++, videos});
     }
     return table;
 }
@@ -112,11 +112,11 @@ RawHidingSpot RawHidingSpot::Read(const Data& row) {
     return {row.Get<int>("id"), row.Get<int>("VidCount"), row.Get<Common::BuyType>("BuyType")};
 }
 
-RawHidingSpotData RawHidingSpotData::Load() {
+RawHidingSpotData LoadTable(TableOf<RawHidingSpotData>) {
     return {Data::Load(OfferFile).Get<std::vector<RawHidingSpot>>("hidingSpots")};
 }
 
-RawOutFitSpawnData RawOutFitSpawnData::Load() {
+RawOutFitSpawnData LoadTable(TableOf<RawOutFitSpawnData>) {
     return {Data::Load(OfferFile).Get<std::vector<RawOutFitSpawn>>("outfits")};
 }
 

@@ -21,11 +21,8 @@ struct VhRawZibbit {
 };
 
 /// Row 0 is `None`; then every creature in every variant.
-struct VhRawZibbitData {
-    std::vector<VhRawZibbit> vhRawZibbits;
-
-    static VhRawZibbitData Load();
-};
+using VhRawZibbitData = RawTable<VhRawZibbit>;
+VhRawZibbitData LoadTable(TableOf<VhRawZibbitData>);
 
 // A level's cost is the price of reaching it.
 
@@ -35,12 +32,8 @@ struct VhRawCarryData {
     int CarryAmount = 0;
 };
 
-struct VhRawCarryDataData {
-    std::vector<VhRawCarryData> vhRawCarryDatas;
-
-    static VhRawCarryDataData Load();
-    const VhRawCarryData* Find(int level) const { return FindRow(vhRawCarryDatas, &VhRawCarryData::Level, level); }
-};
+using VhRawCarryDataData = RawTable<VhRawCarryData, &VhRawCarryData::Level>;
+VhRawCarryDataData LoadTable(TableOf<VhRawCarryDataData>);
 
 struct VhRawSpeedData {
     int Level = 0;
@@ -49,12 +42,8 @@ struct VhRawSpeedData {
     float TrueSpeed = 0;  // metres a second
 };
 
-struct VhRawSpeedDataData {
-    std::vector<VhRawSpeedData> vhRawSpeedDatas;
-
-    static VhRawSpeedDataData Load();
-    const VhRawSpeedData* Find(int level) const { return FindRow(vhRawSpeedDatas, &VhRawSpeedData::Level, level); }
-};
+using VhRawSpeedDataData = RawTable<VhRawSpeedData, &VhRawSpeedData::Level>;
+VhRawSpeedDataData LoadTable(TableOf<VhRawSpeedDataData>);
 
 struct VhRawMonneyBonusData {
     int Level = 0;
@@ -62,14 +51,8 @@ struct VhRawMonneyBonusData {
     float MonneyBonus = 1;  // whole, since slots drop the fraction of their multiplier
 };
 
-struct VhRawMonneyBonusDataData {
-    std::vector<VhRawMonneyBonusData> vhRawMonneyBonusDatas;
-
-    static VhRawMonneyBonusDataData Load();
-    const VhRawMonneyBonusData* Find(int level) const {
-        return FindRow(vhRawMonneyBonusDatas, &VhRawMonneyBonusData::Level, level);
-    }
-};
+using VhRawMonneyBonusDataData = RawTable<VhRawMonneyBonusData, &VhRawMonneyBonusData::Level>;
+VhRawMonneyBonusDataData LoadTable(TableOf<VhRawMonneyBonusDataData>);
 
 struct VhRawRebirthData {
     int RebirthLevel = 0;
@@ -77,14 +60,8 @@ struct VhRawRebirthData {
     double MonneyCost = 0;
 };
 
-struct VhRawRebirthDataData {
-    std::vector<VhRawRebirthData> vhRawRebirthDatas;
-
-    static VhRawRebirthDataData Load();
-    const VhRawRebirthData* Find(int level) const {
-        return FindRow(vhRawRebirthDatas, &VhRawRebirthData::RebirthLevel, level);
-    }
-};
+using VhRawRebirthDataData = RawTable<VhRawRebirthData, &VhRawRebirthData::RebirthLevel>;
+VhRawRebirthDataData LoadTable(TableOf<VhRawRebirthDataData>);
 
 /// A kind of wave.
 struct VhRawEnemyData {
@@ -97,11 +74,8 @@ struct VhRawEnemyData {
     static VhRawEnemyData Read(const Data& row);
 };
 
-struct VhRawEnemyDataData {
-    std::vector<VhRawEnemyData> vhRawEnemyDatas;
-
-    static VhRawEnemyDataData Load();
-};
+using VhRawEnemyDataData = RawTable<VhRawEnemyData>;
+VhRawEnemyDataData LoadTable(TableOf<VhRawEnemyDataData>);
 
 /// A booster.
 struct VhRawIAPShop {
@@ -114,12 +88,8 @@ struct VhRawIAPShop {
     bool operator==(const VhRawIAPShop&) const = default;
 };
 
-struct VhRawIAPShopData {
-    std::vector<VhRawIAPShop> vhRawIAPShops;
-
-    static VhRawIAPShopData Load();
-    const VhRawIAPShop* Find(IapType type) const { return FindRow(vhRawIAPShops, &VhRawIAPShop::IapType, type); }
-};
+using VhRawIAPShopData = RawTable<VhRawIAPShop, &VhRawIAPShop::IapType>;
+VhRawIAPShopData LoadTable(TableOf<VhRawIAPShopData>);
 
 struct RawZibBitHolder {
     int id = 0;
@@ -127,11 +97,8 @@ struct RawZibBitHolder {
 };
 
 /// One row for each slot of the house, in the order in which they open.
-struct RawZibBitHolderData {
-    std::vector<RawZibBitHolder> rawZibBitHolders;
-
-    static RawZibBitHolderData Load();
-};
+using RawZibBitHolderData = RawTable<RawZibBitHolder>;
+RawZibBitHolderData LoadTable(TableOf<RawZibBitHolderData>);
 
 /// The gate of a pit.
 struct RawHidingSpot {
@@ -142,12 +109,8 @@ struct RawHidingSpot {
     static RawHidingSpot Read(const Data& row);
 };
 
-struct RawHidingSpotData {
-    std::vector<RawHidingSpot> rawHidingSpots;
-
-    static RawHidingSpotData Load();
-    const RawHidingSpot* Find(int id) const { return FindRow(rawHidingSpots, &RawHidingSpot::id, id); }
-};
+using RawHidingSpotData = RawTable<RawHidingSpot, &RawHidingSpot::id>;
+RawHidingSpotData LoadTable(TableOf<RawHidingSpotData>);
 
 struct RawOutFitSpawn {
     Common::CharacterType CharacterType{};
@@ -157,11 +120,8 @@ struct RawOutFitSpawn {
 };
 
 /// The outfits offered on the map, in the order of offer.
-struct RawOutFitSpawnData {
-    std::vector<RawOutFitSpawn> rawOutFitSpawns;
-
-    static RawOutFitSpawnData Load();
-};
+using RawOutFitSpawnData = RawTable<RawOutFitSpawn>;
+RawOutFitSpawnData LoadTable(TableOf<RawOutFitSpawnData>);
 
 /// The colours of a zibbit's label, as markup takes them.
 struct Vh_GameConfig {

@@ -66,8 +66,8 @@ void Vh_IngamePanel::RefreshItemBar() {
 }
 
 void Vh_IngamePanel::ChangeTextQuantityZibibt() {
-    collectionTxt->SetText(fmt::format("{}/{}", Profile().zibbitUnlock.DistinctCount(),
-                                       std::ssize(Game().rawZibbitData.vhRawZibbits) - 1));
+    collectionTxt->SetText(
+        fmt::format("{}/{}", Profile().zibbitUnlock.DistinctCount(), std::ssize(Game().rawZibbitData.rows) - 1));
 }
 
 void Vh_IngamePanel::SetupSellButton(int costSell) {
@@ -133,19 +133,16 @@ void Vh_IngamePanel::StartCooldown(float seconds) {
 }
 
 void Vh_IngamePanel::ShowSkinShop() {
-    Ui().CheckSpawnShopSkinPanel();
     Ui().shopSkinPanel->SetInfo();
     PlaySound(SoundType::buttonClick);
 }
 
 void Vh_IngamePanel::ShowIndexPanel() {
-    Ui().CheckSpawnCollectionPanel();
     Ui().collectionPanel->Open();
     PlaySound(SoundType::buttonClick);
 }
 
 void Vh_IngamePanel::RebirthClick() {
-    Ui().CheckSpawnReBirthPanel();
     Ui().rebirthPanel->SetInfo();
     PlaySound(SoundType::buttonClick);
 }

@@ -11,15 +11,11 @@
 
 namespace Vannoch {
 
-using CommonExtensions::CheckSpawnPanel;
-
-void Vh_UIManager::CheckSpawnReBirthPanel() {
-    CheckSpawnPanel(*this, rebirthPanel, Pool().rebirthPanel, transform());
-}
-
-void Vh_UIManager::CheckSpawnShopUpgradePanel() {
-    CheckSpawnPanel(*this, shopUpgradePanel, Pool().shopUpgradePanel, transform());
-}
+Vh_UIManager::Vh_UIManager()
+    : rebirthPanel(*this, []() -> auto& { return Pool().rebirthPanel; }),
+      shopUpgradePanel(*this, []() -> auto& { return Pool().shopUpgradePanel; }),
+      collectionPanel(*this, []() -> auto& { return Pool().collectionPanel; }),
+      shopSkinPanel(*this, []() -> auto& { return Pool().shopSkinPanel; }) {}
 
 void Vh_UIManager::OpenWindow(BaseUI& window) {
     Hud().Hide();
@@ -31,14 +27,6 @@ void Vh_UIManager::CloseWindow(BaseUI& window) {
     window.Hide();
     Hud().Show();
     moneyPanel->Close();
-}
-
-void Vh_UIManager::CheckSpawnCollectionPanel() {
-    CheckSpawnPanel(*this, collectionPanel, Pool().collectionPanel, transform());
-}
-
-void Vh_UIManager::CheckSpawnShopSkinPanel() {
-    CheckSpawnPanel(*this, shopSkinPanel, Pool().shopSkinPanel, transform());
 }
 
 }  // namespace Vannoch

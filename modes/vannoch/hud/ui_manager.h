@@ -2,6 +2,7 @@
 
 #include "engine/ui/joystick.h"
 #include "engine/ui/panel_particles.h"
+#include "hub/kit/panel_spawning.h"
 #include "modes/shared/hud/notice.h"
 #include "modes/vannoch/hud/ingame_panel.h"
 #include "modes/vannoch/hud/money_panel.h"
@@ -22,21 +23,18 @@ inline constexpr int Controls = 0, Hud = 10, Window = 20, Money = 30, Notices = 
 /// The root of the mode's interface: the HUD, the notices, and the windows that it makes when they are first needed.
 class Vh_UIManager : public UIManagerSingleton<Vh_UIManager> {
 public:
+    Vh_UIManager();
+
     Ref<Joystick> joystick;
     Ref<Vh_IngamePanel> ingamePanel;
     Ref<Vh_MonneyPanel> moneyPanel;
     Ref<Vh_AdbreakPanel> adbrekPanel;
-    Ref<Vh_RebirthPanel> rebirthPanel;
-    Ref<Vh_ShopUpgradePanel> shopUpgradePanel;
-    Ref<Vh_CollectionZibBitPanel> collectionPanel;
-    Ref<Vh_ShopSkinPanel> shopSkinPanel;
+    LazyPanel<Vh_RebirthPanel> rebirthPanel;
+    LazyPanel<Vh_ShopUpgradePanel> shopUpgradePanel;
+    LazyPanel<Vh_CollectionZibBitPanel> collectionPanel;
+    LazyPanel<Vh_ShopSkinPanel> shopSkinPanel;
     Ref<Shared::Notice> txtNotMoney, txtNotEnoughCarrySpace, txtNotEnoughSLotSpace;
     Ref<Shared::Notice> txtSweptHome;  // why the player is back at the start
-
-    void CheckSpawnReBirthPanel();
-    void CheckSpawnShopSkinPanel();
-    void CheckSpawnShopUpgradePanel();
-    void CheckSpawnCollectionPanel();
 
     /// A window stands in for the HUD, with the cash counter above it.
     void OpenWindow(BaseUI& window);

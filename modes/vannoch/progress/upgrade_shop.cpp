@@ -97,7 +97,7 @@ void Vh_ItemUpgradeStat::PerformLevelUp() {
     TrackingManager::TrackEvent("upgrade_stat_ad", "result", "success_" + EnumName(upgradeType));
 
     // The player may have left the pad while a video loaded.
-    if (Ui().shopUpgradePanel->IsVisible()) Ui().shopUpgradePanel->SetInfo();
+    if (const auto shop = Ui().shopUpgradePanel.IfMade(); shop && shop->IsVisible()) shop->SetInfo();
     Profile().Save();
     PlaySound(SoundType::buttonClick);
     PlaySound(SoundType::Upgrade);
@@ -120,12 +120,11 @@ void Vh_ShopUpgradePanel::CloseNoSound() {
 
 void Vh_ShowUpgradeStatPanel::OnTriggerEnter(Collider& other) {
     if (!IsPlayerSteppingOn(other)) return;
-    Ui().CheckSpawnShopUpgradePanel();
     Ui().shopUpgradePanel->SetInfo();
 }
 
 void Vh_ShowUpgradeStatPanel::OnTriggerExit(Collider& other) {
-    const auto shop = Ui().shopUpgradePanel;
+    const auto shop = Ui().shopUpgradePanel.IfMade();
     if (PlayerOf(other) && shop && shop->IsVisible()) shop->CloseNoSound();
 }
 

@@ -15,7 +15,6 @@ protected:
 };
 
 TEST_F(FendlyPanelTest, AVideoThatEndsLateCannotPassTheTopLevel) {
-    Ui().CheckSpawnUpgradeSpeedPanel();
     Ui().upgradeSpeedPanel->ChangeGlobalUpgradeStep(60);
     fyUpgradeSpeedItem& row = *Ui().upgradeSpeedPanel->upgradeItems.front();
 

@@ -32,6 +32,16 @@ TEST_F(TemplatePoolTest, ACopyComesBackDetachedAndIsReusedAtAPlaceInTheWorld) {
     EXPECT_FALSE(pool.Take(-1, {}));
 }
 
+TEST_F(TemplatePoolTest, IsGivenItsRecipeByAssignmentAndForgetsTheOldOne) {
+    TemplatePool<int, PooledEffect> pool;
+    EXPECT_FALSE(pool.Has(0));
+    pool = [](int) { return EffectTemplate({"smoke", 1}); };
+    EXPECT_EQ(pool.TemplateOf(0).name(), "smoke");
+    pool = [](int seconds) { return seconds > 0 ? EffectTemplate({"dust", 1}) : Template<PooledEffect>{}; };
+    EXPECT_FALSE(pool.Has(0));
+    EXPECT_EQ(pool.Take(2, {})->object().name(), "dust");
+}
+
 TEST_F(TemplatePoolTest, AnEffectLeavesOnceItsParticlesHaveHadTheirTime) {
     auto pool = SmokePool();
     const auto timed = pool.Take(1, {}), lasting = pool.Take(0, {});
