@@ -8,7 +8,7 @@
 namespace Engine {
 namespace {
 
-// Tiles of a load beside play that are baked in a frame, on a few threads: some 4 ms, at 0.25 m cells among props.
+// Tiles of a load beside play that are baked in a frame: about 2 ms on four threads, at 0.25 m cells among props.
 constexpr int TilesPerSlice = 6;
 
 void Gather(const Object& object, BakeInput& input) {
