@@ -125,6 +125,41 @@ TEST_F(DrawingTest, DistanceChoosesTheFormAndThenCulls) {
     }
 }
 
+TEST_F(DrawingTest, ACameraCullsEachLayerAtItsOwnDistance) {
+    constexpr int Far = 7;
+    NewSquare({-3, 0, 0}, Colors::Red).object().SetLayer(Far);
+    NewSquare({3, 0, 0}, Colors::Red).isStatic = true;
+    auto& camera = *Camera::Main();
+    camera.layerCullDistances[Far] = 4;
+    EXPECT_TRUE(Shows({-3, 0}, Colors::Red)) << "not beyond its distance along the view";
+    camera.layerCullSpherical = true;
+    EXPECT_TRUE(Shows({-3, 0}, Sky)) << "beyond it from the eye";
+    EXPECT_TRUE(Shows({3, 0}, Colors::Red)) << "other layers keep the far clip";
+    camera.layerCullDistances[0] = 4;
+    EXPECT_TRUE(Shows({3, 0}, Sky)) << "merged scenery too";
+}
+
+TEST_F(DrawingTest, AmbientLightHasAnEquatorAndAnIntensity) {
+    auto& air = environment->atmosphere;
+    air.sunColor = Colors::Black;
+    air.skyLight = Colors::Red;
+    air.groundLight = Colors::Green;
+    NewSquare({0, 0, 0}, Colors::White).EditMaterial().unlit = false;  // it faces sideways
+    const Vec3 halfway = ColorAt({0, 0});
+    air.equatorLight = Lerp(Colors::Green, Colors::Red, 0.5f);
+    EXPECT_TRUE(IsNear(ColorAt({0, 0}), halfway, 0.01f)) << "by default the equator lies halfway";
+
+    air.equatorLight = Colors::Blue;
+    const Vec3 blue = ColorAt({0, 0});
+    EXPECT_GT(blue.b, blue.r + 0.4f);
+    EXPECT_GT(blue.b, halfway.b + 0.4f);
+    air.ambientIntensity = 0.5f;
+    EXPECT_LT(ColorAt({0, 0}).b, blue.b - 0.1f);
+
+    EXPECT_EQ(air.AmbientOn(Axis::Up), Colors::Red * 0.5f);
+    EXPECT_EQ(air.AmbientOn(Axis::Down), Colors::Green * 0.5f);
+}
+
 TEST_F(DrawingTest, MergedSceneryStillFollowsItsObjects) {
     const int emptyCalls = renderer.DrawOffscreen().drawCalls;
     std::vector<Ref<MeshRenderer>> walls;
