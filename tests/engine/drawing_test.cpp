@@ -5,6 +5,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/portrait.h"
 #include "engine/render/renderer.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/render/world_sprite.h"
 #include "tests/support/engine_test.h"
@@ -242,6 +243,22 @@ TEST_F(DrawingTest, ATrailCoversTheWayOfItsObjectAndThenFades) {
     RunSeconds(trail.time);
     EXPECT_TRUE(Shows({-2, 0}, Sky));
     EXPECT_TRUE(Shows({0, 2}, Sky));
+}
+
+TEST_F(DrawingTest, ALineOfManyPointsTakesItsColoursFromAGradientAlongItsLength) {
+    auto& line = NewObject("Rope").Add<LineRenderer>();
+    line.SetWidth(1);
+    line.gradient.keys = {{0, Colors::Red}, {0.5f, Colors::Green}, {1, Colors::Blue}};
+    // A quarter of the points bunched at the start, as a rope's are just after it is thrown.
+    for (int i = 0; i < 200; ++i) line.points.push_back({std::max(-4 + 8 * (i - 50) / 149.0f, -4.0f), 0, 0});
+    EXPECT_GT(ColorAt({-3.7f, 0}).r, 0.85f);
+    EXPECT_TRUE(Shows({0, 0}, Colors::Green));
+    EXPECT_GT(ColorAt({3.7f, 0}).b, 0.85f);
+    EXPECT_TRUE(Shows({0, 2}, Sky));
+
+    EXPECT_EQ(line.gradient.At(-1), Colors::Red);
+    EXPECT_EQ(line.gradient.At(0.75f), Lerp(Colors::Green, Colors::Blue, 0.5f));
+    EXPECT_EQ(line.gradient.At(2), Colors::Blue);
 }
 
 TEST_F(DrawingTest, AParticleCoversWhatItSurroundsButNotWhatStandsBeforeIt) {
