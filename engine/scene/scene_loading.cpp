@@ -83,10 +83,7 @@ bool BuildTrees(Stepwise& load) {
     while (!trees.empty() && TheWorld().componentsMade() - before < ComponentsPerFrame) {
         auto tree = std::move(trees.front());
         trees.pop_front();
-        BuildIn(
-            scene,
-            [&] { tree.recipe(scene.Add(std::move(tree.name), tree.position, tree.rotation)); },
-            &load.held);
+        BuildIn(scene, [&] { tree.recipe(scene.Add(std::move(tree.name), tree.position, tree.rotation)); }, &load.held);
     }
     return trees.empty();
 }
@@ -96,7 +93,8 @@ bool RunSlices(Stepwise& load) {
     std::erase_if(load.slices, [](const Stepwise::Slice& slice) { return slice.owner.IsOver(); });
     for (std::size_t i = 0; i < load.slices.size();) {
         bool finished = true;
-        Guarded(typeid(Scene), [&] { finished = load.slices[i].work(); });
+        const auto work = load.slices[i].work;  // a slice may add another
+        Guarded(typeid(Scene), [&] { finished = work(); });
         finished ? void(load.slices.erase(load.slices.begin() + static_cast<std::ptrdiff_t>(i))) : void(++i);
     }
     return load.slices.empty();
@@ -220,10 +218,12 @@ void Scenes::RunOperations() {
         if (operation.held) continue;
         std::optional<bool> outcome = false;
         Guarded(typeid(Scene), [&] { outcome = operation.perform(operation); });
+        if (outcome) {
+            operation.succeeded = *outcome;
+            operation.done = true;
+        }
         TheWorld().EndFrame();  // owners that are members of destroyed components end now, before their tasks resume
-        if (!outcome) break;  // the rest wait for it
-        operation.succeeded = *outcome;
-        operation.done = true;
+        if (!outcome) break;    // the rest wait for it
     }
     std::erase_if(queue, [](const auto& operation) { return operation->done; });
 }

@@ -1,7 +1,8 @@
-#include "engine/nav/navigation.h"
-#include "engine/nav/nav_surface.h"
-#include "engine/physics/collider.h"
 #include "engine/scene/scene_loading.h"
+
+#include "engine/nav/nav_surface.h"
+#include "engine/nav/navigation.h"
+#include "engine/physics/collider.h"
 #include "tests/support/engine_test.h"
 
 namespace Engine {

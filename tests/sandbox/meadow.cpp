@@ -56,13 +56,12 @@ void AddMeadow(Scene& scene) {
     for (int i = 0; i < Props; ++i) {
         const Vec3 place = Middle + Vec3{random.Range(-70.0f, 70.0f), 0, random.Range(-70.0f, 70.0f)};
         const int kind = i % 4;
-        const Vec3 size = kind == 0   ? Vec3{random.Range(1.0f, 3.0f), random.Range(1.0f, 2.0f), random.Range(1.0f, 3.0f)}
+        const Vec3 size = kind == 0 ? Vec3{random.Range(1.0f, 3.0f), random.Range(1.0f, 2.0f), random.Range(1.0f, 3.0f)}
                           : kind == 1 ? Vec3{1, random.Range(3.0f, 6.0f), 1}
                           : kind == 2 ? Vec3{random.Range(4.0f, 9.0f), 1.2f, 0.6f}
                                       : Vec3{3, 0.4f, random.Range(4.0f, 7.0f)};
         const Quat turn = kind == 3 ? Euler(-12, random.Range(0.0f, 360.0f), 0) : Yaw(random.Range(0.0f, 360.0f));
-        scene.AddTree(
-            fmt::format("Prop{}", i), [=](Object& root) { AddProp(root, size, paints[kind]); }, place, turn);
+        scene.AddTree(fmt::format("Prop{}", i), [=](Object& root) { AddProp(root, size, paints[kind]); }, place, turn);
     }
 
     for (int i = 0; i < Walkers; ++i) {

@@ -81,13 +81,11 @@ void Unload(Session& session, Arguments& arguments, Answer& answer) {
 
 Commands WorldCommands() {
     return {
-        {"goto", "NAME|X Y Z [S]", GoTo},
-        {"follow", "NAME", Follow},
-        {"teleport", "NAME|X Y Z", Teleport},
+        {"goto", "NAME|X Y Z [S]", GoTo},        {"follow", "NAME", Follow},  {"teleport", "NAME|X Y Z", Teleport},
 
         {"objects", "PATTERN", ListObjects},
-        {"load", "SCENE [at-once]", LoadBeside},
-        {"unload", "SCENE", Unload},
+
+        {"load", "SCENE [at-once]", LoadBeside}, {"unload", "SCENE", Unload},
     };
 }
 
