@@ -34,7 +34,7 @@ void LineRenderer::AddQuads(DrawList& list, const View& view) {
             ribbon[i].color = gradient.At(travelled / length);
         }
     }
-    AddRibbon(list, view, ribbon, material(), liesFlat);
+    AddRibbon(list, view, ribbon, material(), liesFlat, capVertices);
 }
 
 }  // namespace Engine

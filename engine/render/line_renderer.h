@@ -29,6 +29,7 @@ public:
     Color startColor, endColor;
     Gradient gradient;      // with keys, it colours the line along its length in place of the two above
     bool liesFlat = false;  // faces up rather than the camera
+    int capVertices = 0;    // corners that round each end
 
     void SetWidth(float metres) { startWidth = endWidth = metres; }
 

@@ -245,7 +245,7 @@ TEST_F(DrawingTest, ATrailCoversTheWayOfItsObjectAndThenFades) {
     EXPECT_TRUE(Shows({0, 2}, Sky));
 }
 
-TEST_F(DrawingTest, ALineOfManyPointsTakesItsColoursFromAGradientAlongItsLength) {
+TEST_F(DrawingTest, ALineOfManyPointsTakesItsColoursFromAGradientAndMayHaveRoundEnds) {
     auto& line = NewObject("Rope").Add<LineRenderer>();
     line.SetWidth(1);
     line.gradient.keys = {{0, Colors::Red}, {0.5f, Colors::Green}, {1, Colors::Blue}};
@@ -255,6 +255,10 @@ TEST_F(DrawingTest, ALineOfManyPointsTakesItsColoursFromAGradientAlongItsLength)
     EXPECT_TRUE(Shows({0, 0}, Colors::Green));
     EXPECT_GT(ColorAt({3.7f, 0}).b, 0.85f);
     EXPECT_TRUE(Shows({0, 2}, Sky));
+    EXPECT_TRUE(Shows({4.3f, 0}, Sky));
+    line.capVertices = 1;
+    EXPECT_GT(ColorAt({4.3f, 0}).b, 0.85f) << "a capped end reaches half its width further";
+    EXPECT_GT(ColorAt({-4.3f, 0}).r, 0.85f);
 
     EXPECT_EQ(line.gradient.At(-1), Colors::Red);
     EXPECT_EQ(line.gradient.At(0.75f), Lerp(Colors::Green, Colors::Blue, 0.5f));
