@@ -182,26 +182,62 @@ private:
 
 }  // namespace
 
-BakedTiles BakeTiles(const BakeInput& input) {
-    if (input.solids.empty()) return {};
-    const Grid grid(input);
-    BakedTiles baked{grid.bounds.min, grid.tileSize()};
-    const int count = grid.columns * grid.rows;
-    baked.tiles.resize(count);
+struct TileBaker::State {
+    explicit State(BakeInput given) : input(std::move(given)), grid(input) {
+        baked = {grid.bounds.min, grid.tileSize()};
+        if (input.solids.empty()) return;
+        count = grid.columns * grid.rows;
+        baked.tiles.resize(count);
+    }
 
-    std::atomic<int> next = 0;
+    BakeInput input;
+    Grid grid;
+    BakedTiles baked;
+    int count = 0;
+    int next = 0;
+};
+
+TileBaker::TileBaker(BakeInput input) : state(std::make_unique<State>(std::move(input))) {}
+TileBaker::~TileBaker() = default;
+
+int TileBaker::tileCount() const {
+    return state->count;
+}
+
+bool TileBaker::BakeSome(int count) {
+    State& bake = *state;
+    const int end = std::min(bake.count, bake.next + std::max(count, 1));
+    std::atomic<int> next = bake.next;
+    std::atomic<bool> failed = false;
     const auto work = [&] {
-        for (int index = next++; index < count; index = next++) baked.tiles[index] = TileBake(input, grid, index).Run();
+        for (int index = next++; index < end; index = next++) {
+            try {
+                bake.baked.tiles[index] = TileBake(bake.input, bake.grid, index).Run();
+            } catch (const Fault&) {
+                failed = true;
+            }
+        }
     };
     std::vector<std::future<void>> others;
-    for (unsigned i = 1; i < std::min(std::thread::hardware_concurrency(), MostThreads); ++i) {
-        others.push_back(std::async(std::launch::async, work));
-    }
+    const unsigned threads = std::min({std::thread::hardware_concurrency(), MostThreads, unsigned(end - bake.next)});
+    for (unsigned i = 1; i < threads; ++i) others.push_back(std::async(std::launch::async, work));
     work();
     for (auto& other : others) other.get();
+    bake.next = end;
+    if (failed) throw Fault("a tile of the navigation mesh could not be baked");
+    return bake.next >= bake.count;
+}
 
+BakedTiles TileBaker::Take() {
+    BakedTiles baked = std::move(state->baked);
     std::erase_if(baked.tiles, [](const auto& tile) { return tile.empty(); });
     return baked;
+}
+
+BakedTiles BakeTiles(const BakeInput& input) {
+    TileBaker baker(input);
+    baker.BakeSome(baker.tileCount());
+    return baker.Take();
 }
 
 }  // namespace Engine

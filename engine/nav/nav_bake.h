@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/nav/nav_surface.h"
@@ -30,7 +31,28 @@ struct BakedTiles {
     std::vector<std::vector<unsigned char>> tiles;
 };
 
-/// Bakes with Recast on a few threads. The tiles are independent, so the result does not depend on the threads.
+/// Bakes with Recast on a few threads, some tiles at a time. The tiles are independent, so the result depends neither
+/// on the threads nor on how the work was sliced.
+class TileBaker {
+public:
+    explicit TileBaker(BakeInput input);
+    ~TileBaker();
+    TileBaker(const TileBaker&) = delete;
+    TileBaker& operator=(const TileBaker&) = delete;
+
+    int tileCount() const;
+
+    /// Bakes up to `count` more tiles; true once every tile is baked.
+    bool BakeSome(int count);
+
+    /// The tiles that have something to walk on, once all are baked.
+    BakedTiles Take();
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
 BakedTiles BakeTiles(const BakeInput& input);
 
 }  // namespace Engine

@@ -3,9 +3,13 @@
 #include "engine/nav/nav_mesh.h"
 #include "engine/physics/collide/space.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_loading.h"
 
 namespace Engine {
 namespace {
+
+// Tiles of a load beside play that are baked in a frame: about 2 ms on four threads, at 0.25 m cells among props.
+constexpr int TilesPerSlice = 6;
 
 void Gather(const Object& object, BakeInput& input) {
     if (!object.IsActive() || object.Find<NavIgnore>() || object.Find<PhysicsActor>()) return;
@@ -27,12 +31,25 @@ void Gather(const Object& object, BakeInput& input) {
 NavSurface::NavSurface() = default;
 NavSurface::~NavSurface() = default;
 
-void NavSurface::Bake() {
+BakeInput NavSurface::Gather() const {
     BakeInput input{settings};
     const Scene& scene = object().scene();
-    for (int i = 0; i < scene.rootCount(); ++i) Gather(scene.root(i), input);
-    const BakedTiles tiles = BakeTiles(input);
+    for (int i = 0; i < scene.rootCount(); ++i) Engine::Gather(scene.root(i), input);
+    return input;
+}
+
+void NavSurface::Bake() {
+    baking.reset();
+    const BakedTiles tiles = BakeTiles(Gather());
     baked = tiles.tiles.empty() ? nullptr : std::make_unique<NavMesh>(tiles, settings.layers);
+}
+
+bool NavSurface::BakeSlice() {
+    if (!baking) baking = std::make_unique<TileBaker>(Gather());
+    if (!baking->BakeSome(TilesPerSlice)) return false;
+    const BakedTiles tiles = std::exchange(baking, nullptr)->Take();
+    baked = tiles.tiles.empty() ? nullptr : std::make_unique<NavMesh>(tiles, settings.layers);
+    return true;
 }
 
 Ref<NavMesh> NavSurface::mesh() const {
@@ -41,11 +58,12 @@ Ref<NavMesh> NavSurface::mesh() const {
 
 void NavSurface::OnWake() {
     roster.Join(*this);
-    Bake();
+    if (!Scenes::SpreadOverLoad(object().scene(), *this, [this] { return BakeSlice(); })) Bake();
 }
 
 void NavSurface::OnDestroy() {
     roster.Leave();
+    baking.reset();
     baked.reset();
 }
 

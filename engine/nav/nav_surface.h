@@ -10,6 +10,8 @@
 namespace Engine {
 
 class NavMesh;
+class TileBaker;
+struct BakeInput;
 
 /// What a mesh is baked from, and for whom. Lengths are metres.
 struct NavSettings {
@@ -23,7 +25,9 @@ struct NavSettings {
 };
 
 /// The ground that agents walk on. It is baked as it wakes, before any game code does, from the links and the enabled
-/// solid colliders of its scene; those of actors and those under a `NavIgnore` are left out. It ends with its object.
+/// solid colliders of its scene; those of actors and those under a `NavIgnore` are left out. In a load beside play it
+/// is baked a few tiles a frame once the scene's trees are built, and is there when the scene's game code wakes. It
+/// ends with its object.
 ///
 ///     scene.Add("Navigation").Add<NavSurface>().settings.layers = LayerMask::Of(Layers::Ground, Layers::Barrier);
 class NavSurface final : public BuiltInComponent {
@@ -43,8 +47,12 @@ private:
     void OnWake() override;
     void OnDestroy() override;
 
+    BakeInput Gather() const;
+    bool BakeSlice();
+
     Roster<NavSurface> roster;
     std::unique_ptr<NavMesh> baked;
+    std::unique_ptr<TileBaker> baking;
 };
 
 /// Keeps the colliders on its object and below it out of the mesh: doors, moving blocks, things to pick up.

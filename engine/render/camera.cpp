@@ -56,8 +56,11 @@ ViewRay Camera::ScreenPointToRay(Vec2 pixel) const {
 }
 
 View Camera::view() const {
-    return {transform().position(), transform().rotation(),
-            glm::perspective(Radians(fieldOfView), Screen::Aspect(), nearClip, farClip), layers};
+    View seen{transform().position(), transform().rotation(),
+              glm::perspective(Radians(fieldOfView), Screen::Aspect(), nearClip, farClip), layers};
+    seen.layerCullDistances = layerCullDistances;
+    seen.sphericalCulling = layerCullSpherical;
+    return seen;
 }
 
 }  // namespace Engine

@@ -19,6 +19,10 @@ public:
     float farClip = 1000;
     LayerMask layers;
 
+    /// Metres beyond which nothing on a layer is drawn, for each layer; 0: no limit but `farClip`.
+    std::array<float, LayerCount> layerCullDistances{};
+    bool layerCullSpherical = false;  // true: measured from the camera; false: along its view, as the far clip is
+
     /// Cameras draw from the lowest depth to the highest; at equal depth, the newest scene's last.
     float depth = 0;
 

@@ -2,6 +2,12 @@
 
 namespace Engine {
 
+Color Atmosphere::AmbientOn(Vec3 normal) const {
+    const Color equator = equatorLight.value_or(Lerp(groundLight, skyLight, 0.5f));
+    const Color light = normal.y >= 0 ? Lerp(equator, skyLight, normal.y) : Lerp(equator, groundLight, -normal.y);
+    return light * ambientIntensity;
+}
+
 const Atmosphere& Environment::Current() {
     static const Atmosphere Noon;
     const auto& all = Roster<Environment>::All();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/math/color.h"
+#include "engine/math/math.h"
 #include "engine/scene/roster.h"
 
 namespace Engine {
@@ -20,6 +23,11 @@ struct Atmosphere {
     Color sunColor{0.42f, 0.37f, 0.27f};
     Color skyLight{0.63f, 0.67f, 0.77f};     // on what faces up, and so the colour of shadows
     Color groundLight{0.62f, 0.57f, 0.58f};  // on what faces down
+    std::optional<Color> equatorLight;       // on what faces sideways; none: halfway between the two above
+    float ambientIntensity = 1;              // scales the sky, equator and ground light
+
+    /// The light from all round, without the sun's, on a face with that normal (of length 1).
+    Color AmbientOn(Vec3 normal) const;
 
     float shadowDistance = 45;  // metres ahead of the camera; 0 for no shadows
 };

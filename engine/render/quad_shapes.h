@@ -17,8 +17,9 @@ struct RibbonPoint {
     Color color;
 };
 
-/// A band through the points, turned to the camera or lying flat, with the material's texture along it.
+/// A band through the points, turned to the camera or lying flat, with the material's texture along it. With cap
+/// vertices, each end is rounded by that many more corners.
 void AddRibbon(DrawList& list, const View& view, std::span<const RibbonPoint> points, const Material& material,
-               bool liesFlat = false);
+               bool liesFlat = false, int capVertices = 0);
 
 }  // namespace Engine

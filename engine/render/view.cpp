@@ -2,6 +2,13 @@
 
 namespace Engine {
 
+bool View::IsCulled(int layer, Vec3 center, float radius) const {
+    const float limit = layerCullDistances[layer];
+    if (limit <= 0) return false;
+    const float distance = sphericalCulling ? Distance(center, position) : Dot(center - position, forward);
+    return distance - radius > limit;
+}
+
 View::View(Vec3 position, Quat rotation, const Mat4& projection, LayerMask layers)
     : position(position),
       rotation(rotation),

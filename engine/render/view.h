@@ -21,6 +21,13 @@ struct View {
     Mat4 worldToClip;
     LayerMask layers;
 
+    /// Metres beyond which nothing on a layer is drawn; 0: no limit but the far clip.
+    std::array<float, LayerCount> layerCullDistances{};
+    bool sphericalCulling = false;  // true: measured from the eye; false: along the view
+
+    /// Whether a ball on that layer lies wholly beyond the layer's cull distance.
+    bool IsCulled(int layer, Vec3 center, float radius) const;
+
 private:
     std::array<Vec4, 6> planes;  // facing inwards
 };

@@ -20,13 +20,22 @@ Object& Scene::Add(std::string name, Vec3 position, Quat rotation) {
     return root;
 }
 
-Scene& Scenes::Current() {
+void Scene::AddTree(std::string name, std::function<void(Object&)> recipe, Vec3 position, Quat rotation) {
+    if (inSteps) {
+        laterTrees.push_back({std::move(name), std::move(recipe), position, rotation});
+        return;
+    }
+    Object& root = Add(std::move(name), position, rotation);
+    TheWorld().Build([&] { recipe(root); });
+}
+
+Scene& Scenes::Latest() {
     return *TheWorld().scenes().back();
 }
 
 Scene& Scenes::Oldest() {
     const auto& scenes = TheWorld().scenes();
-    return scenes.size() > 1 ? *scenes[1] : Current();
+    return scenes.size() > 1 ? *scenes[1] : Latest();
 }
 
 Ref<Scene> Scenes::Named(std::string_view name) {

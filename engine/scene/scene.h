@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,23 +18,45 @@ public:
     /// A new root.
     Object& Add(std::string name, Vec3 position = {}, Quat rotation = {});
 
+    /// A new root that its own recipe fills. In a load beside play each such tree is built in its turn, a few in a
+    /// frame; otherwise at once. Either way the tree is whole before anything in it wakes.
+    void AddTree(std::string name, std::function<void(Object&)> recipe, Vec3 position = {}, Quat rotation = {});
+
     int rootCount() const { return static_cast<int>(rootList.size()); }
     Object& root(int index) const { return *rootList.at(index); }
 
 private:
     friend class Object;
     friend class World;
+    friend class SceneBuilder;
 
     explicit Scene(std::string name) : sceneName(std::move(name)) {}
 
+    struct LaterTree {
+        std::string name;
+        std::function<void(Object&)> recipe;
+        Vec3 position;
+        Quat rotation;
+    };
+
     std::string sceneName;
     std::vector<std::unique_ptr<Object>> rootList;
+    bool inSteps = false;  // loaded beside play, and not yet whole
+    std::deque<LaterTree> laterTrees;
 };
 
 namespace Scenes {
 
-/// The scene that was loaded last. New objects without a parent go into it.
+/// The scene that new objects without a parent join: while a scene's recipe runs, that scene; otherwise the one named
+/// by `SetCurrent`, or without one the scene that was loaded last.
 Scene& Current();
+
+/// Makes `scene` the one that new objects without a parent join, whatever is loaded after it, until it is unloaded. A
+/// mode names its own scene, so that its player, pools and bots do not die with a level that it loads beside them.
+void SetCurrent(Scene& scene);
+
+/// The scene that was loaded last.
+Scene& Latest();
 
 /// The scene that has been loaded longest: additive scenes come and go beside it.
 Scene& Oldest();

@@ -1,6 +1,7 @@
 #include "engine/scene/scene_loading.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/platform/log.h"
 #include "engine/scene/world.h"
@@ -8,22 +9,98 @@
 namespace Engine {
 
 struct SceneOperation::State {
-    std::function<bool(State&)> perform;
+    std::function<std::optional<bool>(State&)> perform;  // nothing yet: it goes on in the next frame
     Ref<Scene> scene;
     bool held = false;
     bool done = false;
     bool succeeded = false;
 };
 
+/// The loader's way into a scene that is built in steps.
+class SceneBuilder {
+public:
+    static bool& InSteps(Scene& scene) { return scene.inSteps; }
+    static auto& Trees(Scene& scene) { return scene.laterTrees; }
+};
+
 namespace {
+
+// What a frame of a load beside play builds: trees until this many components have been made since the frame began.
+constexpr std::size_t ComponentsPerFrame = 120;
+
+/// A scene being loaded beside play.
+struct Stepwise {
+    struct Slice {
+        Lifetime owner;
+        std::function<bool()> work;
+    };
+
+    bool started = false;
+    Ref<Scene> scene;
+    std::vector<Ref<Component>> held;  // the game's, which wake when the scene is whole
+    std::vector<Slice> slices;
+};
 
 struct Loader {
     std::vector<SceneRecord> catalogue;
     std::vector<std::shared_ptr<SceneOperation::State>> queue;
     Signal<Scene&> loaded;
+    Scene* building = nullptr;  // whose recipe is running
+    Ref<Scene> named;
+    Stepwise* stepwise = nullptr;  // whose trees are being built or whose slices run
 };
 
-SceneOperation Enqueue(std::function<bool(SceneOperation::State&)> perform) {
+/// Makes a load beside play the one that `SpreadOverLoad` serves while it lives.
+class Serving {
+public:
+    explicit Serving(Stepwise& load) : outer(std::exchange(PerRun<Loader>().stepwise, &load)) {}
+    ~Serving() { PerRun<Loader>().stepwise = outer; }
+    Serving(const Serving&) = delete;
+    Serving& operator=(const Serving&) = delete;
+
+private:
+    Stepwise* outer;
+};
+
+/// Runs part of a scene's recipe with that scene as the one that new roots join.
+void BuildIn(Scene& scene, const std::function<void()>& recipe, std::vector<Ref<Component>>* heldBack = nullptr) {
+    Loader& loader = PerRun<Loader>();
+    Scene* const outer = std::exchange(loader.building, &scene);
+    try {
+        TheWorld().Build(recipe, heldBack);
+    } catch (...) {
+        loader.building = outer;
+        throw;
+    }
+    loader.building = outer;
+}
+
+/// Builds the next trees; true once none is left.
+bool BuildTrees(Stepwise& load) {
+    Scene& scene = *load.scene;
+    auto& trees = SceneBuilder::Trees(scene);
+    const std::uint64_t before = TheWorld().componentsMade();
+    while (!trees.empty() && TheWorld().componentsMade() - before < ComponentsPerFrame) {
+        auto tree = std::move(trees.front());
+        trees.pop_front();
+        BuildIn(scene, [&] { tree.recipe(scene.Add(std::move(tree.name), tree.position, tree.rotation)); }, &load.held);
+    }
+    return trees.empty();
+}
+
+/// Gives each slice of work one turn; true once all are done.
+bool RunSlices(Stepwise& load) {
+    std::erase_if(load.slices, [](const Stepwise::Slice& slice) { return slice.owner.IsOver(); });
+    for (std::size_t i = 0; i < load.slices.size();) {
+        bool finished = true;
+        const auto work = load.slices[i].work;  // a slice may add another
+        Guarded(typeid(Scene), [&] { finished = work(); });
+        finished ? void(load.slices.erase(load.slices.begin() + static_cast<std::ptrdiff_t>(i))) : void(++i);
+    }
+    return load.slices.empty();
+}
+
+SceneOperation Enqueue(std::function<std::optional<bool>(SceneOperation::State&)> perform) {
     return SceneOperation(
         PerRun<Loader>().queue.emplace_back(std::make_shared<SceneOperation::State>(std::move(perform))));
 }
@@ -68,27 +145,66 @@ const SceneRecord* Scenes::Lookup(const SceneKey& key) {
 }
 
 SceneOperation Scenes::Load(SceneKey key, LoadMode mode) {
-    return Enqueue([key = std::move(key), mode](SceneOperation::State& operation) {
-        const SceneRecord* record = Lookup(key);
-        if (!record) {
-            std::visit([](const auto& missing) { Log::Error("There is no scene '{}'", missing); }, key);
-            return false;
+    auto load = std::make_shared<Stepwise>();
+    return Enqueue([key = std::move(key), mode, load](SceneOperation::State& operation) -> std::optional<bool> {
+        if (!std::exchange(load->started, true)) {
+            const SceneRecord* record = Lookup(key);
+            if (!record) {
+                std::visit([](const auto& missing) { Log::Error("There is no scene '{}'", missing); }, key);
+                return false;
+            }
+            if (mode == LoadMode::Single) DestroyLoadedScenes();
+            Scene& scene = TheWorld().AddScene(record->name);
+            operation.scene = load->scene = scene;
+            if (mode != LoadMode::Beside) {
+                BuildIn(scene, [&] { record->recipe(scene); });
+                Loaded()(scene);
+                return true;
+            }
+            SceneBuilder::InSteps(scene) = true;
+            const Serving serving(*load);
+            BuildIn(scene, [&] { record->recipe(scene); }, &load->held);
+            return std::nullopt;
         }
-        if (mode == LoadMode::Single) DestroyLoadedScenes();
-        Scene& scene = TheWorld().AddScene(record->name);
-        operation.scene = scene;
-        TheWorld().Build([&] { record->recipe(scene); });
+
+        if (!load->scene) return false;  // unloaded before it was whole
+        Scene& scene = *load->scene;
+        bool whole = false;
+        {
+            const Serving serving(*load);
+            whole = BuildTrees(*load) && RunSlices(*load);
+        }
+        if (!whole) return std::nullopt;
+        SceneBuilder::InSteps(scene) = false;
+        TheWorld().WakeHeld(std::exchange(load->held, {}));
         Loaded()(scene);
         return true;
     });
 }
 
 SceneOperation Scenes::Unload(Ref<Scene> scene) {
-    return Enqueue([scene](SceneOperation::State&) {
+    return Enqueue([scene](SceneOperation::State&) -> std::optional<bool> {
         if (!scene) return false;
         TheWorld().DestroyScenes({scene.Get()});
         return true;
     });
+}
+
+bool Scenes::SpreadOverLoad(Scene& scene, const Owner& owner, std::function<bool()> slice) {
+    Stepwise* const load = PerRun<Loader>().stepwise;
+    if (!SceneBuilder::InSteps(scene) || !load || load->scene.Get() != &scene) return false;
+    load->slices.push_back({owner.lifetime(), std::move(slice)});
+    return true;
+}
+
+Scene& Scenes::Current() {
+    const Loader& loader = PerRun<Loader>();
+    if (loader.building) return *loader.building;
+    return loader.named ? *loader.named : Latest();
+}
+
+void Scenes::SetCurrent(Scene& scene) {
+    PerRun<Loader>().named = scene;
 }
 
 Signal<Scene&>& Scenes::Loaded() {
@@ -100,9 +216,14 @@ void Scenes::RunOperations() {
     for (std::size_t i = 0, count = queue.size(); i < count; ++i) {
         SceneOperation::State& operation = *queue[i];
         if (operation.held) continue;
-        Guarded(typeid(Scene), [&] { operation.succeeded = operation.perform(operation); });
-        operation.done = true;
+        std::optional<bool> outcome = false;
+        Guarded(typeid(Scene), [&] { outcome = operation.perform(operation); });
+        if (outcome) {
+            operation.succeeded = *outcome;
+            operation.done = true;
+        }
         TheWorld().EndFrame();  // owners that are members of destroyed components end now, before their tasks resume
+        if (!outcome) break;    // the rest wait for it
     }
     std::erase_if(queue, [](const auto& operation) { return operation->done; });
 }

@@ -25,7 +25,8 @@ using SceneKey = std::variant<int, std::string>;
 
 enum class LoadMode {
     Single,    // every loaded scene is destroyed before the new one is built
-    Additive,  // beside the loaded ones
+    Additive,  // beside the loaded ones, in one frame
+    Beside,    // beside the loaded ones, built over several frames while play goes on
 };
 
 /// A load or an unload that happens at the start of a later frame. A task can await it.
@@ -62,11 +63,23 @@ void SetCatalogue(std::vector<SceneRecord> catalogue);
 /// The catalogue's entry, or null.
 const SceneRecord* Lookup(const SceneKey& key);
 
+/// Operations happen one after another: a later one waits until a load beside play has finished.
+///
+/// A load beside play runs the recipe in its first frame, then builds the trees that it left to `Scene::AddTree` a few
+/// a frame, each of them whole before the engine's components in it wake. Then the work that those components spread
+/// over the load (the navigation mesh) is done in slices. Only then do the game's components of the scene wake, all
+/// together and in the order in which they were made, so that they find the scene whole, as after any other load.
+/// How much is done in a frame is counted in pieces of work, never in time, so a run stays the same on every machine.
 SceneOperation Load(SceneKey key, LoadMode mode);
 SceneOperation Unload(Ref<Scene> scene);
 
 /// Heard after a scene has woken and before its components start.
 Signal<Scene&>& Loaded();
+
+/// For the engine's components: while `scene` is being loaded beside play, `slice` is called once a frame after all
+/// its trees are built, until it returns true, and the game's components wait for it. Returns false when the scene
+/// is not being loaded so: the caller then does its work at once.
+bool SpreadOverLoad(Scene& scene, const Owner& owner, std::function<bool()> slice);
 
 /// For the frame loop: carries out the operations that are not held, oldest first.
 void RunOperations();

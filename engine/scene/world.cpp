@@ -36,7 +36,7 @@ void World::DestroyScenes(const std::vector<Scene*>& doomed) {
     }
 }
 
-void World::Build(const std::function<void()>& recipe) {
+void World::Build(const std::function<void()>& recipe, std::vector<Ref<Component>>* heldBack) {
     const std::size_t before = built.size();
     ++recipeDepth;
     try {
@@ -52,6 +52,20 @@ void World::Build(const std::function<void()>& recipe) {
     std::vector<Component*> components;
     for (const auto& component : std::exchange(built, {})) {
         if (!component) continue;
+        if (heldBack && !component->isBuiltIn) {
+            heldBack->push_back(component);
+            continue;
+        }
+        component->admitted = true;
+        components.push_back(component.Get());
+    }
+    Settle(components);
+}
+
+void World::WakeHeld(const std::vector<Ref<Component>>& held) {
+    std::vector<Component*> components;
+    for (const auto& component : held) {
+        if (!component || component->dying) continue;
         component->admitted = true;
         components.push_back(component.Get());
     }
@@ -59,6 +73,7 @@ void World::Build(const std::function<void()>& recipe) {
 }
 
 void World::Admit(Component& component) {
+    ++madeCount;
     Build([&] { built.emplace_back(component); });
 }
 

@@ -24,9 +24,14 @@ public:
     Scene& AddScene(std::string name);
     void DestroyScenes(const std::vector<Scene*>& doomed);
 
-    /// Runs a recipe. What it makes wakes, in the order it was made, when the outermost recipe has finished.
-    void Build(const std::function<void()>& recipe);
+    /// Runs a recipe. What it makes wakes, in the order it was made, when the outermost recipe has finished. Given
+    /// `heldBack`, only the engine's own components wake: the game's are put there, for `WakeHeld`.
+    void Build(const std::function<void()>& recipe, std::vector<Ref<Component>>* heldBack = nullptr);
+    void WakeHeld(const std::vector<Ref<Component>>& held);
     void Admit(Component& component);
+
+    /// How many components have been made in this run.
+    std::uint64_t componentsMade() const { return madeCount; }
 
     /// Calls whichever of wake, enable and disable the components' switches now call for.
     void Settle(std::span<Component* const> components);
@@ -86,6 +91,7 @@ private:
     std::uint64_t arrangementVersion = 0;
 
     int recipeDepth = 0;
+    std::uint64_t madeCount = 0;
     std::vector<Ref<Component>> built;
 
     std::vector<Entry> unstarted;

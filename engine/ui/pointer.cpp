@@ -16,6 +16,7 @@ struct Grip {
     Vec2 pressPosition;
     Ref<Component> pressed;
     Ref<Component> dragged;
+    Ref<Component> hovered;
     bool dragging = false;
 };
 
@@ -23,6 +24,7 @@ struct State {
     std::vector<Grip> grips;
     Ref<Object> cover;
     double clock = 0;
+    Signal<const Touch&> fingerUpdated;
 };
 
 template <class Listener>
@@ -65,6 +67,13 @@ void Lift(const Grip& grip, const PointerEvent& event, bool cancelled) {
     if (grip.dragging) Tell(grip.dragged, &IDragListener::OnDragEnd, event);
 }
 
+/// Tells the listeners that the finger leaves and enters, when it is now over another one.
+void Hover(Grip& grip, const Ref<Component>& now, const PointerEvent& event) {
+    if (grip.hovered == now) return;
+    Tell(std::exchange(grip.hovered, now), &IPointerListener::OnPointerExit, event);
+    Tell(now, &IPointerListener::OnPointerEnter, event);
+}
+
 void Follow(std::vector<Grip>& grips, const Touch& touch) {
     if (touch.phase == TouchPhase::Began) grips.push_back(TakeHold(touch));
     const auto grip = std::ranges::find(grips, touch.fingerId, &Grip::fingerId);
@@ -72,12 +81,17 @@ void Follow(std::vector<Grip>& grips, const Touch& touch) {
 
     const PointerEvent event{touch.fingerId, touch.position, touch.delta, grip->pressPosition};
     if (touch.phase == TouchPhase::Began) {
+        Hover(*grip, grip->pressed, event);
         Tell(grip->dragged, &IDragListener::OnGrab, event);
         Tell(grip->pressed, &IPointerListener::OnPointerDown, event);
     }
-    if (touch.delta != Vec2(0)) Move(*grip, event);
+    if (touch.delta != Vec2(0)) {
+        Move(*grip, event);
+        if (!touch.IsOver()) Hover(*grip, NearestListener<IPointerListener>(AnsweringAt(touch.position)), event);
+    }
     if (touch.IsOver()) {
         Lift(*grip, event, touch.phase == TouchPhase::Cancelled);
+        Hover(*grip, nullptr, event);
         grips.erase(grip);
     }
 }
@@ -98,12 +112,19 @@ void Dispatch(float realSeconds) {
     if (std::exchange(state.cover, cover) != cover && cover) Input::CancelTouches();
 
     Input::BeginFrame();
+    if (!cover) {
+        for (const Touch& touch : Input::Touches()) state.fingerUpdated(touch);
+    }
     for (const Touch& touch : Input::Touches()) Follow(state.grips, touch);
     ScrollWithWheel(Input::WheelTurn());
 }
 
 double Clock() {
     return PerRun<State>().clock;
+}
+
+Signal<const Touch&>& FingerUpdated() {
+    return PerRun<State>().fingerUpdated;
 }
 
 }  // namespace Engine::Pointers

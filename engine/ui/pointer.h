@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/signal.h"
+#include "engine/input/input.h"
 #include "engine/math/math.h"
 
 namespace Engine {
@@ -23,6 +25,11 @@ public:
 
     /// After the up, when the finger lifted over the listener that it came down on.
     virtual void OnPointerClick(const PointerEvent& /*event*/) {}
+
+    /// A finger has come down on it or moved onto it; exit follows when the finger moves off, lifts or is cancelled.
+    /// Each finger enters and exits on its own.
+    virtual void OnPointerEnter(const PointerEvent& /*event*/) {}
+    virtual void OnPointerExit(const PointerEvent& /*event*/) {}
 
 protected:
     ~IPointerListener() = default;
@@ -51,6 +58,11 @@ void Dispatch(float realSeconds);
 
 /// Seconds that run in every frame, whatever the time scale and under a covering screen too.
 double Clock();
+
+/// The touch-gesture reader: heard once a frame for each finger that is down, from the frame in which it comes down
+/// to the one in which it lifts, wherever it is and whatever it is over, before any listener hears of it. A drag
+/// anywhere on the screen can so turn a model. Not while a covering screen is shown.
+Signal<const Touch&>& FingerUpdated();
 
 }  // namespace Pointers
 }  // namespace Engine

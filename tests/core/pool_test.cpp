@@ -101,6 +101,19 @@ TEST_F(Pools, TheSharedManagerOutlivesAnAdditiveSceneButNotASingleLoad) {
     EXPECT_FALSE(pool);
 }
 
+TEST_F(Pools, CopiesOutliveALevelLoadedBesideTheModeThatNamesItsScene) {
+    LoadScene([](Scene& scene) { Scenes::SetCurrent(scene); });
+    LoadScene([](Scene&) {}, LoadMode::Additive);
+    const auto pool = FastPoolManager::GetPool(static_cast<const AnyTemplate&>(spark));
+    const auto taken = pool->FastInstantiate<Spark>();
+    const auto kept = pool->FastInstantiate<Spark>();
+    pool->FastDestroy(kept);
+    Scenes::Unload(Scenes::Latest());
+    RunFrames();
+    EXPECT_TRUE(taken && kept);
+    EXPECT_EQ(pool->FastInstantiate<Spark>(), kept);
+}
+
 TEST_F(Pools, ADespawnerReturnsItsCopyEachTimeItIsTaken) {
     for (const int id : {1, 2}) {
         const AnyTemplate puff("Puff", [id](Object& root) {

@@ -1,6 +1,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/portrait.h"
@@ -125,6 +126,41 @@ TEST_F(DrawingTest, DistanceChoosesTheFormAndThenCulls) {
     }
 }
 
+TEST_F(DrawingTest, ACameraCullsEachLayerAtItsOwnDistance) {
+    constexpr int Far = 7;
+    NewSquare({-3, 0, 0}, Colors::Red).object().SetLayer(Far);
+    NewSquare({3, 0, 0}, Colors::Red).isStatic = true;
+    auto& camera = *Camera::Main();
+    camera.layerCullDistances[Far] = 4;
+    EXPECT_TRUE(Shows({-3, 0}, Colors::Red)) << "not beyond its distance along the view";
+    camera.layerCullSpherical = true;
+    EXPECT_TRUE(Shows({-3, 0}, Sky)) << "beyond it from the eye";
+    EXPECT_TRUE(Shows({3, 0}, Colors::Red)) << "other layers keep the far clip";
+    camera.layerCullDistances[0] = 4;
+    EXPECT_TRUE(Shows({3, 0}, Sky)) << "merged scenery too";
+}
+
+TEST_F(DrawingTest, AmbientLightHasAnEquatorAndAnIntensity) {
+    auto& air = environment->atmosphere;
+    air.sunColor = Colors::Black;
+    air.skyLight = Colors::Red;
+    air.groundLight = Colors::Green;
+    NewSquare({0, 0, 0}, Colors::White).EditMaterial().unlit = false;  // it faces sideways
+    const Vec3 halfway = ColorAt({0, 0});
+    air.equatorLight = Lerp(Colors::Green, Colors::Red, 0.5f);
+    EXPECT_TRUE(IsNear(ColorAt({0, 0}), halfway, 0.01f)) << "by default the equator lies halfway";
+
+    air.equatorLight = Colors::Blue;
+    const Vec3 blue = ColorAt({0, 0});
+    EXPECT_GT(blue.b, blue.r + 0.4f);
+    EXPECT_GT(blue.b, halfway.b + 0.4f);
+    air.ambientIntensity = 0.5f;
+    EXPECT_LT(ColorAt({0, 0}).b, blue.b - 0.1f);
+
+    EXPECT_EQ(air.AmbientOn(Axis::Up), Colors::Red * 0.5f);
+    EXPECT_EQ(air.AmbientOn(Axis::Down), Colors::Green * 0.5f);
+}
+
 TEST_F(DrawingTest, MergedSceneryStillFollowsItsObjects) {
     const int emptyCalls = renderer.DrawOffscreen().drawCalls;
     std::vector<Ref<MeshRenderer>> walls;
@@ -207,6 +243,26 @@ TEST_F(DrawingTest, ATrailCoversTheWayOfItsObjectAndThenFades) {
     RunSeconds(trail.time);
     EXPECT_TRUE(Shows({-2, 0}, Sky));
     EXPECT_TRUE(Shows({0, 2}, Sky));
+}
+
+TEST_F(DrawingTest, ALineOfManyPointsTakesItsColoursFromAGradientAndMayHaveRoundEnds) {
+    auto& line = NewObject("Rope").Add<LineRenderer>();
+    line.SetWidth(1);
+    line.gradient.keys = {{0, Colors::Red}, {0.5f, Colors::Green}, {1, Colors::Blue}};
+    // A quarter of the points bunched at the start, as a rope's are just after it is thrown.
+    for (int i = 0; i < 200; ++i) line.points.push_back({std::max(-4 + 8 * (i - 50) / 149.0f, -4.0f), 0, 0});
+    EXPECT_GT(ColorAt({-3.7f, 0}).r, 0.85f);
+    EXPECT_TRUE(Shows({0, 0}, Colors::Green));
+    EXPECT_GT(ColorAt({3.7f, 0}).b, 0.85f);
+    EXPECT_TRUE(Shows({0, 2}, Sky));
+    EXPECT_TRUE(Shows({4.3f, 0}, Sky));
+    line.capVertices = 1;
+    EXPECT_GT(ColorAt({4.3f, 0}).b, 0.85f) << "a capped end reaches half its width further";
+    EXPECT_GT(ColorAt({-4.3f, 0}).r, 0.85f);
+
+    EXPECT_EQ(line.gradient.At(-1), Colors::Red);
+    EXPECT_EQ(line.gradient.At(0.75f), Lerp(Colors::Green, Colors::Blue, 0.5f));
+    EXPECT_EQ(line.gradient.At(2), Colors::Blue);
 }
 
 TEST_F(DrawingTest, AParticleCoversWhatItSurroundsButNotWhatStandsBeforeIt) {

@@ -142,6 +142,41 @@ TEST_F(TouchTest, ACoveringScreenCancelsTheGamesFingersAndTakesTheRest) {
     EXPECT_EQ(clicks, (std::map<std::string, int>{{"Close", 1}}));
 }
 
+/// Knows whether a finger is over it, as a preview that turns while it is touched does.
+struct Hover final : Component, IPointerListener {
+    void OnPointerEnter(const PointerEvent&) override { heard += "enter "; }
+    void OnPointerExit(const PointerEvent&) override { heard += "exit "; }
+    std::string heard;
+};
+
+TEST_F(TouchTest, AFingerEntersAndExitsWhatItIsOverAndIsReadWhereverItDrags) {
+    auto& hover = AddWidget<Image>(root, "Preview", Place::Center({400, 400})).object().Add<Hover>();
+    float dragged = 0;
+    int updates = 0;
+    Pointers::FingerUpdated().Add(&owner, [&](const Touch& touch) {
+        ++updates;
+        dragged += touch.delta.x;
+    });
+
+    Drag(Middle, {60, 0}, 5);  // off its right edge at the fourth step
+    EXPECT_EQ(hover.heard, "enter exit ");
+    FingerUp(0, Middle + Vec2{300, 0});
+    RunFrames();
+    Drag(Middle + Vec2{300, 0}, {-60, 0}, 2);  // and back onto it
+    EXPECT_EQ(hover.heard, "enter exit enter ");
+    FingerUp(0, Middle + Vec2{180, 0});
+    RunFrames();
+    EXPECT_EQ(hover.heard, "enter exit enter exit ");
+    EXPECT_EQ(dragged, 300 - 120);
+    EXPECT_EQ(updates, 7 + 4);
+
+    Object& video = NewObject("Video").Add<Canvas>().object();
+    Application::Cover(video);
+    Drag(Middle, {60, 0}, 2);
+    EXPECT_EQ(updates, 11) << "a covering screen keeps the fingers from the game";
+    EXPECT_EQ(hover.heard, "enter exit enter exit ");
+}
+
 class ElementTest : public InterfaceTest {
 protected:
     ElementTest() {

@@ -105,7 +105,7 @@ void Launch() {
         AddPlayer(scene);
         AddPanels(scene);
     };
-    Scenes::SetCatalogue({{.name = "Sandbox", .index = 0, .recipe = recipe}});
+    Scenes::SetCatalogue({{.name = "Sandbox", .index = 0, .recipe = recipe}, {.name = "Meadow", .recipe = AddMeadow}});
     Scenes::Load(0, LoadMode::Single);
 }
 

@@ -14,4 +14,7 @@ void AddCourse(Scene& scene);
 void AddPlayer(Scene& scene);
 void AddPanels(Scene& scene);
 
+/// A level of a realistic size, to be loaded beside play: 150 m a side, 200 props, walkers and a navigation mesh.
+void AddMeadow(Scene& scene);
+
 }  // namespace Sandbox

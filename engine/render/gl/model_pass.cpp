@@ -74,7 +74,9 @@ void ModelPass::Consider(const MeshRenderer& renderer, const Sight& sight) {
     const auto [center, radius, bulk] = BallAround(renderer);
     const float distance = Distance(center, sight.camera.position);
     const float nearest = renderer.parts.empty() ? distance - radius : distance;
-    if (!sight.portraitRoot && (nearest > renderer.cullDistance || IsSpeck(radius, distance))) return;
+    if (!sight.portraitRoot && (nearest > renderer.cullDistance || IsSpeck(radius, distance) ||
+                                sight.camera.IsCulled(renderer.object().layer(), center, radius)))
+        return;
     if (material.fogged && nearest > sight.fogEnd) return;
 
     const bool seen = sight.portraitRoot || sight.camera.Sees(center, radius);

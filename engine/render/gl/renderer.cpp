@@ -102,7 +102,10 @@ void Renderer::Passes::Collect() {
         layer.inWorld.Clear();
         layer.onTop.Clear();
         for (QuadDrawable* drawable : Roster<QuadDrawable>::All()) {
-            if (view.layers.Has(drawable->object().layer())) drawable->AddQuads(layer.inWorld, view);
+            const int on = drawable->object().layer();
+            if (view.layers.Has(on) && !view.IsCulled(on, drawable->transform().position(), 0)) {
+                drawable->AddQuads(layer.inWorld, view);
+            }
         }
         DrawHooks::World()(view, layer.inWorld, layer.onTop);
     }

@@ -133,8 +133,10 @@ void Scenery::SendVertices() {
 
 bool Scenery::IsShown(const Piece& piece, const View& camera, float distance) {
     const MeshRenderer* owner = piece.owner.Get();
+    const int layer = owner ? owner->object().layer() : 0;
     return owner && owner->merged && owner->IsActiveAndEnabled() && distance <= owner->cullDistance &&
-           camera.layers.Has(owner->object().layer()) && !IsSpeck(Length(piece.bounds.size()) / 2, distance);
+           camera.layers.Has(layer) && !IsSpeck(Length(piece.bounds.size()) / 2, distance) &&
+           !camera.IsCulled(layer, piece.bounds.center(), Length(piece.bounds.size()) / 2);
 }
 
 void Scenery::Aim(const View& view) {

@@ -22,7 +22,7 @@ uniform int uFirstInstance;  // the texel at which the call's instances begin
 vec4 Record(int texel) { return texelFetch(uRecords, ivec2(texel & 1023, texel >> 10), 0); }
 #endif
 uniform mat4 uWorldToClip;
-uniform vec3 uEye, uToSun, uSunColor, uSkyLight, uGroundLight;
+uniform vec3 uEye, uToSun, uSunColor, uSkyLight, uGroundLight, uEquatorLight;
 uniform vec2 uTimeAndTexel;
 
 #if !DEPTH_ONLY
@@ -105,7 +105,8 @@ void main() {
 
 #if !DEPTH_ONLY && !HULL
     float sun = clamp(dot(normal, uToSun) * 0.95 + 0.12, 0.0, 1.0);
-    vec3 light = mix(uGroundLight, uSkyLight, normal.y * 0.5 + 0.5) + uSunColor * sun;
+    vec3 ambient = normal.y >= 0.0 ? mix(uEquatorLight, uSkyLight, normal.y) : mix(uEquatorLight, uGroundLight, -normal.y);
+    vec3 light = ambient + uSunColor * sun;
     light += 0.07 * (normal.x * uToSun.z - normal.z * uToSun.x) + 0.08 * (1.0 - abs(normal.y));  // tells walls apart
 #if INSTANCED
     vec3 toEye = normalize(uEye - world);
@@ -285,9 +286,12 @@ void SurfaceShaders::SetUniforms(const Gl::Program& program) const {
     program.Set("uEye", lighting->view.position);
     program.Set("uToSun", -Normalized(air.sunDirection));
     program.Set("uSunColor", Rgb(air.sunColor));
-    program.Set("uSkyLight", Rgb(air.skyLight));
-    program.Set("uGroundLight", Rgb(air.groundLight));
-    program.Set("uSunShare", Rgb(air.sunColor) / glm::max(Rgb(air.sunColor + air.skyLight), 0.01f));
+    // The shader blends between these three as the faces of `AmbientOn` do.
+    const Color sky = air.AmbientOn(Axis::Up);
+    program.Set("uSkyLight", Rgb(sky));
+    program.Set("uGroundLight", Rgb(air.AmbientOn(Axis::Down)));
+    program.Set("uEquatorLight", Rgb(air.AmbientOn(Axis::Right)));
+    program.Set("uSunShare", Rgb(air.sunColor) / glm::max(Rgb(air.sunColor + sky), 0.01f));
     program.Set("uTimeAndTexel", Vec2(std::fmod(Time::UnscaledNow(), AnimationPeriod), lighting->shadowTexel));
     program.Set("uFogColor", Rgb(air.horizon));
     program.Set("uFogRamp", FogRamp(air));

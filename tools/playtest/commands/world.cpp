@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "engine/scene/scene_loading.h"
 #include "tools/playtest/command.h"
 #include "tools/playtest/lookup.h"
 #include "tools/playtest/pilot.h"
@@ -50,15 +51,41 @@ void ListObjects(Session&, Arguments& arguments, Answer& answer) {
     });
 }
 
+/// Runs until the operation is done; fails if it did not succeed.
+void Finish(Session& session, const SceneOperation& operation, std::string_view what, Answer& answer) {
+    constexpr float Longest = 30;  // seconds
+    const double began = session.time();
+    if (!session.RunUntil([&] { return operation.IsDone(); }, Longest)) throw Failure("{} goes on", what);
+    if (!operation.Succeeded()) throw Failure("{} failed", what);
+    answer["time"] = ToJson(session.time() - began);
+}
+
+/// A scene of the catalogue beside those that are loaded: over several frames, or with `at-once` in one.
+void LoadBeside(Session& session, Arguments& arguments, Answer& answer) {
+    const std::string name = arguments.Text();
+    const LoadMode mode = arguments.Accept("at-once") ? LoadMode::Additive : LoadMode::Beside;
+    arguments.End();
+    if (!Scenes::Lookup(name)) throw Failure("there is no scene '{}'", name);
+    Finish(session, Scenes::Load(name, mode), "the load", answer);
+}
+
+void Unload(Session& session, Arguments& arguments, Answer& answer) {
+    const std::string name = arguments.Text();
+    arguments.End();
+    const Ref<Scene> scene = Scenes::Named(name);
+    if (!scene) throw Failure("no scene '{}' is loaded", name);
+    Finish(session, Scenes::Unload(scene), "the unload", answer);
+}
+
 }  // namespace
 
 Commands WorldCommands() {
     return {
-        {"goto", "NAME|X Y Z [S]", GoTo},
-        {"follow", "NAME", Follow},
-        {"teleport", "NAME|X Y Z", Teleport},
+        {"goto", "NAME|X Y Z [S]", GoTo},        {"follow", "NAME", Follow},  {"teleport", "NAME|X Y Z", Teleport},
 
         {"objects", "PATTERN", ListObjects},
+
+        {"load", "SCENE [at-once]", LoadBeside}, {"unload", "SCENE", Unload},
     };
 }
 

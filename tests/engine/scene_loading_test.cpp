@@ -1,0 +1,133 @@
+#include "engine/scene/scene_loading.h"
+
+#include "engine/nav/nav_surface.h"
+#include "engine/nav/navigation.h"
+#include "engine/physics/collider.h"
+#include "tests/support/engine_test.h"
+
+namespace Engine {
+namespace {
+
+using SceneLoading = EngineTest;
+
+/// Counts the frames that it is updated in.
+struct Ticker final : Component {
+    void OnUpdate() override { ++frames; }
+    int frames = 0;
+};
+
+/// What it saw of its scene when it woke.
+struct Observer final : Component {
+    void OnWake() override {
+        roots = object().scene().rootCount();
+        footing = Navigation::NearestPoint({60, 0, 60}, 1).has_value();
+        order.push_back(object().name());
+    }
+    int roots = 0;
+    bool footing = false;
+    std::vector<std::string>& order = PerRun<std::vector<std::string>>();
+};
+
+const Template<Ticker> Spark("Spark", [](Object& root) -> Ticker& { return root.Add<Ticker>(); });
+
+TEST_F(SceneLoading, ThePlayerAndSpawnsOutliveALevelLoadedAfterThem) {
+    Ref<Object> player, levelProp;
+    Scenes::SetCatalogue({
+        {.name = "Mode",
+         .recipe =
+             [&](Scene& scene) {
+                 Scenes::SetCurrent(scene);
+                 player = scene.Add("Player");
+             }},
+        {.name = "Level", .recipe = [&](Scene&) { levelProp = Spark.Instantiate().object(); }},
+        {.name = "Other", .recipe = [](Scene&) {}},
+    });
+    Scenes::Load("Mode", LoadMode::Single);
+    const auto level = Scenes::Load("Level", LoadMode::Additive);
+    RunFrames();
+    EXPECT_EQ(&levelProp->scene(), level.scene().Get()) << "what a level's recipe spawns belongs to the level";
+
+    const Ref<Ticker> spawned = Spark.Instantiate();  // as a pool makes a copy
+    EXPECT_EQ(spawned->object().scene().name(), "Mode");
+    Scenes::Unload(level.scene());
+    RunFrames();
+    EXPECT_TRUE(player && spawned);
+    EXPECT_FALSE(levelProp);
+
+    // Without a named scene, spawns join the latest one, as they always did; and a name ends with its scene.
+    Scenes::Unload(Scenes::Named("Mode"));
+    Scenes::Load("Other", LoadMode::Additive);
+    RunFrames();
+    EXPECT_EQ(Spark.Instantiate().object().scene().name(), "Other");
+}
+
+/// A level of many small trees on a floor, with its navigation mesh.
+void AddLevel(Scene& scene) {
+    scene.AddTree("Floor", [](Object& root) { root.Add<BoxCollider>(Vec3{120, 1, 120}); }, {60, -0.5f, 60});
+    for (int i = 0; i < 100; ++i) {
+        const Vec3 place{12.0f * static_cast<float>(i % 10) + 6, 1, 12.0f * static_cast<float>(i / 10) + 6};
+        scene.AddTree(
+            fmt::format("Crate{}", i),
+            [](Object& root) {
+                root.Add<BoxCollider>(Vec3{3, 2, 3});
+                root.AddChild("Lid", {0, 1, 0}).Add<BoxCollider>(Vec3{2, 0.5f, 2});
+                root.Add<Observer>();
+            },
+            place);
+    }
+    scene.Add("Navigation").Add<NavSurface>();
+}
+
+TEST_F(SceneLoading, ALevelBesidePlayIsBuiltOverFramesAndWakesWhole) {
+    Scenes::SetCatalogue({{.name = "Level", .recipe = AddLevel}, {.name = "Empty", .recipe = [](Scene&) {}}});
+    auto& ticker = NewObject("Play").Add<Ticker>();
+    const auto& order = PerRun<std::vector<std::string>>();
+
+    const auto besides = Scenes::Load("Level", LoadMode::Beside);
+    RunFrames();
+    const auto after = Scenes::Load("Empty", LoadMode::Additive);
+    int frames = 1, lastRoots = 0;
+    bool grewInSteps = false;
+    while (!besides.IsDone() && frames < 200) {
+        RunFrames();
+        ++frames;
+        const int roots = besides.scene() ? besides.scene()->rootCount() : 0;
+        grewInSteps |= roots > lastRoots && roots < 102 && lastRoots > 1;
+        lastRoots = roots;
+        if (besides.IsDone()) break;
+        EXPECT_TRUE(order.empty()) << "the game's components wait for the whole scene";
+        EXPECT_FALSE(after.IsDone()) << "a later operation waits for the load";
+    }
+    ASSERT_TRUE(besides.Succeeded());
+    EXPECT_TRUE(grewInSteps);
+    EXPECT_GT(frames, 5);
+    EXPECT_EQ(ticker.frames, frames) << "play went on";
+    ASSERT_EQ(order.size(), 100u);
+    EXPECT_EQ(order.front(), "Crate0");
+    EXPECT_EQ(order.back(), "Crate99");
+    const auto observers = Scenes::FindAll<Observer>();
+    EXPECT_TRUE(std::ranges::all_of(observers, [](const auto& seen) { return seen->roots == 102 && seen->footing; }));
+    const NavPath stepwise = Navigation::FindPath({1, 0, 1}, {119, 0, 119});
+    ASSERT_FALSE(stepwise.empty());
+
+    EXPECT_TRUE(after.Succeeded());
+    Scenes::Unload(besides.scene());
+    RunFrames();
+    EXPECT_FALSE(Navigation::NearestPoint({60, 0, 60}, 5));
+
+    // The same scene loaded in one frame has the same mesh, whatever the threads and slices did.
+    PerRun<std::vector<std::string>>().clear();
+    const auto atOnce = Scenes::Load("Level", LoadMode::Additive);
+    RunFrames();
+    ASSERT_TRUE(atOnce.Succeeded());
+    EXPECT_EQ(order.size(), 100u);
+    const NavPath oneGo = Navigation::FindPath({1, 0, 1}, {119, 0, 119});
+    ASSERT_EQ(oneGo.size(), stepwise.size());
+    for (std::size_t i = 0; i < oneGo.size(); ++i) {
+        EXPECT_EQ(oneGo[i].place.point, stepwise[i].place.point);
+        EXPECT_EQ(oneGo[i].place.polygon, stepwise[i].place.polygon);
+    }
+}
+
+}  // namespace
+}  // namespace Engine
