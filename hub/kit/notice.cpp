@@ -1,18 +1,28 @@
-#include "modes/shared/hud/notice.h"
+#include "hub/kit/notice.h"
 
 #include "art/ui/theme.h"
+#include "engine/scene/scene.h"
 
-namespace Shared {
+namespace Common {
 
 void Notice::Show() {
     constexpr float StandTime = 1, FadeTime = 1;  // seconds
-    if (object().activeSelf()) return;
+    if (IsShowing()) return;
+    for (const auto& other : Scenes::FindAll<Notice>()) other->Hide();
     object().SetActive(true);
     group->SetAlpha(1);
     PunchScale(transform(), Vec3(0.12f), 0.3f).Unscaled();
-    After(StandTime, [this] {
-        FadeTo(*group, 0, FadeTime).SetEase(Ease::Linear).OnComplete(this, [this] { object().SetActive(false); });
+    showing.After(StandTime, [this] {
+        FadeTo(*group, 0, FadeTime).SetEase(Ease::Linear).OnComplete(this, [this] { Hide(); });
     });
+}
+
+void Notice::Hide() {
+    showing.Cancel();
+    if (group) KillTweens(*group);
+    KillTweens(transform());
+    transform().SetLocalScale(1);
+    object().SetActive(false);
 }
 
 Notice& AddNotice(Object& canvas, std::string name, std::string_view text, float height) {
@@ -25,4 +35,4 @@ Notice& AddNotice(Object& canvas, std::string name, std::string_view text, float
     return notice;
 }
 
-}  // namespace Shared
+}  // namespace Common
