@@ -2,6 +2,8 @@
 
 #include "art/ui/theme.h"
 #include "engine/scene/scene.h"
+#include "hub/sound/audio_manager.h"
+#include "services/ads/ad_manager.h"
 
 namespace Common {
 
@@ -25,14 +27,26 @@ void Notice::Hide() {
     object().SetActive(false);
 }
 
-Notice& AddNotice(Object& canvas, std::string name, std::string_view text, float height) {
-    constexpr int AboveWindows = 900;
+Notice& AddNotice(Object& canvas, std::string name, std::string_view text, float height, int order) {
     Object& root = AddRect(canvas, std::move(name), Place::Center({0, height}, {1100, 96})).SetActive(false);
-    root.Add<Canvas>(AboveWindows).takesTouches = false;
+    root.Add<Canvas>(order).takesTouches = false;
     Art::Theme::AddNotice(root, "Text", Place::Fill(), text, Art::Hue::Red);
     auto& notice = root.Add<Notice>();
     notice.group = root.Add<Group>();
     return notice;
+}
+
+void VideoRefusal::OnWake() {
+    Listen<Orl::Ads::RewardedVideoRefused>(this, [this] {
+        PlayClick();
+        notice->Show();
+    });
+}
+
+VideoRefusal& AddVideoRefusal(Object& canvas, int order) {
+    auto& refusal = canvas.Add<VideoRefusal>();
+    refusal.notice = AddNotice(canvas, "NoVideo", "No video right now. Try again soon!", AboveTheWindows, order);
+    return refusal;
 }
 
 }  // namespace Common

@@ -27,7 +27,23 @@ private:
 /// answers a button in a window, so that it does not hide the window's title.
 inline constexpr float AboveTheWindows = 488;  // units
 
-/// A hidden notice in front of the mode's windows, `height` units above the middle of the screen.
-Notice& AddNotice(Object& canvas, std::string name, std::string_view text, float height = 250);
+/// The sorting order of a notice in front of every window of a mode.
+inline constexpr int InFrontOfWindows = 900;
+
+/// A hidden notice, `height` units above the middle of the screen.
+Notice& AddNotice(Object& canvas, std::string name, std::string_view text, float height = 250,
+                  int order = InFrontOfWindows);
+
+/// Answers every video that will not play with a notice and the sound of a refused tap, wherever it was asked for.
+class VideoRefusal : public Component {
+public:
+    Ref<Notice> notice;
+
+private:
+    void OnWake() override;
+};
+
+/// A refusal of videos on that canvas, which must stay active while any mode runs, at that sorting order.
+VideoRefusal& AddVideoRefusal(Object& canvas, int order);
 
 }  // namespace Common
