@@ -14,9 +14,8 @@ void Notice::Show() {
     object().SetActive(true);
     group->SetAlpha(1);
     PunchScale(transform(), Vec3(0.12f), 0.3f).Unscaled();
-    showing.After(StandTime, [this] {
-        FadeTo(*group, 0, FadeTime).SetEase(Ease::Linear).OnComplete(this, [this] { Hide(); });
-    });
+    showing.After(StandTime,
+                  [this] { FadeTo(*group, 0, FadeTime).SetEase(Ease::Linear).OnComplete(this, [this] { Hide(); }); });
 }
 
 void Notice::Hide() {

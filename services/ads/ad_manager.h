@@ -11,8 +11,8 @@ namespace Orl::Ads {
 class IMediationSdk;
 
 /// Raised when a rewarded video was asked for and none will play: none is ready and nothing stands in for it, the last
-/// one closed too short a time ago, or the one that was to play failed to show. Whoever asked hears nothing more, so the
-/// game tells the player.
+/// one closed too short a time ago, or the one that was to play failed to show. Whoever asked hears nothing more, so
+/// the game tells the player.
 struct RewardedVideoRefused {
     std::string placement;
 };

@@ -8,8 +8,8 @@ class SharedIdList;
 
 namespace Shared {
 
-/// Boards of zibbits, one behind each tab: by rarity, variant or whatever the mode sorts by. Hundreds of entries share the
-/// few cards that fit into the view.
+/// Boards of zibbits, one behind each tab: by rarity, variant or whatever the mode sorts by. Hundreds of entries share
+/// the few cards that fit into the view.
 class CollectionBook : public Component {
 public:
     std::vector<Ref<Art::TwoStateLook>> tabs;  // one for each board

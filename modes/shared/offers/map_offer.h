@@ -12,8 +12,8 @@ namespace Shared {
 /// Something on a pad. Standing on the pad fills its ring, and a full ring plays one video: for the next one the player
 /// steps off and on again, however the last one ended. An offer of something that is had already hides itself.
 ///
-/// What is offered is the deriving class's: `ItemOffer` holds out the skins, slaps and coils of the shared profile, and a
-/// mode offers its own kinds of item by answering the same few questions.
+/// What is offered is the deriving class's: `ItemOffer` holds out the skins, slaps and coils of the shared profile, and
+/// a mode offers its own kinds of item by answering the same few questions.
 class MapOffer : public Component {
 public:
     Ref<Vannoch::ProgressReward> progressReward;

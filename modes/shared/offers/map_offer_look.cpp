@@ -40,11 +40,9 @@ void ItemOffer::AddPrize(Object& prize) const {
 }
 
 void DressOffer(MapOffer& offer) {
-    const auto pad = Level::Pad(offer.object(), "Pad", {},
-                                {.color = Hue::Purple,
-                                 .label = offer.Title(),
-                                 .diameter = PadDiameter,
-                                 .labelHeight = BadgeHeight + 0.75f});
+    const auto pad = Level::Pad(
+        offer.object(), "Pad", {},
+        {.color = Hue::Purple, .label = offer.Title(), .diameter = PadDiameter, .labelHeight = BadgeHeight + 0.75f});
     pad.label->cullDistance = ReadWithin;
     pad.label->object().SetLocalScale(0.8f);
     pad.trigger->SetEnabled(false);

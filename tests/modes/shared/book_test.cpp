@@ -9,7 +9,8 @@ namespace {
 using BookTest = EngineTest;
 
 TEST_F(BookTest, ABookHasABoardBehindEachOfItsTabs) {
-    const std::vector<std::string> rarities{"Common", "Uncommon", "Rare", "Epic", "Legend", "Mythic", "Secret", "Cosmic"};
+    const std::vector<std::string> rarities{"Common", "Uncommon", "Rare",   "Epic",
+                                            "Legend", "Mythic",   "Secret", "Cosmic"};
     Ref<CollectionBook> book;
     AnyTemplate("Panel", [&](Object& root) {
         root.Add<Canvas>();

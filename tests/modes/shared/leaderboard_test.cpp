@@ -102,9 +102,8 @@ private:
 };
 
 TEST_F(LeaderboardTest, ABoardRanksAsManyRivalsAsItIsMadeWithAndShowsThemAll) {
-    Object& host = AnyTemplate("Plaza", [](Object& root) {
-                       AddLeaderboard<CupBoard>(root, {}, MoneyBoardLook);
-                   }).Instantiate();
+    Object& host =
+        AnyTemplate("Plaza", [](Object& root) { AddLeaderboard<CupBoard>(root, {}, MoneyBoardLook); }).Instantiate();
     RunFrames();
     const auto board = host.FindInChildren<CupBoard>();
     ASSERT_TRUE(board);
