@@ -88,8 +88,10 @@ void JoinDrawing() {
 }
 
 std::optional<Sighting> Sight(const WorldText& text, const View& view) {
-    if (text.text().empty() || text.alpha() <= 0) return std::nullopt;
-    return SightFlat(text, view, 1, [&] { return text.Reach(); });
+    if (text.text().empty() || text.alpha() <= 0 || text.giveWay <= 0) return std::nullopt;
+    auto seen = SightFlat(text, view, 1, [&] { return text.Reach(); });
+    if (seen) seen->alpha *= std::min(text.giveWay, 1.0f);
+    return seen;
 }
 
 std::optional<Sighting> Sight(const WorldCanvas& canvas, const View& view) {

@@ -25,6 +25,16 @@ float WorldText::Reach() const {
     return Length(box) + style().size * static_cast<float>(text().size() + 1);
 }
 
+std::pair<Vec2, Vec2> WorldText::Bounds() const {
+    Vec2 size = caption.Measure(box.x > 0 ? box.x : Infinity);
+    for (int axis = 0; axis < 2; ++axis) {
+        if (box[axis] > 0) size[axis] = std::min(size[axis], box[axis]);  // it shrinks to fit
+    }
+    const Vec2 anchor = AlignPoint(style().align);
+    const Vec2 lowest = anchor * box - box * 0.5f - anchor * size;
+    return {lowest, lowest + size};
+}
+
 void WorldText::OnWake() {
     JoinDrawing();
 }

@@ -28,12 +28,16 @@ public:
     bool billboard = true;    // off: read looking along the object's forward
     float cullDistance = 60;  // metres; it fades out over the last tenth
     Vec2 box{0};              // metres to wrap and shrink into, centred on the object; 0: unbounded on that axis
+    float giveWay = 1;        // 0 to 1, times its alpha: for whatever keeps labels out of each other's way
     TextFace face;
 
     void Paint(Painter& painter) const;
 
     /// Metres from its position that it may reach when unscaled.
     float Reach() const;
+
+    /// The area that its letters cover, in metres of its own plane when unscaled, from its position.
+    std::pair<Vec2, Vec2> Bounds() const;
 
 private:
     void OnWake() override;

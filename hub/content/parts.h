@@ -18,6 +18,7 @@ inline constexpr int ModeList = LowestHubOrder;
 inline constexpr int Rating = LowestHubOrder + 10;
 inline constexpr int VideoProgress = LowestHubOrder + 20;
 inline constexpr int Settings = LowestHubOrder + 30;
+inline constexpr int Notices = LowestHubOrder + 35;  // in front of every window that has a video button
 inline constexpr int Loading = LowestHubOrder + 40;
 inline constexpr int CharacterChoice = LowestHubOrder + 50;
 inline constexpr int NetworkError = LowestHubOrder + 60;

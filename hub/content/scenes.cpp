@@ -5,6 +5,8 @@
 #include "hub/content/managers.h"
 #include "hub/content/parts.h"
 #include "hub/flow/start_up.h"
+#include "hub/kit/labels.h"
+#include "hub/kit/notice.h"
 #include "hub/panels/choose_character_panel.h"
 #include "hub/panels/select_mode_panel.h"
 #include "hub/shop/upgrade_controller.h"
@@ -68,6 +70,9 @@ void BuildHub(Scene& scene) {
     ui.commonLoadingPanel = AddLoadingPanel(root);
     ui.chooseCharacterPanel = AddCharacterChoice(root);
     ui.networkErrorPanel = AddNetworkError(root);
+    // The hub's canvas stays up under every mode.
+    AddVideoRefusal(root, Order::Notices);
+    root.Add<LabelLayout>();
     if (IsDevelopmentBuild()) AddDebugPanel(root);
 }
 

@@ -1,5 +1,12 @@
 #include "hub/kit/labels.h"
 
+#include "engine/render/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/rect.h"
+
 namespace Common {
 
 void CameraFoward::OnTickableUpdated(float) {
@@ -21,6 +28,129 @@ void ScrolTextMesh::ChangedTexture(SharedTexture newTexture) {
 void ScrolTextMesh::OnTickableUpdated(float dt) {
     if (txPro) txPro->face.offset = offset -= dt * speed;
     if (txProUI) txProUI->face.offset = offset -= dt * speed;
+}
+
+namespace {
+
+/// Of the labels that are favoured now; a label is forgotten once it has gone.
+struct FavouredLabels {
+    std::vector<Ref<WorldText>> labels;
+
+    bool Has(const WorldText& label) {
+        std::erase_if(labels, [](const Ref<WorldText>& each) { return !each; });
+        return std::ranges::any_of(labels, [&](const Ref<WorldText>& each) { return each.Get() == &label; });
+    }
+};
+
+/// The lines of one sign, or a name and the rarity under it, are one label to the others.
+const Object* GroupOf(const WorldText& label) {
+    Ref<Object> holder = label.object().parent();
+    while (holder && holder->parent() && holder->Find<WorldText>()) holder = holder->parent();
+    return holder.Get();
+}
+
+Area Grown(Area area, float by) {
+    return {area.min - by, area.max + by};
+}
+
+}  // namespace
+
+void LabelLayout::Favour(const WorldText& label, bool favoured) {
+    auto& favourites = PerRun<FavouredLabels>();
+    if (favoured == favourites.Has(label)) return;
+    if (favoured) {
+        favourites.labels.push_back(Ref(const_cast<WorldText&>(label)));
+    } else {
+        std::erase_if(favourites.labels, [&](const Ref<WorldText>& each) { return each.Get() == &label; });
+    }
+}
+
+bool LabelLayout::IsFavoured(const WorldText& label) {
+    return PerRun<FavouredLabels>().Has(label);
+}
+
+void LabelLayout::FindHud() {
+    // The HUD changes seldom, and a search of the scenes is not free.
+    constexpr float FindEvery = 0.25f;  // seconds
+    constexpr float LargestShare =
+        0.2f;  // of the screen: a look area or a full-screen catcher is no HUD to keep clear of
+    if ((hudAge += Time::UnscaledDelta()) < FindEvery) return;
+    hudAge = 0;
+    hud.clear();
+    const Vec2 screen = Screen::Size();
+    const auto keep = [&](Area area) {
+        if (area.size().x * area.size().y <= LargestShare * screen.x * screen.y) hud.push_back(area);
+    };
+    for (const auto& button : Inspection::Buttons()) keep(button.area);
+    for (const auto& stick : Scenes::FindAll<Joystick>()) {
+        // Its own rectangle may be a wide area that the base jumps about in; the base is what is seen.
+        const Rect& seen = stick->base ? *stick->base : Rect::Of(stick->object());
+        if (!stick->object().FindInParents<WorldCanvas>()) keep(seen.ScreenArea());
+    }
+}
+
+std::optional<Area> LabelLayout::ScreenArea(const WorldText& label, const Camera& camera, Vec2 screen) const {
+    const Transform& where = label.transform();
+    const Transform& eye = camera.transform();
+    const auto [low, high] = label.Bounds();
+    const float scale = where.scale().x;
+    const Vec3 right = (label.billboard ? eye.right() : where.right()) * scale;
+    const Vec3 up = (label.billboard ? eye.up() : where.up()) * scale;
+    Area area{Vec2(Infinity), Vec2(-Infinity)};
+    for (const Vec2& corner : {low, high, Vec2{low.x, high.y}, Vec2{high.x, low.y}}) {
+        const Vec3 seen = camera.WorldToScreenPoint(where.position() + right * corner.x + up * corner.y);
+        if (seen.z <= 0) return std::nullopt;  // behind the camera
+        area.min = glm::min(area.min, Vec2(seen));
+        area.max = glm::max(area.max, Vec2(seen));
+    }
+    if (area.max.x < 0 || area.max.y < 0 || area.min.x > screen.x || area.min.y > screen.y) return std::nullopt;
+    return area;
+}
+
+void LabelLayout::OnLateUpdate() {
+    const auto camera = Camera::Main();
+    if (!camera) return;
+    FindHud();
+    const Vec2 screen = Screen::Size();
+    const Vec3 eye = camera->transform().position();
+    const float step = Time::UnscaledDelta() / std::max(fadeTime, 0.01f);
+    auto& favourites = PerRun<FavouredLabels>();
+
+    candidates.clear();
+    for (WorldText* label : Roster<WorldText>::All()) {
+        const float distance = Distance(eye, label->transform().position());
+        const auto area = distance < label->cullDistance && !label->text().empty() ? ScreenArea(*label, *camera, screen)
+                                                                                   : std::nullopt;
+        if (!area) {
+            label->giveWay = 1;  // out of sight: whole again when it comes back
+            continue;
+        }
+        const bool favoured = favourites.Has(*label);
+        candidates.push_back(
+            {label, favoured ? -1 : distance, Grown(*area, margin), label->billboard, GroupOf(*label)});
+    }
+    std::ranges::sort(candidates, {}, &Candidate::distance);
+
+    taken.clear();
+    for (const Area& area : hud) taken.push_back({area, nullptr});
+    const std::size_t hudCount = taken.size();
+    for (const Candidate& each : candidates) {
+        WorldText& label = *each.label;
+        const bool favoured = each.distance < 0;
+        const auto overlaps = [&](const Taken& other) {
+            return (!other.group || other.group != each.group) && other.area.Overlaps(each.area);
+        };
+        const auto others = taken.begin() + static_cast<std::ptrdiff_t>(hudCount);
+        const bool underHud = std::any_of(taken.begin(), others, overlaps);
+        const bool blocked = each.turns && (underHud || (!favoured && std::any_of(others, taken.end(), overlaps)));
+        const float far = label.cullDistance * std::clamp(farFade, 0.01f, 1.0f);
+        const float distance = each.distance < 0 ? 0 : each.distance;
+        const float byDistance = std::clamp((label.cullDistance - distance) / far, 0.0f, 1.0f);
+        const float target = blocked ? 0 : byDistance;
+        label.giveWay =
+            label.giveWay < target ? std::min(target, label.giveWay + step) : std::max(target, label.giveWay - step);
+        if (!blocked) taken.push_back({each.area, each.group});
+    }
 }
 
 }  // namespace Common

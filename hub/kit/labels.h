@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_set>
+
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/ui/text.h"
@@ -39,6 +41,43 @@ private:
     void OnStart() override { ChangedTexture(texture); }
 
     float offset = 0;
+};
+
+/// Keeps the labels in the world readable: each frame, a label that would lie over a nearer one, or under the HUD's
+/// buttons and stick, fades out of the way, and comes back when the way is clear. Far labels fade before they go.
+/// Signs that do not turn to the camera stand where they are, and nearer labels may cover them.
+class LabelLayout : public Component {
+public:
+    float fadeTime = 0.2f;  // seconds to give way or come back
+    float farFade = 0.2f;   // the last share of a label's distance over which it fades
+    float margin = 6;       // pixels kept clear round each label
+
+    /// A label that others give way to, such as that of a zibbit about to be taken, for as long as it is favoured.
+    static void Favour(const WorldText& label, bool favoured);
+
+    static bool IsFavoured(const WorldText& label);
+
+private:
+    struct Candidate {
+        WorldText* label;
+        float distance;  // metres from the camera, less for a favoured one
+        Area area;       // pixels
+        bool turns;      // faces the camera
+        const Object* group;
+    };
+    struct Taken {
+        Area area;
+        const Object* group;  // none for the HUD
+    };
+
+    void OnLateUpdate() override;
+    void FindHud();
+    std::optional<Area> ScreenArea(const WorldText& label, const Camera& camera, Vec2 screen) const;
+
+    std::vector<Area> hud;    // pixels
+    float hudAge = Infinity;  // seconds since `hud` was found
+    std::vector<Candidate> candidates;
+    std::vector<Taken> taken;
 };
 
 }  // namespace Common

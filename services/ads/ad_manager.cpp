@@ -61,12 +61,14 @@ bool AdManager::MayShow(AdsType kind) const {
 }
 
 void AdManager::Show(AdsType kind, Callback<> callback, const std::string& placement) {
-    if (!MayShow(kind)) return;
     const bool isVideo = kind == AdsType::Rewarded;
+    if (!MayShow(kind)) return isVideo ? RefuseVideo(placement) : void();
     if (isVideo && isFakeReward) return callback();
-    if (!_adsModule) return;
+    if (!_adsModule) return isVideo ? RefuseVideo(placement) : void();
     if (isVideo && !IsLoaded(kind)) {
+        const bool standsIn = IsLoaded(AdsType::Interstitial);
         _adsModule->ShowReplace(AdsType::Interstitial, std::move(callback), placement);
+        if (!standsIn) RefuseVideo(placement);
     } else {
         _adsModule->ShowAds(kind, std::move(callback), placement);
     }
@@ -78,6 +80,10 @@ void AdManager::Hide(AdsType kind) {
 
 void AdManager::ShowRewardedVideo(Callback<> complete, Callback<> /*skip*/, const std::string& placement) {
     Show(AdsType::Rewarded, std::move(complete), placement);
+}
+
+void AdManager::RefuseVideo(const std::string& placement) {
+    Raise(RewardedVideoRefused{placement});
 }
 
 void AdManager::ShowInterNow(const std::string& placement) {

@@ -10,8 +10,16 @@ namespace Orl::Ads {
 
 class IMediationSdk;
 
+/// Raised when a rewarded video was asked for and none will play: none is ready and nothing stands in for it, the last
+/// one closed too short a time ago, or the one that was to play failed to show. Whoever asked hears nothing more, so
+/// the game tells the player.
+struct RewardedVideoRefused {
+    std::string placement;
+};
+
 /// The one way to show an advertisement. It keeps the suppression flags and the cool-downs, and leaves the network to
-/// its module. A request that a flag, a cool-down or a missing advertisement stops does nothing, and says nothing.
+/// its module. A request that a flag, a cool-down or a missing advertisement stops does nothing, and says nothing,
+/// except that a refused video raises `RewardedVideoRefused`.
 class AdManager : public SerializedSingleton<AdManager> {
 public:
     static constexpr SingletonAttribute Attribute{"AdManger", true};
@@ -55,6 +63,7 @@ public:
 
     // For the views.
     void IsShowingAds(bool showing) { isShowingAds = showing; }
+    void RefuseVideo(const std::string& placement);
     void ReseLastShowIntervalInterFromInter() { lastTimeShowInter = lastTimeShowOpen = Clock::LocalNow(); }
     void ReseLastShowIntervalInterFromReward() { lastTimeShowReward = lastTimeShowOpen = Clock::LocalNow(); }
     void ResetLastShowOpenAds() { lastTimeShowOpen = Clock::LocalNow(); }

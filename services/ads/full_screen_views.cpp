@@ -80,6 +80,7 @@ void AdsCallShow::ShowReporting(const AdFunnel& events, Callback<> callback, con
     if (IsAdsLoaded()) {
         status = AsdStatus::None;
         onAdsClosed = std::move(callback);
+        shownPlacement = placement;
         OnShowing();
         sdk().Show(adUnit, placement);
         Report(events.callShow, "placement", placement);
@@ -131,6 +132,7 @@ RewardView::RewardView(AdManager& manager, AdUnit unit) : AdsCallShow(manager, s
 void RewardView::OnNotice(AdNotice notice) {
     // The callback outlasts the close: a network may report the reward after it.
     if (notice == AdNotice::RewardReceived) onAdsClosed.CallOnce();
+    if (notice == AdNotice::DisplayFailed && onAdsClosed) adManager->RefuseVideo(shownPlacement);
     if (notice == AdNotice::Hidden) adManager->ReseLastShowIntervalInterFromReward();
     if (notice == AdNotice::Hidden || notice == AdNotice::DisplayFailed) adManager->IsShowingAds(false);
     AdsCallShow::OnNotice(notice);

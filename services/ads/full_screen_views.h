@@ -27,7 +27,8 @@ protected:
     void OnNotice(AdNotice notice) override;
     void ShowReporting(const AdFunnel& events, Callback<> callback, const std::string& placement);
 
-    Callback<> onAdsClosed;  // stored before the show, used once
+    Callback<> onAdsClosed;      // stored before the show, used once
+    std::string shownPlacement;  // of the last show
 
 private:
     virtual bool WantsLoad() const { return true; }

@@ -3,7 +3,11 @@
 #include "art/layers.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "hub/kit/camera/follow_player.h"
 #include "hub/kit/decorations.h"
 #include "hub/kit/hit_effects.h"
@@ -272,6 +276,68 @@ TEST_F(Kit, BoxCollidersFitTheirMeshAndAreAddedOnce) {
     Cobrin::DestroyAllBoxColliders(root);
     RunFrames();
     EXPECT_FALSE(piece.Find<Collider>());
+}
+
+class Labels : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        NewObject("Camera", {0, 0, -10}).Add<Camera>();
+        NewObject("Layout").Add<LabelLayout>();
+    }
+
+    static WorldText& Label(std::string_view text, Vec3 position, Object* under = nullptr) {
+        Object& holder = under ? under->AddChild("Label", position - under->position()) : NewObject("Label", position);
+        return holder.Add<WorldText>(text);
+    }
+};
+
+TEST_F(Labels, AFartherLabelGivesWayToANearerOneAndComesBackWhenTheWayIsClear) {
+    WorldText& near = Label("Tim Cheese", {0, 0, 0});
+    WorldText& far = Label("Svinina", {0, 0, 10});
+    WorldText& aside = Label("Lirili", {6, 0, 10});
+    RunSeconds(0.5f);
+    EXPECT_EQ(near.giveWay, 1);
+    EXPECT_EQ(far.giveWay, 0);
+    EXPECT_EQ(aside.giveWay, 1);
+
+    near.transform().SetPosition({-6, 0, 0});
+    RunSeconds(0.1f);
+    EXPECT_GT(far.giveWay, 0) << "it comes back over a moment";
+    EXPECT_LT(far.giveWay, 1);
+    RunSeconds(0.5f);
+    EXPECT_EQ(far.giveWay, 1);
+}
+
+TEST_F(Labels, AFavouredLabelGoesFirstAndTheLinesOfOneSignKeepTogether) {
+    WorldText& near = Label("JellyJo", {0, 0, 0});
+    WorldText& taken = Label("Svinina", {0, 0, 5});
+    LabelLayout::Favour(taken, true);
+    Object& sign = NewObject("Sign", {5, 0, 0});
+    WorldText& title = Label("RIDE THE BOX", {5, 0.3f, 0}, &sign);
+    WorldText& line = Label("Get caught, win a zibbit!", {5, 0, 0}, &sign);
+    RunSeconds(0.5f);
+    EXPECT_EQ(taken.giveWay, 1);
+    EXPECT_EQ(near.giveWay, 0);
+    EXPECT_EQ(title.giveWay, 1);
+    EXPECT_EQ(line.giveWay, 1);
+
+    LabelLayout::Favour(taken, false);
+    RunSeconds(0.5f);
+    EXPECT_EQ(near.giveWay, 1);
+    EXPECT_EQ(taken.giveWay, 0);
+}
+
+TEST_F(Labels, LabelsGiveWayToTheHudAndFadeWithDistance) {
+    Object& hud = NewObject("Hud").Add<Canvas>().object();
+    AddWidget<Image>(hud, "Jump", Place::Center({0, 0}, {200, 200})).object().Add<Button>();
+    WorldText& under = Label("PandaPaz", {0, 0, 0});
+    WorldText& farOff = Label("TacoTheo", {-20, 0, 40});
+    farOff.cullDistance = 60;
+    RunSeconds(0.5f);
+    EXPECT_EQ(under.giveWay, 0);
+    EXPECT_GT(farOff.giveWay, 0.3f);
+    EXPECT_LT(farOff.giveWay, 0.9f);
 }
 
 }  // namespace

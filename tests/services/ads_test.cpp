@@ -154,6 +154,36 @@ TEST_F(Ads, InlineUnitsGoToAnchorsOrCoordinates) {
     EXPECT_TRUE(IsNear({corner, 0}, {55.714f, 57.857f, 0}));
 }
 
+TEST_F(Ads, AVideoThatWillNotPlayIsSaidToBeRefused) {
+    std::vector<std::string> refused;
+    ListenAlways<RewardedVideoRefused>(&owner,
+                                       [&](const RewardedVideoRefused& event) { refused.push_back(event.placement); });
+    Start();
+    network.ready = {};
+    Ask(Rewarded);
+    EXPECT_EQ(refused, std::vector<std::string>{"shop"}) << "no video and nothing to stand in";
+
+    network.ready = {Rewarded};
+    Ask(Rewarded);
+    network.Tell(Rewarded, AdNotice::DisplayFailed);
+    EXPECT_EQ(refused.size(), 2u) << "a failed show";
+    network.Tell(Rewarded, AdNotice::DisplayFailed);
+    EXPECT_EQ(refused.size(), 2u) << "a failure that answers no request";
+
+    Ask(Rewarded);
+    network.Tell(Rewarded, AdNotice::RewardReceived);
+    network.Tell(Rewarded, AdNotice::Hidden);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(refused.size(), 2u) << "a video that played";
+    Ask(Rewarded);
+    EXPECT_EQ(refused.size(), 3u) << "too soon after the last";
+
+    network.ready = {Interstitial};
+    Clock::Pass(10);
+    Ask(Rewarded);
+    EXPECT_EQ(refused.size(), 3u) << "an interstitial stands in";
+}
+
 TEST_F(Ads, WithoutAModuleNothingHappens) {
     Start({}, AdsModuleType::Secondary);
     EXPECT_FALSE(ads->IsLoaded(Rewarded));

@@ -7,9 +7,9 @@
 namespace Fendly {
 
 /// An offer on the plaza. Its last video unlocks and equips the item, ahead of the claim.
-class fyRewardOnMap : public Shared::MapOffer {
+class fyRewardOnMap : public Shared::ItemOffer {
 public:
-    explicit fyRewardOnMap(SharedItem item) : MapOffer(item) {}
+    explicit fyRewardOnMap(SharedItem item) : ItemOffer(item) {}
 
 private:
     virtual void OnUnlock() {}

@@ -76,6 +76,7 @@ Task fyPlayerAction::MoveAsBox(Vec3 from, Vec3 to) {
 }
 
 void fyPlayerAction::BeginRide(Vec3 from, Vec3 to) {
+    Ui().txtZibbitLost->Hide();  // a new ride: the lost one is behind the player
     StopKnockBack();
     ClearActions();
     DestroyHoldingZibbitBeforeMoveBox();

@@ -13,9 +13,9 @@ void UniSetOutfit();
 void RefreshHomeSlots();
 
 /// A stand on the avenue. Its last video hands the item over.
-class RewardOnMap : public Shared::MapOffer {
+class RewardOnMap : public Shared::ItemOffer {
 public:
-    explicit RewardOnMap(SharedItem item) : MapOffer(item) { keepsRingFull = true; }
+    explicit RewardOnMap(SharedItem item) : ItemOffer(item) { keepsRingFull = true; }
 
 private:
     virtual void OnRewardCompleteShip();

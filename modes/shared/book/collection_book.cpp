@@ -14,7 +14,8 @@ constexpr int RowsInView = 4;  // counting those that are cut off at either end
 constexpr float Gap = 14;
 constexpr Vec2 Pitch = BookCard::Size + Gap;
 constexpr Vec2 WindowSize{Columns * Pitch.x + Gap + 96, 990};
-constexpr Vec2 TabSize{326, 100};
+constexpr Vec2 TabSize{326, 100};  // at most
+constexpr float TabRow = 5 * TabSize.x + 4 * Gap;
 
 }  // namespace
 
@@ -24,8 +25,9 @@ void CollectionBook::OnWake() {
 }
 
 void CollectionBook::ChangeBoard(int index) {
+    if (index < 0 || index >= BoardCount()) return;
     board = index;
-    for (int i = 0; i < BoardCount; ++i) tabs[i]->SetOn(i == index);
+    for (int i = 0; i < std::ssize(tabs); ++i) tabs[i]->SetOn(i == index);
     const int rows = (static_cast<int>(boards[board].size()) + Columns - 1) / Columns;
     Rect::Of(shelf->content()).SetSize({shelf->rect().size().x, static_cast<float>(rows) * Pitch.y + Gap});
     shelf->SetOffset(0);
@@ -33,7 +35,7 @@ void CollectionBook::ChangeBoard(int index) {
 }
 
 void CollectionBook::ClickTab(int index) {
-    if (index == board) return;
+    if (index == board || index < 0 || index >= BoardCount()) return;
     onBoardClicked();
     ChangeBoard(index);
 }
@@ -66,7 +68,7 @@ void CollectionBook::FillView() {
 
 void CollectionBook::Fill(Seat& seat, int entry) {
     seat.entry = entry;
-    const bool exists = entry < std::ssize(boards[board]);
+    const bool exists = board < BoardCount() && entry < std::ssize(boards[board]);
     if (seat.card) seat.card->object().SetActive(exists);
     if (!exists) return;
 
@@ -80,17 +82,20 @@ void CollectionBook::Fill(Seat& seat, int entry) {
     seat.card->SetInfoSlot(shown, isCollected(shown.type), chosen == shown.type);
 }
 
-BookWindow AddBookWindow(Object& panel, const std::array<std::string, CollectionBook::BoardCount>& tabNames) {
+BookWindow AddBookWindow(Object& panel, const std::vector<std::string>& tabNames) {
     const auto window = Theme::AddWindow(panel, "Zibbit Book", WindowSize, Hue::Blue, Icon("book"));
     Common::BindKey(window.close->object(), Key::Escape);
     auto& book = window.body->Add<CollectionBook>();
 
     Object& tabs = AddRect(*window.body, "Tabs", Place::TopStrip(TabSize.y, {0, 6}));
     tabs.Add<RowLayout>(Gap);
-    for (int i = 0; i < CollectionBook::BoardCount; ++i) {
-        const auto tab = Theme::AddTab(tabs, tabNames[i], Place::Sized(TabSize), tabNames[i]);
+    const auto count = static_cast<float>(std::max<std::size_t>(tabNames.size(), 1));
+    const Vec2 tabSize{std::min(TabSize.x, (TabRow - (count - 1) * Gap) / count), TabSize.y};
+    book.boards.resize(tabNames.size());
+    for (int i = 0; i < std::ssize(tabNames); ++i) {
+        const auto tab = Theme::AddTab(tabs, tabNames[i], Place::Sized(tabSize), tabNames[i]);
         tab.button->onClick.Add(&book, [&book, i] { book.ClickTab(i); });
-        book.tabs[i] = tab.look;
+        book.tabs.push_back(tab.look);
     }
 
     const Place belowTabs = Place::Fill({0, TabSize.y + 18, 0, 6});

@@ -8,21 +8,22 @@ class SharedIdList;
 
 namespace Shared {
 
-/// Five boards of zibbits behind five tabs. Hundreds of entries share the few cards that fit into the view.
+/// Boards of zibbits, one behind each tab: by rarity, variant or whatever the mode sorts by. Hundreds of entries share
+/// the few cards that fit into the view.
 class CollectionBook : public Component {
 public:
-    static constexpr int BoardCount = 5;
-
-    std::array<Ref<Art::TwoStateLook>, BoardCount> tabs;
+    std::vector<Ref<Art::TwoStateLook>> tabs;  // one for each board
     Ref<ScrollView> shelf;
 
-    std::array<std::vector<BookEntry>, BoardCount> boards;
+    std::vector<std::vector<BookEntry>> boards;
     std::function<bool(int type)> isCollected;
 
     Signal<> onBoardClicked;     // a tab other than that of the board on show
     Signal<int> onEntryClicked;  // with its type
 
-    /// Shows that board from its top.
+    int BoardCount() const { return static_cast<int>(boards.size()); }
+
+    /// Shows that board from its top. Nothing happens for a board that the book does not have.
     void ChangeBoard(int index);
     void ClickTab(int index);
 
@@ -53,7 +54,8 @@ struct BookWindow {
     Art::Theme::WindowParts window;
 };
 
-BookWindow AddBookWindow(Object& panel, const std::array<std::string, CollectionBook::BoardCount>& tabNames);
+/// A book with a board for each tab, in that order. The tabs share one row, so many of them are narrower.
+BookWindow AddBookWindow(Object& panel, const std::vector<std::string>& tabNames);
 
 /// Adds those types to the collection. False when none was missing.
 bool CollectAll(Common::SharedIdList& collection, const std::vector<int>& types);

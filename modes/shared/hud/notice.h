@@ -1,24 +1,10 @@
 #pragma once
 
-#include "engine/ui/canvas.h"
+#include "hub/kit/notice.h"
 #include "modes/shared/shared.h"
 
 namespace Shared {
-
-/// A short refusal, such as "Not enough cash!", that stands for a second and fades over another.
-class Notice : public Component {
-public:
-    Ref<Group> group;
-
-    /// Does nothing while it is on the screen.
-    void Show();
-};
-
-/// Clear of the top of every window (up to 880 units tall) and below the screen's top edge: for a refusal that
-/// answers a button in a window, so that it does not hide the window's title.
-inline constexpr float AboveTheWindows = 488;  // units
-
-/// A hidden notice in front of the mode's windows, `height` units above the middle of the screen.
-Notice& AddNotice(Object& canvas, std::string name, std::string_view text, float height = 250);
-
+using Common::AboveTheWindows;
+using Common::AddNotice;
+using Common::Notice;
 }  // namespace Shared

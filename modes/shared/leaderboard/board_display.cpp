@@ -28,23 +28,32 @@ Color BoardDisplay::RowColor(int rank, bool isPlayer) {
     return rank > 0 && rank % 2 == 1 ? Colors::Black : Color::Hex(0x574080);
 }
 
-BoardDisplay& AddBoardDisplay(Object& parent, Spot spot, const BoardLook& look) {
-    constexpr float RowHeight = 80, RowPitch = 87, Margin = 18, Lettering = 50;
+BoardDisplay& AddBoardDisplay(Object& parent, Spot spot, const BoardLook& look, int rows) {
     Object& face = Level::Board(parent, look.name, spot.position, spot.yaw, look.title, look.color);
     auto& display = face.Add<BoardDisplay>();
-    for (int i = 0; i <= Leaderboard::BOTS_ABOVE_PLAYER; ++i) {
-        const Place place = Place::TopStrip(RowHeight, {Margin, Margin + RowPitch * static_cast<float>(i)});
+    AddBoardRows(display, look, rows);
+    return display;
+}
+
+void AddBoardRows(BoardDisplay& display, const BoardLook& look, int rows) {
+    // Ten rows fill the face at these sizes; more are drawn smaller, so that all stand on it.
+    constexpr float FaceHeight = 900, Margin = 18, MostPitch = 87, Filled = 80.0f / 87, Lettering = 50.0f / 80;
+    const int count = static_cast<int>(display.LeaderBoardItems.size()) + rows;
+    const float pitch = std::min(MostPitch, (FaceHeight - 2 * Margin) / static_cast<float>(std::max(count, 1)));
+    const float height = pitch * Filled, scale = pitch / MostPitch;
+    Object& face = display.object();
+    for (int i = static_cast<int>(display.LeaderBoardItems.size()); i < count; ++i) {
+        const Place place = Place::TopStrip(height, {Margin, Margin + pitch * static_cast<float>(i)});
         Image& plate = Theme::AddSurface(face, fmt::format("Row{}", i), place, Surface::Rounded, Hue::Ink);
         Object& row = plate.object();
         const auto label = [&](const char* name, float left, float width, Align align) {
-            return Ref(Theme::AddLabel(row, name, Place::Left({left, 0}, {width, RowHeight}), "", Lettering,
-                                       Colors::White, align));
+            return Ref(Theme::AddLabel(row, name, Place::Left({left * scale, 0}, {width * scale, height}), "",
+                                       height * Lettering, Colors::White, align));
         };
-        Theme::AddPicture(row, "Icon", Place::Right({12, 0}, {58, 58}), Icon(look.icon));
+        Theme::AddPicture(row, "Icon", Place::Right({12 * scale, 0}, Vec2(58 * scale)), Icon(look.icon));
         display.LeaderBoardItems.push_back({label("Rank", 18, 140, Align::Left), label("Name", 170, 330, Align::Left),
                                             label("Score", 510, 176, Align::Right), plate});
     }
-    return display;
 }
 
 }  // namespace Shared

@@ -35,14 +35,21 @@ struct BoardLook {
     Color color;
 };
 
-/// Stands a board on the map, to be read from where the spot faces. Returns its face.
-BoardDisplay& AddBoardDisplay(Object& parent, Spot spot, const BoardLook& look);
+/// Stands a board of that many rows on the map, to be read from where the spot faces. Returns its face. However many
+/// the rows, they share the one face.
+BoardDisplay& AddBoardDisplay(Object& parent, Spot spot, const BoardLook& look,
+                              int rows = Leaderboard::BOTS_ABOVE_PLAYER + 1);
 
-/// The same, kept filled by a new `Manager`.
+/// Gives a face that has no rows yet that many.
+void AddBoardRows(BoardDisplay& display, const BoardLook& look, int rows);
+
+/// The same, kept filled by a new `Manager`, with as many rows as it ranks.
 template <std::derived_from<Leaderboard> Manager>
 BoardDisplay& AddLeaderboard(Object& parent, Spot spot, const BoardLook& look) {
-    BoardDisplay& display = AddBoardDisplay(parent, spot, look);
-    display.object().Add<Manager>().leaderboardPanel = display;
+    BoardDisplay& display = AddBoardDisplay(parent, spot, look, 0);
+    auto& board = display.object().Add<Manager>();
+    board.leaderboardPanel = display;
+    AddBoardRows(display, look, board.RowCount());
     return display;
 }
 

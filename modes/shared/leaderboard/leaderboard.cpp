@@ -68,8 +68,8 @@ void Leaderboard::GenerateBotsAroundPlayer() {
     const LeaderboardEntry player =
         known ? *known : LeaderboardEntry{Saved::Name("PlayerName", "你"), PlayerScore(), RankOf(PlayerScore()), true};
     entries.clear();
-    for (int lead = BOTS_ABOVE_PLAYER; lead > 0; --lead) {
-        entries.push_back({NewRivalName(), StartingScore(lead, player.score), BOTS_ABOVE_PLAYER + 1 - lead});
+    for (int lead = rivalCount; lead > 0; --lead) {
+        entries.push_back({NewRivalName(), StartingScore(lead, player.score), rivalCount + 1 - lead});
     }
     entries.push_back(player);
     SortLeaderboard();

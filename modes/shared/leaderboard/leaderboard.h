@@ -16,20 +16,24 @@ struct RankStep {
 /// and with no score at all 1000.
 int RankOnLadder(double score, std::span<const RankStep> steps);
 
-/// The player among nine made-up rivals, who gain a little every half hour. No server stands behind it.
+/// The player among made-up rivals (nine unless the board says otherwise), who gain a little every half hour. No server
+/// stands behind it.
 ///
 /// Every board takes the time away as it starts, and leaves none for the next: start the one that cares first.
 class Leaderboard : public Component {
 public:
-    static constexpr int BOTS_ABOVE_PLAYER = 9;
+    static constexpr int BOTS_ABOVE_PLAYER = 9;  // unless the board is made with another count
     static constexpr double BOT_UPDATE_INTERVAL_MINUTES = 30;
+
+    /// The rivals and the player.
+    int RowCount() const { return rivalCount + 1; }
 
     Ref<BoardDisplay> leaderboardPanel;  // optional
 
     /// Once only.
     void InitializeLeaderboard();
 
-    /// At most ten rows, top to bottom.
+    /// At most `RowCount()` rows, top to bottom.
     BoardRows GetLeaderboardEntriesToDisplay();
 
     /// Moves the player's row at once. The store hears of it with the next save.
@@ -48,7 +52,9 @@ public:
     void UpdateBotsRandomly(int steps = 1);
 
 protected:
-    explicit Leaderboard(const BoardStore& store) : store(store) {}
+    /// `rivals` is at least one.
+    explicit Leaderboard(const BoardStore& store, int rivals = BOTS_ABOVE_PLAYER)
+        : rivalCount(std::max(rivals, 1)), store(store) {}
 
     /// Null when the stored rows had none.
     LeaderboardEntry* playerEntry();
@@ -57,7 +63,7 @@ protected:
     virtual int RankOf(double score) const = 0;
     virtual std::string RivalName() const;
 
-    /// The score with which rival number `lead`, from 1 for the weakest to 9, begins.
+    /// The score with which rival number `lead`, from 1 for the weakest to the rival count, begins.
     virtual double StartingScore(int lead, double playerScore) const = 0;
 
     /// What a rival with that score gains in half an hour.
@@ -67,6 +73,7 @@ protected:
     virtual void OnPlayerScored(double /*score*/) {}
 
     BoardRows entries;
+    const int rivalCount;
 
 private:
     /// One that is not on the board yet.

@@ -36,8 +36,8 @@ void MoneyBoard::SetUp(int stepsAway) {
 
 BoardRows MoneyBoard::RowsToShow() {
     auto* player = playerEntry();
-    const bool isBehind = player && player - entries.data() >= BOTS_ABOVE_PLAYER;
-    const int places = std::min(static_cast<int>(entries.size()), BOTS_ABOVE_PLAYER + (isBehind ? 0 : 1));
+    const bool isBehind = player && player - entries.data() >= rivalCount;
+    const int places = std::min(static_cast<int>(entries.size()), rivalCount + (isBehind ? 0 : 1));
     for (int i = 0; i < places; ++i) entries[i].rank = i + 1;
 
     BoardRows rows(entries.begin(), entries.begin() + places);

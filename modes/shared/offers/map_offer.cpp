@@ -20,6 +20,7 @@ bool IsPlayer(Ref<Collider> collider) {
 }  // namespace
 
 void MapOffer::OnWake() {
+    progressReward->speed = Common::ProgressRing::Empty / std::max(fillTime, 0.01f);
     progressReward->action.Add(this, &MapOffer::OnProgressComplete);
     Listen<FinishWatchingAd>(this, &MapOffer::SetInfo);
     Listen<ItemUnlockedSuccessEvent>(this, &MapOffer::SetInfo);
@@ -28,10 +29,10 @@ void MapOffer::OnWake() {
 }
 
 void MapOffer::SetInfo() {
-    videoHolder->SetActive(item.buyType() == BuyType::Video);
-    videoCount->SetText(VideoCountText(item.videosWatched(), item.videosNeeded()));
-    const auto* skin = std::get_if<CharacterType>(&item.type());
-    if (IsOwned(item) || (skin && !IsForShow(*skin))) object().SetActive(false);
+    const auto videos = VideosToGo();
+    videoHolder->SetActive(videos.has_value());
+    if (videos) videoCount->SetText(VideoCountText(videos->watched, videos->needed));
+    if (IsTaken()) object().SetActive(false);
 }
 
 void MapOffer::Initialize() {
@@ -62,7 +63,21 @@ void MapOffer::OnTriggerExit(Collider& other) {
 
 void MapOffer::OnProgressComplete() {
     if (!keepsRingFull) progressReward->StopAndEmpty();
-    if (item.buyType() == BuyType::Video) ShowRewarded(Placement(), {this, &MapOffer::OnWatchVideoSuccess});
+    if (VideosToGo()) {
+        ShowRewarded(Placement(), {this, &MapOffer::OnWatchVideoSuccess});
+    } else {
+        OnFilledWithoutVideo();
+    }
+}
+
+bool ItemOffer::IsTaken() const {
+    const auto* skin = std::get_if<CharacterType>(&item.type());
+    return IsOwned(item) || (skin && !IsForShow(*skin));
+}
+
+std::optional<MapOffer::Videos> ItemOffer::VideosToGo() const {
+    if (item.buyType() != BuyType::Video) return std::nullopt;
+    return Videos{item.videosWatched(), item.videosNeeded()};
 }
 
 }  // namespace Shared

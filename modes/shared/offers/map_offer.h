@@ -9,32 +9,54 @@ class Text;
 
 namespace Shared {
 
-/// A skin, a slap or a coil on a pad. Standing on the pad fills its ring, and a full ring plays one video: for the
-/// next one the player steps off and on again, however the last one ended. An offer of something owned hides itself.
+/// Something on a pad. Standing on the pad fills its ring, and a full ring plays one video: for the next one the player
+/// steps off and on again, however the last one ended. An offer of something that is had already hides itself.
+///
+/// What is offered is the deriving class's: `ItemOffer` holds out the skins, slaps and coils of the shared profile, and
+/// a mode offers its own kinds of item by answering the same few questions.
 class MapOffer : public Component {
 public:
-    const Common::SharedItem item;
     Ref<Vannoch::ProgressReward> progressReward;
     Ref<Object> videoHolder;  // the badge with the count
     Ref<Text> videoCount;
+    float fillTime = 1;  // seconds that the ring takes to fill; set it before the offer wakes
 
-    /// Shows the count as the profile has it, or hides the offer.
+    /// Of an item that takes videos.
+    struct Videos {
+        int watched = 0;
+        int needed = 1;
+    };
+
+    /// On the pad.
+    virtual std::string Title() const = 0;
+
+    /// Builds what turns over the pad.
+    virtual void AddPrize(Object& prize) const = 0;
+
+    /// Shows the count as it stands, or hides the offer.
     void SetInfo();
 
     /// For an offer that has just been put down, perhaps under the player's feet: it holds back for a moment.
     void Initialize();
 
 protected:
-    explicit MapOffer(Common::SharedItem item) : item(item) {}
-
     void OnWake() override;
     void OnTriggerEnter(Collider& other) override;
 
     bool keepsRingFull = false;  // until the player steps off
 
 private:
+    /// Whether the player has it already, or it is not to be offered: the offer hides.
+    virtual bool IsTaken() const = 0;
+
+    /// None for an item that a full ring hands over without a video.
+    virtual std::optional<Videos> VideosToGo() const = 0;
+
     virtual std::string Placement() const = 0;
     virtual void OnWatchVideoSuccess() = 0;
+
+    /// A full ring of an item without videos.
+    virtual void OnFilledWithoutVideo() {}
 
     void OnStart() override { SetInfo(); }
     void OnTriggerExit(Collider& other) override;
@@ -44,19 +66,41 @@ private:
     bool _canStartProgress = true;
 };
 
-/// Builds the pad, the turning model and the badge on the offer's object.
+/// A skin, a slap or a coil of the shared profile.
+class ItemOffer : public MapOffer {
+public:
+    const Common::SharedItem item;
+
+    std::string Title() const override { return item.title(); }
+    void AddPrize(Object& prize) const override;
+
+protected:
+    explicit ItemOffer(Common::SharedItem item) : item(item) {}
+
+private:
+    bool IsTaken() const override;
+    std::optional<Videos> VideosToGo() const override;
+};
+
+/// Builds the pad, the ring, the prize and the badge on the offer's object.
 void DressOffer(MapOffer& offer);
 
-/// An offer that stays where the map has it.
-template <std::derived_from<MapOffer> Offer>
-Offer& AddOffer(Object& parent, Common::SharedItem item, Vec3 position) {
-    auto& offer = parent.AddChild(item.name() + "Offer", position).Add<Offer>(item);
+/// An offer that stays where the map has it; `args` go to its constructor.
+template <std::derived_from<MapOffer> Offer, class... Args>
+Offer& AddOffer(Object& parent, std::string name, Vec3 position, Args&&... args) {
+    auto& offer = parent.AddChild(std::move(name), position).Add<Offer>(std::forward<Args>(args)...);
     DressOffer(offer);
     return offer;
 }
 
+/// An offer of a shared item, named for it.
+template <std::derived_from<ItemOffer> Offer>
+Offer& AddOffer(Object& parent, Common::SharedItem item, Vec3 position) {
+    return AddOffer<Offer>(parent, item.name() + "Offer", position, item);
+}
+
 /// An offer that comes and goes: see `SkinOffers`.
-template <std::derived_from<MapOffer> Offer>
+template <std::derived_from<ItemOffer> Offer>
 Template<Offer> SkinOfferTemplate(Common::CharacterType skin) {
     return {EnumName(skin) + "Offer", [skin](Object& root) -> Offer& {
                 auto& offer = root.Add<Offer>(Common::SharedItem{skin});

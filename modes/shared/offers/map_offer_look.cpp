@@ -13,13 +13,9 @@ namespace {
 // Metres.
 constexpr float PadDiameter = 3.6f, BadgeHeight = 3.9f, SeenWithin = 80, ReadWithin = 28;
 
-void AddPrize(Object& offer, const Common::SharedItem& item) {
-    Object& prize = offer.AddChild("Prize", {0, 0.45f, 0});
-    if (item.rewardType() == Common::RewardType::Skin) {
-        AddCharacter(prize, item.name()).object().SetLocalScale(1.25f);
-    } else {
-        AddItem(prize.AddChild("Tilt", {0.3f, 0.7f, 0}, Euler(0, 0, 18)), item.name()).SetLocalScale(1.7f);
-    }
+void AddTurningPrize(MapOffer& offer) {
+    Object& prize = offer.object().AddChild("Prize", {0, 0.45f, 0});
+    offer.AddPrize(prize);
     Level::Hover(prize, 45);
     for (const auto& part : prize.FindAllInChildren<Drawable>(Inactive::Include)) part->cullDistance = SeenWithin;
 }
@@ -35,18 +31,24 @@ void AddBadge(MapOffer& offer) {
 
 }  // namespace
 
+void ItemOffer::AddPrize(Object& prize) const {
+    if (item.rewardType() == Common::RewardType::Skin) {
+        AddCharacter(prize, item.name()).object().SetLocalScale(1.25f);
+    } else {
+        AddItem(prize.AddChild("Tilt", {0.3f, 0.7f, 0}, Euler(0, 0, 18)), item.name()).SetLocalScale(1.7f);
+    }
+}
+
 void DressOffer(MapOffer& offer) {
-    const auto pad = Level::Pad(offer.object(), "Pad", {},
-                                {.color = Hue::Purple,
-                                 .label = offer.item.title(),
-                                 .diameter = PadDiameter,
-                                 .labelHeight = BadgeHeight + 0.75f});
+    const auto pad = Level::Pad(
+        offer.object(), "Pad", {},
+        {.color = Hue::Purple, .label = offer.Title(), .diameter = PadDiameter, .labelHeight = BadgeHeight + 0.75f});
     pad.label->cullDistance = ReadWithin;
     pad.label->object().SetLocalScale(0.8f);
     pad.trigger->SetEnabled(false);
     offer.object().Add<SphereCollider>(PadDiameter / 2 - 0.2f, Vec3{0, 0.6f, 0}).SetTrigger();
     offer.progressReward = Common::AddProgressRing<Vannoch::ProgressReward>(*pad.ring);
-    AddPrize(offer.object(), offer.item);
+    AddTurningPrize(offer);
     AddBadge(offer);
 }
 

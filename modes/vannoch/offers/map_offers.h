@@ -6,9 +6,9 @@
 namespace Vannoch {
 
 /// A pad in the village. Its last video unlocks and equips the item, ahead of the claim.
-class RewardOnMap : public Shared::MapOffer {
+class RewardOnMap : public Shared::ItemOffer {
 public:
-    explicit RewardOnMap(SharedItem item) : MapOffer(item) {}
+    explicit RewardOnMap(SharedItem item) : ItemOffer(item) {}
 
 private:
     virtual void ReportUnlock() {}

@@ -1,5 +1,7 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/store.h"
+#include "engine/ui/text.h"
+#include "modes/shared/leaderboard/board_display.h"
 #include "modes/shared/leaderboard/chase_board.h"
 #include "modes/shared/leaderboard/money_board.h"
 #include "tests/support/engine_test.h"
@@ -84,6 +86,38 @@ TEST_F(LeaderboardTest, ADamagedSaveStillGivesABoard) {
     EXPECT_EQ(rows[0].playerName, "Eve");
     EXPECT_EQ(rows[0].score, 1e15f);
     EXPECT_TRUE(rows[9].isPlayer);
+}
+
+/// Thirty rivals a cup or more ahead of a player with 120 cups.
+class CupBoard : public ChaseBoard {
+public:
+    CupBoard() : ChaseBoard(BoardStore::General("Cups", BoardStore::ScoreForm::Int), 30) {}
+
+private:
+    double PlayerScore() const override { return 120; }
+    int RankOf(double /*score*/) const override { return 362; }
+    std::string RivalName() const override { return "Rival"; }
+    double StartingScore(int lead, double playerScore) const override { return playerScore + lead; }
+    double Gain(double /*score*/) const override { return 1; }
+};
+
+TEST_F(LeaderboardTest, ABoardRanksAsManyRivalsAsItIsMadeWithAndShowsThemAll) {
+    Object& host =
+        AnyTemplate("Plaza", [](Object& root) { AddLeaderboard<CupBoard>(root, {}, MoneyBoardLook); }).Instantiate();
+    RunFrames();
+    const auto board = host.FindInChildren<CupBoard>();
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->RowCount(), 31);
+    const BoardRows rows = board->GetLeaderboardEntriesToDisplay();
+    ASSERT_EQ(rows.size(), 31u);
+    EXPECT_EQ(rows[0].score, 150);
+    EXPECT_EQ(rows[29].rank, 30);
+    EXPECT_TRUE(rows[30].isPlayer);
+
+    const auto display = host.FindInChildren<BoardDisplay>();
+    ASSERT_EQ(display->LeaderBoardItems.size(), 31u);
+    EXPECT_EQ(display->LeaderBoardItems[30].rankTxt->text(), "#362");
+    EXPECT_EQ(Store::GetInt("LeaderboardCount", 0), 31);
 }
 
 }  // namespace

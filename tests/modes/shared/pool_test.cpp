@@ -78,5 +78,30 @@ TEST_F(HudPiecesTest, ANoticeOnTheScreenIsNotStartedAgain) {
     EXPECT_EQ(notice.group->alpha(), 1);
 }
 
+TEST_F(HudPiecesTest, TheNewestNoticeTakesThePlaceOfAnyOtherAndOneCanBeTakenBack) {
+    Object& canvas = NewObject().Add<Canvas>().object();
+    auto& lost = AddNotice(canvas, "Lost", "Run!");
+    auto& poor = AddNotice(NewObject().Add<Canvas>().object(), "Poor", "No cash!");
+    lost.Show();
+    RunSeconds(0.5f);
+    poor.Show();
+    EXPECT_FALSE(lost.IsShowing()) << "even from another canvas";
+    EXPECT_TRUE(poor.IsShowing());
+
+    poor.Hide();
+    EXPECT_FALSE(poor.IsShowing());
+    lost.Show();
+    RunSeconds(0.8f);
+    EXPECT_EQ(lost.group->alpha(), 1) << "the first show's timer ended with it";
+    RunSeconds(1.5f);
+    EXPECT_FALSE(lost.IsShowing());
+
+    lost.Show();
+    RunSeconds(1.5f);
+    lost.Hide();
+    lost.Show();
+    EXPECT_EQ(lost.group->alpha(), 1) << "a notice taken back mid-fade is whole at its next show";
+}
+
 }  // namespace
 }  // namespace Shared

@@ -1,8 +1,12 @@
+#include "engine/ui/text.h"
 #include "hub/events.h"
+#include "modes/vannoch/content/layout.h"
 #include "modes/vannoch/game_manager.h"
 #include "modes/vannoch/mode.h"
 #include "modes/vannoch/offers/map_offers.h"
-#include "tests/modes/mode_test.h"
+#include "services/ads/ad_manager.h"
+#include "services/local/local_mediation.h"
+#include "tests/modes/vannoch/vannoch_test.h"
 
 namespace Vannoch {
 namespace {
@@ -35,6 +39,51 @@ TEST_F(VannochOffersTest, AnOutfitIsToldFromAnObjectsName) {
                                                            {"Wicked", WickedPrincess},
                                                            {"Lamp", Default}};
     for (const auto& [name, skin] : cases) EXPECT_EQ(SkinRewardOnMap::ParseCharacterTypeFromName(name), skin) << name;
+}
+
+/// A kind of item that the shared offers know nothing of, as a mode would add it.
+class PuppyOffer : public Shared::MapOffer {
+public:
+    int watched = 0;
+
+    std::string Title() const override { return "Puppy"; }
+    void AddPrize(Object& prize) const override { prize.AddChild("Puppy"); }
+
+private:
+    bool IsTaken() const override { return watched >= 2; }
+    std::optional<Videos> VideosToGo() const override { return Videos{watched, 2}; }
+    std::string Placement() const override { return "watch_ads_pet_Puppy"; }
+    void OnWatchVideoSuccess() override {
+        ++watched;
+        SetInfo();
+    }
+};
+
+using VannochOfferPadTest = VannochTest;
+
+TEST_F(VannochOfferPadTest, AnOfferOfAModesOwnItemOnAFasterRing) {
+    Enter();
+    auto& videos = PerRun<Orl::Ads::LocalMediation>();
+    videos.reelSeconds = 0;
+    Orl::Ads::AdManager::Instance()->InitAdsInGame(false);
+    const Vec3 spot = Layout::PlayerStart.position + Vec3{0, 0, 8};
+    Ref<PuppyOffer> offer;
+    AnyTemplate("Pets", [&](Object& root) {
+        offer = Shared::AddOffer<PuppyOffer>(root, "PuppyOffer", {});
+        offer->fillTime = 0.8f;
+    }).Instantiate({.position = spot});
+    RunFrames();
+    EXPECT_EQ(offer->videoCount->text(), "0/2");
+    videos.placements.Take();
+
+    PutPlayerAt(spot);
+    RunSeconds(0.7f);
+    EXPECT_TRUE(videos.placements.Take().empty()) << "the ring is not full yet";
+    RunSeconds(0.15f);
+    EXPECT_EQ(videos.placements.Take(), std::deque<std::string>{"watch_ads_pet_Puppy"});
+    RunFrames(3);
+    EXPECT_EQ(offer->watched, 1);
+    EXPECT_EQ(offer->videoCount->text(), "1/2");
 }
 
 }  // namespace

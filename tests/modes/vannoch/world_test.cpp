@@ -1,8 +1,10 @@
 #include "engine/nav/navigation.h"
 #include "engine/ui/world_text.h"
+#include "hub/kit/labels.h"
 #include "hub/kit/number_format.h"
 #include "modes/vannoch/content/layout.h"
 #include "modes/vannoch/hud/ui_manager.h"
+#include "modes/vannoch/player/player_action.h"
 #include "modes/vannoch/world/house/player_house.h"
 #include "modes/vannoch/world/house/rival_house.h"
 #include "modes/vannoch/world/zibbits/zibbit_spawner.h"
@@ -83,6 +85,26 @@ TEST_F(VannochWorldTest, AZibbitThatIsReturnedWhileExpiringComesBackFresh) {
     EXPECT_EQ(second->infoTxt->PlainText(), "29s\nCursed Tim Cheese\nCommon\n$30/s");
     RunSeconds(29.2f);
     EXPECT_FALSE(second->object().IsActive());
+}
+
+TEST_F(VannochWorldTest, AZibbitAboutToBeTakenRisesAboveThePlayerWithItsLabelFirst) {
+    Enter();
+    const Vec3 spot = Layout::PlayerStart.position + Vec3{0, 0, 6};
+    const auto zibbit = Pool().InstantiateZibbitMonster(ZibbitType::TimCheese_Cursed, spot);
+    zibbit->isPermanent = true;
+    RunSeconds(0.5f);
+    const float labelHeight = zibbit->infoTxt->transform().localPosition().y;
+    PutPlayerAt(spot);
+    RunSeconds(0.5f);
+    ASSERT_EQ(Level().player->playerAction->targetZibBit, zibbit);
+    EXPECT_GT(zibbit->outline->transform().localPosition().y, 1.5f) << "above the player's head";
+    EXPECT_NEAR(zibbit->infoTxt->transform().localPosition().y, labelHeight + 1.7f, 0.01f);
+    EXPECT_TRUE(Common::LabelLayout::IsFavoured(*zibbit->infoTxt));
+
+    PutPlayerAt(Layout::PlayerStart.position);
+    RunSeconds(0.5f);
+    EXPECT_EQ(zibbit->outline->transform().localPosition().y, 0);
+    EXPECT_FALSE(Common::LabelLayout::IsFavoured(*zibbit->infoTxt));
 }
 
 TEST_F(VannochWorldTest, ZibbitsAppearAroundThePlayerByBandAndGoWhenNobodyIsNear) {

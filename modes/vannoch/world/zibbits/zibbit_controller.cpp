@@ -1,6 +1,7 @@
 #include "modes/vannoch/world/zibbits/zibbit_controller.h"
 
 #include "engine/ui/world_text.h"
+#include "hub/kit/labels.h"
 #include "hub/kit/number_format.h"
 #include "modes/vannoch/events.h"
 #include "modes/vannoch/game_controller.h"
@@ -40,6 +41,14 @@ void ZibBitController::OnTickableDisabled() {
 }
 
 void ZibBitController::ResetMonster() {
+    if (labelHeight >= 0) {
+        KillTweens(outline->transform());
+        KillTweens(infoTxt->transform());
+        outline->transform().SetLocalPosition({});
+        infoTxt->transform().SetLocalPosition({0, labelHeight, 0});
+    }
+    LabelLayout::Favour(*infoTxt, false);
+    LabelLayout::Favour(*RarityTxt, false);
     stopCooldown = isSpawnedInSlot = isBeingCarried = isPermanent = isExpiring = false;
     SetInfor();
     currentCooldown = static_cast<float>(data.AliveTime);
@@ -136,6 +145,21 @@ void ZibBitController::OfferToPlayer(bool offered) {
     Level().player->playerAction->targetZibBit = offered ? this : nullptr;
     outline->SetEnabled(offered);
     Hud().btnTakeZibBit->SetActive(offered);
+    RiseToThePlayer(offered);
+}
+
+// The player walks up to it and so stands over it: it rises above the player's head, and its label goes first.
+void ZibBitController::RiseToThePlayer(bool risen) {
+    constexpr float Rise = 1.7f, Time = 0.25f;  // metres, seconds
+    if (labelHeight < 0) labelHeight = infoTxt->transform().localPosition().y;
+    const float by = risen ? Rise : 0;
+    Transform& model = outline->transform();
+    KillTweens(model);
+    KillTweens(infoTxt->transform());
+    LocalMoveTo(model, {0, by, 0}, Time).SetEase(risen ? Ease::OutBack : Ease::OutQuad);
+    LocalMoveTo(infoTxt->transform(), {0, labelHeight + by, 0}, Time).SetEase(risen ? Ease::OutBack : Ease::OutQuad);
+    LabelLayout::Favour(*infoTxt, risen);
+    LabelLayout::Favour(*RarityTxt, risen);
 }
 
 void ZibBitController::WithdrawOffer() {

@@ -65,11 +65,13 @@ private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
     void OfferToPlayer(bool offered);
+    void RiseToThePlayer(bool risen);
     void WithdrawOffer();
     void ShowLabels(bool shown);
 
     int lastCooldownDisplay = -1;
     bool isExpiring = false;
+    float labelHeight = -1;  // metres, of `infoTxt` where it stands; below 0 until it is first known
 };
 
 }  // namespace Vannoch
