@@ -1,0 +1,111 @@
+#include "hub/kit/camera/occluder_fade.h"
+
+#include "engine/physics/physics.h"
+
+namespace Common {
+namespace {
+
+constexpr float Reach = 0.3f;        // metres round the line of sight, and round the camera
+constexpr float Candidates = 2.5f;   // metres round it in which colliders are looked at
+constexpr float PlayersRoom = 0.5f;  // metres at the player's end of the line, where the player's neighbours stand
+constexpr std::string_view PlayerTag = "Player";
+
+bool BelongsToAPlayer(const Object& object) {
+    for (const Object* at = &object; at; at = at->parent().Get()) {
+        if (at->HasTag(PlayerTag)) return true;
+    }
+    return false;
+}
+
+/// Whether the segment from `from` to `to` passes through the box.
+bool Crosses(const Bounds& box, Vec3 from, Vec3 to) {
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float start = from[axis], move = to[axis] - from[axis];
+        if (std::abs(move) < 1e-6f) {
+            if (start < box.min[axis] || start > box.max[axis]) return false;
+            continue;
+        }
+        float near = (box.min[axis] - start) / move, far = (box.max[axis] - start) / move;
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool OccluderFade::IsFaded(const MeshRenderer& renderer) const {
+    return std::ranges::any_of(faded, [&](const Faded& entry) { return entry.renderer.Get() == &renderer; });
+}
+
+void OccluderFade::OnEnable() {
+    if (!keeping.IsRunning()) keeping = RunRoutine(Keep());
+}
+
+void OccluderFade::OnDisable() {
+    for (const Faded& entry : faded) {
+        if (entry.renderer) entry.renderer->SetAlpha(entry.alpha);
+    }
+    faded.clear();
+}
+
+Task OccluderFade::Keep() {
+    for (;;) {
+        co_await EndOfFrame();  // where the camera ends up in this frame
+        if (IsActiveAndEnabled()) Fade();
+    }
+}
+
+void OccluderFade::Fade() {
+    for (Faded& entry : faded) entry.inTheWay = false;
+    if (const auto parent = object().parent()) {
+        const Vec3 eye = transform().position(), pivot = parent->position();
+        const float length = Distance(eye, pivot);
+        if (length > PlayersRoom) {
+            const Vec3 along = (pivot - eye) / length;
+            const Vec3 end = pivot - along * PlayersRoom;
+            // Bodies and ladders are found by their colliders, which may be smaller than what is drawn of them (a
+            // guard is drawn larger than its trigger), and then judged by what is drawn.
+            const Vec3 halfSize{Candidates, Candidates, length / 2 + Candidates};
+            const auto found = Physics::OverlapBox((eye + end) * 0.5f, halfSize, LookRotation(along), layers);
+            std::vector<const Object*> seen;
+            for (const auto& collider : found) {
+                const Object& actor = collider->object();
+                if (std::ranges::find(seen, &actor) != seen.end()) continue;
+                seen.push_back(&actor);
+                MarkInTheWay(actor, eye, end);
+            }
+        }
+    }
+
+    const float step = Time::UnscaledDelta() * (1 - fadedAlpha) / std::max(fadeTime, 1e-3f);
+    std::erase_if(faded, [&](Faded& entry) {
+        if (!entry.renderer) return true;
+        const float goal = entry.inTheWay ? entry.alpha * fadedAlpha : entry.alpha;
+        const float alpha = MoveTowards(entry.renderer->alpha(), goal, step * entry.alpha);
+        if (alpha != entry.renderer->alpha()) entry.renderer->SetAlpha(alpha);
+        return !entry.inTheWay && alpha == entry.alpha;
+    });
+}
+
+void OccluderFade::MarkInTheWay(const Object& actor, Vec3 eye, Vec3 end) {
+    if (BelongsToAPlayer(actor)) return;
+    for (const auto& renderer : actor.FindAllInChildren<MeshRenderer>()) {
+        if (BelongsToAPlayer(renderer->object())) continue;  // held by a guard
+        Bounds drawn = renderer->bounds();
+        drawn.min -= Vec3{Reach};
+        drawn.max += Vec3{Reach};
+        if (!Crosses(drawn, eye, end)) continue;
+        const auto entry = std::ranges::find_if(faded, [&](const Faded& e) { return e.renderer == renderer; });
+        if (entry != faded.end()) {
+            entry->inTheWay = true;
+        } else {
+            faded.push_back({renderer, renderer->alpha(), true});
+        }
+    }
+}
+
+}  // namespace Common

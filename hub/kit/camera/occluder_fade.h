@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/mesh_renderer.h"
+#include "hub/kit/namespaces.h"
+
+namespace Common {
+
+/// Fades the thin things that come between its camera and the point that the camera turns about (its parent), or
+/// that the camera stands in: ladders, rivals, guards. They move or are climbed past, so pulling the camera in front
+/// of them would make it dart in and out; faded, they leave the player in view and the framing as it was.
+class OccluderFade : public Component {
+public:
+    LayerMask layers;  // of the colliders, triggers too, whose objects and all below them may fade
+    float fadedAlpha = 0.25f;
+    float fadeTime = 0.15f;  // seconds from seen to faded, and back
+
+    /// Faded now, or on the way back.
+    bool IsFaded(const MeshRenderer& renderer) const;
+
+private:
+    struct Faded {
+        Ref<MeshRenderer> renderer;
+        float alpha;  // its own
+        bool inTheWay;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    Task Keep();
+    void Fade();
+    void MarkInTheWay(const Object& actor, Vec3 eye, Vec3 end);
+
+    std::vector<Faded> faded;
+    TaskHandle keeping;
+};
+
+}  // namespace Common
