@@ -144,13 +144,23 @@ TEST_F(Rig, NeverStandsInOrBehindWhatIsSolidNotForAFrame) {
     EXPECT_NEAR(rig->cam->localPosition().z, -10, 0.05f);  // and it eases back out
 }
 
-TEST_F(Rig, FadesARivalOrALadderInTheWayInsteadOfComingIn) {
+TEST_F(Rig, FadesARivalALadderOrALintelInTheWayInsteadOfComingIn) {
     const auto block = Art::ModelBuilder().Add(Art::Shapes::Box({3, 3, 0.5f}), {}).BuildMesh();
-    // A rival's trigger is smaller than what is drawn of it; a ladder is only a trigger.
-    const std::pair<int, float> cases[] = {{Art::Layers::Rival, 1.4f}, {Art::Layers::Ladder, 0}};
-    for (const auto [layer, beside] : cases) {
+    struct Case {
+        int layer;
+        float beside;  // metres from the line of sight to the collider, which is smaller than what is drawn
+        bool hasCollider;
+    };
+    // A rival's trigger is smaller than what is drawn of it; a ladder is only a trigger; a lintel has no collider.
+    const Case cases[] = {
+        {Art::Layers::Rival, 1.4f, true}, {Art::Layers::Ladder, 0, true}, {Art::Layers::Default, 0, false}};
+    for (const auto [layer, beside, hasCollider] : cases) {
         Object& thing = NewObject("Thing", {beside, 0, -5}).SetLayer(layer);
-        thing.Add<CapsuleCollider>(0.5f, 2.0f, Vec3{0, 1, 0}).SetTrigger();
+        if (hasCollider) {
+            thing.Add<CapsuleCollider>(0.5f, 2.0f, Vec3{0, 1, 0}).SetTrigger();
+        } else {
+            thing.Add<SeeThrough>();
+        }
         auto& drawn = thing.AddChild("Model", {-beside, 0, 0}).Add<MeshRenderer>(block);
         RunSeconds(0.5f);
         EXPECT_LT(drawn.alpha(), 0.3f) << layer;

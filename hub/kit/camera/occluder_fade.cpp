@@ -37,6 +37,14 @@ bool Crosses(const Bounds& box, Vec3 from, Vec3 to) {
 
 }  // namespace
 
+void MarkSeeThrough(Object& root, std::initializer_list<std::string_view> names) {
+    const auto mark = [&](auto& self, Object& object) -> void {
+        if (std::ranges::find(names, std::string_view(object.name())) != names.end()) object.Add<SeeThrough>();
+        for (const auto& child : object.children()) self(self, *child);
+    };
+    mark(mark, root);
+}
+
 bool OccluderFade::IsFaded(const MeshRenderer& renderer) const {
     return std::ranges::any_of(faded, [&](const Faded& entry) { return entry.renderer.Get() == &renderer; });
 }
@@ -78,6 +86,7 @@ void OccluderFade::Fade() {
                 seen.push_back(&actor);
                 MarkInTheWay(actor, eye, end);
             }
+            for (const SeeThrough* marked : Roster<SeeThrough>::All()) MarkInTheWay(marked->object(), eye, end);
         }
     }
 

@@ -1,9 +1,24 @@
 #pragma once
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/roster.h"
 #include "hub/kit/namespaces.h"
 
 namespace Common {
+
+/// Marks scenery that has no collider but hangs where a camera passes, such as a lintel over a door: what is drawn of
+/// it and below it fades as thin things do.
+class SeeThrough : public Component {
+private:
+    void OnEnable() override { roster.Join(*this); }
+    void OnDisable() override { roster.Leave(); }
+
+    friend class OccluderFade;
+    Roster<SeeThrough> roster;
+};
+
+/// Marks every object of those names below `root`.
+void MarkSeeThrough(Object& root, std::initializer_list<std::string_view> names);
 
 /// Fades the thin things that come between its camera and the point that the camera turns about (its parent), or
 /// that the camera stands in: ladders, rivals, guards. They move or are climbed past, so pulling the camera in front
