@@ -8,6 +8,7 @@ namespace {
 constexpr float Reach = 0.3f;        // metres round the line of sight, and round the camera
 constexpr float Candidates = 2.5f;   // metres round it in which colliders are looked at
 constexpr float PlayersRoom = 0.5f;  // metres at the player's end of the line, where the player's neighbours stand
+constexpr float BodyDrop = 1.2f;     // metres from the point that the camera looks at down to the player's middle
 constexpr std::string_view PlayerTag = "Player";
 
 bool BelongsToAPlayer(const Object& object) {
@@ -74,19 +75,20 @@ void OccluderFade::Fade() {
         const float length = Distance(eye, pivot);
         if (length > PlayersRoom) {
             const Vec3 along = (pivot - eye) / length;
-            const Vec3 end = pivot - along * PlayersRoom;
+            // The camera looks at the player's head; a rival can hide the body below it.
+            const std::array ends{pivot - along * PlayersRoom, pivot - Axis::Up * BodyDrop - along * PlayersRoom};
             // Bodies and ladders are found by their colliders, which may be smaller than what is drawn of them (a
             // guard is drawn larger than its trigger), and then judged by what is drawn.
             const Vec3 halfSize{Candidates, Candidates, length / 2 + Candidates};
-            const auto found = Physics::OverlapBox((eye + end) * 0.5f, halfSize, LookRotation(along), layers);
+            const auto found = Physics::OverlapBox((eye + pivot) * 0.5f, halfSize, LookRotation(along), layers);
             std::vector<const Object*> seen;
             for (const auto& collider : found) {
                 const Object& actor = collider->object();
                 if (std::ranges::find(seen, &actor) != seen.end()) continue;
                 seen.push_back(&actor);
-                MarkInTheWay(actor, eye, end);
+                MarkInTheWay(actor, eye, ends);
             }
-            for (const SeeThrough* marked : Roster<SeeThrough>::All()) MarkInTheWay(marked->object(), eye, end);
+            for (const SeeThrough* marked : Roster<SeeThrough>::All()) MarkInTheWay(marked->object(), eye, ends);
         }
     }
 
@@ -100,14 +102,14 @@ void OccluderFade::Fade() {
     });
 }
 
-void OccluderFade::MarkInTheWay(const Object& actor, Vec3 eye, Vec3 end) {
+void OccluderFade::MarkInTheWay(const Object& actor, Vec3 eye, std::span<const Vec3> ends) {
     if (BelongsToAPlayer(actor)) return;
     for (const auto& renderer : actor.FindAllInChildren<MeshRenderer>()) {
         if (BelongsToAPlayer(renderer->object())) continue;  // held by a guard
         Bounds drawn = renderer->bounds();
         drawn.min -= Vec3{Reach};
         drawn.max += Vec3{Reach};
-        if (!Crosses(drawn, eye, end)) continue;
+        if (std::ranges::none_of(ends, [&](Vec3 end) { return Crosses(drawn, eye, end); })) continue;
         const auto entry = std::ranges::find_if(faded, [&](const Faded& e) { return e.renderer == renderer; });
         if (entry != faded.end()) {
             entry->inTheWay = true;

@@ -20,9 +20,10 @@ private:
 /// Marks every object of those names below `root`.
 void MarkSeeThrough(Object& root, std::initializer_list<std::string_view> names);
 
-/// Fades the thin things that come between its camera and the point that the camera turns about (its parent), or
-/// that the camera stands in: ladders, rivals, guards. They move or are climbed past, so pulling the camera in front
-/// of them would make it dart in and out; faded, they leave the player in view and the framing as it was.
+/// Fades the thin things that come between its camera and the player (the point that the camera turns about, its
+/// parent, and the body below it), or that the camera stands in: ladders, rivals, guards. They move or are climbed
+/// past, so pulling the camera in front of them would make it dart in and out; faded, they leave the player in view and
+/// the framing as it was.
 class OccluderFade : public Component {
 public:
     LayerMask layers;  // of the colliders, triggers too, whose objects and all below them may fade
@@ -43,7 +44,7 @@ private:
     void OnDisable() override;
     Task Keep();
     void Fade();
-    void MarkInTheWay(const Object& actor, Vec3 eye, Vec3 end);
+    void MarkInTheWay(const Object& actor, Vec3 eye, std::span<const Vec3> ends);
 
     std::vector<Faded> faded;
     TaskHandle keeping;

@@ -115,18 +115,21 @@ Condition ViewClear(Arguments&) {
         const auto camera = Camera::Main();
         const auto player = Scenes::FindWithTag("Player");
         if (!camera || !player) return "there is no camera or no player";
-        const Vec3 eye = camera->transform().position(), body = player->position() + Axis::Up * HeadHeight;
+        const Vec3 eye = camera->transform().position(), head = player->position() + Axis::Up * HeadHeight;
         const auto solids = LayerMask::Of(Art::Layers::Ground);
         if (Physics::CheckSphere(eye, Room, solids, Triggers::Ignore)) return "the camera is inside a wall";
-        const float length = Distance(eye, body);
-        if (Physics::Raycast(body, eye - body, length, solids, Triggers::Ignore)) {
+        const float length = Distance(eye, head);
+        if (Physics::Raycast(head, eye - head, length, solids, Triggers::Ignore)) {
             return "a wall stands between the camera and the player";
         }
         const auto thin = LayerMask::Of(Art::Layers::Rival, Art::Layers::Ladder);
         std::vector<Ref<Collider>> between = Physics::OverlapSphere(eye, Room, thin);
-        for (const auto& hit :
-             {Physics::Raycast(eye, body - eye, length, thin), Physics::Raycast(body, eye - body, length, thin)}) {
-            if (hit) between.push_back(hit->collider);
+        for (const float height : {HeadHeight, HeadHeight / 2, HeadHeight / 5}) {
+            const Vec3 seen = player->position() + Axis::Up * height;
+            for (const auto& hit : {Physics::Raycast(eye, seen - eye, Distance(eye, seen), thin),
+                                    Physics::Raycast(seen, eye - seen, Distance(eye, seen), thin)}) {
+                if (hit) between.push_back(hit->collider);
+            }
         }
         for (const auto& collider : between) {
             for (const auto& renderer : collider->object().FindAllInChildren<MeshRenderer>()) {
