@@ -156,12 +156,12 @@ TEST_F(Rig, FadesARivalALadderOrALintelInTheWayInsteadOfComingIn) {
         {Art::Layers::Rival, 1.4f, true}, {Art::Layers::Ladder, 0, true}, {Art::Layers::Default, 0, false}};
     for (const auto [layer, beside, hasCollider] : cases) {
         Object& thing = NewObject("Thing", {beside, 0, -5}).SetLayer(layer);
+        auto& drawn = thing.AddChild("Model", {-beside, 0, 0}).Add<MeshRenderer>(block);
         if (hasCollider) {
             thing.Add<CapsuleCollider>(0.5f, 2.0f, Vec3{0, 1, 0}).SetTrigger();
         } else {
-            thing.Add<SeeThrough>();
+            MarkSeeThrough(thing, {"Lintel", "Thing"});
         }
-        auto& drawn = thing.AddChild("Model", {-beside, 0, 0}).Add<MeshRenderer>(block);
         RunSeconds(0.5f);
         EXPECT_LT(drawn.alpha(), 0.3f) << layer;
         EXPECT_NEAR(rig->cam->localPosition().z, -10, 0.05f);

@@ -38,7 +38,12 @@ bool Crosses(const Bounds& box, Vec3 from, Vec3 to) {
 
 }  // namespace
 
-void MarkSeeThrough(Object& root, std::initializer_list<std::string_view> names) {
+void SeeThrough::OnEnable() {
+    drawn = object().FindAllInChildren<MeshRenderer>();
+    roster.Join(*this);
+}
+
+void MarkSeeThrough(Object& root, std::span<const std::string_view> names) {
     const auto mark = [&](auto& self, Object& object) -> void {
         if (std::ranges::find(names, std::string_view(object.name())) != names.end()) object.Add<SeeThrough>();
         for (const auto& child : object.children()) self(self, *child);
@@ -88,7 +93,9 @@ void OccluderFade::Fade() {
                 seen.push_back(&actor);
                 MarkInTheWay(actor, eye, ends);
             }
-            for (const SeeThrough* marked : Roster<SeeThrough>::All()) MarkInTheWay(marked->object(), eye, ends);
+            for (const SeeThrough* marked : Roster<SeeThrough>::All()) {
+                for (const auto& renderer : marked->drawn) MarkInTheWay(renderer, eye, ends);
+            }
         }
     }
 
@@ -105,17 +112,21 @@ void OccluderFade::Fade() {
 void OccluderFade::MarkInTheWay(const Object& actor, Vec3 eye, std::span<const Vec3> ends) {
     if (BelongsToAPlayer(actor)) return;
     for (const auto& renderer : actor.FindAllInChildren<MeshRenderer>()) {
-        if (BelongsToAPlayer(renderer->object())) continue;  // held by a guard
-        Bounds drawn = renderer->bounds();
-        drawn.min -= Vec3{Reach};
-        drawn.max += Vec3{Reach};
-        if (std::ranges::none_of(ends, [&](Vec3 end) { return Crosses(drawn, eye, end); })) continue;
-        const auto entry = std::ranges::find_if(faded, [&](const Faded& e) { return e.renderer == renderer; });
-        if (entry != faded.end()) {
-            entry->inTheWay = true;
-        } else {
-            faded.push_back({renderer, renderer->alpha(), true});
-        }
+        if (!BelongsToAPlayer(renderer->object())) MarkInTheWay(renderer, eye, ends);  // a guard holds the player
+    }
+}
+
+void OccluderFade::MarkInTheWay(const Ref<MeshRenderer>& renderer, Vec3 eye, std::span<const Vec3> ends) {
+    if (!renderer || !renderer->IsActiveAndEnabled()) return;
+    Bounds drawn = renderer->bounds();
+    drawn.min -= Vec3{Reach};
+    drawn.max += Vec3{Reach};
+    if (std::ranges::none_of(ends, [&](Vec3 end) { return Crosses(drawn, eye, end); })) return;
+    const auto entry = std::ranges::find_if(faded, [&](const Faded& e) { return e.renderer == renderer; });
+    if (entry != faded.end()) {
+        entry->inTheWay = true;
+    } else {
+        faded.push_back({renderer, renderer->alpha(), true});
     }
 }
 

@@ -6,19 +6,27 @@
 
 namespace Common {
 
-/// Marks scenery that has no collider but hangs where a camera passes, such as a lintel over a door: what is drawn of
-/// it and below it fades as thin things do.
+/// Marks scenery that has no collider where a camera passes, such as a lintel over a door or the crown of a tree:
+/// what is drawn of it and below it fades as thin things do.
 class SeeThrough : public Component {
 private:
-    void OnEnable() override { roster.Join(*this); }
+    void OnEnable() override;
     void OnDisable() override { roster.Leave(); }
 
     friend class OccluderFade;
     Roster<SeeThrough> roster;
+    std::vector<Ref<MeshRenderer>> drawn;  // scenery keeps its meshes
 };
 
+/// The props whose crowns hang at a camera's height.
+inline constexpr std::array<std::string_view, 6> CrownedProps{"tree",      "pine",    "palm",
+                                                              "toadstool", "parasol", "lollipop"};
+
 /// Marks every object of those names below `root`.
-void MarkSeeThrough(Object& root, std::initializer_list<std::string_view> names);
+void MarkSeeThrough(Object& root, std::span<const std::string_view> names);
+inline void MarkSeeThrough(Object& root, std::initializer_list<std::string_view> names) {
+    MarkSeeThrough(root, std::span(names.begin(), names.size()));
+}
 
 /// Fades the thin things that come between its camera and the player (the point that the camera turns about, its
 /// parent, and the body below it), or that the camera stands in: ladders, rivals, guards. They move or are climbed
@@ -45,6 +53,7 @@ private:
     Task Keep();
     void Fade();
     void MarkInTheWay(const Object& actor, Vec3 eye, std::span<const Vec3> ends);
+    void MarkInTheWay(const Ref<MeshRenderer>& renderer, Vec3 eye, std::span<const Vec3> ends);
 
     std::vector<Faded> faded;
     TaskHandle keeping;

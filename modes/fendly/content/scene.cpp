@@ -68,6 +68,7 @@ void BuildScene(Scene& scene) {
     AddMapOffers(map, controller);
     AddNextStep(*ui.ingamePanel, map);
     Common::MarkSeeThrough(map, {"Lintel"});  // over the lodges' doors, which the camera follows a guard through
+    Common::MarkSeeThrough(map, Common::CrownedProps);
     map.Add<NavSurface>().settings = {
         .layers = LayerMask::Of(Art::Layers::Ground, Art::Layers::Barrier),
         .bounds = Bounds{{-PlazaHalfWidth, -1, -PlazaDepth}, {PlazaHalfWidth, 4, RoadLength}}};

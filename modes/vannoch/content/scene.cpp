@@ -71,6 +71,7 @@ void BuildScene(Scene& scene) {
     AddVillage(map, level);
     AddHouses(map, level);
     Common::MarkSeeThrough(map, {"Lintel", "Beam"});  // over the houses' fronts, which the camera follows the player in
+    Common::MarkSeeThrough(map, Common::CrownedProps);
     AddLane(map, level);
     AddMapOffers(map, level);
     AddSkyline(map);
