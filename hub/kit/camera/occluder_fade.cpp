@@ -9,6 +9,7 @@ constexpr float Reach = 0.3f;        // metres round the line of sight, and roun
 constexpr float Candidates = 2.5f;   // metres round it in which colliders are looked at
 constexpr float PlayersRoom = 0.5f;  // metres at the player's end of the line, where the player's neighbours stand
 constexpr float BodyDrop = 1.2f;     // metres from the point that the camera looks at down to the player's middle
+constexpr float NearTheEye = 1;      // metres: what is closer than this fills much of the view, wherever it is
 constexpr std::string_view PlayerTag = "Player";
 
 bool BelongsToAPlayer(const Object& object) {
@@ -111,17 +112,21 @@ void OccluderFade::Fade() {
 
 void OccluderFade::MarkInTheWay(const Object& actor, Vec3 eye, std::span<const Vec3> ends) {
     if (BelongsToAPlayer(actor)) return;
-    for (const auto& renderer : actor.FindAllInChildren<MeshRenderer>()) {
-        if (!BelongsToAPlayer(renderer->object())) MarkInTheWay(renderer, eye, ends);  // a guard holds the player
-    }
+    auto renderers = actor.FindAllInChildren<MeshRenderer>();
+    // A guard who carries the player holds the player up above itself, in view: it fades only when the camera is
+    // in it or it hides the player's head.
+    const auto carried =
+        std::erase_if(renderers, [](const auto& renderer) { return BelongsToAPlayer(renderer->object()); });
+    for (const auto& renderer : renderers) MarkInTheWay(renderer, eye, carried ? ends.first(1) : ends);
 }
 
 void OccluderFade::MarkInTheWay(const Ref<MeshRenderer>& renderer, Vec3 eye, std::span<const Vec3> ends) {
     if (!renderer || !renderer->IsActiveAndEnabled()) return;
     Bounds drawn = renderer->bounds();
+    const bool nearTheEye = drawn.DistanceTo(eye) < NearTheEye;
     drawn.min -= Vec3{Reach};
     drawn.max += Vec3{Reach};
-    if (std::ranges::none_of(ends, [&](Vec3 end) { return Crosses(drawn, eye, end); })) return;
+    if (!nearTheEye && std::ranges::none_of(ends, [&](Vec3 end) { return Crosses(drawn, eye, end); })) return;
     const auto entry = std::ranges::find_if(faded, [&](const Faded& e) { return e.renderer == renderer; });
     if (entry != faded.end()) {
         entry->inTheWay = true;

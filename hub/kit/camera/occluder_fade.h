@@ -29,9 +29,9 @@ inline void MarkSeeThrough(Object& root, std::initializer_list<std::string_view>
 }
 
 /// Fades the thin things that come between its camera and the player (the point that the camera turns about, its
-/// parent, and the body below it), or that the camera stands in: ladders, rivals, guards. They move or are climbed
-/// past, so pulling the camera in front of them would make it dart in and out; faded, they leave the player in view and
-/// the framing as it was.
+/// parent, and the body below it), or that stand within a metre of the camera: ladders, rivals, guards. They move or
+/// are climbed past, so pulling the camera in front of them would make it dart in and out; faded, they leave the player
+/// in view and the framing as it was.
 class OccluderFade : public Component {
 public:
     LayerMask layers;  // of the colliders, triggers too, whose objects and all below them may fade
