@@ -52,10 +52,6 @@ void MarkSeeThrough(Object& root, std::span<const std::string_view> names) {
     mark(mark, root);
 }
 
-bool OccluderFade::IsFaded(const MeshRenderer& renderer) const {
-    return std::ranges::any_of(faded, [&](const Faded& entry) { return entry.renderer.Get() == &renderer; });
-}
-
 void OccluderFade::OnEnable() {
     if (!keeping.IsRunning()) keeping = RunRoutine(Keep());
 }

@@ -38,9 +38,6 @@ public:
     float fadedAlpha = 0.25f;
     float fadeTime = 0.15f;  // seconds from seen to faded, and back
 
-    /// Faded now, or on the way back.
-    bool IsFaded(const MeshRenderer& renderer) const;
-
 private:
     struct Faded {
         Ref<MeshRenderer> renderer;
