@@ -1,14 +1,17 @@
 #include "hub/content/kit.h"
 
 #include "art/layers.h"
+#include "art/model/model_builder.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "hub/kit/camera/follow_player.h"
+#include "hub/kit/camera/occluder_fade.h"
 #include "hub/kit/decorations.h"
 #include "hub/kit/hit_effects.h"
 #include "hub/kit/labels.h"
@@ -126,6 +129,53 @@ TEST_F(Rig, ComesInFrontOfAWall) {
     NewObject("Wall", {0, 0, -3.5f}).SetLayer(Art::Layers::Ground).Add<BoxCollider>(Vec3{10, 10, 1});
     RunSeconds(2);
     EXPECT_NEAR(rig->cam->localPosition().z, -2.9f, 0.01f);
+}
+
+TEST_F(Rig, NeverStandsInOrBehindWhatIsSolidNotForAFrame) {
+    // A wall that comes between at once, and a post just beside the line of sight, which a ray would miss.
+    const std::pair<Vec3, Vec3> solids[] = {{{0, 0, -4}, {10, 10, 1}}, {{0.3f, 0, -5}, {0.4f, 10, 0.4f}}};
+    for (const auto& [center, size] : solids) {
+        RunSeconds(3);
+        Object& solid = NewObject("Solid", center).SetLayer(Art::Layers::Ground);
+        solid.Add<BoxCollider>(size);
+        for (int frame = 0; frame < 60; ++frame) {
+            RunFrames();
+            const Vec3 camera = rig->cam->position();
+            ASSERT_GT(camera.z, center.z + size.z / 2) << "frame " << frame;
+            ASSERT_FALSE(Physics::CheckSphere(camera, 0.09f, LayerMask::Of(Art::Layers::Ground)));
+        }
+        solid.Destroy();
+    }
+    RunSeconds(3);
+    EXPECT_NEAR(rig->cam->localPosition().z, -10, 0.05f);  // and it eases back out
+}
+
+TEST_F(Rig, FadesARivalALadderOrALintelInTheWayInsteadOfComingIn) {
+    const auto block = Art::ModelBuilder().Add(Art::Shapes::Box({3, 3, 0.5f}), {}).BuildMesh();
+    struct Case {
+        int layer;
+        float beside;  // metres from the line of sight to the collider, which is smaller than what is drawn
+        bool hasCollider;
+    };
+    // A rival's trigger is smaller than what is drawn of it; a ladder is only a trigger; a lintel has no collider.
+    const Case cases[] = {
+        {Art::Layers::Rival, 1.4f, true}, {Art::Layers::Ladder, 0, true}, {Art::Layers::Default, 0, false}};
+    for (const auto [layer, beside, hasCollider] : cases) {
+        Object& thing = NewObject("Thing", {beside, 0, -5}).SetLayer(layer);
+        auto& drawn = thing.AddChild("Model", {-beside, 0, 0}).Add<MeshRenderer>(block);
+        if (hasCollider) {
+            thing.Add<CapsuleCollider>(0.5f, 2.0f, Vec3{0, 1, 0}).SetTrigger();
+        } else {
+            MarkSeeThrough(thing, {"Lintel", "Thing"});
+        }
+        RunSeconds(0.5f);
+        EXPECT_LT(drawn.alpha(), 0.3f) << layer;
+        EXPECT_NEAR(rig->cam->localPosition().z, -10, 0.05f);
+        thing.SetPosition({20, 0, -5});
+        RunSeconds(0.5f);
+        EXPECT_FLOAT_EQ(drawn.alpha(), 1) << layer;
+        thing.Destroy();
+    }
 }
 
 TEST_F(Rig, ZoomsAndComesBackToItsDistance) {

@@ -1,6 +1,7 @@
 #include "hub/kit/camera/follow_player.h"
 
 #include "art/layers.h"
+#include "hub/kit/camera/camera_clearance.h"
 
 namespace Pavrel {
 
@@ -45,6 +46,7 @@ pz_FollowPlayer& AddFollowRig(Object& root) {
     auto& camera = root.AddChild("Camera", {0, 0, -collider.dis_max}).Add<Camera>();
     collider._cam = camera;
     collider._layerMask = LayerMask::Of(Art::Layers::Ground);
+    KeepInTheClear(camera, collider._layerMask);
     rig._cameraCollider = collider;
     rig.cam = camera.transform();
     rig.po = root.AddChild("Pivot");

@@ -3,6 +3,7 @@
 #include "art/level/level.h"
 #include "engine/nav/nav_surface.h"
 #include "engine/render/camera.h"
+#include "hub/kit/camera/occluder_fade.h"
 #include "modes/fendly/camera/camera_controller.h"
 #include "modes/fendly/content/content.h"
 #include "modes/fendly/content/layout.h"
@@ -66,6 +67,8 @@ void BuildScene(Scene& scene) {
     AddRoad(map, controller);
     AddMapOffers(map, controller);
     AddNextStep(*ui.ingamePanel, map);
+    Common::MarkSeeThrough(map, {"Lintel"});  // over the lodges' doors, which the camera follows a guard through
+    Common::MarkSeeThrough(map, Common::CrownedProps);
     map.Add<NavSurface>().settings = {
         .layers = LayerMask::Of(Art::Layers::Ground, Art::Layers::Barrier),
         .bounds = Bounds{{-PlazaHalfWidth, -1, -PlazaDepth}, {PlazaHalfWidth, 4, RoadLength}}};

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "hub/game_manager.h"
+#include "hub/kit/camera/occluder_fade.h"
 #include "modes/kelvora/camera/camera_controller.h"
 #include "modes/kelvora/camera/intro_camera.h"
 #include "modes/kelvora/content/content.h"
@@ -62,6 +63,7 @@ void AddMap(Scene& scene, kvGameController& level) {
     AddBoard(map);
     level.mapManager = map.Add<MapManager>();
     level.mapManager->allPushBlocks = map.FindAllInChildren<PushBlock>();
+    Common::MarkSeeThrough(map, Common::CrownedProps);
 }
 
 void AddCameras(Scene& scene, kvGameController& level) {

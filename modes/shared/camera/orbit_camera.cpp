@@ -1,6 +1,7 @@
 #include "modes/shared/camera/orbit_camera.h"
 
 #include "art/layers.h"
+#include "hub/kit/camera/camera_clearance.h"
 
 namespace Shared {
 
@@ -14,12 +15,12 @@ void OrbitCollider::SetPosition(float wanted) {
 Camera& OrbitFollow::BuildRig(float distance, float pitch) {
     Object& pivot = object().AddChild("Pivot", {}, Euler(pitch, 0, 0));
     auto& camera = pivot.AddChild("Camera", {0, 0, -distance}).Add<Camera>();
-    camera.nearClip = 0.15f;  // the wall test leaves little room
     po = pivot;
     _cameraCollider = object().Add<OrbitCollider>();
     _cameraCollider->_cam = camera;
     _cameraCollider->_layerMask = LayerMask::Of(Art::Layers::Ground);
     _cameraCollider->dis_max = distance;
+    Common::KeepInTheClear(camera, _cameraCollider->_layerMask);
     return camera;
 }
 

@@ -2,6 +2,7 @@
 #include "art/level/level.h"
 #include "engine/nav/nav_surface.h"
 #include "hub/game_manager.h"
+#include "hub/kit/camera/occluder_fade.h"
 #include "modes/vannoch/content/content.h"
 #include "modes/vannoch/content/layout.h"
 #include "modes/vannoch/content/offers.h"
@@ -69,6 +70,8 @@ void BuildScene(Scene& scene) {
     level.mapController = map.Add<Vh_MapController>();
     AddVillage(map, level);
     AddHouses(map, level);
+    Common::MarkSeeThrough(map, {"Lintel", "Beam"});  // over the houses' fronts, which the camera follows the player in
+    Common::MarkSeeThrough(map, Common::CrownedProps);
     AddLane(map, level);
     AddMapOffers(map, level);
     AddSkyline(map);

@@ -1,5 +1,9 @@
 #include "art/characters/character.h"
+#include "art/layers.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/store.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_loading.h"
 #include "tools/playtest/command.h"
 #include "tools/playtest/hands.h"
@@ -102,6 +106,42 @@ Condition PlayerWears(Arguments& arguments) {
     };
 }
 
+/// The main camera is out of the solid scenery, nothing solid stands between it and the player, and a ladder or a
+/// character that does is faded.
+Condition ViewClear(Arguments&) {
+    return []() -> Complaint {
+        constexpr float Room = 0.05f;    // metres round the camera
+        constexpr float HeadHeight = 2;  // metres: where the player is seen over a low wall
+        const auto camera = Camera::Main();
+        const auto player = Scenes::FindWithTag("Player");
+        if (!camera || !player) return "there is no camera or no player";
+        const Vec3 eye = camera->transform().position(), head = player->position() + Axis::Up * HeadHeight;
+        const auto solids = LayerMask::Of(Art::Layers::Ground);
+        if (Physics::CheckSphere(eye, Room, solids, Triggers::Ignore)) return "the camera is inside a wall";
+        const float length = Distance(eye, head);
+        if (Physics::Raycast(head, eye - head, length, solids, Triggers::Ignore)) {
+            return "a wall stands between the camera and the player";
+        }
+        const auto thin = LayerMask::Of(Art::Layers::Rival, Art::Layers::Ladder);
+        std::vector<Ref<Collider>> between = Physics::OverlapSphere(eye, Room, thin);
+        for (const float height : {HeadHeight, HeadHeight / 2, HeadHeight / 5}) {
+            const Vec3 seen = player->position() + Axis::Up * height;
+            for (const auto& hit : {Physics::Raycast(eye, seen - eye, Distance(eye, seen), thin),
+                                    Physics::Raycast(seen, eye - seen, Distance(eye, seen), thin)}) {
+                if (hit) between.push_back(hit->collider);
+            }
+        }
+        for (const auto& collider : between) {
+            for (const auto& renderer : collider->object().FindAllInChildren<MeshRenderer>()) {
+                if (renderer->alpha() > 0.9f && !renderer->object().IsWithin(*player)) {
+                    return fmt::format("{} fills the view", collider->object().name());
+                }
+            }
+        }
+        return std::nullopt;
+    };
+}
+
 struct ConditionKind {
     std::string_view name;
     Condition (*read)(Arguments&);
@@ -121,6 +161,7 @@ constexpr ConditionKind Kinds[] = {
     {"scene", SceneLoaded},
     {"near", PlayerNear},
     {"wears", PlayerWears},
+    {"view-clear", ViewClear},
 };
 
 Condition ReadCondition(Arguments& arguments) {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "hub/kit/namespaces.h"
+
+namespace Common {
+
+/// The farthest that a camera may stand from `origin` along `direction` (of length 1), up to `distance`, and still
+/// keep 0.1 m from everything in `solids`, its near plane included; `distance` when nothing is in the way.
+float ClearDistance(Vec3 origin, Vec3 direction, float distance, LayerMask solids);
+
+/// Keeps its camera out of the solid scenery whatever moved it there (the rig, a zoom, a shake, a scripted move):
+/// at the end of each frame the camera comes in towards its parent, the point that it turns about, until nothing
+/// solid is between them.
+class CameraClearance : public Component {
+public:
+    LayerMask solids;
+
+private:
+    void OnEnable() override;
+    Task Keep();
+    void Clear();
+
+    TaskHandle keeping;
+};
+
+/// Keeps `camera` out of `solids` and fades the ladders and characters in front of it.
+void KeepInTheClear(Camera& camera, LayerMask solids);
+
+}  // namespace Common

@@ -1,0 +1,134 @@
+#include "hub/kit/camera/occluder_fade.h"
+
+#include "engine/physics/physics.h"
+
+namespace Common {
+namespace {
+
+constexpr float Reach = 0.3f;        // metres round the line of sight, and round the camera
+constexpr float Candidates = 2.5f;   // metres round it in which colliders are looked at
+constexpr float PlayersRoom = 0.5f;  // metres at the player's end of the line, where the player's neighbours stand
+constexpr float BodyDrop = 1.2f;     // metres from the point that the camera looks at down to the player's middle
+constexpr float NearTheEye = 1;      // metres: what is closer than this fills much of the view, wherever it is
+constexpr std::string_view PlayerTag = "Player";
+
+bool BelongsToAPlayer(const Object& object) {
+    for (const Object* at = &object; at; at = at->parent().Get()) {
+        if (at->HasTag(PlayerTag)) return true;
+    }
+    return false;
+}
+
+/// Whether the segment from `from` to `to` passes through the box.
+bool Crosses(const Bounds& box, Vec3 from, Vec3 to) {
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float start = from[axis], move = to[axis] - from[axis];
+        if (std::abs(move) < 1e-6f) {
+            if (start < box.min[axis] || start > box.max[axis]) return false;
+            continue;
+        }
+        float near = (box.min[axis] - start) / move, far = (box.max[axis] - start) / move;
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void SeeThrough::OnEnable() {
+    drawn = object().FindAllInChildren<MeshRenderer>();
+    roster.Join(*this);
+}
+
+void MarkSeeThrough(Object& root, std::span<const std::string_view> names) {
+    const auto mark = [&](auto& self, Object& object) -> void {
+        if (std::ranges::find(names, std::string_view(object.name())) != names.end()) object.Add<SeeThrough>();
+        for (const auto& child : object.children()) self(self, *child);
+    };
+    mark(mark, root);
+}
+
+void OccluderFade::OnEnable() {
+    if (!keeping.IsRunning()) keeping = RunRoutine(Keep());
+}
+
+void OccluderFade::OnDisable() {
+    for (const Faded& entry : faded) {
+        if (entry.renderer) entry.renderer->SetAlpha(entry.alpha);
+    }
+    faded.clear();
+}
+
+Task OccluderFade::Keep() {
+    for (;;) {
+        co_await EndOfFrame();  // where the camera ends up in this frame
+        if (IsActiveAndEnabled()) Fade();
+    }
+}
+
+void OccluderFade::Fade() {
+    for (Faded& entry : faded) entry.inTheWay = false;
+    if (const auto parent = object().parent()) {
+        const Vec3 eye = transform().position(), pivot = parent->position();
+        const float length = Distance(eye, pivot);
+        if (length > PlayersRoom) {
+            const Vec3 along = (pivot - eye) / length;
+            // The camera looks at the player's head; a rival can hide the body below it.
+            const std::array ends{pivot - along * PlayersRoom, pivot - Axis::Up * BodyDrop - along * PlayersRoom};
+            // Bodies and ladders are found by their colliders, which may be smaller than what is drawn of them (a
+            // guard is drawn larger than its trigger), and then judged by what is drawn.
+            const Vec3 halfSize{Candidates, Candidates, length / 2 + Candidates};
+            const auto found = Physics::OverlapBox((eye + pivot) * 0.5f, halfSize, LookRotation(along), layers);
+            std::vector<const Object*> seen;
+            for (const auto& collider : found) {
+                const Object& actor = collider->object();
+                if (std::ranges::find(seen, &actor) != seen.end()) continue;
+                seen.push_back(&actor);
+                MarkInTheWay(actor, eye, ends);
+            }
+            for (const SeeThrough* marked : Roster<SeeThrough>::All()) {
+                for (const auto& renderer : marked->drawn) MarkInTheWay(renderer, eye, ends);
+            }
+        }
+    }
+
+    const float step = Time::UnscaledDelta() * (1 - fadedAlpha) / std::max(fadeTime, 1e-3f);
+    std::erase_if(faded, [&](Faded& entry) {
+        if (!entry.renderer) return true;
+        const float goal = entry.inTheWay ? entry.alpha * fadedAlpha : entry.alpha;
+        const float alpha = MoveTowards(entry.renderer->alpha(), goal, step * entry.alpha);
+        if (alpha != entry.renderer->alpha()) entry.renderer->SetAlpha(alpha);
+        return !entry.inTheWay && alpha == entry.alpha;
+    });
+}
+
+void OccluderFade::MarkInTheWay(const Object& actor, Vec3 eye, std::span<const Vec3> ends) {
+    if (BelongsToAPlayer(actor)) return;
+    auto renderers = actor.FindAllInChildren<MeshRenderer>();
+    // A guard who carries the player holds the player up above itself, in view: it fades only when the camera is
+    // in it or it hides the player's head.
+    const auto carried =
+        std::erase_if(renderers, [](const auto& renderer) { return BelongsToAPlayer(renderer->object()); });
+    for (const auto& renderer : renderers) MarkInTheWay(renderer, eye, carried ? ends.first(1) : ends);
+}
+
+void OccluderFade::MarkInTheWay(const Ref<MeshRenderer>& renderer, Vec3 eye, std::span<const Vec3> ends) {
+    if (!renderer || !renderer->IsActiveAndEnabled()) return;
+    Bounds drawn = renderer->bounds();
+    const bool nearTheEye = drawn.DistanceTo(eye) < NearTheEye;
+    drawn.min -= Vec3{Reach};
+    drawn.max += Vec3{Reach};
+    if (!nearTheEye && std::ranges::none_of(ends, [&](Vec3 end) { return Crosses(drawn, eye, end); })) return;
+    const auto entry = std::ranges::find_if(faded, [&](const Faded& e) { return e.renderer == renderer; });
+    if (entry != faded.end()) {
+        entry->inTheWay = true;
+    } else {
+        faded.push_back({renderer, renderer->alpha(), true});
+    }
+}
+
+}  // namespace Common

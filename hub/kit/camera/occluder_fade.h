@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/roster.h"
+#include "hub/kit/namespaces.h"
+
+namespace Common {
+
+/// Marks scenery that has no collider where a camera passes, such as a lintel over a door or the crown of a tree:
+/// what is drawn of it and below it fades as thin things do.
+class SeeThrough : public Component {
+private:
+    void OnEnable() override;
+    void OnDisable() override { roster.Leave(); }
+
+    friend class OccluderFade;
+    Roster<SeeThrough> roster;
+    std::vector<Ref<MeshRenderer>> drawn;  // scenery keeps its meshes
+};
+
+/// The props whose crowns hang at a camera's height.
+inline constexpr std::array<std::string_view, 6> CrownedProps{"tree",      "pine",    "palm",
+                                                              "toadstool", "parasol", "lollipop"};
+
+/// Marks every object of those names below `root`.
+void MarkSeeThrough(Object& root, std::span<const std::string_view> names);
+inline void MarkSeeThrough(Object& root, std::initializer_list<std::string_view> names) {
+    MarkSeeThrough(root, std::span(names.begin(), names.size()));
+}
+
+/// Fades the thin things that come between its camera and the player (the point that the camera turns about, its
+/// parent, and the body below it), or that stand within a metre of the camera: ladders, rivals, guards. They move or
+/// are climbed past, so pulling the camera in front of them would make it dart in and out; faded, they leave the player
+/// in view and the framing as it was.
+class OccluderFade : public Component {
+public:
+    LayerMask layers;  // of the colliders, triggers too, whose objects and all below them may fade
+    float fadedAlpha = 0.25f;
+    float fadeTime = 0.15f;  // seconds from seen to faded, and back
+
+private:
+    struct Faded {
+        Ref<MeshRenderer> renderer;
+        float alpha;  // its own
+        bool inTheWay;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    Task Keep();
+    void Fade();
+    void MarkInTheWay(const Object& actor, Vec3 eye, std::span<const Vec3> ends);
+    void MarkInTheWay(const Ref<MeshRenderer>& renderer, Vec3 eye, std::span<const Vec3> ends);
+
+    std::vector<Faded> faded;
+    TaskHandle keeping;
+};
+
+}  // namespace Common
