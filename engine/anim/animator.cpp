@@ -44,7 +44,8 @@ bool Animator::IsIn(std::string_view state) const {
 }
 
 const LayerPlayer& Animator::Layer(int index) const {
-    if (index < 0 || index >= static_cast<int>(layers.size())) throw Fault(fmt::format("an animator has no layer {}", index));
+    if (index < 0 || index >= static_cast<int>(layers.size()))
+        throw Fault(fmt::format("an animator has no layer {}", index));
     return layers[index];
 }
 

@@ -26,9 +26,9 @@ protected:
 struct TargetMatch {
     Ref<Transform> part;
     Vec3 target;
-    Vec3 weight{1};   // for each world axis: 0 leaves that axis alone
-    float from = 0;   // normalised time
-    float to = 1;     // normalised time
+    Vec3 weight{1};       // for each world axis: 0 leaves that axis alone
+    float from = 0;       // normalised time
+    float to = 1;         // normalised time
     Ref<Transform> root;  // the animator's own object when empty; goes through its character controller if it has one
 };
 

@@ -84,7 +84,8 @@ bool LayerPlayer::Play::IsOver() const {
 
 bool LayerPlayer::Play::IsStaying(const ParameterValues& values) const {
     const bool firstPass = !state->clips.empty() && played < state->clips.front().length;
-    const bool stays = state->stay == Stay::ForGood || (state->stay == Stay::ToEnd && !IsOver()) || (asked && firstPass);
+    const bool stays =
+        state->stay == Stay::ForGood || (state->stay == Stay::ToEnd && !IsOver()) || (asked && firstPass);
     return stays && !state->unless.Holds(values);
 }
 

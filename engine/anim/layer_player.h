@@ -43,7 +43,7 @@ private:
     /// One visit to a state.
     struct Play {
         const AnimationState* state;
-        float weight;    // over the plays before it
+        float weight;      // over the plays before it
         float time = 0;    // seconds into the clip
         float played = 0;  // seconds since it began, loops included
         std::size_t nextEvent = 0;

@@ -50,8 +50,8 @@ TEST_F(SeatTest, ARiderGoesWhereTheSeatGoesLockedAndFallsAgainOnceLetOff) {
     seat.Release(nullptr, {0, 0, 0});
     EXPECT_TRUE(walker.enabled());
 
-    const std::vector<std::pair<std::string, bool>> expected = {
-        {"Rider", true}, {"Rider", false}, {"Rider", true}, {"Rider", false}, {"Other", true}, {"Other", false}};
+    const std::vector<std::pair<std::string, bool>> expected = {{"Rider", true},  {"Rider", false}, {"Rider", true},
+                                                                {"Rider", false}, {"Other", true},  {"Other", false}};
     EXPECT_EQ(locks, expected);
 }
 
