@@ -38,9 +38,10 @@ void Carrier::Carry(Proxy& self) {
     const Transform& base = ground->transform();
     Object& rider = self.actor ? *self.actor : self.collider.object();
     const Vec3 was = position;
-    const Quat turn = base.rotation() * glm::conjugate(rotation);
+    const Quat wasTurned = rotation;
     Note();
-    if (rider.IsWithin(base)) return;
+    if ((position == was && rotation == wasTurned) || rider.IsWithin(base)) return;
+    const Quat turn = rotation * glm::conjugate(wasTurned);
 
     TheSpace().CatchUp();
     const Proxy& under = Space::ProxyOf(*ground);
