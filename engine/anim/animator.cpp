@@ -84,10 +84,11 @@ void Animator::SetLayerWeight(int layer, float weight) {
 void Animator::MatchTarget(TargetMatch wanted) {
     if (!wanted.part) throw Fault("a target match needs a part");
     if (!(wanted.to > wanted.from)) throw Fault("a target match's window closes before it opens");
+    if (layers.empty()) throw Fault("an animator without layers has no time to match over");
     if (!wanted.root) wanted.root = transform();
     match = std::move(wanted);
     matchedState = &layers.front().state();
-    matchedUpTo = match->from;
+    matchedUpTo = std::max(match->from, layers.front().normalizedTime());  // what has played is not made up for
 }
 
 void Animator::InterruptMatchTarget(bool complete) {

@@ -1,5 +1,6 @@
 #include "engine/anim/animator.h"
 
+#include "engine/physics/character_controller.h"
 #include "engine/platform/data.h"
 #include "tests/support/engine_test.h"
 
@@ -242,6 +243,13 @@ TEST_F(FlyingTest, AFlightBringsTheHandAndThenTheRootToThePointAsEachWindowClose
     RunUntil(0.98f);
     EXPECT_TRUE(IsNear(model.position(), point));
 
+    // Begun in the middle of its window, it spreads the way over what is left of it.
+    model.SetPosition({});
+    animator.Play("fly", 0, 0.5f);
+    animator.MatchTarget({.part = model, .target = point, .from = 0, .to = 1});
+    RunUntil(0.75f);
+    EXPECT_TRUE(IsNear(model.position(), point * (animator.NormalizedTime() - 0.5f) * 2.0f, 0.01f));
+
     // Cut short, it either makes the rest of the way at once or stays where it is.
     model.SetPosition({});
     animator.Play("fly");
@@ -256,6 +264,15 @@ TEST_F(FlyingTest, AFlightBringsTheHandAndThenTheRootToThePointAsEachWindowClose
     animator.InterruptMatchTarget(false);
     RunSeconds(0.2f);
     EXPECT_TRUE(IsNear(model.position(), there));
+}
+
+TEST_F(FlyingTest, AFlightMovesTheRootThroughItsControllerSoWallsStopIt) {
+    model.Add<CharacterController>();
+    NewObject("Wall", {0, 0, 5}).Add<BoxCollider>(Vec3{10, 10, 1});
+    animator.Play("fly");
+    animator.MatchTarget({.part = model, .target = {0, 0, 10}});
+    RunUntil(1);
+    EXPECT_NEAR(model.position().z, 4, 0.01f) << "against the wall, not through it";
 }
 
 /// Turns the arm towards something, after the animator has posed it.
