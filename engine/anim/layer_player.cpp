@@ -51,12 +51,41 @@ void LayerPlayer::Apply(const ParameterValues& values, std::span<PartPose> pose)
     }
 }
 
+float LayerPlayer::normalizedTime() const {
+    const Play& current = plays.back();
+    return current.state->clips.empty() ? 0 : current.played / current.state->clips.front().length;
+}
+
+float LayerPlayer::stateLength() const {
+    const auto& clips = plays.back().state->clips;
+    return clips.empty() ? 0 : clips.front().length;
+}
+
+bool LayerPlayer::Enter(std::string_view name, float normalizedTime, Events& due) {
+    const auto chosen = std::ranges::find(*states, name, &AnimationState::name);
+    if (chosen == states->end()) return false;
+
+    plays.back().CutShort(due);
+    Play play{&*chosen, 1};
+    play.asked = true;
+    if (!chosen->clips.empty()) {
+        const Clip& clip = chosen->clips.front();
+        play.played = std::max(normalizedTime, 0.0f) * clip.length;
+        play.time = std::min(play.played, clip.length);
+        play.nextEvent = std::ranges::lower_bound(clip.events, play.time, {}, &ClipEvent::time) - clip.events.begin();
+    }
+    plays = {play};
+    return true;
+}
+
 bool LayerPlayer::Play::IsOver() const {
     return state->clips.empty() || time >= state->clips.front().length;
 }
 
 bool LayerPlayer::Play::IsStaying(const ParameterValues& values) const {
-    const bool stays = state->stay == Stay::ForGood || (state->stay == Stay::ToEnd && !IsOver());
+    const bool firstPass = !state->clips.empty() && played < state->clips.front().length;
+    const bool stays =
+        state->stay == Stay::ForGood || (state->stay == Stay::ToEnd && !IsOver()) || (asked && firstPass);
     return stays && !state->unless.Holds(values);
 }
 
@@ -66,6 +95,7 @@ void LayerPlayer::Play::Advance(float seconds, Events* due) {
 
     const Clip& clip = state->clips.front();
     time += seconds;
+    played += seconds;
     while (true) {
         for (; nextEvent < clip.events.size() && clip.events[nextEvent].time <= time; ++nextEvent) {
             if (due) due->push_back(clip.events[nextEvent].name);

@@ -18,6 +18,19 @@ public:
 
     const AnimationState& state() const { return *plays.back().state; }
 
+    /// Seconds of the current state over the length of its first clip, past 1 once it has run on; 0 without a clip.
+    float normalizedTime() const;
+
+    /// Of the current state's first clip, in seconds; 0 without a clip.
+    float stateLength() const;
+
+    /// Whether the current state is still fading in over another.
+    bool isInTransition() const { return plays.size() > 1; }
+
+    /// Goes into that state at once, at that share of its clip, and keeps to it for one pass of the clip unless a state
+    /// before it is called for. False when the layer has no state of that name.
+    bool Enter(std::string_view name, float normalizedTime, Events& due);
+
     void Advance(float seconds, const ParameterValues& values, Events& due);
 
     /// Jumps to the layer's last state.
@@ -30,9 +43,11 @@ private:
     /// One visit to a state.
     struct Play {
         const AnimationState* state;
-        float weight;    // over the plays before it
-        float time = 0;  // seconds into the clip
+        float weight;      // over the plays before it
+        float time = 0;    // seconds into the clip
+        float played = 0;  // seconds since it began, loops included
         std::size_t nextEvent = 0;
+        bool asked = false;  // by name, not by its condition
 
         bool IsOver() const;
         bool IsStaying(const ParameterValues& values) const;

@@ -27,6 +27,7 @@ float Damping(float drag) {
 Body& Body::SetKinematic(bool on) {
     kinematic = on;
     if (on) linear = angular = pendingForce = {};
+    if (on) carrier.Clear();
     return *this;
 }
 
@@ -66,6 +67,14 @@ void Body::OnEnable() {
 void Body::OnDisable() {
     roster.Leave();
     linear = angular = pendingForce = {};
+    carrier.Clear();
+}
+
+void Body::Ride() {
+    if (kinematic || !freezeRotation) return carrier.Clear();
+    const auto solids = TheSpace().SolidsOf(object());
+    if (solids.size() != 1) return carrier.Clear();
+    carrier.Carry(*solids.front());
 }
 
 void Body::Step() {
@@ -76,6 +85,7 @@ void Body::Step() {
     angular *= freezeRotation ? 0 : Damping(angularDrag);
 
     auto solids = TheSpace().SolidsOf(object());
+    if (solids.size() != 1 || !freezeRotation) carrier.Clear();
     if (solids.empty()) return Fly();
     if (freezeRotation && solids.size() == 1) return Glide(solids.front()->collider);
     PerRun<Tumbling>().Enter(*this, std::move(solids));
@@ -91,9 +101,11 @@ void Body::Fly() {
 void Body::Glide(Collider& solid) {
     Mover mover(Space::ProxyOf(solid), Length(linear) * Time::FixedDelta + PushReach);
     mover.Depenetrate();
+    Proxy* ground = nullptr;
     linear = mover.Slide(linear, Time::FixedDelta, [&](const Mover::Touch& touch, Vec3& velocity) {
         const Vec3 normal = touch.gap.normal;
         if (normal.y < GroundNormal) return;
+        ground = touch.other;
         const float pressure = -Dot(velocity, normal);
         velocity = MoveTowards(velocity + normal * pressure, {}, friction * pressure);
     });
@@ -102,6 +114,7 @@ void Body::Glide(Collider& solid) {
     mover.Depenetrate();
     const Vec3 lifted = Normalized(mover.moved() - skimmed);
     linear -= lifted * std::min(Dot(linear, lifted), 0.0f);
+    carrier.StandOn(ground ? &ground->collider : nullptr);
     mover.Commit(object());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/collide/carrier.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/roster.h"
 
@@ -10,6 +11,7 @@ namespace Engine {
 ///
 /// With `freezeRotation` and one solid collider it is fit to be a character driven by its velocity: it slides along
 /// walls without friction, crosses seams and never tunnels. It is blocked by other bodies and does not shove them.
+/// The ground that it stands on carries it and turns it about the vertical, as a character controller's does.
 class Body final : public BuiltInComponent, public PhysicsActor {
 public:
     float mass = 1;             // kilograms
@@ -49,11 +51,13 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    void Ride();
     void Step();
     void Fly();
     void Glide(Collider& solid);
 
     Roster<Body> roster;
+    Collide::Carrier carrier;
     bool kinematic = false;
     Vec3 linear;
     Vec3 angular;

@@ -139,6 +139,8 @@ CollisionFlags CharacterController::Move(Vec3 motion) {
     if (!IsActiveAndEnabled()) return {};
     const float length = Length(motion);
     if (!std::isfinite(length)) throw Fault("a character controller was moved by something that is not a number");
+    // Its ground may have moved since the last step; it goes with it first, or it would climb out of a rising lift.
+    Ride();
 
     Mover mover(Space::ProxyOf(*this), 1.5f * length + stepOffset + PushReach);
     mover.Depenetrate();
@@ -149,9 +151,14 @@ CollisionFlags CharacterController::Move(Vec3 motion) {
 
     flags = walk.flags;
     floor = flags.below ? &walk.floor->collider : nullptr;
+    carrier.StandOn(floor.Get());
     lastVelocity = Time::Delta() > 0 ? mover.moved() / Time::Delta() : Vec3{};
     mover.Commit(object());
     return flags;
+}
+
+void CharacterController::Ride() {
+    carrier.Carry(Space::ProxyOf(*this));
 }
 
 void CharacterController::GiveWay() {
@@ -174,6 +181,7 @@ void CharacterController::OnDisable() {
     roster.Leave();
     flags = {};
     floor = nullptr;
+    carrier.Clear();
     lastVelocity = {};
 }
 

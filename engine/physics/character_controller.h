@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/collide/carrier.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/roster.h"
 
@@ -13,7 +14,8 @@ struct CollisionFlags {
 };
 
 /// An upright capsule that goes where it is told: it slides along walls, takes steps and slopes, and never tunnels.
-/// It has no gravity of its own. Moving solids push it but do not carry it. Writing its position is a teleport.
+/// It has no gravity of its own. Moving solids push it, and the ground that it stood on at its last move carries it
+/// and turns it about the vertical, each physics step and before each move. Writing its position is a teleport.
 class CharacterController final : public CapsuleCollider, public PhysicsActor {
 public:
     float slopeLimit = 45;    // degrees; anything steeper is a wall to slide down
@@ -40,10 +42,13 @@ private:
     void OnDisable() override;
     void Describe(Collide::Shape& shape) const override;
 
+    /// Goes with its ground as it has moved since it last did.
+    void Ride();
     /// Steps out of the solids that have moved into it.
     void GiveWay();
 
     Roster<CharacterController> roster;
+    Collide::Carrier carrier;
     CollisionFlags flags;
     Ref<Collider> floor;
     Vec3 lastVelocity;

@@ -64,6 +64,10 @@ void Physics::SetLayersCollide(int a, int b, bool collide) {
 }
 
 void Physics::Step() {
+    for (CharacterController* controller : Roster<CharacterController>::All()) {
+        Guarded(typeid(CharacterController), [&] { controller->Ride(); });
+    }
+    for (Body* body : Roster<Body>::All()) Guarded(typeid(Body), [&] { body->Ride(); });
     for (Body* body : Roster<Body>::All()) {
         if (!body->kinematic) Guarded(typeid(Body), [&] { body->Step(); });
     }

@@ -34,14 +34,14 @@ Vec3 Clip(Vec3 velocity, Vec3 normal, std::span<const Vec3> earlier) {
 
 }  // namespace
 
-Mover::Mover(Proxy& self, float reach) : self(self) {
+Mover::Mover(Proxy& self, float reach, const Proxy* passes) : self(self) {
     Space& space = TheSpace();
     space.CatchUp();
     shape = self.shape.hull();
     shape.radius = std::max(shape.radius, 2 * Skin);  // a bare box has no normal where it touches
     const Bounds region = Grown(shape.bounds(), reach + Skin);
     for (Proxy* other : space.Find(region, {}, {space.MaskOf(self)})) {
-        if (Space::AreOneActor(self, *other)) continue;
+        if (other == passes || Space::AreOneActor(self, *other)) continue;
         other->shape.ForEachPiece(
             region, [&](const Convex& piece) { obstacles.push_back({other, piece, Grown(piece.bounds(), Slack)}); });
     }

@@ -29,8 +29,8 @@ public:
 
     enum class From { AllSolids, MovedSolids };
 
-    /// `reach`: no part of the move goes further than this.
-    Mover(Proxy& self, float reach);
+    /// `reach`: no part of the move goes further than this. `passes`: a solid that it goes through.
+    Mover(Proxy& self, float reach, const Proxy* passes = nullptr);
 
     Vec3 moved() const { return shape.offset; }
     float bottom() const { return static_cast<float>(-shape.Reach(Axis::Down)); }

@@ -144,6 +144,58 @@ TEST_F(ControllerTest, MovingBlocksPushItButNotThroughWalls) {
     EXPECT_NEAR(position().y, 3.95f, 0.01f);
 }
 
+/// Slides back and forth along X and turns about the vertical, as a moving platform of a course does.
+struct Turntable final : Component {
+    float time = 0;
+
+    void OnFixedUpdate() override {
+        time += Time::FixedDelta;
+        object().Get<Body>().MovePosition({3 * std::sin(time), 0, 0});
+        transform().SetRotation(Yaw(50 * time));
+    }
+};
+
+TEST_F(ControllerTest, RidersGoAndTurnWithATurningPlatformWithoutSlidingOff) {
+    Block({-100, -11, -100}, {100, -10, 100});
+    Object& table = NewObject("Table");
+    table.Add<BoxCollider>(Vec3{8, 1, 8}, Vec3{0, 0.5f, 0});
+    table.Add<Body>().SetKinematic();
+    table.Add<Turntable>();
+    Body& body = CapsuleBody({-2, 1.01f, 2}, true);
+    Object& seated = table.AddChild("Seated", {-2, 1, -2});
+    seated.Add<CharacterController>(0.4f);
+    Place({2, 1, 1});
+    RunFrames(10);
+
+    struct Rider {
+        const Transform* rider;
+        Vec3 place;  // on the table
+        float yaw;   // from the table's
+    };
+    const auto riding = [&](const Transform& rider) {
+        return Rider{&rider, table.InverseTransformPoint(rider.position()), DeltaAngle(table.yaw(), rider.yaw())};
+    };
+    const Rider riders[] = {riding(hero.transform()), riding(body.transform()), riding(seated)};
+    EXPECT_TRUE(IsNear(riders[0].place, {2, 1, 1}, 0.01f));
+
+    Steer({}, 360, [&] {
+        EXPECT_TRUE(hero.isGrounded());
+        EXPECT_EQ(hero.ground().Get(), &table.Get<BoxCollider>());
+        for (const Rider& rider : riders) {
+            EXPECT_TRUE(IsNear(table.InverseTransformPoint(rider.rider->position()), rider.place, 0.02f))
+                << rider.rider->object().name();
+            EXPECT_NEAR(DeltaAngle(table.yaw(), rider.rider->yaw()), rider.yaw, 0.1f) << rider.rider->object().name();
+        }
+    });
+    EXPECT_GT(table.yaw(), 290) << "it has turned most of the way round";
+
+    // In the air it is on its own.
+    hero.Move(Axis::Up * 3.0f);
+    const Vec3 leapt = position();
+    RunFrames(10);
+    EXPECT_TRUE(IsNear(position(), leapt));
+}
+
 TEST_F(ControllerTest, NeverEndsInsideOrBelowAHeapOfRubble) {
     Floor();
     RandomStream random(3);
