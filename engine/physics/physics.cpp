@@ -63,6 +63,11 @@ void Physics::SetLayersCollide(int a, int b, bool collide) {
     set(masks.at(b), a);
 }
 
+void Physics::RestoreDefaults() {
+    TheSpace().gravity = DefaultGravity;
+    TheSpace().collidesWith.fill({});
+}
+
 void Physics::Step() {
     for (Body* body : Roster<Body>::All()) {
         if (!body->kinematic) Guarded(typeid(Body), [&] { body->Step(); });
