@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include "engine/platform/application.h"
+#include "engine/platform/build_kind.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/files.h"
 #include "engine/platform/store.h"
@@ -126,6 +127,27 @@ TEST_F(ClockTest, RunsInTheBackgroundAndOnlyTheUnbiasedOneIgnoresAReset) {
     Clock::PutForward(1h);
     EXPECT_EQ(Clock::LocalNow() - start, 1h + 2s);
     EXPECT_EQ(Clock::UnbiasedNow() - start, 2s);
+}
+
+using LogTest = EngineTest;
+
+TEST_F(LogTest, TheGameCanSwitchItOffInReleaseBuildsOnly) {
+    LogCapture log;
+    Log::KeepOn(false);
+    Log::SetEnabled(false);
+    Log::Error("heard in development");
+    EXPECT_EQ(log.Has("heard in development"), IsDevelopmentBuild());
+
+    Log::KeepOn();
+    Log::Error("heard under test");
+    EXPECT_TRUE(log.Has("heard under test"));
+}
+
+TEST_F(LogTest, WhatCannotHappenIsAFaultThatCarriesItsLine) {
+    Guarded(typeid(LogTest), [] { Log::CannotHappen("{} is NULL", "_pThirdPersonController"); });
+    const auto faults = Faults::Take();
+    ASSERT_EQ(faults.size(), 1);
+    EXPECT_NE(faults[0].find("_pThirdPersonController is NULL"), std::string::npos);
 }
 
 }  // namespace
