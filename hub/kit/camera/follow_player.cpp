@@ -2,6 +2,8 @@
 
 #include "art/layers.h"
 
+using namespace Common;
+
 namespace Pavrel {
 
 void pz_FollowPlayer::OnStart() {
