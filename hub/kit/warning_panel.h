@@ -5,12 +5,12 @@
 #include "hub/hub.h"
 
 namespace Lunvik {
-using Engine::Task;
-using Engine::TaskHandle;
-using Engine::Text;
 using Common::BaseUI;
 using Engine::Group;
 using Engine::Ref;
+using Engine::Task;
+using Engine::TaskHandle;
+using Engine::Text;
 
 /// A banner that blinks, for a while or until it is hidden. `WarningPanelTemplate` builds one.
 class WarningPanel : public BaseUI {

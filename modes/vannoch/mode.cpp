@@ -9,7 +9,10 @@ ModeRecord Mode() {
     return {.id = MiniGameID::Vannoch,
             .scene = {.name = "Vannoch", .address = "Vannoch", .recipe = BuildScene},
             .entry = "vannoch/entry.json",
-            .arrival = {.placement = "select_vannoch_mode", .hidesNextFrame = false, .panelLingers = 1, .logsActiveScene = true},
+            .arrival = {.placement = "select_vannoch_mode",
+                        .hidesNextFrame = false,
+                        .panelLingers = 1,
+                        .logsActiveScene = true},
             .cleanUp =
                 [] {
                     if (const auto level = Vh_GameController::Instance()) level->CleanupLevel();

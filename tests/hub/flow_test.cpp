@@ -1,5 +1,5 @@
-#include "engine/input/input.h"
 #include "art/layers.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/application.h"
 #include "hub/debug_options.h"
@@ -274,6 +274,7 @@ TEST_F(Flow, EachLoadedHandlerHidesItsShareOfTheHub) {
     const Case cases[] = {
         {"Fendly", &Panel::FendlyLoaded},
         {"Kelvora", &Panel::KelvoraLoaded},
+        {"Vannoch", &Panel::OnVannochLoaded, true},
         {"Ormund", &Panel::OrmundLoaded},
         {"Lunvik", &Panel::LunvikLoaded},
         {"Dravik", &Panel::DravikLoaded},
@@ -296,6 +297,7 @@ TEST_F(Flow, EachLoadedHandlerHidesItsShareOfTheHub) {
         EXPECT_EQ(panel.IsVisible(), each.panelStays);
         EXPECT_EQ(HubUI().mainCamera->IsActiveAndEnabled(), each.cameraStays);
         EXPECT_EQ(TakeEvents(), Lines{"show_interstitial:Fendly"});
+        RunSeconds(1);
     }
     EXPECT_EQ(chapters, 2);
     EXPECT_EQ(Orl::Ads::AdManager::Instance()->adsConfig.bannerPosition, Orl::Ads::BannerPosition::BottomCenter);
