@@ -6,20 +6,20 @@ namespace Vannoch {
 
 /// The keys of the mode's save.
 namespace PlayerProfileParamater {
+using Shared::PrefKeys::Boosters;
 using Shared::PrefKeys::Cash;
-using Shared::PrefKeys::Speed;
-using Shared::PrefKeys::Rebirth;
-using Shared::PrefKeys::MONNEY_BONUS;
 using Shared::PrefKeys::DoubleCash;
 using Shared::PrefKeys::DoubleSpeed;
-using Shared::PrefKeys::SpeedLevel;
+using Shared::PrefKeys::LATEST_ZIBBTIT;
+using Shared::PrefKeys::MONNEY_BONUS;
 using Shared::PrefKeys::MonneyBonusLevel;
+using Shared::PrefKeys::Rebirth;
+using Shared::PrefKeys::Speed;
+using Shared::PrefKeys::SpeedLevel;
 using Shared::PrefKeys::TotalMonneyEarn;
 using Shared::PrefKeys::TotalSpeedEarn;
 using Shared::PrefKeys::ZIBBTIT_IN_HOUSE;
 using Shared::PrefKeys::ZIBBTIT_UNLOCK;
-using Shared::PrefKeys::LATEST_ZIBBTIT;
-using Shared::PrefKeys::Boosters;
 
 inline constexpr const char* Carry = "Carry";
 inline constexpr const char* CarryLevel = "c_l";
