@@ -6,7 +6,7 @@
 
 namespace App {
 
-// A new mode is one line here and one row of data/hub/modes.json.
+// A new mode is one line here; its record names the rest.
 std::vector<Common::ModeRecord> Modes() {
     std::vector<Common::ModeRecord> modes;
     modes.push_back(Fendly::Mode());

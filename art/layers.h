@@ -2,7 +2,8 @@
 
 #include "art/art.h"
 
-/// The layers that all maps and templates agree on.
+/// The layers that all maps and templates agree on. A mode that needs one of its own takes a number from 12 up and
+/// names it as its scene is built.
 namespace Art::Layers {
 
 inline constexpr int Default = 0;
@@ -13,5 +14,8 @@ inline constexpr int Rival = 8;  // rivals and guards
 inline constexpr int Zibbit = 9;
 inline constexpr int Hazard = 10;
 inline constexpr int Barrier = 11;  // unseen walls: they stop characters, not cameras or hooks
+
+/// Gives the layers above their names ("Ground", "Ladder"...), by which rules may find them too.
+void NameAll();
 
 }  // namespace Art::Layers

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,12 +11,35 @@
 
 namespace Common {
 
-class CommonLoadingPanel;
-
 /// A button of the debug options.
 struct DebugAction {
     std::string name;
     std::function<void()> run;
+};
+
+/// How the hub makes way for a mode once the mode's scene has loaded. The defaults hide all of it a frame later.
+struct Arrival {
+    /// Of the interstitial offered on the way in, when the configuration asks for one. Empty: none is offered.
+    std::string placement;
+
+    /// The hub's camera, mode list and medium rectangle go in the frame after the load, or else at once.
+    bool hidesNextFrame = true;
+
+    /// Seconds for which the loading panel outlasts the rest of the hub. Without a value the mode hides it, once it
+    /// is ready to be seen.
+    std::optional<float> panelLingers = 0.0f;
+
+    /// The mode turns the hub's camera off itself.
+    bool modeTurnsCameraOff = false;
+
+    enum class Banner { Stays, Hidden, AtBottom } banner = Banner::Stays;
+
+    /// Logged as the mode arrives.
+    std::string announce;
+    bool logsActiveScene = false;
+
+    /// Calls into the mode, for one that waits to be started by the hub.
+    std::function<void()> start;
 };
 
 /// All that the hub knows of a mode. Each mode makes one, and app/modes.cpp lists them.
@@ -23,7 +47,8 @@ struct DebugAction {
 ///     ModeRecord Fendly::Mode() {
 ///         return {.id = MiniGameID::Fendly,
 ///                 .scene = {.name = "Fendly", .index = 2, .recipe = BuildScene},
-///                 .loaded = &CommonLoadingPanel::FendlyLoaded,
+///                 .entry = "fendly/entry.json",
+///                 .arrival = {.placement = "select_fendly_mode"},
 ///                 .picture = BuildPicture};
 ///     }
 struct ModeRecord {
@@ -32,8 +57,10 @@ struct ModeRecord {
     /// Loaded beside the hub scene, whose panels stay in reach.
     SceneRecord scene;
 
-    /// Runs once, when the scene has loaded, and hides the hub. Without one the hub just hides a frame later.
-    std::function<void(CommonLoadingPanel&)> loaded;
+    /// The data file of its row in the mode list: its title, and what opens it.
+    std::string entry;
+
+    Arrival arrival;
 
     /// Optional. Runs when the player taps home; the scene lives on behind the loading panel for two more seconds.
     std::function<void()> cleanUp;

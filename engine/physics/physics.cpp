@@ -63,6 +63,11 @@ void Physics::SetLayersCollide(int a, int b, bool collide) {
     set(masks.at(b), a);
 }
 
+void Physics::RestoreDefaults() {
+    TheSpace().gravity = DefaultGravity;
+    TheSpace().collidesWith.fill({});
+}
+
 void Physics::Step() {
     for (CharacterController* controller : Roster<CharacterController>::All()) {
         Guarded(typeid(CharacterController), [&] { controller->Ride(); });

@@ -29,6 +29,9 @@ public:
     static bool LayersCollide(int a, int b);
     static void SetLayersCollide(int a, int b, bool collide);
 
+    /// Gravity and the collision matrix as a new run has them. Both outlive scenes, like the time scale.
+    static void RestoreDefaults();
+
     /// The first thing hit. A cast skips the colliders that it starts inside. `direction` may have any length.
     static std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float distance = Infinity, LayerMask layers = {},
                                          Triggers triggers = Triggers::Include);

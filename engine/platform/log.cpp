@@ -11,6 +11,7 @@ namespace {
 struct Settings {
     Level threshold = Level::Info;
     bool enabled = true;
+    bool keptOn = IsDevelopmentBuild();
     Signal<Level, std::string_view> written;
 };
 
@@ -22,8 +23,12 @@ void SetThreshold(Level level) {
 void SetEnabled(bool enabled) {
     PerRun<Settings>().enabled = enabled;
 }
+void KeepOn(bool keep) {
+    PerRun<Settings>().keptOn = keep || IsDevelopmentBuild();
+}
 bool Accepts(Level level) {
-    return PerRun<Settings>().enabled && level >= PerRun<Settings>().threshold;
+    const Settings& settings = PerRun<Settings>();
+    return (settings.enabled || settings.keptOn) && level >= settings.threshold;
 }
 Signal<Level, std::string_view>& Written() {
     return PerRun<Settings>().written;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/fault.h"
 #include "engine/base/signal.h"
 
 namespace Engine::Log {
@@ -12,7 +13,11 @@ enum class Level { Info, Warning, Error };
 
 /// Lines below that level are dropped.
 void SetThreshold(Level level);
+
+/// The game switches its log off as it starts. That holds in release builds only: development builds, and tests,
+/// which keep the log on, go on hearing every line.
 void SetEnabled(bool enabled);
+void KeepOn(bool keep = true);
 bool Accepts(Level level);
 
 /// Hears every accepted line. Development builds also print them on standard error.
@@ -34,6 +39,13 @@ void Warning(fmt::format_string<Args...> format, Args&&... args) {
 template <class... Args>
 void Error(fmt::format_string<Args...> format, Args&&... args) {
     if (Accepts(Level::Error)) Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
+}
+
+/// For a state that the game's own wiring rules out. Meeting it is a mistake in the code, so it is a `Fault`, with
+/// the line that the log would have had: it abandons the callback, and fails the test that meets it.
+template <class... Args>
+[[noreturn]] void CannotHappen(fmt::format_string<Args...> format, Args&&... args) {
+    throw Fault(fmt::format(format, std::forward<Args>(args)...));
 }
 
 /// For what the player must hear of even with the log off: faults, a save that could not be written.

@@ -2,6 +2,7 @@
 
 #include "art/characters/character.h"
 #include "art/items/item.h"
+#include "art/layers.h"
 #include "art/ui/sprites.h"
 #include "hub/game_manager.h"
 #include "hub/sound/audio_manager.h"
@@ -22,8 +23,28 @@ std::vector<Row> LoadItemRows(std::string_view file, Type Row::* type, int first
     return rows;
 }
 
+/// The scenes of the modes, which start-up checks for.
+std::vector<std::string> ContentLabels(const std::vector<ModeRecord>& modes) {
+    std::vector<std::string> labels;
+    for (const ModeRecord& mode : modes) labels.push_back(mode.scene.name);
+    return labels;
+}
+
+/// Each mode brings its own row, and the list keeps the order of the modes.
+RawGameItemData LoadEntries(const std::vector<ModeRecord>& modes) {
+    RawGameItemData entries;
+    for (const ModeRecord& mode : modes) {
+        if (mode.entry.empty()) continue;
+        const Data row = Data::Load(mode.entry);
+        entries.rawGameItems.push_back(row.As<RawGameItem>());
+        if (entries.rawGameItems.back().MiniGameID != mode.id)
+            row.Fail(fmt::format("the row is not that of {}", mode.id));
+    }
+    return entries;
+}
+
 void LoadTables(CommonGameManager& hub) {
-    hub.rawGameItemData = {Data::Load("hub/modes.json").As<std::vector<RawGameItem>>()};
+    hub.rawGameItemData = LoadEntries(hub.modes);
     hub.rawCharacterTypeData = {LoadItemRows("hub/skins.json", &RawCharacterType::CharacterType, 0)};
     hub.rawSlapData = {LoadItemRows("hub/slaps.json", &RawSlapData::SlapType, 1)};
     hub.rawCoilData = {LoadItemRows("hub/coils.json", &RawCoilData::CoilType, 1)};
@@ -35,7 +56,7 @@ void LoadTables(CommonGameManager& hub) {
     hub.rawFinishObbyData = {offers.Get<std::vector<RawFinishObby>>("courseFinishes")};
 
     const Data config = Data::Load("hub/config.json");
-    hub.commonGameConfig = {.allMiniGameLabels = config.Get<std::vector<std::string>>("allMiniGameLabels"),
+    hub.commonGameConfig = {.allMiniGameLabels = ContentLabels(hub.modes),
                             .inter_interval = config.Get<int>("inter_interval"),
                             .is_show_inter_to_home = config.Get<bool>("is_show_inter_to_home")};
 }
@@ -87,6 +108,7 @@ void AddVibration(Object& root, SettingData& settings) {
 }  // namespace
 
 void AddHubManagers(Scene& scene, std::vector<ModeRecord> modes) {
+    Art::Layers::NameAll();
     Build([&] {
         auto& hub = scene.Add("GameManager").Add<CommonGameManager>();
         hub.modes = std::move(modes);

@@ -1,4 +1,5 @@
 #include "core/ui/ui_panel.h"
+#include "engine/physics/physics.h"
 #include "hub/flow/ui_manager.h"
 #include "hub/game_manager.h"
 #include "hub/sound/audio_manager.h"
@@ -23,9 +24,11 @@ Task CommonLoadingPanel::ReturnToHub(Ref<CommonLoadingPanel> oldPanel, Callback<
     co_await oldPanel->RunBar().Unscaled();
     co_await hubLoad.Hold(false);
 
-    // The mode ran on behind the panel, and may have begun a loop or stopped the clock since it was left.
+    // The mode ran on behind the panel, and may have begun a loop or stopped the clock since it was left. What it set
+    // for the whole world goes back to what the hub knows, whether or not its clean-up saw to it.
     AudioManager::Instance()->StopGameLoopSound();
     Time::SetScale(1);
+    Physics::RestoreDefaults();
 
     // The new hub's panel takes over from the old one within the frame.
     const auto panel = HubUI().commonLoadingPanel;

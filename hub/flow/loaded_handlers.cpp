@@ -1,5 +1,6 @@
 #include "hub/analytics.h"
 #include "hub/flow/ui_manager.h"
+#include "hub/game_manager.h"
 #include "hub/panels/select_mode_panel.h"
 #include "services/services.h"
 
@@ -11,20 +12,10 @@ void HideMREC() {
 }
 
 /// All of the hub but its loading panel.
-void HideHub() {
+void HideHub(bool camera = true) {
     HideMREC();
-    HubUI().SetActionCamera(false);
+    if (camera) HubUI().SetActionCamera(false);
     HubUI().slectModePanel->Hide();
-}
-
-void LogActiveScene() {
-    Log::Info("Active scene hiện tại: {}", Scenes::Current().name());
-}
-
-void HideHubNextFrame(CommonLoadingPanel& panel, const std::string& placement) {
-    panel.Run(panel.OnSceneLoadedAsync());
-    HideMREC();
-    OfferInterstitial(placement);
 }
 
 }  // namespace
@@ -35,63 +26,41 @@ Task CommonLoadingPanel::OnSceneLoadedAsync() {
     Hide();
 }
 
-Task CommonLoadingPanel::UniWaitDisiableLoading() {
-    co_await Seconds(1);
+Task CommonLoadingPanel::HideAfter(float seconds) {
+    co_await Seconds(seconds);
     if (!leaving) Hide();
 }
 
-void CommonLoadingPanel::FendlyLoaded() {
-    HideHubNextFrame(*this, "select_fendly_mode");
+void CommonLoadingPanel::OnModeLoaded(MiniGameID game) {
+    const ModeRecord* mode = Hub().FindMode(game);
+    if (!mode) Log::CannotHappen("{} has loaded, but this build has no such mode", game);
+    OnModeLoaded(*mode);
 }
 
-void CommonLoadingPanel::KelvoraLoaded() {
-    HideHubNextFrame(*this, "select_kelvorar_mode");
-}
+void CommonLoadingPanel::OnModeLoaded(const ModeRecord& mode) {
+    const Arrival& arrival = mode.arrival;
+    if (!arrival.announce.empty()) Log::Info("{}", arrival.announce);
+    if (arrival.logsActiveScene) Log::Info("Active scene hiện tại: {}", Scenes::Current().name());
 
-void CommonLoadingPanel::DravikLoaded() {
-    HideHubNextFrame(*this, "select_dravik_mode");
-}
+    if (arrival.banner == Arrival::Banner::Hidden) AdManager::Instance()->Hide(AdsType::Banner);
+    if (arrival.banner == Arrival::Banner::AtBottom) {
+        AdManager::Instance()->UpdatePositionBanner(BannerPosition::BottomCenter);
+    }
 
-void CommonLoadingPanel::LunvikLoaded() {
-    AdManager::Instance()->UpdatePositionBanner(BannerPosition::BottomCenter);
-    HideHubNextFrame(*this, "select_lunvik_mode");
-}
-
-void CommonLoadingPanel::OrmundLoaded() {
-    Log::Info("<color>Load Ormund mode complete!</color>");
-    AdManager::Instance()->Hide(AdsType::Banner);
-    HideHub();
-    Hide();
-    OfferInterstitial("select_zibbit_mode");
-}
-
-void CommonLoadingPanel::OnPavrelLoaded() {
-    LogActiveScene();
-    HideHub();
-    Hide();
-    OfferInterstitial("select_pavrel_mode");
-}
-
-void CommonLoadingPanel::OnVannochLoaded() {
-    LogActiveScene();
-    HideHub();
-    Run(UniWaitDisiableLoading());
-    OfferInterstitial("select_vannoch_mode");
-}
-
-void CommonLoadingPanel::OnGlastorLoaded(const std::function<void()>& playChapter) {
-    LogActiveScene();
-    HideHub();
-    playChapter();
-    OfferInterstitial("select_glastor_mode");
-}
-
-void CommonLoadingPanel::OnRuskelLoaded(const std::function<void()>& playChapter) {
-    LogActiveScene();
+    if (arrival.hidesNextFrame) {
+        Run(OnSceneLoadedAsync());
+    } else {
+        HideHub(!arrival.modeTurnsCameraOff);
+        if (arrival.panelLingers == 0.0f) {
+            Hide();
+        } else if (arrival.panelLingers) {
+            Run(HideAfter(*arrival.panelLingers));
+        }
+    }
     HideMREC();
-    HubUI().slectModePanel->Hide();
-    playChapter();
-    OfferInterstitial("select_ruskel_mode");
+
+    if (arrival.start) arrival.start();
+    if (!arrival.placement.empty()) OfferInterstitial(arrival.placement);
 }
 
 }  // namespace Common

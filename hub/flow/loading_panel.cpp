@@ -38,10 +38,8 @@ Task CommonLoadingPanel::LoadModeScene(MiniGameID game) {
     if (!mode || !Scenes::Named(mode->scene.name)) {
         Hide();
         HubUI().slectModePanel->Show();
-    } else if (mode->loaded) {
-        mode->loaded(*this);
     } else {
-        Run(OnSceneLoadedAsync());
+        OnModeLoaded(*mode);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "hub/enums.h"
 #include "hub/flow/loading_texts.h"
+#include "hub/mode_record.h"
 
 namespace Common {
 
@@ -52,25 +53,27 @@ public:
     static void TryShowMREC(const std::string& placement);
     static bool CheckShowInterToHome();
 
-    // What a mode's record names as `loaded`: loaded_handlers.cpp.
+    // Once a mode's scene has loaded: loaded_handlers.cpp.
 
-    void FendlyLoaded();
-    void OnVannochLoaded();
-    void KelvoraLoaded();
-    void OrmundLoaded();
-    void LunvikLoaded();
-    void DravikLoaded();
-    void OnPavrelLoaded();
+    /// Hides the hub as the mode's record asks, and hands over to the mode.
+    void OnModeLoaded(const ModeRecord& mode);
 
-    /// The chapter hides the loading panel, once its maps are in.
-    void OnGlastorLoaded(const std::function<void()>& playChapter);
-    void OnRuskelLoaded(const std::function<void()>& playChapter);
+    /// The same for one mode each. Only a mode that this build has can load.
+    void FendlyLoaded() { OnModeLoaded(MiniGameID::Fendly); }
+    void OnVannochLoaded() { OnModeLoaded(MiniGameID::Vannoch); }
+    void KelvoraLoaded() { OnModeLoaded(MiniGameID::Kelvora); }
+    void OrmundLoaded() { OnModeLoaded(MiniGameID::Ormund); }
+    void LunvikLoaded() { OnModeLoaded(MiniGameID::LunvikZibbit); }
+    void DravikLoaded() { OnModeLoaded(MiniGameID::Dravik); }
+    void OnPavrelLoaded() { OnModeLoaded(MiniGameID::Pavrel); }
+    void OnGlastorLoaded() { OnModeLoaded(MiniGameID::Glastor); }
+    void OnRuskelLoaded() { OnModeLoaded(MiniGameID::Ruskel); }
 
     /// Hides the hub in the next frame.
     Task OnSceneLoadedAsync();
 
     /// Hides this panel a second from now.
-    Task UniWaitDisiableLoading();
+    Task UniWaitDisiableLoading() { return HideAfter(1); }
 
     // Leaving: leaving.cpp.
 
@@ -88,6 +91,8 @@ private:
     void OnOutAnimationStart() override { bar.Complete(); }
 
     Task LoadModeScene(MiniGameID game);
+    void OnModeLoaded(MiniGameID game);
+    Task HideAfter(float seconds);
     Task LoadByAddress(std::string address, int gameIndex, Callback<> onLoaded);
     Task ShowAndFill();
     Tween RunBar();

@@ -1,5 +1,7 @@
 #include "hub/kit/hit_effects.h"
 
+using namespace Common;
+
 namespace Pavrel {
 namespace {
 

@@ -1,9 +1,15 @@
 #pragma once
 
 #include "hub/enums.h"
-#include "hub/kit/namespaces.h"
+#include "hub/hub.h"
 
 namespace Pavrel {
+using Common::EffectType;
+using Engine::Component;
+using Engine::Object;
+using Engine::Ref;
+using Engine::Transform;
+using Engine::Vec3;
 
 /// A mode's store of hit effects.
 class IEffectPool {

@@ -5,6 +5,8 @@ void Common::ProgressRing::SetAngle(float degrees) {
     if (sprite) sprite->EditMaterial().SetFloat("_Arc2", degrees);
 }
 
+using namespace Common;
+
 namespace Lunvik {
 
 TaskHandle ProgressReward::StartFillAsync() {

@@ -2,7 +2,7 @@
 
 #include "engine/render/world_sprite.h"
 #include "engine/ui/world_text.h"
-#include "hub/kit/namespaces.h"
+#include "hub/hub.h"
 
 namespace Common {
 
@@ -34,6 +34,11 @@ private:
 }  // namespace Common
 
 namespace Lunvik {
+using Common::ProgressRing;
+using Engine::Ref;
+using Engine::Task;
+using Engine::TaskHandle;
+using Engine::WorldText;
 
 /// The ring that is started and stopped: 0.8 s, whether or not it is enabled.
 class ProgressReward : public ProgressRing {
@@ -60,6 +65,9 @@ private:
 }  // namespace Lunvik
 
 namespace Vannoch {
+using Common::ProgressRing;
+using Engine::Ref;
+using Engine::WorldSprite;
 
 /// The ring that fills while `isFill` is set: 1 s. A full one stays full until it is reset.
 class ProgressReward : public ProgressRing {

@@ -1,5 +1,7 @@
 #include "hub/kit/warning_panel.h"
 
+using namespace Common;
+
 namespace Lunvik {
 
 void WarningPanel::ShowWarning(std::string_view message) {

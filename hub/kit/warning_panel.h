@@ -2,9 +2,15 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
-#include "hub/kit/namespaces.h"
+#include "hub/hub.h"
 
 namespace Lunvik {
+using Common::BaseUI;
+using Engine::Group;
+using Engine::Ref;
+using Engine::Task;
+using Engine::TaskHandle;
+using Engine::Text;
 
 /// A banner that blinks, for a while or until it is hidden. `WarningPanelTemplate` builds one.
 class WarningPanel : public BaseUI {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hub/kit/namespaces.h"
+#include "hub/hub.h"
 
 namespace Common {
 
@@ -28,6 +28,7 @@ private:
 }  // namespace Common
 
 namespace Ormund {
+using Engine::Component;
 
 /// The same for loading screens: a plain object that is switched on and off.
 class NetworkErrorPanel2 : public Component {

@@ -1,6 +1,5 @@
 #include "modes/fendly/mode.h"
 
-#include "hub/flow/loading_panel.h"
 #include "modes/fendly/content/content.h"
 
 namespace Fendly {
@@ -8,7 +7,8 @@ namespace Fendly {
 ModeRecord Mode() {
     return {.id = MiniGameID::Fendly,
             .scene = {.name = "Fendly", .index = 2, .recipe = BuildScene},
-            .loaded = &CommonLoadingPanel::FendlyLoaded,
+            .entry = "fendly/entry.json",
+            .arrival = {.placement = "select_fendly_mode"},
             .picture = BuildPicture,
             .pictureView = PictureView()};
 }

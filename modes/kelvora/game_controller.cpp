@@ -50,7 +50,7 @@ void kvGameController::SpawnPlayer() {
 }
 
 void kvGameController::SetInfo() {
-    if (!_pThirdPersonController) return Log::Error("_pThirdPersonController is NULL");
+    if (!_pThirdPersonController) Log::CannotHappen("_pThirdPersonController is NULL");
     _pThirdPersonController->object().SetActive(true);
     _pThirdPersonController->playerHook->mainCamera = _CameraController->_MainCamera;
     _CameraController->_FollowPlayer->SetTarget(_pThirdPersonController->lookAtPoint);

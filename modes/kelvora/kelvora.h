@@ -1,15 +1,15 @@
 #pragma once
 
-#include "art/art.h"
-#include "core/core.h"
 #include "hub/hub.h"
-#include "hub/kit/namespaces.h"
 #include "modes/shared/shared.h"
 
 /// Sky Tower: a climb from checkpoint to checkpoint, past traps and rivals.
 namespace Kelvora {
 
-using namespace Core;
+using namespace Common;
+
+// The mode's own, where the hub has one of the same name: the hub's is written out in full.
+class AudioManager;
 
 namespace Tags {
 inline constexpr const char* Player = "Player";

@@ -1,6 +1,5 @@
 #include "modes/kelvora/mode.h"
 
-#include "hub/flow/loading_panel.h"
 #include "modes/kelvora/content/content.h"
 
 namespace Kelvora {
@@ -8,7 +7,8 @@ namespace Kelvora {
 ModeRecord Mode() {
     return {.id = MiniGameID::Kelvora,
             .scene = {.name = "Kelvora", .recipe = BuildScene},
-            .loaded = &CommonLoadingPanel::KelvoraLoaded,
+            .entry = "kelvora/entry.json",
+            .arrival = {.placement = "select_kelvorar_mode"},
             .picture = BuildPicture,
             .pictureView = PictureView()};
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "hub/enums.h"
-#include "hub/kit/namespaces.h"
+#include "hub/hub.h"
 
 /// The mode in which zibbits are carried home between waves that sweep the map.
 namespace Vannoch {
+
+using namespace Common;
 
 /// The id of the house that the player owns.
 inline constexpr int PlayerHouseId = 0;

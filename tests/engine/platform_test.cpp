@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include "engine/platform/application.h"
+#include "engine/platform/build_kind.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/files.h"
 #include "engine/platform/json_text.h"
@@ -180,6 +181,27 @@ TEST_F(RegionTest, IsFixedUntilTheDeviceIsAsked) {
     EXPECT_EQ(Region::Current().EnglishName, "Japan");
     EXPECT_FALSE(Region::Set("xx"));
     EXPECT_EQ(Region::Current().EnglishName, "Japan");
+}
+
+using LogTest = EngineTest;
+
+TEST_F(LogTest, TheGameCanSwitchItOffInReleaseBuildsOnly) {
+    LogCapture log;
+    Log::KeepOn(false);
+    Log::SetEnabled(false);
+    Log::Error("heard in development");
+    EXPECT_EQ(log.Has("heard in development"), IsDevelopmentBuild());
+
+    Log::KeepOn();
+    Log::Error("heard under test");
+    EXPECT_TRUE(log.Has("heard under test"));
+}
+
+TEST_F(LogTest, WhatCannotHappenIsAFaultThatCarriesItsLine) {
+    Guarded(typeid(LogTest), [] { Log::CannotHappen("{} is NULL", "_pThirdPersonController"); });
+    const auto faults = Faults::Take();
+    ASSERT_EQ(faults.size(), 1);
+    EXPECT_NE(faults[0].find("_pThirdPersonController is NULL"), std::string::npos);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include "art/layers.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/application.h"
 #include "hub/debug_options.h"
 #include "hub/events.h"
@@ -7,6 +9,7 @@
 #include "hub/panels/mini_game_item.h"
 #include "hub/panels/select_mode_panel.h"
 #include "hub/save/saved.h"
+#include "services/services.h"
 #include "tests/hub/hub_test.h"
 
 namespace Common {
@@ -47,6 +50,27 @@ TEST_F(Flow, HomeCleansUpSavesAndReachesTheListEvenFromAPausedMode) {
     EXPECT_EQ(story, (Lines{"Vannoch built", "Vannoch cleaned up", "Vannoch saved"}));
     EXPECT_TRUE(CanTap("Fendly"));
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Flow, GravityAndTheCollisionMatrixAreAtTheirDefaultsAgainAtHome) {
+    LaunchToModeList();
+    Tap("Vannoch");
+    RunSeconds(2);
+    Physics::SetGravity({0, -30, 0});
+    Physics::SetLayersCollide(Art::Layers::Player, Art::Layers::Rival, false);
+    Physics::SetLayersCollide(2, 2, false);
+    GoHome();
+    EXPECT_EQ(Physics::Gravity(), Physics::DefaultGravity);
+    EXPECT_TRUE(Physics::LayersCollide(Art::Layers::Rival, Art::Layers::Player));
+    EXPECT_TRUE(Physics::LayersCollide(2, 2));
+}
+
+TEST_F(Flow, ErrorsAreHeardThoughTheGameSwitchesTheLogOff) {
+    LogCapture log;
+    LaunchToModeList();
+    HubUI().commonLoadingPanel->LoadMiniGame("Nowhere", 0, {});
+    RunFrames(2);
+    EXPECT_TRUE(log.Has("Không thể vào game Nowhere"));
 }
 
 TEST_F(Flow, ASecondRequestDuringALoadIsIgnored) {
@@ -192,8 +216,39 @@ TEST_F(Flow, DownloadsStopAtTheFirstLabelThatFails) {
     EXPECT_FALSE(downloads.isDownloadSuccess);
 }
 
+/// The modes to come, with the arrivals that their records are to have.
+std::vector<ModeRecord> PlannedModes(int& chapters) {
+    using Banner = Arrival::Banner;
+    const auto playChapter = [&chapters] { ++chapters; };
+    return {
+        {.id = MiniGameID::Ormund,
+         .arrival = {.placement = "select_zibbit_mode",
+                     .hidesNextFrame = false,
+                     .banner = Banner::Hidden,
+                     .announce = "<color>Load Ormund mode complete!</color>"}},
+        {.id = MiniGameID::LunvikZibbit, .arrival = {.placement = "select_lunvik_mode", .banner = Banner::AtBottom}},
+        {.id = MiniGameID::Dravik, .arrival = {.placement = "select_dravik_mode"}},
+        {.id = MiniGameID::Pavrel,
+         .arrival = {.placement = "select_pavrel_mode", .hidesNextFrame = false, .logsActiveScene = true}},
+        {.id = MiniGameID::Glastor,
+         .arrival = {.placement = "select_glastor_mode",
+                     .hidesNextFrame = false,
+                     .panelLingers = std::nullopt,
+                     .logsActiveScene = true,
+                     .start = playChapter}},
+        {.id = MiniGameID::Ruskel,
+         .arrival = {.placement = "select_ruskel_mode",
+                     .hidesNextFrame = false,
+                     .panelLingers = std::nullopt,
+                     .modeTurnsCameraOff = true,
+                     .logsActiveScene = true,
+                     .start = playChapter}},
+    };
+}
+
 TEST_F(Flow, TheOtherWayHomeUnloadsOnlyTheHeldScene) {
-    LaunchToModeList();
+    int chapters = 0;
+    LaunchToModeList(PlannedModes(chapters));
     const auto hub = CommonUIManager::Instance();
     hub->commonLoadingPanel->LoadMiniGame("Kelvora", 0, {&owner, [&] { hub->commonLoadingPanel->OrmundLoaded(); }});
     RunSeconds(1);
@@ -212,20 +267,23 @@ TEST_F(Flow, EachLoadedHandlerHidesItsShareOfTheHub) {
     using Panel = CommonLoadingPanel;
     struct Case {
         const char* name;
-        std::function<void(Panel&)> handler;
+        void (Panel::*handler)();
         bool panelStays = false;
         bool cameraStays = false;
     };
-    int chapters = 0;
-    const auto playChapter = [&] { ++chapters; };
     const Case cases[] = {
+        {"Fendly", &Panel::FendlyLoaded},
+        {"Kelvora", &Panel::KelvoraLoaded},
+        {"Vannoch", &Panel::OnVannochLoaded, true},
+        {"Ormund", &Panel::OrmundLoaded},
         {"Lunvik", &Panel::LunvikLoaded},
         {"Dravik", &Panel::DravikLoaded},
         {"Pavrel", &Panel::OnPavrelLoaded},
-        {"Glastor", [&](Panel& panel) { panel.OnGlastorLoaded(playChapter); }, true},
-        {"Ruskel", [&](Panel& panel) { panel.OnRuskelLoaded(playChapter); }, true, true},
+        {"Glastor", &Panel::OnGlastorLoaded, true},
+        {"Ruskel", &Panel::OnRuskelLoaded, true, true},
     };
-    LaunchToModeList();
+    int chapters = 0;
+    LaunchToModeList(PlannedModes(chapters));
     Hub().commonGameConfig.is_show_inter_to_home = true;
     Panel& panel = *HubUI().commonLoadingPanel;
     for (const Case& each : cases) {
@@ -233,14 +291,35 @@ TEST_F(Flow, EachLoadedHandlerHidesItsShareOfTheHub) {
         HubUI().SetActionCamera(true);
         HubUI().slectModePanel->Show();
         panel.SetInfoNoLoadScene();
-        each.handler(panel);
+        (panel.*each.handler)();
         RunSeconds(0.5f);
         EXPECT_FALSE(HubUI().slectModePanel->IsVisible());
         EXPECT_EQ(panel.IsVisible(), each.panelStays);
         EXPECT_EQ(HubUI().mainCamera->IsActiveAndEnabled(), each.cameraStays);
         EXPECT_EQ(TakeEvents(), Lines{"show_interstitial:Fendly"});
+        RunSeconds(1);
     }
     EXPECT_EQ(chapters, 2);
+    EXPECT_EQ(Orl::Ads::AdManager::Instance()->adsConfig.bannerPosition, Orl::Ads::BannerPosition::BottomCenter);
+}
+
+TEST_F(Flow, AModeOfItsOwnArrivesAsItsRecordSays) {
+    LaunchToModeList({{.id = MiniGameID::Tavesh,
+                       .arrival = {.placement = "select_pad_mode", .hidesNextFrame = false, .panelLingers = 1.5f}}});
+    Hub().commonGameConfig.is_show_inter_to_home = true;
+    HubUI().commonLoadingPanel->SetInfo(MiniGameID::Tavesh);
+    RunSeconds(1.2f);
+    EXPECT_EQ(story, Lines{"Tavesh built"});
+    EXPECT_FALSE(HubUI().slectModePanel->IsVisible());
+    EXPECT_TRUE(HubUI().commonLoadingPanel->IsVisible());
+    EXPECT_EQ(TakeEvents(), Lines{"show_interstitial:Tavesh"});
+    RunSeconds(1.5f);
+    EXPECT_FALSE(HubUI().commonLoadingPanel->IsVisible());
+}
+
+TEST_F(Flow, TheHandlerOfAModeThatThisBuildLacksIsAFault) {
+    LaunchToModeList();
+    EXPECT_THROW(HubUI().commonLoadingPanel->OrmundLoaded(), Fault);
 }
 
 /// Two empty scenes, of which the first is loaded.

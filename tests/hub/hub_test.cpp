@@ -6,6 +6,9 @@
 #include "hub/content/kit.h"
 #include "hub/flow/start_up.h"
 #include "hub/save/auto_save.h"
+#include "modes/fendly/mode.h"
+#include "modes/kelvora/mode.h"
+#include "modes/vannoch/mode.h"
 #include "services/local/local_analytics.h"
 
 namespace Common {
@@ -23,7 +26,8 @@ std::optional<Vec2> Reach(std::string_view name) {
 
 }  // namespace
 
-ModeRecord HubTest::BareMode(MiniGameID id, void (CommonLoadingPanel::*loaded)()) {
+ModeRecord HubTest::BareMode(ModeRecord record) {
+    const MiniGameID id = record.id;
     const auto tell = [&story = story, id](const char* what) { story.push_back(fmt::format("{} {}", id, what)); };
     const auto recipe = [tell](Scene& scene) {
         Object& hud = scene.Add("Hud");
@@ -32,23 +36,25 @@ ModeRecord HubTest::BareMode(MiniGameID id, void (CommonLoadingPanel::*loaded)()
         AddSettingsButton(hud);
         tell("built");
     };
-    return {.id = id, .scene = {.name = EnumName(id), .recipe = recipe}, .loaded = loaded, .cleanUp = [tell] {
-                tell("cleaned up");
-            }};
+    record.scene = {.name = EnumName(id), .recipe = recipe};
+    record.cleanUp = [tell] { tell("cleaned up"); };
+    record.furtherScenes.clear();
+    record.picture = {};
+    return record;
 }
 
-void HubTest::Launch() {
+void HubTest::Launch(std::vector<ModeRecord> more) {
     Videos().reelSeconds = 0;
-    App::LaunchWith({BareMode(MiniGameID::Fendly, &CommonLoadingPanel::FendlyLoaded),
-                     BareMode(MiniGameID::Vannoch, &CommonLoadingPanel::OnVannochLoaded),
-                     BareMode(MiniGameID::Kelvora, &CommonLoadingPanel::KelvoraLoaded)});
+    std::vector<ModeRecord> modes{BareMode(Fendly::Mode()), BareMode(Vannoch::Mode()), BareMode(Kelvora::Mode())};
+    for (ModeRecord& mode : more) modes.push_back(BareMode(std::move(mode)));
+    App::LaunchWith(modes);
     RunSeconds(5.9f);
     ASSERT_FALSE(Scenes::Find<CommonLoadScene>());
 }
 
-void HubTest::LaunchToModeList() {
+void HubTest::LaunchToModeList(std::vector<ModeRecord> more) {
     Store::SetInt("I_C_C", 1);
-    Launch();
+    Launch(std::move(more));
     GoHome();
     TakeEvents();
     story.clear();

@@ -11,11 +11,12 @@ namespace Common {
 /// The real start-up and hub with three bare modes, played through fingers.
 class HubTest : public EngineTest {
 protected:
-    /// Runs start-up through, into the first mode.
-    void Launch();
+    /// Runs start-up through, into the first mode. The three bare modes keep their real records but for the scene;
+    /// `more` come after them.
+    void Launch(std::vector<ModeRecord> more = {});
 
     /// The same for a player who has a character, and on to the mode list.
-    void LaunchToModeList();
+    void LaunchToModeList(std::vector<ModeRecord> more = {});
     void GoHome();
 
     /// Whether a finger could reach an active button of that name.
@@ -33,12 +34,13 @@ protected:
     /// What the modes did: "Fendly built", "Fendly saved", "Vannoch cleaned up".
     std::vector<std::string>& story = PerRun<Story>().lines;
 
+    /// The record with a scene that only has the way home, and tells the story.
+    ModeRecord BareMode(ModeRecord record);
+
 private:
     struct Story {
         std::vector<std::string> lines;
     };
-
-    ModeRecord BareMode(MiniGameID id, void (CommonLoadingPanel::*loaded)());
 };
 
 }  // namespace Common

@@ -2,6 +2,10 @@
 
 namespace Engine {
 
+EngineTest::EngineTest() {
+    Log::KeepOn();
+}
+
 EngineTest::~EngineTest() {
     for (const std::string& fault : Faults::Take()) ADD_FAILURE() << "fault: " << fault;
 }

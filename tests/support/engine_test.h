@@ -10,9 +10,10 @@
 
 namespace Engine {
 
-/// A fresh engine for each test. A fault that the test did not take with `Faults::Take` fails it.
+/// A fresh engine for each test, with the log kept on. A fault that the test did not take with `Faults::Take` fails it.
 class EngineTest : public ::testing::Test {
 protected:
+    EngineTest();
     ~EngineTest() override;
 
     void RunFrames(int count = 1);

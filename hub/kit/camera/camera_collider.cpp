@@ -2,6 +2,8 @@
 
 #include "engine/physics/physics.h"
 
+using namespace Common;
+
 namespace Pavrel {
 namespace {
 

@@ -1,9 +1,15 @@
 #pragma once
 
 #include "engine/render/camera.h"
-#include "hub/kit/namespaces.h"
+#include "hub/hub.h"
 
 namespace Pavrel {
+using Engine::Camera;
+using Engine::Component;
+using Engine::LayerMask;
+using Engine::Ref;
+using Engine::Transform;
+using Engine::Tween;
 
 /// Keeps the rig's camera behind the target, and pulls it in when a wall comes between them.
 class pz_CameraCollider : public Component {

@@ -3,6 +3,8 @@
 #include "art/layers.h"
 #include "hub/kit/camera/camera_clearance.h"
 
+using namespace Common;
+
 namespace Pavrel {
 
 void pz_FollowPlayer::OnStart() {

@@ -4,6 +4,10 @@
 #include "hub/kit/camera/touch_field.h"
 
 namespace Pavrel {
+using Engine::Object;
+using Engine::Ref;
+using Engine::Transform;
+using Engine::Vec3;
 
 /// The root of a third-person camera rig: it trails its target and turns with the player's drag.
 /// `AddFollowRig` builds one.

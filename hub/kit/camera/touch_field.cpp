@@ -3,6 +3,8 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 
+using namespace Common;
+
 namespace Pavrel {
 
 void TouchField::OnPointerDown(const PointerEvent& event) {

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "engine/ui/pointer.h"
-#include "hub/kit/namespaces.h"
+#include "hub/hub.h"
 
 namespace Pavrel {
+using Engine::Component;
+using Engine::IPointerListener;
+using Engine::PointerEvent;
+using Engine::Vec2;
 
 /// An unseen area that turns one finger's drag, begun on the right half of the screen, into a look delta.
 class TouchField : public Component, public IPointerListener {

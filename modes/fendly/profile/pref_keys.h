@@ -5,7 +5,20 @@
 /// The keys of the mode's save.
 namespace Fendly::fyPlayerPrefKey {
 
-using namespace Shared::PrefKeys;
+using Shared::PrefKeys::Boosters;
+using Shared::PrefKeys::Cash;
+using Shared::PrefKeys::DoubleCash;
+using Shared::PrefKeys::DoubleSpeed;
+using Shared::PrefKeys::LATEST_ZIBBTIT;
+using Shared::PrefKeys::MONNEY_BONUS;
+using Shared::PrefKeys::MonneyBonusLevel;
+using Shared::PrefKeys::Rebirth;
+using Shared::PrefKeys::Speed;
+using Shared::PrefKeys::SpeedLevel;
+using Shared::PrefKeys::TotalMonneyEarn;
+using Shared::PrefKeys::TotalSpeedEarn;
+using Shared::PrefKeys::ZIBBTIT_IN_HOUSE;
+using Shared::PrefKeys::ZIBBTIT_UNLOCK;
 
 inline constexpr const char* AllSLot = "a_s";
 inline constexpr const char* SlotZibbitTypes = "s_b_t";

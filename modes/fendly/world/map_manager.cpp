@@ -10,9 +10,8 @@ namespace Fendly {
 void MapManager::InitBot() {
     constexpr int FewestHouses = 4, MostBots = 4;
     allBots.clear();
-    if (std::ssize(allHouse) < FewestHouses) {
-        return Log::Error("MapManager: Cần ít nhất 4 house: 1 nhà player + 3 nhà bot!");
-    }
+    if (std::ssize(allHouse) < FewestHouses)
+        Log::CannotHappen("MapManager: Cần ít nhất 4 house: 1 nhà player + 3 nhà bot!");
     for (int id = 1; id <= MostBots && id < std::ssize(allHouse); ++id) {
         const Transform& home = *allHouse[id]->pointBotHouse;
         const auto bot = Pools().SpawnBot(home.position());

@@ -132,7 +132,7 @@ void kvPlayerController::PlayFlashSound() {
 }
 
 void kvPlayerController::SetStepSound(bool isPlaying) {
-    AudioManager::Instance()->SetGameLoopSound(isPlaying, kv_Soutype::move);
+    Common::AudioManager::Instance()->SetGameLoopSound(isPlaying, kv_Soutype::move);
 }
 
 void kvPlayerController::Teleport(Vec3 position) {

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "art/layers.h"
-#include "hub/kit/namespaces.h"
+#include "hub/hub.h"
 #include "modes/shared/shared.h"
 
 namespace Lunvik {
+using Engine::LayerMask;
 
 /// The sphere at a character's feet that tells whether it stands.
 struct GroundCheckConfig {

@@ -6,7 +6,20 @@ namespace Vannoch {
 
 /// The keys of the mode's save.
 namespace PlayerProfileParamater {
-using namespace Shared::PrefKeys;
+using Shared::PrefKeys::Boosters;
+using Shared::PrefKeys::Cash;
+using Shared::PrefKeys::DoubleCash;
+using Shared::PrefKeys::DoubleSpeed;
+using Shared::PrefKeys::LATEST_ZIBBTIT;
+using Shared::PrefKeys::MONNEY_BONUS;
+using Shared::PrefKeys::MonneyBonusLevel;
+using Shared::PrefKeys::Rebirth;
+using Shared::PrefKeys::Speed;
+using Shared::PrefKeys::SpeedLevel;
+using Shared::PrefKeys::TotalMonneyEarn;
+using Shared::PrefKeys::TotalSpeedEarn;
+using Shared::PrefKeys::ZIBBTIT_IN_HOUSE;
+using Shared::PrefKeys::ZIBBTIT_UNLOCK;
 
 inline constexpr const char* Carry = "Carry";
 inline constexpr const char* CarryLevel = "c_l";

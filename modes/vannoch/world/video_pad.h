@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hub/kit/progress_reward.h"
+#include "modes/vannoch/vannoch.h"
 
 namespace Vannoch {
 

@@ -76,6 +76,25 @@ TEST_F(QueryTest, MasksTriggersAndTheColliderThatACastStartsIn) {
     EXPECT_FALSE(Physics::CheckBox({0, 0, 6.5f}, {1, 0.1f, 0.1f}));
 }
 
+TEST_F(QueryTest, LayersAreFoundAndMaskedByTheNamesThatTheGameGives) {
+    EXPECT_EQ(LayerNames::Find("Ladder"), -1);
+    LayerNames::Set(7, "Ladder");
+    LayerNames::Set(12, "AI67");
+    LayerNames::Set(13, "AI67");  // a name belongs to one layer
+    EXPECT_EQ(LayerNames::Find("Ladder"), 7);
+    EXPECT_EQ(LayerNames::Find("AI67"), 13);
+    EXPECT_EQ(LayerNames::Of(12), "");
+    EXPECT_EQ(LayerNames::Find(""), -1);
+    EXPECT_EQ(LayerMask::Named({"Ladder", "AI67"}), LayerMask::Of(7, 13));
+    EXPECT_THROW(LayerMask::Named({"Ladder", "Ladders"}), Fault);
+    EXPECT_THROW(LayerNames::Set(32, "Beyond"), Fault);
+
+    Block({-1, -1, 3}, {1, 1, 4});
+    auto& ladder = Block({-1, -1, 5}, {1, 1, 6});
+    ladder.object().SetLayer(LayerNames::Find("Ladder"));
+    EXPECT_EQ(Physics::Raycast({}, Axis::Forward, 20, LayerMask::Named({"Ladder"}))->collider.Get(), &ladder);
+}
+
 TEST_F(QueryTest, SeesChangesMadeEarlierInTheFrame) {
     Object& parent = NewObject();
     auto& box = parent.AddChild("Child").Add<BoxCollider>();
