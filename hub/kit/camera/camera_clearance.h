@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/camera.h"
-#include "hub/kit/namespaces.h"
+#include "hub/hub.h"
 
 namespace Common {
 

@@ -2,7 +2,7 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/roster.h"
-#include "hub/kit/namespaces.h"
+#include "hub/hub.h"
 
 namespace Common {
 
