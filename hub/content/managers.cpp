@@ -37,8 +37,7 @@ RawGameItemData LoadEntries(const std::vector<ModeRecord>& modes) {
         if (mode.entry.empty()) continue;
         const Data row = Data::Load(mode.entry);
         entries.rows.push_back(row.As<RawGameItem>());
-        if (entries.rows.back().MiniGameID != mode.id)
-            row.Fail(fmt::format("the row is not that of {}", mode.id));
+        if (entries.rows.back().MiniGameID != mode.id) row.Fail(fmt::format("the row is not that of {}", mode.id));
     }
     return entries;
 }
