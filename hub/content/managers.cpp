@@ -23,16 +23,16 @@ std::vector<Row> LoadItemRows(std::string_view file, Type Row::* type, int first
 }
 
 void LoadTables(CommonGameManager& hub) {
-    hub.rawGameItemData = {Data::Load("hub/modes.json").As<std::vector<RawGameItem>>()};
-    hub.rawCharacterTypeData = {LoadItemRows("hub/skins.json", &RawCharacterType::CharacterType, 0)};
-    hub.rawSlapData = {LoadItemRows("hub/slaps.json", &RawSlapData::SlapType, 1)};
-    hub.rawCoilData = {LoadItemRows("hub/coils.json", &RawCoilData::CoilType, 1)};
-    hub.commonRawBotNameData = {Data::Load("hub/bot_names.json").As<std::vector<CommonRawBotName>>()};
-    for (const auto& row : hub.rawGameItemData.rows) hub.miniGameId.emplace(row.MiniGameID, row.GameName);
+    hub.rawGameItemData.rawGameItems = Data::Load("hub/modes.json").As<std::vector<RawGameItem>>();
+    hub.rawCharacterTypeData.rawCharacterTypes = LoadItemRows("hub/skins.json", &RawCharacterType::CharacterType, 0);
+    hub.rawSlapData.rawSlapDatas = LoadItemRows("hub/slaps.json", &RawSlapData::SlapType, 1);
+    hub.rawCoilData.rawCoilDatas = LoadItemRows("hub/coils.json", &RawCoilData::CoilType, 1);
+    hub.commonRawBotNameData.commonRawBotNames = Data::Load("hub/bot_names.json").As<std::vector<CommonRawBotName>>();
+    for (const auto& row : hub.rawGameItemData.rawGameItems) hub.miniGameId.emplace(row.MiniGameID, row.GameName);
 
     const Data offers = Data::Load("hub/offers.json");
-    hub.rawAdminData = {offers.Get<std::vector<RawAdmin>>("adminPacks")};
-    hub.rawFinishObbyData = {offers.Get<std::vector<RawFinishObby>>("courseFinishes")};
+    hub.rawAdminData.rawAdmins = offers.Get<std::vector<RawAdmin>>("adminPacks");
+    hub.rawFinishObbyData.rawFinishObbys = offers.Get<std::vector<RawFinishObby>>("courseFinishes");
 
     const Data config = Data::Load("hub/config.json");
     hub.commonGameConfig = {.allMiniGameLabels = config.Get<std::vector<std::string>>("allMiniGameLabels"),
@@ -57,10 +57,10 @@ void CollectSprites(CommonGameManager& hub) {
     sprites.buttons = {{ButtonSettingType::SettingOn, Art::Icon("check")},
                        {ButtonSettingType::SettingOff, Art::Icon("close")}};
     for (const auto skin : EnumValues<CharacterType>()) sprites.characterSprites[skin] = Art::SkinIcon(EnumName(skin));
-    for (const auto& row : hub.rawSlapData.rows) {
+    for (const auto& row : hub.rawSlapData.rawSlapDatas) {
         sprites.slapSprites[row.SlapType] = Art::ItemIcon(EnumName(row.SlapType));
     }
-    for (const auto& row : hub.rawCoilData.rows) {
+    for (const auto& row : hub.rawCoilData.rawCoilDatas) {
         sprites.coilSprites[row.CoilType] = Art::ItemIcon(EnumName(row.CoilType));
     }
 }

@@ -10,7 +10,7 @@ using VannochProfileTest = VannochTest;
 
 TEST_F(VannochProfileTest, TheTableHasEveryTypeOnceAndArtForEach) {
     Enter();
-    const auto& rows = Game().rawZibbitData.rows;
+    const auto& rows = Game().rawZibbitData.vhRawZibbits;
     ASSERT_EQ(rows.size(), 431u);
     EXPECT_EQ(Game().ZibbitDataDict.size(), 431u);
     EXPECT_EQ(rows[0].ZibbitType, ZibbitType::None);
