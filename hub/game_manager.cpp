@@ -29,7 +29,7 @@ void CommonGameConfig::GetRemoteConfig() {
 }
 
 std::string CommonGameManager::GetRandomBotName() const {
-    const auto& names = commonRawBotNameData.rows;
+    const auto& names = commonRawBotNameData.commonRawBotNames;
     return names.empty() ? std::to_string(Random().Range(1000, 9999)) : Random().Pick(names).name;
 }
 

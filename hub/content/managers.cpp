@@ -36,23 +36,23 @@ RawGameItemData LoadEntries(const std::vector<ModeRecord>& modes) {
     for (const ModeRecord& mode : modes) {
         if (mode.entry.empty()) continue;
         const Data row = Data::Load(mode.entry);
-        entries.rows.push_back(row.As<RawGameItem>());
-        if (entries.rows.back().MiniGameID != mode.id) row.Fail(fmt::format("the row is not that of {}", mode.id));
+        entries.rawGameItems.push_back(row.As<RawGameItem>());
+        if (entries.rawGameItems.back().MiniGameID != mode.id) row.Fail(fmt::format("the row is not that of {}", mode.id));
     }
     return entries;
 }
 
 void LoadTables(CommonGameManager& hub) {
     hub.rawGameItemData = LoadEntries(hub.modes);
-    hub.rawCharacterTypeData = {LoadItemRows("hub/skins.json", &RawCharacterType::CharacterType, 0)};
-    hub.rawSlapData = {LoadItemRows("hub/slaps.json", &RawSlapData::SlapType, 1)};
-    hub.rawCoilData = {LoadItemRows("hub/coils.json", &RawCoilData::CoilType, 1)};
-    hub.commonRawBotNameData = {Data::Load("hub/bot_names.json").As<std::vector<CommonRawBotName>>()};
-    for (const auto& row : hub.rawGameItemData.rows) hub.miniGameId.emplace(row.MiniGameID, row.GameName);
+    hub.rawCharacterTypeData.rawCharacterTypes = LoadItemRows("hub/skins.json", &RawCharacterType::CharacterType, 0);
+    hub.rawSlapData.rawSlapDatas = LoadItemRows("hub/slaps.json", &RawSlapData::SlapType, 1);
+    hub.rawCoilData.rawCoilDatas = LoadItemRows("hub/coils.json", &RawCoilData::CoilType, 1);
+    hub.commonRawBotNameData.commonRawBotNames = Data::Load("hub/bot_names.json").As<std::vector<CommonRawBotName>>();
+    for (const auto& row : hub.rawGameItemData.rawGameItems) hub.miniGameId.emplace(row.MiniGameID, row.GameName);
 
     const Data offers = Data::Load("hub/offers.json");
-    hub.rawAdminData = {offers.Get<std::vector<RawAdmin>>("adminPacks")};
-    hub.rawFinishObbyData = {offers.Get<std::vector<RawFinishObby>>("courseFinishes")};
+    hub.rawAdminData.rawAdmins = offers.Get<std::vector<RawAdmin>>("adminPacks");
+    hub.rawFinishObbyData.rawFinishObbys = offers.Get<std::vector<RawFinishObby>>("courseFinishes");
 
     const Data config = Data::Load("hub/config.json");
     hub.commonGameConfig = {.allMiniGameLabels = ContentLabels(hub.modes),
@@ -77,10 +77,10 @@ void CollectSprites(CommonGameManager& hub) {
     sprites.buttons = {{ButtonSettingType::SettingOn, Art::Icon("check")},
                        {ButtonSettingType::SettingOff, Art::Icon("close")}};
     for (const auto skin : EnumValues<CharacterType>()) sprites.characterSprites[skin] = Art::SkinIcon(EnumName(skin));
-    for (const auto& row : hub.rawSlapData.rows) {
+    for (const auto& row : hub.rawSlapData.rawSlapDatas) {
         sprites.slapSprites[row.SlapType] = Art::ItemIcon(EnumName(row.SlapType));
     }
-    for (const auto& row : hub.rawCoilData.rows) {
+    for (const auto& row : hub.rawCoilData.rawCoilDatas) {
         sprites.coilSprites[row.CoilType] = Art::ItemIcon(EnumName(row.CoilType));
     }
 }

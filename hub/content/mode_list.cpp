@@ -93,10 +93,10 @@ Object& AddSkinPage(SelectModePanel& panel) {
 Object& AddItemPage(SelectModePanel& panel) {
     Object& page = AddShopPage(panel.object(), "ItemPage");
     Object& grid = Theme::AddGrid(page, "ItemGrid", Place::Fill(22), {276, 388}).content();
-    for (const auto& row : Hub().rawSlapData.rows) {
+    for (const auto& row : Hub().rawSlapData.rawSlapDatas) {
         panel.commonSlapItems.emplace_back(AddEquipment<CommonSlapItem>(grid, row.SlapType));
     }
-    for (const auto& row : Hub().rawCoilData.rows) {
+    for (const auto& row : Hub().rawCoilData.rawCoilDatas) {
         panel.commonCoilItems.emplace_back(AddEquipment<CommonCoilItem>(grid, row.CoilType));
     }
     return page;

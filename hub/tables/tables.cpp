@@ -52,7 +52,7 @@ RawOffer RawOffer::Read(const Data& row) {
 }
 
 RawInterDataData LoadTable(TableOf<RawInterDataData>) {
-    return {Data::Load("hub/offers.json").Get<std::vector<RawInterData>>("adBreakBonuses")};
+    return {.rawInterDatas = Data::Load("hub/offers.json").Get<std::vector<RawInterData>>("adBreakBonuses")};
 }
 
 }  // namespace Common

@@ -22,26 +22,28 @@ const Row* FindRow(const std::vector<Row>& rows, Field Row::* field, const Value
 template <class Table>
 using TableOf = std::type_identity<Table>;
 
-/// A table: the rows of one kind, in the order of their file. `Key` is the field that `Find` looks up.
+/// What every table shares: the rows of one kind, in the order of their file, under the list name that the table
+/// gives them (`Rows` points at it). `Key` is the field that `Find` looks up.
 ///
 ///     struct RawSpeed { int Level; double Price; };
-///     using RawSpeedData = RawTable<RawSpeed, &RawSpeed::Level>;
+///     struct RawSpeedData : RawTable<RawSpeedData, RawSpeed, &RawSpeed::Level> {
+///         std::vector<RawSpeed> rawSpeeds;
+///         static constexpr auto Rows = &RawSpeedData::rawSpeeds;
+///     };
 ///     RawSpeedData LoadTable(TableOf<RawSpeedData>);  // beside the row, when the table knows where it comes from
 ///
 ///     const RawSpeed* next = RawSpeedData::Load().Find(level + 1);
-template <class Row, auto Key = nullptr>
+template <class Table, class Row, auto Key = nullptr>
 struct RawTable {
-    std::vector<Row> rows;
-
     /// The first row with that key, or null.
     template <class Value>
         requires(Key != nullptr)
     const Row* Find(const Value& key) const {
-        return FindRow(rows, Key, key);
+        return FindRow(static_cast<const Table&>(*this).*Table::Rows, Key, key);
     }
 
     /// Through the table's own `LoadTable`.
-    static RawTable Load() { return LoadTable(TableOf<RawTable>{}); }
+    static Table Load() { return LoadTable(TableOf<Table>{}); }
 };
 
 /// One entry of the mode list.
@@ -58,7 +60,10 @@ struct RawGameItem {
     static RawGameItem Read(const Data& row);
 };
 
-using RawGameItemData = RawTable<RawGameItem, &RawGameItem::MiniGameID>;
+struct RawGameItemData : RawTable<RawGameItemData, RawGameItem, &RawGameItem::MiniGameID> {
+    std::vector<RawGameItem> rawGameItems;
+    static constexpr auto Rows = &RawGameItemData::rawGameItems;
+};
 
 /// One skin.
 struct RawCharacterType {
@@ -74,7 +79,10 @@ struct RawCharacterType {
 };
 
 /// The row of a skin is at the position of its number.
-using RawCharacterTypeData = RawTable<RawCharacterType, &RawCharacterType::CharacterType>;
+struct RawCharacterTypeData : RawTable<RawCharacterTypeData, RawCharacterType, &RawCharacterType::CharacterType> {
+    std::vector<RawCharacterType> rawCharacterTypes;
+    static constexpr auto Rows = &RawCharacterTypeData::rawCharacterTypes;
+};
 
 struct RawSlapData {
     Common::SlapType SlapType{};
@@ -88,7 +96,10 @@ struct RawSlapData {
 };
 
 /// The row of a slap is at the position of its number minus 1.
-using RawSlapDataData = RawTable<RawSlapData, &RawSlapData::SlapType>;
+struct RawSlapDataData : RawTable<RawSlapDataData, RawSlapData, &RawSlapData::SlapType> {
+    std::vector<RawSlapData> rawSlapDatas;
+    static constexpr auto Rows = &RawSlapDataData::rawSlapDatas;
+};
 
 struct RawCoilData {
     Common::CoilType CoilType{};
@@ -101,7 +112,10 @@ struct RawCoilData {
 };
 
 /// The row of a coil is at the position of its number minus 1.
-using RawCoilDataData = RawTable<RawCoilData, &RawCoilData::CoilType>;
+struct RawCoilDataData : RawTable<RawCoilDataData, RawCoilData, &RawCoilData::CoilType> {
+    std::vector<RawCoilData> rawCoilDatas;
+    static constexpr auto Rows = &RawCoilDataData::rawCoilDatas;
+};
 
 /// The terms of an offer that is not an item.
 struct RawOffer {
@@ -114,8 +128,14 @@ struct RawOffer {
 using RawAdmin = RawOffer;
 using RawFinishObby = RawOffer;
 
-using RawAdminData = RawTable<RawAdmin>;
-using RawFinishObbyData = RawTable<RawFinishObby>;
+struct RawAdminData : RawTable<RawAdminData, RawAdmin> {
+    std::vector<RawAdmin> rawAdmins;
+    static constexpr auto Rows = &RawAdminData::rawAdmins;
+};
+struct RawFinishObbyData : RawTable<RawFinishObbyData, RawFinishObby> {
+    std::vector<RawFinishObby> rawFinishObbys;
+    static constexpr auto Rows = &RawFinishObbyData::rawFinishObbys;
+};
 
 struct CommonRawBotName {
     std::string name;
@@ -123,7 +143,10 @@ struct CommonRawBotName {
     static CommonRawBotName Read(const Data& row) { return {row.As<std::string>()}; }
 };
 
-using CommonRawBotNameData = RawTable<CommonRawBotName>;
+struct CommonRawBotNameData : RawTable<CommonRawBotNameData, CommonRawBotName> {
+    std::vector<CommonRawBotName> commonRawBotNames;
+    static constexpr auto Rows = &CommonRawBotNameData::commonRawBotNames;
+};
 
 /// A cash bonus of an ad-break panel.
 struct RawInterData {
@@ -134,7 +157,10 @@ struct RawInterData {
 };
 
 /// `Load` gives the bonuses that modes without a table of their own share.
-using RawInterDataData = RawTable<RawInterData>;
+struct RawInterDataData : RawTable<RawInterDataData, RawInterData> {
+    std::vector<RawInterData> rawInterDatas;
+    static constexpr auto Rows = &RawInterDataData::rawInterDatas;
+};
 RawInterDataData LoadTable(TableOf<RawInterDataData>);
 
 }  // namespace Common

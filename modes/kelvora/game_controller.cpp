@@ -119,7 +119,7 @@ void kvGameController::ApplyCoilJump(bool isGravityOn, bool isFusionOn) {
 }
 
 std::string kvGameController::GetRandomBotName() const {
-    const auto& names = Hub().commonRawBotNameData.rows;
+    const auto& names = Hub().commonRawBotNameData.commonRawBotNames;
     return names.empty() ? std::to_string(Random().Range(1000, 9999)) : Random().Pick(names).name;
 }
 

@@ -82,7 +82,7 @@ void Vh_GameController::CleanupLevel() {
 }
 
 std::string Vh_GameController::GetRandomBotName() const {
-    const auto& names = Game().rawBotName67Data.rows;
+    const auto& names = Game().rawBotName67Data.commonRawBotNames;
     return names.empty() ? std::to_string(Random().Range(1000, 9999)) : Random().Pick(names).name;
 }
 

@@ -16,7 +16,7 @@ void Vh_GameManager::Init() {
 
 void Vh_GameManager::InitData() {
     ZibbitDataDict.clear();
-    for (const auto& row : rawZibbitData.rows) ZibbitDataDict.emplace(row.ZibbitType, row);
+    for (const auto& row : rawZibbitData.vhRawZibbits) ZibbitDataDict.emplace(row.ZibbitType, row);
 }
 
 const VhRawZibbit* Vh_GameManager::FindZibbit(ZibbitType type) const {

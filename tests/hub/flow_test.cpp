@@ -149,7 +149,7 @@ TEST_F(Flow, VideosOfAnEarlierRunKeepAModeOpen) {
 TEST_F(Flow, ACountdownRunsFromItsFirstShowingWithoutDaysAndThenOpens) {
     Store::SetText("Timer_Start_Kelvora", "yesterday");
     LaunchToModeList();
-    RawGameItem& row = Hub().rawGameItemData.rows[2];
+    RawGameItem& row = Hub().rawGameItemData.rawGameItems[2];
     row.timeCountDown = 48;
     row.countDownThenOpen = true;
     HubUI().FillPanels();

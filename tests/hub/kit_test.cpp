@@ -213,15 +213,18 @@ struct RawStep {
     int Level = 0;
     int Price = 0;
 };
-using RawStepData = RawTable<RawStep, &RawStep::Level>;
+struct RawStepData : RawTable<RawStepData, RawStep, &RawStep::Level> {
+    std::vector<RawStep> rawSteps;
+    static constexpr auto Rows = &RawStepData::rawSteps;
+};
 RawStepData LoadTable(TableOf<RawStepData>) {
-    return {{{1, 10}, {2, 20}, {2, 99}}};
+    return {.rawSteps = {{1, 10}, {2, 20}, {2, 99}}};
 }
 }  // namespace Steps
 
 TEST(RawTables, FindTheFirstRowOfAKeyAndLoadThroughTheirOwnLoader) {
     const auto table = Steps::RawStepData::Load();
-    ASSERT_EQ(table.rows.size(), 3u);
+    ASSERT_EQ(table.rawSteps.size(), 3u);
     EXPECT_EQ(table.Find(2)->Price, 20);
     EXPECT_EQ(table.Find(3), nullptr);
     EXPECT_EQ(Steps::RawStepData{}.Find(1), nullptr);

@@ -80,7 +80,7 @@ fyTables fyTables::Load() {
                     .rawFySpeedPlayers = ReadSpeeds(file["trueSpeed"], prices.speedLevels),
                     .rawX2Golds = {file.Get<RawX2Gold>("x2Gold")},
                     .rawX2Speeds = {file.Get<RawX2Speed>("x2Speed")},
-                    .fyRawInterDatas = RawInterDataData::Load().rows,
+                    .fyRawInterDatas = RawInterDataData::Load().rawInterDatas,
                     .rawNameAiCollections = Data::Load("hub/bot_names.json").As<std::vector<std::string>>()};
     for (int id = 0; const int videos : file.Get<std::vector<int>>("slotVideos")) {
         tables.rawFySlots.push_back({id++, videos});

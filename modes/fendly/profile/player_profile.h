@@ -31,6 +31,10 @@ public:
     /// Writes every key and flushes.
     void Save() const;
 
+    /// The only way the cash changes: a gain is added at the gain factor, and a spend (a negative value) happens only
+    /// when the cash covers it. Whether it happened; a refused spend changes, raises and saves nothing.
+    bool ChangeCash(double value) { return purse.Change(value); }
+
     /// What the rebirth level multiplies income by.
     float IncomeFactor() const;
 

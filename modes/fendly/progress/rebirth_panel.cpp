@@ -47,7 +47,7 @@ bool fyRebirthPanel::ExecuteRebirth(bool shouldResetStats) {
     const auto* next = NextRow();
     if (!next) return false;
     if (shouldResetStats) {
-        if (!profile.purse.Spend(next->MonneyCost)) {
+        if (!profile.ChangeCash(-next->MonneyCost)) {
             Log::Info("Not enough money to rebirth!");
             Ui().ShowNotEnoughMoney();
             return false;

@@ -52,7 +52,7 @@ void fyUpgradeSpeedItem::UpgradeWithCash() {
     const int levels = LevelsOnOffer();
     if (levels == 0) return;
     const double cost = GetTotalCost(Profile().speedLevel, Profile().speedLevel + levels);
-    if (!Profile().purse.Spend(cost)) {
+    if (!Profile().ChangeCash(-cost)) {
         Log::Info("Không đủ tiền nâng cấp!");
         return Ui().ShowNotEnoughMoney();
     }

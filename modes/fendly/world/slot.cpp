@@ -131,7 +131,7 @@ void Slot::Collect() {
     const double collected = income.Collect();  // before the cash is saved, or the store would hold it twice
     UpdateMoneyText();
     Controller().particleImageController->PlayDollaAttraction();
-    Profile().purse.Earn(collected);
+    Profile().ChangeCash(collected);
     Raise(CashEvent{});
     Controller().ShowEffect(EffectType::collect, pointEffec->position(), EffectScale);
     JumpCurZibbit();
@@ -153,7 +153,7 @@ void Slot::OnSellZibbit() {
     const int price = curBr->data->SellPrice;
     ClearSlot();
     // Paid in the same save that empties the slot; only the counter waits for the notes to arrive.
-    Profile().purse.Earn(price);
+    Profile().ChangeCash(price);
     Controller().particleImageController->PlayDollaAttraction({this, [] { Raise(CashEvent{}); }});
     Controller().ShowEffect(EffectType::rollSmoke, stand->position());
     PlaySound(FendlySoundType::SFX_Cashier);

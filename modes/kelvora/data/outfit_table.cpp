@@ -5,9 +5,9 @@ namespace Kelvora {
 RawShopOutfitData ShopOutfitsFrom(const RawCharacterTypeData& skins) {
     using enum Ormund::UnlockType;
     RawShopOutfitData table;
-    for (const RawCharacterType& skin : skins.rows) {
+    for (const RawCharacterType& skin : skins.rawCharacterTypes) {
         const auto unlock = skin.BuyType == BuyType::Video ? Video : skin.BuyType == BuyType::Cash ? Gold : Free;
-        table.rows.push_back({skin.CharacterType, unlock, skin.CountVid, skin.Cash});
+        table.rawShopOutfits.push_back({skin.CharacterType, unlock, skin.CountVid, skin.Cash});
     }
     return table;
 }

@@ -14,7 +14,10 @@ struct RawShopOutfit {
 };
 
 /// The row of an outfit is at the position of its number.
-using RawShopOutfitData = RawTable<RawShopOutfit>;
+struct RawShopOutfitData : RawTable<RawShopOutfitData, RawShopOutfit> {
+    std::vector<RawShopOutfit> rawShopOutfits;
+    static constexpr auto Rows = &RawShopOutfitData::rawShopOutfits;
+};
 
 /// An outfit costs the same here as in the hub.
 RawShopOutfitData ShopOutfitsFrom(const RawCharacterTypeData& skins);

@@ -14,7 +14,7 @@ namespace {
 constexpr const char* VideosKey = "AdminVideoWatched";
 
 const RawAdmin& Terms() {
-    return Hub().rawAdminData.rows.front();
+    return Hub().rawAdminData.rawAdmins.front();
 }
 
 void CountVideo() {

@@ -18,7 +18,7 @@ namespace {
 constexpr float ClosingTime = 0.3f;  // seconds
 
 bool IsSoldForVideos() {
-    return Hub().rawFinishObbyData.rows.front().BuyType == BuyType::Video;
+    return Hub().rawFinishObbyData.rawFinishObbys.front().BuyType == BuyType::Video;
 }
 
 }  // namespace

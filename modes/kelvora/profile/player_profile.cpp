@@ -23,7 +23,7 @@ void ShopProfile::Save() const {
 }
 
 bool ShopProfile::GetSkinUnlocked(CharacterType type) const {
-    const RawShopOutfit& row = Game().rawShopOutfitData.rows.at(static_cast<int>(type));
+    const RawShopOutfit& row = Game().rawShopOutfitData.rawShopOutfits.at(static_cast<int>(type));
     return row.UnlockType == Ormund::UnlockType::Video ? GetAdsSkin(type) >= row.Ads : GetAdsSkin(type) == 1;
 }
 

@@ -40,6 +40,9 @@ public:
     /// Takes `amount` when the cash covers it. False when it does not, and then nothing has changed.
     [[nodiscard]] bool Spend(double amount);
 
+    /// A gain when `change` is 0 or more (`Earn`), else a spend of its size (`Spend`). Whether it happened.
+    bool Change(double change) { return change >= 0 ? (Earn(change), true) : Spend(-change); }
+
     /// Whether `Spend(amount)` would happen.
     bool CanAfford(double amount) const { return amount <= cash; }
 

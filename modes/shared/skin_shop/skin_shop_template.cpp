@@ -22,7 +22,7 @@ void DressSkinShop(SkinShop& shop, const SkinShopSettings& settings, AddSkinCard
     BindKey(window.close->object(), Key::Escape);
     Object& grid = Theme::AddGrid(*window.body, "SkinGrid", Place::Fill(), {232, 316}).content();
 
-    for (const RawCharacterType& row : Hub().rawCharacterTypeData.rows) {
+    for (const RawCharacterType& row : Hub().rawCharacterTypeData.rawCharacterTypes) {
         if (!row.ShowInShop) continue;
         const auto parts = AddShopCard(grid, {row.CharacterType});
         SkinCard& card = addCard(*parts.root, row.CharacterType);

@@ -78,7 +78,7 @@ Object& AddWaveModel(Object& parent, EnemyType type) {
 
 Template<TsunamiController> WaveTemplate(EnemyType type) {
     constexpr float Forewarning = 2;  // seconds
-    const auto* row = FindRow(Game().rawEnemyDataData.rows, &VhRawEnemyData::EnemyType, type);
+    const auto* row = FindRow(Game().rawEnemyDataData.vhRawEnemyDatas, &VhRawEnemyData::EnemyType, type);
     if (!row) return {};
     return {"TsunamiWave", [type, speed = row->EnenmySpeed](Object& root) -> TsunamiController& {
                 root.SetTag(Tags::Wave).SetLayer(Art::Layers::Hazard);

@@ -52,34 +52,35 @@ VhRawZibbitData LoadTable(TableOf<VhRawZibbitData>) {
             }
         }
     }
-    return {rows};
+    return {.vhRawZibbits = rows};
 }
 
 VhRawCarryDataData LoadTable(TableOf<VhRawCarryDataData>) {
-    return {Levels(Data::Load(UpgradeFile).Get<std::vector<double>>("carryCosts"),
-                   [](int level, double cost) { return VhRawCarryData{level, cost, level}; })};
+    return {.vhRawCarryDatas = Levels(Data::Load(UpgradeFile).Get<std::vector<double>>("carryCosts"),
+                                      [](int level, double cost) { return VhRawCarryData{level, cost, level}; })};
 }
 
 VhRawSpeedDataData LoadTable(TableOf<VhRawSpeedDataData>) {
     const Data run = Data::Load(UpgradeFile)["runSpeed"];
     const auto prices = Shared::PriceScale::Load().speedLevels;
-    return {Levels(prices, [&](int level, double cost) {
-        // The curve is steepest at first, so that the first few levels can be felt.
-        const float share = std::pow(InverseLerp(1, prices.size(), level), run.Get<float>("curve"));
-        return VhRawSpeedData{level, cost, Shared::PriceScale::SpeedPlus(level),
-                              Lerp(run.Get<float>("first"), run.Get<float>("last"), share)};
-    })};
+    return {.vhRawSpeedDatas = Levels(prices, [&](int level, double cost) {
+                // The curve is steepest at first, so that the first few levels can be felt.
+                const float share = std::pow(InverseLerp(1, prices.size(), level), run.Get<float>("curve"));
+                return VhRawSpeedData{level, cost, Shared::PriceScale::SpeedPlus(level),
+                                      Lerp(run.Get<float>("first"), run.Get<float>("last"), share)};
+            })};
 }
 
 VhRawMonneyBonusDataData LoadTable(TableOf<VhRawMonneyBonusDataData>) {
-    return {Levels(Data::Load(UpgradeFile).Get<std::vector<double>>("incomeCosts"), [](int level, double cost) {
-        return VhRawMonneyBonusData{level, cost, static_cast<float>(level)};
-    })};
+    return {.vhRawMonneyBonusDatas = Levels(
+                Data::Load(UpgradeFile).Get<std::vector<double>>("incomeCosts"),
+                [](int level, double cost) { return VhRawMonneyBonusData{level, cost, static_cast<float>(level)}; })};
 }
 
 VhRawRebirthDataData LoadTable(TableOf<VhRawRebirthDataData>) {
-    return {Levels(Shared::PriceScale::Load().rebirths,
-                   [](int level, double cost) { return VhRawRebirthData{level, static_cast<float>(level), cost}; })};
+    return {.vhRawRebirthDatas = Levels(Shared::PriceScale::Load().rebirths, [](int level, double cost) {
+                return VhRawRebirthData{level, static_cast<float>(level), cost};
+            })};
 }
 
 VhRawEnemyData VhRawEnemyData::Read(const Data& row) {
@@ -88,7 +89,7 @@ VhRawEnemyData VhRawEnemyData::Read(const Data& row) {
 }
 
 VhRawEnemyDataData LoadTable(TableOf<VhRawEnemyDataData>) {
-    return {Data::Load("vannoch/waves.json").As<std::vector<VhRawEnemyData>>()};
+    return {.vhRawEnemyDatas = Data::Load("vannoch/waves.json").As<std::vector<VhRawEnemyData>>()};
 }
 
 VhRawIAPShop VhRawIAPShop::Read(const Data& row) {
@@ -97,13 +98,13 @@ VhRawIAPShop VhRawIAPShop::Read(const Data& row) {
 }
 
 VhRawIAPShopData LoadTable(TableOf<VhRawIAPShopData>) {
-    return {Data::Load(OfferFile).Get<std::vector<VhRawIAPShop>>("boosters")};
+    return {.vhRawIAPShops = Data::Load(OfferFile).Get<std::vector<VhRawIAPShop>>("boosters")};
 }
 
 RawZibBitHolderData LoadTable(TableOf<RawZibBitHolderData>) {
     RawZibBitHolderData table;
     for (int id = 1; const int videos : Data::Load(OfferFile).Get<std::vector<int>>("holderVideos")) {
-        table.rows.push_back({id++, videos});
+        table.rawZibBitHolders.push_back({id++, videos});
     }
     return table;
 }
@@ -113,11 +114,11 @@ RawHidingSpot RawHidingSpot::Read(const Data& row) {
 }
 
 RawHidingSpotData LoadTable(TableOf<RawHidingSpotData>) {
-    return {Data::Load(OfferFile).Get<std::vector<RawHidingSpot>>("hidingSpots")};
+    return {.rawHidingSpots = Data::Load(OfferFile).Get<std::vector<RawHidingSpot>>("hidingSpots")};
 }
 
 RawOutFitSpawnData LoadTable(TableOf<RawOutFitSpawnData>) {
-    return {Data::Load(OfferFile).Get<std::vector<RawOutFitSpawn>>("outfits")};
+    return {.rawOutFitSpawns = Data::Load(OfferFile).Get<std::vector<RawOutFitSpawn>>("outfits")};
 }
 
 Vh_GameConfig Vh_GameConfig::Load() {

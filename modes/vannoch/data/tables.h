@@ -21,7 +21,10 @@ struct VhRawZibbit {
 };
 
 /// Row 0 is `None`; then every creature in every variant.
-using VhRawZibbitData = RawTable<VhRawZibbit>;
+struct VhRawZibbitData : RawTable<VhRawZibbitData, VhRawZibbit> {
+    std::vector<VhRawZibbit> vhRawZibbits;
+    static constexpr auto Rows = &VhRawZibbitData::vhRawZibbits;
+};
 VhRawZibbitData LoadTable(TableOf<VhRawZibbitData>);
 
 // A level's cost is the price of reaching it.
@@ -32,7 +35,10 @@ struct VhRawCarryData {
     int CarryAmount = 0;
 };
 
-using VhRawCarryDataData = RawTable<VhRawCarryData, &VhRawCarryData::Level>;
+struct VhRawCarryDataData : RawTable<VhRawCarryDataData, VhRawCarryData, &VhRawCarryData::Level> {
+    std::vector<VhRawCarryData> vhRawCarryDatas;
+    static constexpr auto Rows = &VhRawCarryDataData::vhRawCarryDatas;
+};
 VhRawCarryDataData LoadTable(TableOf<VhRawCarryDataData>);
 
 struct VhRawSpeedData {
@@ -42,7 +48,10 @@ struct VhRawSpeedData {
     float TrueSpeed = 0;  // metres a second
 };
 
-using VhRawSpeedDataData = RawTable<VhRawSpeedData, &VhRawSpeedData::Level>;
+struct VhRawSpeedDataData : RawTable<VhRawSpeedDataData, VhRawSpeedData, &VhRawSpeedData::Level> {
+    std::vector<VhRawSpeedData> vhRawSpeedDatas;
+    static constexpr auto Rows = &VhRawSpeedDataData::vhRawSpeedDatas;
+};
 VhRawSpeedDataData LoadTable(TableOf<VhRawSpeedDataData>);
 
 struct VhRawMonneyBonusData {
@@ -51,7 +60,11 @@ struct VhRawMonneyBonusData {
     float MonneyBonus = 1;  // whole, since slots drop the fraction of their multiplier
 };
 
-using VhRawMonneyBonusDataData = RawTable<VhRawMonneyBonusData, &VhRawMonneyBonusData::Level>;
+struct VhRawMonneyBonusDataData
+    : RawTable<VhRawMonneyBonusDataData, VhRawMonneyBonusData, &VhRawMonneyBonusData::Level> {
+    std::vector<VhRawMonneyBonusData> vhRawMonneyBonusDatas;
+    static constexpr auto Rows = &VhRawMonneyBonusDataData::vhRawMonneyBonusDatas;
+};
 VhRawMonneyBonusDataData LoadTable(TableOf<VhRawMonneyBonusDataData>);
 
 struct VhRawRebirthData {
@@ -60,7 +73,10 @@ struct VhRawRebirthData {
     double MonneyCost = 0;
 };
 
-using VhRawRebirthDataData = RawTable<VhRawRebirthData, &VhRawRebirthData::RebirthLevel>;
+struct VhRawRebirthDataData : RawTable<VhRawRebirthDataData, VhRawRebirthData, &VhRawRebirthData::RebirthLevel> {
+    std::vector<VhRawRebirthData> vhRawRebirthDatas;
+    static constexpr auto Rows = &VhRawRebirthDataData::vhRawRebirthDatas;
+};
 VhRawRebirthDataData LoadTable(TableOf<VhRawRebirthDataData>);
 
 /// A kind of wave.
@@ -74,7 +90,10 @@ struct VhRawEnemyData {
     static VhRawEnemyData Read(const Data& row);
 };
 
-using VhRawEnemyDataData = RawTable<VhRawEnemyData>;
+struct VhRawEnemyDataData : RawTable<VhRawEnemyDataData, VhRawEnemyData> {
+    std::vector<VhRawEnemyData> vhRawEnemyDatas;
+    static constexpr auto Rows = &VhRawEnemyDataData::vhRawEnemyDatas;
+};
 VhRawEnemyDataData LoadTable(TableOf<VhRawEnemyDataData>);
 
 /// A booster.
@@ -88,7 +107,10 @@ struct VhRawIAPShop {
     bool operator==(const VhRawIAPShop&) const = default;
 };
 
-using VhRawIAPShopData = RawTable<VhRawIAPShop, &VhRawIAPShop::IapType>;
+struct VhRawIAPShopData : RawTable<VhRawIAPShopData, VhRawIAPShop, &VhRawIAPShop::IapType> {
+    std::vector<VhRawIAPShop> vhRawIAPShops;
+    static constexpr auto Rows = &VhRawIAPShopData::vhRawIAPShops;
+};
 VhRawIAPShopData LoadTable(TableOf<VhRawIAPShopData>);
 
 struct RawZibBitHolder {
@@ -97,7 +119,10 @@ struct RawZibBitHolder {
 };
 
 /// One row for each slot of the house, in the order in which they open.
-using RawZibBitHolderData = RawTable<RawZibBitHolder>;
+struct RawZibBitHolderData : RawTable<RawZibBitHolderData, RawZibBitHolder> {
+    std::vector<RawZibBitHolder> rawZibBitHolders;
+    static constexpr auto Rows = &RawZibBitHolderData::rawZibBitHolders;
+};
 RawZibBitHolderData LoadTable(TableOf<RawZibBitHolderData>);
 
 /// The gate of a pit.
@@ -109,7 +134,10 @@ struct RawHidingSpot {
     static RawHidingSpot Read(const Data& row);
 };
 
-using RawHidingSpotData = RawTable<RawHidingSpot, &RawHidingSpot::id>;
+struct RawHidingSpotData : RawTable<RawHidingSpotData, RawHidingSpot, &RawHidingSpot::id> {
+    std::vector<RawHidingSpot> rawHidingSpots;
+    static constexpr auto Rows = &RawHidingSpotData::rawHidingSpots;
+};
 RawHidingSpotData LoadTable(TableOf<RawHidingSpotData>);
 
 struct RawOutFitSpawn {
@@ -120,7 +148,10 @@ struct RawOutFitSpawn {
 };
 
 /// The outfits offered on the map, in the order of offer.
-using RawOutFitSpawnData = RawTable<RawOutFitSpawn>;
+struct RawOutFitSpawnData : RawTable<RawOutFitSpawnData, RawOutFitSpawn> {
+    std::vector<RawOutFitSpawn> rawOutFitSpawns;
+    static constexpr auto Rows = &RawOutFitSpawnData::rawOutFitSpawns;
+};
 RawOutFitSpawnData LoadTable(TableOf<RawOutFitSpawnData>);
 
 /// The colours of a zibbit's label, as markup takes them.

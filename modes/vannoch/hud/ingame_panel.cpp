@@ -66,8 +66,8 @@ void Vh_IngamePanel::RefreshItemBar() {
 }
 
 void Vh_IngamePanel::ChangeTextQuantityZibibt() {
-    collectionTxt->SetText(
-        fmt::format("{}/{}", Profile().zibbitUnlock.DistinctCount(), std::ssize(Game().rawZibbitData.rows) - 1));
+    collectionTxt->SetText(fmt::format("{}/{}", Profile().zibbitUnlock.DistinctCount(),
+                                       std::ssize(Game().rawZibbitData.vhRawZibbits) - 1));
 }
 
 void Vh_IngamePanel::SetupSellButton(int costSell) {

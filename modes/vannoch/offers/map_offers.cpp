@@ -76,7 +76,7 @@ CharacterType SkinRewardOnMap::ParseCharacterTypeFromName(std::string name) {
 
 std::vector<CharacterType> SkinMapManager::Candidates() const {
     std::vector<CharacterType> skins;
-    for (const auto& row : Game().rawOutFitSpawnData.rows) {
+    for (const auto& row : Game().rawOutFitSpawnData.rawOutFitSpawns) {
         if (row.ShouldSpawn) skins.push_back(row.CharacterType);
     }
     return skins;

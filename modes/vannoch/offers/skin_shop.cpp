@@ -16,7 +16,7 @@ void Vh_SkinItem::OnOwnedTap() {
 }
 
 void Vh_SkinItem::OnBuyWithCash() {
-    if (!Profile().purse.Spend(cashPrice())) return Ui().ShowNotEnoughMoney();
+    if (!Profile().ChangeCash(-cashPrice())) return Ui().ShowNotEnoughMoney();
     UnlockItem();
 }
 

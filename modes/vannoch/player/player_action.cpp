@@ -67,7 +67,7 @@ void PlayerAction::OnSellZibbitMonster() {
     const auto* row = Game().FindZibbit(slot._zibbitMonster->type);
     if (!row) return;
 
-    Profile().purse.Earn(row->SellPrice);
+    Profile().ChangeCash(row->SellPrice);
     Art::PlayEffect("coins", slot._zibbitPos->position());
     slot.Sell();
     Log::Info("[Sell] Đã bán {} với giá ${}", row->ZibbitType, row->SellPrice);

@@ -46,12 +46,13 @@ void PlayerProfile::Load() {
 }
 
 void PlayerProfile::LoadLevels() {
-    speedLevel = Shared::SavedLevel(Keys::SpeedLevel, Game().rawSpeedData.rows.size());
-    caryLevel = Shared::SavedLevel(Keys::CarryLevel, Game().rawCarryData.rows.size());
-    moneyBonusLevel = Shared::SavedLevel(Keys::MonneyBonusLevel, Game().rawMonneyBonusDataData.rows.size());
+    speedLevel = Shared::SavedLevel(Keys::SpeedLevel, Game().rawSpeedData.vhRawSpeedDatas.size());
+    caryLevel = Shared::SavedLevel(Keys::CarryLevel, Game().rawCarryData.vhRawCarryDatas.size());
+    moneyBonusLevel =
+        Shared::SavedLevel(Keys::MonneyBonusLevel, Game().rawMonneyBonusDataData.vhRawMonneyBonusDatas.size());
     UpdateSpeedValuesFromLevel();
     Carry = Store::GetInt(Keys::Carry, 1);
-    Rebirth = Saved::Int(Keys::Rebirth, 0, 0, Game().RawRebirthDataData.rows.size());
+    Rebirth = Saved::Int(Keys::Rebirth, 0, 0, Game().RawRebirthDataData.vhRawRebirthDatas.size());
     monneyBonus = Saved::Float(Keys::MONNEY_BONUS, 1, 0, std::numeric_limits<float>::max());
 }
 

@@ -40,6 +40,10 @@ public:
     /// Writes everything and flushes.
     void Save() const;
 
+    /// The only way the cash changes: a gain is added at the gain factor, and a spend (a negative value) happens only
+    /// when the cash covers it. Whether it happened; a refused spend changes, raises and saves nothing.
+    bool ChangeCash(double value) { return purse.Change(value); }
+
     /// The income multiplier of the slots.
     float CalculateFinalReward() const;
 

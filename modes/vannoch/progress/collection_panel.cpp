@@ -15,7 +15,7 @@ void Vh_CollectionZibBitPanel::OnWake() {
 }
 
 void Vh_CollectionZibBitPanel::InitSlot() {
-    for (const auto& row : Game().rawZibbitData.rows) {
+    for (const auto& row : Game().rawZibbitData.vhRawZibbits) {
         const int type = static_cast<int>(row.ZibbitType);
         if (!row.takeData || row.ZibbitType == ZibbitType::None || book->Lists(type)) continue;
         book->boards[static_cast<int>(row.VariantType)].push_back({type, row.Name, LookOf(row.ZibbitType), row.Money});
@@ -51,7 +51,7 @@ void Vh_CollectionZibBitPanel::Choose(ZibbitType type) {
 
 void Vh_CollectionZibBitPanel::UnlockAllZibbits() {
     std::vector<int> types;
-    for (const auto& row : Game().rawZibbitData.rows) {
+    for (const auto& row : Game().rawZibbitData.vhRawZibbits) {
         if (row.ZibbitType != ZibbitType::None) types.push_back(static_cast<int>(row.ZibbitType));
     }
     if (Shared::CollectAll(Profile().zibbitUnlock, types)) book->Refresh();

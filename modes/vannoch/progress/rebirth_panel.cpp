@@ -29,7 +29,7 @@ bool CanAffordNext() {
 /// False when the cash does not cover it, and then nothing has changed.
 bool BeReborn(const VhRawRebirthData& row, bool shouldResetStats) {
     auto& profile = Profile();
-    if (!profile.purse.Spend(row.MonneyCost)) return false;
+    if (!profile.ChangeCash(-row.MonneyCost)) return false;
     if (shouldResetStats) profile.ResetStatsForRebirth();
     profile.Rebirth = row.RebirthLevel;
     profile.monneyBonus = row.Monneybonus;

@@ -78,7 +78,7 @@ double Vh_ItemUpgradeStat::GetNextLevelCost() const {
 
 void Vh_ItemUpgradeStat::UpgradeWithCash() {
     const double cost = GetNextLevelCost();
-    if (cost == NoNextLevel || !Profile().purse.Spend(cost)) {
+    if (cost == NoNextLevel || !Profile().ChangeCash(-cost)) {
         PlaySound(SoundType::buttonClick);  // a refused tap is heard, as a bought one is
         return Ui().ShowNotEnoughMoney();
     }

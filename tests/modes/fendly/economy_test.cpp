@@ -48,7 +48,7 @@ TEST_F(FendlyEconomyTest, TheProfileComesBackAsItWasSaved) {
     profile.SetSlotData(29, 300, 7.25);
     profile.SetAdsSlot(10, 2);
     profile.UnlockZibbit(ZibbitType{300});
-    profile.purse.Earn(12.5);
+    profile.ChangeCash(12.5);
 
     const fyPlayerProfile loaded(tables);
     EXPECT_EQ(loaded.purse.Cash(), 12.5);
@@ -62,9 +62,9 @@ TEST_F(FendlyEconomyTest, TheProfileComesBackAsItWasSaved) {
 TEST_F(FendlyEconomyTest, DoubleGoldDoublesGainsAloneAndThePurseCannotBeOverdrawn) {
     tables.rawX2Golds.front().UnlockType = UnlockType::Granted;
     fyPlayerProfile profile(tables);
-    EXPECT_EQ(profile.purse.Earn(10), 20);
-    EXPECT_TRUE(profile.purse.Spend(5));
-    EXPECT_FALSE(profile.purse.Spend(16));
+    EXPECT_TRUE(profile.ChangeCash(10));
+    EXPECT_TRUE(profile.ChangeCash(-5));
+    EXPECT_FALSE(profile.ChangeCash(-16));
     EXPECT_EQ(profile.purse.Cash(), 15);
     EXPECT_EQ(profile.purse.TotalEarned(), 20);
     EXPECT_EQ(Store::GetText("c"), "15");

@@ -52,12 +52,15 @@ TEST_F(PurseTest, ASpendBeyondTheCashSaysSoAndChangesNothing) {
     counting.purse.Load();
     EXPECT_FALSE(counting.purse.Spend(30.5));
     EXPECT_FALSE(counting.purse.Spend(-1));
+    EXPECT_FALSE(counting.purse.Change(-30.5));  // a negative change is a spend
     EXPECT_EQ(counting.purse.Cash(), 30);
     EXPECT_EQ(counting.changes, 0);
-    EXPECT_TRUE(counting.purse.Spend(30));
+    EXPECT_TRUE(counting.purse.Change(-30));
     EXPECT_EQ(counting.purse.Cash(), 0);
     EXPECT_EQ(counting.purse.TotalEarned(), 0);  // spending is not earning
     EXPECT_EQ(counting.changes, 1);
+    EXPECT_TRUE(counting.purse.Change(0));  // nothing, but reported and saved like any change
+    EXPECT_EQ(counting.changes, 2);
 }
 
 TEST_F(PurseTest, AGainIsWorthTheModesFactorAndCountsAsEarned) {

@@ -10,7 +10,7 @@ using VannochProfileTest = VannochTest;
 
 TEST_F(VannochProfileTest, TheTableHasEveryTypeOnceAndArtForEach) {
     Enter();
-    const auto& rows = Game().rawZibbitData.rows;
+    const auto& rows = Game().rawZibbitData.vhRawZibbits;
     ASSERT_EQ(rows.size(), 431u);
     EXPECT_EQ(Game().ZibbitDataDict.size(), 431u);
     EXPECT_EQ(rows[0].ZibbitType, ZibbitType::None);
@@ -27,9 +27,9 @@ TEST_F(VannochProfileTest, DoubleCashDoublesGainsOnlyAndThePurseNeverGoesBelowZe
     Store::SetInt("r", 2);
     Enter();
     EXPECT_EQ(Profile().CalculateFinalReward(), 12);
-    Profile().purse.Earn(100);
-    EXPECT_TRUE(Profile().purse.Spend(170));
-    EXPECT_FALSE(Profile().purse.Spend(50));
+    Profile().ChangeCash(100);
+    EXPECT_TRUE(Profile().ChangeCash(-170));
+    EXPECT_FALSE(Profile().ChangeCash(-50));
     EXPECT_EQ(Store::GetText("c", ""), "30");
     EXPECT_EQ(Store::GetText("t_m_e", ""), "200");
 }

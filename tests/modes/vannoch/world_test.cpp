@@ -44,7 +44,7 @@ TEST_F(VannochWorldTest, ASlotHoldsMoreThan32BitsAndDoubleCashPaysFourfold) {
 TEST_F(VannochWorldTest, ASlotPaysTheZibbitsIncomeTimesTheWholeMultiplierAndKeepsNothing) {
     Store::SetText("k_slot_mapping", "1,7155");
     Enter();
-    for (auto& row : Game().rawMonneyBonusDataData.rows) row.MonneyBonus = 2.9f;
+    for (auto& row : Game().rawMonneyBonusDataData.vhRawMonneyBonusDatas) row.MonneyBonus = 2.9f;
     Slot& slot = *Level().houseController->allSlots[0];
     Profile().Save();
     const auto saved = Store::All();

@@ -8,7 +8,7 @@
 namespace Vannoch {
 
 void HouseUpgradeController::CheckCurrentStatus() {
-    const auto& rows = Game().rawZibBitHolderData.rows;
+    const auto& rows = Game().rawZibBitHolderData.rawZibBitHolders;
     const int open = Profile().UnlockedHolderCount;
     playerHouseController->UpdateHouseVisuals();
     if (open < std::ssize(rows)) {

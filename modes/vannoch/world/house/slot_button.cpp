@@ -22,7 +22,7 @@ void SlotButton::OnTriggerEnter(Collider& other) {
     zibbit->outline->SetEnabled(true);
     Level().particleImageController->PlayDollaAttraction();
     Art::PlayEffect("coins", transform().position());
-    Profile().purse.Earn(slot->income.Collect());
+    Profile().ChangeCash(slot->income.Collect());
     Level().player->playerAction->SetSlotButton(this);
     Hud().SetupSellButton(zibbit->data.SellPrice);
     PlaySound(SoundType::CollectCoin);

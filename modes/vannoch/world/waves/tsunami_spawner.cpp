@@ -24,7 +24,7 @@ Task Vh_TsunamSpawnController::SpawnLoop() {
 
 void Vh_TsunamSpawnController::SpawnRandomEnemy(Vec3 start, Vec3 end) {
     WeightedRandomizer<const VhRawEnemyData*> kinds;
-    for (const auto& row : Game().rawEnemyDataData.rows) kinds.AddOrUpdateValue(&row, row.RateAppear);
+    for (const auto& row : Game().rawEnemyDataData.vhRawEnemyDatas) kinds.AddOrUpdateValue(&row, row.RateAppear);
     const auto* kind = kinds.GetRandom();
     if (!kind) return;
     const auto wave = Pool().InstantiateEnemyController(kind->EnemyType, start);

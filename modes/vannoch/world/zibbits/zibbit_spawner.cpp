@@ -32,7 +32,7 @@ void Vh_ZibBitSpawnController::OnStart() {
 }
 
 void Vh_ZibBitSpawnController::BuildRandomizers() {
-    for (const auto& row : Game().rawZibbitData.rows) {
+    for (const auto& row : Game().rawZibbitData.vhRawZibbits) {
         auto& randomizer = rarityRandomizers[row.RarityType];
         if (row.takeData && row.ZibbitType != ZibbitType::None && row.Rate > 0)
             randomizer.AddOrUpdateValue(row.ZibbitType, row.Rate);
