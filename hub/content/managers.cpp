@@ -37,7 +37,8 @@ RawGameItemData LoadEntries(const std::vector<ModeRecord>& modes) {
         if (mode.entry.empty()) continue;
         const Data row = Data::Load(mode.entry);
         entries.rawGameItems.push_back(row.As<RawGameItem>());
-        if (entries.rawGameItems.back().MiniGameID != mode.id) row.Fail(fmt::format("the row is not that of {}", mode.id));
+        if (entries.rawGameItems.back().MiniGameID != mode.id)
+            row.Fail(fmt::format("the row is not that of {}", mode.id));
     }
     return entries;
 }
