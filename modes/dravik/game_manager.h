@@ -1,12 +1,16 @@
 #pragma once
 
+#include "hub/sound/audio_profile.h"
 #include "hub/tables/tables.h"
 #include "modes/dravik/data/tables.h"
 #include "modes/dravik/profile/player_profile.h"
 
 namespace Dravik {
 
-/// Owns the mode's saved profile, its configuration and its tables, which the scene fills in.
+/// The mode's effects by `Dk_SoundType`, from data/dravik/sounds.json.
+using Dravik_AudioProfile = GameAudioProfile<Dk_SoundType>;
+
+/// Owns the mode's saved profile, and its configuration, tables and sounds, which the scene fills in.
 class Dk_GameManager : public SerializedSingleton<Dk_GameManager> {
 public:
     Dk_PlayerProfile DkPlayerProfile;  // loaded as the manager is made
@@ -18,6 +22,7 @@ public:
     RawRarityStyleData rawRarityStyleData;
     RawInterDataData rawInterData;
     CommonRawBotNameData rawNameAiData;
+    Dravik_AudioProfile audioProfile;
 
     /// Writes the whole profile and makes it last: on pause, on quit and when the scene ends, home included.
     void SaveProfile();

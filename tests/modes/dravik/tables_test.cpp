@@ -7,6 +7,7 @@
 
 #include <fmt/ranges.h>
 
+#include "modes/dravik/game_manager.h"
 #include "tests/support/engine_test.h"
 
 namespace Dravik {
@@ -161,6 +162,12 @@ TEST_F(DravikTablesTest, TheRocketTakesThreeCansOfOneUnitEachHalfAMinuteApart) {
           R"({"rocketOil": 3, "oneRefuel": 1, "timeFuelStation": -1})", R"({"rocketOil": 3, "timeFuelStation": 30})"}) {
         EXPECT_THROW(Dk_GameConfig::Read(Data::Parse(json, "config.json")), FatalFault) << json;
     }
+}
+
+TEST_F(DravikTablesTest, EverySoundOfTheModeHasAClip) {
+    const auto profile = Data::Load("dravik/sounds.json").As<Dravik_AudioProfile>();
+    for (const Dk_SoundType sound : EnumValues<Dk_SoundType>()) EXPECT_TRUE(profile.GetClip(sound)) << EnumName(sound);
+    EXPECT_FALSE(profile.GetClipFromEnumInt(6)) << "no sound has the number";
 }
 
 }  // namespace
