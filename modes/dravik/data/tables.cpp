@@ -46,7 +46,7 @@ ZibbitTables ZibbitTables::Read(const Data& file) {
     for (const Data& group : file["rarities"].Items()) {
         const auto rarity = group.Get<RarityType>("RarityType");
         if (tables.styles.Find(rarity)) group["RarityType"].Fail("the rarity is listed twice");
-        tables.styles.rows.push_back({rarity, group.Get<Color>("color"), group.Get("whiteOutline", false)});
+        tables.styles.rawRarityStyles.push_back({rarity, group.Get<Color>("color"), group.Get("whiteOutline", false)});
 
         const int walkRate = NonNegative(group, "walkRate");
         for (const Data& item : group["kinds"].Items()) {
@@ -68,11 +68,11 @@ ZibbitTables ZibbitTables::Read(const Data& file) {
         Kind& kind = kinds[static_cast<std::size_t>(type)];
         if (kind.vip) item.Fail("the kind is listed twice");
         kind.vip = true;
-        tables.vip.rows.push_back({.id = static_cast<int>(tables.vip.rows.size()),
-                                   .DKZibbitType = type,
-                                   .RarityType = *kind.rarity,
-                                   .Name = SpelledOut(EnumName(type)),
-                                   .ZibbitSpawnType = ZibbitSpawnType::DontMove});
+        tables.vip.rawSpawnZibbitVips.push_back({.id = static_cast<int>(tables.vip.rawSpawnZibbitVips.size()),
+                                                 .DKZibbitType = type,
+                                                 .RarityType = *kind.rarity,
+                                                 .Name = SpelledOut(EnumName(type)),
+                                                 .ZibbitSpawnType = ZibbitSpawnType::DontMove});
     }
 
     for (const DKZibbitType type : EnumValues<DKZibbitType>()) {
@@ -81,21 +81,22 @@ ZibbitTables ZibbitTables::Read(const Data& file) {
         const std::string name = SpelledOut(EnumName(type));
         const int walkRate = kind.vip ? 0 : kind.walkRate;
 
-        tables.book.rows.push_back({number, type, *kind.rarity, name});
-        tables.walking.rows.push_back({.ID = number,
-                                       .DKZibbitType = type,
-                                       .RarityType = *kind.rarity,
-                                       .Name = name,
-                                       .ZibbitSpawnType = walkRate > 0 ? ZibbitSpawnType::Move : ZibbitSpawnType::None,
-                                       .ApearRate = walkRate});
+        tables.book.rawCollections.push_back({number, type, *kind.rarity, name});
+        tables.walking.rawSpawnLoops.push_back(
+            {.ID = number,
+             .DKZibbitType = type,
+             .RarityType = *kind.rarity,
+             .Name = name,
+             .ZibbitSpawnType = walkRate > 0 ? ZibbitSpawnType::Move : ZibbitSpawnType::None,
+             .ApearRate = walkRate});
         if (walkRate == 0 && !kind.vip) {
-            const int spot = static_cast<int>(tables.standing.rows.size());
-            tables.standing.rows.push_back({.ID = spot,
-                                            .IdSpawn = spot,
-                                            .DKZibbitType = type,
-                                            .RarityType = *kind.rarity,
-                                            .Name = name,
-                                            .ZibbitSpawnType = ZibbitSpawnType::DontMove});
+            const int spot = static_cast<int>(tables.standing.rawSpawnRandomOnMaps.size());
+            tables.standing.rawSpawnRandomOnMaps.push_back({.ID = spot,
+                                                            .IdSpawn = spot,
+                                                            .DKZibbitType = type,
+                                                            .RarityType = *kind.rarity,
+                                                            .Name = name,
+                                                            .ZibbitSpawnType = ZibbitSpawnType::DontMove});
         }
     }
     return tables;

@@ -16,7 +16,10 @@ struct RawCollection {
     std::string Name;  // as the player reads it when found
 };
 
-using RawCollectionData = RawTable<RawCollection, &RawCollection::DKZibbitType>;
+struct RawCollectionData : RawTable<RawCollectionData, RawCollection, &RawCollection::DKZibbitType> {
+    std::vector<RawCollection> rawCollections;
+    static constexpr auto Rows = &RawCollectionData::rawCollections;
+};
 RawCollectionData LoadTable(TableOf<RawCollectionData>);
 
 /// A zibbit that stands at a numbered spot of the map until it is found.
@@ -29,7 +32,11 @@ struct RawSpawnRandomOnMap {
     Dravik::ZibbitSpawnType ZibbitSpawnType{};
 };
 
-using RawSpawnRandomOnMapData = RawTable<RawSpawnRandomOnMap, &RawSpawnRandomOnMap::DKZibbitType>;
+struct RawSpawnRandomOnMapData
+    : RawTable<RawSpawnRandomOnMapData, RawSpawnRandomOnMap, &RawSpawnRandomOnMap::DKZibbitType> {
+    std::vector<RawSpawnRandomOnMap> rawSpawnRandomOnMaps;
+    static constexpr auto Rows = &RawSpawnRandomOnMapData::rawSpawnRandomOnMaps;
+};
 RawSpawnRandomOnMapData LoadTable(TableOf<RawSpawnRandomOnMapData>);
 
 /// The walking draw. Row i weighs kind number i, so there is one row for each kind, in kind order.
@@ -42,7 +49,10 @@ struct RawSpawnLoop {
     int ApearRate = 0;  // draw weight; 0 for a kind that never walks
 };
 
-using RawSpawnLoopData = RawTable<RawSpawnLoop, &RawSpawnLoop::DKZibbitType>;
+struct RawSpawnLoopData : RawTable<RawSpawnLoopData, RawSpawnLoop, &RawSpawnLoop::DKZibbitType> {
+    std::vector<RawSpawnLoop> rawSpawnLoops;
+    static constexpr auto Rows = &RawSpawnLoopData::rawSpawnLoops;
+};
 RawSpawnLoopData LoadTable(TableOf<RawSpawnLoopData>);
 
 /// A kind that only the coin machine and the rocket give.
@@ -54,7 +64,10 @@ struct RawSpawnZibbitVip {
     Dravik::ZibbitSpawnType ZibbitSpawnType{};
 };
 
-using RawSpawnZibbitVipData = RawTable<RawSpawnZibbitVip, &RawSpawnZibbitVip::DKZibbitType>;
+struct RawSpawnZibbitVipData : RawTable<RawSpawnZibbitVipData, RawSpawnZibbitVip, &RawSpawnZibbitVip::DKZibbitType> {
+    std::vector<RawSpawnZibbitVip> rawSpawnZibbitVips;
+    static constexpr auto Rows = &RawSpawnZibbitVipData::rawSpawnZibbitVips;
+};
 RawSpawnZibbitVipData LoadTable(TableOf<RawSpawnZibbitVipData>);
 
 /// How a rarity's name is written on a zibbit's label and on the found panel.
@@ -64,7 +77,10 @@ struct RawRarityStyle {
     bool whiteOutline = false;  // else no outline
 };
 
-using RawRarityStyleData = RawTable<RawRarityStyle, &RawRarityStyle::RarityType>;
+struct RawRarityStyleData : RawTable<RawRarityStyleData, RawRarityStyle, &RawRarityStyle::RarityType> {
+    std::vector<RawRarityStyle> rawRarityStyles;
+    static constexpr auto Rows = &RawRarityStyleData::rawRarityStyles;
+};
 RawRarityStyleData LoadTable(TableOf<RawRarityStyleData>);
 
 /// All the tables of data/dravik/zibbits.json, which follow from each kind's rarity and the list of VIP kinds:

@@ -17,8 +17,8 @@ class DravikTablesTest : public EngineTest {};
 
 TEST_F(DravikTablesTest, TheBookHasEveryKindOnceInKindOrderWithItsName) {
     const auto book = RawCollectionData::Load();
-    ASSERT_EQ(book.rows.size(), 85u);
-    for (int number = 0; const RawCollection& row : book.rows) {
+    ASSERT_EQ(book.rawCollections.size(), 85u);
+    for (int number = 0; const RawCollection& row : book.rawCollections) {
         EXPECT_EQ(row.Id, number);
         EXPECT_EQ(static_cast<int>(row.DKZibbitType), number++);
     }
@@ -36,22 +36,22 @@ TEST_F(DravikTablesTest, TheBookHasEveryKindOnceInKindOrderWithItsName) {
 
 TEST_F(DravikTablesTest, EveryKindHasExactlyOneWayToBeFound) {
     const auto tables = ZibbitTables::Load();
-    ASSERT_EQ(tables.walking.rows.size(), 85u);  // the draw weighs kind i by row i
-    for (int number = 0; const RawSpawnLoop& row : tables.walking.rows) {
+    ASSERT_EQ(tables.walking.rawSpawnLoops.size(), 85u);  // the draw weighs kind i by row i
+    for (int number = 0; const RawSpawnLoop& row : tables.walking.rawSpawnLoops) {
         EXPECT_EQ(static_cast<int>(row.DKZibbitType), number++);
         EXPECT_EQ(row.ZibbitSpawnType, row.ApearRate > 0 ? ZibbitSpawnType::Move : ZibbitSpawnType::None);
     }
 
     std::set<int> spots;
-    for (const RawSpawnRandomOnMap& row : tables.standing.rows) {
+    for (const RawSpawnRandomOnMap& row : tables.standing.rawSpawnRandomOnMaps) {
         spots.insert(row.IdSpawn);
         EXPECT_EQ(row.ZibbitSpawnType, ZibbitSpawnType::DontMove);
     }
-    EXPECT_EQ(spots.size(), tables.standing.rows.size()) << "a spot for each";
+    EXPECT_EQ(spots.size(), tables.standing.rawSpawnRandomOnMaps.size()) << "a spot for each";
     EXPECT_EQ(*spots.rbegin(), static_cast<int>(spots.size()) - 1) << "spots from 0 with no gap";
     EXPECT_LE(spots.size(), 50u);
-    EXPECT_GE(tables.vip.rows.size(), 12u);
-    EXPECT_LE(tables.vip.rows.size(), 18u);
+    EXPECT_GE(tables.vip.rawSpawnZibbitVips.size(), 12u);
+    EXPECT_LE(tables.vip.rawSpawnZibbitVips.size(), 18u);
 
     for (const DKZibbitType type : EnumValues<DKZibbitType>()) {
         const bool walks = tables.walking.Find(type)->ApearRate > 0;
@@ -66,16 +66,16 @@ TEST_F(DravikTablesTest, EveryKindHasExactlyOneWayToBeFound) {
         }
     }
     // The rarest stand last, where the map has its hardest spots.
-    EXPECT_EQ(tables.standing.rows.back().RarityType, RarityType::Secret);
-    EXPECT_EQ(tables.standing.rows.front().RarityType, RarityType::Legend);
+    EXPECT_EQ(tables.standing.rawSpawnRandomOnMaps.back().RarityType, RarityType::Secret);
+    EXPECT_EQ(tables.standing.rawSpawnRandomOnMaps.front().RarityType, RarityType::Legend);
 }
 
 TEST_F(DravikTablesTest, AWalkerIsMoreOftenCommonThanRare) {
     const auto walking = RawSpawnLoopData::Load();
     int lastRate = std::numeric_limits<int>::max();
     for (const RarityType rarity : {RarityType::Common, RarityType::Rare, RarityType::Epic}) {
-        const auto row = std::ranges::find(walking.rows, rarity, &RawSpawnLoop::RarityType);
-        ASSERT_NE(row, walking.rows.end());
+        const auto row = std::ranges::find(walking.rawSpawnLoops, rarity, &RawSpawnLoop::RarityType);
+        ASSERT_NE(row, walking.rawSpawnLoops.end());
         EXPECT_GT(row->ApearRate, 0) << EnumName(rarity);
         EXPECT_LT(row->ApearRate, lastRate) << EnumName(rarity);
         lastRate = row->ApearRate;
@@ -90,7 +90,7 @@ TEST_F(DravikTablesTest, RaritiesAreLabelledInTheirColourAndOutline) {
         {RarityType::Mythic, 0xFF0004, false}, {RarityType::Cosmic, 0xFF00C8, true},
         {RarityType::Godly, 0xFFFFFF, false},  {RarityType::Secret, 0x000000, true},
     };
-    ASSERT_EQ(styles.rows.size(), std::size(cases));
+    ASSERT_EQ(styles.rawRarityStyles.size(), std::size(cases));
     for (const auto& [rarity, rgb, outline] : cases) {
         const RawRarityStyle* style = styles.Find(rarity);
         ASSERT_TRUE(style) << EnumName(rarity);
@@ -123,8 +123,8 @@ std::string FileWith(std::string_view firstKinds, std::string_view vip, std::str
 
 TEST_F(DravikTablesTest, AFaultInTheFileIsNamed) {
     const auto whole = ZibbitTables::Read(Data::Parse(FileWith(R"("NoobiniPizzanini")", ""), "zibbits.json"));
-    EXPECT_EQ(whole.book.rows.size(), 85u);
-    EXPECT_TRUE(whole.vip.rows.empty());
+    EXPECT_EQ(whole.book.rawCollections.size(), 85u);
+    EXPECT_TRUE(whole.vip.rawSpawnZibbitVips.empty());
 
     const std::pair<std::string, const char*> cases[] = {
         {FileWith(R"("NoobiniPizzanini","Fluriflura")", ""), "the kind already has a rarity"},
