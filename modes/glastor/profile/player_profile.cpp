@@ -26,7 +26,6 @@ void PlayerProfiler::Load() {
     TotalCheckPoint = Saved::Count(Keys::TOTAL_CHECKPOINT);
     CheckPoints = ChapterList(Keys::CHECKPOINTS, 0, std::numeric_limits<int>::max());
     ChapterState = ChapterList(Keys::CHAPTERSTATE, 0, 1);
-    goldEvent = {Gold};
 }
 
 void PlayerProfiler::Save() const {

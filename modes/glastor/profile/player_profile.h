@@ -16,7 +16,7 @@ public:
     int TotalCheckPoint = 0;        // one for each advance, in any chapter; never lowered
     std::vector<int> CheckPoints;   // the saved checkpoint of each chapter, by its number
     std::vector<int> ChapterState;  // 1 for each chapter won
-    GoldEvent goldEvent;
+    GoldEvent goldEvent;            // raised with the gold whenever it is shown
 
     /// Reads the store. Whatever it holds gives six entries in each list.
     PlayerProfiler() { Load(); }

@@ -34,7 +34,6 @@ TEST_F(GlastorProfile, AFirstStartHasSixZerosAndARoundTripKeepsEverything) {
     EXPECT_EQ(loaded.ChapterState, (std::vector{1, 0, 0, 0, 0, 0}));
     EXPECT_EQ(loaded.TotalCheckPoint, 2);
     EXPECT_EQ(loaded.Gold, 40);
-    EXPECT_EQ(loaded.goldEvent.GoldCur, 40);
     EXPECT_EQ(loaded.Cup, 7);
     EXPECT_EQ(Store::GetText("chapter_state"), "[1,0,0,0,0,0]");
 }
@@ -71,6 +70,8 @@ TEST_F(GlastorProfile, AnyStoredValueGivesSixPlayableEntries) {
         {"{\"C1\":3}", "7", SixZeros, SixZeros},
         {"[2,\"x\",1]", "[1.5]", SixZeros, SixZeros},
         {"[99999999999]", "null", SixZeros, SixZeros},
+        {"[NaN,1]", "[Infinity]", SixZeros, SixZeros},
+        {"[1e999]", "[true]", SixZeros, SixZeros},
         {"[4,2]", "[1]", {4, 2, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0}},
         {"[-4,2,3,4,5,6,7,8]", "[7,-1,1,0,1,0,1]", {0, 2, 3, 4, 5, 6}, {1, 0, 1, 0, 1, 0}},
     };
@@ -88,11 +89,13 @@ TEST_F(GlastorProfile, AnyStoredValueGivesSixPlayableEntries) {
     Store::SetText("cup", "many");
     Store::SetInt("total_checkpoint", std::numeric_limits<int>::min());
     Store::SetInt("checkpoints", 3);  // a number where a text belongs
+    Store::SetFloat("chapter_state", std::numeric_limits<float>::quiet_NaN());
     const PlayerProfiler profile;
     EXPECT_EQ(profile.Gold, 0);
     EXPECT_EQ(profile.Cup, 0);
     EXPECT_EQ(profile.TotalCheckPoint, 0);
     EXPECT_EQ(profile.CheckPoints, SixZeros);
+    EXPECT_EQ(profile.ChapterState, SixZeros);
 }
 
 TEST_F(GlastorProfile, ANumberThatIsNoChapterReadsAsTheStartAndChangesNothing) {
