@@ -136,6 +136,17 @@ TEST_F(GlastorProfile, TheChapterClockHasAKeyForEachChapter) {
 
 using GlastorManagerTest = GlastorTest;
 
+TEST_F(GlastorManagerTest, TheManagerHoldsTheTablesWithThePicturesAndSoundsTheyName) {
+    GameManager& game = Enter();
+    EXPECT_TRUE(game.ChapterData.GetChapterUnit(C6));
+    EXPECT_EQ(game.spriteCollection.BackGroundCashShop.size(), 2u);
+    EXPECT_TRUE(static_cast<bool>(game.spriteCollection.GetBgCashShop()));
+    EXPECT_TRUE(static_cast<bool>(game.spriteCollection.GetCoilSprite(CoilType::SpeedCoil)));
+    EXPECT_FALSE(static_cast<bool>(game.spriteCollection.GetSlapSprite(static_cast<SlapType>(200))));
+    for (const SoundType sound : EnumValues<SoundType>())
+        EXPECT_TRUE(static_cast<bool>(game.Glas_AudioProfile.GetClip(sound)));
+}
+
 TEST_F(GlastorManagerTest, TheProfileIsSavedAndKeptWhenTheModeStops) {
     Store::SetText("checkpoints", "[0,0,0,0,4,0]");
     Enter();
