@@ -1,0 +1,21 @@
+#pragma once
+
+#include "hub/hub.h"
+#include "modes/shared/shared.h"
+
+/// Chapter Run: a course of chapters from checkpoint to checkpoint, among allies, guards and gadgets. Two entries of
+/// the mode list start it, at different chapters.
+namespace Glastor {
+
+using namespace Common;
+
+namespace Tags {
+inline constexpr const char* Player = "Player";
+inline constexpr const char* EnemyBot = "AITween";  // walks the node graph
+inline constexpr const char* Ally = "AInavmesh";
+inline constexpr const char* Bot = "AI";  // guards and the wave game's enemies
+inline constexpr const char* Ball = "Ball";
+inline constexpr const char* Enemy = "enemy";  // what the player's shots hit
+}  // namespace Tags
+
+}  // namespace Glastor
