@@ -1,0 +1,20 @@
+#pragma once
+
+#include "hub/hub.h"
+#include "modes/shared/shared.h"
+
+/// Eleven obstacle courses in a row, raced against runners, with zibbit figures to find on the way.
+namespace Quarrow {
+
+using namespace Common;
+
+// The mode's own, where the hub has one of the same name: the hub's is written out in full.
+namespace PlayerPrefKey {}
+
+/// What the triggers of the courses, and the characters that meet them, are tagged.
+namespace Tags {
+inline constexpr const char* Player = "Player";
+inline constexpr const char* Agent = "Enemy";
+}  // namespace Tags
+
+}  // namespace Quarrow
