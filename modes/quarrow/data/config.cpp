@@ -43,8 +43,8 @@ RawNameAiCollection RawNameAiCollection::Read(const Data& row) {
 
 RawNameAiCollectionData LoadTable(TableOf<RawNameAiCollectionData>) {
     const Data file = Data::Load("hub/bot_names.json");
-    RawNameAiCollectionData table{file.As<std::vector<RawNameAiCollection>>()};
-    if (table.rows.empty()) file.Fail("there are no names");
+    RawNameAiCollectionData table{{}, file.As<std::vector<RawNameAiCollection>>()};
+    if (table.rawNameAiCollections.empty()) file.Fail("there are no names");
     return table;
 }
 

@@ -37,7 +37,10 @@ struct RawNameAiCollection {
 };
 
 /// The names that every mode's boards draw from.
-using RawNameAiCollectionData = RawTable<RawNameAiCollection>;
+struct RawNameAiCollectionData : RawTable<RawNameAiCollectionData, RawNameAiCollection> {
+    std::vector<RawNameAiCollection> rawNameAiCollections;
+    static constexpr auto Rows = &RawNameAiCollectionData::rawNameAiCollections;
+};
 RawNameAiCollectionData LoadTable(TableOf<RawNameAiCollectionData>);
 
 }  // namespace Quarrow

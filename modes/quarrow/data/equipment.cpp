@@ -30,9 +30,9 @@ RawQWCashShopData ReadCashShop(const Data& file) {
         const Data type = item["CashShopItemType"];
         if (row.CashShopItemType == CashShopItemType::None) type.Fail("None is no item");
         if (table.Find(row.CashShopItemType)) type.Fail("the item has a row already");
-        table.rows.push_back(row);
+        table.rawQWCashShops.push_back(row);
     }
-    if (std::ssize(table.rows) != EnumCount<CashShopItemType>() - 1) file.Fail("an item has no row");
+    if (std::ssize(table.rawQWCashShops) != EnumCount<CashShopItemType>() - 1) file.Fail("an item has no row");
     return table;
 }
 

@@ -18,7 +18,10 @@ struct RawQWCashShop {
 };
 
 /// One row for each item, each of them a coil or a slap of the hub's.
-using RawQWCashShopData = RawTable<RawQWCashShop, &RawQWCashShop::CashShopItemType>;
+struct RawQWCashShopData : RawTable<RawQWCashShopData, RawQWCashShop, &RawQWCashShop::CashShopItemType> {
+    std::vector<RawQWCashShop> rawQWCashShops;
+    static constexpr auto Rows = &RawQWCashShopData::rawQWCashShops;
+};
 RawQWCashShopData LoadTable(TableOf<RawQWCashShopData>);
 
 /// The rows of a file like data/quarrow/equipment.json.

@@ -61,7 +61,7 @@ public:
 
     RawQWZibbitData Finish() {
         std::ranges::sort(rows, {}, &RawQWZibbit::ID);
-        return {std::move(rows)};
+        return {{}, std::move(rows)};
     }
 
 private:

@@ -20,7 +20,10 @@ struct RawQWZibbit {
 
 /// Every creature in every variant that it comes in, in the order of the types. Each type has one row, and every row
 /// a picture.
-using RawQWZibbitData = RawTable<RawQWZibbit, &RawQWZibbit::ZibbitType>;
+struct RawQWZibbitData : RawTable<RawQWZibbitData, RawQWZibbit, &RawQWZibbit::ZibbitType> {
+    std::vector<RawQWZibbit> rawQWZibbits;
+    static constexpr auto Rows = &RawQWZibbitData::rawQWZibbits;
+};
 RawQWZibbitData LoadTable(TableOf<RawQWZibbitData>);
 
 /// The rows that a file like data/quarrow/zibbits.json gives: its creatures, and the rule for their variants.

@@ -21,7 +21,7 @@ double Pz_LeaderBoardManager::PlayerScore() const {
 }
 
 std::string Pz_LeaderBoardManager::RivalName() const {
-    return Random().Pick(names.rows).Name;
+    return Random().Pick(names.rawNameAiCollections).Name;
 }
 
 double Pz_LeaderBoardManager::StartingScore(int /*lead*/, double playerScore) const {

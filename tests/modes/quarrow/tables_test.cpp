@@ -35,7 +35,7 @@ std::string FaultOf(Read read) {
 
 TEST(QuarrowTables, EveryZibbitHasItsSavedNumberAndAPicture) {
     const RawQWZibbitData table = RawQWZibbitData::Load();
-    ASSERT_EQ(table.rows.size(), 284u);  // every type but None
+    ASSERT_EQ(table.rawQWZibbits.size(), 284u);  // every type but None
 
     const std::pair<int, std::string_view> pinned[] = {
         {1, "NoobiniPizzanini"},
@@ -66,7 +66,7 @@ TEST(QuarrowTables, EveryZibbitHasItsSavedNumberAndAPicture) {
     EXPECT_EQ(ZibbitTypeName(table, static_cast<ZibbitType>(9)), "LiriliLarila");
 
     std::set<ZibbitType> types;
-    for (const RawQWZibbit& row : table.rows) {
+    for (const RawQWZibbit& row : table.rawQWZibbits) {
         EXPECT_TRUE(types.insert(row.ZibbitType).second) << row.TypeName();
         EXPECT_TRUE(Art::ZibbitIcon(row.look)) << row.TypeName();
         EXPECT_EQ(Art::ZibbitLook::Parse(row.TypeName()), row.look);
@@ -76,7 +76,7 @@ TEST(QuarrowTables, EveryZibbitHasItsSavedNumberAndAPicture) {
     EXPECT_EQ(table.Find(static_cast<ZibbitType>(2))->Name, "Golden Noobini Pizzanini");
 
     // The 84 creatures need 1034 bits.
-    EXPECT_EQ(ZibbitUnlockBits::RequiredBits(table.rows), 1034);
+    EXPECT_EQ(ZibbitUnlockBits::RequiredBits(table.rawQWZibbits), 1034);
     EXPECT_EQ(ZibbitUnlockBits::RequiredBits({}), ZibbitUnlockBits::MinimumBitCapacity);
 }
 
@@ -99,8 +99,8 @@ TEST(QuarrowTables, AFaultyZibbitTableIsRefusedWithItsPlace) {
 
 TEST(QuarrowTables, EachItemOfTheBarHasOneRowAndTheHubsItemBothWays) {
     const RawQWCashShopData table = RawQWCashShopData::Load();
-    ASSERT_EQ(table.rows.size(), 7u);
-    for (const RawQWCashShop& row : table.rows) {
+    ASSERT_EQ(table.rawQWCashShops.size(), 7u);
+    for (const RawQWCashShop& row : table.rawQWCashShops) {
         const auto coil = CoilTypeOf(row.CashShopItemType);
         const auto slap = SlapTypeOf(row.CashShopItemType);
         ASSERT_NE(coil.has_value(), slap.has_value()) << EnumName(row.CashShopItemType);
@@ -147,7 +147,7 @@ protected:
 };
 
 TEST_F(QuarrowHubTables, EveryItemOfTheBarHasTheHubsPicture) {
-    for (const RawQWCashShop& row : RawQWCashShopData::Load().rows) {
+    for (const RawQWCashShop& row : RawQWCashShopData::Load().rawQWCashShops) {
         const auto& sprites = Hub().commonSpriteCollection;
         const auto coil = CoilTypeOf(row.CashShopItemType);
         EXPECT_TRUE(coil ? sprites.GetCoilSprite(*coil) : sprites.GetSlapSprite(*SlapTypeOf(row.CashShopItemType)))
@@ -165,8 +165,8 @@ TEST(QuarrowTables, TheTuningAndTheNamesRead) {
     EXPECT_TRUE(fault.starts_with("config.json, field 'interStartTime': it must be above 0")) << fault;
 
     const auto names = RawNameAiCollectionData::Load();
-    ASSERT_FALSE(names.rows.empty());
-    for (const auto& row : names.rows) EXPECT_FALSE(row.Name.empty());
+    ASSERT_FALSE(names.rawNameAiCollections.empty());
+    for (const auto& row : names.rawNameAiCollections) EXPECT_FALSE(row.Name.empty());
 }
 
 }  // namespace
