@@ -30,7 +30,8 @@ std::optional<E> Member(std::optional<int> number) {
 template <NamedEnum E>
 std::vector<E> LoadMembers(std::string_view key, std::size_t most = EnumCount<E>()) {
     std::vector<E> members;
-    for (const auto item : Split(Store::GetText(key), ',')) {
+    const std::string text = Store::GetText(key);
+    for (const auto item : Split(text, ',')) {
         const auto member = Member<E>(ParseNumber<int>(item));
         if (member && std::ranges::find(members, *member) == members.end() && members.size() < most) {
             members.push_back(*member);
@@ -49,7 +50,8 @@ void SaveMembers(std::string_view key, const std::vector<E>& members) {
 /// "x,y,z;x,y,z": points that are no three finite numbers near the map are skipped.
 std::vector<Vec3> LoadPoints(std::string_view key) {
     std::vector<Vec3> points;
-    for (const auto item : Split(Store::GetText(key), ';')) {
+    const std::string text = Store::GetText(key);
+    for (const auto item : Split(text, ';')) {
         const auto parts = Split(item, ',');
         if (parts.size() != 3 || points.size() >= InventoryProfiles::MostPlacedTraps) continue;
         Vec3 point;
@@ -74,7 +76,8 @@ void SavePoints(std::string_view key, const std::vector<Vec3>& points) {
 template <NamedEnum E>
 std::map<E, int> LoadProgress(std::string_view key, std::initializer_list<E> without = {}) {
     std::map<E, int> progress;
-    for (const auto item : Split(Store::GetText(key), ';')) {
+    const std::string text = Store::GetText(key);
+    for (const auto item : Split(text, ';')) {
         const auto parts = Split(item, ',');
         if (parts.size() != 2) continue;
         const auto member = Member<E>(ParseNumber<int>(parts[0]));
@@ -218,7 +221,8 @@ void OutfitProfiles::Load() {
     skinEquip = loadedSkin = Saved::Enum(Key::SKIN_EQUIP, CharacterType::Default);
     choosedSkin = Saved::Int(Key::CHOOSED_SKIN, 0, 0, 1);
     skinUnlocked.clear();
-    for (const auto item : Split(Store::GetText(Key::SKIN_UNLOCKED), ',')) {
+    const std::string text = Store::GetText(Key::SKIN_UNLOCKED);
+    for (const auto item : Split(text, ',')) {
         const auto number = ParseNumber<int>(item);
         const auto skin = number ? EnumFromNumber<CharacterType>(*number) : EnumFromName<CharacterType>(Trim(item));
         if (skin) skinUnlocked.push_back(*skin);
