@@ -42,6 +42,15 @@ public:
         return found == values.end() ? nullptr : std::any_cast<T>(&found->second);
     }
 
+    /// The variable itself, made with `T`'s default when absent, as a task binds it once. It stays valid while the
+    /// variable keeps its type.
+    template <class T>
+    T& Bind(std::string_view name) {
+        if (T* held = Find<T>(name)) return *held;
+        Set(name, T{});
+        return *Find<T>(name);
+    }
+
     template <class T>
     T Get(std::string_view name, T fallback = {}) const {
         const auto found = values.find(name);

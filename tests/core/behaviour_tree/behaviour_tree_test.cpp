@@ -144,6 +144,13 @@ TEST_F(Trees, NodesShareVariablesByName) {
     tree.blackboard.Set("target", 7);
     EXPECT_EQ(tree.blackboard.Get<int>("target"), 7);
     EXPECT_FALSE(tree.blackboard.Has("missing"));
+
+    // A task binds a variable once and sees what others write into it.
+    bool& isHit = tree.blackboard.Bind<bool>("IsHit");
+    EXPECT_FALSE(isHit);
+    tree.blackboard.Set("IsHit", true);
+    EXPECT_TRUE(isHit);
+    EXPECT_EQ(&tree.blackboard.Bind<bool>("IsHit"), &isHit);
 }
 
 }  // namespace
