@@ -1,5 +1,6 @@
 #include <set>
 
+#include "modes/ormund/interface/data/season.h"
 #include "tests/modes/ormund/ormund_test.h"
 
 namespace Ormund {
@@ -95,6 +96,35 @@ TEST_F(TablesTest, TheOtherTablesHoldWhatTheModeNeeds) {
     EXPECT_EQ(config.zibbitPostionDict.size(), 251u);
     EXPECT_EQ(config.colorRarityDict.at(RarityType::Epic), "#5E2A91");
     EXPECT_EQ(config.vehicleInfoDict.size(), 6u);
+
+    // Minutes, not seconds, between the season's phases.
+    const auto rotation = SeasonalRotationConfig::Load();
+    ASSERT_EQ(rotation.seasons.size(), 1u);
+    EXPECT_EQ(rotation.seasons[0].type, SeasonType::Halloween);
+    EXPECT_GE(rotation.seasons[0].firstDelay, 60);
+    EXPECT_GE(rotation.seasons[0].zibbitSpawnSecond, 60);
+}
+
+TEST_F(TablesTest, ABadRowIsRefusedByFileRowAndField) {
+    const auto fails = [](auto read, const char* json, std::string_view expected) {
+        try {
+            read(Data::Parse(json, "items.json"));
+            ADD_FAILURE() << json;
+        } catch (const FatalFault& fault) {
+            EXPECT_TRUE(std::string_view(fault.what()).starts_with(expected)) << fault.what();
+        }
+    };
+    const auto pets = [](const Data& file) { file.As<std::vector<RawPet>>(); };
+    fails(pets, R"([{"PetType":"Fox","RarityType":"Rare","UnlockType":"Video","Price":0,"ProfitBonus":1}])",
+          "items.json, row 0: Price is below");
+    fails(pets, R"([{"PetType":"Wolf","RarityType":"Rare","UnlockType":"Free","ProfitBonus":1}])",
+          "items.json, row 0, field 'PetType': 'Wolf' is not a known name");
+    fails([](const Data& file) { file.As<std::vector<RawTreasure>>(); },
+          R"([{"ChestType":"Wooden","RarityType":"Common","UnlockType":"Free","DropRate":-1,"Gold":5}])",
+          "items.json, row 0, field 'DropRate': is below 0");
+    fails([](const Data& file) { file.As<std::vector<SeasonDefinition>>(); },
+          R"([{"seasonName":"S","type":"Halloween","firstDelay":1,"duration":60,"zibbitSpawnSecond":90}])",
+          "items.json, row 0, field 'zibbitSpawnSecond'");
 }
 
 TEST_F(TablesTest, TheLegendListsFollowTheirTable) {
