@@ -1,5 +1,7 @@
 #include "modes/ormund/interface/game_manager.h"
 
+#include "engine/audio/audio.h"
+#include "modes/ormund/interface/sound/audio_manager.h"
 #include "tests/modes/ormund/ormund_test.h"
 
 namespace Ormund {
@@ -41,6 +43,31 @@ TEST_F(GameManagerTest, AMissingKindReadsAsTheFirstRealOne) {
     EXPECT_EQ(manager.GetRawZibbit(ZibbitType::PipiKiwi).ZibbitType, ZibbitType::PipiKiwi);
     EXPECT_EQ(manager.GetRawZibbit(ZibbitType::None).ZibbitType, ZibbitType::None);
     EXPECT_EQ(manager.GetRawZibbit(static_cast<ZibbitType>(251)).ZibbitType, ZibbitType::NoobiniPizzanini);
+}
+
+TEST_F(GameManagerTest, TheMixerFollowsTheModesSwitches) {
+    LogCapture log;
+    NewObject("Audio").Add<AudioManager>();
+    RunFrames(2);
+    EXPECT_TRUE(log.Has("GameManager.Instance is NULL"));
+    AudioManager::Instance()->object().Destroy();
+    RunFrames();
+
+    Scripts::SettingData& settings = Manager().settingData;
+    settings.ChangeMusic();  // off before the player arrives
+    NewObject("Audio").Add<AudioManager>();
+    RunFrames(2);
+    EXPECT_LT(Audio::GroupGain(MixerGroup::Music), 0.01f);
+    EXPECT_EQ(Audio::GroupGain(MixerGroup::Sound), 1);
+
+    settings.ChangeMusic();
+    settings.ChangeSound();
+    EXPECT_EQ(Audio::GroupGain(MixerGroup::Music), 1);
+    EXPECT_LT(Audio::GroupGain(MixerGroup::Sound), 0.01f);
+
+    AudioManager::Instance()->object().Destroy();  // the hub gets its sound back
+    RunFrames();
+    EXPECT_EQ(Audio::GroupGain(MixerGroup::Sound), 1);
 }
 
 }  // namespace
