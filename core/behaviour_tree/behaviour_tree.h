@@ -255,7 +255,7 @@ public:
 
     const std::string& Name() const { return name; }
 
-    /// Stops the old root first.
+    /// Stops the old root first. Not from inside one of its own ticks.
     void SetRoot(NodePtr node);
 
     /// A root that has ended starts again at the next tick. Without a root it fails.

@@ -78,7 +78,9 @@ TEST_F(TablesTest, TheOtherTablesHoldWhatTheModeNeeds) {
     EXPECT_EQ(tables.rawVehicleData.rows.size(), 6u);
     EXPECT_EQ(tables.rawWeaponData.rows.size(), 10u);
     EXPECT_EQ(tables.rawTreasureData.rows.size(), 3u);
-    EXPECT_EQ(tables.rawOutfitData.rows.size(), 51u);
+    ASSERT_EQ(tables.rawOutfitData.rows.size(), 51u);
+    for (int type = 0; type < 51; ++type)
+        EXPECT_EQ(static_cast<int>(tables.rawOutfitData.rows[type].CharacterType), type);
     EXPECT_EQ(tables.rawOutfitData.Find(CharacterType::Default)->UnlockType, UnlockType::Included);
 
     // Levels run from 1 without a gap, and each asks for gold and a zibbit.
