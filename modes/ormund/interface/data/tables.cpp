@@ -148,9 +148,13 @@ RawZibbitRateByLuckData LoadTable(TableOf<RawZibbitRateByLuckData>) {
     return table;
 }
 
-RawPet RawPet::Read(const Data& row) {
+namespace {
+
+/// Pets and vehicles are laid out alike, but for the name of their type.
+template <class Row, class Type>
+Row ReadCompanion(const Data& row, std::string_view typeField) {
     const auto unlock = row.Get<Ormund::UnlockType>("UnlockType");
-    return {row.Get<Ormund::PetType>("PetType"),
+    return {row.Get<Type>(typeField),
             row.Get<Ormund::RarityType>("RarityType"),
             unlock,
             VideoPrice(row, unlock),
@@ -158,14 +162,14 @@ RawPet RawPet::Read(const Data& row) {
             row.Get("SpeedBonus", 0)};
 }
 
+}  // namespace
+
+RawPet RawPet::Read(const Data& row) {
+    return ReadCompanion<RawPet, Ormund::PetType>(row, "PetType");
+}
+
 RawVehicle RawVehicle::Read(const Data& row) {
-    const auto unlock = row.Get<Ormund::UnlockType>("UnlockType");
-    return {row.Get<Ormund::VehicleType>("VehicleType"),
-            row.Get<Ormund::RarityType>("RarityType"),
-            unlock,
-            VideoPrice(row, unlock),
-            row.Get<float>("ProfitBonus"),
-            row.Get("SpeedBonus", 0)};
+    return ReadCompanion<RawVehicle, Ormund::VehicleType>(row, "VehicleType");
 }
 
 RawPetData LoadTable(TableOf<RawPetData>) {
