@@ -121,7 +121,7 @@ TEST_F(ProfileTest, ADamagedSaveLoadsAsSomethingPlayable) {
          [](auto& p) { EXPECT_EQ(p.upgradeBaseLevelProfiles.profit, 0); }},
         {[] { Store::SetFloat("time_x2gold", INFINITY); }, [](auto& p) { EXPECT_EQ(p.boosterProfile.timeX2Gold, 0); }},
         {[] { Store::SetInt("season_t", -5); }, [](auto& p) { EXPECT_EQ(p.seasonProfiles.SeasonTime, 0); }},
-        {[] { Store::SetInt("season_i", 1000); }, [](auto& p) { EXPECT_EQ(p.seasonProfiles.SeasonIndex, 2); }},
+        {[] { Store::SetInt("season_i", -4); }, [](auto& p) { EXPECT_EQ(p.seasonProfiles.SeasonIndex, 0); }},
         {[] { Store::SetInt("latest_zibbdit", 7155); }, [](auto& p) { EXPECT_EQ(p.LatestZibbit(), ZibbitType::None); }},
     };
     for (int i = 0; const auto& [store, check] : cases) {

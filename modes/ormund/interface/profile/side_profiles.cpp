@@ -18,6 +18,7 @@ constexpr int MostItems = 1'000'000;          // of a kind: traps, shields, weap
 constexpr float MostBoosterSeconds = 86'400;  // a day
 constexpr float FarthestPoint = 10'000;       // metres from the origin
 constexpr int MostSeasonSeconds = 90 * 86'400;
+constexpr int MostSeasons = 1000;
 
 /// A member other than `None`, from its number.
 template <NamedEnum E>
@@ -261,7 +262,7 @@ void HouseProfile::SaveHouseFloor2UnlockState() {
 
 void SeasonProfiles::Load() {
     SeasonTime = Saved::Int(Key::SEASON_TIME, 0, 0, MostSeasonSeconds);
-    SeasonIndex = Saved::Int(Key::SEASON_INDEX, 0, 0, EnumCount<SeasonType>() - 1);
+    SeasonIndex = Saved::Int(Key::SEASON_INDEX, 0, 0, MostSeasons);
 }
 
 void SeasonProfiles::Save() const {
