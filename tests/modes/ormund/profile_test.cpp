@@ -271,7 +271,8 @@ TEST_F(ProfileTest, CountsNeverGoBelowZeroAndEveryChangeIsAnnounced) {
 
 TEST_F(ProfileTest, LuckRaisesTheWeightOfRareKinds) {
     tables.rawZibbitRateByLuckData.rows = {{0, 0, 0, 0, 0, 0}, {10, 0, 5, 0, 0, 20}, {50, 0, 0, 0, 0, 50}};
-    auto& upgrades = LoadProfile()->upgradeBaseLevelProfiles;
+    const auto profile = LoadProfile();
+    auto& upgrades = profile->upgradeBaseLevelProfiles;
     const std::pair<float, int> brackets[] = {{0, 0}, {9.5f, 0}, {10, 10}, {49, 10}, {60, 50}, {-1, 50}};
     for (const auto& [luck, bound] : brackets) {
         upgrades.luck = luck;
