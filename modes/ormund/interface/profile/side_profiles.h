@@ -1,0 +1,148 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/math/math.h"
+#include "modes/ormund/interface/data/tables.h"
+
+namespace Ormund {
+
+class PlayerProfiles;
+
+// The parts of the player's save that the profile hands out. Each reads and writes its own keys, when the profile
+// tells it to; none writes the store in between.
+
+/// Boosters held and running.
+class BoosterProfiles {
+public:
+    int shield = 0;
+    int magicKey = 0;
+    float timeX2Gold = 0;  // seconds left
+    float timeFreezeAI = 0;
+    float goldRateBooster = 1;  // not saved
+    float speedRateAI = 1;      // not saved
+
+    void Load();
+    void Save() const;
+
+    /// Never below 0. Both raise their event with the new count.
+    void ChangeShield(int value);
+    void ChangeMagicKey(int value);
+    int GetShield() const { return shield; }
+    int GetMagicKey() const { return magicKey; }
+};
+
+/// Traps, weapons, vehicles and pets, and the videos watched toward each.
+class InventoryProfiles {
+public:
+    static constexpr int MostEquippedPets = 3;
+    static constexpr int MostPlacedTraps = 64;  // of each kind
+
+    int bearTrap = 0;
+    int spikeTrap = 0;
+    int gunTurret = 0;
+    std::vector<Vec3> posBearTrapUsed;
+    std::vector<Vec3> posSpikeTrapUsed;
+    std::vector<Vec3> posGunTurretUsed;
+    std::vector<PetType> petUnlocked;
+    std::vector<PetType> petEquip;
+    float goldPercentBonusPet = 0;  // not saved: the mode's set-up sums it
+    std::vector<VehicleType> vehicleUnlocked;
+    VehicleType vehicleEquip = VehicleType::None;
+    float vehicleBonusSpeed = 1;
+    float goldPercentBonusVehicle = 0;
+    std::map<PetType, int> petInfoRewards;
+    std::map<VehicleType, int> vehicleInfoRewards;
+    std::vector<int> weaponInventory;  // the count held, by `WeaponType`
+
+    /// What is held from the start is owned after it, whatever the save says.
+    void Load(const Tables& tables);
+    void Save() const;
+
+    /// Never below 0. Each raises its event with the new count.
+    void ChangeBearTrap(int value);
+    void ChangeSpikeTrap(int value);
+    void ChangeGunTurret(int value);
+
+    void AddWeaponInventory(WeaponType type);
+    int GetWeaponQuantity(WeaponType type) const;
+};
+
+/// Skins owned, worn, and the videos watched toward each.
+class OutfitProfiles {
+public:
+    std::vector<CharacterType> skinUnlocked;
+    CharacterType skinEquip = CharacterType::Default;
+    std::map<CharacterType, int> skinInfoRewards;
+    int choosedSkin = 0;  // 1 once a character was picked; rivals start only then
+
+    void Load();
+
+    /// "skin_equip" is the hub's: it is written only when the skin was changed here since the load.
+    void Save();
+
+private:
+    CharacterType loadedSkin = CharacterType::Default;
+};
+
+/// Floor 2 of the player's house, in each world.
+class HouseProfile {
+public:
+    bool isUnlocked = false;
+    bool isUnlockCubelandMode = false;
+    PlayerProfiles* playerProfile = nullptr;
+
+    void Load(int houseId);
+    void Save(int houseId) const;
+
+    /// For the world that the player is in.
+    bool IsHouseFloor2Unlocked() const;
+    void SaveHouseFloor2UnlockState();
+};
+
+class SeasonProfiles {
+public:
+    int SeasonTime = 0;  // seconds left of the running event
+    int SeasonIndex = 0;
+
+    void Load();
+    void Save() const;
+    void SetSeasonTime(int value) { SeasonTime = value; }
+    void SetSeasonIndex(int value) { SeasonIndex = value; }
+};
+
+class MiniEventProfile {
+public:
+    int firstCollected = 0;  // 1 once the first chest was taken
+
+    void Load();
+    void Save() const;
+};
+
+/// The house's level and what its upgrades added, and the luck rule of the road.
+class UpgradeBaseLevelProfiles {
+public:
+    float profit = 0;  // a fraction, added to the gold rate
+    float bonusLockTime = 0;
+    float luck = 0;
+    float offlineEarn = 0;  // minutes; shown, never paid
+    int houseLevel = 1;     // one above the last level once every level is bought
+
+    explicit UpgradeBaseLevelProfiles(const Tables& tables) : tables(&tables) {}
+
+    void Load();
+    void Save() const;
+
+    /// The bracket that the luck falls in: the last one when it is below every bracket or above them all.
+    const RawZibbitRateByLuck* GetRawZibbitRateByLuck() const;
+
+    /// The row's road weight, raised by its rarity's bonus in that bracket.
+    int CaculateRateByLuck(const RawZibbit& row) const;
+
+private:
+    const Tables* tables;
+};
+
+}  // namespace Ormund

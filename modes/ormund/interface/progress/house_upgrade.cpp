@@ -1,0 +1,50 @@
+#include "modes/ormund/interface/progress/house_upgrade.h"
+
+namespace Ormund {
+
+std::vector<const RawUpgrade*> HouseUpgrade::Rows() const {
+    std::vector<const RawUpgrade*> rows;
+    for (const RawUpgrade& row : table.rows) {
+        if (row.BaseLevel == profile.upgradeBaseLevelProfiles.houseLevel) rows.push_back(&row);
+    }
+    return rows;
+}
+
+HouseUpgrade::Terms HouseUpgrade::LevelTerms() const {
+    const auto rows = Rows();
+    if (rows.empty()) return {};
+    const RawUpgrade& last = *rows.back();
+    return {last.RequireCash, last.Benefit, last.LockTime, last.Luck, last.OfflineEarn};
+}
+
+bool HouseUpgrade::HasZibbits(const RawUpgrade& row) const {
+    return std::ranges::count(profile.zibbitInventory.ids(), static_cast<int>(row.ZibbitType)) >= row.RequireZibbitQty;
+}
+
+int HouseUpgrade::Percent() const {
+    const auto rows = Rows();
+    if (rows.empty()) return 0;
+    const auto met = std::ranges::count_if(rows, [this](const RawUpgrade* row) { return HasZibbits(*row); });
+    return static_cast<int>(static_cast<float>(met + HasGold()) / static_cast<float>(rows.size() + 1) * 100);
+}
+
+bool HouseUpgrade::IsReady() const {
+    const auto rows = Rows();
+    return !rows.empty() && HasGold() &&
+           std::ranges::all_of(rows, [this](const RawUpgrade* row) { return HasZibbits(*row); });
+}
+
+bool HouseUpgrade::Buy() {
+    if (!IsReady()) return false;
+    const Terms terms = LevelTerms();
+    auto& upgrades = profile.upgradeBaseLevelProfiles;
+    ++upgrades.houseLevel;
+    upgrades.profit += terms.benefit / 100;
+    upgrades.bonusLockTime += static_cast<float>(terms.lockTime);
+    upgrades.luck += static_cast<float>(terms.luck);
+    upgrades.offlineEarn += static_cast<float>(terms.offlineEarn);
+    profile.ChangeGold(-terms.gold);
+    return true;
+}
+
+}  // namespace Ormund

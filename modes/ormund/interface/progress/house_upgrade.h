@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "modes/ormund/interface/profile/player_profile.h"
+
+namespace Ormund {
+
+/// The rules of the house's next level, which the upgrade panel shows and buys: the rows of the current level ask
+/// for gold and for zibbits in the house, which are only counted, never taken. Past the last level there are none.
+class HouseUpgrade {
+public:
+    /// What a level gives. A level's last row says it, as it says the gold.
+    struct Terms {
+        int gold = 0;
+        float benefit = 0;  // percent
+        int lockTime = 0;   // seconds
+        int luck = 0;
+        int offlineEarn = 0;  // minutes
+    };
+
+    HouseUpgrade(const RawUpgradeData& table, PlayerProfiles& profile) : table(table), profile(profile) {}
+
+    /// The rows of the level that the house buys next, in table order.
+    std::vector<const RawUpgrade*> Rows() const;
+    bool IsLastLevelBought() const { return Rows().empty(); }
+    Terms LevelTerms() const;
+
+    /// Zibbits of the normal world only.
+    bool HasZibbits(const RawUpgrade& row) const;
+    bool HasGold() const { return !Rows().empty() && profile.Gold >= LevelTerms().gold; }
+
+    /// The share of the requirements met, the gold among them, truncated.
+    int Percent() const;
+    bool IsReady() const;
+
+    /// Looks again, then pays and raises the level and its bonuses. False, with nothing changed, when the level
+    /// cannot be bought now.
+    bool Buy();
+
+private:
+    const RawUpgradeData& table;
+    PlayerProfiles& profile;
+};
+
+}  // namespace Ormund
