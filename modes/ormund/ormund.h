@@ -1,12 +1,19 @@
 #pragma once
 
 #include "hub/enums.h"
-#include "hub/kit/namespaces.h"
+#include "hub/hub.h"
 #include "modes/shared/shared.h"
 
 /// The mode of the road and the eight houses: buy zibbits as they walk by, steal them from rivals' houses and keep
 /// your own locked.
 namespace Ormund {
+
+using namespace Common;
+
+// The mode's own, where the hub has one of the same name: the hub's is written out in full.
+class AudioManager;
+enum class ButtonSettingType : std::uint8_t;
+enum class EffectType : std::uint8_t;
 
 namespace Tags {
 inline constexpr const char* Player = "Player";  // the player, and the vehicle that he rides

@@ -19,7 +19,7 @@ void GameManager::InitPlayerProfile() {
 void GameManager::EnterMode() {
     InitPlayerProfile();
     isModeRunning = true;
-    if (const auto audio = AudioManager::Instance()) audio->LoadGameProfile(kv_AudioData);
+    if (const auto audio = Common::AudioManager::Instance()) audio->LoadGameProfile(kv_AudioData);
     if (const auto hub = CommonGameManager::Instance()) hub->vibrationData.modeSettings = settingData;
 }
 
@@ -34,7 +34,7 @@ void GameManager::SaveProfile() {
 }
 
 const RawZibbit& GameManager::GetRawZibbit(ZibbitType type) const {
-    const auto& rows = tables.rawZibbitData.rows;
+    const auto& rows = tables.rawZibbitData.rawZibbits;
     if (const RawZibbit* row = tables.rawZibbitData.Find(type)) return *row;
     return rows.at(1);
 }

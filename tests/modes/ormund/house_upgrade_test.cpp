@@ -9,7 +9,7 @@ class HouseUpgradeTest : public OrmundDataTest {
 protected:
     void SetUp() override {
         // Level 1 asks for two kinds, level 2 for one; there is no level 3.
-        tables.rawUpgradeData.rows = {
+        tables.rawUpgradeData.rawUpgrades = {
             {.BaseLevel = 1, .RequireCash = 100, .ZibbitType = ZibbitType::PipiKiwi, .RequireZibbitQty = 2},
             {.BaseLevel = 1,
              .RequireCash = 150,

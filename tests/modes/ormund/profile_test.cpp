@@ -112,7 +112,7 @@ TEST_F(ProfileTest, ADamagedSaveLoadsAsSomethingPlayable) {
          [](auto& p) { EXPECT_EQ(p.outfitProfile.skinEquip, CharacterType::Default); }},
         {[] { Store::SetInt("player_house_level", 999); },
          [this](auto& p) {
-             EXPECT_EQ(p.upgradeBaseLevelProfiles.houseLevel, tables.rawUpgradeData.rows.back().BaseLevel + 1);
+             EXPECT_EQ(p.upgradeBaseLevelProfiles.houseLevel, tables.rawUpgradeData.rawUpgrades.back().BaseLevel + 1);
          }},
         {[] { Store::SetInt("player_house_level", -2); },
          [](auto& p) { EXPECT_EQ(p.upgradeBaseLevelProfiles.houseLevel, 1); }},
@@ -270,7 +270,8 @@ TEST_F(ProfileTest, CountsNeverGoBelowZeroAndEveryChangeIsAnnounced) {
 }
 
 TEST_F(ProfileTest, LuckRaisesTheWeightOfRareKinds) {
-    tables.rawZibbitRateByLuckData.rows = {{0, 0, 0, 0, 0, 0}, {10, 0, 5, 0, 0, 20}, {50, 0, 0, 0, 0, 50}};
+    tables.rawZibbitRateByLuckData.rawZibbitRateByLucks = {
+        {0, 0, 0, 0, 0, 0}, {10, 0, 5, 0, 0, 20}, {50, 0, 0, 0, 0, 50}};
     const auto profile = LoadProfile();
     auto& upgrades = profile->upgradeBaseLevelProfiles;
     const std::pair<float, int> brackets[] = {{0, 0}, {9.5f, 0}, {10, 10}, {49, 10}, {60, 50}, {-1, 50}};

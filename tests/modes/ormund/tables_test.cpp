@@ -34,13 +34,13 @@ TEST_F(TablesTest, TheZibbitNumbersAreThoseOfTheSave) {
 
 TEST_F(TablesTest, EveryZibbitHasItsRowAtItsNumberAndTheCheapestAreAffordable) {
     for (const RawZibbitData* table : {&tables.rawZibbitData, &tables.rawZibbitLucky, &tables.rawZibbitCursedData}) {
-        ASSERT_EQ(table->rows.size(), 251u);
-        for (int type = 0; type < 251; ++type) EXPECT_EQ(static_cast<int>(table->rows[type].ZibbitType), type);
+        ASSERT_EQ(table->rawZibbits.size(), 251u);
+        for (int type = 0; type < 251; ++type) EXPECT_EQ(static_cast<int>(table->rawZibbits[type].ZibbitType), type);
     }
-    EXPECT_EQ(tables.rawZibbitData.rows.size() - 1, 250u);  // the kinds that can be collected
+    EXPECT_EQ(tables.rawZibbitData.rawZibbits.size() - 1, 250u);  // the kinds that can be collected
 
     int commons = 0;
-    for (const RawZibbit& row : std::span(tables.rawZibbitData.rows).subspan(1)) {
+    for (const RawZibbit& row : std::span(tables.rawZibbitData.rawZibbits).subspan(1)) {
         EXPECT_GT(row.BuyCost, 0) << row.Name;
         EXPECT_GT(row.Money, 0) << row.Name;
         EXPECT_LT(row.SellPrice, row.BuyCost) << row.Name;
@@ -52,40 +52,40 @@ TEST_F(TablesTest, EveryZibbitHasItsRowAtItsNumberAndTheCheapestAreAffordable) {
     }
     EXPECT_GE(commons, 5);
 
-    const auto& golden = tables.rawZibbitData.rows[static_cast<int>(ZibbitType::TimCheese_Golden)];
+    const auto& golden = tables.rawZibbitData.rawZibbits[static_cast<int>(ZibbitType::TimCheese_Golden)];
     EXPECT_EQ(golden.VariantType, VariantType::Golden);
     EXPECT_EQ(golden.Name, "Golden Tim Cheese");
-    EXPECT_EQ(golden.BuyCost, 2 * tables.rawZibbitData.rows[static_cast<int>(ZibbitType::TimCheese)].BuyCost);
+    EXPECT_EQ(golden.BuyCost, 2 * tables.rawZibbitData.rawZibbits[static_cast<int>(ZibbitType::TimCheese)].BuyCost);
 
     // Cursed kinds come only with the season, and the season's own zibbit only as its special spawn.
     const auto cursed = static_cast<int>(ZibbitType::TimCheese_Cursed);
-    EXPECT_EQ(tables.rawZibbitLucky.rows[cursed].Rate, 0);
-    EXPECT_GT(tables.rawZibbitCursedData.rows[cursed].Rate, 0);
+    EXPECT_EQ(tables.rawZibbitLucky.rawZibbits[cursed].Rate, 0);
+    EXPECT_GT(tables.rawZibbitCursedData.rawZibbits[cursed].Rate, 0);
     for (const RawZibbitData* table : {&tables.rawZibbitLucky, &tables.rawZibbitCursedData}) {
-        EXPECT_EQ(table->rows[static_cast<int>(ZibbitType::JackoJackJack)].Rate, 0);
+        EXPECT_EQ(table->rawZibbits[static_cast<int>(ZibbitType::JackoJackJack)].Rate, 0);
     }
 }
 
 TEST_F(TablesTest, TheOtherTablesHoldWhatTheModeNeeds) {
-    EXPECT_FALSE(tables.rawZibbitCubelandData.rows.empty());
-    EXPECT_FALSE(tables.rawBotZibbitData.rows.empty());
-    for (const RawBotZibbit& row : tables.rawBotZibbitData.rows) EXPECT_GT(row.Rate, 0);
+    EXPECT_FALSE(tables.rawZibbitCubelandData.rawZibbits.empty());
+    EXPECT_FALSE(tables.rawBotZibbitData.rawBotZibbits.empty());
+    for (const RawBotZibbit& row : tables.rawBotZibbitData.rawBotZibbits) EXPECT_GT(row.Rate, 0);
     EXPECT_FALSE(tables.legendZibbitData.zibbitLegendInfos.empty());
     EXPECT_FALSE(tables.legendZibbitData.zibbitMythicInfos.empty());
     for (const auto& info : tables.legendZibbitData.zibbitMythicInfos) EXPECT_EQ(info.RarityType, RarityType::Mythic);
-    EXPECT_GE(tables.rawNameAiData.rows.size(), 30u);
-    EXPECT_EQ(tables.rawPetData.rows.size(), 15u);
-    EXPECT_EQ(tables.rawVehicleData.rows.size(), 6u);
-    EXPECT_EQ(tables.rawWeaponData.rows.size(), 10u);
-    EXPECT_EQ(tables.rawTreasureData.rows.size(), 3u);
-    ASSERT_EQ(tables.rawOutfitData.rows.size(), 51u);
+    EXPECT_GE(tables.rawNameAiData.rawNameAiCollections.size(), 30u);
+    EXPECT_EQ(tables.rawPetData.rawPets.size(), 15u);
+    EXPECT_EQ(tables.rawVehicleData.rawVehicles.size(), 6u);
+    EXPECT_EQ(tables.rawWeaponData.rawWeapons.size(), 10u);
+    EXPECT_EQ(tables.rawTreasureData.rawTreasures.size(), 3u);
+    ASSERT_EQ(tables.rawOutfitData.rawOutfits.size(), 51u);
     for (int type = 0; type < 51; ++type)
-        EXPECT_EQ(static_cast<int>(tables.rawOutfitData.rows[type].CharacterType), type);
+        EXPECT_EQ(static_cast<int>(tables.rawOutfitData.rawOutfits[type].CharacterType), type);
     EXPECT_EQ(tables.rawOutfitData.Find(CharacterType::Default)->UnlockType, UnlockType::Included);
 
     // Levels run from 1 without a gap, and each asks for gold and a zibbit.
     std::set<int> levels;
-    for (const RawUpgrade& row : tables.rawUpgradeData.rows) {
+    for (const RawUpgrade& row : tables.rawUpgradeData.rawUpgrades) {
         levels.insert(row.BaseLevel);
         EXPECT_GT(row.RequireZibbitQty, 0);
     }
@@ -131,9 +131,9 @@ TEST_F(TablesTest, ABadRowIsRefusedByFileRowAndField) {
 
 TEST_F(TablesTest, TheLegendListsFollowTheirTable) {
     RawZibbitData table;
-    table.rows = {{.ZibbitType = ZibbitType::TimCheese, .RarityType = RarityType::Legend, .Rate = 4},
-                  {.ZibbitType = ZibbitType::PipiKiwi, .RarityType = RarityType::Common, .Rate = 9},
-                  {.ZibbitType = ZibbitType::LuckyBlock, .RarityType = RarityType::Legend, .Rate = 2}};
+    table.rawZibbits = {{.ZibbitType = ZibbitType::TimCheese, .RarityType = RarityType::Legend, .Rate = 4},
+                        {.ZibbitType = ZibbitType::PipiKiwi, .RarityType = RarityType::Common, .Rate = 9},
+                        {.ZibbitType = ZibbitType::LuckyBlock, .RarityType = RarityType::Legend, .Rate = 2}};
     LegendZibbitData legends{.rawZibbitData = &table};
     legends.ConvertLegendZibbitInfo();
     legends.ConvertMythicZibbitInfo();

@@ -2,6 +2,7 @@
 
 #include "hub/tables/weapon_type.h"
 #include "modes/ormund/interface/data/zibbit_type.h"
+#include "modes/shared/economy/unlock_type.h"
 #include "modes/shared/walker/walker_config.h"
 
 // The vocabulary of the mode, which the Lunvik mode shares. The numbers are in saves: a value never changes meaning.
@@ -16,9 +17,6 @@ using Lunvik::GroundCheckConfig;
 NAMED_ENUM(GameMode, std::uint8_t, Normal, Cubeland, Season1);
 NAMED_ENUM(RarityType, std::uint8_t, Common, Rare, Epic, Legend, Mythic, ZibbitGod, Secret, Cursed);
 NAMED_ENUM(VariantType, std::uint8_t, Normal, Golden, Diamond, Rainbow, ZibbitGod, Secect, Cursed);
-
-/// How an item is obtained. For `Video` a row's `Price` counts videos; `Included` is held from the start.
-NAMED_ENUM(UnlockType, std::uint8_t, None, Free, Gold, Video, Included);
 
 NAMED_ENUM(VehicleType, std::uint8_t, None, FlyingCarpet, CandyCar, MagicBroom, BlackDragon, Tiger, ThunderDragon);
 NAMED_ENUM(PetType, std::uint8_t, None, FlamingCorgy, NightwindDeer, UnicornPirazel, CelestialDragon, EmpyreanDragon,

@@ -103,32 +103,32 @@ ZibbitTables ZibbitTables::Load() {
     }
 
     ZibbitTables tables;
-    tables.rawZibbitData.rows = rows;
+    tables.rawZibbitData.rawZibbits = rows;
 
     // The lucky server weighs the rarer kinds up; the season adds the cursed variants to that road.
     for (RawZibbit& row : rows) {
         row.Rate = Whole(file["lucky"], row.Rate * file["lucky"].Get<double>(EnumName(row.RarityType)));
     }
-    tables.rawZibbitLucky.rows = rows;
+    tables.rawZibbitLucky.rawZibbits = rows;
     for (RawZibbit& row : rows) {
         if (row.VariantType == VariantType::Cursed) row.Rate = cursedRates[static_cast<int>(row.ZibbitType)];
     }
-    tables.rawZibbitCursedData.rows = std::move(rows);
+    tables.rawZibbitCursedData.rawZibbits = std::move(rows);
 
-    const auto& main = tables.rawZibbitData.rows;
+    const auto& main = tables.rawZibbitData.rawZibbits;
     for (const Data& creature : file["cubeland"].Items()) {
         for (const Variant& variant : variants) {
             if (variant.type == VariantType::Cursed) continue;
             const auto type = VariantOf(creature.As<std::string>(), variant.type);
             if (!type) creature.Fail("is no creature");
-            tables.rawZibbitCubelandData.rows.push_back(main[static_cast<int>(*type)]);
+            tables.rawZibbitCubelandData.rawZibbits.push_back(main[static_cast<int>(*type)]);
         }
     }
 
     const auto highest = file["botHouses"].Get<RarityType>("highestRarity");
     for (const RawZibbit& row : main) {
         if (row.Rate <= 0 || row.RarityType > highest || row.VariantType == VariantType::Cursed) continue;
-        tables.rawBotZibbitData.rows.push_back(
+        tables.rawBotZibbitData.rawBotZibbits.push_back(
             {row.ID, row.ZibbitType, row.RarityType, row.Rate, row.VariantType, row.Name});
     }
     return tables;
@@ -141,9 +141,10 @@ RawZibbitRateByLuck RawZibbitRateByLuck::Read(const Data& row) {
 
 RawZibbitRateByLuckData LoadTable(TableOf<RawZibbitRateByLuckData>) {
     const Data brackets = Data::Load(UpgradeFile)["luck"];
-    RawZibbitRateByLuckData table{brackets.As<std::vector<RawZibbitRateByLuck>>()};
-    for (std::size_t i = 1; i < table.rows.size(); ++i) {
-        if (table.rows[i].Luck <= table.rows[i - 1].Luck) brackets.Items()[i].Fail("Luck does not rise");
+    RawZibbitRateByLuckData table{{}, brackets.As<std::vector<RawZibbitRateByLuck>>()};
+    for (std::size_t i = 1; i < table.rawZibbitRateByLucks.size(); ++i) {
+        if (table.rawZibbitRateByLucks[i].Luck <= table.rawZibbitRateByLucks[i - 1].Luck)
+            brackets.Items()[i].Fail("Luck does not rise");
     }
     return table;
 }
@@ -173,11 +174,11 @@ RawVehicle RawVehicle::Read(const Data& row) {
 }
 
 RawPetData LoadTable(TableOf<RawPetData>) {
-    return {Data::Load(ItemFile).Get<std::vector<RawPet>>("pets")};
+    return {{}, Data::Load(ItemFile).Get<std::vector<RawPet>>("pets")};
 }
 
 RawVehicleData LoadTable(TableOf<RawVehicleData>) {
-    return {Data::Load(ItemFile).Get<std::vector<RawVehicle>>("vehicles")};
+    return {{}, Data::Load(ItemFile).Get<std::vector<RawVehicle>>("vehicles")};
 }
 
 RawWeapon RawWeapon::Read(const Data& row) {
@@ -191,7 +192,7 @@ RawWeapon RawWeapon::Read(const Data& row) {
 }
 
 RawWeaponData LoadTable(TableOf<RawWeaponData>) {
-    return {Data::Load(ItemFile).Get<std::vector<RawWeapon>>("weapons")};
+    return {{}, Data::Load(ItemFile).Get<std::vector<RawWeapon>>("weapons")};
 }
 
 /// Each skin's row follows from its rarity; a skin that is not listed is not sold here.
@@ -204,11 +205,11 @@ RawOutfitData LoadTable(TableOf<RawOutfitData>) {
         const Data terms = outfits["terms"][rarityName];
         const auto unlock = terms.Get<UnlockType>("UnlockType");
         for (const Data& skin : skins.Items()) {
-            table.rows.push_back(
+            table.rawOutfits.push_back(
                 {skin.As<CharacterType>(), unlock, VideoPrice(terms, unlock), NonNegative(terms, "Cup"), *rarity});
         }
     }
-    std::ranges::sort(table.rows, {}, &RawOutfit::CharacterType);
+    std::ranges::sort(table.rawOutfits, {}, &RawOutfit::CharacterType);
     return table;
 }
 
@@ -218,7 +219,7 @@ RawTreasure RawTreasure::Read(const Data& row) {
 }
 
 RawTreasureData LoadTable(TableOf<RawTreasureData>) {
-    return {Data::Load(ItemFile).Get<std::vector<RawTreasure>>("chests")};
+    return {{}, Data::Load(ItemFile).Get<std::vector<RawTreasure>>("chests")};
 }
 
 namespace {
@@ -239,11 +240,11 @@ std::vector<Row> Weights(const Data& weights) {
 }  // namespace
 
 RawAIPetData LoadTable(TableOf<RawAIPetData>) {
-    return {Weights<RawAIPet, PetType>(Data::Load(ItemFile)["rivals"]["pets"])};
+    return {{}, Weights<RawAIPet, PetType>(Data::Load(ItemFile)["rivals"]["pets"])};
 }
 
 RawAIVehicleData LoadTable(TableOf<RawAIVehicleData>) {
-    return {Weights<RawAIVehicle, VehicleType>(Data::Load(ItemFile)["rivals"]["vehicles"])};
+    return {{}, Weights<RawAIVehicle, VehicleType>(Data::Load(ItemFile)["rivals"]["vehicles"])};
 }
 
 RawNameAiCollection RawNameAiCollection::Read(const Data& row) {
@@ -251,7 +252,7 @@ RawNameAiCollection RawNameAiCollection::Read(const Data& row) {
 }
 
 RawNameAiCollectionData LoadTable(TableOf<RawNameAiCollectionData>) {
-    return {Data::Load("ormund/names.json").As<std::vector<RawNameAiCollection>>()};
+    return {{}, Data::Load("ormund/names.json").As<std::vector<RawNameAiCollection>>()};
 }
 
 RawRewardInter RawRewardInter::Read(const Data& row) {
@@ -259,11 +260,11 @@ RawRewardInter RawRewardInter::Read(const Data& row) {
 }
 
 RawRewardInterData LoadTable(TableOf<RawRewardInterData>) {
-    return {Data::Load(ItemFile)["adBreak"].Get<std::vector<RawRewardInter>>("bonuses")};
+    return {{}, Data::Load(ItemFile)["adBreak"].Get<std::vector<RawRewardInter>>("bonuses")};
 }
 
 RawRewardRemoveData LoadTable(TableOf<RawRewardRemoveData>) {
-    return {Data::Load(ItemFile)["adBreak"].Get<std::vector<RawRewardRemove>>("board")};
+    return {{}, Data::Load(ItemFile)["adBreak"].Get<std::vector<RawRewardRemove>>("board")};
 }
 
 /// A level and its requirements are one record; each requirement becomes a row that carries the level's terms.
@@ -276,14 +277,14 @@ RawUpgradeData LoadTable(TableOf<RawUpgradeData>) {
             const auto type = EnumFromName<ZibbitType>(name);
             if (!type || *type == ZibbitType::None) count.Fail("is no zibbit");
             if (count.As<int>() < 1) count.Fail("is below 1");
-            table.rows.push_back({.BaseLevel = level,
-                                  .RequireCash = NonNegative(record, "gold"),
-                                  .ZibbitType = *type,
-                                  .RequireZibbitQty = count.As<int>(),
-                                  .Benefit = record.Get<float>("profit"),
-                                  .LockTime = NonNegative(record, "lockTime"),
-                                  .Luck = NonNegative(record, "luck"),
-                                  .OfflineEarn = NonNegative(record, "offlineEarn")});
+            table.rawUpgrades.push_back({.BaseLevel = level,
+                                         .RequireCash = NonNegative(record, "gold"),
+                                         .ZibbitType = *type,
+                                         .RequireZibbitQty = count.As<int>(),
+                                         .Benefit = record.Get<float>("profit"),
+                                         .LockTime = NonNegative(record, "lockTime"),
+                                         .Luck = NonNegative(record, "luck"),
+                                         .OfflineEarn = NonNegative(record, "offlineEarn")});
         }
         ++level;
     }
@@ -295,7 +296,7 @@ namespace {
 
 std::vector<ZibbitLegendInfo> OfRarity(const RawZibbitData& table, RarityType rarity) {
     std::vector<ZibbitLegendInfo> infos;
-    for (const RawZibbit& row : table.rows) {
+    for (const RawZibbit& row : table.rawZibbits) {
         if (row.RarityType == rarity) infos.push_back({row.ZibbitType, row.RarityType, row.Rate});
     }
     return infos;
@@ -313,8 +314,8 @@ void LegendZibbitData::ConvertMythicZibbitInfo() {
 
 Tables::Tables() : ZibbitTables(ZibbitTables::Load()) {
     const Data rivals = Data::Load(ItemFile)["rivals"];
-    rawAIOutfit.rows = Weights<RawAIOutfit, CharacterType>(rivals["outfits"]);
-    rawAIOCubelandutfit.rows = Weights<RawAIOutfit, CharacterType>(rivals["cubelandOutfits"]);
+    rawAIOutfit.rawAIOutfits = Weights<RawAIOutfit, CharacterType>(rivals["outfits"]);
+    rawAIOCubelandutfit.rawAIOutfits = Weights<RawAIOutfit, CharacterType>(rivals["cubelandOutfits"]);
     legendZibbitData.rawZibbitData = &rawZibbitData;
     legendZibbitData.ConvertLegendZibbitInfo();
     legendZibbitData.ConvertMythicZibbitInfo();

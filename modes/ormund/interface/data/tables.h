@@ -24,7 +24,10 @@ struct RawZibbit {
     int Reward = 0;    // videos that unlock it at its showcase
 };
 
-using RawZibbitData = Common::RawTable<RawZibbit, &RawZibbit::ZibbitType>;
+struct RawZibbitData : Common::RawTable<RawZibbitData, RawZibbit, &RawZibbit::ZibbitType> {
+    std::vector<RawZibbit> rawZibbits;
+    static constexpr auto Rows = &RawZibbitData::rawZibbits;
+};
 
 /// A kind that rivals' houses are filled with, and its weight.
 struct RawBotZibbit {
@@ -36,7 +39,10 @@ struct RawBotZibbit {
     std::string Name;
 };
 
-using RawBotZibbitData = Common::RawTable<RawBotZibbit, &RawBotZibbit::ZibbitType>;
+struct RawBotZibbitData : Common::RawTable<RawBotZibbitData, RawBotZibbit, &RawBotZibbit::ZibbitType> {
+    std::vector<RawBotZibbit> rawBotZibbits;
+    static constexpr auto Rows = &RawBotZibbitData::rawBotZibbits;
+};
 
 /// From `Luck` up to the next row's, the percent added to the road weight of each rarity.
 struct RawZibbitRateByLuck {
@@ -51,7 +57,10 @@ struct RawZibbitRateByLuck {
 };
 
 /// In rising order of `Luck`.
-using RawZibbitRateByLuckData = Common::RawTable<RawZibbitRateByLuck>;
+struct RawZibbitRateByLuckData : Common::RawTable<RawZibbitRateByLuckData, RawZibbitRateByLuck> {
+    std::vector<RawZibbitRateByLuck> rawZibbitRateByLucks;
+    static constexpr auto Rows = &RawZibbitRateByLuckData::rawZibbitRateByLucks;
+};
 RawZibbitRateByLuckData LoadTable(Common::TableOf<RawZibbitRateByLuckData>);
 
 /// A pet: what it costs and what it adds while it is owned.
@@ -78,8 +87,14 @@ struct RawVehicle {
     static RawVehicle Read(const Engine::Data& row);
 };
 
-using RawPetData = Common::RawTable<RawPet, &RawPet::PetType>;
-using RawVehicleData = Common::RawTable<RawVehicle, &RawVehicle::VehicleType>;
+struct RawPetData : Common::RawTable<RawPetData, RawPet, &RawPet::PetType> {
+    std::vector<RawPet> rawPets;
+    static constexpr auto Rows = &RawPetData::rawPets;
+};
+struct RawVehicleData : Common::RawTable<RawVehicleData, RawVehicle, &RawVehicle::VehicleType> {
+    std::vector<RawVehicle> rawVehicles;
+    static constexpr auto Rows = &RawVehicleData::rawVehicles;
+};
 RawPetData LoadTable(Common::TableOf<RawPetData>);
 RawVehicleData LoadTable(Common::TableOf<RawVehicleData>);
 
@@ -94,7 +109,10 @@ struct RawWeapon {
     static RawWeapon Read(const Engine::Data& row);
 };
 
-using RawWeaponData = Common::RawTable<RawWeapon, &RawWeapon::WeaponType>;
+struct RawWeaponData : Common::RawTable<RawWeaponData, RawWeapon, &RawWeapon::WeaponType> {
+    std::vector<RawWeapon> rawWeapons;
+    static constexpr auto Rows = &RawWeaponData::rawWeapons;
+};
 RawWeaponData LoadTable(Common::TableOf<RawWeaponData>);
 
 /// A skin as this mode sells it.
@@ -106,7 +124,10 @@ struct RawOutfit {
     Ormund::RarityType RarityType{};
 };
 
-using RawOutfitData = Common::RawTable<RawOutfit, &RawOutfit::CharacterType>;
+struct RawOutfitData : Common::RawTable<RawOutfitData, RawOutfit, &RawOutfit::CharacterType> {
+    std::vector<RawOutfit> rawOutfits;
+    static constexpr auto Rows = &RawOutfitData::rawOutfits;
+};
 RawOutfitData LoadTable(Common::TableOf<RawOutfitData>);
 
 /// A treasure chest. `Free` opens on touch, `Video` through its ring and a video.
@@ -120,7 +141,10 @@ struct RawTreasure {
     static RawTreasure Read(const Engine::Data& row);
 };
 
-using RawTreasureData = Common::RawTable<RawTreasure, &RawTreasure::ChestType>;
+struct RawTreasureData : Common::RawTable<RawTreasureData, RawTreasure, &RawTreasure::ChestType> {
+    std::vector<RawTreasure> rawTreasures;
+    static constexpr auto Rows = &RawTreasureData::rawTreasures;
+};
 RawTreasureData LoadTable(Common::TableOf<RawTreasureData>);
 
 // The weights with which rivals pick their skin, pet and vehicle.
@@ -140,9 +164,18 @@ struct RawAIVehicle {
     int Rate = 0;
 };
 
-using RawAIOutfitData = Common::RawTable<RawAIOutfit, &RawAIOutfit::CharacterType>;
-using RawAIPetData = Common::RawTable<RawAIPet, &RawAIPet::PetType>;
-using RawAIVehicleData = Common::RawTable<RawAIVehicle, &RawAIVehicle::VehicleType>;
+struct RawAIOutfitData : Common::RawTable<RawAIOutfitData, RawAIOutfit, &RawAIOutfit::CharacterType> {
+    std::vector<RawAIOutfit> rawAIOutfits;
+    static constexpr auto Rows = &RawAIOutfitData::rawAIOutfits;
+};
+struct RawAIPetData : Common::RawTable<RawAIPetData, RawAIPet, &RawAIPet::PetType> {
+    std::vector<RawAIPet> rawAIPets;
+    static constexpr auto Rows = &RawAIPetData::rawAIPets;
+};
+struct RawAIVehicleData : Common::RawTable<RawAIVehicleData, RawAIVehicle, &RawAIVehicle::VehicleType> {
+    std::vector<RawAIVehicle> rawAIVehicles;
+    static constexpr auto Rows = &RawAIVehicleData::rawAIVehicles;
+};
 RawAIPetData LoadTable(Common::TableOf<RawAIPetData>);
 RawAIVehicleData LoadTable(Common::TableOf<RawAIVehicleData>);
 
@@ -153,7 +186,10 @@ struct RawNameAiCollection {
     static RawNameAiCollection Read(const Engine::Data& row);
 };
 
-using RawNameAiCollectionData = Common::RawTable<RawNameAiCollection>;
+struct RawNameAiCollectionData : Common::RawTable<RawNameAiCollectionData, RawNameAiCollection> {
+    std::vector<RawNameAiCollection> rawNameAiCollections;
+    static constexpr auto Rows = &RawNameAiCollectionData::rawNameAiCollections;
+};
 RawNameAiCollectionData LoadTable(Common::TableOf<RawNameAiCollectionData>);
 
 /// A bonus row of the ad-break panel.
@@ -169,8 +205,14 @@ struct RawRewardRemove : RawRewardInter {
     static RawRewardRemove Read(const Engine::Data& row) { return {RawRewardInter::Read(row)}; }
 };
 
-using RawRewardInterData = Common::RawTable<RawRewardInter, &RawRewardInter::id>;
-using RawRewardRemoveData = Common::RawTable<RawRewardRemove, &RawRewardRemove::id>;
+struct RawRewardInterData : Common::RawTable<RawRewardInterData, RawRewardInter, &RawRewardInter::id> {
+    std::vector<RawRewardInter> rawRewardInters;
+    static constexpr auto Rows = &RawRewardInterData::rawRewardInters;
+};
+struct RawRewardRemoveData : Common::RawTable<RawRewardRemoveData, RawRewardRemove, &RawRewardRemove::id> {
+    std::vector<RawRewardRemove> rawRewardRemoves;
+    static constexpr auto Rows = &RawRewardRemoveData::rawRewardRemoves;
+};
 RawRewardInterData LoadTable(Common::TableOf<RawRewardInterData>);
 RawRewardRemoveData LoadTable(Common::TableOf<RawRewardRemoveData>);
 
@@ -187,7 +229,10 @@ struct RawUpgrade {
 };
 
 /// Every level from 1 up, in order, each with one row or more.
-using RawUpgradeData = Common::RawTable<RawUpgrade, &RawUpgrade::BaseLevel>;
+struct RawUpgradeData : Common::RawTable<RawUpgradeData, RawUpgrade, &RawUpgrade::BaseLevel> {
+    std::vector<RawUpgrade> rawUpgrades;
+    static constexpr auto Rows = &RawUpgradeData::rawUpgrades;
+};
 RawUpgradeData LoadTable(Common::TableOf<RawUpgradeData>);
 
 namespace Ormund {

@@ -100,7 +100,7 @@ void PlayerProfiles::Save(bool isQuit) {
 
 void PlayerProfiles::ChangeGold(int value) {
     if (value > 0) {
-        if (const auto audio = AudioManager::Instance()) audio->PlayGameSound(kv_SoundType::moneyCollect);
+        if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(kv_SoundType::moneyCollect);
         if (const auto hub = CommonGameManager::Instance()) hub->vibrationData.SetVibra(VibrationData::VibraType::all);
     }
     Gold += static_cast<float>(value);

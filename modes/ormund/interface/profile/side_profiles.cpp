@@ -164,7 +164,7 @@ void InventoryProfiles::Load(const Tables& tables) {
         for (int& count : weaponInventory) count = std::clamp(count, 0, MostItems);
     }
 
-    for (const RawVehicle& row : tables.rawVehicleData.rows) {
+    for (const RawVehicle& row : tables.rawVehicleData.rawVehicles) {
         if (row.UnlockType == UnlockType::Included && row.VehicleType != VehicleType::None &&
             std::ranges::find(vehicleUnlocked, row.VehicleType) == vehicleUnlocked.end()) {
             vehicleUnlocked.push_back(row.VehicleType);
@@ -172,7 +172,7 @@ void InventoryProfiles::Load(const Tables& tables) {
     }
     for (const WeaponType weapon : EnumValues<WeaponType>()) {
         int& count = weaponInventory[static_cast<int>(weapon)];
-        if (IsIncluded(tables.rawWeaponData.rows, &RawWeapon::WeaponType, weapon)) count = std::max(count, 1);
+        if (IsIncluded(tables.rawWeaponData.rawWeapons, &RawWeapon::WeaponType, weapon)) count = std::max(count, 1);
     }
 }
 
@@ -284,7 +284,7 @@ void UpgradeBaseLevelProfiles::Load() {
     bonusLockTime = Saved::Float(Key::BONUS_LOCK_TIME, 0, 0, Most);
     luck = Saved::Float(Key::LUCK, 0, 0, Most);
     offlineEarn = Saved::Float(Key::OFFLINE_EARN, 0, 0, Most);
-    const auto& levels = tables->rawUpgradeData.rows;
+    const auto& levels = tables->rawUpgradeData.rawUpgrades;
     houseLevel = Saved::Int(Key::PLAYER_HOUSE_LEVEL, 1, 1, levels.empty() ? 1 : levels.back().BaseLevel + 1);
 }
 
@@ -297,7 +297,7 @@ void UpgradeBaseLevelProfiles::Save() const {
 }
 
 const RawZibbitRateByLuck* UpgradeBaseLevelProfiles::GetRawZibbitRateByLuck() const {
-    const auto& brackets = tables->rawZibbitRateByLuckData.rows;
+    const auto& brackets = tables->rawZibbitRateByLuckData.rawZibbitRateByLucks;
     if (brackets.empty()) return nullptr;
     for (std::size_t i = 0; i + 1 < brackets.size(); ++i) {
         if (luck >= brackets[i].Luck && luck < brackets[i + 1].Luck) return &brackets[i];

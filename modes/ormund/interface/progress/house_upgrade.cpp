@@ -4,7 +4,7 @@ namespace Ormund {
 
 std::vector<const RawUpgrade*> HouseUpgrade::Rows() const {
     std::vector<const RawUpgrade*> rows;
-    for (const RawUpgrade& row : table.rows) {
+    for (const RawUpgrade& row : table.rawUpgrades) {
         if (row.BaseLevel == profile.upgradeBaseLevelProfiles.houseLevel) rows.push_back(&row);
     }
     return rows;
