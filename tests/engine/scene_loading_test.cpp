@@ -61,6 +61,33 @@ TEST_F(SceneLoading, ThePlayerAndSpawnsOutliveALevelLoadedAfterThem) {
     EXPECT_EQ(Spark.Instantiate().object().scene().name(), "Other");
 }
 
+/// Puts up a flag of its own, without a parent, as it wakes.
+struct FlagRaiser final : Component {
+    void OnWake() override { flag = Scenes::Current().Add("Flag"); }
+    Ref<Object> flag;
+};
+
+TEST_F(SceneLoading, WhatALevelMakesAsItWakesIsTheLevelsHoweverItIsLoaded) {
+    Scenes::SetCatalogue({
+        {.name = "Mode", .recipe = [](Scene& scene) { Scenes::SetCurrent(scene); }},
+        {.name = "Level",
+         .recipe = [](Scene& scene) { scene.AddTree("Post", [](Object& root) { root.Add<FlagRaiser>(); }); }},
+    });
+    Scenes::Load("Mode", LoadMode::Single);
+    for (const LoadMode mode : {LoadMode::Additive, LoadMode::Beside}) {
+        const auto level = Scenes::Load("Level", mode);
+        for (int frame = 0; frame < 10 && !level.IsDone(); ++frame) RunFrames();
+        ASSERT_TRUE(level.Succeeded());
+        const auto raiser = Scenes::Find<FlagRaiser>();
+        ASSERT_TRUE(raiser && raiser->flag);
+        const Ref<Object> flag = raiser->flag;
+        EXPECT_EQ(flag->scene().name(), "Level") << static_cast<int>(mode);
+        Scenes::Unload(level.scene());
+        RunFrames();
+        EXPECT_FALSE(flag) << "it goes with its level";
+    }
+}
+
 /// A level of many small trees on a floor, with its navigation mesh.
 void AddLevel(Scene& scene) {
     scene.AddTree("Floor", [](Object& root) { root.Add<BoxCollider>(Vec3{120, 1, 120}); }, {60, -0.5f, 60});
