@@ -92,7 +92,8 @@ TEST_F(SceneLoading, WhatALevelMakesAsItWakesIsTheLevelsHoweverItIsLoaded) {
 void AddLevel(Scene& scene) {
     scene.AddTree("Floor", [](Object& root) { root.Add<BoxCollider>(Vec3{120, 1, 120}); }, {60, -0.5f, 60});
     for (int i = 0; i < 100; ++i) {
-        const Vec3 place{12.0f * static_cast<float>(i % 10) + 6, 1, 12.0f * static_cast<float>(i / 10) + 6};
+        const int row = i / 10, column = i % 10;
+        const Vec3 place{12.0f * static_cast<float>(column) + 6, 1, 12.0f * static_cast<float>(row) + 6};
         scene.AddTree(
             fmt::format("Crate{}", i),
             [](Object& root) {
