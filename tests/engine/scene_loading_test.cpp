@@ -88,6 +88,23 @@ TEST_F(SceneLoading, WhatALevelMakesAsItWakesIsTheLevelsHoweverItIsLoaded) {
     }
 }
 
+TEST_F(SceneLoading, ALevelLoadedAheadCanBeSwitchedOffBeforeAnythingInItStarts) {
+    Scenes::SetCatalogue({{.name = "Next", .recipe = [](Scene& scene) {
+                               scene.AddTree("Map", [](Object& root) { root.AddChild("Spark").Add<Ticker>(); });
+                           }}});
+    Scenes::Loaded().Add(&owner, [](Scene& scene) { scene.root(0).SetActive(false); });
+    const auto next = Scenes::Load("Next", LoadMode::Beside);
+    for (int frame = 0; frame < 10 && !next.IsDone(); ++frame) RunFrames();
+    ASSERT_TRUE(next.Succeeded());
+    RunFrames(3);
+    const auto ticker = Scenes::Find<Ticker>(Inactive::Include);
+    ASSERT_TRUE(ticker);
+    EXPECT_EQ(ticker->frames, 0);
+    ticker->object().root().SetActive(true);
+    RunFrames();
+    EXPECT_EQ(ticker->frames, 1) << "switched on, it plays";
+}
+
 /// A level of many small trees on a floor, with its navigation mesh.
 void AddLevel(Scene& scene) {
     scene.AddTree("Floor", [](Object& root) { root.Add<BoxCollider>(Vec3{120, 1, 120}); }, {60, -0.5f, 60});
