@@ -74,7 +74,7 @@ private:
     Scene* outer;
 };
 
-/// Runs part of a scene's recipe, and wakes what it made, with that scene as the one that new roots join.
+/// Runs part of a scene's recipe with that scene as the one that new roots join, also while what it made wakes.
 void BuildIn(Scene& scene, const std::function<void()>& recipe, std::vector<Ref<Component>>* heldBack = nullptr) {
     const Building building(scene);
     TheWorld().Build(recipe, heldBack);
