@@ -82,6 +82,10 @@ void Object::SetParent(Ref<Transform> parent, Keep keep) {
     if (next != above) MoveUnder(next, next ? *next->home : *home, keep);
 }
 
+void Object::MoveToScene(Scene& scene) {
+    if (above || home != &scene) MoveUnder(nullptr, scene, Keep::WorldPose);
+}
+
 void Object::KeepAcrossLoads() {
     MoveUnder(nullptr, TheWorld().lastingScene(), Keep::WorldPose);
 }

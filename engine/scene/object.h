@@ -63,6 +63,9 @@ public:
     /// Makes it the last child of `parent`, or with none a root of its scene.
     void SetParent(Ref<Transform> parent, Keep keep = Keep::WorldPose);
 
+    /// Makes it a root of `scene`, where it stands: so it lives and dies with that scene from now on.
+    void MoveToScene(Scene& scene);
+
     int childCount() const { return static_cast<int>(childList.size()); }
     Object& child(int index) const { return *childList.at(index); }
 

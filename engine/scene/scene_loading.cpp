@@ -62,17 +62,22 @@ private:
     Stepwise* outer;
 };
 
-/// Runs part of a scene's recipe with that scene as the one that new roots join.
+/// While it lives, `scene` is the one that new roots join.
+class Building {
+public:
+    explicit Building(Scene& scene) : outer(std::exchange(PerRun<Loader>().building, &scene)) {}
+    ~Building() { PerRun<Loader>().building = outer; }
+    Building(const Building&) = delete;
+    Building& operator=(const Building&) = delete;
+
+private:
+    Scene* outer;
+};
+
+/// Runs part of a scene's recipe with that scene as the one that new roots join, also while what it made wakes.
 void BuildIn(Scene& scene, const std::function<void()>& recipe, std::vector<Ref<Component>>* heldBack = nullptr) {
-    Loader& loader = PerRun<Loader>();
-    Scene* const outer = std::exchange(loader.building, &scene);
-    try {
-        TheWorld().Build(recipe, heldBack);
-    } catch (...) {
-        loader.building = outer;
-        throw;
-    }
-    loader.building = outer;
+    const Building building(scene);
+    TheWorld().Build(recipe, heldBack);
 }
 
 /// Builds the next trees; true once none is left.
@@ -176,7 +181,11 @@ SceneOperation Scenes::Load(SceneKey key, LoadMode mode) {
         }
         if (!whole) return std::nullopt;
         SceneBuilder::InSteps(scene) = false;
-        TheWorld().WakeHeld(std::exchange(load->held, {}));
+        {
+            // What the level's components make as they wake is the level's, as in a load at once.
+            const Building building(scene);
+            TheWorld().WakeHeld(std::exchange(load->held, {}));
+        }
         Loaded()(scene);
         return true;
     });

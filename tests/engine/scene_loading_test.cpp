@@ -61,11 +61,56 @@ TEST_F(SceneLoading, ThePlayerAndSpawnsOutliveALevelLoadedAfterThem) {
     EXPECT_EQ(Spark.Instantiate().object().scene().name(), "Other");
 }
 
+/// Puts up a flag of its own, without a parent, as it wakes.
+struct FlagRaiser final : Component {
+    void OnWake() override { flag = Scenes::Current().Add("Flag"); }
+    Ref<Object> flag;
+};
+
+TEST_F(SceneLoading, WhatALevelMakesAsItWakesIsTheLevelsHoweverItIsLoaded) {
+    Scenes::SetCatalogue({
+        {.name = "Mode", .recipe = [](Scene& scene) { Scenes::SetCurrent(scene); }},
+        {.name = "Level",
+         .recipe = [](Scene& scene) { scene.AddTree("Post", [](Object& root) { root.Add<FlagRaiser>(); }); }},
+    });
+    Scenes::Load("Mode", LoadMode::Single);
+    for (const LoadMode mode : {LoadMode::Additive, LoadMode::Beside}) {
+        const auto level = Scenes::Load("Level", mode);
+        for (int frame = 0; frame < 10 && !level.IsDone(); ++frame) RunFrames();
+        ASSERT_TRUE(level.Succeeded());
+        const auto raiser = Scenes::Find<FlagRaiser>();
+        ASSERT_TRUE(raiser && raiser->flag);
+        const Ref<Object> flag = raiser->flag;
+        EXPECT_EQ(flag->scene().name(), "Level") << static_cast<int>(mode);
+        Scenes::Unload(level.scene());
+        RunFrames();
+        EXPECT_FALSE(flag) << "it goes with its level";
+    }
+}
+
+TEST_F(SceneLoading, ALevelLoadedAheadCanBeSwitchedOffBeforeAnythingInItStarts) {
+    Scenes::SetCatalogue({{.name = "Next", .recipe = [](Scene& scene) {
+                               scene.AddTree("Map", [](Object& root) { root.AddChild("Spark").Add<Ticker>(); });
+                           }}});
+    Scenes::Loaded().Add(&owner, [](Scene& scene) { scene.root(0).SetActive(false); });
+    const auto next = Scenes::Load("Next", LoadMode::Beside);
+    for (int frame = 0; frame < 10 && !next.IsDone(); ++frame) RunFrames();
+    ASSERT_TRUE(next.Succeeded());
+    RunFrames(3);
+    const auto ticker = Scenes::Find<Ticker>(Inactive::Include);
+    ASSERT_TRUE(ticker);
+    EXPECT_EQ(ticker->frames, 0);
+    ticker->object().root().SetActive(true);
+    RunFrames();
+    EXPECT_EQ(ticker->frames, 1) << "switched on, it plays";
+}
+
 /// A level of many small trees on a floor, with its navigation mesh.
 void AddLevel(Scene& scene) {
     scene.AddTree("Floor", [](Object& root) { root.Add<BoxCollider>(Vec3{120, 1, 120}); }, {60, -0.5f, 60});
     for (int i = 0; i < 100; ++i) {
-        const Vec3 place{12.0f * static_cast<float>(i % 10) + 6, 1, 12.0f * static_cast<float>(i / 10) + 6};
+        const int row = i / 10, column = i % 10;
+        const Vec3 place{12.0f * static_cast<float>(column) + 6, 1, 12.0f * static_cast<float>(row) + 6};
         scene.AddTree(
             fmt::format("Crate{}", i),
             [](Object& root) {

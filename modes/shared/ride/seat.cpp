@@ -8,6 +8,7 @@ void Seat::Take(Object& rider, Transform& seat) {
     seated = rider;
     place = seat;
     home = rider.parent();
+    homeScene = rider.scene();
     body = rider.Find<Body>();
     controller = rider.Find<CharacterController>();
     if (body) {
@@ -29,7 +30,11 @@ void Seat::Hold() {
 
 void Seat::Release(Ref<Transform> parent, Vec3 at) {
     if (!seated) return;
-    seated->SetParent(parent);
+    if (parent || !homeScene) {
+        seated->SetParent(parent);
+    } else {
+        seated->MoveToScene(*homeScene);
+    }
     seated->SetPosition(at);
     seated->SetRotation(Yaw(seated->yaw()));
     Unlock();
@@ -43,6 +48,7 @@ void Seat::Unlock() {
     controller = nullptr;
     place = nullptr;
     home = nullptr;
+    homeScene = nullptr;
     if (lock) lock(rider, false);
 }
 

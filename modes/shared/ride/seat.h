@@ -2,6 +2,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/character_controller.h"
+#include "engine/scene/scene.h"
 #include "modes/shared/shared.h"
 
 namespace Shared {
@@ -20,7 +21,8 @@ public:
     /// Puts the rider back on the seat, for rides that hold it there against their own animation.
     void Hold();
 
-    /// Under `parent` (a scene's root when empty) at `place`, upright, with the physics and controls that it had.
+    /// Under `parent` at `place`, upright, with the physics and controls that it had. With no parent it is a root of
+    /// the scene that it came from, not of the ride's: a player let off a level's ride outlives the level.
     void Release(Ref<Transform> parent, Vec3 place);
 
     Ref<Object> rider() const { return seated; }
@@ -31,6 +33,7 @@ private:
     Ref<Object> seated;
     Ref<Transform> place;
     Ref<Transform> home;  // its parent before
+    Ref<Scene> homeScene;
     Ref<Body> body;
     Ref<CharacterController> controller;
     bool bodyWasKinematic = false;

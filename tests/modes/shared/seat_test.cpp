@@ -2,6 +2,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/character_controller.h"
+#include "engine/scene/scene_loading.h"
 #include "tests/support/engine_test.h"
 
 namespace Shared {
@@ -53,6 +54,34 @@ TEST_F(SeatTest, ARiderGoesWhereTheSeatGoesLockedAndFallsAgainOnceLetOff) {
     const std::vector<std::pair<std::string, bool>> expected = {{"Rider", true},  {"Rider", false}, {"Rider", true},
                                                                 {"Rider", false}, {"Other", true},  {"Other", false}};
     EXPECT_EQ(locks, expected);
+}
+
+TEST_F(SeatTest, ARiderLetOffALevelsRideOutlivesTheLevel) {
+    Ref<Object> rider, chair;
+    Scenes::SetCatalogue({
+        {.name = "Mode",
+         .recipe =
+             [&](Scene& scene) {
+                 Scenes::SetCurrent(scene);
+                 rider = scene.Add("Rider");
+             }},
+        {.name = "Level", .recipe = [&](Scene& scene) { chair = scene.Add("Bus").AddChild("Chair", {0, 1, 0}); }},
+    });
+    Scenes::Load("Mode", LoadMode::Single);
+    const auto level = Scenes::Load("Level", LoadMode::Additive);
+    RunFrames();
+    rider->Add<CharacterController>();
+
+    Seat seat;
+    seat.Take(*rider, *chair);
+    EXPECT_EQ(&rider->scene(), level.scene().Get()) << "on the ride it goes where the ride goes";
+    seat.Release(nullptr, {5, 0, 0});
+    EXPECT_FALSE(rider->parent());
+    EXPECT_EQ(rider->scene().name(), "Mode");
+    Scenes::Unload(level.scene());
+    RunFrames();
+    EXPECT_TRUE(rider);
+    EXPECT_FALSE(chair);
 }
 
 }  // namespace
