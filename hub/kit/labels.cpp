@@ -1,7 +1,6 @@
 #include "hub/kit/labels.h"
 
 #include "engine/render/screen.h"
-#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/joystick.h"
@@ -81,8 +80,8 @@ void LabelLayout::FindHud() {
     const auto keep = [&](Area area) {
         if (area.size().x * area.size().y <= LargestShare * screen.x * screen.y) hud.push_back(area);
     };
-    for (const auto& button : Inspection::Buttons()) keep(button.area);
-    for (const auto& stick : Scenes::FindAll<Joystick>()) {
+    for (const Area& button : Inspection::ButtonAreas()) keep(button);
+    for (const Joystick* stick : Roster<Joystick>::All()) {
         // Its own rectangle may be a wide area that the base jumps about in; the base is what is seen.
         const Rect& seen = stick->base ? *stick->base : Rect::Of(stick->object());
         if (!stick->object().FindInParents<WorldCanvas>()) keep(seen.ScreenArea());

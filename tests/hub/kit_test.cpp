@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/joystick.h"
 #include "hub/kit/camera/follow_player.h"
 #include "hub/kit/camera/occluder_fade.h"
 #include "hub/kit/decorations.h"
@@ -381,11 +382,14 @@ TEST_F(Labels, AFavouredLabelGoesFirstAndTheLinesOfOneSignKeepTogether) {
 TEST_F(Labels, LabelsGiveWayToTheHudAndFadeWithDistance) {
     Object& hud = NewObject("Hud").Add<Canvas>().object();
     AddWidget<Image>(hud, "Jump", Place::Center({0, 0}, {200, 200})).object().Add<Button>();
+    AddWidget<Joystick>(hud, "Stick", Place::Center({-600, 0}, {300, 300}));
     WorldText& under = Label("PandaPaz", {0, 0, 0});
+    WorldText& underTheStick = Label("DoodleKid", {-6.4f, 0, 0});
     WorldText& farOff = Label("TacoTheo", {-20, 0, 40});
     farOff.cullDistance = 60;
     RunSeconds(0.5f);
     EXPECT_EQ(under.giveWay, 0);
+    EXPECT_EQ(underTheStick.giveWay, 0);
     EXPECT_GT(farOff.giveWay, 0.3f);
     EXPECT_LT(farOff.giveWay, 0.9f);
 }
