@@ -118,8 +118,9 @@ void LabelLayout::OnLateUpdate() {
     candidates.clear();
     for (WorldText* label : Roster<WorldText>::All()) {
         const float distance = Distance(eye, label->transform().position());
-        const auto area = distance < label->cullDistance && !label->text().empty() ? ScreenArea(*label, *camera, screen)
-                                                                                   : std::nullopt;
+        // One that is not drawn, such as the name of a character faded out of the camera's way, takes no room.
+        const bool drawn = distance < label->cullDistance && !label->text().empty() && label->alpha() > 0;
+        const auto area = drawn ? ScreenArea(*label, *camera, screen) : std::nullopt;
         if (!area) {
             label->giveWay = 1;  // out of sight: whole again when it comes back
             continue;

@@ -169,12 +169,15 @@ TEST_F(Rig, FadesARivalALadderOrALintelInTheWayInsteadOfComingIn) {
         } else {
             MarkSeeThrough(thing, {"Lintel", "Thing"});
         }
+        auto& name = thing.AddChild("Name", {-beside, 2.5f, 0}).Add<WorldText>("LemonLeo");
         RunSeconds(0.5f);
         EXPECT_LT(drawn.alpha(), 0.3f) << layer;
+        if (hasCollider) EXPECT_EQ(name.alpha(), 0) << "a name over what is faded is not read as the player's";
         EXPECT_NEAR(rig->cam->localPosition().z, -10, 0.05f);
         thing.SetPosition({20, 0, -5});
         RunSeconds(0.5f);
         EXPECT_FLOAT_EQ(drawn.alpha(), 1) << layer;
+        EXPECT_FLOAT_EQ(name.alpha(), 1) << layer;
         thing.Destroy();
     }
 }
@@ -358,6 +361,11 @@ TEST_F(Labels, AFartherLabelGivesWayToANearerOneAndComesBackWhenTheWayIsClear) {
     EXPECT_LT(far.giveWay, 1);
     RunSeconds(0.5f);
     EXPECT_EQ(far.giveWay, 1);
+
+    near.transform().SetPosition({0, 0, 0});
+    near.SetAlpha(0);  // faded out of the camera's way
+    RunSeconds(0.5f);
+    EXPECT_EQ(far.giveWay, 1) << "what is not drawn takes no room";
 }
 
 TEST_F(Labels, AFavouredLabelGoesFirstAndTheLinesOfOneSignKeepTogether) {
