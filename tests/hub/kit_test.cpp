@@ -182,6 +182,24 @@ TEST_F(Rig, FadesARivalALadderOrALintelInTheWayInsteadOfComingIn) {
     }
 }
 
+TEST_F(Rig, ThePlayerFadesALittleWhileAWallBringsTheCameraClose) {
+    Object& player = NewObject("Player").SetTag("Player").SetLayer(Art::Layers::Player);
+    player.Add<CapsuleCollider>(0.4f, 1.8f, Vec3{0, -0.9f, 0});
+    auto& body =
+        player.AddChild("Model").Add<MeshRenderer>(Art::ModelBuilder().Add(Art::Shapes::Box(Vec3{1}), {}).BuildMesh());
+    rig->SetTarget(player);
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(body.alpha(), 1) << "from ten metres";
+
+    Object& wall = NewObject("Wall", {0, 0, -2.5f}).SetLayer(Art::Layers::Ground);
+    wall.Add<BoxCollider>(Vec3{10, 10, 1});
+    RunSeconds(0.5f);
+    EXPECT_NEAR(body.alpha(), 0.4f, 0.01f);
+    wall.Destroy();
+    RunSeconds(3);
+    EXPECT_FLOAT_EQ(body.alpha(), 1);
+}
+
 TEST_F(Rig, ZoomsAndComesBackToItsDistance) {
     auto& collider = rig->CameraCollider();
     collider.ZoomIn(true);

@@ -1,6 +1,7 @@
 #include "hub/kit/camera/occluder_fade.h"
 
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 
 namespace Common {
 namespace {
@@ -10,6 +11,9 @@ constexpr float Candidates = 2.5f;   // metres round it in which colliders are l
 constexpr float PlayersRoom = 0.5f;  // metres at the player's end of the line, where the player's neighbours stand
 constexpr float BodyDrop = 1.2f;     // metres from the point that the camera looks at down to the player's middle
 constexpr float NearTheEye = 1;      // metres: what is closer than this fills much of the view, wherever it is
+// Metres from the camera to the point that it turns about, within which the player's own head fills the view.
+constexpr float CloseToThePlayer = 3.5f;
+constexpr float PlayerFadedShare = 0.4f;  // of its alpha: players still see where they are
 constexpr std::string_view PlayerTag = "Player";
 
 bool BelongsToAPlayer(const Object& object) {
@@ -91,6 +95,7 @@ void OccluderFade::OnEnable() {
 void OccluderFade::OnDisable() {
     Restore(faded);
     Restore(fadedLabels);
+    Restore(fadedPlayer);
 }
 
 Task OccluderFade::Keep() {
@@ -103,6 +108,7 @@ Task OccluderFade::Keep() {
 void OccluderFade::Fade() {
     for (auto& entry : faded) entry.inTheWay = false;
     for (auto& entry : fadedLabels) entry.inTheWay = false;
+    for (auto& entry : fadedPlayer) entry.inTheWay = false;
     if (const auto parent = object().parent()) {
         const Vec3 eye = transform().position(), pivot = parent->position();
         const float length = Distance(eye, pivot);
@@ -125,11 +131,13 @@ void OccluderFade::Fade() {
                 for (const auto& renderer : marked->drawn) MarkInTheWay(renderer, eye, ends);
             }
         }
+        if (length < CloseToThePlayer) MarkThePlayer(pivot);
     }
 
     const float step = Time::UnscaledDelta() / std::max(fadeTime, 1e-3f);
     Step(faded, fadedAlpha, step * (1 - fadedAlpha));
     Step(fadedLabels, 0, step);  // a name at a quarter would still be read over the player
+    Step(fadedPlayer, PlayerFadedShare, step * (1 - PlayerFadedShare));
 }
 
 void OccluderFade::MarkInTheWay(const Object& actor, Vec3 eye, std::span<const Vec3> ends) {
@@ -144,6 +152,17 @@ void OccluderFade::MarkInTheWay(const Object& actor, Vec3 eye, std::span<const V
     if (!inTheWay) return;
     for (const auto& label : actor.FindAllInChildren<WorldText>()) {
         if (!BelongsToAPlayer(label->object())) Mark(fadedLabels, label);
+    }
+}
+
+void OccluderFade::MarkThePlayer(Vec3 pivot) {
+    // Only while this camera is the one looking: a rig handed over to another camera may rest anywhere.
+    const auto camera = object().Find<Camera>();
+    if (!camera || !camera->IsActiveAndEnabled()) return;
+    for (const auto& collider : Physics::OverlapSphere(pivot, BodyDrop, players)) {
+        for (const auto& renderer : collider->object().FindAllInChildren<MeshRenderer>()) {
+            if (renderer->IsActiveAndEnabled()) Mark(fadedPlayer, renderer);
+        }
     }
 }
 
