@@ -78,6 +78,15 @@ std::vector<VisibleButton> Buttons() {
     return buttons;
 }
 
+std::vector<Area> ButtonAreas() {
+    std::vector<Area> areas;
+    for (const ShownRect& each : RectTree::Overlay()) {
+        const Ref<Button>& button = each.parts->button;
+        if (button && button->enabled() && RectTree::IsReachable(each.rect->object())) areas.push_back(each.Bounds());
+    }
+    return areas;
+}
+
 Ref<Object> HitAt(Vec2 pixel) {
     return RectTree::HitAt(RectTree::Overlay(), pixel).object;
 }

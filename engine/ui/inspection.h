@@ -30,6 +30,10 @@ std::vector<VisibleText> Texts();
 /// From back to front. Those that another panel covers are listed too: `TouchPoint` tells.
 std::vector<VisibleButton> Buttons();
 
+/// Where the buttons on the screen lie, in pixels, as `Buttons` has them but for those scrolled out of view; without
+/// their labels, and so cheap enough to ask often.
+std::vector<Area> ButtonAreas();
+
 /// The frontmost object that stops a finger at that pixel, if any.
 Ref<Object> HitAt(Vec2 pixel);
 

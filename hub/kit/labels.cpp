@@ -1,7 +1,6 @@
 #include "hub/kit/labels.h"
 
 #include "engine/render/screen.h"
-#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/joystick.h"
@@ -81,8 +80,8 @@ void LabelLayout::FindHud() {
     const auto keep = [&](Area area) {
         if (area.size().x * area.size().y <= LargestShare * screen.x * screen.y) hud.push_back(area);
     };
-    for (const auto& button : Inspection::Buttons()) keep(button.area);
-    for (const auto& stick : Scenes::FindAll<Joystick>()) {
+    for (const Area& button : Inspection::ButtonAreas()) keep(button);
+    for (const Joystick* stick : Roster<Joystick>::All()) {
         // Its own rectangle may be a wide area that the base jumps about in; the base is what is seen.
         const Rect& seen = stick->base ? *stick->base : Rect::Of(stick->object());
         if (!stick->object().FindInParents<WorldCanvas>()) keep(seen.ScreenArea());
@@ -119,8 +118,9 @@ void LabelLayout::OnLateUpdate() {
     candidates.clear();
     for (WorldText* label : Roster<WorldText>::All()) {
         const float distance = Distance(eye, label->transform().position());
-        const auto area = distance < label->cullDistance && !label->text().empty() ? ScreenArea(*label, *camera, screen)
-                                                                                   : std::nullopt;
+        // One that is not drawn, such as the name of a character faded out of the camera's way, takes no room.
+        const bool drawn = distance < label->cullDistance && !label->text().empty() && label->alpha() > 0;
+        const auto area = drawn ? ScreenArea(*label, *camera, screen) : std::nullopt;
         if (!area) {
             label->giveWay = 1;  // out of sight: whole again when it comes back
             continue;

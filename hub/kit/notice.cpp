@@ -1,6 +1,7 @@
 #include "hub/kit/notice.h"
 
 #include "art/ui/theme.h"
+#include "engine/audio/audio.h"
 #include "engine/scene/scene.h"
 #include "hub/sound/audio_manager.h"
 #include "services/ads/ad_manager.h"
@@ -36,8 +37,9 @@ Notice& AddNotice(Object& canvas, std::string name, std::string_view text, float
 }
 
 void VideoRefusal::OnWake() {
+    Audio::Started().Add(this, [this](const AudioClip&) { lastHeardFrame = Time::Frame(); });
     Listen<Orl::Ads::RewardedVideoRefused>(this, [this] {
-        PlayClick();
+        if (lastHeardFrame != Time::Frame()) PlayClick();
         notice->Show();
     });
 }

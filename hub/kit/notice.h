@@ -34,13 +34,16 @@ inline constexpr int InFrontOfWindows = 900;
 Notice& AddNotice(Object& canvas, std::string name, std::string_view text, float height = 250,
                   int order = InFrontOfWindows);
 
-/// Answers every video that will not play with a notice and the sound of a refused tap, wherever it was asked for.
+/// Answers every video that will not play with a notice and the sound of a refused tap, wherever it was asked for. A
+/// tap that its button has already sounded is not sounded twice.
 class VideoRefusal : public Component {
 public:
     Ref<Notice> notice;
 
 private:
     void OnWake() override;
+
+    int lastHeardFrame = -1;  // the frame in which a sound last began
 };
 
 /// A refusal of videos on that canvas, which must stay active while any mode runs, at that sorting order.

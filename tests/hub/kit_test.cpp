@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/joystick.h"
 #include "hub/kit/camera/follow_player.h"
 #include "hub/kit/camera/occluder_fade.h"
 #include "hub/kit/decorations.h"
@@ -168,14 +169,35 @@ TEST_F(Rig, FadesARivalALadderOrALintelInTheWayInsteadOfComingIn) {
         } else {
             MarkSeeThrough(thing, {"Lintel", "Thing"});
         }
+        auto& name = thing.AddChild("Name", {-beside, 2.5f, 0}).Add<WorldText>("LemonLeo");
         RunSeconds(0.5f);
         EXPECT_LT(drawn.alpha(), 0.3f) << layer;
+        if (hasCollider) EXPECT_EQ(name.alpha(), 0) << "a name over what is faded is not read as the player's";
         EXPECT_NEAR(rig->cam->localPosition().z, -10, 0.05f);
         thing.SetPosition({20, 0, -5});
         RunSeconds(0.5f);
         EXPECT_FLOAT_EQ(drawn.alpha(), 1) << layer;
+        EXPECT_FLOAT_EQ(name.alpha(), 1) << layer;
         thing.Destroy();
     }
+}
+
+TEST_F(Rig, ThePlayerFadesALittleWhileAWallBringsTheCameraClose) {
+    Object& player = NewObject("Player").SetTag("Player").SetLayer(Art::Layers::Player);
+    player.Add<CapsuleCollider>(0.4f, 1.8f, Vec3{0, -0.9f, 0});
+    auto& body =
+        player.AddChild("Model").Add<MeshRenderer>(Art::ModelBuilder().Add(Art::Shapes::Box(Vec3{1}), {}).BuildMesh());
+    rig->SetTarget(player);
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(body.alpha(), 1) << "from ten metres";
+
+    Object& wall = NewObject("Wall", {0, 0, -2.5f}).SetLayer(Art::Layers::Ground);
+    wall.Add<BoxCollider>(Vec3{10, 10, 1});
+    RunSeconds(0.5f);
+    EXPECT_NEAR(body.alpha(), 0.4f, 0.01f);
+    wall.Destroy();
+    RunSeconds(3);
+    EXPECT_FLOAT_EQ(body.alpha(), 1);
 }
 
 TEST_F(Rig, ZoomsAndComesBackToItsDistance) {
@@ -360,6 +382,11 @@ TEST_F(Labels, AFartherLabelGivesWayToANearerOneAndComesBackWhenTheWayIsClear) {
     EXPECT_LT(far.giveWay, 1);
     RunSeconds(0.5f);
     EXPECT_EQ(far.giveWay, 1);
+
+    near.transform().SetPosition({0, 0, 0});
+    near.SetAlpha(0);  // faded out of the camera's way
+    RunSeconds(0.5f);
+    EXPECT_EQ(far.giveWay, 1) << "what is not drawn takes no room";
 }
 
 TEST_F(Labels, AFavouredLabelGoesFirstAndTheLinesOfOneSignKeepTogether) {
@@ -384,11 +411,14 @@ TEST_F(Labels, AFavouredLabelGoesFirstAndTheLinesOfOneSignKeepTogether) {
 TEST_F(Labels, LabelsGiveWayToTheHudAndFadeWithDistance) {
     Object& hud = NewObject("Hud").Add<Canvas>().object();
     AddWidget<Image>(hud, "Jump", Place::Center({0, 0}, {200, 200})).object().Add<Button>();
+    AddWidget<Joystick>(hud, "Stick", Place::Center({-600, 0}, {300, 300}));
     WorldText& under = Label("PandaPaz", {0, 0, 0});
+    WorldText& underTheStick = Label("DoodleKid", {-6.4f, 0, 0});
     WorldText& farOff = Label("TacoTheo", {-20, 0, 40});
     farOff.cullDistance = 60;
     RunSeconds(0.5f);
     EXPECT_EQ(under.giveWay, 0);
+    EXPECT_EQ(underTheStick.giveWay, 0);
     EXPECT_GT(farOff.giveWay, 0.3f);
     EXPECT_LT(farOff.giveWay, 0.9f);
 }

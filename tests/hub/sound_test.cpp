@@ -1,4 +1,5 @@
 #include "hub/sound/audio_manager.h"
+#include "services/ads/ad_manager.h"
 #include "tests/hub/hub_test.h"
 
 namespace Common {
@@ -64,6 +65,16 @@ TEST_F(Sound, ThePlaylistFollowsTheIntroAndAdvancesWhileTheMusicIsOff) {
     EXPECT_EQ(heard, std::vector<std::string>{"intro"});
     Hub().settingData.ChangeMusic();
     EXPECT_EQ(heard.back(), "loop");
+}
+
+TEST_F(Sound, AVideoThatWillNotPlayIsHeardOnceWhetherOrNotItsButtonClicked) {
+    const auto clicks = [this] { return std::ranges::count(std::exchange(heard, {}), std::string("click")); };
+    Raise(Orl::Ads::RewardedVideoRefused{"shop"});
+    EXPECT_EQ(clicks(), 1) << "a button that says nothing itself";
+    RunFrames();
+    PlayClick();
+    Raise(Orl::Ads::RewardedVideoRefused{"shop"});
+    EXPECT_EQ(clicks(), 1) << "a button that clicked as it was tapped";
 }
 
 }  // namespace

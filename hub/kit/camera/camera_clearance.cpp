@@ -54,6 +54,7 @@ void KeepInTheClear(Camera& camera, LayerMask solids) {
     camera.object().Add<CameraClearance>().solids = solids;
     auto& fade = camera.object().Add<OccluderFade>();
     fade.layers = LayerMask::Of(Art::Layers::Ladder, Art::Layers::Rival);
+    fade.players = LayerMask::Of(Art::Layers::Player);
 }
 
 }  // namespace Common

@@ -1,6 +1,7 @@
 #include "hub/kit/camera/occluder_fade.h"
 
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 
 namespace Common {
 namespace {
@@ -10,6 +11,9 @@ constexpr float Candidates = 2.5f;   // metres round it in which colliders are l
 constexpr float PlayersRoom = 0.5f;  // metres at the player's end of the line, where the player's neighbours stand
 constexpr float BodyDrop = 1.2f;     // metres from the point that the camera looks at down to the player's middle
 constexpr float NearTheEye = 1;      // metres: what is closer than this fills much of the view, wherever it is
+// Metres from the camera to the point that it turns about, within which the player's own head fills the view.
+constexpr float CloseToThePlayer = 3.5f;
+constexpr float PlayerFadedShare = 0.4f;  // of its alpha: players still see where they are
 constexpr std::string_view PlayerTag = "Player";
 
 bool BelongsToAPlayer(const Object& object) {
@@ -37,6 +41,38 @@ bool Crosses(const Bounds& box, Vec3 from, Vec3 to) {
     return true;
 }
 
+/// Marks it as in the way, remembering its own alpha the first time.
+template <class Entries, class Drawn>
+void Mark(Entries& entries, const Ref<Drawn>& drawn) {
+    const auto entry = std::ranges::find_if(entries, [&](const auto& each) { return each.drawn == drawn; });
+    if (entry != entries.end()) {
+        entry->inTheWay = true;
+    } else {
+        entries.push_back({drawn, drawn->alpha(), true});
+    }
+}
+
+/// Moves each a step towards `share` of its own alpha while it is in the way, and back to it after; forgets those that
+/// are back, or gone.
+template <class Entries>
+void Step(Entries& entries, float share, float step) {
+    std::erase_if(entries, [&](auto& entry) {
+        if (!entry.drawn) return true;
+        const float goal = entry.inTheWay ? entry.alpha * share : entry.alpha;
+        const float alpha = MoveTowards(entry.drawn->alpha(), goal, step * entry.alpha);
+        if (alpha != entry.drawn->alpha()) entry.drawn->SetAlpha(alpha);
+        return !entry.inTheWay && alpha == entry.alpha;
+    });
+}
+
+template <class Entries>
+void Restore(Entries& entries) {
+    for (const auto& entry : entries) {
+        if (entry.drawn) entry.drawn->SetAlpha(entry.alpha);
+    }
+    entries.clear();
+}
+
 }  // namespace
 
 void SeeThrough::OnEnable() {
@@ -57,10 +93,9 @@ void OccluderFade::OnEnable() {
 }
 
 void OccluderFade::OnDisable() {
-    for (const Faded& entry : faded) {
-        if (entry.renderer) entry.renderer->SetAlpha(entry.alpha);
-    }
-    faded.clear();
+    Restore(faded);
+    Restore(fadedLabels);
+    Restore(fadedPlayer);
 }
 
 Task OccluderFade::Keep() {
@@ -71,7 +106,9 @@ Task OccluderFade::Keep() {
 }
 
 void OccluderFade::Fade() {
-    for (Faded& entry : faded) entry.inTheWay = false;
+    for (auto& entry : faded) entry.inTheWay = false;
+    for (auto& entry : fadedLabels) entry.inTheWay = false;
+    for (auto& entry : fadedPlayer) entry.inTheWay = false;
     if (const auto parent = object().parent()) {
         const Vec3 eye = transform().position(), pivot = parent->position();
         const float length = Distance(eye, pivot);
@@ -94,16 +131,13 @@ void OccluderFade::Fade() {
                 for (const auto& renderer : marked->drawn) MarkInTheWay(renderer, eye, ends);
             }
         }
+        if (length < CloseToThePlayer) MarkThePlayer(pivot);
     }
 
-    const float step = Time::UnscaledDelta() * (1 - fadedAlpha) / std::max(fadeTime, 1e-3f);
-    std::erase_if(faded, [&](Faded& entry) {
-        if (!entry.renderer) return true;
-        const float goal = entry.inTheWay ? entry.alpha * fadedAlpha : entry.alpha;
-        const float alpha = MoveTowards(entry.renderer->alpha(), goal, step * entry.alpha);
-        if (alpha != entry.renderer->alpha()) entry.renderer->SetAlpha(alpha);
-        return !entry.inTheWay && alpha == entry.alpha;
-    });
+    const float step = Time::UnscaledDelta() / std::max(fadeTime, 1e-3f);
+    Step(faded, fadedAlpha, step * (1 - fadedAlpha));
+    Step(fadedLabels, 0, step);  // a name at a quarter would still be read over the player
+    Step(fadedPlayer, PlayerFadedShare, step * (1 - PlayerFadedShare));
 }
 
 void OccluderFade::MarkInTheWay(const Object& actor, Vec3 eye, std::span<const Vec3> ends) {
@@ -113,22 +147,34 @@ void OccluderFade::MarkInTheWay(const Object& actor, Vec3 eye, std::span<const V
     // in it or it hides the player's head.
     const auto carried =
         std::erase_if(renderers, [](const auto& renderer) { return BelongsToAPlayer(renderer->object()); });
-    for (const auto& renderer : renderers) MarkInTheWay(renderer, eye, carried ? ends.first(1) : ends);
+    bool inTheWay = false;
+    for (const auto& renderer : renderers) inTheWay |= MarkInTheWay(renderer, eye, carried ? ends.first(1) : ends);
+    if (!inTheWay) return;
+    for (const auto& label : actor.FindAllInChildren<WorldText>()) {
+        if (!BelongsToAPlayer(label->object())) Mark(fadedLabels, label);
+    }
 }
 
-void OccluderFade::MarkInTheWay(const Ref<MeshRenderer>& renderer, Vec3 eye, std::span<const Vec3> ends) {
-    if (!renderer || !renderer->IsActiveAndEnabled()) return;
+void OccluderFade::MarkThePlayer(Vec3 pivot) {
+    // Only while this camera is the one looking: a rig handed over to another camera may rest anywhere.
+    const auto camera = object().Find<Camera>();
+    if (!camera || !camera->IsActiveAndEnabled()) return;
+    for (const auto& collider : Physics::OverlapSphere(pivot, BodyDrop, players)) {
+        for (const auto& renderer : collider->object().FindAllInChildren<MeshRenderer>()) {
+            if (renderer->IsActiveAndEnabled()) Mark(fadedPlayer, renderer);
+        }
+    }
+}
+
+bool OccluderFade::MarkInTheWay(const Ref<MeshRenderer>& renderer, Vec3 eye, std::span<const Vec3> ends) {
+    if (!renderer || !renderer->IsActiveAndEnabled()) return false;
     Bounds drawn = renderer->bounds();
     const bool nearTheEye = drawn.DistanceTo(eye) < NearTheEye;
     drawn.min -= Vec3{Reach};
     drawn.max += Vec3{Reach};
-    if (!nearTheEye && std::ranges::none_of(ends, [&](Vec3 end) { return Crosses(drawn, eye, end); })) return;
-    const auto entry = std::ranges::find_if(faded, [&](const Faded& e) { return e.renderer == renderer; });
-    if (entry != faded.end()) {
-        entry->inTheWay = true;
-    } else {
-        faded.push_back({renderer, renderer->alpha(), true});
-    }
+    if (!nearTheEye && std::ranges::none_of(ends, [&](Vec3 end) { return Crosses(drawn, eye, end); })) return false;
+    Mark(faded, renderer);
+    return true;
 }
 
 }  // namespace Common

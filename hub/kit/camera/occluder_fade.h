@@ -2,6 +2,7 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/roster.h"
+#include "engine/ui/world_text.h"
 #include "hub/hub.h"
 
 namespace Common {
@@ -31,16 +32,20 @@ inline void MarkSeeThrough(Object& root, std::initializer_list<std::string_view>
 /// Fades the thin things that come between its camera and the player (the point that the camera turns about, its
 /// parent, and the body below it), or that stand within a metre of the camera: ladders, rivals, guards. They move or
 /// are climbed past, so pulling the camera in front of them would make it dart in and out; faded, they leave the player
-/// in view and the framing as it was.
+/// in view and the framing as it was. The name over a faded character goes with it, so that it is not read as the
+/// player's. Backed against a wall, the camera comes close to the player, whose own head would then fill the view: the
+/// player fades too, less.
 class OccluderFade : public Component {
 public:
-    LayerMask layers;  // of the colliders, triggers too, whose objects and all below them may fade
+    LayerMask layers;      // of the colliders, triggers too, whose objects and all below them may fade
+    LayerMask players{0};  // of the player's colliders; none for a camera that looks over the player's shoulder
     float fadedAlpha = 0.25f;
     float fadeTime = 0.15f;  // seconds from seen to faded, and back
 
 private:
+    template <class Drawn>
     struct Faded {
-        Ref<MeshRenderer> renderer;
+        Ref<Drawn> drawn;
         float alpha;  // its own
         bool inTheWay;
     };
@@ -50,9 +55,12 @@ private:
     Task Keep();
     void Fade();
     void MarkInTheWay(const Object& actor, Vec3 eye, std::span<const Vec3> ends);
-    void MarkInTheWay(const Ref<MeshRenderer>& renderer, Vec3 eye, std::span<const Vec3> ends);
+    void MarkThePlayer(Vec3 pivot);
+    bool MarkInTheWay(const Ref<MeshRenderer>& renderer, Vec3 eye, std::span<const Vec3> ends);
 
-    std::vector<Faded> faded;
+    std::vector<Faded<MeshRenderer>> faded;
+    std::vector<Faded<WorldText>> fadedLabels;
+    std::vector<Faded<MeshRenderer>> fadedPlayer;
     TaskHandle keeping;
 };
 

@@ -3,8 +3,6 @@
 namespace Shared {
 namespace {
 
-constexpr int LayerCount = 32;
-
 bool IsLayer(int layer) {
     return layer >= 0 && layer < LayerCount;
 }

@@ -20,9 +20,11 @@ public:
     void ChangeCamType(CamType camType);
 
     /// Draws that layer with the rig's camera again; stops drawing it with the main camera. A number that is no
-    /// layer changes nothing.
+    /// layer, or a name that no layer has, changes nothing.
     void EnableLayer(int layer);
     void DisableLayer(int layer);
+    void EnableLayer(std::string_view layerName) { EnableLayer(LayerNames::Find(layerName)); }
+    void DisableLayer(std::string_view layerName) { DisableLayer(LayerNames::Find(layerName)); }
 
 private:
     CamType current = CamType::third_person;

@@ -127,6 +127,14 @@ TEST_F(CameraKit, FromTheEyesThePlayerIsNotDrawnAndAStandInIs) {
     const LayerMask before = camera.layers;
     view.DisableLayer(40);  // no such layer
     view.EnableLayer(-1);
+    view.DisableLayer("Nowhere");
+    EXPECT_EQ(camera.layers, before);
+
+    constexpr int Water = 12;
+    LayerNames::Set(Water, "Water");
+    view.DisableLayer("Water");
+    EXPECT_FALSE(camera.layers.Has(Water));
+    view.EnableLayer("Water");
     EXPECT_EQ(camera.layers, before);
 }
 

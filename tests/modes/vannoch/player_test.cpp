@@ -14,6 +14,7 @@
 #include "modes/vannoch/player/player_move.h"
 #include "modes/vannoch/player/player_weapon.h"
 #include "modes/vannoch/pool.h"
+#include "modes/vannoch/world/house/player_house.h"
 #include "modes/vannoch/world/zibbits/zibbit_controller.h"
 
 namespace Vannoch {
@@ -173,6 +174,17 @@ TEST_F(RunnerTest, TakesOnlyWildZibbitsAndOnlyAsManyAsFit) {
     Take(third);
     EXPECT_EQ(Load().size(), 2);
     EXPECT_TRUE(third->IsWild());
+}
+
+TEST_F(RunnerTest, FullHandsAreNoLongerToldOfOnceTheLoadIsPlacedAtHome) {
+    player->carryController->currentCarryAmount = 1;
+    Take(Wild());
+    Take(Wild());
+    EXPECT_TRUE(Ui().txtNotEnoughCarrySpace->IsShowing());
+    RunSeconds(0.5f);
+    Level().houseController->TryPlaceAllCarryingZibBits(*player);
+    EXPECT_TRUE(Load().empty());
+    EXPECT_FALSE(Ui().txtNotEnoughCarrySpace->IsShowing());
 }
 
 TEST_F(RunnerTest, ADroppedZibbitFallsThroughTriggersToTheGround) {

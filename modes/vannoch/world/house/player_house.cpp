@@ -60,6 +60,7 @@ void PlayerHouseController::TryPlaceAllCarryingZibBits(Player& player) {
         const auto carried = carry.currentlyCarrying.front();
         Place(carried->type, *slot);
         carry.RemoveZibBit(carried);
+        Ui().txtNotEnoughCarrySpace->Hide();  // the hands are free again
         Pool().DestroyZibbitMonster(carried);
         Level().Vh_Rating->OnZibBitPlacedSuccess();
     }
