@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 
 #include "engine/platform/store.h"
 #include "hub/content/managers.h"
@@ -9,6 +10,10 @@
 #include "tests/support/engine_test.h"
 
 namespace Pavrel {
+
+inline void PrintTo(WordType world, std::ostream* out) {
+    *out << EnumName(world);
+}
 
 /// The race's game manager over the hub's, woken from whatever the store holds.
 class PavrelTest : public EngineTest {
