@@ -2,6 +2,7 @@
 #include <functional>
 #include <limits>
 
+#include "engine/platform/application.h"
 #include "modes/pavrel/events.h"
 #include "tests/modes/pavrel/pavrel_test.h"
 
@@ -85,8 +86,16 @@ TEST_F(PavrelProfileTest, WhatThePlayerChangedComesBackOnTheNextEntry) {
     EXPECT_EQ(next->wordType, WordType::World1);
 }
 
-TEST_F(PavrelProfileTest, TheEndOfTheSceneSavesWhatGoingHomeLeftInTheProfile) {
+TEST_F(PavrelProfileTest, TheManagerSavesWhenTheGameMayStopAndTheSceneEnds) {
     Enter();
+    Profile().currentHealth = 20;
+    Application::SetFocused(false);
+    EXPECT_EQ(Store::GetInt("SavedCurrentHealth", 0), 20);
+    Store::SetInt("SavedCurrentHealth", 5);
+    Application::SetFocused(true);
+    EXPECT_EQ(Profile().currentHealth, 20);  // coming back reads nothing again
+
+    // What going home leaves in the profile is kept.
     Profile().currentHealth = 35;
     manager->object().Destroy();
     RunFrames(2);
