@@ -1,0 +1,137 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "hub/tables/tables.h"
+#include "modes/pavrel/data/enums.h"
+#include "modes/pavrel/pavrel.h"
+
+// The rows of data/pavrel/. `Find` gives the first row that matches, or null; rows are never sorted.
+namespace Pavrel {
+
+// Levels run from 1 without gaps. The cost of a row is the price of reaching it from the level below.
+
+struct RawHealthData {
+    int Level = 0;
+    int MonneyCost = 0;
+    int healthPlus = 0;  // the most health, before doubling
+};
+
+using RawHealthDataData = RawTable<RawHealthData, &RawHealthData::Level>;
+RawHealthDataData LoadTable(TableOf<RawHealthDataData>);
+
+struct RawSpeedData {
+    int Level = 0;
+    int MonneyCost = 0;
+    int SpeedPlus = 0;    // as the player reads it
+    float TrueSpeed = 0;  // metres a second
+};
+
+using RawSpeedDataData = RawTable<RawSpeedData, &RawSpeedData::Level>;
+RawSpeedDataData LoadTable(TableOf<RawSpeedDataData>);
+
+/// The cost is also the base of the race reward, so the row of level 1 costs more than nothing.
+struct RawMonneyBonusData {
+    int Level = 0;
+    int MonneyCost = 0;
+    float MonneyBonus = 0;  // as the player reads it: the reward against that of level 1
+};
+
+using RawMonneyBonusDataData = RawTable<RawMonneyBonusData, &RawMonneyBonusData::Level>;
+RawMonneyBonusDataData LoadTable(TableOf<RawMonneyBonusDataData>);
+
+struct RawRebirthData {
+    int RebirthLevel = 0;
+    float Monneybonus = 0;  // shown and stored; no reward reads it
+    int MonneyCost = 0;
+};
+
+using RawRebirthDataData = RawTable<RawRebirthData, &RawRebirthData::RebirthLevel>;
+RawRebirthDataData LoadTable(TableOf<RawRebirthDataData>);
+
+/// One world, in the order of the world panel's items.
+struct RawWorldData {
+    Pavrel::WordType WordType{};
+    int reBirthNeed = 0;  // rebirths that open it for good
+    int vidCount = 0;     // rewarded videos that open it
+    std::string WorldName;
+    int monneyBonus = 1;  // the factor of the race reward
+
+    static RawWorldData Read(const Data& row);
+};
+
+using RawWorldDataData = RawTable<RawWorldData, &RawWorldData::WordType>;
+RawWorldDataData LoadTable(TableOf<RawWorldDataData>);
+
+/// A kind of sweeping enemy of one world.
+struct RawEnemyData {
+    Pavrel::WordType WordType{};
+    Pavrel::EnemyType EnemyType{};
+    int EnemyDamage = 0;  // health taken at a hit
+    int EnenmySpeed = 0;  // metres a second
+    int RateAppear = 0;   // weight among the world's enemies
+    std::string Name;     // announced as it comes
+    Pavrel::pz67_SoundType pz67_SoundType{};
+};
+
+using RawEnemyDataData = RawTable<RawEnemyData>;
+RawEnemyDataData LoadTable(TableOf<RawEnemyDataData>);
+
+/// The ranges from which a rival's health and speed are drawn, both ends included.
+struct RawAIData {
+    Pavrel::WordType WordType{};
+    int AIHPMin = 0;
+    int AIHPMax = 0;
+    int AISpeedMin = 0;  // metres a second
+    int AISpeedMax = 0;
+};
+
+using RawAIDataData = RawTable<RawAIData, &RawAIData::WordType>;
+RawAIDataData LoadTable(TableOf<RawAIDataData>);
+
+using RawBotName67 = CommonRawBotName;
+using RawBotName67Data = CommonRawBotNameData;
+
+/// A character that may be offered as a skin on the course.
+struct PzRawOutFitSpawn {
+    Common::CharacterType CharacterType{};
+    bool ShouldSpawn = true;
+
+    static PzRawOutFitSpawn Read(const Data& row);
+};
+
+using PzRawOutFitSpawnData = RawTable<PzRawOutFitSpawn, &PzRawOutFitSpawn::CharacterType>;
+PzRawOutFitSpawnData LoadTable(TableOf<PzRawOutFitSpawnData>);
+
+/// The terms of a boost of the item bar.
+struct RawIAPShop {
+    Pavrel::IapType IapType{};
+    Common::BuyType BuyType{};
+    int VidCount = 0;
+
+    static RawIAPShop Read(const Data& row);
+};
+
+using RawIAPShopData = RawTable<RawIAPShop, &RawIAPShop::IapType>;
+RawIAPShopData LoadTable(TableOf<RawIAPShopData>);
+
+/// The race's own ad-break bonuses.
+RawInterDataData LoadAdBreaks();
+
+/// The sky of a world.
+struct SkyInfo {
+    std::string mat_sky;        // a sky of data/art/skies.json
+    float Indentify_light = 1;  // ambient intensity
+};
+
+struct MaterialCollection {
+    std::map<WordType, SkyInfo> materials;
+
+    /// Null for a world without a sky.
+    const SkyInfo* GetSky(WordType world) const;
+
+    static MaterialCollection Load();
+};
+
+}  // namespace Pavrel
