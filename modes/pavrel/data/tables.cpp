@@ -55,7 +55,7 @@ RawHealthDataData LoadTable(TableOf<RawHealthDataData>) {
         const float share = InverseLerp(1, std::max(levels, 2), level);
         const int health =
             static_cast<int>(std::round(Lerp(rule.Get<float>("first"), rule.Get<float>("last"), share) / 10)) * 10;
-        table.rows.push_back({level, LevelPrice(rule, level), std::max(health, 1)});
+        table.rawHealthDatas.push_back({level, LevelPrice(rule, level), std::max(health, 1)});
     }
     return table;
 }
@@ -68,8 +68,8 @@ RawSpeedDataData LoadTable(TableOf<RawSpeedDataData>) {
     for (int level = 1; level <= levels; ++level) {
         // Steepest at first, so that the first few levels can be felt.
         const float share = std::pow(InverseLerp(1, std::max(levels, 2), level), rule.Get<float>("curve"));
-        table.rows.push_back({level, LevelPrice(rule, level), Shared::PriceScale::SpeedPlus(level),
-                              Lerp(rule.Get<float>("firstSpeed"), rule.Get<float>("lastSpeed"), share)});
+        table.rawSpeedDatas.push_back({level, LevelPrice(rule, level), Shared::PriceScale::SpeedPlus(level),
+                                       Lerp(rule.Get<float>("firstSpeed"), rule.Get<float>("lastSpeed"), share)});
     }
     return table;
 }
@@ -83,7 +83,7 @@ RawMonneyBonusDataData LoadTable(TableOf<RawMonneyBonusDataData>) {
     RawMonneyBonusDataData table;
     for (int level = 1; level <= levels; ++level) {
         const int cost = Price(rule, "firstCost", "costGrowth", level - 1);
-        table.rows.push_back({level, cost, static_cast<float>(cost) / static_cast<float>(first)});
+        table.rawMonneyBonusDatas.push_back({level, cost, static_cast<float>(cost) / static_cast<float>(first)});
     }
     return table;
 }
@@ -92,7 +92,8 @@ RawRebirthDataData LoadTable(TableOf<RawRebirthDataData>) {
     const Data rule = Data::Load(UpgradeFile)["rebirths"];
     RawRebirthDataData table;
     for (int count = 1; count <= rule.Get<int>("count"); ++count) {
-        table.rows.push_back({count, static_cast<float>(count), Price(rule, "firstPrice", "priceGrowth", count - 1)});
+        table.rawRebirthDatas.push_back(
+            {count, static_cast<float>(count), Price(rule, "firstPrice", "priceGrowth", count - 1)});
     }
     return table;
 }
@@ -106,7 +107,7 @@ RawWorldData RawWorldData::Read(const Data& row) {
 }
 
 RawWorldDataData LoadTable(TableOf<RawWorldDataData>) {
-    return {Data::Load(WorldFile).As<std::vector<RawWorldData>>()};
+    return {{}, Data::Load(WorldFile).As<std::vector<RawWorldData>>()};
 }
 
 RawEnemyDataData LoadTable(TableOf<RawEnemyDataData>) {
@@ -119,9 +120,10 @@ RawEnemyDataData LoadTable(TableOf<RawEnemyDataData>) {
             RequireAtLeast(row, "EnenmySpeed", 1);
             RequireAtLeast(row, "RateAppear", 0);
             // Each kind has the sound of its own name.
-            table.rows.push_back({world.Get<WordType>("WordType"), type, row.Get<int>("EnemyDamage"),
-                                  row.Get<int>("EnenmySpeed"), row.Get<int>("RateAppear"), row.Get<std::string>("Name"),
-                                  EnumFromName<pz67_SoundType>(EnumName(type)).value()});
+            table.rawEnemyDatas.push_back({world.Get<WordType>("WordType"), type, row.Get<int>("EnemyDamage"),
+                                           row.Get<int>("EnenmySpeed"), row.Get<int>("RateAppear"),
+                                           row.Get<std::string>("Name"),
+                                           EnumFromName<pz67_SoundType>(EnumName(type)).value()});
         }
     }
     return table;
@@ -135,8 +137,8 @@ RawAIDataData LoadTable(TableOf<RawAIDataData>) {
         RequireAtLeast(bots, "AIHPMax", bots.Get<int>("AIHPMin"));
         RequireAtLeast(bots, "AISpeedMin", 1);
         RequireAtLeast(bots, "AISpeedMax", bots.Get<int>("AISpeedMin"));
-        table.rows.push_back({world.Get<WordType>("WordType"), bots.Get<int>("AIHPMin"), bots.Get<int>("AIHPMax"),
-                              bots.Get<int>("AISpeedMin"), bots.Get<int>("AISpeedMax")});
+        table.rawAIDatas.push_back({world.Get<WordType>("WordType"), bots.Get<int>("AIHPMin"), bots.Get<int>("AIHPMax"),
+                                    bots.Get<int>("AISpeedMin"), bots.Get<int>("AISpeedMax")});
     }
     return table;
 }
@@ -146,7 +148,7 @@ PzRawOutFitSpawn PzRawOutFitSpawn::Read(const Data& row) {
 }
 
 PzRawOutFitSpawnData LoadTable(TableOf<PzRawOutFitSpawnData>) {
-    return {Data::Load(OfferFile).Get<std::vector<PzRawOutFitSpawn>>("outfits")};
+    return {{}, Data::Load(OfferFile).Get<std::vector<PzRawOutFitSpawn>>("outfits")};
 }
 
 RawIAPShop RawIAPShop::Read(const Data& row) {
@@ -157,11 +159,11 @@ RawIAPShop RawIAPShop::Read(const Data& row) {
 }
 
 RawIAPShopData LoadTable(TableOf<RawIAPShopData>) {
-    return {Data::Load(OfferFile).Get<std::vector<RawIAPShop>>("boosts")};
+    return {{}, Data::Load(OfferFile).Get<std::vector<RawIAPShop>>("boosts")};
 }
 
 RawInterDataData LoadAdBreaks() {
-    return {Data::Load(OfferFile).Get<std::vector<RawInterData>>("adBreaks")};
+    return {{}, Data::Load(OfferFile).Get<std::vector<RawInterData>>("adBreaks")};
 }
 
 const SkyInfo* MaterialCollection::GetSky(WordType world) const {

@@ -18,7 +18,10 @@ struct RawHealthData {
     int healthPlus = 0;  // the most health, before doubling
 };
 
-using RawHealthDataData = RawTable<RawHealthData, &RawHealthData::Level>;
+struct RawHealthDataData : RawTable<RawHealthDataData, RawHealthData, &RawHealthData::Level> {
+    std::vector<RawHealthData> rawHealthDatas;
+    static constexpr auto Rows = &RawHealthDataData::rawHealthDatas;
+};
 RawHealthDataData LoadTable(TableOf<RawHealthDataData>);
 
 struct RawSpeedData {
@@ -28,7 +31,10 @@ struct RawSpeedData {
     float TrueSpeed = 0;  // metres a second
 };
 
-using RawSpeedDataData = RawTable<RawSpeedData, &RawSpeedData::Level>;
+struct RawSpeedDataData : RawTable<RawSpeedDataData, RawSpeedData, &RawSpeedData::Level> {
+    std::vector<RawSpeedData> rawSpeedDatas;
+    static constexpr auto Rows = &RawSpeedDataData::rawSpeedDatas;
+};
 RawSpeedDataData LoadTable(TableOf<RawSpeedDataData>);
 
 /// The cost is also the base of the race reward, so the row of level 1 costs more than nothing.
@@ -38,7 +44,10 @@ struct RawMonneyBonusData {
     float MonneyBonus = 0;  // as the player reads it: the reward against that of level 1
 };
 
-using RawMonneyBonusDataData = RawTable<RawMonneyBonusData, &RawMonneyBonusData::Level>;
+struct RawMonneyBonusDataData : RawTable<RawMonneyBonusDataData, RawMonneyBonusData, &RawMonneyBonusData::Level> {
+    std::vector<RawMonneyBonusData> rawMonneyBonusDatas;
+    static constexpr auto Rows = &RawMonneyBonusDataData::rawMonneyBonusDatas;
+};
 RawMonneyBonusDataData LoadTable(TableOf<RawMonneyBonusDataData>);
 
 struct RawRebirthData {
@@ -47,7 +56,10 @@ struct RawRebirthData {
     int MonneyCost = 0;
 };
 
-using RawRebirthDataData = RawTable<RawRebirthData, &RawRebirthData::RebirthLevel>;
+struct RawRebirthDataData : RawTable<RawRebirthDataData, RawRebirthData, &RawRebirthData::RebirthLevel> {
+    std::vector<RawRebirthData> rawRebirthDatas;
+    static constexpr auto Rows = &RawRebirthDataData::rawRebirthDatas;
+};
 RawRebirthDataData LoadTable(TableOf<RawRebirthDataData>);
 
 /// One world, in the order of the world panel's items.
@@ -61,7 +73,10 @@ struct RawWorldData {
     static RawWorldData Read(const Data& row);
 };
 
-using RawWorldDataData = RawTable<RawWorldData, &RawWorldData::WordType>;
+struct RawWorldDataData : RawTable<RawWorldDataData, RawWorldData, &RawWorldData::WordType> {
+    std::vector<RawWorldData> rawWorldDatas;
+    static constexpr auto Rows = &RawWorldDataData::rawWorldDatas;
+};
 RawWorldDataData LoadTable(TableOf<RawWorldDataData>);
 
 /// A kind of sweeping enemy of one world.
@@ -75,7 +90,10 @@ struct RawEnemyData {
     Pavrel::pz67_SoundType pz67_SoundType{};
 };
 
-using RawEnemyDataData = RawTable<RawEnemyData>;
+struct RawEnemyDataData : RawTable<RawEnemyDataData, RawEnemyData> {
+    std::vector<RawEnemyData> rawEnemyDatas;
+    static constexpr auto Rows = &RawEnemyDataData::rawEnemyDatas;
+};
 RawEnemyDataData LoadTable(TableOf<RawEnemyDataData>);
 
 /// The ranges from which a rival's health and speed are drawn, both ends included.
@@ -87,7 +105,10 @@ struct RawAIData {
     int AISpeedMax = 0;
 };
 
-using RawAIDataData = RawTable<RawAIData, &RawAIData::WordType>;
+struct RawAIDataData : RawTable<RawAIDataData, RawAIData, &RawAIData::WordType> {
+    std::vector<RawAIData> rawAIDatas;
+    static constexpr auto Rows = &RawAIDataData::rawAIDatas;
+};
 RawAIDataData LoadTable(TableOf<RawAIDataData>);
 
 using RawBotName67 = CommonRawBotName;
@@ -101,7 +122,10 @@ struct PzRawOutFitSpawn {
     static PzRawOutFitSpawn Read(const Data& row);
 };
 
-using PzRawOutFitSpawnData = RawTable<PzRawOutFitSpawn, &PzRawOutFitSpawn::CharacterType>;
+struct PzRawOutFitSpawnData : RawTable<PzRawOutFitSpawnData, PzRawOutFitSpawn, &PzRawOutFitSpawn::CharacterType> {
+    std::vector<PzRawOutFitSpawn> pzRawOutFitSpawns;
+    static constexpr auto Rows = &PzRawOutFitSpawnData::pzRawOutFitSpawns;
+};
 PzRawOutFitSpawnData LoadTable(TableOf<PzRawOutFitSpawnData>);
 
 /// The terms of a boost of the item bar.
@@ -113,7 +137,10 @@ struct RawIAPShop {
     static RawIAPShop Read(const Data& row);
 };
 
-using RawIAPShopData = RawTable<RawIAPShop, &RawIAPShop::IapType>;
+struct RawIAPShopData : RawTable<RawIAPShopData, RawIAPShop, &RawIAPShop::IapType> {
+    std::vector<RawIAPShop> rawIAPShops;
+    static constexpr auto Rows = &RawIAPShopData::rawIAPShops;
+};
 RawIAPShopData LoadTable(TableOf<RawIAPShopData>);
 
 /// The race's own ad-break bonuses.

@@ -40,14 +40,14 @@ void PlayerProfile::Load() {
     Speed = Store::GetInt(Keys::Speed, 8);
     Health = Store::GetInt(Keys::HEALTH, 0);
     monneyBonus = Saved::Float(Keys::MONNEY_BONUS, 0, 0, std::numeric_limits<float>::max());
-    Rebirth = Saved::Int(Keys::Rebirth, 0, 0, static_cast<int>(game.RawRebirthDataData.rows.size()));
+    Rebirth = Saved::Int(Keys::Rebirth, 0, 0, static_cast<int>(game.RawRebirthDataData.rawRebirthDatas.size()));
     DoubleCash = Saved::Flag(Keys::DoubleCash, true);
     DoubleHealth = Saved::Flag(Keys::DoubleHealth, true);
     DoubleSpeed = Saved::Flag(Keys::DoubleSpeed, true);
     // Other modes' tables may reach further: a level past this one's last row plays as its last.
-    speedLevel = Shared::SavedLevel(Keys::SpeedLevel, game.rawSpeedData.rows.size());
-    healthLevel = Shared::SavedLevel(Keys::HealthLevel, game.rawHealthData.rows.size());
-    moneyBonusLevel = Shared::SavedLevel(Keys::MonneyBonusLevel, game.rawMonneyBonusData.rows.size());
+    speedLevel = Shared::SavedLevel(Keys::SpeedLevel, game.rawSpeedData.rawSpeedDatas.size());
+    healthLevel = Shared::SavedLevel(Keys::HealthLevel, game.rawHealthData.rawHealthDatas.size());
+    moneyBonusLevel = Shared::SavedLevel(Keys::MonneyBonusLevel, game.rawMonneyBonusData.rawMonneyBonusDatas.size());
     IsSummonAllUnlocked = Saved::Flag(Keys::SummonAll, true);
     IsSummonRandomUnlocked = Saved::Flag(Keys::SummonRandom, true);
     IsNukeAllUnlocked = Saved::Flag(Keys::NukeAll, true);

@@ -108,7 +108,9 @@ TEST_F(PavrelProfileTest, StoredValuesThatCannotPlayFallBack) {
         std::function<void()> store;
         std::function<void(const PlayerProfile&)> expect;
     };
-    const auto top = [](const auto& table) { return static_cast<int>(table.rows.size()); };
+    const auto top = [](const auto& table) {
+        return static_cast<int>((table.*std::decay_t<decltype(table)>::Rows).size());
+    };
     const Case cases[] = {
         {"a speed level past the last row plays as the last", [] { Store::SetInt("s_l", 5000); },
          [&](const PlayerProfile& p) { EXPECT_EQ(p.speedLevel, top(Game().rawSpeedData)); }},
@@ -210,7 +212,7 @@ TEST_F(PavrelProfileTest, OtherModesValuesSurviveUntilThePlayerChangesThemHere) 
     const Store::Values before = Store::All();
     Enter();
     auto& profile = Profile();
-    EXPECT_EQ(profile.speedLevel, static_cast<int>(Game().rawSpeedData.rows.size()));
+    EXPECT_EQ(profile.speedLevel, static_cast<int>(Game().rawSpeedData.rawSpeedDatas.size()));
     profile.healthLevel = 2;
     profile.currentHealth = 12;
     profile.IncrementWorldVideoWatchedCount(WordType::World3);
@@ -279,8 +281,8 @@ TEST_F(PavrelProfileTest, TheRewardIsTheBonusCostTimesTheWorldFactorTimesTheDoub
     EXPECT_EQ(profile.CalculateFinalReward(), 200);
 
     // The largest factors do not wrap.
-    Game().rawMonneyBonusData.rows[0].MonneyCost = std::numeric_limits<int>::max();
-    Game().rawWorldData.rows[0].monneyBonus = std::numeric_limits<int>::max();
+    Game().rawMonneyBonusData.rawMonneyBonusDatas[0].MonneyCost = std::numeric_limits<int>::max();
+    Game().rawWorldData.rawWorldDatas[0].monneyBonus = std::numeric_limits<int>::max();
     profile.moneyBonusLevel = 1;
     profile.wordType = WordType::World1;
     EXPECT_EQ(profile.CalculateFinalReward(), 9'223'372'028'264'841'218);

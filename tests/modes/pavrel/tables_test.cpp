@@ -22,21 +22,23 @@ void ExpectLevelsFromOne(const std::vector<Row>& rows, int Row::* level, const c
 
 TEST_F(PavrelTablesTest, LevelsRunFromOneAndGetDearer) {
     Enter();
-    ExpectLevelsFromOne(Game().rawSpeedData.rows, &RawSpeedData::Level, "speed");
-    ExpectLevelsFromOne(Game().rawHealthData.rows, &RawHealthData::Level, "health");
-    ExpectLevelsFromOne(Game().rawMonneyBonusData.rows, &RawMonneyBonusData::Level, "money bonus");
-    ExpectLevelsFromOne(Game().RawRebirthDataData.rows, &RawRebirthData::RebirthLevel, "rebirth");
-    EXPECT_GE(Game().RawRebirthDataData.rows.size(), 45u);
+    ExpectLevelsFromOne(Game().rawSpeedData.rawSpeedDatas, &RawSpeedData::Level, "speed");
+    ExpectLevelsFromOne(Game().rawHealthData.rawHealthDatas, &RawHealthData::Level, "health");
+    ExpectLevelsFromOne(Game().rawMonneyBonusData.rawMonneyBonusDatas, &RawMonneyBonusData::Level, "money bonus");
+    ExpectLevelsFromOne(Game().RawRebirthDataData.rawRebirthDatas, &RawRebirthData::RebirthLevel, "rebirth");
+    EXPECT_GE(Game().RawRebirthDataData.rawRebirthDatas.size(), 45u);
 
     // Level 1 is where everyone starts, but its money-bonus cost is the base of the first rewards.
-    EXPECT_EQ(Game().rawSpeedData.rows[0].MonneyCost, 0);
-    EXPECT_EQ(Game().rawHealthData.rows[0].MonneyCost, 0);
-    EXPECT_GT(Game().rawMonneyBonusData.rows[0].MonneyCost, 0);
-    EXPECT_GE(Game().rawSpeedData.rows.back().TrueSpeed, 30);
-    EXPECT_EQ(LoadPlayerConfig().speed, Game().rawSpeedData.rows[0].TrueSpeed);  // what a template shows before set-up
-    for (std::size_t i = 1; i < Game().rawSpeedData.rows.size(); ++i) {
-        EXPECT_GT(Game().rawSpeedData.rows[i].TrueSpeed, Game().rawSpeedData.rows[i - 1].TrueSpeed);
-        EXPECT_GT(Game().rawHealthData.rows[i].healthPlus, Game().rawHealthData.rows[i - 1].healthPlus);
+    EXPECT_EQ(Game().rawSpeedData.rawSpeedDatas[0].MonneyCost, 0);
+    EXPECT_EQ(Game().rawHealthData.rawHealthDatas[0].MonneyCost, 0);
+    EXPECT_GT(Game().rawMonneyBonusData.rawMonneyBonusDatas[0].MonneyCost, 0);
+    EXPECT_GE(Game().rawSpeedData.rawSpeedDatas.back().TrueSpeed, 30);
+    EXPECT_EQ(LoadPlayerConfig().speed,
+              Game().rawSpeedData.rawSpeedDatas[0].TrueSpeed);  // what a template shows before set-up
+    for (std::size_t i = 1; i < Game().rawSpeedData.rawSpeedDatas.size(); ++i) {
+        EXPECT_GT(Game().rawSpeedData.rawSpeedDatas[i].TrueSpeed, Game().rawSpeedData.rawSpeedDatas[i - 1].TrueSpeed);
+        EXPECT_GT(Game().rawHealthData.rawHealthDatas[i].healthPlus,
+                  Game().rawHealthData.rawHealthDatas[i - 1].healthPlus);
     }
 }
 
@@ -56,7 +58,7 @@ TEST_F(PavrelTablesTest, EveryWorldHasItsRowSkyBotsAndFourEnemiesOfItsOwn) {
         ASSERT_TRUE(bots);
         EXPECT_LE(bots->AIHPMin, bots->AIHPMax);
         int enemies = 0;
-        for (const auto& enemy : Game().rawEnemyDataData.rows) {
+        for (const auto& enemy : Game().rawEnemyDataData.rawEnemyDatas) {
             if (enemy.WordType != world) continue;
             ++enemies;
             EXPECT_TRUE(templates.insert(enemy.EnemyType).second) << EnumName(enemy.EnemyType);
@@ -74,10 +76,10 @@ TEST_F(PavrelTablesTest, EveryWorldHasItsRowSkyBotsAndFourEnemiesOfItsOwn) {
         EXPECT_EQ(row->BuyType, BuyType::Video);
         EXPECT_GE(row->VidCount, 1);
     }
-    EXPECT_FALSE(Game().rawInterData.rows.empty());
-    EXPECT_FALSE(Game().rawBotName67Data.rows.empty());
-    EXPECT_FALSE(Game().rawSlapData.rows.empty());
-    for (const auto& outfit : Game().rawOutFitSpawnData.rows) {
+    EXPECT_FALSE(Game().rawInterData.rawInterDatas.empty());
+    EXPECT_FALSE(Game().rawBotName67Data.commonRawBotNames.empty());
+    EXPECT_FALSE(Game().rawSlapData.rawSlapDatas.empty());
+    for (const auto& outfit : Game().rawOutFitSpawnData.pzRawOutFitSpawns) {
         EXPECT_TRUE(Hub().rawCharacterTypeData.Find(outfit.CharacterType)) << EnumName(outfit.CharacterType);
     }
 }
