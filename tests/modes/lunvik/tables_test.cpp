@@ -1,3 +1,4 @@
+#include "art/zibbits/zibbit.h"
 #include "tests/modes/lunvik/lunvik_test.h"
 
 namespace Lunvik {
@@ -34,6 +35,18 @@ TEST_F(LunvikTablesTest, EveryZibbitHasItsRowAtItsNumber) {
     EXPECT_EQ(rows[static_cast<int>(LVZibbitType::GaramaAndMadundung)].Name, "Garama and Madundung");
     EXPECT_EQ(tables.rawLVZibbitData.Row(324), nullptr);
     EXPECT_EQ(tables.rawLVZibbitData.Row(-1), nullptr);
+}
+
+TEST_F(LunvikTablesTest, EveryZibbitHasALookOfItsOwn) {
+    const auto& known = Art::ZibbitNames();
+    std::set<std::string> bases;
+    for (const LVZibbitType type : EnumValues<LVZibbitType>()) {
+        const Art::ZibbitLook look = Art::ZibbitLook::Parse(EnumName(type));
+        EXPECT_NE(std::ranges::find(known, look.base), known.end()) << EnumName(type);
+        EXPECT_EQ(static_cast<int>(look.variant), VariantNumber(type)) << EnumName(type);
+        bases.insert(look.base);
+    }
+    EXPECT_EQ(bases.size(), 81u);
 }
 
 TEST_F(LunvikTablesTest, ABetterVariantIsRarerRicherAndHeavier) {

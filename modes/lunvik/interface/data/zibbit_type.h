@@ -18,7 +18,7 @@ namespace Lunvik {
     X(BombardiroCrocodilo) X(OrangutiniAnanassini) X(PandacciniBananini) X(SaturmoSarturnita) X(Avocadorilla)      \
     X(BruttoGialutto) X(Lerulerulerule) X(RhinoToasterino) X(SpioniroGolubiro) X(ToilettoFocaccino) X(NoMyCandy)   \
     X(BombmbiniGusini) X(ZibrazubraZibralini) X(TigriliniWatermelini) X(LuckyBlock) X(GorilloWatermerlondrillo)    \
-    X(FrigoCameri) X(Squalanana) X(GelatinoPinguino) X(AnpaliBabel) X(CacasitoSatalito) X(ChristmasTree)           \
+    X(FrigoCameri) X(Squalanana) X(MangoliniParrocini) X(AnpaliBabel) X(CacasitoSatalito) X(ChristmasTree)           \
     X(TralaleroTralala) X(PiccioneMacchina) X(CocoFantoElefanto) X(PotHotspot) X(ChihuaniniTaconini)               \
     X(GattatinoNyanino) X(MastodonticoTelepiedone) X(TigroligreFrutonni) X(UrubiniFlamenguini) X(LosTralaleritos)  \
     X(LasTralaleritas) X(LaGrandeCombinasion) X(ToToToSahur) X(ChillinChili) X(GaramaAndMadundung) X(KetupatKepat) \
