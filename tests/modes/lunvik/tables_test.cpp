@@ -106,6 +106,41 @@ TEST_F(LunvikTablesTest, TheSnowShopHasThreeSetsOfEveryKind) {
     EXPECT_EQ(offers.size(), 12u);
 }
 
+TEST_F(LunvikTablesTest, ABadRuleIsRefusedByFileRowAndField) {
+    const auto fails = [](auto read, const std::string& json, std::string_view expected) {
+        try {
+            read(Data::Parse(json, "zibbits.json"));
+            ADD_FAILURE() << json;
+        } catch (const FatalFault& fault) {
+            EXPECT_NE(std::string_view(fault.what()).find(expected), std::string_view::npos) << fault.what();
+        }
+    };
+    const std::string variants =
+        R"("sellSeconds": 40, "names": {}, "scenery": [], "variants": [)"
+        R"({"VariantType": "Normal", "name": "", "rate": 1, "money": 1, "strength": 1, "cup": 1, "noise": 0},)"
+        R"({"VariantType": "Golden", "name": "Golden", "rate": 0.1, "money": 2, "strength": 1, "cup": 1, "noise": 0},)"
+        R"({"VariantType": "Diamond", "name": "Diamond", "rate": 0.1, "money": 3, "strength": 1, "cup": 1, "noise": 0},)"
+        R"({"VariantType": "Rainbow", "name": "Rainbow", "rate": 0.1, "money": 4, "strength": 1, "cup": 1, "noise": 0}])";
+    const std::string common = R"("rarities": {"Common": {"ApearRate": 100, "Strength": 3, "strengthStep": 0,)"
+                               R"( "Dolar": 2, "Cup": 1, "NoisyArea": NOISE, "step": 0}})";
+    const auto file = [&](std::string creatures, std::string noise = "1") {
+        std::string grades = common;
+        grades.replace(grades.find("NOISE"), 5, noise);
+        return "{" + variants + ", " + grades + R"(, "creatures": {"Common": [)" + creatures + "]}}";
+    };
+    const auto zibbits = [](const Data& rules) { RawLVZibbitData::FromRules(rules); };
+    fails(zibbits, file(R"("TimCheese", "TimCheese")"), "is listed twice");
+    fails(zibbits, file(R"("TimCheese_Golden")"), "names a variant");
+    fails(zibbits, file(R"("TimCheese")"), "NoobiniPizzanini has no row");
+    fails(zibbits, file(R"("Wolf")"), "zibbits.json, field 'creatures'");
+    fails(zibbits, file(R"("TimCheese")", "0"), "gives a noise below 1");
+    fails([](const Data& rule) { RawUpgradeStrengthData::FromRule(rule); },
+          R"({"levels": 30, "first": 15, "step": 20, "firstCost": 100, "growth": 0})", "field 'growth'");
+    fails([](const Data& rows) { rows.As<std::vector<RawChristmasShop>>(); },
+          R"([{"ID": 1, "ShopChristmasType": "Zibbit", "LVZibbitType": "ChristmasTree_Golden", "Price": 5}])",
+          "row 0, field 'LVZibbitType': is scenery");
+}
+
 TEST_F(LunvikTablesTest, ANewConfigurationHoldsTheDefaults) {
     const GameConfig fresh;
     EXPECT_EQ(fresh.playerHouseId, 2);

@@ -49,7 +49,10 @@ const RawLVZibbit* RawLVZibbitData::Row(int type) const {
 }
 
 RawLVZibbitData LoadTable(TableOf<RawLVZibbitData>) {
-    const Data file = Data::Load(ZibbitFile);
+    return RawLVZibbitData::FromRules(Data::Load(ZibbitFile));
+}
+
+RawLVZibbitData RawLVZibbitData::FromRules(const Data& file) {
     std::vector<Variant> variants;
     for (const Data& item : file["variants"].Items()) {
         const auto type = item.Get<VariantType>("VariantType");
@@ -112,7 +115,10 @@ const RawUpgradeStrength& RawUpgradeStrengthData::AtLevel(int level) const {
 }
 
 RawUpgradeStrengthData LoadTable(TableOf<RawUpgradeStrengthData>) {
-    const Data file = Data::Load(StrengthFile);
+    return RawUpgradeStrengthData::FromRule(Data::Load(StrengthFile));
+}
+
+RawUpgradeStrengthData RawUpgradeStrengthData::FromRule(const Data& file) {
     const int levels = file.Get<int>("levels");
     if (levels < 1) file["levels"].Fail("must be 1 or more");
     const double first = file.Get<double>("first"), step = Positive(file, "step");

@@ -29,6 +29,9 @@ struct RawLVZibbitData : RawTable<RawLVZibbitData, RawLVZibbit, &RawLVZibbit::LV
 
     /// The row of the type; null for a number that is no type.
     const RawLVZibbit* Row(int type) const;
+
+    /// The rows from the rules of data/lunvik/zibbits.json.
+    static RawLVZibbitData FromRules(const Data& file);
 };
 RawLVZibbitData LoadTable(TableOf<RawLVZibbitData>);
 
@@ -47,6 +50,9 @@ struct RawUpgradeStrengthData : RawTable<RawUpgradeStrengthData, RawUpgradeStren
     /// The row of a level; the nearest row for a level outside the table.
     const RawUpgradeStrength& AtLevel(int level) const;
     int TopLevel() const { return static_cast<int>(rawUpgradeStrengths.size()) - 1; }
+
+    /// The levels from the rule of data/lunvik/strength.json.
+    static RawUpgradeStrengthData FromRule(const Data& file);
 };
 RawUpgradeStrengthData LoadTable(TableOf<RawUpgradeStrengthData>);
 
