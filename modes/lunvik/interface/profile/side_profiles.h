@@ -28,6 +28,10 @@ public:
 
     void Load(const Tables& tables);
 
+    /// What is held from the start is this mode's gift, and the list is shared: the save keeps it only where the
+    /// list held it before.
+    void Save() const;
+
     /// Never below 0. Each raises its event with the new count.
     void ChangeBearTrap(int value);
     void ChangeSpikeTrap(int value);
@@ -35,6 +39,9 @@ public:
 
     /// Adds to the count of the weapon, which is never below 0.
     void AddWeaponInventory(WeaponType type, int value);
+
+private:
+    std::vector<VehicleType> givenVehicles;  // held from the start, and not in the save
 };
 
 /// Skins owned and worn. "skin_equip" is written only when the skin was changed here.
