@@ -1,0 +1,42 @@
+#pragma once
+
+#include "hub/enums.h"
+#include "hub/hub.h"
+#include "modes/ormund/interface/data/enums.h"
+#include "modes/shared/shared.h"
+
+/// The mode of the sleeping boss: carry zibbits out of its zone before the noise wakes it, and seat them at home.
+/// It shares the road mode's vocabulary and most of its save.
+namespace Lunvik {
+
+using namespace Common;
+
+// The mode's own, where the hub has one of the same name: the hub's is written out in full.
+class AudioManager;
+enum class RewardType : std::uint8_t;
+
+// The mode's own events, where the road mode has some of the same names outside its namespace.
+struct AddCupEvent;
+struct BearTrapEvent;
+struct CancleFreezeBoosterEvent;
+struct CupChangeEvent;
+struct GunTurretEvent;
+struct MagicKeyEvent;
+struct SelectPlayerEvent;
+struct ShieldEvent;
+struct SpikeTrapEvent;
+struct UseFreezeBoosterEvent;
+struct WatchedAdsEvent;
+
+// The road mode's, where the hub has one of the same name.
+using Ormund::ButtonSettingType;
+using Ormund::EffectType;
+
+namespace Tags {
+inline constexpr const char* Player = "Player";
+inline constexpr const char* Rival = "LvBotAi";  // the rivals that steal, catch and lock
+inline constexpr const char* Boss = "Boss";
+inline constexpr const char* TreeRival = "Enemy";
+}  // namespace Tags
+
+}  // namespace Lunvik
