@@ -22,14 +22,15 @@ struct Arrival {
     /// Of the interstitial offered on the way in, when the configuration asks for one. Empty: none is offered.
     std::string placement;
 
-    /// The hub's camera, mode list and medium rectangle go in the frame after the load, or else at once.
+    /// The hub's camera, mode list, medium rectangle and loading panel go in the frame after the load, or else at
+    /// once, and then as the two below say.
     bool hidesNextFrame = true;
 
-    /// Seconds for which the loading panel outlasts the rest of the hub. Without a value the mode hides it, once it
-    /// is ready to be seen.
+    /// Going at once: seconds for which the loading panel outlasts the rest of the hub. Without a value the mode
+    /// hides it, once it is ready to be seen.
     std::optional<float> panelLingers = 0.0f;
 
-    /// The mode turns the hub's camera off itself.
+    /// Going at once: the mode turns the hub's camera off itself.
     bool modeTurnsCameraOff = false;
 
     enum class Banner { Stays, Hidden, AtBottom } banner = Banner::Stays;

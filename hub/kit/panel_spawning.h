@@ -23,12 +23,6 @@ void CheckSpawnPanel(IUiManager& manager, Ref<Panel>& panel, Create create) {
     static_cast<BaseUI&>(*panel).SetInfo();
 }
 
-/// The same from a template, under `parent`.
-template <std::derived_from<BaseUI> Panel>
-void CheckSpawnPanel(IUiManager& manager, Ref<Panel>& panel, const Template<Panel>& source, Transform& parent) {
-    CheckSpawnPanel(manager, panel, [&] { return Ref(InstantiatePanel(source, parent)); });
-}
-
 }  // namespace Common::CommonExtensions
 
 namespace Common {

@@ -117,11 +117,7 @@ std::int64_t PlayerProfile::Cash() const {
 }
 
 bool PlayerProfile::ChangeCash(std::int64_t amount) {
-    if (amount >= 0) {
-        purse.Earn(static_cast<double>(amount));
-        return true;
-    }
-    if (purse.Spend(-static_cast<double>(amount))) return true;
+    if (purse.Change(static_cast<double>(amount))) return true;
     Log::Info("Not enough gold");
     return false;
 }

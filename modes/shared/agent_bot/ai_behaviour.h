@@ -10,7 +10,7 @@ namespace Shared {
 /// What the actions that every rival shares ask of its mind, whatever its states.
 class BotMind : public Owner {
 public:
-    virtual ~BotMind() = default;
+    ~BotMind() override = default;
 
     virtual void DecideNextGoal() = 0;
 

@@ -317,9 +317,10 @@ int UpgradeBaseLevelProfiles::CaculateRateByLuck(const RawZibbit& row) const {
         case RarityType::Mythic: bonus = bracket->MythicRate; break;
         default: return row.Rate;
     }
-    // Halves go to the even neighbour.
+    // Halves go to the even neighbour. The bound stays well inside what a float turns back into an int.
+    constexpr int MostRate = std::numeric_limits<int>::max() / 2;
     const float rate = (bonus / 100 + 1) * static_cast<float>(row.Rate);
-    return static_cast<int>(std::clamp(std::nearbyint(rate), 0.0f, float(std::numeric_limits<int>::max() / 2)));
+    return static_cast<int>(std::clamp(std::nearbyint(rate), 0.0f, static_cast<float>(MostRate)));
 }
 
 }  // namespace Ormund
