@@ -50,7 +50,8 @@ void Camera::WorldToScreenPoints(std::span<Vec3> points) const {
     const Vec3 size(Screen::Size(), 1);
     for (Vec3& point : points) {
         const Vec3 local = inverse * (point - eye);
-        const Vec3 viewport = local.z == 0 ? Vec3{0.5f, 0.5f, 0} : Vec3{Vec2(local) / (half * local.z) * 0.5f + 0.5f, local.z};
+        const Vec3 viewport =
+            local.z == 0 ? Vec3{0.5f, 0.5f, 0} : Vec3{Vec2(local) / (half * local.z) * 0.5f + 0.5f, local.z};
         point = viewport * size;
     }
 }
