@@ -42,6 +42,20 @@ Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
     return WorldToViewportPoint(point) * Vec3(Screen::Size(), 1);
 }
 
+void Camera::WorldToScreenPoints(std::span<Vec3> points) const {
+    // As `WorldToViewportPoint` and `WorldToScreenPoint` work it out, with what they share worked out once.
+    const Quat inverse = glm::conjugate(transform().rotation());
+    const Vec3 eye = transform().position();
+    const Vec2 half = HalfExtent();
+    const Vec3 size(Screen::Size(), 1);
+    for (Vec3& point : points) {
+        const Vec3 local = inverse * (point - eye);
+        const Vec3 viewport =
+            local.z == 0 ? Vec3{0.5f, 0.5f, 0} : Vec3{Vec2(local) / (half * local.z) * 0.5f + 0.5f, local.z};
+        point = viewport * size;
+    }
+}
+
 Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
     return ViewportToWorldPoint(point / Vec3(Screen::Size(), 1));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/view.h"
 #include "engine/scene/roster.h"
 
@@ -39,6 +41,8 @@ public:
     /// x and y in pixels from the bottom left; z in metres in front of the camera, negative behind it.
     Vec3 WorldToScreenPoint(Vec3 point) const;
     Vec3 ScreenToWorldPoint(Vec3 point) const;
+    /// The same answers for several points at once, for the price of one.
+    void WorldToScreenPoints(std::span<Vec3> points) const;
 
     /// The same with x and y in 0..1.
     Vec3 WorldToViewportPoint(Vec3 point) const;

@@ -8,12 +8,17 @@ MeshRenderer::MeshRenderer(SharedMesh mesh, Material material) : shape(std::move
 
 void MeshRenderer::SetMesh(SharedMesh mesh) {
     shape = std::move(mesh);
+    placedKnown = false;
     OnLookChanged();
 }
 
 Bounds MeshRenderer::bounds() const {
     if (!shape) return {};
-    if (parts.empty()) return shape->bounds().Transformed(transform().matrix());
+    if (parts.empty()) {
+        if (!placedKnown) placed = shape->bounds().Transformed(transform().matrix());
+        placedKnown = true;
+        return placed;
+    }
     Bounds all;
     for (std::size_t i = 0; i < std::min(parts.size(), shape->partBounds().size()); ++i) {
         if (parts[i]) all.Include(shape->partBounds()[i].Transformed(parts[i]->matrix()));

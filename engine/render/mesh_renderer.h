@@ -53,7 +53,10 @@ private:
         switchedOn = false;
         Relist();
     }
-    void OnMoved() override { OnLookChanged(); }
+    void OnMoved() override {
+        placedKnown = false;
+        OnLookChanged();
+    }
     void OnLookChanged() override;
 
     /// Keeps it on the roster while it is enabled and not merged, so that the merged scenery costs nothing to pass
@@ -61,6 +64,9 @@ private:
     void Relist();
 
     SharedMesh shape;
+    // What `bounds` gave without parts, until it moves or its mesh changes: scenery is asked often and seldom moves.
+    mutable Bounds placed;
+    mutable bool placedKnown = false;
     float outline = 0;
     Color outlineTint = Colors::White;
     Roster<MeshRenderer> roster;

@@ -95,9 +95,14 @@ std::optional<Area> LabelLayout::ScreenArea(const WorldText& label, const Camera
     const float scale = where.scale().x;
     const Vec3 right = (label.billboard ? eye.right() : where.right()) * scale;
     const Vec3 up = (label.billboard ? eye.up() : where.up()) * scale;
+    const Vec3 at = where.position();
+    std::array<Vec3, 4> corners;
+    for (int i = 0; const Vec2& corner : {low, high, Vec2{low.x, high.y}, Vec2{high.x, low.y}}) {
+        corners[i++] = at + right * corner.x + up * corner.y;
+    }
+    camera.WorldToScreenPoints(corners);
     Area area{Vec2(Infinity), Vec2(-Infinity)};
-    for (const Vec2& corner : {low, high, Vec2{low.x, high.y}, Vec2{high.x, low.y}}) {
-        const Vec3 seen = camera.WorldToScreenPoint(where.position() + right * corner.x + up * corner.y);
+    for (const Vec3& seen : corners) {
         if (seen.z <= 0) return std::nullopt;  // behind the camera
         area.min = glm::min(area.min, Vec2(seen));
         area.max = glm::max(area.max, Vec2(seen));

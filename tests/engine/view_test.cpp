@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/environment.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/world.h"
 #include "tests/support/engine_test.h"
@@ -40,6 +41,34 @@ TEST_F(ViewTest, ScreenPointsAgreeWithWhatIsDrawn) {
     EXPECT_TRUE(IsNear(camera.ScreenToWorldPoint(onScreen), point));
     const ViewRay ray = camera.ScreenPointToRay(onScreen);
     EXPECT_TRUE(IsNear(ray.origin + ray.direction * Distance(ray.origin, point), point));
+
+    // Several at once come out exactly as one at a time, the camera's own place and a point behind it included.
+    const std::array<Vec3, 3> points{point, Vec3{3, 4, 5}, Vec3{-20, 1, -30}};
+    auto several = points;
+    camera.WorldToScreenPoints(several);
+    for (std::size_t i = 0; i < points.size(); ++i) EXPECT_EQ(several[i], camera.WorldToScreenPoint(points[i])) << i;
+}
+
+TEST_F(ViewTest, AMeshsBoundsFollowItsObjectItsParentsAndANewMesh) {
+    const auto cube = [](float half) {
+        MeshData data;
+        for (const Vec3& corner : {Vec3(-half), Vec3(half), Vec3(half, -half, -half)}) {
+            data.vertices.push_back({.position = corner});
+        }
+        data.indices = {0, 1, 2};
+        return MakeMesh(std::move(data));
+    };
+    Object& parent = NewObject("Parent", {10, 0, 0});
+    auto& drawn = parent.AddChild("Model", {0, 2, 0}).Add<MeshRenderer>(cube(1));
+    EXPECT_TRUE(IsNear(drawn.bounds().center(), {10, 2, 0}));
+    parent.Translate({0, 0, 5});
+    EXPECT_TRUE(IsNear(drawn.bounds().center(), {10, 2, 5}));
+    drawn.transform().SetLocalPosition({});
+    EXPECT_TRUE(IsNear(drawn.bounds().center(), {10, 0, 5}));
+    drawn.object().SetParent(NewObject("Other", {-4, 0, 0}), Keep::LocalPose);
+    EXPECT_TRUE(IsNear(drawn.bounds().center(), {-4, 0, 0}));
+    drawn.SetMesh(cube(3));
+    EXPECT_TRUE(IsNear(drawn.bounds().size(), Vec3(6)));
 }
 
 TEST_F(ViewTest, ParticlesLiveAndDieByTheClockWithoutBeingDrawn) {

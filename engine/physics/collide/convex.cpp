@@ -134,6 +134,11 @@ Gap GapBetween(const Convex& a, const Convex& b) {
     return {apart - a.radius - b.radius, normal, nearest.source + normal * double{b.radius}};
 }
 
+bool Overlap(const Convex& a, const Convex& b) {
+    const double apart = glm::length(NearestBetweenHulls(a, b).at);
+    return apart < Touching || apart - a.radius - b.radius <= 0;
+}
+
 // The gap is a convex function of the fraction, so Newton's steps close it from one side and never pass through.
 std::optional<Impact> Sweep(Convex a, Vec3 motion, const Convex& b) {
     const Precise start = a.offset;

@@ -33,6 +33,9 @@ struct Gap {
 
 Gap GapBetween(const Convex& a, const Convex& b);
 
+/// Whether `GapBetween` would find them touching or overlapping, without the cost of measuring how deep.
+bool Overlap(const Convex& a, const Convex& b);
+
 struct Impact {
     double fraction = 0;  // of the motion
     Gap gap;

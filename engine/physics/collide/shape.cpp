@@ -71,8 +71,7 @@ bool Shape::Touches(const Convex& other) const {
     bool touches = false;
     ForEachPiece(other.bounds(), [&](const Convex& piece) {
         if (touches) return;
-        const Gap gap = GapBetween(other, piece);
-        touches = gap.deep || gap.distance <= 0;
+        touches = Overlap(other, piece);
     });
     return touches;
 }

@@ -73,6 +73,16 @@ void Restore(Entries& entries) {
     entries.clear();
 }
 
+/// Whether the box comes within reach of the camera or of its lines of sight, by their bounds: most scenery is far
+/// from both, and told apart from them at once.
+bool NearTheLine(const Bounds& box, Vec3 eye, std::span<const Vec3> ends) {
+    constexpr float Slack = 0.01f;  // metres, over the rounding of the exact tests
+    Vec3 low = eye, high = eye;
+    for (const Vec3& end : ends) low = glm::min(low, end), high = glm::max(high, end);
+    const float by = std::max(Reach, NearTheEye) + Slack;
+    return glm::all(glm::lessThanEqual(box.min, high + by)) && glm::all(glm::greaterThanEqual(box.max, low - by));
+}
+
 }  // namespace
 
 void SeeThrough::OnEnable() {
@@ -167,8 +177,9 @@ void OccluderFade::MarkThePlayer(Vec3 pivot) {
 }
 
 bool OccluderFade::MarkInTheWay(const Ref<MeshRenderer>& renderer, Vec3 eye, std::span<const Vec3> ends) {
-    if (!renderer || !renderer->IsActiveAndEnabled()) return false;
+    if (!renderer) return false;
     Bounds drawn = renderer->bounds();
+    if (!NearTheLine(drawn, eye, ends) || !renderer->IsActiveAndEnabled()) return false;
     const bool nearTheEye = drawn.DistanceTo(eye) < NearTheEye;
     drawn.min -= Vec3{Reach};
     drawn.max += Vec3{Reach};
