@@ -2,32 +2,13 @@
 
 #include "engine/platform/data.h"
 #include "engine/platform/log.h"
+#include "hub/tables/config_fields.h"
 #include "services/ads/ad_manager.h"
 
 namespace Lunvik {
 namespace {
 
-template <class T>
-void Read(const Data& file, std::string_view field, T& value) {
-    value = file.Get(field, value);
-}
-
-/// Seconds, counts, factors and distances: never below 0.
-template <class T>
-void ReadAmount(const Data& file, std::string_view field, T& value) {
-    Read(file, field, value);
-    if (value < 0) file[field].Fail("is below 0");
-}
-
-template <NamedEnum Key, class Value>
-void ReadMap(const Data& file, std::string_view field, std::map<Key, Value>& map, auto readValue) {
-    if (!file.Has(field)) return;
-    for (const auto& [name, value] : file[field].Fields()) {
-        const auto key = EnumFromName<Key>(name);
-        if (!key) value.Fail(fmt::format("'{}' is not a known name", name));
-        map[*key] = readValue(value);
-    }
-}
+using namespace ConfigFields;
 
 std::string ReadColor(const Data& hex) {
     auto text = hex.As<std::string>();
