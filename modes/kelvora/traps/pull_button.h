@@ -1,17 +1,11 @@
 #pragma once
 
 #include "modes/kelvora/kelvora.h"
+#include "modes/shared/push/push.h"
 
 namespace Kelvora {
 
-/// Something that a pull button sets off.
-class IPush {
-public:
-    virtual void OnPush() = 0;
-
-protected:
-    ~IPush() = default;
-};
+using Glastor::IPush;
 
 /// A trigger that sets other traps off when the player steps on it.
 class pullButton : public Component {
