@@ -26,6 +26,7 @@ void ObjectPool::DestroyZibbit(Ref<ZibbitMonster> zibbit) {
     zibbit->slot = nullptr;
     zibbit->isFree = zibbit->isRate = false;
     zibbit->isMoveToSlot = false;
+    zibbit->transform().SetLocalScale(1);
     Shared::ReturnToPool(Ref<Component>(zibbit));
 }
 

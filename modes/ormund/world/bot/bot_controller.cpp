@@ -29,6 +29,7 @@ bool BotAction::PickUp(Slot& slot) {
     if (zibbit.infoTxt) zibbit.infoTxt->object().SetActive(false);
     zibbit.object().SetParent(_BotController->_zibbitPoint, Keep::LocalPose);
     zibbit.transform().SetLocalPose({});
+    zibbit.transform().SetLocalScale(ZibbitMonster::CarriedScale);
     _IdleId = _MoveId = static_cast<int>(PlayerAnimType::ZibbitHold);
 
     // The player may have stood at it, to sell it or to take it.
@@ -52,6 +53,7 @@ void BotAction::PlaceStealZibbit(Slot& slot) {
     ZibbitMonster& zibbit = *std::exchange(from._zibbitMonster, nullptr);
     from._state = SlotState::Empty;
     zibbit.object().SetParent(Root()._houseManager->zibbitBotParent);
+    zibbit.transform().SetLocalScale(1);
     zibbit.transform().SetPosition(slot._zibbitPos->position());
     slot.FaceButton(zibbit);
     slot.SetInfo(zibbit);
@@ -67,6 +69,7 @@ void BotAction::RestoreStealSlot() {
     if (slot._state != SlotState::Steal || !slot._zibbitMonster) return;
     ZibbitMonster& zibbit = *slot._zibbitMonster;
     zibbit.object().SetParent(Root()._houseManager->zibbitBotParent);
+    zibbit.transform().SetLocalScale(1);
     zibbit.transform().SetPosition(slot._zibbitPos->position());
     slot.FaceButton(zibbit);
     if (zibbit.infoTxt) zibbit.infoTxt->object().SetActive(true);

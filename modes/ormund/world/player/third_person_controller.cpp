@@ -121,6 +121,7 @@ void pThirdPersonAction::OnStealZibbitMonster() {
     slot._state = SlotState::Steal;
     zibbit.object().SetParent(_zibbitPoint, Keep::LocalPose);
     zibbit.transform().SetLocalPose({});
+    zibbit.transform().SetLocalScale(ZibbitMonster::CarriedScale);
     SetPlayerAnimationType(static_cast<int>(PlayerAnimType::ZibbitHold));
     if (Hud()) Hud()->SetActiveStealButton(false);
     PlayGameSound(kv_SoundType::buttonClick);
@@ -134,6 +135,7 @@ void pThirdPersonAction::OnPlaceStealZibbit(Slot& slot) {
     from._zibbitMonster = nullptr;
     from._state = SlotState::Empty;
     zibbit.object().SetParent(Root()._zibbitSpawnManager->zibbitParent);
+    zibbit.transform().SetLocalScale(1);
     zibbit.transform().SetPosition(slot._zibbitPos->position());
     slot.FaceButton(zibbit);
     slot.SetInfo(zibbit);
@@ -160,6 +162,7 @@ void pThirdPersonAction::RestoreZibabitMonster() {
     if (!zibbit.object().IsWithin(controller->transform()) || !zibbit.slot) return;
     Slot& slot = *zibbit.slot;
     zibbit.object().SetParent(Root()._houseManager->zibbitBotParent);
+    zibbit.transform().SetLocalScale(1);
     zibbit.transform().SetPosition(slot._zibbitPos->position());
     slot.FaceButton(zibbit);
     if (zibbit.infoTxt) zibbit.infoTxt->object().SetActive(true);

@@ -15,6 +15,7 @@ class Slot;
 class ZibbitMonster : public Component {
 public:
     static constexpr float RoadSpeed = 3.2f, HomeSpeed = 7;  // metres a second
+    static constexpr float CarriedScale = 0.6f;              // over a thief's head
 
     ZibbitType zibbitType{};
     Ref<NavAgent> agent;
