@@ -47,6 +47,18 @@ void AddActions(InGamePanel& hud) {
     hud.sellPriceTxt =
         Theme::AddLabel(*hud.sellZibbitBtn, "Price", Place::Top({0, -104}, {260, 56}), "", 48, Hue::Yellow);
 
+    hud.exitVehicleBtn = AddContextual(hud, actions, "Get off", Place::BottomRight({330, 400}, {200, 200}), "run",
+                                       Hue::Purple, Key::X, &InGamePanel::OnExitVehicleClick);
+
+    hud.trapBtn = Shared::OnClick(
+        Shared::AddAction(actions, "Trap", Place::BottomRight({580, 120}, {170, 170}), "box", Hue::Orange, Key::T), hud,
+        &InGamePanel::OnTrapClick);
+    hud.trapTxt = Theme::AddLabel(*hud.trapBtn, "Count", Place::Bottom({0, -46}, {300, 48}), "", 36);
+    hud.freezeBtn = Shared::OnClick(
+        Shared::AddMenuEntry(hud.object(), "Freeze", Place::TopLeft({36, 412}, {132, 132}), "video", Hue::Blue, Key::Z),
+        hud, &InGamePanel::OnFreezeClick);
+    hud.freezeTxt = Theme::AddLabel(*hud.freezeBtn, "Time", Place::Right({-150, 0}, {160, 50}), "", 40, Hue::Yellow);
+
     hud.houseBackBtn = Shared::OnClick(
         Shared::AddMenuEntry(hud.object(), "Home", Place::TopLeft({36, 236}, {132, 132}), "home", Hue::Orange, Key::H),
         hud, &InGamePanel::OnHouseBackClick);
@@ -57,6 +69,8 @@ InGamePanel& AddHud(Object& root) {
     Object& layer = hud.object();
     hud.goldTxt = Shared::AddCashCounter(layer, "Gold", Place::TopLeft({36, 24}, {340, 88}));
     hud.cupTxt = Theme::AddCounter(layer, "Cups", Place::TopLeft({36, 124}, {240, 88}), Icon("trophy"));
+    hud.shieldTxt = Theme::AddCounter(layer, "Shields", Place::Top({-140, 24}, {220, 88}), Icon("shield"));
+    hud.keyTxt = Theme::AddCounter(layer, "Keys", Place::Top({140, 24}, {220, 88}), Icon("lock"));
     AddSettingsButton(layer);
     AddActions(hud);
     return hud;
@@ -75,6 +89,7 @@ void AddInterface(Object& object, GameController& root) {
     hud.notEnoughMoney = Shared::AddNotice(notices, "NoMoney", "Not enough gold!", Shared::AboveTheWindows);
     hud.noEmptySlot = Shared::AddNotice(notices, "NoSlot", "Your house is full! Sell a zibbit first.");
     hud.houseLocked = Shared::AddNotice(notices, "Locked", "This house is locked!");
+    hud.noTrap = Shared::AddNotice(notices, "NoTrap", "No traps left! Trap stands appear around the plaza.");
 }
 
 }  // namespace Ormund

@@ -6,6 +6,7 @@
 #include "modes/ormund/world/house/house_manager.h"
 #include "modes/ormund/world/player/third_person_controller.h"
 #include "modes/shared/rivals/agent_walker.h"
+#include "modes/shared/trap/trap.h"
 
 namespace Ormund {
 
@@ -52,6 +53,12 @@ void BotAction::PlaceStealZibbit(Slot& slot) {
     Slot& from = *std::exchange(_StealSlot, nullptr);
     ZibbitMonster& zibbit = *std::exchange(from._zibbitMonster, nullptr);
     from._state = SlotState::Empty;
+    // Taken home from the player's house, it is his no more.
+    if (from._house && from._house->IsPlayerHouse()) {
+        const int type = static_cast<int>(zibbit.zibbitType);
+        Root().sceneMode == GameMode::Cubeland ? Profile().RemoveZibbitCubelandInventoryAtIndex(type)
+                                               : Profile().RemoveZibbitInventoryAtIndex(type);
+    }
     zibbit.object().SetParent(Root()._houseManager->zibbitBotParent);
     zibbit.transform().SetLocalScale(1);
     zibbit.transform().SetPosition(slot._zibbitPos->position());
@@ -97,6 +104,20 @@ void BotController::SetInfo(int houseId, std::string name) {
     _isReturningToLock = false;
     _isStunned = false;
     _botAction->_IsHit = false;
+    if (const auto victim = object().Find<TrapVictim>()) {
+        victim->houseId = houseId;
+        victim->onBearTrap = {this, [this] { Stun(3); }};
+        victim->onSpikeTrap = {
+            this, [this] {
+                Stun(3);
+                After(3, [this] { ThrowOutTo(Root()._houseManager->houseList.at(_houseId)->GetPlayerPoint()); });
+            }};
+        victim->onBullet = {this, [this](Vec3 from) {
+                                _botAction->RestoreStealSlot();
+                                knockBack.Stop();
+                                knockBack = Run(KnockBack(Position() - from));
+                            }};
+    }
 }
 
 void BotController::StartTree() {
