@@ -1,0 +1,48 @@
+#include "modes/pavrel/world/finish_line.h"
+
+#include "engine/physics/collider.h"
+#include "engine/platform/store.h"
+#include "hub/analytics.h"
+#include "hub/flow/ui_manager.h"
+#include "hub/panels/rating.h"
+#include "hub/save/saved.h"
+#include "modes/pavrel/game_controller.h"
+#include "modes/pavrel/game_manager.h"
+#include "modes/shared/hud/flying_coins.h"
+#include "services/services.h"
+
+namespace Pavrel {
+
+void FinishLine::OnTriggerEnter(Collider& other) {
+    if (_isProcessed) return;
+    if (other.HasTag(Tags::Player)) {
+        _isProcessed = true;
+        HandleFinish();
+    }
+}
+
+void FinishLine::HandleFinish() {
+    const std::int64_t amount = Profile().CalculateFinalReward();
+    pending = amount;
+    Level().particleImageController->PlayDollaAttraction({this, &FinishLine::Credit});
+    TrackingManager::TrackEvent("user_reach_finish", TrackingParamater::MODE, EnumName(MiniGameID::Pavrel),
+                                TrackingParamater::TYPE, EnumName(Profile().wordType));
+    Log::Info("<color=green>Về đích!</color> World: {} | Nhận: {}", Profile().wordType, amount);
+    CheckShowRating();
+}
+
+void FinishLine::Credit() {
+    if (!_isProcessed) return;
+    _isProcessed = false;
+    Profile().ChangeCash(std::exchange(pending, 0));
+}
+
+void FinishLine::CheckShowRating() {
+    constexpr int Every = 3;
+    const int total = Saved::Count(TotalFinishesKey) + 1;
+    Store::SetInt(TotalFinishesKey, total);
+    if (total % Every != 0 || Store::GetInt("IsRate5Star", 0) == 1) return;
+    if (const auto ui = CommonUIManager::Instance(); ui && ui->rating) ui->rating->SetInfo();
+}
+
+}  // namespace Pavrel
