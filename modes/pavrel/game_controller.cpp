@@ -14,6 +14,7 @@
 #include "modes/pavrel/player/player.h"
 #include "modes/pavrel/player/player_move.h"
 #include "modes/pavrel/pool.h"
+#include "modes/pavrel/rivals/bot_controller.h"
 #include "modes/pavrel/world/enemies.h"
 #include "services/services.h"
 
@@ -72,6 +73,8 @@ void Pz_GameController::PrepareLevel() {
 Task Pz_GameController::SpawnEnemiesWithDelay() {
     co_await NextFrame();
     EnemyController->StartSpawning();
+    aiPlayerController->SetupAI(MapController);
+    aiPlayerController->StartSpawningAI();
 }
 
 void Pz_GameController::RespawnPlayerOnly(bool resetPosition) {
@@ -125,6 +128,7 @@ void Pz_GameController::KeepPlayerHealth() {
 void Pz_GameController::CleanupLevel() {
     course.Cancel();
     EnemyController->ClearAllEnemies();
+    aiPlayerController->ClearAllAI();
     if (player) {
         KeepPlayerHealth();
         if (followPlayer) followPlayer->SetTarget(nullptr);
@@ -137,6 +141,7 @@ void Pz_GameController::CleanupLevel() {
 void Pz_GameController::CleanupLevelSetting() {
     course.Cancel();
     EnemyController->ClearAllEnemiesSetting();
+    aiPlayerController->ClearAllAISetting();
     if (player) {
         KeepPlayerHealth();
         if (followPlayer) followPlayer->SetTarget(nullptr);
@@ -150,6 +155,7 @@ void Pz_GameController::CleanupLevelSetting() {
 
 void Pz_GameController::OnDestroy() {
     if (EnemyController) EnemyController->ClearAllEnemies();
+    if (aiPlayerController) aiPlayerController->ClearAllAI();
     KeepPlayerHealth();
     player = nullptr;
     MapController = nullptr;

@@ -7,6 +7,7 @@
 namespace Pavrel {
 
 class Pool;
+class pz_AIPlayerController;
 class Pz_GameController;
 
 void BuildScene(Scene& scene);
@@ -19,6 +20,8 @@ std::vector<SceneRecord> WorldScenes();
 
 /// One world's course under `root`, with its map controller.
 void AddCourse(Object& root, WordType world);
+
+pz_AIPlayerController& AddRivals(Object& object);
 
 void AddInterface(Object& root, Pz_GameController& level);
 

@@ -1,6 +1,7 @@
 #include "art/level/level.h"
 #include "art/ui/hues.h"
 #include "art/ui/sprites.h"
+#include "engine/nav/nav_surface.h"
 #include "engine/render/material.h"
 #include "engine/ui/world_text.h"
 #include "modes/pavrel/content/content.h"
@@ -81,6 +82,7 @@ public:
         AddNiches();
         AddFinish();
         AddSurroundings();
+        AddNavigation();
     }
 
 private:
@@ -97,6 +99,12 @@ private:
 
         map->posSpawnPlayer = root.AddChild("PlayerSpawn", PlayerStart.position, Yaw(PlayerStart.yaw));
         map->posShop = root.AddChild("Shop", Shop);
+        for (int row = 0; row < 2; ++row) {
+            for (int column = 0; column < 8; ++column) {
+                const Vec3 at{-8.4f + 2.4f * static_cast<float>(column), 0, -2.5f - 3.0f * static_cast<float>(row)};
+                map->posSpawnAIPlayer.push_back(root.AddChild("BotSpawn", at));
+            }
+        }
         Arch(root, {0, 0, 1}, 0, 2 * LaneHalfWidth + 1, 7, "GO!", look.sign, look.title);
         Sign(root, {-15, 0, -3}, 200, "Run to the finish for cash!", look.sign, {6, 2.4f});
         Sign(root, {15, 0, -3}, 160, "Enemy coming? Hide in a green niche!", look.sign, {6, 2.4f});
@@ -116,6 +124,9 @@ private:
             Ground(root, {-LaneHalfWidth, gap}, {LaneHalfWidth, gap + GapLength}, {look.wall.Darker(0.35f)}, -GapDepth,
                    1);
             Label(root, "GapSign", {0, 2.2f, gap - 3}, "JUMP!", 1.2f, look.trim).cullDistance = 70;
+            for (const float x : {-6.0f, -2.0f, 2.0f, 6.0f}) {
+                root.AddChild("Crossing", {x, 0, gap}).Add<NavLink>(Vec3{0, 0, -1.2f}, Vec3{0, 0, GapLength + 1.2f});
+            }
             from = gap + GapLength;
         }
         LaneStretch(from, end);
@@ -181,6 +192,13 @@ private:
             Scatter(root, {edge + side * 4, 0, -StartDepth}, {edge + side * 36, 0, LaneLength + 30},
                     {.kinds = look.props, .count = 40, .smallest = 1.4f, .largest = 2.6f});
         }
+    }
+
+    void AddNavigation() {
+        auto& settings = root.Add<NavSurface>().settings;
+        settings.layers = LayerMask::Of(Art::Layers::Ground, Art::Layers::Barrier);
+        settings.bounds = Bounds{{-StartHalfWidth, -GapDepth - 1, -StartDepth},
+                                 {StartHalfWidth, 2.5f, LaneLength + FinishDepth + 16}};
     }
 
     Object& root;

@@ -7,6 +7,7 @@
 #include "modes/pavrel/game_controller.h"
 #include "modes/pavrel/game_manager.h"
 #include "modes/pavrel/pool.h"
+#include "modes/pavrel/rivals/bot_controller.h"
 #include "modes/pavrel/world/enemies.h"
 
 namespace Pavrel {
@@ -22,6 +23,7 @@ Pz_GameController& AddManagers(Scene& scene) {
     Object& root = scene.Add("PavrelLevel");
     auto& level = root.Add<Pz_GameController>();
     level.EnemyController = root.AddChild("Enemies").Add<pz_EnemyController>();
+    level.aiPlayerController = AddRivals(root.AddChild("RivalSpawner"));
     level.BotHolder = root.AddChild("Rivals");
     level.EnemyHolder = root.AddChild("EnemyHolder");
     level.SkinRewardHolder = root.AddChild("Outfits");

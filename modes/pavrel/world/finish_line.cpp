@@ -8,16 +8,23 @@
 #include "hub/save/saved.h"
 #include "modes/pavrel/game_controller.h"
 #include "modes/pavrel/game_manager.h"
+#include "modes/pavrel/rivals/bot_controller.h"
 #include "modes/shared/hud/flying_coins.h"
 #include "services/services.h"
 
 namespace Pavrel {
 
 void FinishLine::OnTriggerEnter(Collider& other) {
-    if (_isProcessed) return;
+    const auto bot = other.HasTag(Tags::Rival) ? other.object().Find<BotController>() : nullptr;
+    if (_isProcessed) {
+        if (bot) latecomers.push_back(bot);
+        return;
+    }
     if (other.HasTag(Tags::Player)) {
         _isProcessed = true;
         HandleFinish();
+    } else if (bot) {
+        bot->ResetAtFinish();
     }
 }
 
@@ -35,6 +42,9 @@ void FinishLine::Credit() {
     if (!_isProcessed) return;
     _isProcessed = false;
     Profile().ChangeCash(std::exchange(pending, 0));
+    for (const auto& bot : std::exchange(latecomers, {})) {
+        if (bot && bot->object().IsActive()) bot->ResetAtFinish();
+    }
 }
 
 void FinishLine::CheckShowRating() {

@@ -4,6 +4,8 @@
 
 namespace Pavrel {
 
+class BotController;
+
 /// The end of a course. The player's crossing pays the race reward once the money has flown into the counter; a
 /// rival's crossing sends it back to its start. While a reward is on its way the line ignores everyone.
 class FinishLine : public Component {
@@ -25,7 +27,8 @@ private:
     void Credit();
 
     bool _isProcessed = false;
-    std::int64_t pending = 0;  // the reward not yet credited
+    std::int64_t pending = 0;                    // the reward not yet credited
+    std::vector<Ref<BotController>> latecomers;  // crossed while it was busy; sent back once it is done
 };
 
 }  // namespace Pavrel
