@@ -9,6 +9,7 @@
 #include "modes/pavrel/progress/upgrade_shop.h"
 #include "modes/pavrel/world/finish_line.h"
 #include "modes/pavrel/world/map_controller.h"
+#include "modes/pavrel/world/summon_button.h"
 #include "modes/pavrel/world/word_panel.h"
 
 namespace Pavrel {
@@ -80,6 +81,7 @@ public:
         AddStartArea();
         AddLane();
         AddNiches();
+        AddButtons();
         AddFinish();
         AddSurroundings();
         AddNavigation();
@@ -169,6 +171,39 @@ private:
         // High over the niche, so that they mark it from down the lane and stay clear of the camera inside it.
         Label(root, "SafeLabel", middle + Axis::Up * 6.2f, "SAFE", 1.3f, Color::Hex(0x3dff8a)).cullDistance = 90;
         Emblem(root, "SafeMark", middle + Axis::Up * 4.6f, Art::Icon("shield"), 1.3f);
+    }
+
+    void AddButtons() {
+        struct Kind {
+            ButtonOnMapType type;
+            const char* name;
+            const char* label;
+            const char* icon;
+            Color color;
+        };
+        const Kind kinds[] = {{ButtonOnMapType::Summon67, "SummonButton", "SUMMON", "warning", Art::Hue::Orange},
+                              {ButtonOnMapType::SummonAll67, "SummonAllButton", "SUMMON ALL", "wave", Art::Hue::Red},
+                              {ButtonOnMapType::NukeAll, "NukeButton", "NUKE RIVALS", "attack", Art::Hue::Purple}};
+        for (std::size_t i = 0; i < std::size(kinds); ++i) {
+            const Kind& kind = kinds[i];
+            const PadLook look{.color = kind.color,
+                               .label = kind.label,
+                               .icon = Art::Icon(kind.icon),
+                               .diameter = 3.2f,
+                               .labelHeight = 3};
+            auto& button = Pad(root, kind.name, Buttons[i], look).root->Add<ButtonSummon67>();
+            button.buttonType = kind.type;
+            button.map = map;
+            const PadLook offer{.color = Art::Hue::Purple,
+                                .label = "UNLOCK",
+                                .icon = Art::Icon("video"),
+                                .diameter = 1.8f,
+                                .labelHeight = 2};
+            Object& video = *Pad(root, std::string(kind.name) + "Video", Buttons[i] + Vec3{0, 0, -3.2f}, offer).root;
+            video.Add<ButtonVideoPad>().button = button;
+            button.videoOffer = video;
+            map->buttons.push_back(button);
+        }
     }
 
     void AddFinish() {

@@ -92,7 +92,7 @@ Template<Enemy67Controller> EnemyTemplate(EnemyType type) {
 Template<Component> EffectTemplate(EffectType type) {
     constexpr float Life = 10;  // seconds
     constexpr std::array Names{"",       "hit",          "freeze",     "freeze_burst",     "root", "root_burst",
-                               "energy", "energy_burst", "black_hole", "black_hole_burst", "lava", "hit_white"};
+                               "energy", "energy_burst", "black_hole", "black_hole_burst", "stun", "hit_white"};
     if (type == EffectType::None || static_cast<std::size_t>(type) >= Names.size()) return {};
     const Shared::EffectRecipe recipe{Names.at(static_cast<int>(type)), Life};
     return {recipe.name, [recipe](Object& root) -> Component& {

@@ -11,6 +11,7 @@
 #include "modes/pavrel/game_manager.h"
 #include "modes/pavrel/world/enemies.h"
 #include "modes/pavrel/world/map_controller.h"
+#include "modes/pavrel/world/summon_button.h"
 #include "modes/shared/agent_bot/bot_animator.h"
 
 namespace Pavrel {
@@ -37,7 +38,7 @@ public:
         if (!bot.CanWalk() || JumpsOverLink()) return;
         if ((checkTimer += dt) < CheckInterval) return;
         checkTimer = 0;
-        if (CheckForDanger() || CheckForAggression()) return;
+        if (CheckForDanger() || CheckForButtons() || CheckForAggression()) return;
         if (!bot.navAgent->pathPending() && bot.navAgent->remainingDistance() < 1) MoveToFinishLine();
     }
 
@@ -66,6 +67,25 @@ private:
         bot.currentAttackTarget = {};
         GoTo(FindHideSpot);
         return true;
+    }
+
+    /// Buttons answer only the player: a rival that runs to one just swings at it for a while.
+    bool CheckForButtons() {
+        constexpr float Reach = 10;  // metres
+        const auto map = Course();
+        if (!map) return false;
+        for (const auto& button : map->buttons) {
+            if (!button || !button->object().IsActive()) continue;
+            if (Distance(button->transform().position(), bot.transform().position()) > Reach) continue;
+            const float r = Random().Value();
+            const bool acts = (button->buttonType == ButtonOnMapType::Summon67 && r <= 0.2f) ||
+                              (button->buttonType == ButtonOnMapType::SummonAll67 && r <= 0.05f);
+            if (!acts) continue;
+            bot.currentAttackTarget = button->transform();
+            GoTo(Attack);
+            return true;
+        }
+        return false;
     }
 
     bool CheckForAggression() {
