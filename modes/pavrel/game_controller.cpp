@@ -10,6 +10,7 @@
 #include "hub/game_manager.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/pavrel/game_manager.h"
+#include "modes/pavrel/hud/progress_ui.h"
 #include "modes/pavrel/hud/ui_manager.h"
 #include "modes/pavrel/player/player.h"
 #include "modes/pavrel/player/player_move.h"
@@ -67,6 +68,10 @@ void Pz_GameController::PrepareLevel() {
     course.Run(SpawnEnemiesWithDelay());
     Hud().SetInfo();
     if (const auto audio = AudioManager::Instance()) audio->LoadGameProfile(Game().pz_67AudioProfile);
+    if (const auto progress = Ui().progressUI) {
+        progress->RefreshMapReference();
+        progress->RefreshPlayerAvatar();
+    }
     RespawnPlayerOnly(false);
 }
 
@@ -129,6 +134,7 @@ void Pz_GameController::CleanupLevel() {
     course.Cancel();
     EnemyController->ClearAllEnemies();
     aiPlayerController->ClearAllAI();
+    if (const auto progress = Ui().progressUI) progress->ClearAllTrackers();
     if (player) {
         KeepPlayerHealth();
         if (followPlayer) followPlayer->SetTarget(nullptr);

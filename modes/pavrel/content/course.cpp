@@ -75,6 +75,8 @@ public:
     CourseBuilder(Object& root, WordType world) : root(root), look(LookOf(world)) {
         map = root.Add<pz_MapController>();
         map->wordType = world;
+        map->minY = -260;  // the progress bar's track, in the HUD's units
+        map->maxY = 260;
     }
 
     void Build() {

@@ -3,6 +3,7 @@
 #include "hub/content/parts.h"
 #include "modes/pavrel/content/content.h"
 #include "modes/pavrel/game_controller.h"
+#include "modes/pavrel/hud/progress_ui.h"
 #include "modes/pavrel/hud/ui_manager.h"
 #include "modes/pavrel/player/player_move.h"
 #include "modes/shared/hud/controls.h"
@@ -25,6 +26,23 @@ void AddHealthBar(pz_IngamePanel& hud) {
     hud.HealthFIll = bar.fill;
     hud.healthText = bar.label;
     Theme::AddPicture(*bar.root, "Heart", Place::Left({-30, 0}, {72, 72}), Icon("heart"));
+}
+
+/// Up the right edge, between the settings and the jump button: the start at its foot, the enemies' end at its top.
+Ref<pz_ProgressUI> AddProgressBar(Object& hud) {
+    constexpr float Height = 560, Width = 36;
+    Object& bar = AddRect(hud, "Progress");
+    Rect::Of(bar).SetPlace(Place::Right({60, 40}, {120, Height + 80}));
+    auto& progress = bar.Add<pz_ProgressUI>();
+    Theme::AddSurface(bar, "Track", Place::Center({Width, Height}), Surface::Pill, Hue::Ink.WithAlpha(0.55f));
+    Theme::AddPicture(bar, "Flag", Place::Top({0, -10}, {70, 70}), Icon("trophy"));
+    Rect& rivals = Rect::Of(AddRect(bar, "Rivals"));
+    rivals.SetPlace(Place::Fill());
+    progress.container = rivals;
+    auto& player = Theme::AddSurface(bar, "Player", Place::Center({84, 84}), Surface::Knob, Hue::Yellow);
+    progress.playerAva = player.rect();
+    progress.playerPicture = Theme::AddPicture(player.object(), "Face", Place::Fill({8, 8}));
+    return progress;
 }
 
 pz_IngamePanel& AddHud(Object& root) {
@@ -58,6 +76,7 @@ void AddInterface(Object& root, Pz_GameController& level) {
     level.followPlayer->_touchField = ui.touchField;
     ui.joystick = Theme::AddJoystick(root, PlayerMove::JOYSTICK_MOVE);
     ui.ingamePanel = AddHud(root);
+    ui.progressUI = AddProgressBar(ui.ingamePanel->object());
 
     ui.moneyPanel = Shared::AddOverlay<MonneyPanel>(root, "MoneyPanel", UiOrder::Money);
     ui.moneyPanel->UiElement().startHidden = true;

@@ -17,6 +17,7 @@ Template<BotController> RivalTemplate(std::string skin) {
     return {"Rival", [skin](Object& root) -> BotController& {
                 constexpr float Radius = 0.45f, Height = Art::Character::Height;
                 auto& bot = root.Add<BotController>();
+                bot.characterType = EnumFromName<CharacterType>(skin).value_or(CharacterType::Default);
                 auto& character = Art::AddCharacter(root, skin, Art::Moves::Runner);
                 root.SetTag(Tags::Rival).SetLayer(Art::Layers::Rival);
                 bot.col = root.Add<CapsuleCollider>(Radius, Height, Vec3{0, Height / 2, 0});

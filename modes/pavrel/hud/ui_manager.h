@@ -10,6 +10,7 @@ namespace Pavrel {
 class RebirthPanel;
 class ShopUpgradePanel;
 class TouchField;
+class pz_ProgressUI;
 class WordPanel;
 
 /// The sorting orders of the race's interface.
@@ -38,6 +39,7 @@ public:
     Ref<TouchField> touchField;
     Ref<pz_IngamePanel> ingamePanel;
     Ref<MonneyPanel> moneyPanel;
+    Ref<pz_ProgressUI> progressUI;
     LazyPanel<RebirthPanel> rebirthPanel;
     LazyPanel<ShopUpgradePanel> shopUpgradePanel;
     LazyPanel<WordPanel> wordPanel;

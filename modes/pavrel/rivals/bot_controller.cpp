@@ -9,6 +9,8 @@
 #include "hub/kit/hit_effects.h"
 #include "modes/pavrel/game_controller.h"
 #include "modes/pavrel/game_manager.h"
+#include "modes/pavrel/hud/progress_ui.h"
+#include "modes/pavrel/hud/ui_manager.h"
 #include "modes/pavrel/world/enemies.h"
 #include "modes/pavrel/world/map_controller.h"
 #include "modes/pavrel/world/summon_button.h"
@@ -349,6 +351,7 @@ void pz_AIPlayerController::SpawnRandomBot() {
     bot->InitializeBot(at, {});
     if (bot->botName) bot->botName->SetText(Level().GetRandomBotName());
     activeBots.push_back({bot, point});
+    if (const auto ui = UIManager::Instance(); ui && ui->progressUI) ui->progressUI->RegisterBot(bot);
 }
 
 void pz_AIPlayerController::DestroyRandomBot() {
@@ -367,6 +370,7 @@ void pz_AIPlayerController::RemoveBotAt(int index) {
 void pz_AIPlayerController::Release(const SpawnedBot& record, bool destroy) {
     const auto bot = record.bot;
     if (!bot) return;
+    if (const auto ui = UIManager::Instance(); ui && ui->progressUI) ui->progressUI->UnregisterBot(bot);
     bot->StopRoutines();
     if (destroy) return bot->object().Destroy();
     bot->ResetStatus();
