@@ -6,11 +6,13 @@
 #include "engine/ui/world_text.h"
 #include "modes/pavrel/content/content.h"
 #include "modes/pavrel/content/layout.h"
+#include "modes/pavrel/progress/leaderboard.h"
 #include "modes/pavrel/progress/upgrade_shop.h"
 #include "modes/pavrel/world/finish_line.h"
 #include "modes/pavrel/world/map_controller.h"
 #include "modes/pavrel/world/summon_button.h"
 #include "modes/pavrel/world/word_panel.h"
+#include "modes/shared/leaderboard/board_display.h"
 
 namespace Pavrel {
 
@@ -118,6 +120,8 @@ private:
         Pad(root, "UpgradePad", UpgradeZone.position, upgrade).root->Add<ShowUpgradeStatePanel>();
         const PadLook worlds{.color = Art::Hue::Purple, .label = "WORLDS", .icon = Art::Icon("home"), .diameter = 5};
         Pad(root, "WorldPad", WorldZone.position, worlds).root->Add<ShowWordSelectPanel>();
+        const Shared::BoardLook board{"RebirthBoard", "MOST REBIRTHS", "rebirth", Art::Hue::Pink};
+        Shared::AddLeaderboard<pz_LeaderBoardManager>(root, Board, board).abbreviatesScores = false;
     }
 
     void AddLane() {

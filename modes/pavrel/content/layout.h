@@ -33,8 +33,8 @@ inline constexpr float StartHalfWidth = 28, StartDepth = 42;
 inline constexpr Spot PlayerStart{{0, 0, -6}};
 inline constexpr Spot UpgradeZone{{-18, 0, -14}};
 inline constexpr Spot WorldZone{{18, 0, -14}};
-inline constexpr Vec3 Shop{-18, 0, -20};  // where rivals go to look at the upgrades
-inline constexpr Spot Board{{0, 0, -38}};
+inline constexpr Vec3 Shop{-18, 0, -20};   // where rivals go to look at the upgrades
+inline constexpr Spot Board{{0, 0, -36}};  // read from the start
 inline constexpr Vec3 CoilPads[] = {{-22, 0, -28}, {-14, 0, -28}};
 inline constexpr Vec3 SlapPads[] = {{14, 0, -28}, {22, 0, -28}};
 inline constexpr Vec3 SkinPoints[] = {{-24, 0, -4}, {24, 0, -4}, {-8, 0, -30}, {8, 0, -30}};

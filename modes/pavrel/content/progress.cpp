@@ -32,14 +32,17 @@ ShopUpgradePanel& MakeUpgradeShop(Object& root) {
 
 RebirthPanel& MakeRebirthPanel(Object& root) {
     auto& panel = MakePopUp<RebirthPanel>(root, UiOrder::Window);
-    const auto window = Shared::AddRebirthWindow(root, "");
+    const auto window = Shared::AddRebirthWindow(root, "", "You keep your levels and items");
     panel.txtRebirthLevel = window.current.title;
     panel.txtCurrentBonus = window.current.bonus;
     panel.txtNextBonus = window.next.bonus;
     panel.txtMoneyNeed = window.savings.label;
     panel.savings = window.savings.fill;
     window.cash->onClick.Add(&panel, &RebirthPanel::OnRebirth);
-    window.video->object().SetActive(false);  // a rebirth here is paid in cash alone
+    // A rebirth here is paid in cash alone, by the one button in the middle.
+    window.video->object().SetActive(false);
+    Rect& cash = Rect::Of(window.cash->object());
+    cash.SetPosition({0, cash.position().y});
     window.close->onClick.Add(&panel, &RebirthPanel::OnClose);
     return panel;
 }
