@@ -8,6 +8,7 @@
 namespace Pavrel {
 
 class Enemy67Controller;
+class MeleeWeapon;
 class Player;
 class RebirthPanel;
 class ShopUpgradePanel;
@@ -20,6 +21,7 @@ public:
     // Filled by content/templates.cpp.
     Shared::TemplatePool<EnemyType, Enemy67Controller> Enemy67Controllers;
     Shared::TemplatePool<CharacterType, Player> Players;
+    Shared::TemplatePool<SlapType, MeleeWeapon> MeleeWeapons;
     Shared::TemplatePool<EffectType, Component> effects;
     Template<RebirthPanel> rebirthPanel;
     Template<ShopUpgradePanel> shopUpgradePanel;

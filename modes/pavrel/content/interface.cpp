@@ -64,6 +64,12 @@ pz_IngamePanel& AddHud(Object& root) {
     const auto jump = Theme::AddActionButton(layer, "Jump", Place::BottomRight({70, 70}, {230, 230}), Icon("jump"),
                                              Hue::Blue, "Space");
     jump.button->onDown.Add(&hud, &pz_IngamePanel::OnJump);  // the mover reads the key itself
+
+    const auto attack =
+        Shared::AddAction(layer, "Attack", Place::BottomRight({90, 330}, {180, 180}), "attack", Hue::Red, Key::F);
+    hud.btnMeleeAttack = Shared::OnClick(attack, hud, &pz_IngamePanel::OnAttack);
+    hud.meleeWeaponImage = attack.icon;
+    hud.meleeWeaponImageCoolDown = Shared::AddCooldown(*hud.btnMeleeAttack);
     return hud;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/world_text.h"
 #include "hub/kit/hit_effects.h"
 #include "modes/pavrel/content/content.h"
+#include "modes/pavrel/player/player_weapon.h"
 #include "modes/pavrel/rivals/bot_controller.h"
 #include "modes/shared/agent_bot/bot_animator.h"
 
@@ -29,6 +30,9 @@ Template<BotController> RivalTemplate(std::string skin) {
                 bot.navAgent->autoTraverseLinks = false;  // it halts on a link and jumps across by itself
                 bot.characterLayer = LayerMask::Of(Art::Layers::Player, Art::Layers::Rival);
                 bot.bossLayer = LayerMask::Of(Art::Layers::Hazard);
+                bot.Weapon = root.Add<PlayerWeapon>();
+                bot.Weapon->hand = character.rightHand;
+                bot.Weapon->isPlayerWeapon = false;  // rivals all slap with the plain slap
                 bot.botHealth = root.Add<BotHealth>();
                 bot.botHealth->botController = bot;
                 bot.animator1 = root.Add<Shared::BotAnimator1>();

@@ -1,5 +1,6 @@
 #include "art/characters/character.h"
 #include "art/effects/effects.h"
+#include "art/items/item.h"
 #include "art/layers.h"
 #include "art/level/level.h"
 #include "art/sound/sounds.h"
@@ -17,6 +18,7 @@
 #include "modes/pavrel/game_manager.h"
 #include "modes/pavrel/player/player.h"
 #include "modes/pavrel/player/player_move.h"
+#include "modes/pavrel/player/player_weapon.h"
 #include "modes/pavrel/pool.h"
 #include "modes/pavrel/world/enemies.h"
 #include "modes/shared/effects/pooled_effect.h"
@@ -68,6 +70,8 @@ Template<Player> PlayerTemplate(CharacterType skin) {
                 player.playerHealth->Player = player;
                 player.effectController = root.Add<PlayerEffectController>();
                 player.coilController = root.Add<CoilController>();
+                player.playerWeapon = root.Add<PlayerWeapon>();
+                player.playerWeapon->hand = character.rightHand;
                 return player;
             }};
 }
@@ -86,6 +90,17 @@ Template<Enemy67Controller> EnemyTemplate(EnemyType type) {
                 auto& enemy = root.Add<Enemy67Controller>();
                 enemy.EnemyType = type;
                 return enemy;
+            }};
+}
+
+Template<MeleeWeapon> SlapTemplate(SlapType slap) {
+    if (slap == SlapType::None || slap == SlapType::Hook) return {};
+    return {"Slap", [slap](Object& root) -> MeleeWeapon& {
+                Art::AddItem(root, EnumName(slap));
+                auto& weapon = root.Add<MeleeWeapon>();
+                weapon.attackCollider =
+                    root.Add<BoxCollider>(Art::WeaponReachSize, Art::WeaponReachCenter).SetTrigger();
+                return weapon;
             }};
 }
 
@@ -121,6 +136,7 @@ void AddTemplates(Pool& pool) {
     pool.Players = PlayerTemplate;
     pool.Enemy67Controllers = EnemyTemplate;
     pool.effects = EffectTemplate;
+    pool.MeleeWeapons = SlapTemplate;
     AddProgressPanels(pool);
 }
 

@@ -2,12 +2,15 @@
 
 #include <cmath>
 
+#include "hub/events.h"
+#include "hub/game_manager.h"
 #include "hub/kit/number_format.h"
 #include "modes/pavrel/game_controller.h"
 #include "modes/pavrel/game_manager.h"
 #include "modes/pavrel/hud/ui_manager.h"
 #include "modes/pavrel/player/player.h"
 #include "modes/pavrel/player/player_move.h"
+#include "modes/pavrel/player/player_weapon.h"
 #include "modes/pavrel/progress/rebirth_panel.h"
 
 namespace Pavrel {
@@ -30,11 +33,43 @@ void PlayTextEffect(Text& text, Color restColor) {
 void pz_IngamePanel::OnWake() {
     _defaultCashColor = monneyText->color();
     Listen(this, &pz_IngamePanel::OnCashChanged);
+    Listen<EquipChangeWeaponEvent>(this, &pz_IngamePanel::ShowEquippedSlap);
 }
 
 void pz_IngamePanel::SetInfo() {
     Show();
     monneyText->SetText(CashText(Profile().Cash()));
+    ShowEquippedSlap();
+}
+
+void pz_IngamePanel::ShowEquippedSlap() {
+    const SlapType slap = EquipProfile().GetCurrentSlapID();
+    UpdateAttackButtons(slap == SlapType::Hook ? SlapType::None : slap);  // there is no hook in this mode
+}
+
+void pz_IngamePanel::UpdateAttackButtons(SlapType id) {
+    btnMeleeAttack->SetActive(id != SlapType::None);
+    if (id == SlapType::None) return;
+    meleeWeaponImage->SetSprite(WeaponLogicHelper::GetSlapIcon(id));
+    StartCooldown(0);
+}
+
+void pz_IngamePanel::StartCooldown(float seconds) {
+    Image& overlay = *meleeWeaponImageCoolDown;
+    KillTweens(overlay);
+    overlay.SetFill(seconds > 0 ? 1 : 0);
+    if (seconds > 0) FillTo(overlay, 0, seconds).SetEase(Ease::Linear);
+}
+
+void pz_IngamePanel::OnAttack() {
+    const auto player = Level().player;
+    if (player && !player->isDie && !player->isCannotMove) {
+        if (auto& weapon = *player->playerWeapon; weapon.IsAttackReady()) {
+            weapon.OnAttack();
+            StartCooldown(weapon.GetCooldownDuration());
+        }
+    }
+    PlaySound(pz67_SoundType::Attack);
 }
 
 void pz_IngamePanel::OnCashChanged(const CashEvent& event) {

@@ -17,6 +17,8 @@ class pz_IngamePanel : public BaseUI {
 public:
     Ref<Text> monneyText, healthText, TextAnnouncementSpawn;
     Ref<Image> HealthFIll;
+    Ref<Object> btnMeleeAttack;
+    Ref<Image> meleeWeaponImage, meleeWeaponImageCoolDown;
 
     /// Shows it and fills it.
     void SetInfo() override;
@@ -24,14 +26,19 @@ public:
     void UpdateHealthUI(float currentHealth, float maxHealth);
     void ResetHealthUI();
     void ShowSpawnAnnouncement(std::string_view enemyName);
+    void UpdateAttackButtons(SlapType id);
+    void UpdateSlapIcon(SlapType id) { UpdateAttackButtons(id); }
 
     // The buttons.
     void OnJump();
+    void OnAttack();
     void RebirthClick();
 
 private:
     void OnWake() override;
     void OnCashChanged(const CashEvent& event);
+    void ShowEquippedSlap();
+    void StartCooldown(float seconds);
 
     Color _defaultCashColor;
     Tween healthTween;

@@ -11,6 +11,7 @@
 #include "modes/pavrel/game_manager.h"
 #include "modes/pavrel/hud/progress_ui.h"
 #include "modes/pavrel/hud/ui_manager.h"
+#include "modes/pavrel/player/player_weapon.h"
 #include "modes/pavrel/world/enemies.h"
 #include "modes/pavrel/world/map_controller.h"
 #include "modes/pavrel/world/summon_button.h"
@@ -183,6 +184,7 @@ void BotController::InitializeBot(Vec3 spawnPos, Quat spawnRot) {
         CurrentHP = Random().Range(20, 100);
         CurrentSpeed = Random().Range(6.0f, 12.0f);
     }
+    if (Weapon && !Weapon->GetCurrentWeaponData()) Weapon->SetInfoSlap(SlapType::NormalSlap);
     botHealth->SetMaxHealth(static_cast<float>(CurrentHP));
     botHealth->ResetHealth();
     navAgent->speed = CurrentSpeed;
@@ -269,6 +271,12 @@ Ref<Transform> BotController::GetClosestHidePointInRange(float radius) const {
         }
     }
     return best;
+}
+
+float BotController::SwingWeapon() {
+    if (!Weapon) return 0;
+    Weapon->OpenHitBox();
+    return Weapon->GetCooldownDuration();
 }
 
 void BotController::ShowExplosion() {

@@ -12,6 +12,7 @@ namespace Pavrel {
 
 class BotBehaviour;
 class BotHealth;
+class PlayerWeapon;
 class HidePointForBot;
 class pz_MapController;
 
@@ -20,6 +21,7 @@ class pz_MapController;
 class BotController : public RaceBot {
 public:
     Ref<BotHealth> botHealth;
+    Ref<PlayerWeapon> Weapon;
     Ref<WorldText> botName;
     LayerMask characterLayer, bossLayer;
     CharacterType characterType{};
@@ -51,7 +53,7 @@ public:
     BotBehaviour& Behaviour() const;
 
 private:
-    float SwingWeapon() override { return 0; }  // no slap in hand: the swing is for show
+    float SwingWeapon() override;
     void ShowExplosion() override;
     Vec3 PickWanderPoint() override;
     std::optional<Vec3> FindShelter() override;
