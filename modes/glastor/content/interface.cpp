@@ -2,6 +2,8 @@
 #include "hub/content/kit.h"
 #include "hub/content/parts.h"
 #include "modes/glastor/content/content.h"
+#include "modes/glastor/data/tables.h"
+#include "modes/glastor/hud/home_panel.h"
 #include "modes/glastor/hud/ingame_panel.h"
 #include "modes/glastor/hud/ui_manager.h"
 #include "modes/shared/hud/controls.h"
@@ -11,7 +13,7 @@ namespace Glastor {
 namespace {
 
 namespace Order {
-inline constexpr int Hud = 0;
+inline constexpr int Hud = 0, Chapters = 20;
 }
 
 void AddProgress(InGamePanel& hud) {
@@ -46,6 +48,35 @@ void AddTutorial(InGamePanel& hud) {
 void AddButtons(InGamePanel& hud) {
     Shared::AddAction(hud.object(), "Jump", Place::BottomRight({90, 80}, {250, 250}), "jump", Hue::Blue, Key::Space)
         .button->onDown.Add(&hud, &InGamePanel::Jump);
+    Shared::OnClick(Shared::AddMenuEntry(hud.object(), "Chapters", Place::TopLeft({20, 132}, {116, 116}), "book",
+                                         Hue::Purple, Key::C),
+                    hud, &InGamePanel::OpenChapters);
+}
+
+/// Six cards, one a chapter, each with a tick once it is won.
+HomePanel& AddChapterList(Object& canvas) {
+    auto& panel = AddPopUp<HomePanel>(canvas, "HomePanel", Order::Chapters);
+    const auto window = Theme::AddWindow(panel.object(), "CHAPTERS", {1500, 860}, Hue::Purple, Icon("book"));
+    window.close->onClick.Add(&panel, &HomePanel::Close);
+    const ChapterData chapters = ChapterData::Load();
+    constexpr Vec2 Card{420, 280};
+    int index = 0;
+    for (const auto& [chapter, unit] : chapters.chapters) {
+        const float column = static_cast<float>(index % 3) - 1, row = index < 3 ? 1.0f : -1.0f;
+        const Place place = Place::Center({column * (Card.x + 40), row * (Card.y / 2 + 20) - 20}, Card);
+        const auto button = Theme::AddButton(*window.body, fmt::format("Chapter{}", EnumName(chapter)), place,
+                                             fmt::format("{}\n{}", EnumName(chapter), unit.title));
+        auto& item = button.button->object().Add<ItemChapter>();
+        item.chappterType = chapter;
+        Image& tick =
+            Theme::AddPicture(button.button->object(), "Won", Place::TopRight({-14, -14}, {96, 96}), Icon("check"));
+        tick.takesTouches = false;
+        item.gCompleted = tick.object();
+        button.button->onClick.Add(&item, &ItemChapter::Open);
+        panel.itemChapters.push_back(item);
+        ++index;
+    }
+    return panel;
 }
 
 InGamePanel& AddHud(Object& canvas) {
@@ -68,6 +99,7 @@ UIManager& AddInterface(Scene& scene) {
     ui.TouchField = AddTouchField(canvas);
     ui.JoyStick = Theme::AddJoystick(canvas, "Move");
     ui.InGamePanel = AddHud(canvas);
+    ui.HomePanel = AddChapterList(canvas);
     return ui;
 }
 

@@ -11,6 +11,8 @@
 #include "hub/save/saved.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/glastor/game_controller.h"
+#include "modes/glastor/hud/home_panel.h"
+#include "modes/glastor/hud/ui_manager.h"
 #include "modes/glastor/player/player.h"
 #include "modes/glastor/player/player_move.h"
 
@@ -49,7 +51,11 @@ void TitleInGame::OnUpdate() {
 
 void InGamePanel::OnStart() {
     player = Level().Player;
-    if (ttTutorial) ttTutorial->SetActive(!Store::Has(TutorialKey));
+    constexpr float TutorialTime = 8;  // seconds the tip stays up
+    if (ttTutorial) {
+        ttTutorial->SetActive(!Store::Has(TutorialKey));
+        After(TutorialTime, [this] { ttTutorial->SetActive(false); });
+    }
     Store::SetInt(TutorialKey, 1);
 }
 
@@ -99,6 +105,15 @@ void InGamePanel::Jump() {
 void InGamePanel::Setting() {
     AudioManager::Instance()->PlayCommon(CommonSoundType::ButtonClick);
     HubUI().settingPanel->Open();
+}
+
+}  // namespace Glastor
+
+namespace Glastor {
+
+void InGamePanel::OpenChapters() {
+    AudioManager::Instance()->PlayCommon(CommonSoundType::ButtonClick);
+    if (Ui().HomePanel) Ui().HomePanel->Open();
 }
 
 }  // namespace Glastor

@@ -60,6 +60,8 @@ public:
     // Buttons.
     void Jump();
     void Setting();
+    /// The chapter list, over the running chapter.
+    void OpenChapters();
 
 private:
     void OnStart() override;

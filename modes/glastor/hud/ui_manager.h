@@ -14,12 +14,14 @@ class TouchField;
 
 namespace Glastor {
 
+class HomePanel;
 class InGamePanel;
 
 /// Holds the mode's panels and its touch controls. Every button below it clicks.
 class UIManager : public UIManagerSingleton<UIManager> {
 public:
     Ref<Glastor::InGamePanel> InGamePanel;
+    Ref<Glastor::HomePanel> HomePanel;  // the chapter list
     Ref<Joystick> JoyStick;
     Ref<Pavrel::TouchField> TouchField;
     std::vector<Ref<Button>> buttons;
