@@ -6,6 +6,7 @@
 #include "modes/glastor/hud/home_panel.h"
 #include "modes/glastor/hud/ingame_panel.h"
 #include "modes/glastor/hud/ui_manager.h"
+#include "modes/glastor/player/booster_manager.h"
 #include "modes/shared/hud/controls.h"
 
 namespace Glastor {
@@ -53,6 +54,26 @@ void AddButtons(InGamePanel& hud) {
                     hud, &InGamePanel::OpenChapters);
 }
 
+/// The boosters that a video gives: a higher jump for a while, and a skip to the next checkpoint.
+void AddBoosters(InGamePanel& hud) {
+    const auto spring = Shared::AddAction(hud.object(), "Spring", Place::BottomRight({360, 90}, {180, 180}),
+                                          "double_jump", Hue::Purple, Key::B);
+    auto& springItem = spring.button->object().Add<BoosterItem>();
+    springItem.boosterType = BoosterType::Spring;
+    springItem.circleTimer = Shared::AddCooldown(spring.button->object());
+    springItem.vidicon =
+        Theme::AddPicture(spring.button->object(), "Video", Place::TopRight({-10, -10}, {70, 70}), Icon("video"))
+            .object();
+    spring.button->onClick.Add(&springItem, &BoosterItem::OnClick);
+
+    const auto skip = Shared::AddAction(hud.object(), "Skip", Place::BottomRight({360, 300}, {150, 150}), "skip",
+                                        Hue::Purple, Key::N);
+    auto& skipItem = skip.button->object().Add<BoosterItem>();
+    skipItem.boosterType = BoosterType::Skip;
+    Theme::AddPicture(skip.button->object(), "Video", Place::TopRight({-10, -10}, {60, 60}), Icon("video"));
+    skip.button->onClick.Add(&skipItem, &BoosterItem::UseSkip);
+}
+
 /// Six cards, one a chapter, each with a tick once it is won.
 HomePanel& AddChapterList(Object& canvas) {
     auto& panel = AddPopUp<HomePanel>(canvas, "HomePanel", Order::Chapters);
@@ -85,6 +106,7 @@ InGamePanel& AddHud(Object& canvas) {
     AddHealth(hud);
     AddTutorial(hud);
     AddButtons(hud);
+    AddBoosters(hud);
     AddSettingsButton(hud.object());
     StartHidden(hud);
     return hud;

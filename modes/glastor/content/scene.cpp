@@ -11,6 +11,7 @@
 #include "modes/glastor/content/content.h"
 #include "modes/glastor/game_controller.h"
 #include "modes/glastor/game_manager.h"
+#include "modes/glastor/player/booster_manager.h"
 #include "modes/glastor/player/player.h"
 #include "modes/glastor/player/player_animator.h"
 #include "modes/glastor/player/player_move.h"
@@ -66,6 +67,7 @@ Player& AddPlayer(Object& root) {
     health.Player = player;
     player.PlayerHealth = health;
 
+    root.Add<BoosterManager>().player = player;
     player.seat.lock = {&player, [&player](Object&, bool locked) { player.isCannotMove = locked; }};
     return player;
 }

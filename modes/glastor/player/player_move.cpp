@@ -9,6 +9,7 @@
 #include "modes/glastor/game_controller.h"
 #include "modes/glastor/game_manager.h"
 #include "modes/glastor/hud/ui_manager.h"
+#include "modes/glastor/player/booster_manager.h"
 #include "modes/glastor/player/player.h"
 #include "modes/glastor/player/player_animator.h"
 
@@ -155,7 +156,10 @@ void PlayerMove::Jump(bool isButton, float jumpForceUp, float forward) {
     groundProbeResume = After(GroundProbePause, [this] { isGround = true; });
     jumpForceForward = forward;
 
-    const float impulse = isButton ? currentJumpForce : jumpForceUp;
+    constexpr float SpringBoost = 1.5f;
+    const auto boosters = object().Find<BoosterManager>();
+    const float spring = boosters && boosters->IsBooster(BoosterType::Spring) ? SpringBoost : 1;
+    const float impulse = isButton ? currentJumpForce * spring : jumpForceUp;
     Body& body = *player->rb;
     // A jump starts from level flight: the fall so far does not eat into it.
     body.SetVelocity(Flat(body.velocity()) + Axis::Up * std::max(body.velocity().y, 0.0f));
