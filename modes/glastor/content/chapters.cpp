@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/drawable.h"
 #include "engine/render/mesh_renderer.h"
+#include "hub/kit/leads_away.h"
 #include "modes/glastor/content/content.h"
 #include "modes/glastor/data/tables.h"
 #include "modes/glastor/world/check_point.h"
@@ -241,6 +242,7 @@ private:
         if (!root) return;
         Object& end = root->AddChild("EndGame", at + Vec3{0, 0, -3});
         end.Add<EndGame>();
+        end.Add<LeadsAway>();  // a win ends the visit
         end.Add<BoxCollider>(Vec3{Width, 4, 2}, Vec3{0, 2, 0}).SetTrigger();
         Kit::Arch(*root, at + Vec3{0, 0, -3}, 0, Width + 1, 5, "FINISH", look.accent);
     }

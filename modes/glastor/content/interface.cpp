@@ -1,6 +1,7 @@
 #include "engine/ui/ui.h"
 #include "hub/content/kit.h"
 #include "hub/content/parts.h"
+#include "hub/kit/leads_away.h"
 #include "modes/glastor/content/content.h"
 #include "modes/glastor/data/tables.h"
 #include "modes/glastor/hud/home_panel.h"
@@ -72,6 +73,7 @@ void AddBoosters(InGamePanel& hud) {
     skipItem.boosterType = BoosterType::Skip;
     Theme::AddPicture(skip.button->object(), "Video", Place::TopRight({-10, -10}, {60, 60}), Icon("video"));
     skip.button->onClick.Add(&skipItem, &BoosterItem::UseSkip);
+    skip.button->object().Add<LeadsAway>();  // at the last checkpoint it wins, and the visit ends
 }
 
 /// Six cards, one a chapter, each with a tick once it is won.
@@ -89,6 +91,7 @@ HomePanel& AddChapterList(Object& canvas) {
                                              fmt::format("{}\n{}", EnumName(chapter), unit.title));
         auto& item = button.button->object().Add<ItemChapter>();
         item.chappterType = chapter;
+        button.button->object().Add<LeadsAway>();
         Image& tick =
             Theme::AddPicture(button.button->object(), "Won", Place::TopRight({-14, -14}, {96, 96}), Icon("check"));
         tick.takesTouches = false;
