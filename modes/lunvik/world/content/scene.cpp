@@ -89,7 +89,7 @@ void AddSteal(Object& map, GameControllerZibbit& controller) {
     auto& steal = zone.Add<ZoneSteal>();
     steal.boxCollider = zone.Find<Collider>();
     mapManager.zoneSteal = steal;
-    mapManager.RedCarpet = zone.AddChild("RedCarpetMark", {0, FloorY, CarpetZ});
+    mapManager.RedCarpet = map.AddChild("RedCarpetMark", {0, FloorY, CarpetZ});
     mapManager.bossZone = {{-BossZoneHalfWidth, FloorY - 1, BossZoneBack},
                            {BossZoneHalfWidth, FloorY + 1, BossZoneFront}};
 
