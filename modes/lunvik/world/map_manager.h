@@ -7,6 +7,7 @@ namespace Lunvik {
 
 class HouseManager;
 class SpawnBossManager;
+class SpawnBotManager;
 class SpawnZibbitManager;
 class ZoneSteal;
 
@@ -16,9 +17,11 @@ public:
     Ref<ZoneSteal> zoneSteal;
     Ref<SpawnZibbitManager> spawnZibbitManager;
     Ref<SpawnBossManager> spawnBossManager;
+    Ref<SpawnBotManager> spawnBotManager;
     Ref<HouseManager> houseManager;
     Ref<Transform> RedCarpet;
     Bounds bossZone;
+    Bounds botArea;  // where rivals wander
 };
 
 }  // namespace Lunvik

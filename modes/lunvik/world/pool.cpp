@@ -2,6 +2,7 @@
 
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/world/player/player.h"
+#include "modes/lunvik/world/rivals/bot.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/lunvik/world/zone/zone_steal.h"
 
@@ -32,6 +33,15 @@ void ObjectPool::DestroyZibbitChar(Ref<ZibbitChar> zibbit) {
 Ref<StealDetectingRange> ObjectPool::InstantiateStealDetect(Vec3 position) {
     if (!stealDetect) return {};
     return Shared::TakeFromPool(stealDetect, position).Find<StealDetectingRange>();
+}
+
+Ref<LvBotController> ObjectPool::InstantiateLvBot(Vec3 position) {
+    if (botLookCount <= 0) return {};
+    return bots.Take(Random().Range(0, botLookCount), position);
+}
+
+void ObjectPool::DestroyLvBot(Ref<LvBotController> bot) {
+    Shared::ReturnToPool(bot);
 }
 
 void ObjectPool::DestroyStealDetect(Ref<StealDetectingRange> ring) {

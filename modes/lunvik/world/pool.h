@@ -6,6 +6,7 @@
 namespace Lunvik {
 
 class BossController;
+class LvBotController;
 class StealDetectingRange;
 class ZibbitChar;
 class pThirdPersonController;
@@ -16,6 +17,8 @@ public:
     Shared::TemplatePool<CharacterType, pThirdPersonController> players;
     Shared::TemplatePool<LVZibbitType, ZibbitChar> zibbits;
     Template<StealDetectingRange> stealDetect;
+    Shared::TemplatePool<int, LvBotController> bots;
+    int botLookCount = 0;
 
     Ref<pThirdPersonController> InstantiatePlayer(CharacterType type, Vec3 position, Quat rotation,
                                                   Ref<Transform> parent);
@@ -26,6 +29,10 @@ public:
     void DestroyZibbitChar(Ref<ZibbitChar> zibbit);
 
     Ref<StealDetectingRange> InstantiateStealDetect(Vec3 position);
+
+    /// One of the rivals' looks, at random.
+    Ref<LvBotController> InstantiateLvBot(Vec3 position);
+    void DestroyLvBot(Ref<LvBotController> bot);
     void DestroyStealDetect(Ref<StealDetectingRange> ring);
 };
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/platform/store.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
@@ -10,6 +12,8 @@
 #include "modes/lunvik/world/number_text.h"
 #include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/pool.h"
+#include "modes/lunvik/world/rivals/bot.h"
+#include "modes/lunvik/world/rivals/bot_home.h"
 #include "modes/lunvik/world/zibbits/spawner.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/lunvik/world/zone/zone_steal.h"
@@ -78,6 +82,11 @@ protected:
         return {};
     }
 
+    /// For a test of the player's own loop, which a rival would rob.
+    void SendRivalsAway() {
+        for (const auto& bot : controller()._mapManager->spawnBotManager->ListBot) bot->object().SetActive(false);
+    }
+
     bool IsHeld(const ZibbitChar& zibbit) {
         const Transform* parent = zibbit.object().parent().Get();
         return parent && parent == action()._zibbitPoint.Get();
@@ -143,6 +152,7 @@ TEST_F(LunvikWorldTest, ADropLandsOnTheZonesSideOfTheCarpet) {
 }
 
 TEST_F(LunvikWorldTest, AtHomeTheLoadTakesTheFirstOpenSlotAndEarns) {
+    SendRivalsAway();
     const auto zibbit = Wild(RarityType::Common);
     ASSERT_TRUE(zibbit);
     Grab(zibbit);
@@ -164,6 +174,7 @@ TEST_F(LunvikWorldTest, AtHomeTheLoadTakesTheFirstOpenSlotAndEarns) {
 }
 
 TEST_F(LunvikWorldTest, ASaleDuringATheftIsRefused) {
+    SendRivalsAway();
     const auto zibbit = Wild(RarityType::Common);
     ASSERT_TRUE(zibbit);
     Grab(zibbit);
@@ -288,6 +299,47 @@ TEST_F(LunvikWorldTest, StrengthIsBoughtWithGoldAndNeverPastTheTop) {
     panel.SetInfo();
     EXPECT_EQ(panel.newLevel->text(), UpgradePowerPanel::Top);
     EXPECT_FALSE(panel.bGold->interactable());
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+// Ten minutes alone: every rival keeps locking, catching and robbing, and none stands in one state for long.
+TEST_F(LunvikWorldTest, LeftAloneEveryRivalKeepsPlaying) {
+    const auto& bots = controller()._mapManager->spawnBotManager->ListBot;
+    ASSERT_EQ(bots.size(), 3u);
+    struct Record {
+        std::set<std::string> visited;
+        std::string last;
+        double since = 0;
+        double longest = 0;
+    };
+    std::vector<Record> records(bots.size());
+    for (double end = Time::Now() + 600; Time::Now() < end;) {
+        RunSeconds(0.5f);
+        for (size_t index = 0; index < bots.size(); ++index) {
+            auto& record = records[index];
+            const std::string& state = bots[index]->currentStateName;
+            record.visited.insert(state);
+            if (state != record.last) {
+                record.last = state;
+                record.since = Time::Now();
+            }
+            record.longest = std::max(record.longest, Time::Now() - record.since);
+        }
+    }
+    int robberies = 0;
+    for (size_t index = 0; index < bots.size(); ++index) {
+        const auto& record = records[index];
+        EXPECT_TRUE(record.visited.contains("BotLockHomeState")) << index;
+        EXPECT_TRUE(record.visited.contains("BotCatchState")) << index;
+        robberies += record.visited.contains("BotStealState");
+        EXPECT_LT(record.longest, 90) << index << " stood in " << record.last;
+    }
+    EXPECT_GT(robberies, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "hub/content/kit.h"
 #include "hub/content/parts.h"
 #include "hub/kit/input_keyboard.h"
+#include "hub/kit/warning_panel.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/interface/panels/upgrade_power_panel.h"
 #include "modes/lunvik/world/content/content.h"
@@ -38,11 +39,15 @@ void AddActions(Object& root, InGamePanel& hud) {
         Shared::AddAction(root, "Jump", Place::BottomRight({70, 70}, {220, 220}), "jump", Hue::Blue, Key::Space);
     jump.button->onDown.Add(&hud, &InGamePanel::OnJump);
     hud.jumpBtn = jump.button->object();
+    const auto attack =
+        Shared::AddAction(root, "Attack", Place::BottomRight({320, 70}, {180, 180}), "attack", Hue::Red, Key::F);
+    attack.button->onDown.Add(&hud, &InGamePanel::OnAttack);
+    hud.weaponBtn = attack.button->object();
 
     const Place upper = Place::BottomRight({40, 320}, {330, 140});
     hud.stealZibbitBtn =
         AddContextButton(root, hud, "Steal", "GRAB!", upper, Hue::Green, Key::E, &InGamePanel::OnStealZibbit);
-    hud.dropZibbitBtn = AddContextButton(root, hud, "Drop", "Drop", Place::BottomRight({320, 70}, {220, 130}), Hue::Red,
+    hud.dropZibbitBtn = AddContextButton(root, hud, "Drop", "Drop", Place::BottomRight({520, 70}, {220, 130}), Hue::Red,
                                          Key::Q, &InGamePanel::OnDrop);
     hud.dropZibbitToSlotBtn =
         AddContextButton(root, hud, "DropToSlot", "Put here", upper, Hue::Green, Key::E, &InGamePanel::OnDropToSlot);
@@ -109,6 +114,7 @@ UIMainManager& AddInterface(Object& root) {
     ui.touchField = AddTouchField(root);
     ui.joystick = Theme::AddJoystick(root, "Move");
     ui.inGamePanel = AddHud(root);
+    ui.warningPanel = WarningPanelTemplate(Layout::Order::Notice).Instantiate({.parent = root});
     ui.noEmptySlotPanel = Shared::AddNotice(root, "NoEmptySlot", "Your home is full! Sell a zibbit or open a slot.");
     ui.upgradePanelTemplate = {"UpgradePowerPanel", MakeUpgradePanel};
     return ui;

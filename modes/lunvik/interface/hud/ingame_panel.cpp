@@ -9,6 +9,7 @@
 #include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/pool.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
+#include "modes/shared/combat/weapon.h"
 
 namespace Lunvik {
 namespace {
@@ -107,6 +108,12 @@ void InGamePanel::OnStealZibbitBot() {
 
 void InGamePanel::OnJump() {
     Controller().Player().OnJump();
+}
+
+void InGamePanel::OnAttack() {
+    auto& player = Controller().Player();
+    player.action->SetAttack();
+    if (const auto rack = player.character->object().Find<Shared::WeaponRack>()) rack->SetActiveWeapon(weaponType);
 }
 
 void InGamePanel::OpenIndexPanel() {

@@ -15,6 +15,8 @@ public:
     Ref<Text> txtQuantityZibbit;
     Ref<Text> txtSellZibbit;
     Ref<Object> btnCollection;
+    Ref<Object> weaponBtn;
+    WeaponType weaponType = WeaponType::Sword;  // on the weapon button
     Ref<Object> jumpBtn;
     Ref<Object> dropZibbitBtn;
     Ref<Object> dropZibbitToSlotBtn;
@@ -37,6 +39,10 @@ public:
     void OnDrop();
     void OnStealZibbitBot();
     void OnJump();
+    void OnAttack();
+
+    /// What the player swings, which decides how a struck rival reels.
+    WeaponType ChosenWeapon() const { return weaponType; }
     void OpenIndexPanel();
 
     /// The way home: the world's actors go back to the pool.

@@ -1,5 +1,6 @@
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 
+#include "hub/kit/warning_panel.h"
 #include "modes/lunvik/interface/panels/upgrade_power_panel.h"
 
 namespace Lunvik {
@@ -9,6 +10,10 @@ UIMainManager::UIMainManager()
 
 void UIMainManager::SetInfo() {
     inGamePanel->SetInfo();
+}
+
+void UIMainManager::ShowStealWarning(std::string_view message) {
+    if (warningPanel) warningPanel->ShowWarning(message);
 }
 
 void UIMainManager::JoyStick(bool shown) {

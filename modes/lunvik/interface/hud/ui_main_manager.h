@@ -10,6 +10,7 @@
 namespace Lunvik {
 
 class UpgradePowerPanel;
+class WarningPanel;
 
 /// The mode's one interface manager. Panels that are not always on screen are made when first used.
 class UIMainManager : public UIManagerSingleton<UIMainManager> {
@@ -21,11 +22,15 @@ public:
     Ref<InGamePanel> inGamePanel;
     Ref<Shared::Notice> noEmptySlotPanel;
     Ref<Shared::FlyingCoins> coins;
+    Ref<Lunvik::WarningPanel> warningPanel;
     Template<UpgradePowerPanel> upgradePanelTemplate;
     LazyPanel<UpgradePowerPanel> upgradePanel;
 
     /// Once, as the scene starts.
     void SetInfo();
+
+    /// The blinking banner; a second warning while one blinks is not shown.
+    void ShowStealWarning(std::string_view message);
 
     /// Stick and look area together.
     void JoyStick(bool shown);

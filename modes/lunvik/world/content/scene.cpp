@@ -11,9 +11,12 @@
 #include "modes/lunvik/world/boss/boss.h"
 #include "modes/lunvik/world/content/content.h"
 #include "modes/lunvik/world/game_controller.h"
+#include "modes/lunvik/world/home/door_lock.h"
 #include "modes/lunvik/world/home/house.h"
 #include "modes/lunvik/world/layout.h"
 #include "modes/lunvik/world/pool.h"
+#include "modes/lunvik/world/rivals/bot.h"
+#include "modes/lunvik/world/rivals/bot_home.h"
 #include "modes/lunvik/world/strength_station.h"
 #include "modes/lunvik/world/zibbits/spawner.h"
 #include "modes/lunvik/world/zone/zone_steal.h"
@@ -25,6 +28,8 @@ using namespace Art;
 using namespace Layout;
 
 constexpr int FreeSlots = 6;
+
+void AddLockPads(Object& map, LVHouseManager& home, const GameConfig& config);
 constexpr Color Moss = Color::Hex(0x5f8f5a), NightGrass = Color::Hex(0x3f6b52);
 
 GameControllerZibbit& AddRoots(Scene& scene) {
@@ -119,7 +124,8 @@ void AddSlot(LVHouseManager& home, const Level::SlotParts& parts, int index) {
 
     Object& step = parts.stand->AddChild("Button");
     step.Add<BoxCollider>(Vec3{2.6f, 3, 2.6f}, Vec3{0, 1.5f, 0}).SetTrigger();
-    step.Add<LVBtnSlot>().lvSlot = slot;
+    slot.btnSlot = step.Add<LVBtnSlot>();
+    slot.btnSlot->lvSlot = slot;
 
     Object& pad = *parts.pad;
     pad.Add<BoxCollider>(Vec3{2.2f, 3, 2.2f}, Vec3{0, 1.5f, 0}).SetTrigger();
@@ -142,12 +148,98 @@ void AddPlayerHome(Object& map, GameControllerZibbit& controller) {
     homes.LvHouseManager = home;
     controller._mapManager->houseManager = homes;
     home.houseDoor = house.door;
-    home.pointOut = map.AddChild("PointOut", PlayerGate + Vec3{0, 0, -6});
+    home.pointOut = map.AddChild("PointOut", PlayerGate + Vec3{0, 0, -4});
     house.nameplate->SetText("YOUR HOME");
     for (int index = 0; index < std::ssize(house.slots); ++index) AddSlot(home, house.slots[index], index);
 
     Object& arrival = Level::Zone(*house.root, "Arrival", {0, 0, 0}, {18, 6, 20});
     arrival.Add<ZoneTriggerPlayer>();
+
+    Object& expel = house.root->AddChild("Expel");
+    auto& trigger = expel.Add<HouseTriggerPlayer>();
+    trigger.col = expel.Add<BoxCollider>(Vec3{20, 5, 24}, Vec3{0, 2.5f, 0}).SetTrigger();
+    trigger.lVHouseManager = home;
+    home.houseTriggerPlayer = trigger;
+    AddLockPads(map, home, GameConfig::Load());
+}
+
+constexpr Color RivalColors[] = {Color::Hex(0xff8fb1), Color::Hex(0xb48cff), Color::Hex(0x8ef0a8)};
+
+/// A rival's home: eight slots behind a gate that its owner locks from deep inside.
+LvBotHome& AddRivalHome(Object& map, HouseManager& homes, int index) {
+    const Spot& spot = RivalHomes[index];
+    const auto house = Level::House(map, fmt::format("RivalHome{}", index), spot.position, spot.yaw, RivalColors[index],
+                                    Level::Resident::Rival, 1);
+    Object& root = *house.root;
+    auto& home = root.Add<LvBotHome>();
+    home.houseDoor = house.door;
+    home.pointBotSpawns = root.AddChild("Spawn", {0, 0, -2});
+    home.lockPoint = root.AddChild("LockPoint", {0, 0, -9});
+    home.pointDropSteal = root.AddChild("Drop", {0, 0, -4});
+    home.pointOut = root.AddChild("Out", {0, 0, 17});
+
+    Object& gate = root.AddChild("Gate", {0, 0, 12.2f});
+    Level::Block(gate, "Bars", {0, 4, 0}, {11, 4, 0.5f}, {.color = Color::Hex(0xff3b30), .pattern = Pattern::Stripes},
+                 Level::Decoration);
+    home.gate = gate;
+    home.lockDoor = gate;
+    home.textTime = Level::Label(root, "LockTime", {0, 6.5f, 12.5f}, "", 0.9f);
+    home.textGate = Level::Label(root, "Owner", {0, 8, 12.5f}, "", 0.7f, RivalColors[index]);
+    house.nameplate->SetText("");
+
+    Object& guard = root.AddChild("Intruders");
+    auto& trigger = guard.Add<HouseTrigger>();
+    trigger.col = guard.Add<BoxCollider>(Vec3{20, 5, 23}, Vec3{0, 2.5f, 0}).SetTrigger();
+    trigger.botHome = home;
+    home.houseTrigger = trigger;
+
+    constexpr int RivalSlots = 8;
+    for (int slotIndex = 0; slotIndex < RivalSlots && slotIndex < std::ssize(house.slots); ++slotIndex) {
+        const auto& parts = house.slots[slotIndex];
+        auto& slot = parts.root->Add<LvSlotBot>();
+        slot.pointZibbit = parts.stand;
+        slot.btnSlot = parts.root->AddChild("Button", {0, 0, 1.6f});
+        slot.home = home;
+        parts.root->Add<BoxCollider>(Vec3{2.6f, 3, 2.6f}, Vec3{0, 1.5f, 0.8f}).SetTrigger();
+        home.slotBots.emplace_back(slot);
+    }
+    homes.listHomeBot.emplace_back(home);
+    return home;
+}
+
+void AddRivals(Object& map, GameControllerZibbit& controller) {
+    auto& homes = *controller._mapManager->houseManager;
+    auto& bots = map.AddChild("SpawnBotManager").Add<SpawnBotManager>();
+    for (int index = 0; index < std::ssize(RivalHomes); ++index)
+        bots.pointBotSpawns.emplace_back(AddRivalHome(map, homes, index));
+    bots.countBot = static_cast<int>(std::ssize(RivalHomes));
+    controller._mapManager->spawnBotManager = bots;
+    controller._mapManager->botArea = {{-HalfWidth + 4, FloorY - 1, Back + 4}, {HalfWidth - 4, FloorY + 1, Front - 4}};
+}
+
+/// The home's two lock pads before its door: the free one, and the one that locks for five times as long after a
+/// video.
+void AddLockPads(Object& map, LVHouseManager& home, const GameConfig& config) {
+    Object& door = map.AddChild("LockedDoor", PlayerGate + Vec3{0, 0, 1});
+    Level::Block(door, "Bars", {0, 4.5f, 0}, {12, 4.5f, 0.5f},
+                 {.color = Color::Hex(0x42c8ff), .pattern = Pattern::Stripes}, Level::Decoration);
+    const auto add = [&](const char* name, Vec3 at, const char* label, Color color, bool isAds, int rate) -> DoorLock& {
+        const auto pad = Level::Pad(
+            map, name, at, {.color = color, .label = label, .icon = Icon(isAds ? "video" : "lock"), .diameter = 3.2f});
+        auto& lock = pad.root->Add<DoorLock>();
+        lock.txtCooldown = pad.label;
+        lock.door = door;
+        lock.isAds = isAds;
+        lock.time = config.lockDurationSeconds * rate;
+        lock.sphereCollider = pad.trigger;
+        lock.LVHouseManager = home;
+        lock.video = isAds ? pad.emblem->object() : Ref<Object>{};
+        return lock;
+    };
+    auto& free = add("LockFree", PlayerGate + Vec3{-8, 0, -3}, "LOCK", Hue::Blue, false, config.rateLockNormal);
+    auto& video = add("LockVideo", PlayerGate + Vec3{8, 0, -3}, "LOCK x5", Hue::Purple, true, config.rateLockReward);
+    video.g_lockDefault = free;
+    door.SetActive(false);
 }
 
 void AddStrengthStation(Object& map) {
@@ -173,6 +265,7 @@ void BuildScene(Scene& scene) {
     AddGroundAndWalls(map);
     AddSteal(map, controller);
     AddPlayerHome(map, controller);
+    AddRivals(map, controller);
     AddStrengthStation(map);
     Common::MarkSeeThrough(map, Common::CrownedProps);
     AddNavigation(map);

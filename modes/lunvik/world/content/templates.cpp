@@ -7,7 +7,9 @@
 #include "modes/lunvik/world/boss/boss.h"
 #include "modes/lunvik/world/content/content.h"
 #include "modes/lunvik/world/player/player.h"
+#include "modes/lunvik/world/player/weapon.h"
 #include "modes/lunvik/world/pool.h"
+#include "modes/lunvik/world/rivals/bot.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/lunvik/world/zone/zone_steal.h"
 #include "modes/shared/rivals/body_trigger.h"
@@ -31,6 +33,8 @@ Template<pThirdPersonController> PlayerTemplate(CharacterType skin) {
                 action._stunFx = root.AddChild("Stun", {0, Character::Height + 0.4f, 0}).SetActive(false);
                 auto& animation = player.character->object().Add<Shared::WalkerAnimation>();
                 animation.action = action;
+                AddWeapons(animation, *player.character->rightHand);
+                animation.SetActiveWeapon(WeaponType::Sword);
                 return player;
             }};
 }
@@ -111,7 +115,45 @@ Template<BossController> BossTemplate(int look) {
             }};
 }
 
+// A rival: a player's figure on the navigation mesh, with one weapon of several in its hand.
+Template<LvBotController> BotTemplate(int look) {
+    const auto& skins = SkinNames();
+    if (look < 0 || look >= std::ssize(skins)) return {};
+    return {fmt::format("Rival{}", look), [look](Object& root) -> LvBotController& {
+                root.SetTag(Tags::Rival);
+                Character& model = AddCharacter(root, SkinNames()[look], Moves::Walker);
+                auto& bot = root.Add<LvBotController>();
+                bot.anim = model.animator;
+                bot.agent = root.Add<NavAgent>();
+                bot.agent->speed = 6.5f;
+                bot.agent->acceleration = 30;
+                bot.agent->angularSpeed = 540;
+                bot.agent->stoppingDistance = 0.15f;
+                Shared::AddBodyTrigger(root);
+                bot.pointZibbit = model.carryPoint;
+                bot.effStun = root.AddChild("Stun", {0, Character::Height + 0.5f, 0}).SetActive(false);
+                Level::Label(*bot.effStun, "Stars", {}, "* * *", 0.5f, Color::Hex(0xffe14d));
+                bot.txtName =
+                    Level::Label(root, "Name", {0, Character::Height + 1.1f, 0}, "", 0.4f, Color::Hex(0xffd1f0));
+                bot.txtName->cullDistance = 40;
+                auto& rack = model.object().Add<LvBotAnim>();
+                bot.botAnimation = rack;
+                auto& action = root.Add<LvBotAction>();
+                action.lvBotController = bot;
+                bot.lvBotAction = action;
+                using enum WeaponType;
+                for (const auto type : {Sword, BaseballBat, InfinitySlap}) {
+                    auto& weapon = rack.AddWeapon<PlayerTakeDamage>(*model.rightHand, type);
+                    weapon.rootTransform = root;
+                    action.weapons.emplace_back(weapon);
+                }
+                return bot;
+            }};
+}
+
 void AddTemplates(ObjectPool& pool) {
+    pool.bots = BotTemplate;
+    pool.botLookCount = static_cast<int>(SkinNames().size());
     pool.players = PlayerTemplate;
     pool.zibbits = ZibbitTemplate;
     pool.stealDetect = RingTemplate();

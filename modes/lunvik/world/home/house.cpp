@@ -244,6 +244,14 @@ void LVHouseManager::OnStart() {
     isOpen = true;
 }
 
+Ref<LVSlot> LVHouseManager::StealableSlot() const {
+    if (!isOpen) return {};
+    for (const auto& slot : slots) {
+        if (slot->unlock && slot->CanBeStolen()) return slot;
+    }
+    return {};
+}
+
 Ref<LVSlot> LVHouseManager::FreeSlot() const {
     for (const auto& slot : slots) {
         if (slot->unlock && !slot->isDroped) return slot;

@@ -9,6 +9,7 @@
 
 namespace Lunvik {
 
+class DoorLock;
 class HouseTriggerPlayer;
 class LVBtnSlot;
 class LvBotHome;
@@ -106,6 +107,7 @@ public:
     Ref<HouseTriggerPlayer> houseTriggerPlayer;
     Ref<Transform> pointOut;
     Ref<Object> houseDoor;
+    Ref<DoorLock> currentActiveLock;  // of its lock pads, the one whose countdown runs
 
     void ZibbitTohomeCallBack();
 
@@ -116,6 +118,9 @@ public:
     void SetCurrentSlot(Ref<LVSlot> slot) { curLvSlot = slot; }
     void HideWhenBakeMap() { houseDoor->SetActive(false); }
     void ShowWhenBakeMap() { houseDoor->SetActive(true); }
+
+    /// The first slot that a rival could rob: open, seated, not being robbed. None while the home is locked.
+    Ref<LVSlot> StealableSlot() const;
 
     /// The first open, empty slot.
     Ref<LVSlot> FreeSlot() const;

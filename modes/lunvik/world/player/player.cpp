@@ -6,6 +6,7 @@
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/layout.h"
 #include "modes/lunvik/world/pool.h"
+#include "modes/lunvik/world/rivals/bot_home.h"
 #include "modes/lunvik/world/zibbits/spawner.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/lunvik/world/zone/zone_steal.h"
@@ -115,8 +116,13 @@ void pThirdPersonAction::OnDropZibbit() {
     zibbitChar = nullptr;
 }
 
+// The slot is marked as robbed, so that a rival arriving for the same zibbit finds nothing to take.
 void pThirdPersonAction::OnStealZibbitBot() {
-    if (!zibbitChar) return;
+    if (!zibbitChar || stealing) return;
+    if (const auto slot = zibbitChar->originalSlotBot) {
+        if (slot->isBeingStolen) return;
+        slot->isBeingStolen = true;
+    }
     stealing = StealedNotDrop = StealZibbitBot = true;
     SetPlayerAnimationType(CarryPose);
     zibbitChar->object().SetParent(_zibbitPoint);
@@ -127,7 +133,14 @@ void pThirdPersonAction::DropZibbitStealBot() {
     if (!zibbitChar) return Log::Info("DropZibbitMonster is null");
     stealing = StealedNotDrop = false;
     SetPlayerAnimationType(NormalPose);
-    zibbitChar->object().SetParent(nullptr);
+    if (const auto slot = zibbitChar->originalSlotBot) {
+        zibbitChar->object().SetParent(slot->pointZibbit);
+        zibbitChar->transform().SetLocalPose({}, Yaw(180));
+        slot->isBeingStolen = false;
+    } else {
+        Log::Info("Zibbit không có slot gốc!");
+        zibbitChar->object().SetParent(nullptr);
+    }
     StealZibbitBot = false;
     zibbitChar = nullptr;
 }

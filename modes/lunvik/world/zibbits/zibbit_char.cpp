@@ -9,6 +9,7 @@
 #include "modes/lunvik/world/home/house.h"
 #include "modes/lunvik/world/number_text.h"
 #include "modes/lunvik/world/player/player.h"
+#include "modes/lunvik/world/rivals/bot_home.h"
 #include "modes/lunvik/world/zone/zone_steal.h"
 
 namespace Lunvik {
@@ -145,7 +146,7 @@ void ZibbitChar::ZibbitDropSlot() {
     stopCooldown = true;
     ShowLabel(true);
     DrawSlotLabel();
-    if (originalSlotBot) originalSlotBot = nullptr;  // the rival's slot lets go of it as it leaves
+    if (originalSlotBot) originalSlotBot->ClearZibbit();
     if (originalSlot) originalSlot->ClearZibbit();
 }
 
