@@ -59,14 +59,14 @@ void AddGroundAndWalls(Object& map) {
 
 /// Five bands of points, rarer ones deeper, each a little uneven so that the rows do not look planted.
 void AddPointLists(Object& zone, SpawnZibbitManager& spawner) {
-    for (int band = 0; const auto& spec : PointBands) {
-        Object& list = zone.AddChild(fmt::format("PointList{}", band++));
+    for (int index = 0; const auto& band : PointBands) {
+        Object& list = zone.AddChild(fmt::format("PointList{}", index++));
         auto& points = list.Add<ListPointSpawn>();
-        for (int row = 0; row < spec.rows; ++row) {
-            const float z = spec.rows == 1 ? spec.nearZ : Lerp(spec.nearZ, spec.farZ, row / float(spec.rows - 1));
-            for (int column = 0; column < spec.columns; ++column) {
+        for (int row = 0; row < band.rows; ++row) {
+            const float z = band.rows == 1 ? band.nearZ : Lerp(band.nearZ, band.farZ, row / float(band.rows - 1));
+            for (int column = 0; column < band.columns; ++column) {
                 const float x =
-                    Lerp(-PointSpread, PointSpread, (column + 0.5f) / float(spec.columns)) + (row % 2 ? 2.5f : -2.5f);
+                    Lerp(-PointSpread, PointSpread, (column + 0.5f) / float(band.columns)) + (row % 2 ? 2.5f : -2.5f);
                 points._botPoints.push_back(list.AddChild(fmt::format("Point{}_{}", row, column), {x, FloorY, z}));
             }
         }
