@@ -3,6 +3,7 @@
 #include "modes/fendly/mode.h"
 #include "modes/glastor/mode.h"
 #include "modes/kelvora/mode.h"
+#include "modes/lunvik/mode.h"
 #include "modes/pavrel/mode.h"
 #include "modes/vannoch/mode.h"
 
@@ -14,6 +15,7 @@ std::vector<Common::ModeRecord> Modes() {
     modes.push_back(Fendly::Mode());
     modes.push_back(Vannoch::Mode());
     modes.push_back(Kelvora::Mode());
+    modes.push_back(Lunvik::Mode());
     modes.push_back(Pavrel::Mode());
     modes.push_back(Glastor::Mode());
     modes.push_back(Glastor::RuskelMode());
