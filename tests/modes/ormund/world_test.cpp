@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "engine/platform/store.h"
 #include "hub/events.h"
 #include "modes/ormund/hud/ingame_panel.h"
@@ -271,6 +274,50 @@ TEST_F(OrmundWorldTest, AtMostThreePetsFollow) {
     root->UnequipPet(PetType::Fox);
     EXPECT_EQ(root->petControllers.size(), 2u);
     EXPECT_EQ(Profile().inventoryProfile.petEquip.size(), 2u);
+}
+
+}  // namespace
+}  // namespace Ormund
+
+namespace Ormund {
+namespace {
+
+// Left alone for ten minutes, every rival keeps at its trade: buying, stealing, taking home and locking, and none
+// stands stuck.
+TEST_F(OrmundWorldTest, RivalsLeftAloneKeepBuyingStealingAndLocking) {
+    constexpr float Minutes = 10, Step = 0.5f, StuckTime = 90;  // seconds without moving that count as stuck
+    ASSERT_TRUE(RunUntil([&] { return root->_houseManager->botLists.size() >= 6; }, 40));
+    player->Teleport({0, 0, -58});  // out of everyone's way
+    const auto& bots = root->_houseManager->botLists;
+    std::map<const BotController*, bool> carrying;
+    std::map<const BotController*, std::pair<Vec3, double>> lastMove;
+    std::set<const ZibbitMonster*> bought;
+    std::map<int, bool> locked;
+    int thefts = 0, deposits = 0, locks = 0;
+    for (double end = Time::Now() + Minutes * 60; Time::Now() < end;) {
+        RunSeconds(Step);
+        for (const auto& bot : bots) {
+            const bool now = bot->_botAction->IsCarrying();
+            if (now && !carrying[bot.Get()]) ++thefts;
+            if (!now && carrying[bot.Get()]) ++deposits;
+            carrying[bot.Get()] = now;
+            auto& [where, since] = lastMove[bot.Get()];
+            if (Distance(where, bot->Position()) > 1) where = bot->Position(), since = Time::Now();
+            EXPECT_LT(Time::Now() - since, StuckTime + (since == 0 ? 60 : 0)) << bot->object().name();
+        }
+        for (const auto& house : root->_houseManager->houseList) {
+            const bool now = !house->IsUnlocked();
+            if (now && !locked[house->houseID] && !house->IsPlayerHouse()) ++locks;
+            locked[house->houseID] = now;
+        }
+        for (const auto& zibbit : root->_zibbitSpawnManager->zibbitParent->object().FindAllInChildren<ZibbitMonster>())
+            if (zibbit->isMoveToSlot && zibbit->slot && !zibbit->slot->_house->IsPlayerHouse())
+                bought.insert(zibbit.Get());
+    }
+    EXPECT_GE(bought.size(), 30u);
+    EXPECT_GE(thefts, 20);
+    EXPECT_GE(deposits, 20);
+    EXPECT_GE(locks, 6);
 }
 
 }  // namespace
