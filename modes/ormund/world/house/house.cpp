@@ -153,6 +153,10 @@ void FloorManager::SetInfo(bool value, bool isPlayerHouse) {
 void FloorManager::SetActiveSlot(bool value) {
     if (houseDoor) houseDoor->SetWallLockActive(!value);
     for (const auto& slot : floorSlots) slot->object().SetActive(value);
+    // The pads of a closed floor 2 would float in the air of the floor below; they come with the floor.
+    if (floorType == FloorType::Floor2 && house && house->IsPlayerHouse())
+        for (const auto& lock : {lockBase, lockBaseReward})
+            if (lock) lock->object().SetActive(value);
 }
 
 int FloorManager::GetSlotEmpty() const {
@@ -283,7 +287,8 @@ void House::SetLockFloor(bool isLocked) {
 void House::SetUpHouseUnlock() {
     for (const auto& floor : floors) {
         if (floor->lockBase)
-            floor->lockBase->object().SetActive(IsPlayerHouse() || floor->floorType == FloorType::Floor1);
+            floor->lockBase->object().SetActive(floor->floorType == FloorType::Floor1 ||
+                                                (IsPlayerHouse() && floor->isUnlocked));
     }
     for (const auto& lock : AllLocks()) lock->isLocked = false;
     for (const auto& floor : floors) {
