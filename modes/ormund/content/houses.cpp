@@ -8,6 +8,7 @@
 #include "modes/ormund/content/content.h"
 #include "modes/ormund/content/items.h"
 #include "modes/ormund/content/layout.h"
+#include "modes/ormund/hud/upgrade_panel.h"
 #include "modes/ormund/interface/game_manager.h"
 #include "modes/ormund/world/house/house_manager.h"
 #include "modes/ormund/world/house/lock_pad.h"
@@ -205,6 +206,10 @@ Ref<House> AddHouse(Object& map, int id) {
                                       .placement = "unlock_floor_2"})
                            .Instantiate({.position = root.TransformPoint(Layout::Floor2Stand), .parent = root});
         house.unlockFloorReward = floor2.object();
+        const auto upgrade =
+            Pad(root, "UpgradePad", Layout::UpgradeStand,
+                {.color = Color::Hex(0x3fb0ff), .label = "UPGRADE HOUSE", .icon = Art::Icon("upgrade")});
+        upgrade.root->Add<UpgradePad>();
     }
     return house;
 }

@@ -3,10 +3,12 @@
 #include "hub/content/parts.h"
 #include "modes/ormund/content/content.h"
 #include "modes/ormund/hud/ingame_panel.h"
+#include "modes/ormund/hud/upgrade_panel.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/player/third_person_controller.h"
 #include "modes/shared/camera/orbit_camera.h"
 #include "modes/shared/hud/controls.h"
+#include "modes/shared/upgrade/upgrade_window.h"
 
 namespace Ormund {
 
@@ -16,7 +18,7 @@ using namespace Art;
 using Handler = void (InGamePanel::*)();
 
 namespace Order {
-inline constexpr int Controls = 0, Hud = 10, Notices = 40;
+inline constexpr int Controls = 0, Hud = 10, Window = 20, Notices = 40;
 }
 
 /// A round button that comes and goes, with its word above it.
@@ -76,6 +78,22 @@ InGamePanel& AddHud(Object& root) {
     return hud;
 }
 
+UpgradeBasePanel& AddUpgradePanel(Object& parent) {
+    auto& panel = AddPanel<UpgradeBasePanel>(AddRect(parent, "UpgradePanel"), Order::Window);
+    StartHidden(panel);
+    const auto window = Shared::AddUpgradeWindow(panel, "House Upgrade", 2);
+    window.close->onClick.Add(&panel, &UpgradeBasePanel::Hide);
+    Object& body = *window.body;
+    panel.levelTxt = Theme::AddLabel(body, "Level", Place::Sized({1200, 90}), "", 60, Hue::Yellow);
+    panel.termsTxt = Theme::AddLabel(body, "Terms", Place::Sized({1200, 70}), "", 44);
+    panel.requirementTxt = Theme::AddLabel(body, "Needs", Place::Sized({1200, 70}), "", 40);
+    const auto buy =
+        Theme::AddButton(body, "Upgrade", Place::Sized({360, 116}), "Upgrade", Hue::Green, Icon("upgrade"));
+    buy.button->onClick.Add(&panel, &UpgradeBasePanel::OnBuyClick);
+    panel.buyBtn = buy.button->object();
+    return panel;
+}
+
 }  // namespace
 
 void AddInterface(Object& object, GameController& root) {
@@ -89,6 +107,8 @@ void AddInterface(Object& object, GameController& root) {
     hud.notEnoughMoney = Shared::AddNotice(notices, "NoMoney", "Not enough gold!", Shared::AboveTheWindows);
     hud.noEmptySlot = Shared::AddNotice(notices, "NoSlot", "Your house is full! Sell a zibbit first.");
     hud.houseLocked = Shared::AddNotice(notices, "Locked", "This house is locked!");
+    hud.warningPanel = WarningPanelTemplate(Order::Notices).Instantiate({.parent = object});
+    root._upgradePanel = AddUpgradePanel(object);
     hud.noTrap = Shared::AddNotice(notices, "NoTrap", "No traps left! Trap stands appear around the plaza.");
 }
 

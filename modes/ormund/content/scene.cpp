@@ -6,6 +6,7 @@
 #include "modes/ormund/content/content.h"
 #include "modes/ormund/content/items.h"
 #include "modes/ormund/content/layout.h"
+#include "modes/ormund/hud/upgrade_panel.h"
 #include "modes/ormund/interface/pool/object_pool.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/house/house_manager.h"
@@ -113,6 +114,7 @@ void BuildScene(Scene& scene) {
     AddNavigation(map);
 
     AddInterface(scene.Add("OrmundInterface"), root);
+    for (const auto& pad : map.FindAllInChildren<UpgradePad>()) pad->panel = root._upgradePanel;
 }
 
 }  // namespace Ormund

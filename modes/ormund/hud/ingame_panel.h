@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/text.h"
+#include "hub/kit/warning_panel.h"
 #include "modes/ormund/interface/data/enums.h"
 #include "modes/ormund/interface/events.h"
 #include "modes/shared/hud/notice.h"
@@ -15,6 +16,7 @@ public:
     Ref<Text> freezeTxt, trapTxt, shieldTxt, keyTxt;
     Ref<Text> sellPriceTxt;
     Ref<Shared::Notice> notEnoughMoney, noEmptySlot, houseLocked, noTrap;
+    Ref<Lunvik::WarningPanel> warningPanel;  // a rival steals from the player's house
 
     void SetInfo() override;
 

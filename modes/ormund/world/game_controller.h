@@ -17,6 +17,7 @@ class VehicleController;
 class House;
 class InGamePanel;
 class MapStands;
+class UpgradeBasePanel;
 class ZibbitSpawnManager;
 class pThirdPersonController;
 
@@ -35,6 +36,7 @@ public:
     Ref<BoosterManager> _boosterManager;
     Ref<PosSpawnManager> _posSpawnManager;
     Ref<MapStands> _mapStands;
+    Ref<UpgradeBasePanel> _upgradePanel;
     Ref<VehicleController> _vehicleController;  // the ride, while the player rides
     std::vector<Ref<PetController>> petControllers;
     Ref<Object> characterCache;

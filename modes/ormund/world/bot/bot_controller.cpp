@@ -24,6 +24,8 @@ bool BotAction::PickUp(Slot& slot) {
     if (slot._house && slot._house->IsPlayerHouse()) {
         slot.Cancel();
         slot.ShowMoneyText(false);
+        if (const auto hud = Root()._inGamePanel; hud && hud->warningPanel)
+            hud->warningPanel->ShowWarning("A rival is stealing from your house! Hit them to get it back!");
     }
     if (zibbit.agent) zibbit.agent->SetEnabled(false);
     if (zibbit.outline) zibbit.outline->SetEnabled(false);
