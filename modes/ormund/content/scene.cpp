@@ -3,15 +3,18 @@
 #include "engine/nav/nav_surface.h"
 #include "engine/render/environment.h"
 #include "hub/kit/camera/occluder_fade.h"
+#include "hub/save/saved.h"
 #include "modes/ormund/content/content.h"
 #include "modes/ormund/content/items.h"
 #include "modes/ormund/content/layout.h"
 #include "modes/ormund/hud/upgrade_panel.h"
 #include "modes/ormund/interface/pool/object_pool.h"
+#include "modes/ormund/interface/profile/pref_keys.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/house/house_manager.h"
 #include "modes/ormund/world/items/booster_manager.h"
 #include "modes/ormund/world/items/trap_manager.h"
+#include "modes/ormund/world/portal.h"
 #include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
 #include "modes/shared/camera/orbit_camera.h"
 #include "modes/shared/pet/pet_controller.h"
@@ -27,9 +30,24 @@ using namespace Layout;
 
 constexpr Color Lawn = Color::Hex(0x7fd35a), Fence = Color::Hex(0xfff1d6), Trim = Color::Hex(0xe2574c);
 
-void AddPlaza(Object& map) {
+/// The world that the save names: the second one is a candy land of its own colours.
+GameMode SavedWorld() {
+    return Saved::Enum(PlayerPrefKey::GAME_MODE, GameMode::Normal);
+}
+
+void AddPortal(Object& map, bool cubeland) {
+    Object& gate = Arch(map, Layout::PortalSpot, 0, 7, 7, cubeland ? "BACK TO TOWN" : "TO CUBELAND",
+                        cubeland ? Color::Hex(0x7fd35a) : Color::Hex(0xff74c4));
+    Zone(gate, "Portal", {0, 0, 0}, {6, 5, 2}).Add<Portal>();
+    Prop(map, "crystal", Layout::PortalSpot + Vec3{-5, 0, 0}, {.color = Color::Hex(0xb070ff)});
+    Prop(map, "crystal", Layout::PortalSpot + Vec3{5, 0, 0}, {.color = Color::Hex(0xb070ff)});
+}
+
+void AddPlaza(Object& map, bool cubeland) {
     Ground(map, {-PlazaHalfWidth - 30, -PlazaHalfDepth - 30}, {PlazaHalfWidth + 30, PlazaHalfDepth + 30},
-           {.color = Lawn, .pattern = Pattern::Grass, .patternStrength = 0.12f});
+           {.color = cubeland ? Color::Hex(0xf6a6d8) : Lawn,
+            .pattern = cubeland ? Pattern::Checker : Pattern::Grass,
+            .patternStrength = 0.12f});
     const Material stone{.color = Fence, .pattern = Pattern::Bricks, .patternStrength = 0.06f};
     constexpr float Height = 2.4f;
     const Vec3 corners[] = {{-PlazaHalfWidth, 0, -PlazaHalfDepth},
@@ -103,8 +121,10 @@ void BuildScene(Scene& scene) {
     root._CameraController = rig;
 
     Object& map = scene.Add("Map");
-    map.Add<Environment>(Art::Level::Sky(Layout::Sky));
-    AddPlaza(map);
+    const bool cubeland = SavedWorld() == GameMode::Cubeland;
+    map.Add<Environment>(Art::Level::Sky(cubeland ? "candy" : Layout::Sky));
+    AddPlaza(map, cubeland);
+    AddPortal(map, cubeland);
     AddRoad(map, *root._zibbitSpawnManager);
     AddHouses(map, *root._houseManager);
     AddPatrolPoints(map, root);

@@ -1,5 +1,7 @@
 #include "modes/ormund/world/game_controller.h"
 
+#include "engine/scene/scene_loading.h"
+#include "hub/analytics.h"
 #include "hub/events.h"
 #include "hub/game_manager.h"
 #include "modes/ormund/hud/ingame_panel.h"
@@ -15,6 +17,7 @@
 #include "modes/shared/pet/pet_controller.h"
 #include "modes/shared/trap/trap.h"
 #include "modes/shared/vehicle/vehicle_controller.h"
+#include "services/analytics/tracking_manager.h"
 #include "services/services.h"
 
 namespace Ormund {
@@ -269,6 +272,33 @@ void GameController::CheckRateBonusGold() {
 void GameController::ChangeTextGoldRateCollectionPlayer() {
     CheckRateBonusGold();
     if (_houseManager && !_houseManager->houseList.empty()) PlayerHouse().ChangeTextCollectionRate(true);
+}
+
+}  // namespace Ormund
+
+namespace Ormund {
+
+namespace {
+
+/// On the mode's manager, which outlives the scene that it replaces.
+Task ReloadScene(Ref<Scene> scene) {
+    if (scene) co_await Scenes::Unload(scene);
+    co_await Scenes::Load(std::string(SceneName), LoadMode::Beside);
+}
+
+}  // namespace
+
+void GameController::SwitchWorld() {
+    if (switching) return;
+    switching = true;
+    if (_vehicleController) ExitVehicle();
+    if (const auto player = _pThirdPersonController) player->_pThirdPersonAction->RestoreZibabitMonster();
+    // The scene keeps the world it was built in until it goes; only the save learns of the other one.
+    Profile().SetGameMode();
+    TessarGame::Tracking::TrackingManager::TrackEvent("open_mode", "mode", CurrentModeName(), "type",
+                                                      EnumName(Profile()._GameMode));
+    Manager().SaveProfile();
+    Manager().Run(ReloadScene(Ref<Scene>(object().scene())));
 }
 
 }  // namespace Ormund

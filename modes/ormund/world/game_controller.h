@@ -21,6 +21,8 @@ class UpgradeBasePanel;
 class ZibbitSpawnManager;
 class pThirdPersonController;
 
+inline constexpr std::string_view SceneName = "0_Ormund";
+
 /// The root of the mode's scene: it sets the mode up in order, owns the player's character, and does what several
 /// panels and pieces of the world ask of the player.
 class GameController : public Singleton<GameController> {
@@ -78,6 +80,9 @@ public:
     void CheckRateBonusGold();
     void ChangeTextGoldRateCollectionPlayer();
 
+    /// The portal: the other world, saved, and the mode built again in it.
+    void SwitchWorld();
+
     /// The player goes home: what the scene holds goes back, and the profile is saved.
     void CleanUp();
 
@@ -91,6 +96,7 @@ private:
     Task UniSpawnCharacter();
 
     bool respawning = false;
+    bool switching = false;
 };
 
 inline GameController& Root() {
