@@ -31,6 +31,8 @@ void AddInterface(Object& root, GameController& root_);
 void AddPickupPoints(Object& map, class PosSpawnManager& points);
 void AddStandTemplates(::ObjectPool& pool);
 void AddMapStands(Object& map, GameController& root);
+void AddChests(Object& map, GameController& root);
+void AddChestPanel(Object& parent, GameController& root);
 
 // The templates.
 Template<ZibbitMonster> ZibbitTemplate(ZibbitType type);

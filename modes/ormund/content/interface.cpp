@@ -109,6 +109,7 @@ void AddInterface(Object& object, GameController& root) {
     hud.houseLocked = Shared::AddNotice(notices, "Locked", "This house is locked!");
     hud.warningPanel = WarningPanelTemplate(Order::Notices).Instantiate({.parent = object});
     root._upgradePanel = AddUpgradePanel(object);
+    AddChestPanel(object, root);
     hud.noTrap = Shared::AddNotice(notices, "NoTrap", "No traps left! Trap stands appear around the plaza.");
 }
 

@@ -130,6 +130,7 @@ void BuildScene(Scene& scene) {
     AddPatrolPoints(map, root);
     AddPickupPoints(map, *root._posSpawnManager);
     AddMapStands(map, root);
+    AddChests(map, root);
     Common::MarkSeeThrough(map, {"Lintel", "UpperFront", "Floor2"});
     AddNavigation(map);
 

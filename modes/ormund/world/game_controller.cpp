@@ -10,6 +10,7 @@
 #include "modes/ormund/world/house/house_manager.h"
 #include "modes/ormund/world/items/booster_manager.h"
 #include "modes/ormund/world/items/map_stands.h"
+#include "modes/ormund/world/items/mini_event_manager.h"
 #include "modes/ormund/world/items/trap_manager.h"
 #include "modes/ormund/world/player/third_person_controller.h"
 #include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
@@ -49,6 +50,7 @@ void GameController::SetInfo() {
     _zibbitSpawnManager->SetInfo();
     if (_trapManager) _trapManager->SetInfo();
     if (_mapStands) _mapStands->SetInfo();
+    if (_miniEventManager) _miniEventManager->SetInfo();
     if (_inGamePanel) _inGamePanel->SetInfo();
     EquipVehicle(Profile().inventoryProfile.vehicleEquip);
     InitPetEquiped();

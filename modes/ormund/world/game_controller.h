@@ -17,6 +17,7 @@ class VehicleController;
 class House;
 class InGamePanel;
 class MapStands;
+class MiniEventManager;
 class UpgradeBasePanel;
 class ZibbitSpawnManager;
 class pThirdPersonController;
@@ -38,6 +39,7 @@ public:
     Ref<BoosterManager> _boosterManager;
     Ref<PosSpawnManager> _posSpawnManager;
     Ref<MapStands> _mapStands;
+    Ref<MiniEventManager> _miniEventManager;
     Ref<UpgradeBasePanel> _upgradePanel;
     Ref<VehicleController> _vehicleController;  // the ride, while the player rides
     std::vector<Ref<PetController>> petControllers;
