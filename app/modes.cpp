@@ -1,5 +1,6 @@
 #include "app/modes.h"
 
+#include "modes/dravik/mode.h"
 #include "modes/fendly/mode.h"
 #include "modes/kelvora/mode.h"
 #include "modes/vannoch/mode.h"
@@ -12,6 +13,7 @@ std::vector<Common::ModeRecord> Modes() {
     modes.push_back(Fendly::Mode());
     modes.push_back(Vannoch::Mode());
     modes.push_back(Kelvora::Mode());
+    modes.push_back(Dravik::Mode());
     return modes;
 }
 
