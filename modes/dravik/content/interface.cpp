@@ -89,7 +89,7 @@ FoundZibbitPanel& AddFoundPanel(Object& canvas) {
 
 MessagePanel& AddMessagePanel(Object& canvas) {
     auto& panel = Shared::AddOverlay<MessagePanel>(canvas, "MessagePanel", Layout::Order::Message);
-    Object& strip = AddRect(panel.object(), "Message", Place::Center({0, -120}, {900, 120}));
+    Object& strip = AddRect(panel.object(), "Message", Place::Top({0, 300}, {900, 120}));
     panel.message = strip;
     panel.canvasGroup = strip.Add<Group>();
     panel.canvasGroup->takesTouches = false;

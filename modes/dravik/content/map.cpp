@@ -166,17 +166,21 @@ void AddCourse(Object& map, int id, Heights& heights) {
     Object& course = map.AddChild(fmt::format("Course{}", id));
     auto& parkour = course.Add<ParkourOnMap>();
     parkour.id = id;
+    Object& route = course.AddChild("Route");  // the way up, step by step
     for (int step = 0; step < Layout::StepsPerCourse; ++step) {
         const float height = Layout::StepRise * static_cast<float>(step + 1);
-        const float z = Layout::FirstStepZ + Layout::StepPitch * static_cast<float>(step);
-        Kit::Block(course, "Step", {x + (step % 2 ? 1.5f : -1.5f), height, z},
-                   {Layout::StepSize, height, Layout::StepSize}, Solid(color, Pattern::Checker), Kit::Movable);
+        const Vec3 top{x + (step % 2 ? 1.5f : -1.5f), height,
+                       Layout::FirstStepZ + Layout::StepPitch * static_cast<float>(step)};
+        Kit::Block(course, "Step", top, {Layout::StepSize, height, Layout::StepSize}, Solid(color, Pattern::Checker),
+                   Kit::Movable);
+        route.AddChild(fmt::format("Step{}", step), top);
     }
     const float topHeight = Layout::StepRise * static_cast<float>(Layout::StepsPerCourse + 1);
     const float topZ = Layout::FirstStepZ + Layout::StepPitch * static_cast<float>(Layout::StepsPerCourse) + 1;
     Kit::Block(course, "Landing", {x, topHeight, topZ}, {7, topHeight, 6}, Solid(color.Lighter(0.3f), Pattern::Tiles),
                Kit::Movable);
     Kit::Label(course, "Top", {x, topHeight + 4.2f, topZ}, fmt::format("COURSE {}", id + 1), 0.9f, color);
+    route.AddChild("Landing", {x, topHeight, topZ - 1.5f});
     heights.spots.push_back({x - 1.8f, topHeight, topZ});
     heights.spots.push_back({x + 1.8f, topHeight, topZ});
     gate._behaviours.emplace_back(parkour);
@@ -187,7 +191,7 @@ std::vector<Vec3> GroundSpots(int count) {
     const auto clear = [](Vec3 p) {
         const auto away = [&](Vec3 c, float r) { return Distance(Vec3{p.x, 0, p.z}, Vec3{c.x, 0, c.z}) > r; };
         return std::abs(std::abs(p.z) - Layout::LaneZ) > 4 && !(p.z > Layout::GateZ - 3 && std::abs(p.x) < 42) &&
-               away(Layout::Start.position, 9) && away(Layout::CoinMachine.position, 7) &&
+               away(Layout::Start.position, 9) && away(Layout::CoinMachine.position, 10) &&
                away(Layout::FuelStation.position, 7) && away(Layout::Rocket.position, 9) &&
                away(Layout::LadderTower, 7) && away(Layout::HookTower, 6) && away(Layout::SpringPlateau, 14) &&
                away(Layout::Leaderboard.position, 6) && p.x > Layout::OffersX + 5;
@@ -217,7 +221,7 @@ void AddCoinMachine(Object& map, Dk_GameController& game, SpawnCoinManager& coin
     const Layout::Spot at = Layout::CoinMachine;
     Object& root = map.AddChild("CoinMachine", at.position);
     root.SetRotation(Yaw(at.yaw));
-    const auto pad = AddMachinePad(root, "Zone", {0, 0, 3.8f}, Tangerine, "");
+    const auto pad = AddMachinePad(root, "CoinMachineZone", {0, 0, 3.8f}, Tangerine, "");
     auto& machine = pad.root->Add<CoinMachine>();
     machine.machineVisual = root.AddChild("Visual");
     const auto body = [](ModelBuilder& builder) {
@@ -228,7 +232,7 @@ void AddCoinMachine(Object& map, Dk_GameController& game, SpawnCoinManager& coin
     };
     Kit::Show(machine.machineVisual->object(), Kit::CachedMesh("coin machine", body), {}, Kit::Movable);
     root.Add<BoxCollider>(Vec3{3.4f, 4.8f, 2.6f}, Vec3{0, 2.4f, 0});
-    machine.txtMachine = Kit::Label(root, "Label", {0, 6.6f, 0}, "", 0.7f, Hue::Yellow);
+    machine.txtMachine = Kit::Label(root, "Label", {0, 7, 0}, "", 0.7f, Hue::Yellow);
     for (const CoinType type : EnumValues<CoinType>()) {
         const float x = (static_cast<float>(type) - 1) * 0.9f;
         Object& mounted = machine.machineVisual->object().AddChild("Mounted" + EnumName(type), {x, 2.8f, 1.35f});
@@ -243,8 +247,7 @@ void AddCoinMachine(Object& map, Dk_GameController& game, SpawnCoinManager& coin
     machine.Collider = pad.trigger;
     machine.progressReward = AddProgressRing<ProgressReward>(*pad.ring);
     machine.eff = Art::AddEffect(*pad.root, "sparkle").object();
-    Kit::Sign(map, at.position + Yaw(at.yaw) * Vec3{-4.5f, 0, 1}, at.yaw, "Bring 3 coins, get a VIP zibbit!", Berry,
-              {4.5f, 2});
+    Kit::Label(root, "Hint", {0, 5.6f, 0}, "Bring 3 coins, get a VIP zibbit!", 0.55f);
 
     auto& points = map.AddChild("CoinPoints").Add<ListPointCoin>();
     for (const Vec3& p : {Vec3{-40, 0.1f, -52}, Vec3{40, 0.1f, -28}, Vec3{-20, 0.1f, 2}, Vec3{24, 0.1f, 2},
@@ -266,13 +269,12 @@ void AddFuelStation(Object& map) {
     };
     Kit::Show(root.AddChild("Pump"), Kit::CachedMesh("fuel pump", pump), {});
     root.Add<BoxCollider>(Vec3{1.8f, 3.6f, 1.4f}, Vec3{0, 1.8f, 0});
-    const auto pad = AddMachinePad(root, "Zone", {0, 0, 3.2f}, Hue::Red, "");
+    const auto pad = AddMachinePad(root, "FuelZone", {0, 0, 3.2f}, Hue::Red, "");
     auto& station = pad.root->Add<FuelStation>();
     station.progressReward = AddProgressRing<ProgressReward>(*pad.ring);
     station.txtCoolDown = Kit::Label(root, "Countdown", {0, 5.4f, 0}, "", 0.9f, Hue::Yellow);
     station.effZone = Art::AddEffect(*pad.root, "sparkle").object();
-    Kit::Sign(map, at.position + Yaw(at.yaw) * Vec3{-4, 0, 0.5f}, at.yaw, "Take fuel to the rocket!", Hue::Red,
-              {4.2f, 2});
+    Kit::Label(root, "Hint", {0, 4.4f, 0}, "Take fuel to the rocket!", 0.55f);
 }
 
 FuelTankRocket& AddRocket(Object& map) {
@@ -292,12 +294,12 @@ FuelTankRocket& AddRocket(Object& map) {
                         {.at = Yaw(yaw) * Vec3{0, 0.9f, -1.4f}, .turn = {0, yaw, 0}, .color = Tangerine});
     };
     Kit::Show(body, Kit::CachedMesh("rocket", rocket), {}, Kit::Movable);
-    const auto pad = AddMachinePad(root, "Zone", {0, 0, 6.2f}, Lagoon, "");
+    const auto pad = AddMachinePad(root, "RocketZone", {0, 0, 6.2f}, Lagoon, "");
     auto& tank = pad.root->Add<FuelTankRocket>();
     tank.rocket = body;
     tank.progressReward = AddProgressRing<ProgressReward>(*pad.ring);
     tank.txtFuel = Kit::Label(root, "Fuel", {0, 10.5f, 0}, "", 1.1f, Hue::Yellow);
-    Kit::Label(root, "Title", {0, 11.8f, 0}, "FUEL THE ROCKET", 0.7f, Colors::White);
+    Kit::Label(root, "Title", {0, 11.8f, 0}, "Bring fuel: a full rocket drops a VIP zibbit!", 0.6f, Colors::White);
     tank.effRocket = Art::AddEffect(body, "smoke").object();
     tank.effZone = Art::AddEffect(*pad.root, "sparkle").object();
     return tank;

@@ -159,10 +159,10 @@ Template<CollecPanel> CollecPanelTemplate() {
                 window.close->onClick.Add(&panel, [] { PlaySound(Dk_SoundType::buttonClick); });
                 BindKey(window.close->object(), Key::Escape);
                 Object& body = *window.body;
-                panel.txtCount = Theme::AddLabel(body, "Count", Place::TopRight({10, 0}, {260, 80}), "", 54, Hue::Ink);
+                panel.txtCount = Theme::AddLabel(body, "Count", Place::TopRight({10, 4}, {230, 80}), "", 54, Hue::Blue);
 
-                Object& tabs = AddRect(body, "Tabs", Place::TopStrip(88, {0, 0, 280, 0}));
-                tabs.Add<RowLayout>(6.0f);
+                Object& tabs = AddRect(body, "Tabs", Place::TopStrip(88, {0, 0, 250, 0}));
+                tabs.Add<GridLayout>(Vec2{160, 84}, Vec2{6, 0}, Margins{}, Align::Left);
                 for (const TabIndex rarity : EnumValues<TabIndex>()) {
                     const auto tab = Theme::AddTab(tabs, "Tab" + EnumName(rarity), Place::Fill(), EnumName(rarity));
                     auto& select = tab.button->object().Add<TabSelect>();
