@@ -125,7 +125,14 @@ void AddHookTower(Object& map, Heights& heights) {
     const Vec3 base = Layout::HookTower;
     const float top = Layout::HookTowerHeight;
     Kit::Block(map, "HookTower", base + Vec3{0, top, 0}, {6, top, 6}, Solid(Color::Hex(0x8c7bd6), Pattern::Bricks));
-    Kit::Sign(map, base + Vec3{0, 0, -5}, 180, "Too high! Grab the top with the hook", Berry, {6, 2});
+    // A roof on four thin posts, for the hook to catch from below: a pull to its underside lands on the top.
+    constexpr float RoofGap = 2.6f;  // metres: a little more than the player is tall
+    Kit::Block(map, "HookRoof", base + Vec3{0, top + RoofGap + 0.6f, 0}, {7, 0.6f, 7},
+               Solid(Tangerine, Pattern::Stripes));
+    for (const float x : {-3.2f, 3.2f})
+        for (const float z : {-3.2f, 3.2f})
+            Kit::Block(map, "Post", base + Vec3{x, top + RoofGap, z}, {0.3f, RoofGap, 0.3f}, Solid(Stone));
+    Kit::Sign(map, base + Vec3{0, 0, 5}, 0, "Too high! Hook the roof to get up", Berry, {6, 2});
     heights.spots.push_back(base + Vec3{-1.3f, top, 0});
     heights.spots.push_back(base + Vec3{1.3f, top, 0});
 }
