@@ -1,5 +1,6 @@
 #include "app/modes.h"
 
+#include "modes/dravik/mode.h"
 #include "modes/fendly/mode.h"
 #include "modes/glastor/mode.h"
 #include "modes/kelvora/mode.h"
@@ -18,6 +19,7 @@ std::vector<Common::ModeRecord> Modes() {
     modes.push_back(Kelvora::Mode());
     modes.push_back(Ormund::Mode());
     modes.push_back(Lunvik::Mode());
+    modes.push_back(Dravik::Mode());
     modes.push_back(Pavrel::Mode());
     modes.push_back(Glastor::Mode());
     modes.push_back(Glastor::RuskelMode());
