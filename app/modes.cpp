@@ -2,6 +2,7 @@
 
 #include "modes/fendly/mode.h"
 #include "modes/kelvora/mode.h"
+#include "modes/quarrow/mode.h"
 #include "modes/vannoch/mode.h"
 
 namespace App {
@@ -12,6 +13,7 @@ std::vector<Common::ModeRecord> Modes() {
     modes.push_back(Fendly::Mode());
     modes.push_back(Vannoch::Mode());
     modes.push_back(Kelvora::Mode());
+    modes.push_back(Quarrow::Mode());
     return modes;
 }
 
