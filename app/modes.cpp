@@ -7,6 +7,7 @@
 #include "modes/lunvik/mode.h"
 #include "modes/ormund/mode.h"
 #include "modes/pavrel/mode.h"
+#include "modes/quarrow/mode.h"
 #include "modes/vannoch/mode.h"
 
 namespace App {
@@ -20,6 +21,7 @@ std::vector<Common::ModeRecord> Modes() {
     modes.push_back(Ormund::Mode());
     modes.push_back(Lunvik::Mode());
     modes.push_back(Dravik::Mode());
+    modes.push_back(Quarrow::Mode());
     modes.push_back(Pavrel::Mode());
     modes.push_back(Glastor::Mode());
     modes.push_back(Glastor::RuskelMode());
