@@ -77,8 +77,8 @@ public:
     CourseBuilder(Object& root, WordType world) : root(root), look(LookOf(world)) {
         map = root.Add<pz_MapController>();
         map->wordType = world;
-        map->minY = -260;  // the progress bar's track, in the HUD's units
-        map->maxY = 260;
+        map->minY = -150;  // the progress bar's track, in the HUD's units
+        map->maxY = 150;
     }
 
     void Build() {
@@ -107,7 +107,8 @@ private:
         map->posShop = root.AddChild("Shop", Shop);
         for (int row = 0; row < 2; ++row) {
             for (int column = 0; column < 8; ++column) {
-                const Vec3 at{-8.4f + 2.4f * static_cast<float>(column), 0, -2.5f - 3.0f * static_cast<float>(row)};
+                // On the lane ahead of the player, so that none stands between it and the camera.
+                const Vec3 at{-8.4f + 2.4f * static_cast<float>(column), 0, 4 + 3.0f * static_cast<float>(row)};
                 map->posSpawnAIPlayer.push_back(root.AddChild("BotSpawn", at));
             }
         }

@@ -38,7 +38,8 @@ inline constexpr Spot Board{{0, 0, -36}};  // read from the start
 inline constexpr Vec3 CoilPads[] = {{-22, 0, -28}, {-14, 0, -28}};
 inline constexpr Vec3 SlapPads[] = {{14, 0, -28}, {22, 0, -28}};
 inline constexpr Vec3 SkinPoints[] = {{-24, 0, -4}, {24, 0, -4}, {-8, 0, -30}, {8, 0, -30}};
-inline constexpr Vec3 Buttons[] = {{-6, 0, 14}, {0, 0, 14}, {6, 0, 14}};  // summon, summon all, nuke
+// Summon, summon all, nuke: by the walls, off the line that a runner takes down the middle.
+inline constexpr Vec3 Buttons[] = {{-7, 0, 14}, {7, 0, 14}, {-7, 0, 24}};
 
 }  // namespace Layout
 

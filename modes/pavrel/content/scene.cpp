@@ -6,6 +6,7 @@
 #include "modes/pavrel/content/layout.h"
 #include "modes/pavrel/game_controller.h"
 #include "modes/pavrel/game_manager.h"
+#include "modes/pavrel/offers/reward_handler.h"
 #include "modes/pavrel/pool.h"
 #include "modes/pavrel/rivals/bot_controller.h"
 #include "modes/pavrel/world/enemies.h"
@@ -28,6 +29,7 @@ Pz_GameController& AddManagers(Scene& scene) {
     level.EnemyHolder = root.AddChild("EnemyHolder");
     level.SkinRewardHolder = root.AddChild("Outfits");
     level.PlayerHolder = root.AddChild("PlayerHolder");
+    root.AddChild("RewardHandler").Add<pz_RewardHandler>();
     return level;
 }
 

@@ -7,6 +7,7 @@
 #include "hub/kit/number_format.h"
 #include "modes/pavrel/game_controller.h"
 #include "modes/pavrel/game_manager.h"
+#include "modes/pavrel/hud/item_bar.h"
 #include "modes/pavrel/hud/ui_manager.h"
 #include "modes/pavrel/player/player.h"
 #include "modes/pavrel/player/player_move.h"
@@ -40,6 +41,13 @@ void pz_IngamePanel::SetInfo() {
     Show();
     monneyText->SetText(CashText(Profile().Cash()));
     ShowEquippedSlap();
+    RefreshItemBar();
+}
+
+void pz_IngamePanel::RefreshItemBar() {
+    for (const auto& bar : itemBars) {
+        if (bar) bar->SetInfo();
+    }
 }
 
 void pz_IngamePanel::ShowEquippedSlap() {
