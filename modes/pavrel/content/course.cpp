@@ -6,6 +6,7 @@
 #include "engine/ui/world_text.h"
 #include "modes/pavrel/content/content.h"
 #include "modes/pavrel/content/layout.h"
+#include "modes/pavrel/offers/map_offers.h"
 #include "modes/pavrel/progress/leaderboard.h"
 #include "modes/pavrel/progress/upgrade_shop.h"
 #include "modes/pavrel/world/finish_line.h"
@@ -123,6 +124,20 @@ private:
         Pad(root, "WorldPad", WorldZone.position, worlds).root->Add<ShowWordSelectPanel>();
         const Shared::BoardLook board{"RebirthBoard", "MOST REBIRTHS", "rebirth", Art::Hue::Pink};
         Shared::AddLeaderboard<pz_LeaderBoardManager>(root, Board, board).abbreviatesScores = false;
+        AddOffers();
+    }
+
+    void AddOffers() {
+        constexpr CoilType Coils[] = {CoilType::SpeedCoil, CoilType::GravityCoil, CoilType::FusionCoil};
+        constexpr SlapType Slaps[] = {SlapType::IceSlap, SlapType::VineSlap, SlapType::CosmicSlap};
+        Object& offers = root.AddChild("Offers");
+        for (std::size_t i = 0; i < std::size(Coils); ++i) {
+            Shared::AddOffer<CoilRewardOnMap>(offers, {Coils[i]}, CoilPads[i]);
+        }
+        for (std::size_t i = 0; i < std::size(Slaps); ++i) {
+            Shared::AddOffer<SlapOnMapControlller>(offers, {Slaps[i]}, SlapPads[i]);
+        }
+        for (const Vec3& point : SkinPoints) map->spawnPoints.push_back(offers.AddChild("SkinPoint", point));
     }
 
     void AddLane() {

@@ -62,6 +62,9 @@ pz_IngamePanel& AddHud(Object& root) {
     Shared::OnClick(
         Shared::AddMenuEntry(layer, "Rebirth", Place::TopLeft({36, 236}, {132, 132}), "rebirth", Hue::Pink, Key::R),
         hud, &pz_IngamePanel::RebirthClick);
+    Shared::OnClick(
+        Shared::AddMenuEntry(layer, "Skins", Place::TopLeft({36, 412}, {132, 132}), "skin", Hue::Orange, Key::K), hud,
+        &pz_IngamePanel::ShowSkinShop);
 
     const auto jump = Theme::AddActionButton(layer, "Jump", Place::BottomRight({70, 70}, {230, 230}), Icon("jump"),
                                              Hue::Blue, "Space");

@@ -9,6 +9,7 @@
 #include "modes/pavrel/game_manager.h"
 #include "modes/pavrel/hud/item_bar.h"
 #include "modes/pavrel/hud/ui_manager.h"
+#include "modes/pavrel/offers/skin_shop.h"
 #include "modes/pavrel/player/player.h"
 #include "modes/pavrel/player/player_move.h"
 #include "modes/pavrel/player/player_weapon.h"
@@ -119,6 +120,11 @@ void pz_IngamePanel::ShowSpawnAnnouncement(std::string_view enemyName) {
 
 void pz_IngamePanel::OnJump() {
     if (const auto player = Level().player) player->playerMove->Jump();
+}
+
+void pz_IngamePanel::ShowSkinShop() {
+    Ui().shopSkinPanel->SetInfo();
+    PlaySound(pz67_SoundType::Button);
 }
 
 void pz_IngamePanel::RebirthClick() {

@@ -37,6 +37,7 @@ public:
     void OnJump();
     void OnAttack();
     void RebirthClick();
+    void ShowSkinShop();
 
 private:
     void OnWake() override;

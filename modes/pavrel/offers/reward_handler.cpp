@@ -3,6 +3,7 @@
 #include "modes/pavrel/game_controller.h"
 #include "modes/pavrel/hud/progress_ui.h"
 #include "modes/pavrel/hud/ui_manager.h"
+#include "modes/pavrel/offers/map_offers.h"
 #include "modes/pavrel/player/player.h"
 #include "modes/pavrel/player/player_move.h"
 
@@ -14,6 +15,7 @@ void ApplyEquipped(const SharedItem& item) {
     }
     if (std::holds_alternative<CharacterType>(item.type())) {
         Level().RespawnPlayerOnly(false);
+        if (const auto skins = Level().skinMapManager) skins->RemoveSkinIfActive(std::get<CharacterType>(item.type()));
         if (const auto progress = Ui().progressUI) progress->RefreshPlayerAvatar();
     }
     Hud().RefreshItemBar();

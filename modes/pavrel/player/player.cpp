@@ -30,6 +30,7 @@ void Player::OnDisable() {
 
 void Player::SetInfo() {
     auto& profile = Profile();
+    setUpAt = Time::Now();
     Recover();
     isReachedFinish = false;
     if (const auto* row = Game().rawSpeedData.Find(profile.speedLevel)) {
@@ -175,6 +176,12 @@ void PlayerHealth::RefreshBar() const {
 
 Ref<Player> PlayerOf(Collider& collider) {
     return collider.HasTag(Tags::Player) ? collider.object().Find<Player>() : nullptr;
+}
+
+bool IsPlayerSteppingOn(Collider& collider) {
+    constexpr double SettlingTime = 0.1;  // seconds: a few steps of the physics
+    const auto player = PlayerOf(collider);
+    return player && Time::Now() > player->setUpAt + SettlingTime;
 }
 
 }  // namespace Pavrel
