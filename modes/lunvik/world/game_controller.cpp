@@ -7,6 +7,7 @@
 #include "modes/lunvik/world/home/house.h"
 #include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/pool.h"
+#include "modes/lunvik/world/zibbits/zibbit_char.h"
 
 namespace Lunvik {
 
@@ -30,6 +31,12 @@ void GameControllerZibbit::OnEnable() {
 void GameControllerZibbit::OnStart() {
     SpawnPlayer();
     SetInfo();
+    HideModelZibbit();
+}
+
+void GameControllerZibbit::ShowOnTurntable(LVZibbitType type) {
+    if (currentLvModelZibbit) Pool().DestroyLvModelZibbit(currentLvModelZibbit);
+    currentLvModelZibbit = Pool().InstantiateLvModelZibbit(type, pointModel);
 }
 
 void GameControllerZibbit::SpawnPlayer() {

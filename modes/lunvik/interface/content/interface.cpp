@@ -4,9 +4,11 @@
 #include "hub/kit/input_keyboard.h"
 #include "hub/kit/warning_panel.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/panels/collection_panel.h"
 #include "modes/lunvik/interface/panels/upgrade_power_panel.h"
 #include "modes/lunvik/world/content/content.h"
 #include "modes/lunvik/world/layout.h"
+#include "modes/shared/book/collection_book.h"
 #include "modes/shared/hud/controls.h"
 #include "modes/shared/upgrade/upgrade_window.h"
 
@@ -106,6 +108,21 @@ UpgradePowerPanel& MakeUpgradePanel(Object& root) {
     return panel;
 }
 
+LvCollectionPanel& MakeCollectionPanel(Object& root) {
+    auto& panel = MakePopUp<LvCollectionPanel>(root, Layout::Order::Window);
+    const auto [book, window] = Shared::AddBookWindow(root, {"Normal", "Gold", "Diamond", "Rainbow"});
+    panel.book = book;
+    window.title->SetText("Zibbit Index");
+    panel.collectedTxt = Theme::AddLabel(*window.frame, "Collected", Place::TopRight({130, 18}, {320, 84}), "", 54,
+                                         Hue::Yellow, Align::Right);
+    Object& corner = AddRect(*window.frame, "Preview", Place::TopLeft({150, 14}, {440, 90}));
+    panel.preview = Theme::AddPicture(corner, "Picture", Place::Left({0, 0}, {90, 90}));
+    panel.previewName =
+        Theme::AddLabel(corner, "Name", Place::Fill({100, 0, 0, 0}), "", 34, Colors::White, Align::Left);
+    window.close->onClick.Add(&panel, &LvCollectionPanel::Close);
+    return panel;
+}
+
 }  // namespace
 
 UIMainManager& AddInterface(Object& root) {
@@ -117,6 +134,7 @@ UIMainManager& AddInterface(Object& root) {
     ui.warningPanel = WarningPanelTemplate(Layout::Order::Notice).Instantiate({.parent = root});
     ui.noEmptySlotPanel = Shared::AddNotice(root, "NoEmptySlot", "Your home is full! Sell a zibbit or open a slot.");
     ui.upgradePanelTemplate = {"UpgradePowerPanel", MakeUpgradePanel};
+    ui.collectionPanelTemplate = {"LvCollectionPanel", MakeCollectionPanel};
     return ui;
 }
 

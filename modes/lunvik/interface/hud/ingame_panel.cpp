@@ -3,6 +3,7 @@
 #include "hub/sound/audio_manager.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/panels/collection_panel.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/home/house.h"
 #include "modes/lunvik/world/number_text.h"
@@ -118,6 +119,13 @@ void InGamePanel::OnAttack() {
 
 void InGamePanel::OpenIndexPanel() {
     if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
+    Run(OpenIndex());
+}
+
+Task InGamePanel::OpenIndex() {
+    Ref<LvCollectionPanel> index = Ui().collectionPanel.Get();
+    co_await NextFrame();
+    if (index) index->Open();
 }
 
 void InGamePanel::HideContextButtons() {

@@ -56,6 +56,7 @@ private:
     void OnEnable() override;
     void OnStart() override { UpdateTextIndex(); }
     Task ShowHomeFull();
+    Task OpenIndex();
 };
 
 }  // namespace Lunvik

@@ -9,6 +9,7 @@
 
 namespace Lunvik {
 
+class LvCollectionPanel;
 class UpgradePowerPanel;
 class WarningPanel;
 
@@ -25,6 +26,8 @@ public:
     Ref<Lunvik::WarningPanel> warningPanel;
     Template<UpgradePowerPanel> upgradePanelTemplate;
     LazyPanel<UpgradePowerPanel> upgradePanel;
+    Template<LvCollectionPanel> collectionPanelTemplate;
+    LazyPanel<LvCollectionPanel> collectionPanel;
 
     /// Once, as the scene starts.
     void SetInfo();

@@ -242,6 +242,18 @@ void AddLockPads(Object& map, LVHouseManager& home, const GameConfig& config) {
     door.SetActive(false);
 }
 
+/// The index's turntable, where the last zibbit picked out in the index stands.
+void AddTurntable(Object& map, GameControllerZibbit& controller) {
+    Object& stand = map.AddChild("IndexTurntable", IndexStand.position);
+    Level::Drum(stand, "Plinth", {0, 0.6f, 0}, 3.2f, 0.6f,
+                {.color = Color::Hex(0x4f7cff), .pattern = Pattern::Stripes});
+    Object& top = stand.AddChild("Top", {0, 0.6f, 0});
+    Level::Hover(top, 40, 0);
+    controller.pointModel = top;
+    controller.modelZibbitIndex = top;
+    Level::Sign(map, IndexStand.position + Vec3{0, 0, 4}, 180, "Your index: every zibbit you bring home", Hue::Blue);
+}
+
 void AddStrengthStation(Object& map) {
     const auto pad = Level::Pad(map, "StrengthStation", StrengthStation.position,
                                 {.color = Hue::Orange, .label = "STRENGTH", .icon = Icon("attack"), .diameter = 5});
@@ -267,6 +279,7 @@ void BuildScene(Scene& scene) {
     AddPlayerHome(map, controller);
     AddRivals(map, controller);
     AddStrengthStation(map);
+    AddTurntable(map, controller);
     Common::MarkSeeThrough(map, Common::CrownedProps);
     AddNavigation(map);
 
