@@ -251,15 +251,16 @@ void AddTurntable(Object& map, GameControllerZibbit& controller) {
     Level::Hover(top, 40, 0);
     controller.pointModel = top;
     controller.modelZibbitIndex = top;
-    Level::Sign(map, IndexStand.position + Vec3{0, 0, 4}, 180, "Your index: every zibbit you bring home", Hue::Blue);
+    Level::Sign(map, IndexStand.position + Vec3{4.5f, 0, -1}, 0, "Your index: every zibbit you bring home", Hue::Blue,
+                {4, 1.8f});
 }
 
 void AddStrengthStation(Object& map) {
     const auto pad = Level::Pad(map, "StrengthStation", StrengthStation.position,
                                 {.color = Hue::Orange, .label = "STRENGTH", .icon = Icon("attack"), .diameter = 5});
     pad.root->Add<PowerLassoWorld>();
-    Level::Sign(map, StrengthStation.position + Vec3{0, 0, 5}, 180, "Stronger = carry heavy zibbits faster",
-                Hue::Orange);
+    Level::Sign(map, StrengthStation.position + Vec3{-4.5f, 0, -1}, 0, "Stronger = carry heavy zibbits faster",
+                Hue::Orange, {4, 1.8f});
 }
 
 void AddNavigation(Object& map) {
