@@ -42,7 +42,7 @@ Template<pThirdPersonController> PlayerTemplate(CharacterType skin) {
 Template<ZibbitChar> ZibbitTemplate(LVZibbitType type) {
     if (!EnumFromNumber<LVZibbitType>(static_cast<int>(type))) return {};
     return {EnumName(type), [type](Object& root) -> ZibbitChar& {
-                root.SetTag("Zibbit").SetLayer(Layers::Zibbit);
+                root.SetTag(Tags::Zibbit).SetLayer(Layers::Zibbit);
                 auto& model = AddZibbit(root, ZibbitLook::Parse(EnumName(type)));
                 auto& zibbit = root.Add<ZibbitChar>();
                 zibbit.type = type;
