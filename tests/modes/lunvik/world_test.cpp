@@ -3,6 +3,7 @@
 #include "engine/platform/store.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/panels/leaderboard.h"
 #include "modes/lunvik/interface/panels/upgrade_power_panel.h"
 #include "modes/lunvik/mode.h"
 #include "modes/lunvik/world/boss/boss.h"
@@ -92,7 +93,14 @@ protected:
         return parent && parent == action()._zibbitPoint.Get();
     }
 
+    /// Puts the giants to sleep, so that a test of the carry is not struck down by chance.
+    void LullGiants() {
+        for (const auto& boss : controller()._mapManager->spawnBossManager->bosses) boss->patrolTimerRemaining = 0.01f;
+        RunSeconds(0.1f);
+    }
+
     void Grab(Ref<ZibbitChar> zibbit) {
+        LullGiants();
         player().Teleport(zibbit->transform().position() + Vec3{0, 0, 0.5f});
         RunSeconds(0.2f);
         ASSERT_EQ(action().zibbitChar, zibbit);
@@ -340,6 +348,62 @@ TEST_F(LunvikWorldTest, LeftAloneEveryRivalKeepsPlaying) {
         EXPECT_LT(record.longest, 90) << index << " stood in " << record.last;
     }
     EXPECT_GT(robberies, 0);
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+TEST(LunvikBoardTest, TheLadderOfCups) {
+    for (const auto& [cups, rank] : std::vector<std::pair<int, int>>{
+             {0, 1000}, {4, 1000}, {5, 975}, {300, 99}, {999, 25}, {1000, 20}, {2499, 2}, {2500, 1}, {9999, 1}}) {
+        EXPECT_EQ(LeaderBoardManager::CalculateRankFromCup(cups), rank) << cups;
+    }
+}
+
+// Thirty rivals always: twenty above the player and ten below, fewer above near the top, and first place held alone.
+TEST_F(LunvikWorldTest, TheBoardIsDrawnAroundThePlayersCups) {
+    auto& board = *Ui().leaderboardManager;
+    const auto ranksAround = [&](int cups) {
+        profile().Cup = cups;
+        board.AddPlayerCups();
+        std::vector<int> ranks;
+        int player = -1;
+        for (const auto& row : board.GetLeaderboardEntriesToDisplay()) {
+            if (row.isPlayer) player = static_cast<int>(ranks.size());
+            ranks.push_back(row.rank);
+        }
+        return std::pair{ranks, player};
+    };
+    {
+        const auto [ranks, player] = ranksAround(0);
+        ASSERT_EQ(ranks.size(), 31u);
+        EXPECT_EQ(player, 30);
+        EXPECT_EQ(ranks.front(), 970);
+        EXPECT_EQ(ranks.back(), 1000);
+    }
+    {
+        const auto [ranks, player] = ranksAround(999);
+        EXPECT_EQ(player, 20);
+        EXPECT_EQ(ranks.front(), 5);
+        EXPECT_EQ(ranks[20], 25);
+        EXPECT_EQ(ranks.back(), 35);
+    }
+    {
+        const auto [ranks, player] = ranksAround(2499);
+        EXPECT_EQ(player, 1);
+        EXPECT_EQ(ranks.front(), 1);
+        EXPECT_EQ(ranks.back(), 31);
+    }
+    {
+        const auto [ranks, player] = ranksAround(2500);
+        EXPECT_EQ(player, 0);
+        EXPECT_EQ(ranks[0], 1);
+        EXPECT_EQ(ranks[1], 2);
+        EXPECT_EQ(Store::GetInt("IsPlayerRank1", 0), 1);
+    }
 }
 
 }  // namespace

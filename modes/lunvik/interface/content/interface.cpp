@@ -5,6 +5,7 @@
 #include "hub/kit/warning_panel.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/interface/panels/collection_panel.h"
+#include "modes/lunvik/interface/panels/leaderboard.h"
 #include "modes/lunvik/interface/panels/upgrade_power_panel.h"
 #include "modes/lunvik/world/content/content.h"
 #include "modes/lunvik/world/layout.h"
@@ -67,6 +68,9 @@ void AddMenu(Object& root, InGamePanel& hud) {
         Shared::AddMenuEntry(root, "Index", Place::TopRight({174, 24}, {130, 130}), "book", Hue::Blue, Key::B);
     hud.btnCollection = Shared::OnClick(index, hud, &InGamePanel::OpenIndexPanel);
     hud.txtQuantityZibbit = Theme::AddLabel(*hud.btnCollection, "Count", Place::BottomStrip(40, {0, -44}), "", 36);
+    const auto board =
+        Shared::AddMenuEntry(root, "Board", Place::TopRight({320, 24}, {130, 130}), "trophy", Hue::Yellow, Key::L);
+    Shared::OnClick(board, hud, &InGamePanel::ClickButtonLeaderBoard);
 }
 
 InGamePanel& AddHud(Object& parent) {
@@ -123,6 +127,33 @@ LvCollectionPanel& MakeCollectionPanel(Object& root) {
     return panel;
 }
 
+LeaderBoardPanel& MakeLeaderBoardPanel(Object& root, Ref<LeaderBoardManager> manager) {
+    auto& panel = MakePopUp<LeaderBoardPanel>(root, Layout::Order::Window);
+    panel.leaderboardManager = manager;
+    manager->panel = panel;
+    const auto window = Theme::AddWindow(root, "Cup Ranking", {1000, 900}, Hue::Yellow, Icon("trophy"));
+    window.close->onClick.Add(&panel, &LeaderBoardPanel::Close);
+    BindKey(window.close->object(), Key::Escape);
+    Object& well = Theme::AddSurface(*window.body, "Well", Place::Fill(6), Surface::Rounded, Hue::Sand).object();
+    panel.scrollRect = AddWidget<ScrollView>(well, "List", Place::Fill(8));
+    Object& list = panel.scrollRect->content();
+    list.Add<ColumnLayout>(8.0f, Margins{6}, Align::Top);
+    constexpr float RowHeight = 76, RowWidth = 860;
+    for (int index = 0; index < manager->RowCount(); ++index) {
+        LeaderBoardItem item;
+        item.background = Theme::AddSurface(list, fmt::format("Row{}", index), Place::Sized({RowWidth, RowHeight}),
+                                            Surface::Rounded, Colors::White);
+        item.root = item.background->object();
+        item.rankText = Theme::AddLabel(*item.root, "Rank", Place::Left({16, 0}, {150, 64}), "", 44);
+        item.nameText =
+            Theme::AddLabel(*item.root, "Name", Place::Left({180, 0}, {460, 64}), "", 44, Colors::White, Align::Left);
+        item.cupPointText =
+            Theme::AddLabel(*item.root, "Cups", Place::Right({24, 0}, {200, 64}), "", 44, Hue::Yellow, Align::Right);
+        panel.items.push_back(item);
+    }
+    return panel;
+}
+
 }  // namespace
 
 UIMainManager& AddInterface(Object& root) {
@@ -135,6 +166,11 @@ UIMainManager& AddInterface(Object& root) {
     ui.noEmptySlotPanel = Shared::AddNotice(root, "NoEmptySlot", "Your home is full! Sell a zibbit or open a slot.");
     ui.upgradePanelTemplate = {"UpgradePowerPanel", MakeUpgradePanel};
     ui.collectionPanelTemplate = {"LvCollectionPanel", MakeCollectionPanel};
+    ui.leaderboardManager = root.AddChild("LeaderBoardManager").Add<LeaderBoardManager>();
+    ui.leaderBoardPanelTemplate = {"LeaderBoardPanel",
+                                   [manager = ui.leaderboardManager](Object& panelRoot) -> LeaderBoardPanel& {
+                                       return MakeLeaderBoardPanel(panelRoot, manager);
+                                   }};
     return ui;
 }
 

@@ -4,6 +4,7 @@
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/interface/panels/collection_panel.h"
+#include "modes/lunvik/interface/panels/leaderboard.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/home/house.h"
 #include "modes/lunvik/world/number_text.h"
@@ -120,6 +121,17 @@ void InGamePanel::OnAttack() {
 void InGamePanel::OpenIndexPanel() {
     if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
     Run(OpenIndex());
+}
+
+void InGamePanel::ClickButtonLeaderBoard() {
+    if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
+    Run(OpenBoard());
+}
+
+Task InGamePanel::OpenBoard() {
+    Ref<LeaderBoardPanel> board = Ui().leaderBoardPanel.Get();
+    co_await NextFrame();
+    if (board) board->ShowLeaderBoard();
 }
 
 Task InGamePanel::OpenIndex() {

@@ -44,6 +44,7 @@ public:
     /// What the player swings, which decides how a struck rival reels.
     WeaponType ChosenWeapon() const { return weaponType; }
     void OpenIndexPanel();
+    void ClickButtonLeaderBoard();
 
     /// The way home: the world's actors go back to the pool.
     void OnHome();
@@ -57,6 +58,7 @@ private:
     void OnStart() override { UpdateTextIndex(); }
     Task ShowHomeFull();
     Task OpenIndex();
+    Task OpenBoard();
 };
 
 }  // namespace Lunvik

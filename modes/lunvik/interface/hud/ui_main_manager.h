@@ -9,6 +9,8 @@
 
 namespace Lunvik {
 
+class LeaderBoardManager;
+class LeaderBoardPanel;
 class LvCollectionPanel;
 class UpgradePowerPanel;
 class WarningPanel;
@@ -28,6 +30,9 @@ public:
     LazyPanel<UpgradePowerPanel> upgradePanel;
     Template<LvCollectionPanel> collectionPanelTemplate;
     LazyPanel<LvCollectionPanel> collectionPanel;
+    Ref<LeaderBoardManager> leaderboardManager;
+    Template<LeaderBoardPanel> leaderBoardPanelTemplate;
+    LazyPanel<LeaderBoardPanel> leaderBoardPanel;
 
     /// Once, as the scene starts.
     void SetInfo();
