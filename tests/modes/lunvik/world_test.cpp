@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/physics/collider.h"
 #include "engine/platform/store.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
@@ -404,6 +405,91 @@ TEST_F(LunvikWorldTest, TheBoardIsDrawnAroundThePlayersCups) {
         EXPECT_EQ(ranks[1], 2);
         EXPECT_EQ(Store::GetInt("IsPlayerRank1", 0), 1);
     }
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+TEST_F(LunvikWorldTest, AThrownPlayerKeepsNoTargetAndARefusedGrabShowsNoDrop) {
+    const auto zibbit = Wild(RarityType::Common);
+    ASSERT_TRUE(zibbit);
+    LullGiants();
+    player().Teleport(zibbit->transform().position() + Vec3{0, 0, 0.5f});
+    RunSeconds(0.2f);
+    ASSERT_EQ(action().zibbitChar, zibbit);
+    ASSERT_TRUE(Hud().stealZibbitBtn->activeSelf());
+
+    zibbit->isBeingCarried = true;  // a rival's hands got there first
+    Hud().OnStealZibbit();
+    EXPECT_FALSE(action().stealing);
+    EXPECT_FALSE(Hud().dropZibbitBtn->activeSelf());
+    zibbit->isBeingCarried = false;
+
+    action().IsHit = true;  // out of reach by a throw, not a walk
+    player().Teleport({0, Layout::FloorY, 10});
+    RunSeconds(0.2f);
+    EXPECT_FALSE(action().zibbitChar);
+    EXPECT_FALSE(Hud().stealZibbitBtn->activeSelf());
+}
+
+TEST_F(LunvikWorldTest, TheStepsButtonSeatsALoadAsArrivalDoes) {
+    SendRivalsAway();
+    const auto zibbit = Wild(RarityType::Common);
+    ASSERT_TRUE(zibbit);
+    Grab(zibbit);
+    auto& slot = *home().slots[2];
+    home().object().FindChild("Arrival")->SetActive(false);  // so that the step is the way in
+    player().Teleport(slot.btnSlot->transform().position());
+    RunSeconds(0.2f);
+    ASSERT_TRUE(Hud().dropZibbitToSlotBtn->activeSelf());
+    Hud().OnDropToSlot();
+    EXPECT_TRUE(slot.isDroped);
+    EXPECT_EQ(Store::GetInt("slot_zibbit_2", -1), static_cast<int>(zibbit->type));
+    EXPECT_TRUE(profile().IsLvZibbitUnlocked(static_cast<int>(zibbit->type)));
+}
+
+TEST_F(LunvikWorldTest, WhatThePlayerTakesFromARivalHomeNoRivalTakesToo) {
+    SendRivalsAway();
+    auto& homeOfRival = *controller()._mapManager->houseManager->listHomeBot.front();
+    homeOfRival.OpenDoor();
+    const auto slot = homeOfRival.GetStealableSlot();
+    ASSERT_TRUE(slot);
+    LullGiants();
+    player().Teleport(slot->transform().position());
+    RunSeconds(0.2f);
+    ASSERT_TRUE(Hud().stealZibbitBotBtn->activeSelf());
+    Hud().OnStealZibbitBot();
+    EXPECT_TRUE(action().StealZibbitBot);
+    EXPECT_TRUE(slot->isBeingStolen);
+    EXPECT_FALSE(slot->CanBeStolen());
+
+    // A blow hands it back to its slot, and the slot can be robbed again.
+    const auto taken = slot->curZibbitChar;
+    action().KnockBack2(player().transform().position() + Vec3{0, 0, -1}, 10, 7, 1, false);
+    EXPECT_FALSE(action().stealing);
+    EXPECT_FALSE(slot->isBeingStolen);
+    EXPECT_EQ(taken->object().parent().Get(), slot->pointZibbit.Get());
+}
+
+TEST_F(LunvikWorldTest, ARivalSentOutOfALockedHomeDropsAWildLoadAsWild) {
+    const auto& bots = controller()._mapManager->spawnBotManager->ListBot;
+    auto& bot = *bots.front();
+    const auto zibbit = Wild(RarityType::Common);
+    ASSERT_TRUE(zibbit);
+    bot.curZibbit = zibbit;
+    bot.stealing = true;
+    zibbit->isBeingCarried = true;
+    zibbit->object().SetParent(bot.pointZibbit);
+    bot.ForceExitHouse({0, Layout::FloorY, 15});
+    EXPECT_FALSE(bot.curZibbit);
+    EXPECT_FALSE(zibbit->isBeingCarried);
+    EXPECT_FALSE(zibbit->object().parent().Get() == bot.pointZibbit.Get());
+    EXPECT_TRUE(zibbit->triggerCollider->enabled());
+    RunSeconds(0.3f);
+    EXPECT_EQ(bot.currentStateName, "BotIdleState");
 }
 
 }  // namespace

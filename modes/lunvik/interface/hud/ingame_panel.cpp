@@ -86,9 +86,11 @@ void InGamePanel::OnStealZibbit() {
         Run(ShowHomeFull());
         return;
     }
+    // The drop button answers a carry only: a refused pick-up (one that a rival holds) shows nothing.
+    action.OnStealZibbitMonster();
+    if (!action.stealing) return;
     stealZibbitBtn->SetActive(false);
     dropZibbitBtn->SetActive(true);
-    action.OnStealZibbitMonster();
 }
 
 Task InGamePanel::ShowHomeFull() {
@@ -99,8 +101,10 @@ Task InGamePanel::ShowHomeFull() {
 }
 
 void InGamePanel::OnDrop() {
-    Controller().PlayerAction().OnDropZibbit();
+    auto& action = Controller().PlayerAction();
     dropZibbitBtn->SetActive(false);
+    if (!action.stealing || action.StealZibbitBot) return;  // a zibbit from a rival's slot goes back by a blow only
+    action.OnDropZibbit();
 }
 
 void InGamePanel::OnStealZibbitBot() {
