@@ -15,6 +15,9 @@ using namespace Common;
 class AudioManager;
 enum class RewardType : std::uint8_t;
 
+// The mode's own, where the road mode has one of the same name outside its namespace.
+class ObjectPool;
+
 // The mode's own events, where the road mode has some of the same names outside its namespace.
 struct AddCupEvent;
 struct BearTrapEvent;

@@ -6,6 +6,7 @@
 #include "engine/platform/application.h"
 #include "engine/render/screen.h"
 #include "engine/ui/inspection.h"
+#include "hub/kit/leads_away.h"
 #include "hub/panels/mini_game_item.h"
 #include "tools/playtest/hands.h"
 #include "tools/playtest/lookup.h"
@@ -20,7 +21,8 @@ constexpr float ReelTime = 3.5f;     // seconds
 constexpr float LongestStay = 2.5f;  // seconds; some pads act only on a player who stands still
 
 bool LeadsAway(const Object& button) {
-    return IsCalled(button, "SettingPanel/Home") || button.FindInParents<Common::MiniGameItem>();
+    return IsCalled(button, "SettingPanel/Home") || button.FindInParents<Common::MiniGameItem>() ||
+           button.FindInParents<Common::LeadsAway>();
 }
 
 class Monkey {
@@ -94,6 +96,7 @@ private:
         std::map<std::string, std::vector<Vec3>> places;
         for (const auto& collider : Scenes::FindAll<Collider>()) {
             const Object& object = collider->object();
+            if (settings.stays && object.FindInParents<Common::LeadsAway>()) continue;
             if (collider->enabled() && collider->isTrigger() && !object.IsWithin(Player()))
                 places[object.name()].push_back(collider->bounds().center());
         }
