@@ -4,6 +4,7 @@
 #include "hub/sound/audio_manager.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/world/booster_manager.h"
 #include "modes/lunvik/world/home/house.h"
 #include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/pool.h"
@@ -51,6 +52,7 @@ void GameControllerZibbit::SetInfo() {
     player.object().SetActive(true);
     if (!followPlayer || !player.lookAtPoint) return;
     followPlayer->SetTarget(player.lookAtPoint);
+    boosterManager->SetInfo();
     Ui().SetInfo();
     ChangeTextGoldRateCollectionPlayer();
 }

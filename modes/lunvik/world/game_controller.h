@@ -6,6 +6,7 @@
 
 namespace Lunvik {
 
+class BoosterManager;
 class LVHouseManager;
 class LvModelZibbit;
 class ZibbitChar;
@@ -19,6 +20,7 @@ public:
     Ref<Transform> gatePlayer;
     Ref<Shared::OrbitFollow> followPlayer;
     Ref<MapManager> _mapManager;
+    Ref<BoosterManager> boosterManager;
     Ref<pThirdPersonController> _pThirdPersonController;
     Ref<Transform> pointModel;     // on the index's turntable
     Ref<Object> modelZibbitIndex;  // what stands on it, shown while the index is open

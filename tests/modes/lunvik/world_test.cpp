@@ -7,6 +7,7 @@
 #include "modes/lunvik/interface/panels/leaderboard.h"
 #include "modes/lunvik/interface/panels/upgrade_power_panel.h"
 #include "modes/lunvik/mode.h"
+#include "modes/lunvik/world/booster_manager.h"
 #include "modes/lunvik/world/boss/boss.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/home/house.h"
@@ -490,6 +491,32 @@ TEST_F(LunvikWorldTest, ARivalSentOutOfALockedHomeDropsAWildLoadAsWild) {
     EXPECT_TRUE(zibbit->triggerCollider->enabled());
     RunSeconds(0.3f);
     EXPECT_EQ(bot.currentStateName, "BotIdleState");
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+TEST(LunvikBoosterTest, ACountdownReadsInMinutesAndSeconds) {
+    EXPECT_EQ(BoosterManager::Countdown(75.9f), "01:15");
+    EXPECT_EQ(BoosterManager::Countdown(3599), "59:59");
+    EXPECT_EQ(BoosterManager::Countdown(3600), "60:00");
+    EXPECT_EQ(BoosterManager::Countdown(0.4f), "00:00");
+}
+
+TEST_F(LunvikWorldTest, TheFreezeSlowsEveryRivalForItsSeconds) {
+    const auto& bots = controller()._mapManager->spawnBotManager->ListBot;
+    const float walking = bots.front()->orginalSpeed;
+    controller().boosterManager->Run(controller().boosterManager->SetFreezeAI());
+    RunSeconds(1.5f);
+    for (const auto& bot : bots) EXPECT_FLOAT_EQ(bot->speedFactor, 0.5f);
+    EXPECT_FALSE(Hud().btnFreezeAI->interactable());
+    RunSeconds(30);
+    for (const auto& bot : bots) EXPECT_FLOAT_EQ(bot->speedFactor, 1);
+    EXPECT_TRUE(Hud().btnFreezeAI->interactable());
+    EXPECT_LE(bots.front()->agent->speed, walking + 1e-3f);
 }
 
 }  // namespace

@@ -63,7 +63,24 @@ void AddActions(Object& root, InGamePanel& hud) {
     hud.sellZibbitBtn = sell;
 }
 
+/// A booster's video button on the left edge, with the countdown of a running booster in place of its video icon.
+void AddBooster(Object& root, InGamePanel& hud, const char* name, const char* caption, float y, Color color,
+                Ref<Button>& button, Ref<Object>& videoIcon, Ref<Text>& countdown, void (InGamePanel::*handler)()) {
+    const auto parts = Theme::AddButton(root, name, Place::Left({24, y}, {200, 110}), "", color);
+    button = parts.button;
+    parts.button->onClick.Add(&hud, handler);
+    Theme::AddLabel(parts.button->object(), "Caption", Place::TopStrip(56, {8, 6}), caption, 44);
+    videoIcon =
+        Theme::AddPicture(parts.button->object(), "Video", Place::Bottom({0, 8}, {52, 44}), Icon("video")).object();
+    countdown = Theme::AddLabel(parts.button->object(), "Time", Place::BottomStrip(48, {8, 4}), "", 40, Hue::Yellow);
+    countdown->object().SetActive(false);
+}
+
 void AddMenu(Object& root, InGamePanel& hud) {
+    AddBooster(root, hud, "BonusGold", "x2 Gold", 40, Hue::Yellow, hud.btnBonusGold, hud.iconAdsButtonBonusGold,
+               hud.txtTimeBonusGold, &InGamePanel::ClickBonusGold);
+    AddBooster(root, hud, "FreezeRivals", "Freeze", -90, Hue::Teal, hud.btnFreezeAI, hud.iconAdsButtonFreezeAI,
+               hud.txtTimeFreezeAI, &InGamePanel::ClickFreezeTime);
     const auto index =
         Shared::AddMenuEntry(root, "Index", Place::TopRight({174, 24}, {130, 130}), "book", Hue::Blue, Key::B);
     hud.btnCollection = Shared::OnClick(index, hud, &InGamePanel::OpenIndexPanel);

@@ -1,10 +1,12 @@
 #include "modes/lunvik/interface/hud/ingame_panel.h"
 
+#include "hub/analytics.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/interface/panels/collection_panel.h"
 #include "modes/lunvik/interface/panels/leaderboard.h"
+#include "modes/lunvik/world/booster_manager.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/home/house.h"
 #include "modes/lunvik/world/number_text.h"
@@ -12,6 +14,7 @@
 #include "modes/lunvik/world/pool.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/shared/combat/weapon.h"
+#include "services/services.h"
 
 namespace Lunvik {
 namespace {
@@ -114,6 +117,35 @@ void InGamePanel::OnStealZibbitBot() {
 
 void InGamePanel::OnJump() {
     Controller().Player().OnJump();
+}
+
+void InGamePanel::ClickBonusGold() {
+    ShowRewarded("ads_x2gold", {this, [] {
+                                    Controller().boosterManager->Run(Controller().boosterManager->SetX2Gold());
+                                    if (const auto audio = Common::AudioManager::Instance()) {
+                                        audio->PlayGameSound(lv_Soutype::boosterX2Gold);
+                                    }
+                                    TrackShowReward();
+                                }});
+}
+
+// The video also starts the freeze itself: a player who watched it expects the rivals to slow.
+void InGamePanel::ClickFreezeTime() {
+    ShowRewarded("ads_freeze_ai", {this, [] {
+                                       if (const auto audio = Common::AudioManager::Instance()) {
+                                           audio->PlayGameSound(lv_Soutype::boosterFreeze);
+                                       }
+                                       Controller().boosterManager->Run(Controller().boosterManager->SetFreezeAI());
+                                       TrackShowReward();
+                                   }});
+}
+
+void InGamePanel::CheckStatusButtonFreezeAI(float timeFreezeAI) {
+    const bool counting = timeFreezeAI > 0;
+    txtTimeFreezeAI->object().SetActive(counting);
+    iconAdsButtonFreezeAI->SetActive(!counting);
+    btnFreezeAI->SetInteractable(!counting);
+    if (counting) txtTimeFreezeAI->SetText(BoosterManager::Countdown(timeFreezeAI));
 }
 
 void InGamePanel::OnAttack() {

@@ -8,6 +8,7 @@
 #include "hub/kit/camera/occluder_fade.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/world/booster_manager.h"
 #include "modes/lunvik/world/boss/boss.h"
 #include "modes/lunvik/world/content/content.h"
 #include "modes/lunvik/world/game_controller.h"
@@ -41,6 +42,7 @@ GameControllerZibbit& AddRoots(Scene& scene) {
     auto& controller = root.Add<GameControllerZibbit>();
     controller.pointSpawnPlayer = root.AddChild("PointSpawnPlayer", PlayerSpawn.position, Yaw(PlayerSpawn.yaw));
     controller.gatePlayer = root.AddChild("GatePlayer", PlayerGate);
+    controller.boosterManager = root.Add<BoosterManager>();
     return controller;
 }
 
