@@ -62,9 +62,10 @@ inline constexpr VehicleType VehicleStands[] = {VehicleType::FlyingCarpet, Vehic
 inline constexpr Vec3 VehicleStandPoints[] = {{108, 0, 42}, {108, 0, 32}, {108, 0, -36}};
 inline constexpr Vec3 MagicKeyStand{0, 0, -54};
 inline constexpr Vec3 ChestPlaces[] = {{-52, 0, 24}, {52, 0, -24}, {0, 0, -24}, {-100, 0, 0}, {100, 0, 0}};
-inline constexpr Vec3 PortalSpot{0, 0, 54};       // behind the north row, between houses 1 and 2
-inline constexpr Vec3 UpgradeStand{-9, 0, 17};    // before the door, left of it, in the house's own frame
-inline constexpr Vec3 Floor2Stand{14.5f, 0, 17};  // before the foot of the ramp, in the house's own frame
+inline constexpr Spot Leaderboard{{-92, 0, -14}, 30};  // by the road's start, facing the way to the houses
+inline constexpr Vec3 PortalSpot{0, 0, 54};            // behind the north row, between houses 1 and 2
+inline constexpr Vec3 UpgradeStand{-9, 0, 17};         // before the door, left of it, in the house's own frame
+inline constexpr Vec3 Floor2Stand{14.5f, 0, 17};       // before the foot of the ramp, in the house's own frame
 
 }  // namespace Layout
 

@@ -1,5 +1,6 @@
 #include "art/layers.h"
 #include "art/level/level.h"
+#include "art/ui/hues.h"
 #include "engine/nav/nav_surface.h"
 #include "engine/render/environment.h"
 #include "hub/kit/camera/occluder_fade.h"
@@ -10,6 +11,7 @@
 #include "modes/ormund/hud/upgrade_panel.h"
 #include "modes/ormund/interface/pool/object_pool.h"
 #include "modes/ormund/interface/profile/pref_keys.h"
+#include "modes/ormund/interface/progress/leaderboard.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/house/house_manager.h"
 #include "modes/ormund/world/items/booster_manager.h"
@@ -17,6 +19,7 @@
 #include "modes/ormund/world/portal.h"
 #include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
 #include "modes/shared/camera/orbit_camera.h"
+#include "modes/shared/leaderboard/board_display.h"
 #include "modes/shared/pet/pet_controller.h"
 #include "modes/shared/trap/trap.h"
 #include "modes/shared/vehicle/vehicle_controller.h"
@@ -131,6 +134,9 @@ void BuildScene(Scene& scene) {
     AddPickupPoints(map, *root._posSpawnManager);
     AddMapStands(map, root);
     AddChests(map, root);
+    Shared::AddLeaderboard<LeaderBoardManager>(map, Layout::Leaderboard,
+                                               {"Leaderboard", "MOST CUPS", "trophy", Art::Hue::Yellow})
+        .abbreviatesScores = false;
     Common::MarkSeeThrough(map, {"Lintel", "UpperFront", "Floor2"});
     AddNavigation(map);
 
