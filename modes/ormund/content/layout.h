@@ -10,6 +10,9 @@ namespace Layout {
 
 inline constexpr std::string_view Sky = "meadow";
 
+/// The barriers of the player's own house, which let him through.
+inline constexpr int OwnDoorLayer = 12;
+
 using Shared::Spot;
 
 // The road.

@@ -2,6 +2,7 @@
 #include "art/level/level.h"
 #include "art/ui/hues.h"
 #include "engine/nav/nav_surface.h"
+#include "engine/physics/physics.h"
 #include "engine/render/environment.h"
 #include "hub/kit/camera/occluder_fade.h"
 #include "hub/save/saved.h"
@@ -117,6 +118,8 @@ GameController& AddManagers(Scene& scene) {
 }  // namespace
 
 void BuildScene(Scene& scene) {
+    LayerNames::Set(Layout::OwnDoorLayer, "OrOwnDoor");
+    Physics::SetLayersCollide(Layout::OwnDoorLayer, Art::Layers::Player, false);
     auto& root = AddManagers(scene);
 
     auto& rig = scene.Add("CameraRig").Add<Shared::OrbitFollow>();
