@@ -78,10 +78,10 @@ TEST_F(OrmundWorldTest, AZibbitThatIsNoLongerForSaleCostsNothingAndTakesNoSlot) 
 
 TEST_F(OrmundWorldTest, ABoughtZibbitIsInTheSaveBeforeItArrives) {
     const auto zibbit = root->_zibbitSpawnManager->zibbits.at(0);
-    Profile().Gold = 1000;
+    Profile().Gold = 1e7f;
     Action().SetBuyZibbitMonster(zibbit);
     Action().OnBuyZibbitMonster();
-    EXPECT_FLOAT_EQ(Profile().Gold, 1000.0f - static_cast<float>(zibbit->rawZibbit.BuyCost));
+    EXPECT_FLOAT_EQ(Profile().Gold, 1e7f - static_cast<float>(zibbit->rawZibbit.BuyCost));
     EXPECT_EQ(HomeSlot(0)._state, SlotState::Full);
     Manager().LeaveMode();
     EXPECT_TRUE(Store::GetText("b_i_h", "").find(std::to_string(static_cast<int>(zibbit->zibbitType))) !=
