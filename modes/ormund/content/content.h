@@ -26,7 +26,8 @@ PortraitSettings PictureView();
 
 // The parts of the scene.
 void AddHouses(Object& map, HouseManager& manager);
-void AddRoad(Object& map, ZibbitSpawnManager& spawner);
+/// Returns the clocks over it.
+class MapManager& AddRoad(Object& map, ZibbitSpawnManager& spawner);
 void AddInterface(Object& root, GameController& root_);
 void AddPickupPoints(Object& map, class PosSpawnManager& points);
 void AddStandTemplates(::ObjectPool& pool);

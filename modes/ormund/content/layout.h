@@ -20,6 +20,8 @@ inline constexpr float RoadHalfWidth = 4;
 inline constexpr Vec3 RoadStart{-105, 0, 0};  // where zibbits appear
 inline constexpr Vec3 RoadEnd{105, 0, 0};     // where they leave
 inline constexpr int RoadMarkers = 12;        // zibbits already walking when the mode starts
+inline constexpr Vec3 ClockSpot{26, 3.6f,
+                                -6};  // the clocks of the guaranteed spawns, over the road by the player's house
 
 // The plaza, fenced all round.
 inline constexpr float PlazaHalfWidth = 118;

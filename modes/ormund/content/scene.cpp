@@ -17,6 +17,7 @@
 #include "modes/ormund/world/house/house_manager.h"
 #include "modes/ormund/world/items/booster_manager.h"
 #include "modes/ormund/world/items/trap_manager.h"
+#include "modes/ormund/world/map_manager.h"
 #include "modes/ormund/world/portal.h"
 #include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
 #include "modes/shared/camera/orbit_camera.h"
@@ -131,7 +132,7 @@ void BuildScene(Scene& scene) {
     map.Add<Environment>(Art::Level::Sky(cubeland ? "candy" : Layout::Sky));
     AddPlaza(map, cubeland);
     AddPortal(map, cubeland);
-    AddRoad(map, *root._zibbitSpawnManager);
+    root._mapManager = AddRoad(map, *root._zibbitSpawnManager);
     AddHouses(map, *root._houseManager);
     AddPatrolPoints(map, root);
     AddPickupPoints(map, *root._posSpawnManager);

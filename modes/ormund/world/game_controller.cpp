@@ -297,8 +297,9 @@ void GameController::SwitchWorld() {
     if (const auto player = _pThirdPersonController) player->_pThirdPersonAction->RestoreZibabitMonster();
     // The scene keeps the world it was built in until it goes; only the save learns of the other one.
     Profile().SetGameMode();
-    TessarGame::Tracking::TrackingManager::TrackEvent("open_mode", "mode", CurrentModeName(), "type",
-                                                      EnumName(Profile()._GameMode));
+    TessarGame::Tracking::TrackingManager::TrackEvent(
+        "open_mode", "mode", CurrentModeName(), "type",
+        Profile()._GameMode == GameMode::Cubeland ? "cubeland" : "normal");
     Manager().SaveProfile();
     Manager().Run(ReloadScene(Ref<Scene>(object().scene())));
 }

@@ -16,6 +16,7 @@ class TrapManager;
 class VehicleController;
 class House;
 class InGamePanel;
+class MapManager;
 class MapStands;
 class MiniEventManager;
 class UpgradeBasePanel;
@@ -39,6 +40,7 @@ public:
     Ref<BoosterManager> _boosterManager;
     Ref<PosSpawnManager> _posSpawnManager;
     Ref<MapStands> _mapStands;
+    Ref<MapManager> _mapManager;
     Ref<MiniEventManager> _miniEventManager;
     Ref<UpgradeBasePanel> _upgradePanel;
     Ref<VehicleController> _vehicleController;  // the ride, while the player rides
