@@ -19,6 +19,7 @@
 #include "modes/ormund/world/items/trap_manager.h"
 #include "modes/ormund/world/map_manager.h"
 #include "modes/ormund/world/portal.h"
+#include "modes/ormund/world/zibbit/spawn_zibbit_ratting.h"
 #include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
 #include "modes/shared/camera/orbit_camera.h"
 #include "modes/shared/leaderboard/board_display.h"
@@ -108,6 +109,7 @@ GameController& AddManagers(Scene& scene) {
     root._houseManager->botParent = object.AddChild("Rivals");
     root._houseManager->zibbitBotParent = object.AddChild("HouseZibbits");
     root._zibbitSpawnManager = object.AddChild("ZibbitSpawnManager").Add<ZibbitSpawnManager>();
+    root._spawnZibbitRatting = root._zibbitSpawnManager->object().Add<SpawnZibbitRatting>();
     root._posSpawnManager = object.AddChild("PosSpawnManager").Add<PosSpawnManager>();
     root._trapManager = object.AddChild("TrapManager").Add<TrapManager>();
     root._trapManager->points = root._posSpawnManager;

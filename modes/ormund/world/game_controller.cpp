@@ -13,6 +13,7 @@
 #include "modes/ormund/world/items/mini_event_manager.h"
 #include "modes/ormund/world/items/trap_manager.h"
 #include "modes/ormund/world/player/third_person_controller.h"
+#include "modes/ormund/world/zibbit/spawn_zibbit_ratting.h"
 #include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
 #include "modes/shared/camera/orbit_camera.h"
 #include "modes/shared/pet/pet_controller.h"
@@ -48,6 +49,7 @@ void GameController::SetInfo() {
     _houseManager->SetInfo(PlayerHouseId());
     if (_boosterManager) _boosterManager->SetInfo();
     _zibbitSpawnManager->SetInfo();
+    if (_spawnZibbitRatting) _spawnZibbitRatting->SetInfo();
     if (_trapManager) _trapManager->SetInfo();
     if (_mapStands) _mapStands->SetInfo();
     if (_miniEventManager) _miniEventManager->SetInfo();

@@ -18,6 +18,7 @@ class House;
 class InGamePanel;
 class MapManager;
 class MapStands;
+class SpawnZibbitRatting;
 class MiniEventManager;
 class UpgradeBasePanel;
 class ZibbitSpawnManager;
@@ -41,6 +42,7 @@ public:
     Ref<PosSpawnManager> _posSpawnManager;
     Ref<MapStands> _mapStands;
     Ref<MapManager> _mapManager;
+    Ref<SpawnZibbitRatting> _spawnZibbitRatting;
     Ref<MiniEventManager> _miniEventManager;
     Ref<UpgradeBasePanel> _upgradePanel;
     Ref<VehicleController> _vehicleController;  // the ride, while the player rides
