@@ -3,6 +3,7 @@
 #include "hub/content/parts.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/ormund/content/content.h"
+#include "modes/ormund/hud/ads_bonus_reward_panel.h"
 #include "modes/ormund/hud/collection_panel.h"
 #include "modes/ormund/hud/ingame_panel.h"
 #include "modes/ormund/hud/outfit_panel.h"
@@ -131,6 +132,7 @@ void AddInterface(Object& object, GameController& root) {
     root._upgradePanel = AddUpgradePanel(object);
     AddChestPanel(object, root);
     hud.collectionPanel = AddCollectionPanel(object);
+    AddPopUp<AdsBonusRewardPanel>(object, "AdBreak", Order::Window);
     hud.outfitPanel = Shared::SkinShopTemplate<OutfitPanel, SlotOutfit>(
                           {.sortingOrder = Order::Window,
                            .click =
