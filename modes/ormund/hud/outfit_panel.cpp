@@ -2,6 +2,7 @@
 
 #include "hub/events.h"
 #include "hub/game_manager.h"
+#include "modes/ormund/hud/ingame_panel.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/shared/offers/item_rewards.h"
 
@@ -32,8 +33,14 @@ void SlotOutfit::OnWatchVideoSuccess() {
 }
 
 void OutfitPanel::SetInfo() {
+    if (const auto hud = Root()._inGamePanel) hud->Hide();
     Show();
     RefreshUI();
+}
+
+void OutfitPanel::Close() {
+    Hide();
+    if (const auto hud = Root()._inGamePanel) hud->Show();
 }
 
 }  // namespace Ormund

@@ -19,8 +19,9 @@ private:
 /// The window of skins.
 class OutfitPanel : public Shared::SkinShop {
 public:
+    /// It takes the place of the HUD while it is open.
     void SetInfo() override;
-    void Close() override { Hide(); }
+    void Close() override;
 };
 
 }  // namespace Ormund
