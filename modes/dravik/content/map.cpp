@@ -62,8 +62,18 @@ void AddIsland(Object& map) {
     };
     Kit::Show(map.AddChild("Cliff"), Kit::CachedMesh("hunt cliff", cliff), {}, Paving);
 
-    // A thick plane far below: whoever falls off the island is caught by it.
-    Kit::Zone(map, "DeathPlane", {0, -40, 0}, {600, 12, 600}).Add<PlaneDie>();
+    // A thick plane far below: whoever falls off the island lands on it and is lost. It is solid, so that nothing
+    // is ever put inside it.
+    // Unseen walls keep a runner on the meadow; only a flight or a throw takes one over the edge.
+    constexpr float WallHeight = 5, Edge = Layout::HalfSize + 0.5f;
+    for (const Vec3& side : {Vec3{Edge, 0, 0}, Vec3{-Edge, 0, 0}, Vec3{0, 0, Edge}, Vec3{0, 0, -Edge}}) {
+        const bool alongZ = side.x != 0;
+        Kit::Barrier(map, side + Vec3{0, WallHeight / 2, 0},
+                     alongZ ? Vec3{1, WallHeight, 2 * Edge} : Vec3{2 * Edge, WallHeight, 1});
+    }
+    Object& plane = map.AddChild("DeathPlane", {0, -34, 0});
+    plane.Add<BoxCollider>(Vec3{600, 12, 600});
+    plane.Add<PlaneDie>();
 
     RandomStream random(16);
     for (float along = -Layout::HalfSize + 3; along < Layout::HalfSize; along += 9) {
