@@ -53,7 +53,7 @@ DiePanel& AddDiePanel(Object& parent, int sortingOrder) {
     auto& panel = AddPopUp<DiePanel>(parent, "DiePanel", sortingOrder);
     panel.UiElement().useBackground = false;
     Object& plate =
-        Theme::AddSurface(panel.object(), "Plate", Place::Top({0, 30}, {860, 300}), Surface::Frame, Hue::Red).object();
+        Theme::AddSurface(panel.object(), "Plate", Place::Top({0, 30}, {860, 330}), Surface::Frame, Hue::Red).object();
     // From the left, so that the words stand still while the digits run.
     panel.cooldown =
         Theme::AddLabel(plate, "Cooldown", Place::TopStrip(90, {70, 18}), "", 64, Colors::White, Align::Left);
