@@ -158,6 +158,7 @@ void AddSpringPlateau(Object& map, Heights& heights) {
         pad.root->Add<CoilMiniGame>().force = Layout::SpringForce;
         Kit::Drum(*pad.root, "Coil", {0, 0.5f, 0}, 2.2f, 0.5f, Solid(Color::Hex(0xffe14a), Pattern::Stripes));
     }
+    Kit::Ladder(map, base + Vec3{3, 0, -6}, top, 0, Lagoon);  // the slow way up
     for (const float x : {-3.0f, 3.0f})
         for (const float z : {-3.0f, 3.0f}) heights.spots.push_back(base + Vec3{x, top, z});
 }
