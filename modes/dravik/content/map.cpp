@@ -113,7 +113,7 @@ void AddLanes(Object& map, SpawnManager& spawner) {
                          map.AddChild("LaneStart1", {half, 0.05f, Layout::LaneZ}),
                          map.AddChild("LaneEnd0", {half, 0.05f, -Layout::LaneZ}),
                          map.AddChild("LaneEnd1", {-half, 0.05f, Layout::LaneZ})};
-    Kit::Sign(map, {-half - 3, 0, 0}, 90, "Zibbits walk here!", Tangerine, {5, 2});
+    Kit::Sign(map, {-half + 6, 0, 0}, 90, "Zibbits walk here!", Tangerine, {5, 2});
 }
 
 /// The places that lie above the meadow, with their spots.
@@ -197,7 +197,7 @@ void AddCourse(Object& map, int id, Heights& heights) {
     const float topZ = Layout::FirstStepZ + Layout::StepPitch * static_cast<float>(Layout::StepsPerCourse) + 1;
     Kit::Block(course, "Landing", {x, topHeight, topZ}, {7, topHeight, 6}, Solid(color.Lighter(0.3f), Pattern::Tiles),
                Kit::Movable);
-    Kit::Label(course, "Top", {x, topHeight + 4.2f, topZ}, fmt::format("COURSE {}", id + 1), 0.9f, color);
+    Kit::Label(course, "Top", {x, topHeight + 5.5f, topZ + 2.5f}, fmt::format("COURSE {}", id + 1), 0.7f, color);
     route.AddChild("Landing", {x, topHeight, topZ - 1.5f});
     heights.spots.push_back({x - 1.8f, topHeight, topZ});
     heights.spots.push_back({x + 1.8f, topHeight, topZ});
