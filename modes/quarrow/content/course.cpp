@@ -259,10 +259,10 @@ void Course::Crumbling(int count, float gap) {
 void Course::HookIsland(float side, float height, float ahead) {
     const Vec3 at = cursor + Vec3{side, height, -ahead};
     Object& island = Kit::Block(map, "HookIsland", at, {4, Thickness, 4}, Paint(0.2f));
-    Kit::Block(island, "Target", {0, HookLayerHeight, 1.6f}, {3, HookLayerHeight, 0.8f},
+    Kit::Block(island, "Target", {0, HookLayerHeight, 1}, {3, HookLayerHeight, 1.6f},
                {.color = Hue::Yellow, .pattern = Pattern::Stripes, .patternSize = 1})
         .SetLayer(0);  // the hook takes only surfaces of the default layer
-    Kit::Label(island, "HookSign", {0, HookLayerHeight + 1.4f, 1.6f}, "HOOK HERE", 0.5f, Hue::Yellow);
+    Kit::Label(island, "HookSign", {0, HookLayerHeight + 1.4f, 1}, "HOOK HERE", 0.6f, Hue::Yellow);
     Note(at - Vec3{2, Thickness, 2});
     Note(at + Vec3{2, HookLayerHeight, 2});
     const Vec3 saved = cursor;

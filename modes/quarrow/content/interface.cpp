@@ -133,6 +133,13 @@ ZibbitCollectionPanel& AddBook(Object& canvas) {
     for (const auto rarity : EnumValues<RarityType>()) tabs.push_back(fmt::format("{}", rarity));
     const auto [book, window] = Shared::AddBookWindow(panel.object(), tabs);
     panel.book = book;
+    // A board for each rarity, in the order of the table.
+    book->boards.resize(tabs.size());
+    for (const RawQWZibbit& row : RawQWZibbitData::Load().rawQWZibbits) {
+        if (row.ZibbitType == ZibbitType::None) continue;
+        book->boards[static_cast<std::size_t>(row.RarityType)].push_back(
+            {.type = static_cast<int>(row.ZibbitType), .name = row.Name, .look = row.look});
+    }
     panel.countText = Theme::AddLabel(*window.frame, "Collected", Place::TopRight({130, 18}, {320, 84}), "", 54,
                                       Hue::Yellow, Align::Right);
     window.close->onClick.Add(&panel, &ZibbitCollectionPanel::HidePanel);

@@ -293,20 +293,11 @@ void ZibbitCollectionPanel::SetInfo() {
     const ZibbitCollectionManager& collection = *controller->collectionManager;
     if (collection.GetRawZibbits().empty()) return Log::Info("zibbit collection panel missing raw data");
     if (book) {
-        if (book->boards.empty()) {
-            book->boards.resize(EnumCount<RarityType>());
-            for (const RawQWZibbit& row : collection.GetRawZibbits()) {
-                if (row.ZibbitType == ZibbitType::None) continue;
-                book->boards[static_cast<std::size_t>(row.RarityType)].push_back(
-                    {.type = static_cast<int>(row.ZibbitType), .name = row.Name, .look = row.look});
-            }
-            book->isCollected = [](int type) {
-                const auto controller = GameController::Instance();
-                return controller && controller->collectionManager &&
-                       controller->collectionManager->IsUnlocked(static_cast<ZibbitType>(type));
-            };
-            book->ChangeBoard(0);
-        }
+        book->isCollected = [](int type) {
+            const auto controller = GameController::Instance();
+            return controller && controller->collectionManager &&
+                   controller->collectionManager->IsUnlocked(static_cast<ZibbitType>(type));
+        };
         book->Refresh();
     }
     UpdateCountText(collection.GetUnlockedCount(), collection.GetTotalCount());
