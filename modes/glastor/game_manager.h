@@ -3,6 +3,7 @@
 #include "hub/sound/audio_profile.h"
 #include "modes/glastor/data/sprite_collection.h"
 #include "modes/glastor/data/tables.h"
+#include "modes/glastor/pool.h"
 #include "modes/glastor/profile/player_profile.h"
 
 namespace Glastor {
@@ -21,6 +22,7 @@ public:
     const Glastor::Glas_AudioProfile Glas_AudioProfile =
         Data::Load("glastor/sounds.json").As<Glastor::Glas_AudioProfile>();
     Glastor::PlayerProfiler PlayerProfiler;
+    Glastor::Pooling Pooling;  // the recipes fill it
 
     /// Writes the profile and makes it last: after a win, and whenever the mode may stop.
     void SaveProfile();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hub/enums.h"
 #include "hub/hub.h"
 #include "modes/shared/shared.h"
 

@@ -6,6 +6,7 @@
 #include "engine/platform/application.h"
 #include "engine/render/screen.h"
 #include "engine/ui/inspection.h"
+#include "hub/kit/leads_away.h"
 #include "hub/panels/mini_game_item.h"
 #include "tools/playtest/hands.h"
 #include "tools/playtest/lookup.h"
@@ -20,7 +21,8 @@ constexpr float ReelTime = 3.5f;     // seconds
 constexpr float LongestStay = 2.5f;  // seconds; some pads act only on a player who stands still
 
 bool LeadsAway(const Object& button) {
-    return IsCalled(button, "SettingPanel/Home") || button.FindInParents<Common::MiniGameItem>();
+    return IsCalled(button, "SettingPanel/Home") || button.FindInParents<Common::MiniGameItem>() ||
+           button.FindInParents<Common::LeadsAway>();
 }
 
 class Monkey {
@@ -119,10 +121,23 @@ private:
 }  // namespace
 
 int PlayAtRandom(Session& session, float seconds, MonkeySettings settings) {
+    // Staying, it also walks into no finish: those are shut while it plays.
+    std::vector<Ref<Collider>> shut;
+    if (settings.stays) {
+        for (const auto& collider : Scenes::FindAll<Collider>()) {
+            if (collider->enabled() && collider->isTrigger() && collider->object().FindInParents<Common::LeadsAway>()) {
+                collider->SetEnabled(false);
+                shut.push_back(collider);
+            }
+        }
+    }
     const double end = session.time() + seconds;
     Monkey monkey(session, settings);
     while (session.time() < end) monkey.Act();
     Hands::HoldStick(session, {});
+    for (const auto& collider : shut) {
+        if (collider) collider->SetEnabled(true);
+    }
     return monkey.taps;
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/portrait.h"
+#include "engine/scene/scene_loading.h"
+#include "hub/enums.h"
+#include "modes/glastor/data/enums.h"
+
+namespace Glastor {
+
+class GameController;
+class Glas_PlayerSkin;
+class Player;
+class UIManager;
+
+void BuildScene(Scene& scene);
+void BuildPicture(Object& root);
+PortraitSettings PictureView();
+
+/// The map scenes of every chapter, loaded beside the base scene by name.
+std::vector<SceneRecord> ChapterScenes();
+
+Template<Glas_PlayerSkin> SkinTemplate(CharacterType skin);
+Player& AddPlayer(Object& root);
+UIManager& AddInterface(Scene& scene);
+
+}  // namespace Glastor

@@ -1,0 +1,139 @@
+#include "engine/ui/ui.h"
+#include "hub/content/kit.h"
+#include "hub/content/parts.h"
+#include "hub/kit/leads_away.h"
+#include "modes/glastor/content/content.h"
+#include "modes/glastor/data/tables.h"
+#include "modes/glastor/hud/home_panel.h"
+#include "modes/glastor/hud/ingame_panel.h"
+#include "modes/glastor/hud/ui_manager.h"
+#include "modes/glastor/player/booster_manager.h"
+#include "modes/shared/hud/controls.h"
+
+namespace Glastor {
+
+namespace {
+
+namespace Order {
+inline constexpr int Hud = 0, Chapters = 20;
+}
+
+void AddProgress(InGamePanel& hud) {
+    const auto bar = Theme::AddBar(hud.object(), "Progress", Place::Top({0, 36}, {560, 64}), Hue::Yellow);
+    Theme::AddPicture(*bar.root, "Flag", Place::Left({-60, 0}, {104, 104}), Icon("check"));
+    hud.slideCheckPoint = bar.fill;
+    hud.txCheckPoint = bar.label;
+
+    Text& clock = Theme::AddLabel(hud.object(), "Clock", Place::Top({0, 112}, {300, 70}), "00:00", 56, Hue::Paper);
+    hud.titleInGame = hud.object().Add<TitleInGame>();
+    hud.titleInGame->txCoutDown = clock;
+}
+
+void AddHealth(InGamePanel& hud) {
+    const auto bar = Theme::AddBar(hud.object(), "Health", Place::TopLeft({84, 44}, {380, 64}), Hue::Red);
+    Theme::AddPicture(*bar.root, "Heart", Place::Left({-60, 0}, {104, 104}), Icon("heart"));
+    hud.FillHealthBar = bar.fill;
+    hud.FillHealthText = bar.label;
+    auto& flash = AddWidget<Image>(hud.object(), "TakeDamage", Place::WholeScreen(), Hue::Red.WithAlpha(0));
+    flash.takesTouches = false;
+    hud.TakeDamage = flash;
+    flash.object().SetActive(false);
+}
+
+void AddTutorial(InGamePanel& hud) {
+    Text& tip = Theme::AddLabel(hud.object(), "Tutorial", Place::Bottom({0, 300}, {1100, 120}),
+                                "Run to the next flag. Jump the gaps!", 60, Hue::Yellow);
+    tip.takesTouches = false;
+    hud.ttTutorial = tip.object();
+}
+
+void AddButtons(InGamePanel& hud) {
+    Shared::AddAction(hud.object(), "Jump", Place::BottomRight({90, 80}, {250, 250}), "jump", Hue::Blue, Key::Space)
+        .button->onDown.Add(&hud, &InGamePanel::Jump);
+    const auto action =
+        Shared::AddAction(hud.object(), "Throw", Place::BottomRight({360, 500}, {190, 190}), "up", Hue::Orange, Key::E);
+    action.button->onClick.Add(&hud, &InGamePanel::PlayerAction);
+    hud.btAction = action.button->object().SetActive(false);
+    const auto drop = Shared::AddAction(hud.object(), "DropPlank", Place::BottomRight({560, 90}, {190, 190}), "down",
+                                        Hue::Orange, Key::Q);
+    drop.button->onClick.Add(&hud, &InGamePanel::DropWood);
+    hud.btDropWood = drop.button->object().SetActive(false);
+    Shared::OnClick(Shared::AddMenuEntry(hud.object(), "Chapters", Place::TopLeft({20, 132}, {116, 116}), "book",
+                                         Hue::Purple, Key::C),
+                    hud, &InGamePanel::OpenChapters);
+}
+
+/// The boosters that a video gives: a higher jump for a while, and a skip to the next checkpoint.
+void AddBoosters(InGamePanel& hud) {
+    const auto spring = Shared::AddAction(hud.object(), "Spring", Place::BottomRight({360, 90}, {180, 180}),
+                                          "double_jump", Hue::Purple, Key::B);
+    auto& springItem = spring.button->object().Add<BoosterItem>();
+    springItem.boosterType = BoosterType::Spring;
+    springItem.circleTimer = Shared::AddCooldown(spring.button->object());
+    springItem.vidicon =
+        Theme::AddPicture(spring.button->object(), "Video", Place::TopRight({-10, -10}, {70, 70}), Icon("video"))
+            .object();
+    spring.button->onClick.Add(&springItem, &BoosterItem::OnClick);
+
+    const auto skip = Shared::AddAction(hud.object(), "Skip", Place::BottomRight({360, 300}, {150, 150}), "skip",
+                                        Hue::Purple, Key::N);
+    auto& skipItem = skip.button->object().Add<BoosterItem>();
+    skipItem.boosterType = BoosterType::Skip;
+    Theme::AddPicture(skip.button->object(), "Video", Place::TopRight({-10, -10}, {60, 60}), Icon("video"));
+    skip.button->onClick.Add(&skipItem, &BoosterItem::UseSkip);
+    skip.button->object().Add<LeadsAway>();  // at the last checkpoint it wins, and the visit ends
+}
+
+/// Six cards, one a chapter, each with a tick once it is won.
+HomePanel& AddChapterList(Object& canvas) {
+    auto& panel = AddPopUp<HomePanel>(canvas, "HomePanel", Order::Chapters);
+    const auto window = Theme::AddWindow(panel.object(), "CHAPTERS", {1500, 860}, Hue::Purple, Icon("book"));
+    window.close->onClick.Add(&panel, &HomePanel::Close);
+    const ChapterData chapters = ChapterData::Load();
+    constexpr Vec2 Card{420, 280};
+    int index = 0;
+    for (const auto& [chapter, unit] : chapters.chapters) {
+        const float column = static_cast<float>(index % 3) - 1, row = index < 3 ? 1.0f : -1.0f;
+        const Place place = Place::Center({column * (Card.x + 40), row * (Card.y / 2 + 20) - 20}, Card);
+        const auto button = Theme::AddButton(*window.body, fmt::format("Chapter{}", EnumName(chapter)), place,
+                                             fmt::format("{}\n{}", EnumName(chapter), unit.title));
+        auto& item = button.button->object().Add<ItemChapter>();
+        item.chappterType = chapter;
+        button.button->object().Add<LeadsAway>();
+        Image& tick =
+            Theme::AddPicture(button.button->object(), "Won", Place::TopRight({-14, -14}, {96, 96}), Icon("check"));
+        tick.takesTouches = false;
+        item.gCompleted = tick.object();
+        button.button->onClick.Add(&item, &ItemChapter::Open);
+        panel.itemChapters.push_back(item);
+        ++index;
+    }
+    return panel;
+}
+
+InGamePanel& AddHud(Object& canvas) {
+    auto& hud = Shared::AddOverlay<InGamePanel>(canvas, "InGamePanel", Order::Hud);
+    AddProgress(hud);
+    AddHealth(hud);
+    AddTutorial(hud);
+    AddButtons(hud);
+    AddBoosters(hud);
+    AddSettingsButton(hud.object());
+    StartHidden(hud);
+    return hud;
+}
+
+}  // namespace
+
+UIManager& AddInterface(Scene& scene) {
+    Object& canvas = scene.Add("Interface");
+    canvas.Add<Canvas>();
+    auto& ui = canvas.Add<UIManager>();
+    ui.TouchField = AddTouchField(canvas);
+    ui.JoyStick = Theme::AddJoystick(canvas, "Move");
+    ui.InGamePanel = AddHud(canvas);
+    ui.HomePanel = AddChapterList(canvas);
+    return ui;
+}
+
+}  // namespace Glastor

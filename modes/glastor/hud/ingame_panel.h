@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/async/tween.h"
+#include "modes/glastor/data/enums.h"
+
+namespace Engine {
+class Image;
+class Text;
+}  // namespace Engine
+
+namespace Glastor {
+
+class Player;
+
+/// The chapter's clock: the seconds spent in it over all visits, kept under "cd_C1" to "cd_C6".
+class TitleInGame : public Component {
+public:
+    Ref<Text> txCoutDown;
+    int CountDown = 0;  // seconds
+    bool isCountDown = false;
+    float time = 0;  // seconds since the last tick
+
+    /// Starts it from what the chapter has saved.
+    void SetInfo();
+    int GetCountDown() const { return CountDown; }
+
+    /// Stops it and saves it.
+    void DisCount();
+
+    static std::string Key(ChappterType chapter);
+
+private:
+    void OnUpdate() override;
+    ChappterType chapter{};
+};
+
+/// The HUD of a running chapter: progress, health, the clock, and the buttons that move the player.
+class InGamePanel : public BaseUI {
+public:
+    Ref<Image> slideCheckPoint;
+    Ref<Text> txCheckPoint;
+    Ref<Glastor::TitleInGame> titleInGame;
+    Ref<Object> ttTutorial;
+    Ref<Image> FillHealthBar;
+    Ref<Image> TakeDamage;
+    Ref<Text> FillHealthText;
+    Ref<Glastor::Player> player;
+    Ref<Object> btDropWood;  // while a plank is carried
+    Ref<Object> btAction;    // while a ball is held
+
+    /// Starts the clock and shows the panel.
+    void Open();
+    /// Stops and saves the clock, and hides the panel.
+    void Close();
+
+    Glastor::TitleInGame& TitleInGame() const { return *titleInGame; }
+
+    void UpdateCheckPoint(int checkPoint, int totalCheckPoints);
+    void UpdateHealthUI(float currentHealth, float maxHealth);
+    void PlayTakeDamageEffect();
+
+    // Buttons.
+    void Jump();
+    void Setting();
+    void PlayerAction();
+    void DropWood();
+    /// The chapter list, over the running chapter.
+    void OpenChapters();
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+
+    Tween healthTween;
+    Tween damageEffectTween;
+};
+
+}  // namespace Glastor

@@ -1,0 +1,21 @@
+#include "modes/glastor/hud/ui_manager.h"
+
+#include "engine/ui/button.h"
+#include "hub/sound/audio_manager.h"
+#include "services/services.h"
+
+namespace Glastor {
+
+void UIManager::CheckNOADS() {
+    AdManager::Instance()->OnFake(true, true, true, false);
+}
+
+void UIManager::OnStart() {
+    CheckNOADS();
+    AdManager::Instance()->Show(AdsType::Banner, {}, "");
+    buttons = object().FindAllInChildren<Button>();
+    for (const auto& button : buttons)
+        button->onClick.Add(this, [] { AudioManager::Instance()->PlayCommon(CommonSoundType::ButtonClick); });
+}
+
+}  // namespace Glastor

@@ -1,0 +1,47 @@
+#include "modes/glastor/mode.h"
+
+#include "modes/glastor/content/content.h"
+#include "modes/glastor/game_controller.h"
+
+namespace Glastor {
+
+namespace {
+
+void CleanUp() {
+    if (const auto level = GameController::Instance()) level->CleanUpLevel();
+}
+
+/// Both entries run the one controller; only the chapter that they start differs.
+ModeRecord Record(MiniGameID id, std::string scene, std::string entry, std::string placement, ChappterType chapter,
+                  bool modeTurnsCameraOff) {
+    return {.id = id,
+            .scene = {.name = std::move(scene), .recipe = BuildScene},
+            .entry = std::move(entry),
+            .arrival = {.placement = std::move(placement),
+                        .hidesNextFrame = false,
+                        .panelLingers = std::nullopt,
+                        .modeTurnsCameraOff = modeTurnsCameraOff,
+                        .logsActiveScene = true,
+                        .start =
+                            [chapter] {
+                                if (const auto level = GameController::Instance()) level->PlayChapter(chapter, true);
+                            }},
+            .cleanUp = CleanUp,
+            .picture = BuildPicture,
+            .pictureView = PictureView(),
+            .furtherScenes = ChapterScenes()};
+}
+
+}  // namespace
+
+ModeRecord Mode() {
+    return Record(MiniGameID::Glastor, "Glastor", "glastor/entry.json", "select_glastor_mode", ChappterType::C5, false);
+}
+
+ModeRecord RuskelMode() {
+    // The hub has no clean-up of its own for this entry; the chapter's must run all the same, or its clock is lost.
+    return Record(MiniGameID::Ruskel, "Ruskel", "glastor/ruskel_entry.json", "select_ruskel_mode", ChappterType::C1,
+                  true);
+}
+
+}  // namespace Glastor

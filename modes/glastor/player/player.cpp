@@ -1,0 +1,138 @@
+#include "modes/glastor/player/player.h"
+
+#include "engine/physics/body.h"
+#include "engine/render/particle_system.h"
+#include "hub/game_manager.h"
+#include "hub/sound/audio_manager.h"
+#include "hub/tracking_names.h"
+#include "modes/glastor/camera/camera_controller.h"
+#include "modes/glastor/game_controller.h"
+#include "modes/glastor/game_manager.h"
+#include "modes/glastor/hud/ingame_panel.h"
+#include "modes/glastor/hud/ui_manager.h"
+#include "modes/glastor/player/gadgets.h"
+#include "modes/glastor/player/player_animator.h"
+#include "modes/glastor/player/player_move.h"
+#include "services/services.h"
+
+namespace Glastor {
+
+namespace {
+constexpr float ReviveDelay = 3;      // seconds from a death to the checkpoint
+constexpr float RespawnGlowTime = 5;  // seconds
+}  // namespace
+
+void Player::SetInfo() {
+    LoadCurrentSkin();
+    isDie = isCannotMove = isJumping = isWind = false;
+    jumpCount = 0;
+    rb->useGravity = true;
+    playerAnimator->SetIdle();
+    playerMove->SetInfo();
+    PlayerHealth->SetInfo();
+    PlayerCar->SetInfo();
+    if (const auto camera = Level().cameraController) camera->SetTarget(pointLookAt, transform().forward());
+}
+
+void Player::LoadCurrentSkin() {
+    ChangeSkin(SkinProfile().GetChoosedSkin());
+}
+
+void Player::ChangeSkin(CharacterType skinType) {
+    if (currentSkinInstance) {
+        Game().Pooling.DestroySkin(currentSkinType, currentSkinInstance->object());
+        currentSkinInstance = {};
+    }
+    const auto skin = Game().Pooling.InstantiateSkin(skinType);
+    if (!skin) {
+        Log::Error("[Player] Không tìm thấy Skin {}!", skinType);
+        return;
+    }
+    currentSkinInstance = skin;
+    currentSkinType = skinType;
+    skin->object().SetParent(skinContainer, Keep::LocalPose);
+    skin->transform().SetLocalPosition({});
+    skin->transform().SetLocalRotation({});
+    skin->transform().SetLocalScale(1);
+    if (skin->skinAnimator) playerAnimator->Init(skin->skinAnimator);
+}
+
+void Player::Die() {
+    if (isDie) return;
+    isDie = isCannotMove = true;
+    // The body waits where it fell rather than dropping out of sight for the three seconds.
+    rb->useGravity = false;
+    rb->SetVelocity({});
+    // The controller outlives any death; the call goes with it, not with a map.
+    reviveCall.Kill();
+    reviveCall = Level().After(ReviveDelay, [] { Level().Revive(); });
+    playerAnimator->Die();
+    AudioManager::Instance()->PlayCommon(CommonSoundType::Die);
+    const ChappterType chapter = Level().ChapterPlay;
+    TrackingManager::TrackEvent(TrackingEvent::DIE, TrackingParamater::POINT,
+                                std::to_string(Profile().GetCheckPoint(chapter)), TrackingParamater::TYPE,
+                                std::string(EnumName(chapter)));
+}
+
+void Player::Revive() {
+    reviveCall.Kill();
+    skinContainer->SetLocalPosition({});
+    skinContainer->SetLocalRotation({});
+    rb->SetVelocity({});
+    rb->SetAngularVelocity({});
+    SetInfo();
+    isCannotMove = isDie = false;
+    if (effRespawn) {
+        effRespawn->object().SetActive(true);
+        effRespawn->Play();
+        respawnEffectEnd.Kill();
+        respawnEffectEnd = After(RespawnGlowTime, [this] { effRespawn->object().SetActive(false); });
+    }
+}
+
+void Player::ReleaseFromRides() {
+    if (seat.rider()) seat.Release({}, transform().position());
+    playerMove->ReleaseHold();
+    if (PlayerCarry && PlayerCarry->isHoldWood) PlayerCarry->DropWood();
+    isCannotMove = isWind = isHook = IsExternallyControlled = false;
+    rb->useGravity = true;
+    transform().SetRotation(Yaw(transform().yaw()));
+}
+
+void PlayerHealth::SetInfo() {
+    healthCur = health;
+    if (const auto ui = UIManager::Instance(); ui && ui->InGamePanel)
+        ui->InGamePanel->UpdateHealthUI(static_cast<float>(health), static_cast<float>(health));
+}
+
+void PlayerHealth::TakeDamage(int damage) {
+    if (Player->isDie) return;
+    healthCur = std::max(0, healthCur - damage);
+    if (const auto ui = UIManager::Instance(); ui && ui->InGamePanel) {
+        ui->InGamePanel->UpdateHealthUI(static_cast<float>(healthCur), static_cast<float>(health));
+        ui->InGamePanel->PlayTakeDamageEffect();
+    }
+    if (healthCur <= 0) Player->Die();
+}
+
+Transform& Glas_PlayerSkin::GetWeaponHolder(SlapType weaponID) {
+    Ref<Transform> holder;
+    switch (weaponID) {
+        case SlapType::InfinitySlap: holder = InfinitySlapHolder; break;
+        case SlapType::CosmicSlap: holder = CosmicSlapHolder; break;
+        case SlapType::Hook: holder = HookHolder; break;
+        default: holder = NormalSlapHolder; break;
+    }
+    return holder ? *holder : transform();
+}
+
+void PlayerAnimator::Init(Ref<Animator> skinAnimator) {
+    animator = skinAnimator;
+    if (!animator) return;
+    animator->object().SetActive(true);
+    animator->SetEnabled(true);
+    animator->Rebind();
+    animator->Advance(0);
+}
+
+}  // namespace Glastor

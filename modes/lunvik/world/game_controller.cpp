@@ -1,0 +1,82 @@
+#include "modes/lunvik/world/game_controller.h"
+
+#include "hub/game_manager.h"
+#include "hub/sound/audio_manager.h"
+#include "modes/lunvik/interface/game_manager.h"
+#include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/world/booster_manager.h"
+#include "modes/lunvik/world/home/house.h"
+#include "modes/lunvik/world/player/player.h"
+#include "modes/lunvik/world/pool.h"
+#include "modes/lunvik/world/zibbits/zibbit_char.h"
+
+namespace Lunvik {
+
+pThirdPersonAction& GameControllerZibbit::PlayerAction() const {
+    return *_pThirdPersonController->action;
+}
+
+LVHouseManager* GameControllerZibbit::PlayerHome() const {
+    if (!_mapManager || !_mapManager->houseManager) return nullptr;
+    return _mapManager->houseManager->LvHouseManager.Get();
+}
+
+void GameControllerZibbit::OnEnable() {
+    After(0.1f, [] {
+        if (const auto manager = GameManager02::Instance()) {
+            Common::AudioManager::Instance()->LoadGameProfile(manager->lv_AudioProfile);
+        }
+    });
+}
+
+void GameControllerZibbit::OnStart() {
+    SpawnPlayer();
+    SetInfo();
+    HideModelZibbit();
+}
+
+void GameControllerZibbit::ShowOnTurntable(LVZibbitType type) {
+    if (currentLvModelZibbit) Pool().DestroyLvModelZibbit(currentLvModelZibbit);
+    currentLvModelZibbit = Pool().InstantiateLvModelZibbit(type, pointModel);
+}
+
+void GameControllerZibbit::SpawnPlayer() {
+    _pThirdPersonController = Pool().InstantiatePlayer(SkinProfile().skinEquip, pointSpawnPlayer->position(),
+                                                       pointSpawnPlayer->rotation(), transform());
+}
+
+void GameControllerZibbit::SetInfo() {
+    if (!_pThirdPersonController) return;
+    auto& player = *_pThirdPersonController;
+    player.houseId = GameManager02::Instance()->gameConfig.playerHouseId;
+    player.object().SetActive(true);
+    if (!followPlayer || !player.lookAtPoint) return;
+    followPlayer->SetTarget(player.lookAtPoint);
+    boosterManager->SetInfo();
+    Ui().SetInfo();
+    ChangeTextGoldRateCollectionPlayer();
+}
+
+void GameControllerZibbit::TakeDamageFromEnemy(Vec3 attacker) {
+    constexpr float Force = 10, Height = 7, Duration = 1;
+    if (_pThirdPersonController) PlayerAction().KnockBack2(attacker, Force, Height, Duration, false);
+}
+
+void GameControllerZibbit::ChangeTextGoldRateCollectionPlayer() {
+    if (const auto home = PlayerHome())
+        home->UpdateAllSlotsGoldRate(GameManager02::Instance()->PlayerProfile().GetRateGold());
+}
+
+void GameControllerZibbit::CleanUp() {
+    if (_pThirdPersonController) {
+        followPlayer->SetTarget(nullptr);
+        Pool().DestroyPlayer(_pThirdPersonController);
+        _pThirdPersonController = nullptr;
+    }
+}
+
+void LunvikCleanUp() {
+    if (const auto ui = UIMainManager::Instance()) ui->inGamePanel->OnHome();
+}
+
+}  // namespace Lunvik

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "modes/lunvik/interface/data/enums.h"
+#include "modes/lunvik/world/map_manager.h"
+#include "modes/shared/camera/orbit_camera.h"
+
+namespace Lunvik {
+
+class BoosterManager;
+class LVHouseManager;
+class LvModelZibbit;
+class ZibbitChar;
+class pThirdPersonAction;
+class pThirdPersonController;
+
+/// The scene's root: it spawns the player in the hub's skin, knows the map, and starts the rest.
+class GameControllerZibbit : public Singleton<GameControllerZibbit> {
+public:
+    Ref<Transform> pointSpawnPlayer;
+    Ref<Transform> gatePlayer;
+    Ref<Shared::OrbitFollow> followPlayer;
+    Ref<MapManager> _mapManager;
+    Ref<BoosterManager> boosterManager;
+    Ref<pThirdPersonController> _pThirdPersonController;
+    Ref<Transform> pointModel;     // on the index's turntable
+    Ref<Object> modelZibbitIndex;  // what stands on it, shown while the index is open
+    Ref<LvModelZibbit> currentLvModelZibbit;
+
+    void HideModelZibbit() { modelZibbitIndex->SetActive(false); }
+    void ShowModelZibbit() { modelZibbitIndex->SetActive(true); }
+
+    /// That kind's display model on the turntable, in place of the one there.
+    void ShowOnTurntable(LVZibbitType type);
+
+    void SpawnPlayer();
+    void SetInfo();
+
+    pThirdPersonController& Player() const { return *_pThirdPersonController; }
+    pThirdPersonAction& PlayerAction() const;
+    LVHouseManager* PlayerHome() const;
+
+    /// A rival's blow: thrown away from the blow.
+    void TakeDamageFromEnemy(Vec3 attacker);
+
+    /// Gives every slot of the home the rate of gold now.
+    void ChangeTextGoldRateCollectionPlayer();
+
+    /// The way home: the player and the rivals go back to the pool.
+    void CleanUp();
+
+private:
+    void OnEnable() override;
+    void OnStart() override;
+};
+
+inline GameControllerZibbit& Controller() {
+    return *GameControllerZibbit::Instance();
+}
+
+/// The way home.
+void LunvikCleanUp();
+
+}  // namespace Lunvik

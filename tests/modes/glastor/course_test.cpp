@@ -1,0 +1,44 @@
+#include <set>
+
+#include "modes/glastor/content/content.h"
+#include "modes/glastor/data/tables.h"
+#include "modes/glastor/world/check_point.h"
+#include "modes/glastor/world/obstacles.h"
+#include "modes/glastor/world/zones.h"
+#include "tests/support/engine_test.h"
+
+namespace Glastor {
+namespace {
+
+class CourseTest : public EngineTest {};
+
+// The controller relies on each chapter's checkpoints running 0 to n - 1 over all of its maps, the saved index being
+// a place in that list; a map without a kill volume would let a fall go on for ever.
+TEST_F(CourseTest, EveryChapterHasCheckpointsInOrderOneFinishAndAFloorToFallOnto) {
+    Scenes::SetCatalogue(ChapterScenes());
+    const ChapterData chapters = ChapterData::Load();
+    for (const auto& [chapter, unit] : chapters.chapters) {
+        SCOPED_TRACE(EnumName(chapter));
+        std::vector<Ref<Scene>> maps;
+        for (const auto& name : unit.maps) {
+            const SceneOperation load = Scenes::Load(name, LoadMode::Additive);
+            RunFrames(2);
+            ASSERT_TRUE(load.Succeeded()) << name;
+            maps.push_back(load.scene());
+        }
+        std::vector<int> ids;
+        for (const auto& point : Scenes::FindAll<checkPoint>()) ids.push_back(point->ID);
+        std::ranges::sort(ids);
+        ASSERT_FALSE(ids.empty());
+        for (int i = 0; i < std::ssize(ids); ++i) EXPECT_EQ(ids[i], i);
+        EXPECT_EQ(Scenes::FindAll<EndGame>().size() + Scenes::FindAll<Fence>().size(), 1u);
+        std::size_t killVolumes = 0;
+        for (const auto& hazard : Scenes::FindAll<trap>()) killVolumes += hazard->object().name() == "KillVolume";
+        EXPECT_EQ(killVolumes, unit.maps.size());
+        for (const auto& map : maps) Scenes::Unload(map);
+        RunFrames(2);
+    }
+}
+
+}  // namespace
+}  // namespace Glastor
