@@ -84,8 +84,9 @@ void Course::Start(std::string_view sign) {
     Reach(exit, NodeTraversalType::Walk);
     lastNode = exit;
     route.AddChild("Walk", {0, 0, Length - Edge});
-    Kit::Arch(map, {0, 0, 10}, 0, Width - 1, 6, fmt::format("COURSE {}", level), look.accent);
-    if (!sign.empty()) Kit::Sign(map, {-Width / 2 + 1, 0, 13}, 20, sign, look.accent);
+    Kit::Arch(map, {0, 0, 10}, 0, Width - 1, 6, "GO!", look.accent, fmt::format("COURSE {}", level));
+    // Read on the way from the start: its face looks back at the player.
+    if (!sign.empty()) Kit::Sign(map, {-Width / 2 - 1.5f, 0, 14}, 200, sign, look.accent, {6, 2.4f});
     cursor = {0, 0, Length};
 }
 
@@ -129,7 +130,7 @@ void Course::Ladder(float rise, float length) {
     Object& ladder = Kit::Ladder(map, face, rise, 0, look.accent);
     auto& rungs = ladder.Add<Quarrow::Ladder>();
     rungs.ladderCollider = ladder.Find<Collider>();
-    Kit::Sign(map, face + Vec3{-Width / 2 - 1.2f, 0, -1.5f}, 30, "Climb the ladder!", look.accent, {4, 1.8f});
+    Kit::Sign(map, face + Vec3{-Width / 2 - 1.2f, 0, -1.5f}, 210, "Climb the ladder!", look.accent, {4, 1.8f});
 
     // Runners spring up the face.
     const auto top = AddNode(map, face + Vec3{0, rise, Edge + 0.6f});
@@ -302,7 +303,7 @@ void Course::Offer(float side, float ahead, std::variant<CoilType, SlapType, Cha
 }
 
 void Course::Sign(std::string_view text, float side, float ahead, Color color) {
-    Kit::Sign(map, cursor + Vec3{side, 0, -ahead}, side < 0 ? 25.0f : -25.0f, text,
+    Kit::Sign(map, cursor + Vec3{side, 0, -ahead}, side < 0 ? 205.0f : 155.0f, text,
               color == Colors::White ? look.accent : color, {4.6f, 2});
 }
 

@@ -27,7 +27,8 @@ void AddStatus(IngamePanel& hud) {
     hud.HealthFill = bar.fill;
     bar.label->object().SetActive(false);
     hud.monneyText = Shared::AddCashCounter(hud.object(), "Money", Place::TopLeft({40, 124}, {300, 84}));
-    hud.levelText = Theme::AddLabel(hud.object(), "Course", Place::Top({0, 28}, {520, 96}), "Course 1", 72, Accent);
+    hud.levelText = Theme::AddLabel(hud.object(), "Course", Place::TopRight({170, 40}, {330, 70}), "Course 1", 56,
+                                    Accent, Align::Right);
 }
 
 void AddMenu(IngamePanel& hud) {
