@@ -299,6 +299,10 @@ void ZibbitCollectionPanel::SetInfo() {
                    controller->collectionManager->IsUnlocked(static_cast<ZibbitType>(type));
         };
         book->Refresh();
+        // Figures earn nothing here: the cards show no income.
+        for (const auto& card : book->object().FindAllInChildren<Shared::BookCard>(Inactive::Include)) {
+            if (card->txtGoldBySecond) card->txtGoldBySecond->object().SetActive(false);
+        }
     }
     UpdateCountText(collection.GetUnlockedCount(), collection.GetTotalCount());
 }
