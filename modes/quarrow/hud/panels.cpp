@@ -81,6 +81,11 @@ void IngamePanel::SetInfo() {
 }
 
 void IngamePanel::BindHealth() {
+    // A new body after a change of skin brings a new health bar to follow.
+    if (const auto controller = GameController::Instance()) {
+        controller->PlayerChanged.Remove(this);
+        controller->PlayerChanged.Add(this, [this](Ref<PlayerController>) { BindHealth(); });
+    }
     const auto player = ThePlayer();
     if (!player || !player->Health) return ResetHealthUI();
     player->Health->OnChanged.Remove(this);

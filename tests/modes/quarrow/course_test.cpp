@@ -204,6 +204,29 @@ TEST_F(QuarrowCourse, RunnersKeepComingAndFinishingButNeverPassTheCeiling) {
     EXPECT_TRUE(someoneDanced) << "left alone, runners reach the finish";
 }
 
+TEST_F(QuarrowCourse, TheDebugOptionsActOnlyInTheMode) {
+    const ModeRecord mode = Mode();
+    const auto action = [&](std::string_view name) {
+        const auto found = std::ranges::find(mode.debugActions, name, &DebugAction::name);
+        EXPECT_NE(found, mode.debugActions.end()) << name;
+        return found == mode.debugActions.end() ? std::function<void()>([] {}) : found->run;
+    };
+    for (const auto* name : {"SpawnAgent", "GoToNextQuarrowMap", "GoToPreviousQuarrowMap"}) action(name)();  // nothing
+
+    Start();
+    AgentsManager& agents = *Level().agentsManager;
+    const auto before = agents.spawnedAgents().size();
+    action("SpawnAgent")();
+    EXPECT_EQ(agents.spawnedAgents().size(), before + 1);
+    action("GoToNextQuarrowMap")();
+    ASSERT_TRUE(SettleOn(2));
+    action("GoToPreviousQuarrowMap")();
+    ASSERT_TRUE(SettleOn(1));
+    action("GoToPreviousQuarrowMap")();  // there is none before the first
+    RunFrames();
+    EXPECT_EQ(Level().currentLevel, 1);
+}
+
 TEST_F(QuarrowCourse, EverySkinHasItsPlayer) {
     Start();
     for (const CharacterType skin : EnumValues<CharacterType>())
