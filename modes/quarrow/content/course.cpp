@@ -339,9 +339,11 @@ void Course::Finish() {
     trap.damagePerTick = FallerDamage;
     trap.damageInterval = DotInterval;
 
-    // Scenery round about, far enough not to be in the way.
-    Kit::Scatter(map, {from.x, lowest.y - 30, from.z}, {to.x, highest.y + 25, to.z},
-                 {.kinds = look.props, .count = 26, .smallest = 1.5f, .largest = 3});
+    // Scenery on either side, far enough out that it never stands between the camera and the way.
+    constexpr float Clearance = 22;  // metres beside the course
+    const Kit::Scattering scenery{.kinds = look.props, .count = 14, .smallest = 1.5f, .largest = 3};
+    Kit::Scatter(map, {from.x, lowest.y - 30, from.z}, {lowest.x - Clearance, highest.y + 25, to.z}, scenery);
+    Kit::Scatter(map, {highest.x + Clearance, lowest.y - 30, from.z}, {to.x, highest.y + 25, to.z}, scenery);
 }
 
 }  // namespace Quarrow
