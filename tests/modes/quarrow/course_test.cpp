@@ -116,6 +116,25 @@ TEST_F(QuarrowCourse, AHookWornBeforeTheStartGivesTheStrafeCameraAndLegs) {
     EXPECT_TRUE(Level().cameraController->_CameraStrafe->enabled());
 }
 
+TEST_F(QuarrowCourse, AWinInTheMiddleOfAHookFlightEndsItAndKeepsThePlayerStill) {
+    Start([] {
+        EquipProfile().SetUnlockSlap(SlapType::Hook);
+        EquipProfile().slapEquip = SlapType::Hook;
+    });
+    PlayerController& player = Player();
+    player.Movement->Teleport(Yard);
+    player.transform().SetRotation({});
+    NewObject("HookWall", Yard + Vec3{0, 0, 30}).Add<BoxCollider>(Vec3{120, 120, 2});  // on the hook's layer
+    RunSeconds(1.5f);  // the camera glides after the player
+    ASSERT_TRUE(player.GrapplingHook->PrepareToShoot());
+    RunSeconds(0.4f);
+    ASSERT_TRUE(player.GrapplingHook->IsUsingGrapplingHook);
+    player.PlayVictoryDance();
+    RunSeconds(3);
+    EXPECT_FALSE(player.GrapplingHook->IsUsingGrapplingHook);
+    EXPECT_FALSE(player.Movement->enabled()) << "the dance holds the player; the hook must not let it go";
+}
+
 TEST_F(QuarrowCourse, APlayerTakenBackDuringATrapDeathComesOutWhole) {
     Start();
     PlayerController& player = Player();
