@@ -86,7 +86,7 @@ void Course::Start(std::string_view sign) {
     route.AddChild("Walk", {0, 0, Length - Edge});
     Kit::Arch(map, {0, 0, 10}, 0, Width - 1, 6, "GO!", look.accent, fmt::format("COURSE {}", level));
     // Read on the way from the start: its face looks back at the player.
-    if (!sign.empty()) Kit::Sign(map, {-Width / 2 - 1.5f, 0, 14}, 200, sign, look.accent, {6, 2.4f});
+    if (!sign.empty()) Kit::Sign(map, {-Width / 2 + 0.8f, 0, 22}, 195, sign, look.accent, {4.4f, 2.2f});
     cursor = {0, 0, Length};
 }
 
