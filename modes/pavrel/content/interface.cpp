@@ -92,6 +92,7 @@ void AddInterface(Object& root, Pz_GameController& level) {
     ui.moneyPanel = Shared::AddOverlay<MonneyPanel>(root, "MoneyPanel", UiOrder::Money);
     ui.moneyPanel->UiElement().startHidden = true;
     ui.moneyPanel->monneyText = AddCashCounter(ui.moneyPanel->object());
+    ui.adbrekPanel = AddPopUp<AdbrekPanel>(root, "AdBreak", UiOrder::Window);
 
     Object& notices = AddWidget<Canvas>(root, "Notices", {}, UiOrder::Notices).object();
     ui.txtNotMoney = Shared::AddNotice(notices, "NoMoney", "Not enough cash!", Shared::AboveTheWindows);
