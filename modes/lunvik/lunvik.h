@@ -40,6 +40,7 @@ inline constexpr const char* Player = "Player";
 inline constexpr const char* Rival = "LvBotAi";  // the rivals that steal, catch and lock
 inline constexpr const char* Boss = "Boss";
 inline constexpr const char* TreeRival = "Enemy";
+inline constexpr const char* Zibbit = "Zibbit";  // one that is not in the wild
 }  // namespace Tags
 
 }  // namespace Lunvik

@@ -4,9 +4,11 @@
 #include "hub/sound/audio_manager.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/world/booster_manager.h"
 #include "modes/lunvik/world/home/house.h"
 #include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/pool.h"
+#include "modes/lunvik/world/zibbits/zibbit_char.h"
 
 namespace Lunvik {
 
@@ -30,6 +32,12 @@ void GameControllerZibbit::OnEnable() {
 void GameControllerZibbit::OnStart() {
     SpawnPlayer();
     SetInfo();
+    HideModelZibbit();
+}
+
+void GameControllerZibbit::ShowOnTurntable(LVZibbitType type) {
+    if (currentLvModelZibbit) Pool().DestroyLvModelZibbit(currentLvModelZibbit);
+    currentLvModelZibbit = Pool().InstantiateLvModelZibbit(type, pointModel);
 }
 
 void GameControllerZibbit::SpawnPlayer() {
@@ -44,6 +52,7 @@ void GameControllerZibbit::SetInfo() {
     player.object().SetActive(true);
     if (!followPlayer || !player.lookAtPoint) return;
     followPlayer->SetTarget(player.lookAtPoint);
+    boosterManager->SetInfo();
     Ui().SetInfo();
     ChangeTextGoldRateCollectionPlayer();
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "modes/lunvik/interface/data/enums.h"
 #include "modes/lunvik/world/map_manager.h"
 #include "modes/shared/camera/orbit_camera.h"
 
 namespace Lunvik {
 
+class BoosterManager;
 class LVHouseManager;
+class LvModelZibbit;
 class ZibbitChar;
 class pThirdPersonAction;
 class pThirdPersonController;
@@ -17,7 +20,17 @@ public:
     Ref<Transform> gatePlayer;
     Ref<Shared::OrbitFollow> followPlayer;
     Ref<MapManager> _mapManager;
+    Ref<BoosterManager> boosterManager;
     Ref<pThirdPersonController> _pThirdPersonController;
+    Ref<Transform> pointModel;     // on the index's turntable
+    Ref<Object> modelZibbitIndex;  // what stands on it, shown while the index is open
+    Ref<LvModelZibbit> currentLvModelZibbit;
+
+    void HideModelZibbit() { modelZibbitIndex->SetActive(false); }
+    void ShowModelZibbit() { modelZibbitIndex->SetActive(true); }
+
+    /// That kind's display model on the turntable, in place of the one there.
+    void ShowOnTurntable(LVZibbitType type);
 
     void SpawnPlayer();
     void SetInfo();

@@ -24,8 +24,8 @@ inline constexpr Spot PlayerSpawn{{0, FloorY, 12}, 180};
 inline constexpr Spot PlayerHome{{0, FloorY, 46}, 180};  // opens towards the zone
 inline constexpr Vec3 PlayerGate{0, FloorY, 31};         // a strike throws the player this way
 inline constexpr Spot RivalHomes[] = {{{-31, FloorY, 46}, 180}, {{31, FloorY, 46}, 180}, {{-31, FloorY, 20}, 90}};
-inline constexpr Spot StrengthStation{{-16, FloorY, 14}};
-inline constexpr Spot IndexStand{{16, FloorY, 14}};
+inline constexpr Spot StrengthStation{{-9, FloorY, 7}};
+inline constexpr Spot IndexStand{{12, FloorY, 7}};
 
 /// The five point lists, by depth: Common and Rare nearest, Secret at the back wall.
 struct PointBand {

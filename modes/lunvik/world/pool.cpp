@@ -44,6 +44,16 @@ void ObjectPool::DestroyLvBot(Ref<LvBotController> bot) {
     Shared::ReturnToPool(bot);
 }
 
+Ref<LvModelZibbit> ObjectPool::InstantiateLvModelZibbit(LVZibbitType type, Ref<Transform> holder) {
+    const auto model = models.TakeInto(type, holder);
+    if (model) model->transform().SetLocalRotation(Yaw(180));
+    return model;
+}
+
+void ObjectPool::DestroyLvModelZibbit(Ref<LvModelZibbit> model) {
+    Shared::ReturnToPool(model);
+}
+
 void ObjectPool::DestroyStealDetect(Ref<StealDetectingRange> ring) {
     Shared::ReturnToPool(ring);
 }

@@ -7,6 +7,7 @@ namespace Lunvik {
 
 class BossController;
 class LvBotController;
+class LvModelZibbit;
 class StealDetectingRange;
 class ZibbitChar;
 class pThirdPersonController;
@@ -18,6 +19,7 @@ public:
     Shared::TemplatePool<LVZibbitType, ZibbitChar> zibbits;
     Template<StealDetectingRange> stealDetect;
     Shared::TemplatePool<int, LvBotController> bots;
+    Shared::TemplatePool<LVZibbitType, LvModelZibbit> models;
     int botLookCount = 0;
 
     Ref<pThirdPersonController> InstantiatePlayer(CharacterType type, Vec3 position, Quat rotation,
@@ -33,6 +35,10 @@ public:
     /// One of the rivals' looks, at random.
     Ref<LvBotController> InstantiateLvBot(Vec3 position);
     void DestroyLvBot(Ref<LvBotController> bot);
+
+    /// A display model of the index, facing the viewer on its holder.
+    Ref<LvModelZibbit> InstantiateLvModelZibbit(LVZibbitType type, Ref<Transform> holder);
+    void DestroyLvModelZibbit(Ref<LvModelZibbit> model);
     void DestroyStealDetect(Ref<StealDetectingRange> ring);
 };
 

@@ -1,10 +1,13 @@
 #include <set>
 
+#include "engine/physics/collider.h"
 #include "engine/platform/store.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/panels/leaderboard.h"
 #include "modes/lunvik/interface/panels/upgrade_power_panel.h"
 #include "modes/lunvik/mode.h"
+#include "modes/lunvik/world/booster_manager.h"
 #include "modes/lunvik/world/boss/boss.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/home/house.h"
@@ -92,7 +95,14 @@ protected:
         return parent && parent == action()._zibbitPoint.Get();
     }
 
+    /// Puts the giants to sleep, so that a test of the carry is not struck down by chance.
+    void LullGiants() {
+        for (const auto& boss : controller()._mapManager->spawnBossManager->bosses) boss->patrolTimerRemaining = 0.01f;
+        RunSeconds(0.1f);
+    }
+
     void Grab(Ref<ZibbitChar> zibbit) {
+        LullGiants();
         player().Teleport(zibbit->transform().position() + Vec3{0, 0, 0.5f});
         RunSeconds(0.2f);
         ASSERT_EQ(action().zibbitChar, zibbit);
@@ -340,6 +350,173 @@ TEST_F(LunvikWorldTest, LeftAloneEveryRivalKeepsPlaying) {
         EXPECT_LT(record.longest, 90) << index << " stood in " << record.last;
     }
     EXPECT_GT(robberies, 0);
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+TEST(LunvikBoardTest, TheLadderOfCups) {
+    for (const auto& [cups, rank] : std::vector<std::pair<int, int>>{
+             {0, 1000}, {4, 1000}, {5, 975}, {300, 99}, {999, 25}, {1000, 20}, {2499, 2}, {2500, 1}, {9999, 1}}) {
+        EXPECT_EQ(LeaderBoardManager::CalculateRankFromCup(cups), rank) << cups;
+    }
+}
+
+// Thirty rivals always: twenty above the player and ten below, fewer above near the top, and first place held alone.
+TEST_F(LunvikWorldTest, TheBoardIsDrawnAroundThePlayersCups) {
+    auto& board = *Ui().leaderboardManager;
+    const auto ranksAround = [&](int cups) {
+        profile().Cup = cups;
+        board.AddPlayerCups();
+        std::vector<int> ranks;
+        int player = -1;
+        for (const auto& row : board.GetLeaderboardEntriesToDisplay()) {
+            if (row.isPlayer) player = static_cast<int>(ranks.size());
+            ranks.push_back(row.rank);
+        }
+        return std::pair{ranks, player};
+    };
+    {
+        const auto [ranks, player] = ranksAround(0);
+        ASSERT_EQ(ranks.size(), 31u);
+        EXPECT_EQ(player, 30);
+        EXPECT_EQ(ranks.front(), 970);
+        EXPECT_EQ(ranks.back(), 1000);
+    }
+    {
+        const auto [ranks, player] = ranksAround(999);
+        EXPECT_EQ(player, 20);
+        EXPECT_EQ(ranks.front(), 5);
+        EXPECT_EQ(ranks[20], 25);
+        EXPECT_EQ(ranks.back(), 35);
+    }
+    {
+        const auto [ranks, player] = ranksAround(2499);
+        EXPECT_EQ(player, 1);
+        EXPECT_EQ(ranks.front(), 1);
+        EXPECT_EQ(ranks.back(), 31);
+    }
+    {
+        const auto [ranks, player] = ranksAround(2500);
+        EXPECT_EQ(player, 0);
+        EXPECT_EQ(ranks[0], 1);
+        EXPECT_EQ(ranks[1], 2);
+        EXPECT_EQ(Store::GetInt("IsPlayerRank1", 0), 1);
+    }
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+TEST_F(LunvikWorldTest, AThrownPlayerKeepsNoTargetAndARefusedGrabShowsNoDrop) {
+    const auto zibbit = Wild(RarityType::Common);
+    ASSERT_TRUE(zibbit);
+    LullGiants();
+    player().Teleport(zibbit->transform().position() + Vec3{0, 0, 0.5f});
+    RunSeconds(0.2f);
+    ASSERT_EQ(action().zibbitChar, zibbit);
+    ASSERT_TRUE(Hud().stealZibbitBtn->activeSelf());
+
+    zibbit->isBeingCarried = true;  // a rival's hands got there first
+    Hud().OnStealZibbit();
+    EXPECT_FALSE(action().stealing);
+    EXPECT_FALSE(Hud().dropZibbitBtn->activeSelf());
+    zibbit->isBeingCarried = false;
+
+    action().IsHit = true;  // out of reach by a throw, not a walk
+    player().Teleport({0, Layout::FloorY, 10});
+    RunSeconds(0.2f);
+    EXPECT_FALSE(action().zibbitChar);
+    EXPECT_FALSE(Hud().stealZibbitBtn->activeSelf());
+}
+
+TEST_F(LunvikWorldTest, TheStepsButtonSeatsALoadAsArrivalDoes) {
+    SendRivalsAway();
+    const auto zibbit = Wild(RarityType::Common);
+    ASSERT_TRUE(zibbit);
+    Grab(zibbit);
+    auto& slot = *home().slots[2];
+    home().object().FindChild("Arrival")->SetActive(false);  // so that the step is the way in
+    player().Teleport(slot.btnSlot->transform().position());
+    RunSeconds(0.2f);
+    ASSERT_TRUE(Hud().dropZibbitToSlotBtn->activeSelf());
+    Hud().OnDropToSlot();
+    EXPECT_TRUE(slot.isDroped);
+    EXPECT_EQ(Store::GetInt("slot_zibbit_2", -1), static_cast<int>(zibbit->type));
+    EXPECT_TRUE(profile().IsLvZibbitUnlocked(static_cast<int>(zibbit->type)));
+}
+
+TEST_F(LunvikWorldTest, WhatThePlayerTakesFromARivalHomeNoRivalTakesToo) {
+    SendRivalsAway();
+    auto& homeOfRival = *controller()._mapManager->houseManager->listHomeBot.front();
+    homeOfRival.OpenDoor();
+    const auto slot = homeOfRival.GetStealableSlot();
+    ASSERT_TRUE(slot);
+    LullGiants();
+    player().Teleport(slot->transform().position());
+    RunSeconds(0.2f);
+    ASSERT_TRUE(Hud().stealZibbitBotBtn->activeSelf());
+    Hud().OnStealZibbitBot();
+    EXPECT_TRUE(action().StealZibbitBot);
+    EXPECT_TRUE(slot->isBeingStolen);
+    EXPECT_FALSE(slot->CanBeStolen());
+
+    // A blow hands it back to its slot, and the slot can be robbed again.
+    const auto taken = slot->curZibbitChar;
+    action().KnockBack2(player().transform().position() + Vec3{0, 0, -1}, 10, 7, 1, false);
+    EXPECT_FALSE(action().stealing);
+    EXPECT_FALSE(slot->isBeingStolen);
+    EXPECT_EQ(taken->object().parent().Get(), slot->pointZibbit.Get());
+}
+
+TEST_F(LunvikWorldTest, ARivalSentOutOfALockedHomeDropsAWildLoadAsWild) {
+    const auto& bots = controller()._mapManager->spawnBotManager->ListBot;
+    auto& bot = *bots.front();
+    const auto zibbit = Wild(RarityType::Common);
+    ASSERT_TRUE(zibbit);
+    bot.curZibbit = zibbit;
+    bot.stealing = true;
+    zibbit->isBeingCarried = true;
+    zibbit->object().SetParent(bot.pointZibbit);
+    bot.ForceExitHouse({0, Layout::FloorY, 15});
+    EXPECT_FALSE(bot.curZibbit);
+    EXPECT_FALSE(zibbit->isBeingCarried);
+    EXPECT_FALSE(zibbit->object().parent().Get() == bot.pointZibbit.Get());
+    EXPECT_TRUE(zibbit->triggerCollider->enabled());
+    RunSeconds(0.3f);
+    EXPECT_EQ(bot.currentStateName, "BotIdleState");
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+TEST(LunvikBoosterTest, ACountdownReadsInMinutesAndSeconds) {
+    EXPECT_EQ(BoosterManager::Countdown(75.9f), "01:15");
+    EXPECT_EQ(BoosterManager::Countdown(3599), "59:59");
+    EXPECT_EQ(BoosterManager::Countdown(3600), "60:00");
+    EXPECT_EQ(BoosterManager::Countdown(0.4f), "00:00");
+}
+
+TEST_F(LunvikWorldTest, TheFreezeSlowsEveryRivalForItsSeconds) {
+    const auto& bots = controller()._mapManager->spawnBotManager->ListBot;
+    const float walking = bots.front()->orginalSpeed;
+    controller().boosterManager->Run(controller().boosterManager->SetFreezeAI());
+    RunSeconds(1.5f);
+    for (const auto& bot : bots) EXPECT_FLOAT_EQ(bot->speedFactor, 0.5f);
+    EXPECT_FALSE(Hud().btnFreezeAI->interactable());
+    RunSeconds(30);
+    for (const auto& bot : bots) EXPECT_FLOAT_EQ(bot->speedFactor, 1);
+    EXPECT_TRUE(Hud().btnFreezeAI->interactable());
+    EXPECT_LE(bots.front()->agent->speed, walking + 1e-3f);
 }
 
 }  // namespace

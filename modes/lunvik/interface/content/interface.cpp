@@ -4,9 +4,12 @@
 #include "hub/kit/input_keyboard.h"
 #include "hub/kit/warning_panel.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/panels/collection_panel.h"
+#include "modes/lunvik/interface/panels/leaderboard.h"
 #include "modes/lunvik/interface/panels/upgrade_power_panel.h"
 #include "modes/lunvik/world/content/content.h"
 #include "modes/lunvik/world/layout.h"
+#include "modes/shared/book/collection_book.h"
 #include "modes/shared/hud/controls.h"
 #include "modes/shared/upgrade/upgrade_window.h"
 
@@ -60,11 +63,31 @@ void AddActions(Object& root, InGamePanel& hud) {
     hud.sellZibbitBtn = sell;
 }
 
+/// A booster's video button on the left edge, with the countdown of a running booster in place of its video icon.
+void AddBooster(Object& root, InGamePanel& hud, const char* name, const char* caption, float y, Color color,
+                Ref<Button>& button, Ref<Object>& videoIcon, Ref<Text>& countdown, void (InGamePanel::*handler)()) {
+    const auto parts = Theme::AddButton(root, name, Place::Left({24, y}, {200, 110}), "", color);
+    button = parts.button;
+    parts.button->onClick.Add(&hud, handler);
+    Theme::AddLabel(parts.button->object(), "Caption", Place::TopStrip(56, {8, 6}), caption, 44);
+    videoIcon =
+        Theme::AddPicture(parts.button->object(), "Video", Place::Bottom({0, 8}, {52, 44}), Icon("video")).object();
+    countdown = Theme::AddLabel(parts.button->object(), "Time", Place::BottomStrip(48, {8, 4}), "", 40, Hue::Yellow);
+    countdown->object().SetActive(false);
+}
+
 void AddMenu(Object& root, InGamePanel& hud) {
+    AddBooster(root, hud, "BonusGold", "x2 Gold", 40, Hue::Yellow, hud.btnBonusGold, hud.iconAdsButtonBonusGold,
+               hud.txtTimeBonusGold, &InGamePanel::ClickBonusGold);
+    AddBooster(root, hud, "FreezeRivals", "Freeze", -90, Hue::Teal, hud.btnFreezeAI, hud.iconAdsButtonFreezeAI,
+               hud.txtTimeFreezeAI, &InGamePanel::ClickFreezeTime);
     const auto index =
         Shared::AddMenuEntry(root, "Index", Place::TopRight({174, 24}, {130, 130}), "book", Hue::Blue, Key::B);
     hud.btnCollection = Shared::OnClick(index, hud, &InGamePanel::OpenIndexPanel);
     hud.txtQuantityZibbit = Theme::AddLabel(*hud.btnCollection, "Count", Place::BottomStrip(40, {0, -44}), "", 36);
+    const auto board =
+        Shared::AddMenuEntry(root, "Board", Place::TopRight({320, 24}, {130, 130}), "trophy", Hue::Yellow, Key::L);
+    Shared::OnClick(board, hud, &InGamePanel::ClickButtonLeaderBoard);
 }
 
 InGamePanel& AddHud(Object& parent) {
@@ -106,6 +129,48 @@ UpgradePowerPanel& MakeUpgradePanel(Object& root) {
     return panel;
 }
 
+LvCollectionPanel& MakeCollectionPanel(Object& root) {
+    auto& panel = MakePopUp<LvCollectionPanel>(root, Layout::Order::Window);
+    const auto [book, window] = Shared::AddBookWindow(root, {"Normal", "Gold", "Diamond", "Rainbow"});
+    panel.book = book;
+    window.title->SetText("Zibbit Index");
+    panel.collectedTxt = Theme::AddLabel(*window.frame, "Collected", Place::TopRight({130, 18}, {320, 84}), "", 54,
+                                         Hue::Yellow, Align::Right);
+    Object& corner = AddRect(*window.frame, "Preview", Place::TopLeft({150, 14}, {440, 90}));
+    panel.preview = Theme::AddPicture(corner, "Picture", Place::Left({0, 0}, {90, 90}));
+    panel.previewName =
+        Theme::AddLabel(corner, "Name", Place::Fill({100, 0, 0, 0}), "", 34, Colors::White, Align::Left);
+    window.close->onClick.Add(&panel, &LvCollectionPanel::Close);
+    return panel;
+}
+
+LeaderBoardPanel& MakeLeaderBoardPanel(Object& root, Ref<LeaderBoardManager> manager) {
+    auto& panel = MakePopUp<LeaderBoardPanel>(root, Layout::Order::Window);
+    panel.leaderboardManager = manager;
+    manager->panel = panel;
+    const auto window = Theme::AddWindow(root, "Cup Ranking", {1000, 900}, Hue::Yellow, Icon("trophy"));
+    window.close->onClick.Add(&panel, &LeaderBoardPanel::Close);
+    BindKey(window.close->object(), Key::Escape);
+    Object& well = Theme::AddSurface(*window.body, "Well", Place::Fill(6), Surface::Rounded, Hue::Sand).object();
+    panel.scrollRect = AddWidget<ScrollView>(well, "List", Place::Fill(8));
+    Object& list = panel.scrollRect->content();
+    list.Add<ColumnLayout>(8.0f, Margins{6}, Align::Top);
+    constexpr float RowHeight = 76, RowWidth = 860;
+    for (int index = 0; index < manager->RowCount(); ++index) {
+        LeaderBoardItem item;
+        item.background = Theme::AddSurface(list, fmt::format("Row{}", index), Place::Sized({RowWidth, RowHeight}),
+                                            Surface::Rounded, Colors::White);
+        item.root = item.background->object();
+        item.rankText = Theme::AddLabel(*item.root, "Rank", Place::Left({16, 0}, {150, 64}), "", 44);
+        item.nameText =
+            Theme::AddLabel(*item.root, "Name", Place::Left({180, 0}, {460, 64}), "", 44, Colors::White, Align::Left);
+        item.cupPointText =
+            Theme::AddLabel(*item.root, "Cups", Place::Right({24, 0}, {200, 64}), "", 44, Hue::Yellow, Align::Right);
+        panel.items.push_back(item);
+    }
+    return panel;
+}
+
 }  // namespace
 
 UIMainManager& AddInterface(Object& root) {
@@ -117,6 +182,12 @@ UIMainManager& AddInterface(Object& root) {
     ui.warningPanel = WarningPanelTemplate(Layout::Order::Notice).Instantiate({.parent = root});
     ui.noEmptySlotPanel = Shared::AddNotice(root, "NoEmptySlot", "Your home is full! Sell a zibbit or open a slot.");
     ui.upgradePanelTemplate = {"UpgradePowerPanel", MakeUpgradePanel};
+    ui.collectionPanelTemplate = {"LvCollectionPanel", MakeCollectionPanel};
+    ui.leaderboardManager = root.AddChild("LeaderBoardManager").Add<LeaderBoardManager>();
+    ui.leaderBoardPanelTemplate = {"LeaderBoardPanel",
+                                   [manager = ui.leaderboardManager](Object& panelRoot) -> LeaderBoardPanel& {
+                                       return MakeLeaderBoardPanel(panelRoot, manager);
+                                   }};
     return ui;
 }
 

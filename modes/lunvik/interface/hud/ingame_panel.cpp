@@ -1,8 +1,12 @@
 #include "modes/lunvik/interface/hud/ingame_panel.h"
 
+#include "hub/analytics.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/panels/collection_panel.h"
+#include "modes/lunvik/interface/panels/leaderboard.h"
+#include "modes/lunvik/world/booster_manager.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/home/house.h"
 #include "modes/lunvik/world/number_text.h"
@@ -10,6 +14,7 @@
 #include "modes/lunvik/world/pool.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/shared/combat/weapon.h"
+#include "services/services.h"
 
 namespace Lunvik {
 namespace {
@@ -84,9 +89,11 @@ void InGamePanel::OnStealZibbit() {
         Run(ShowHomeFull());
         return;
     }
+    // The drop button answers a carry only: a refused pick-up (one that a rival holds) shows nothing.
+    action.OnStealZibbitMonster();
+    if (!action.stealing) return;
     stealZibbitBtn->SetActive(false);
     dropZibbitBtn->SetActive(true);
-    action.OnStealZibbitMonster();
 }
 
 Task InGamePanel::ShowHomeFull() {
@@ -97,8 +104,10 @@ Task InGamePanel::ShowHomeFull() {
 }
 
 void InGamePanel::OnDrop() {
-    Controller().PlayerAction().OnDropZibbit();
+    auto& action = Controller().PlayerAction();
     dropZibbitBtn->SetActive(false);
+    if (!action.stealing || action.StealZibbitBot) return;  // a zibbit from a rival's slot goes back by a blow only
+    action.OnDropZibbit();
 }
 
 void InGamePanel::OnStealZibbitBot() {
@@ -110,6 +119,35 @@ void InGamePanel::OnJump() {
     Controller().Player().OnJump();
 }
 
+void InGamePanel::ClickBonusGold() {
+    ShowRewarded("ads_x2gold", {this, [] {
+                                    Controller().boosterManager->Run(Controller().boosterManager->SetX2Gold());
+                                    if (const auto audio = Common::AudioManager::Instance()) {
+                                        audio->PlayGameSound(lv_Soutype::boosterX2Gold);
+                                    }
+                                    TrackShowReward();
+                                }});
+}
+
+// The video also starts the freeze itself: a player who watched it expects the rivals to slow.
+void InGamePanel::ClickFreezeTime() {
+    ShowRewarded("ads_freeze_ai", {this, [] {
+                                       if (const auto audio = Common::AudioManager::Instance()) {
+                                           audio->PlayGameSound(lv_Soutype::boosterFreeze);
+                                       }
+                                       Controller().boosterManager->Run(Controller().boosterManager->SetFreezeAI());
+                                       TrackShowReward();
+                                   }});
+}
+
+void InGamePanel::CheckStatusButtonFreezeAI(float timeFreezeAI) {
+    const bool counting = timeFreezeAI > 0;
+    txtTimeFreezeAI->object().SetActive(counting);
+    iconAdsButtonFreezeAI->SetActive(!counting);
+    btnFreezeAI->SetInteractable(!counting);
+    if (counting) txtTimeFreezeAI->SetText(BoosterManager::Countdown(timeFreezeAI));
+}
+
 void InGamePanel::OnAttack() {
     auto& player = Controller().Player();
     player.action->SetAttack();
@@ -118,6 +156,24 @@ void InGamePanel::OnAttack() {
 
 void InGamePanel::OpenIndexPanel() {
     if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
+    Run(OpenIndex());
+}
+
+void InGamePanel::ClickButtonLeaderBoard() {
+    if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
+    Run(OpenBoard());
+}
+
+Task InGamePanel::OpenBoard() {
+    Ref<LeaderBoardPanel> board = Ui().leaderBoardPanel.Get();
+    co_await NextFrame();
+    if (board) board->ShowLeaderBoard();
+}
+
+Task InGamePanel::OpenIndex() {
+    Ref<LvCollectionPanel> index = Ui().collectionPanel.Get();
+    co_await NextFrame();
+    if (index) index->Open();
 }
 
 void InGamePanel::HideContextButtons() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/base_ui.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "modes/lunvik/interface/events.h"
 
@@ -15,6 +16,9 @@ public:
     Ref<Text> txtQuantityZibbit;
     Ref<Text> txtSellZibbit;
     Ref<Object> btnCollection;
+    Ref<Button> btnBonusGold, btnFreezeAI;
+    Ref<Object> iconAdsButtonBonusGold, iconAdsButtonFreezeAI;
+    Ref<Text> txtTimeBonusGold, txtTimeFreezeAI;
     Ref<Object> weaponBtn;
     WeaponType weaponType = WeaponType::Sword;  // on the weapon button
     Ref<Object> jumpBtn;
@@ -40,10 +44,16 @@ public:
     void OnStealZibbitBot();
     void OnJump();
     void OnAttack();
+    void ClickBonusGold();
+    void ClickFreezeTime();
+
+    /// The freeze button counts down while its seconds run, and offers its video again at the end.
+    void CheckStatusButtonFreezeAI(float timeFreezeAI);
 
     /// What the player swings, which decides how a struck rival reels.
     WeaponType ChosenWeapon() const { return weaponType; }
     void OpenIndexPanel();
+    void ClickButtonLeaderBoard();
 
     /// The way home: the world's actors go back to the pool.
     void OnHome();
@@ -56,6 +66,8 @@ private:
     void OnEnable() override;
     void OnStart() override { UpdateTextIndex(); }
     Task ShowHomeFull();
+    Task OpenIndex();
+    Task OpenBoard();
 };
 
 }  // namespace Lunvik

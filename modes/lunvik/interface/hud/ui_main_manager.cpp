@@ -1,12 +1,16 @@
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 
 #include "hub/kit/warning_panel.h"
+#include "modes/lunvik/interface/panels/collection_panel.h"
+#include "modes/lunvik/interface/panels/leaderboard.h"
 #include "modes/lunvik/interface/panels/upgrade_power_panel.h"
 
 namespace Lunvik {
 
 UIMainManager::UIMainManager()
-    : upgradePanel(*this, [this]() -> const Template<UpgradePowerPanel>& { return upgradePanelTemplate; }) {}
+    : upgradePanel(*this, [this]() -> const Template<UpgradePowerPanel>& { return upgradePanelTemplate; }),
+      collectionPanel(*this, [this]() -> const Template<LvCollectionPanel>& { return collectionPanelTemplate; }),
+      leaderBoardPanel(*this, [this]() -> const Template<LeaderBoardPanel>& { return leaderBoardPanelTemplate; }) {}
 
 void UIMainManager::SetInfo() {
     inGamePanel->SetInfo();

@@ -9,6 +9,9 @@
 
 namespace Lunvik {
 
+class LeaderBoardManager;
+class LeaderBoardPanel;
+class LvCollectionPanel;
 class UpgradePowerPanel;
 class WarningPanel;
 
@@ -25,6 +28,11 @@ public:
     Ref<Lunvik::WarningPanel> warningPanel;
     Template<UpgradePowerPanel> upgradePanelTemplate;
     LazyPanel<UpgradePowerPanel> upgradePanel;
+    Template<LvCollectionPanel> collectionPanelTemplate;
+    LazyPanel<LvCollectionPanel> collectionPanel;
+    Ref<LeaderBoardManager> leaderboardManager;
+    Template<LeaderBoardPanel> leaderBoardPanelTemplate;
+    LazyPanel<LeaderBoardPanel> leaderBoardPanel;
 
     /// Once, as the scene starts.
     void SetInfo();

@@ -8,6 +8,7 @@
 #include "hub/kit/camera/occluder_fade.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/world/booster_manager.h"
 #include "modes/lunvik/world/boss/boss.h"
 #include "modes/lunvik/world/content/content.h"
 #include "modes/lunvik/world/game_controller.h"
@@ -41,6 +42,7 @@ GameControllerZibbit& AddRoots(Scene& scene) {
     auto& controller = root.Add<GameControllerZibbit>();
     controller.pointSpawnPlayer = root.AddChild("PointSpawnPlayer", PlayerSpawn.position, Yaw(PlayerSpawn.yaw));
     controller.gatePlayer = root.AddChild("GatePlayer", PlayerGate);
+    controller.boosterManager = root.Add<BoosterManager>();
     return controller;
 }
 
@@ -242,12 +244,25 @@ void AddLockPads(Object& map, LVHouseManager& home, const GameConfig& config) {
     door.SetActive(false);
 }
 
+/// The index's turntable, where the last zibbit picked out in the index stands.
+void AddTurntable(Object& map, GameControllerZibbit& controller) {
+    Object& stand = map.AddChild("IndexTurntable", IndexStand.position);
+    Level::Drum(stand, "Plinth", {0, 0.6f, 0}, 3.2f, 0.6f,
+                {.color = Color::Hex(0x4f7cff), .pattern = Pattern::Stripes});
+    Object& top = stand.AddChild("Top", {0, 0.6f, 0});
+    Level::Hover(top, 40, 0);
+    controller.pointModel = top;
+    controller.modelZibbitIndex = top;
+    Level::Sign(map, IndexStand.position + Vec3{4.5f, 0, -1}, 0, "Your index: every zibbit you bring home", Hue::Blue,
+                {4, 1.8f});
+}
+
 void AddStrengthStation(Object& map) {
     const auto pad = Level::Pad(map, "StrengthStation", StrengthStation.position,
                                 {.color = Hue::Orange, .label = "STRENGTH", .icon = Icon("attack"), .diameter = 5});
     pad.root->Add<PowerLassoWorld>();
-    Level::Sign(map, StrengthStation.position + Vec3{0, 0, 5}, 180, "Stronger = carry heavy zibbits faster",
-                Hue::Orange);
+    Level::Sign(map, StrengthStation.position + Vec3{-4.5f, 0, -1}, 0, "Stronger = carry heavy zibbits faster",
+                Hue::Orange, {4, 1.8f});
 }
 
 void AddNavigation(Object& map) {
@@ -267,6 +282,7 @@ void BuildScene(Scene& scene) {
     AddPlayerHome(map, controller);
     AddRivals(map, controller);
     AddStrengthStation(map);
+    AddTurntable(map, controller);
     Common::MarkSeeThrough(map, Common::CrownedProps);
     AddNavigation(map);
 

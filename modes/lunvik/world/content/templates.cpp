@@ -42,7 +42,7 @@ Template<pThirdPersonController> PlayerTemplate(CharacterType skin) {
 Template<ZibbitChar> ZibbitTemplate(LVZibbitType type) {
     if (!EnumFromNumber<LVZibbitType>(static_cast<int>(type))) return {};
     return {EnumName(type), [type](Object& root) -> ZibbitChar& {
-                root.SetTag("Zibbit").SetLayer(Layers::Zibbit);
+                root.SetTag(Tags::Zibbit).SetLayer(Layers::Zibbit);
                 auto& model = AddZibbit(root, ZibbitLook::Parse(EnumName(type)));
                 auto& zibbit = root.Add<ZibbitChar>();
                 zibbit.type = type;
@@ -151,7 +151,18 @@ Template<LvBotController> BotTemplate(int look) {
             }};
 }
 
+Template<LvModelZibbit> ModelTemplate(LVZibbitType type) {
+    if (!EnumFromNumber<LVZibbitType>(static_cast<int>(type))) return {};
+    return {fmt::format("{}_{}", static_cast<int>(type), EnumName(type)), [type](Object& root) -> LvModelZibbit& {
+                AddZibbit(root, ZibbitLook::Parse(EnumName(type)));
+                auto& model = root.Add<LvModelZibbit>();
+                model.type = type;
+                return model;
+            }};
+}
+
 void AddTemplates(ObjectPool& pool) {
+    pool.models = ModelTemplate;
     pool.bots = BotTemplate;
     pool.botLookCount = static_cast<int>(SkinNames().size());
     pool.players = PlayerTemplate;

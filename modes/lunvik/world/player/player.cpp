@@ -67,6 +67,7 @@ void pThirdPersonAction::OnStealZibbitMonster() {
     PlayerMoveSlow();
     SetPlayerAnimationType(CarryPose);
     zibbitChar->isBeingCarried = true;
+    zibbitChar->MarkWild(false);
     zibbitChar->object().SetParent(_zibbitPoint);
     zibbitChar->transform().SetLocalPose({});
 

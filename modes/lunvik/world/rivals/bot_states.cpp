@@ -151,6 +151,7 @@ private:
         bot.curZibbit = targetZibbit;
         bot.stealing = true;
         targetZibbit->isBeingCarried = true;
+        targetZibbit->MarkWild(false);
         if (bot.streng < targetZibbit->strength) {
             bot.SetSpeed((1 - RivalReduction(targetZibbit->GetRarity())) * bot.orginalSpeed);
         }

@@ -139,16 +139,4 @@ void SpawnZibbitManager::RemoveInList(Ref<ZibbitChar> zibbit) {
     std::erase(listZibbitChars, zibbit);
 }
 
-Ref<Transform> PosSpawnManager::GetSpawnPoint() {
-    if (spawnPointsUsed.size() >= spawnPoints.size()) return {};
-    std::vector<Ref<Transform>> free;
-    for (const auto& point : spawnPoints) {
-        if (std::ranges::find(spawnPointsUsed, point->position()) == spawnPointsUsed.end()) free.push_back(point);
-    }
-    if (free.empty()) return {};
-    const auto picked = free[Random().Range(0, static_cast<int>(free.size()))];
-    spawnPointsUsed.push_back(picked->position());
-    return picked;
-}
-
 }  // namespace Lunvik

@@ -47,15 +47,4 @@ private:
     bool hasRandomizer = false;
 };
 
-/// Booster places, each given to one pickup at a time.
-class PosSpawnManager : public Component {
-public:
-    std::vector<Ref<Transform>> spawnPoints;
-    std::vector<Vec3> spawnPointsUsed;
-
-    /// None when every point is taken.
-    Ref<Transform> GetSpawnPoint();
-    void Release(Vec3 position) { std::erase(spawnPointsUsed, position); }
-};
-
 }  // namespace Lunvik

@@ -56,6 +56,10 @@ Task ZibbitChar::AfterSettling(std::function<void()> step) {
     step();
 }
 
+void ZibbitChar::MarkWild(bool wild) {
+    object().SetTag(wild ? fmt::format("Wild{}", GetRarity()) : std::string(Tags::Zibbit));
+}
+
 void ZibbitChar::SetInfor() {
     const auto manager = GameManager02::Instance();
     if (!manager) return Log::Info("[SetInfor] Zibbit data is null!");
@@ -69,6 +73,7 @@ void ZibbitChar::SetInfor() {
     strength = data.Strength;
     outline->SetEnabled(false);
     SetText();
+    MarkWild(!isSpawnedInSlot && !isBeingCarried && triggerCollider->enabled());
 }
 
 RarityType ZibbitChar::GetRarity() const {
@@ -133,6 +138,7 @@ void ZibbitChar::OffOutlineText() {
 
 void ZibbitChar::OnDroppedFromPlayer() {
     stopCooldown = isSpawnedInSlot = isBeingCarried = false;
+    MarkWild(true);
     triggerCollider->SetEnabled(true);
     outline->SetEnabled(false);
     ShowLabel(true);
@@ -141,6 +147,7 @@ void ZibbitChar::OnDroppedFromPlayer() {
 }
 
 void ZibbitChar::ZibbitDropSlot() {
+    MarkWild(false);
     outline->SetEnabled(false);
     triggerCollider->SetEnabled(false);
     stopCooldown = true;
@@ -162,6 +169,7 @@ void ZibbitChar::SetNewOriginSlot(Ref<LVSlot> slot, Ref<LvSlotBot> botSlot) {
 
 void ZibbitChar::LoadToSlot() {
     stopCooldown = isSpawnedInSlot = true;
+    MarkWild(false);
     Run(AfterSettling([this] {
         stopCooldown = isSpawnedInSlot = true;
         ShowLabel(true);
@@ -171,6 +179,7 @@ void ZibbitChar::LoadToSlot() {
 
 void ZibbitChar::SpawnSlotBot() {
     stopCooldown = true;
+    MarkWild(false);
     triggerCollider->SetEnabled(false);
     transform().SetLocalRotation(Yaw(180));
     Run(AfterSettling([this] {

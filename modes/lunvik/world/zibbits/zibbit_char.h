@@ -35,6 +35,9 @@ public:
     Ref<LvSlotBot> originalSlotBot;
     Ref<LVSlot> originalSlot;
 
+    /// A wild one is tagged by its rarity ("WildRare"), so that a rule or a play can find one to pick up.
+    void MarkWild(bool wild);
+
     /// Binds the row of its type and writes the wild label.
     void SetInfor();
     RarityType GetRarity() const;
