@@ -10,6 +10,7 @@
 #include "modes/pavrel/offers/reward_handler.h"
 #include "modes/pavrel/pool.h"
 #include "modes/pavrel/rivals/bot_controller.h"
+#include "modes/pavrel/rivals/camera_distance_culling.h"
 #include "modes/pavrel/world/enemies.h"
 
 namespace Pavrel {
@@ -41,6 +42,10 @@ pz_FollowPlayer& AddCamera(Scene& scene) {
     auto& rig = AddFollowRig(scene.Add("CameraRig", start.position, Euler(18, start.yaw, 0)));
     rig.minY = 5;
     rig.CameraCollider().dis_max = 11;
+    // Rivals far down the lane are specks: they need not be drawn.
+    auto& culling = rig.cam->object().Add<CameraDistanceCulling>();
+    culling.layerName = "Rival";
+    culling.hideDistance = 140;
     return rig;
 }
 

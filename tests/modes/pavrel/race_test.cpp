@@ -11,6 +11,7 @@
 #include "modes/pavrel/hud/ui_manager.h"
 #include "modes/pavrel/mode.h"
 #include "modes/pavrel/player/player.h"
+#include "modes/pavrel/pool.h"
 #include "modes/pavrel/progress/upgrade_shop.h"
 #include "modes/pavrel/rivals/bot_controller.h"
 #include "modes/pavrel/world/enemies.h"
@@ -168,6 +169,19 @@ TEST_F(PavrelRace, ASecondWorldSwitchWhileOneRunsIsIgnored) {
     ASSERT_TRUE(RunUntil([] { return !Level().IsSwitching(); }, 10));
     EXPECT_EQ(Level().MapController->wordType, WordType::World1);
     EXPECT_FALSE(Scenes::Named("Scn_67pz 1"));
+}
+
+// A skin without a template would leave the race without a player.
+TEST_F(PavrelRace, EverySkinHasAPlayer) {
+    Enter();
+    for (const CharacterType skin : EnumValues<CharacterType>()) {
+        SCOPED_TRACE(EnumName(skin));
+        const auto player = GamePool().InstantiatePlayerController(skin, {0, 0, 40});
+        ASSERT_TRUE(player);
+        EXPECT_EQ(player->characterType, skin);
+        GamePool().DestroyPlayerController(skin, player);
+    }
+    EXPECT_GE(EnumValues<CharacterType>().size(), 51u);
 }
 
 TEST_F(PavrelRace, AVideoLevelUpAtTheTopLevelChangesNothing) {
