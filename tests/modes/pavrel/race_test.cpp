@@ -5,12 +5,14 @@
 #include "engine/platform/store.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loading.h"
+#include "hub/game_manager.h"
 #include "modes/pavrel/content/content.h"
 #include "modes/pavrel/game_controller.h"
 #include "modes/pavrel/game_manager.h"
 #include "modes/pavrel/hud/ui_manager.h"
 #include "modes/pavrel/mode.h"
 #include "modes/pavrel/player/player.h"
+#include "modes/pavrel/player/player_weapon.h"
 #include "modes/pavrel/pool.h"
 #include "modes/pavrel/progress/upgrade_shop.h"
 #include "modes/pavrel/rivals/bot_controller.h"
@@ -169,6 +171,28 @@ TEST_F(PavrelRace, ASecondWorldSwitchWhileOneRunsIsIgnored) {
     ASSERT_TRUE(RunUntil([] { return !Level().IsSwitching(); }, 10));
     EXPECT_EQ(Level().MapController->wordType, WordType::World1);
     EXPECT_FALSE(Scenes::Named("Scn_67pz 1"));
+}
+
+// The hit box of a slap in hand wraps its wielder too.
+TEST_F(PavrelRace, AnIceSlapFreezesTheRivalInReachButNeverItsWielder) {
+    Enter();
+    ASSERT_TRUE(RunUntil([] { return !Level().aiPlayerController->GetActiveBots().empty(); }, 3));
+    EquipProfile().SetUnlockSlap(SlapType::IceSlap);
+    EquipProfile().slapEquip = SlapType::IceSlap;
+    auto& weapon = *ThePlayer().playerWeapon;
+    weapon.LoadCurrentSlap();
+    ASSERT_TRUE(weapon.GetCurrentMeleeWeapon());
+    BotController& bot = *Level().aiPlayerController->GetActiveBots().front();
+    bot.navAgent->Stop();
+    ThePlayer().transform().SetPosition(bot.transform().position());
+    RunFrames(3);
+    weapon.OnAttack();
+    RunSeconds(0.3f);
+    EXPECT_EQ(bot.AiState, AiState::GotHit);
+    EXPECT_EQ(bot.CurrentHitEffect, EffectType::FreezeHit);
+    EXPECT_FALSE(ThePlayer().isCannotMove) << "the slap froze its wielder";
+    weapon.OnAttack();
+    EXPECT_FALSE(weapon.IsAttackReady()) << "swung again within the cool-down";
 }
 
 // A skin without a template would leave the race without a player.
