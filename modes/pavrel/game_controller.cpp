@@ -64,7 +64,7 @@ void Pz_GameController::SetCurrentMap(Ref<pz_MapController> map) {
 }
 
 void Pz_GameController::PrepareLevel() {
-    if (!MapController) return;
+    if (!MapController || leaving) return;
     course.Cancel();
     course.Run(SpawnEnemiesWithDelay());
     if (skinMapManager) skinMapManager->SpawnSkinsForMap(MapController->spawnPoints);
@@ -85,7 +85,7 @@ Task Pz_GameController::SpawnEnemiesWithDelay() {
 }
 
 void Pz_GameController::RespawnPlayerOnly(bool resetPosition) {
-    if (!MapController) return;
+    if (!MapController || leaving) return;
     const CharacterType skin = SharedProfile().GetCharacterType();
     Vec3 position = MapController->posSpawnPlayer->position();
     Quat rotation = MapController->posSpawnPlayer->rotation();
@@ -148,6 +148,9 @@ void Pz_GameController::CleanupLevel() {
 }
 
 void Pz_GameController::CleanupLevelSetting() {
+    leaving = true;
+    switchRun.Cancel();
+    switching = false;
     course.Cancel();
     EnemyController->ClearAllEnemiesSetting();
     aiPlayerController->ClearAllAISetting();
@@ -172,8 +175,8 @@ void Pz_GameController::OnDestroy() {
 }
 
 void Pz_GameController::SwitchToWorld(WordType target) {
-    if (switching) return;
-    Run(Switch(target));
+    if (switching || leaving) return;
+    switchRun.Run(Switch(target));
 }
 
 Task Pz_GameController::Switch(WordType target) {

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/nav/nav_agent.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/store.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loading.h"
@@ -206,6 +207,22 @@ TEST_F(PavrelRace, EverySkinHasAPlayer) {
         GamePool().DestroyPlayerController(skin, player);
     }
     EXPECT_GE(EnumValues<CharacterType>().size(), 51u);
+}
+
+// The hub takes its time to drop the scene: a switch that was under way must not bring a player back meanwhile.
+TEST_F(PavrelRace, GoingHomeDuringAWorldSwitchLeavesNoCourseBehind) {
+    Scenes::SetCatalogue(WorldScenes());
+    Enter();
+    ThePlayer().playerHealth->SyncHealth(42);
+    Level().SwitchToWorld(WordType::World2);
+    RunFrames(2);
+    Level().CleanupLevelSetting();
+    RunSeconds(3);
+    EXPECT_FALSE(Level().player);
+    EXPECT_FALSE(Level().IsSwitching());
+    EXPECT_TRUE(Level().aiPlayerController->GetActiveBots().empty());
+    EXPECT_EQ(Profile().currentHealth, 42);
+    EXPECT_EQ(Physics::Gravity(), Physics::DefaultGravity);
 }
 
 TEST_F(PavrelRace, AVideoLevelUpAtTheTopLevelChangesNothing) {
