@@ -41,7 +41,7 @@ void FinishLine::HandleFinish() {
 }
 
 void FinishLine::Credit() {
-    if (!_isProcessed) return;
+    if (!_isProcessed || !pz_GameManager::Instance()) return;
     _isProcessed = false;
     Profile().ChangeCash(std::exchange(pending, 0));
     PlaySound(pz67_SoundType::MonneyCollect);
