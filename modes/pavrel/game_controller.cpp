@@ -18,6 +18,7 @@
 #include "modes/pavrel/pool.h"
 #include "modes/pavrel/rivals/bot_controller.h"
 #include "modes/pavrel/world/enemies.h"
+#include "modes/pavrel/world/finish_line.h"
 #include "services/services.h"
 
 namespace Pavrel {
@@ -162,6 +163,7 @@ void Pz_GameController::CleanupLevelSetting() {
         player = nullptr;
     }
     MapController = nullptr;
+    for (const auto& finish : Scenes::FindAll<FinishLine>()) finish->Credit();  // before the save below
     Profile().Save();
     Physics::SetGravity(Physics::DefaultGravity);
 }

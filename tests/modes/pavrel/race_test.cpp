@@ -63,9 +63,12 @@ TEST_F(PavrelRace, ARewardStillInTheAirIsPaidWhenThePlayerGoesHome) {
     RunInto(Level().MapController->posFinishLine->position());
     const Ref<FinishLine> finish = Finish();
     ASSERT_TRUE(finish->IsProcessing());
-    Level().mapWorld1Container->SetActive(false);  // as the scene goes
+    Level().CleanupLevelSetting();  // the way home, before the save
     EXPECT_EQ(Profile().Cash(), 2 * reward);
     EXPECT_FALSE(finish->IsProcessing());
+    PlayerProfile saved;
+    saved.Load();
+    EXPECT_EQ(saved.Cash(), 2 * reward) << "not saved";
 }
 
 TEST_F(PavrelRace, ARivalThatCrossesWhileARewardFliesGoesBackWhenItIsPaid) {
