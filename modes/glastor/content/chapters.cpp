@@ -15,6 +15,7 @@
 #include "hub/kit/leads_away.h"
 #include "modes/glastor/content/content.h"
 #include "modes/glastor/data/tables.h"
+#include "modes/glastor/rivals/agent_node.h"
 #include "modes/glastor/world/check_point.h"
 #include "modes/glastor/world/doors.h"
 #include "modes/glastor/world/obstacles.h"
@@ -208,10 +209,43 @@ public:
     int checkPoints = 0;  // laid so far, in this chapter
 
 private:
+    static constexpr float Lane = 2.5f;  // the bots keep to the right of the way
+
+    /// A node of the bots' graph, reached from the last one by `nextWay`.
+    void Node(Vec3 offset, bool isStart = false) {
+        if (!root) return;
+        Object& place = root->AddChild("Node", at + Vec3{Lane, 0, 0} + offset);
+        auto& node = place.Add<AgentNode>();
+        node.nodeCheckpointID = stretch;
+        node.isStartNode = isStart;
+        if (lastNode) lastNode->connections.push_back({node, nextWay});
+        nextWay = NodeTraversalType::Walk;
+        lastNode = node;
+    }
+
+    /// Bots go no further: rides, doors and pads are the player's.
+    void EndPath() { lastNode = {}; }
+
     void LayStep(const Step& step) {
         switch (step.kind) {
+            case Floor:
+            case Stairs:
+            case Speed:
+            case Spikes:
+            case Crusher:
+            case Check:
+            case Gap:
+            case Ladder:
+            case Planks:
+            case Hum: break;
+            default: EndPath(); break;
+        }
+        switch (step.kind) {
             case Floor: AddFloor(step.length); break;
-            case Gap: at += Vec3{0, step.rise, step.length}; break;
+            case Gap:
+                at += Vec3{0, step.rise, step.length};
+                nextWay = NodeTraversalType::Jump;
+                break;
             case Stairs: AddStairs(step.length, step.rise); break;
             case Ladder: AddLadder(step.rise); break;
             case Pad: AddPad(step.length, step.rise); break;
@@ -646,7 +680,9 @@ private:
             }
             Decorate(length);
         }
+        if (lastNode) Node({0, 0, 0.3f});
         at.z += length;
+        if (lastNode) Node({0, 0, -0.3f});
     }
 
     void Decorate(float length) {
@@ -658,6 +694,7 @@ private:
     void AddStairs(float length, float rise) {
         if (root) Kit::Stairs(*root, at, at + Vec3{0, rise, length}, Width - 1, {.color = look.edge});
         at += Vec3{0, rise, length};
+        if (lastNode) Node({0, 0, 0.5f});
     }
 
     /// A wall with a ladder up its face, and the way on along its top.
@@ -667,6 +704,13 @@ private:
             Kit::Block(*root, "LadderWall", at + Vec3{0, rise, Depth / 2}, {Width, rise + SlabDepth, Depth}, Paint());
             Kit::Ladder(*root, at + Vec3{0, 0, -0.3f}, rise, 0, look.accent);
             Kit::Sign(*root, at + Vec3{Width / 2 + 1.5f, 0, -1}, 180, "CLIMB!", look.accent, {3, 1.4f});
+        }
+        if (lastNode) {
+            Node({0, 0, -0.6f});
+            nextWay = NodeTraversalType::StartClimb;
+            Node({0, rise + 0.4f, -0.6f});
+            nextWay = NodeTraversalType::EndClimb;
+            Node({0, rise, 1.2f});
         }
         at += Vec3{0, rise, Depth};
     }
@@ -702,6 +746,9 @@ private:
 
     void AddCheckPoint() {
         const int id = checkPoints++;
+        stretch = id;
+        if (lastNode) Node({0, 0, 0.5f});
+        Node({0, 0, 2.5f}, true);
         if (!root) return;
         Object& flag = root->AddChild(fmt::format("CheckPoint{}", id), at + Vec3{0, 0, 1.5f});
         auto& point = flag.Add<checkPoint>();
@@ -727,6 +774,9 @@ private:
     Object* root;
     const Look& look;
     int decorations = 0;
+    int stretch = 0;
+    Ref<AgentNode> lastNode;
+    NodeTraversalType nextWay = NodeTraversalType::Walk;
 };
 
 void BuildMap(Scene& scene, ChappterType chapter, int mapIndex) {

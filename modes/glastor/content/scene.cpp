@@ -21,6 +21,9 @@
 #include "modes/glastor/player/player_animator.h"
 #include "modes/glastor/player/player_move.h"
 #include "modes/glastor/progress/leaderboard.h"
+#include "modes/glastor/rivals/agent_node.h"
+#include "modes/glastor/rivals/ai_player.h"
+#include "modes/glastor/rivals/ai_player_manager.h"
 #include "modes/glastor/world/props.h"
 #include "modes/glastor/world/zones.h"
 
@@ -138,12 +141,51 @@ Player& AddPlayer(Object& root) {
     return player;
 }
 
+Template<AIPlayer> BotTemplate() {
+    return {"Bot", [](Object& root) -> AIPlayer& {
+                root.SetTag(Tags::EnemyBot).SetLayer(Art::Layers::Rival);
+                root.Add<CapsuleCollider>(BodyRadius, BodyHeight, Vec3{0, BodyHeight / 2, 0});
+                auto& bot = root.Add<AIPlayer>();
+                bot.rb = root.Add<Body>();
+                bot.rb->freezeRotation = true;
+                bot.skinHandler = root.Add<AllySkinHandler>();
+                bot.skinHandler->skinContainer = root.AddChild("Skin");
+                bot.animator = root.Add<AIPlayerAnimator>();
+                // Quicker and springier than the defaults, so that they clear the course's gaps and ladders.
+                bot.moveSpeed = 6;
+                bot.jumpForce = 11;
+                bot.stopDistance = 0.4f;
+                return bot;
+            }};
+}
+
 namespace {
+
+Shared::EffectRecipe EffectOf(EffectType type) {
+    static const std::map<EffectType, std::string> names{{EffectType::Normal, "hit"},
+                                                         {EffectType::FreezeHit, "freeze"},
+                                                         {EffectType::FreezeExplosive, "freeze_burst"},
+                                                         {EffectType::RootHit, "root"},
+                                                         {EffectType::RootExplosive, "root_burst"},
+                                                         {EffectType::EnergyPull, "energy"},
+                                                         {EffectType::EnergyExplosive, "energy_burst"},
+                                                         {EffectType::BlackHolePull, "black_hole"},
+                                                         {EffectType::BlackHoleExplosive, "black_hole_burst"},
+                                                         {EffectType::NukeStun, "stun"},
+                                                         {EffectType::Hit_White, "hit_white"}};
+    const auto name = names.find(type);
+    // Each effect goes back to its pool ten seconds after it was spawned.
+    return {.name = name == names.end() ? "hit" : name->second, .seconds = 10};
+}
 
 void AddGameManager(Scene& scene) {
     auto& game = scene.Add("GameManager").Add<GameManager>();
     game.Pooling.playerSkins = SkinTemplate;
     game.Pooling.ball = BallTemplate();
+    game.Pooling.aiPlayer = BotTemplate();
+    game.Pooling.effects = [](EffectType type) {
+        return type == EffectType::None ? Template<Shared::PooledEffect>{} : Shared::EffectTemplate(EffectOf(type));
+    };
 }
 
 CameraController& AddCameraRig(Scene& scene) {
@@ -170,6 +212,8 @@ void BuildScene(Scene& scene) {
     auto& level = controllerObject.Add<GameController>();
     level.environment = scene.Add("Sky").Add<Environment>(Art::Level::Sky("meadow"));
     level.glasLeaderBoardManager = controllerObject.Add<Glas_LeaderBoardManager>();
+    level.aiPlayerManager = controllerObject.AddChild("AIPlayerManager").Add<AIPlayerManager>();
+    level.aiPathProvider = controllerObject.AddChild("AIPathProvider").Add<AIPathProvider>();
 
     Object& playerObject = scene.Add("Player");
     level.Player = AddPlayer(playerObject);
