@@ -3,6 +3,8 @@
 #include "modes/glastor/game_controller.h"
 #include "modes/glastor/player/player.h"
 #include "modes/glastor/rivals/ai_player.h"
+#include "modes/glastor/weapons/hook.h"
+#include "modes/glastor/weapons/player_weapon.h"
 #include "modes/glastor/world/props.h"
 
 namespace Glastor {
@@ -40,6 +42,16 @@ void Pooling::SpawnEffectSequence(EffectType hit, EffectType burst, Vec3 positio
             InstantiateEffect(burst, position);
         }
     });
+}
+
+Ref<MeleeWeapon> Pooling::InstantiateMeleeWeapon(SlapType type, Ref<Transform> holder) {
+    if (type == SlapType::Hook || !MeleeWeapons.Has(type) || !holder) return {};
+    return MeleeWeapons.TakeInto(type, holder);
+}
+
+Ref<Object> Pooling::InstantiateHookGun(Ref<Transform> holder) {
+    if (!hookGun || !holder) return {};
+    return Shared::TakeFromPool(hookGun, holder->position(), holder->rotation(), holder);
 }
 
 Ref<Glastor::ball> Pooling::InstantiateBall(Vec3 position) {

@@ -27,6 +27,7 @@ void AddProgress(InGamePanel& hud) {
     Text& clock = Theme::AddLabel(hud.object(), "Clock", Place::Top({0, 112}, {300, 70}), "00:00", 56, Hue::Paper);
     hud.titleInGame = hud.object().Add<TitleInGame>();
     hud.titleInGame->txCoutDown = clock;
+    hud.titleInGame->panel = hud;
 }
 
 void AddHealth(InGamePanel& hud) {
@@ -50,11 +51,25 @@ void AddTutorial(InGamePanel& hud) {
 void AddButtons(InGamePanel& hud) {
     Shared::AddAction(hud.object(), "Jump", Place::BottomRight({90, 80}, {250, 250}), "jump", Hue::Blue, Key::Space)
         .button->onDown.Add(&hud, &InGamePanel::Jump);
+    const auto melee =
+        Shared::AddAction(hud.object(), "Slap", Place::BottomRight({340, 90}, {200, 200}), "attack", Hue::Red, Key::F);
+    melee.button->onDown.Add(&hud, &InGamePanel::MeleeAttack);
+    hud.btnMeleeAttack = melee.button->object();
+    hud.meleeWeaponImage = Theme::AddPicture(melee.button->object(), "SlapPicture", Place::Center({120, 120}));
+    hud.meleeWeaponImage->takesTouches = false;
+    hud.meleeWeaponImageCoolDown = Shared::AddCooldown(melee.button->object());
+
+    Object& hookControls = AddRect(hud.object(), "HookControls", Place::BottomRight({340, 90}, {200, 200}));
+    const auto hook = Shared::AddAction(hookControls, "UseHook", Place::Fill(), "hook", Hue::Orange, Key::G);
+    hook.button->onDown.Add(&hud, &InGamePanel::OnHook);
+    hud.coolDownHook = Shared::AddCooldown(hook.button->object());
+    hud.HookModeHolder = hookControls.SetActive(false);
+
     const auto action =
         Shared::AddAction(hud.object(), "Throw", Place::BottomRight({360, 500}, {190, 190}), "up", Hue::Orange, Key::E);
     action.button->onClick.Add(&hud, &InGamePanel::PlayerAction);
     hud.btAction = action.button->object().SetActive(false);
-    const auto drop = Shared::AddAction(hud.object(), "DropPlank", Place::BottomRight({560, 90}, {190, 190}), "down",
+    const auto drop = Shared::AddAction(hud.object(), "DropPlank", Place::BottomRight({90, 360}, {170, 170}), "down",
                                         Hue::Orange, Key::Q);
     drop.button->onClick.Add(&hud, &InGamePanel::DropWood);
     hud.btDropWood = drop.button->object().SetActive(false);
@@ -65,7 +80,7 @@ void AddButtons(InGamePanel& hud) {
 
 /// The boosters that a video gives: a higher jump for a while, and a skip to the next checkpoint.
 void AddBoosters(InGamePanel& hud) {
-    const auto spring = Shared::AddAction(hud.object(), "Spring", Place::BottomRight({360, 90}, {180, 180}),
+    const auto spring = Shared::AddAction(hud.object(), "Spring", Place::BottomRight({560, 90}, {180, 180}),
                                           "double_jump", Hue::Purple, Key::B);
     auto& springItem = spring.button->object().Add<BoosterItem>();
     springItem.boosterType = BoosterType::Spring;
@@ -75,7 +90,7 @@ void AddBoosters(InGamePanel& hud) {
             .object();
     spring.button->onClick.Add(&springItem, &BoosterItem::OnClick);
 
-    const auto skip = Shared::AddAction(hud.object(), "Skip", Place::BottomRight({360, 300}, {150, 150}), "skip",
+    const auto skip = Shared::AddAction(hud.object(), "Skip", Place::BottomRight({380, 320}, {150, 150}), "skip",
                                         Hue::Purple, Key::N);
     auto& skipItem = skip.button->object().Add<BoosterItem>();
     skipItem.boosterType = BoosterType::Skip;

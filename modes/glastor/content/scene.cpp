@@ -1,5 +1,6 @@
 #include "art/characters/character.h"
 #include "art/effects/effects.h"
+#include "art/items/item.h"
 #include "art/level/level.h"
 #include "art/model/model_builder.h"
 #include "art/model/shapes.h"
@@ -9,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/environment.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "hub/game_manager.h"
 #include "modes/glastor/camera/camera_controller.h"
@@ -24,6 +26,8 @@
 #include "modes/glastor/rivals/agent_node.h"
 #include "modes/glastor/rivals/ai_player.h"
 #include "modes/glastor/rivals/ai_player_manager.h"
+#include "modes/glastor/weapons/hook.h"
+#include "modes/glastor/weapons/player_weapon.h"
 #include "modes/glastor/world/props.h"
 #include "modes/glastor/world/zones.h"
 
@@ -70,7 +74,46 @@ Template<ball> BallTemplate() {
             }};
 }
 
+Template<MeleeWeapon> SlapTemplate(SlapType slap) {
+    if (slap == SlapType::None || slap == SlapType::Hook) return {};
+    return {"Slap", [slap](Object& root) -> MeleeWeapon& {
+                Art::AddItem(root, EnumName(slap));
+                auto& weapon = root.Add<MeleeWeapon>();
+                weapon.col = root.Add<BoxCollider>(Art::WeaponReachSize, Art::WeaponReachCenter).SetTrigger();
+                return weapon;
+            }};
+}
+
+Template<Glas_grablingHook> HookGunTemplate() {
+    return {"HookGun", [](Object& root) -> Glas_grablingHook& {
+                Object& model = Art::AddItem(root, "Hook");
+                auto& gun = root.Add<Glas_grablingHook>();
+                gun.startPoint = model.FindChild("Muzzle");
+                if (!gun.startPoint) gun.startPoint = root;
+                gun.hookpPoint = gun.startPoint;
+                return gun;
+            }};
+}
+
 namespace {
+
+/// The hook's controller and its rope; the gun itself comes with the slap.
+void AddHook(Object& root, Player& player) {
+    auto& mover = root.Add<GlastorHookMover>();
+    mover.player = player;
+    auto& hook = root.Add<PlayerHookController>();
+    hook._playerController = player;
+    hook.mover = mover;
+    hook.cooldown = 1;
+    hook.pullSpeed = 25;
+    hook.arriveDistance = 1;
+    Object& end = root.AddChild("Rope").SetActive(false);
+    Art::AddItem(end, "HookHead");
+    hook.lineRenderer = end.Add<LineRenderer>();
+    hook.lineRenderer->SetWidth(0.1f);
+    hook.lineRenderer->points.resize(2);
+    player.playerHook = hook;
+}
 
 /// The kart, the hands and the plank hold.
 void AddGadgets(Object& root, Player& player) {
@@ -134,6 +177,12 @@ Player& AddPlayer(Object& root) {
     hum.clip = Art::Sound("rumble");
     root.Add<Glas_SoundTrigger>()._audioSource = hum;
 
+    auto& weapon = root.Add<PlayerWeapon>();
+    player.PlayerWeapon = weapon;
+    auto& coils = root.Add<glas_CoilController>();
+    player.coilController = coils;
+    AddHook(root, player);
+
     player.boosterManager = root.Add<BoosterManager>();
     player.boosterManager->player = player;
     AddGadgets(root, player);
@@ -183,6 +232,8 @@ void AddGameManager(Scene& scene) {
     game.Pooling.playerSkins = SkinTemplate;
     game.Pooling.ball = BallTemplate();
     game.Pooling.aiPlayer = BotTemplate();
+    game.Pooling.MeleeWeapons = SlapTemplate;
+    game.Pooling.hookGun = HookGunTemplate();
     game.Pooling.effects = [](EffectType type) {
         return type == EffectType::None ? Template<Shared::PooledEffect>{} : Shared::EffectTemplate(EffectOf(type));
     };
