@@ -194,6 +194,11 @@ void GameController::DestroyChapter() {
     checkPoints.clear();
 }
 
+Ref<Player> ThePlayer() {
+    const auto level = GameController::Instance();
+    return level ? level->Player : Ref<Player>{};
+}
+
 std::string GameController::GetRandomBotName() const {
     return Game().RawBotNameGlasData.GetRandomBotName();
 }

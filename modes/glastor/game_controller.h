@@ -73,4 +73,7 @@ inline GameController& Level() {
     return *GameController::Instance();
 }
 
+/// The player, or nothing where no chapter runs (a map on its own).
+Ref<Player> ThePlayer();
+
 }  // namespace Glastor

@@ -3,6 +3,7 @@
 #include "modes/glastor/game_controller.h"
 #include "modes/glastor/player/player.h"
 #include "modes/glastor/rivals/ai_player.h"
+#include "modes/glastor/rivals/boss.h"
 #include "modes/glastor/weapons/hook.h"
 #include "modes/glastor/weapons/player_weapon.h"
 #include "modes/glastor/world/props.h"
@@ -52,6 +53,11 @@ Ref<MeleeWeapon> Pooling::InstantiateMeleeWeapon(SlapType type, Ref<Transform> h
 Ref<Object> Pooling::InstantiateHookGun(Ref<Transform> holder) {
     if (!hookGun || !holder) return {};
     return Shared::TakeFromPool(hookGun, holder->position(), holder->rotation(), holder);
+}
+
+Ref<Glastor::ballShot> Pooling::InstantiateBallShot(Vec3 position) {
+    if (!ballShot) return {};
+    return Shared::TakeFromPool(ballShot, position).Find<Glastor::ballShot>();
 }
 
 Ref<Glastor::ball> Pooling::InstantiateBall(Vec3 position) {

@@ -9,6 +9,7 @@ namespace Glastor {
 class Glas_PlayerSkin;
 class ball;
 class AIPlayer;
+class ballShot;
 class Glas_grablingHook;
 class MeleeWeapon;
 
@@ -21,6 +22,7 @@ public:
     Shared::TemplatePool<EffectType, Shared::PooledEffect> effects;
     Shared::TemplatePool<SlapType, MeleeWeapon> MeleeWeapons;  // the hook is no melee weapon and has none
     Template<Glas_grablingHook> hookGun;
+    Template<Glastor::ballShot> ballShot;  // duels' shots
 
     /// A skin of that type, or nothing when it has no template.
     Ref<Glas_PlayerSkin> InstantiateSkin(CharacterType type);
@@ -42,6 +44,9 @@ public:
     /// The gun comes from a pool of its own, at a tenth of its size in the hand.
     Ref<Object> InstantiateHookGun(Ref<Transform> holder);
     void DestroyHookGun(Ref<Object> copy) { Shared::ReturnToPool(copy); }
+
+    Ref<Glastor::ballShot> InstantiateBallShot(Vec3 position);
+    void DestroyBallShot(Ref<Object> copy) { Shared::ReturnToPool(copy); }
 
     Ref<Glastor::ball> InstantiateBall(Vec3 position);
     void DestroyBall(Ref<Object> copy) { Shared::ReturnToPool(copy); }

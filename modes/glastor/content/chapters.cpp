@@ -1,5 +1,6 @@
 #include <span>
 
+#include "art/characters/character.h"
 #include "art/effects/effects.h"
 #include "art/level/level.h"
 #include "art/model/model_builder.h"
@@ -8,6 +9,8 @@
 #include "art/ui/hues.h"
 #include "art/ui/sprites.h"
 #include "engine/audio/audio_source.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/nav/nav_surface.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/drawable.h"
@@ -16,6 +19,8 @@
 #include "modes/glastor/content/content.h"
 #include "modes/glastor/data/tables.h"
 #include "modes/glastor/rivals/agent_node.h"
+#include "modes/glastor/rivals/boss.h"
+#include "modes/glastor/rivals/guard.h"
 #include "modes/glastor/world/check_point.h"
 #include "modes/glastor/world/doors.h"
 #include "modes/glastor/world/obstacles.h"
@@ -57,7 +62,9 @@ struct Step {
         Hoops,
         Planks,
         Bus,
-        Hum
+        Hum,
+        Yard,
+        Arena
     } kind;
     float length = 0;  // metres ahead
     float rise = 0;    // metres up
@@ -156,7 +163,7 @@ const std::map<ChappterType, ChapterCourse>& Courses() {
         // Frost Keep: a spinning seat, a fan that a button starts, a lift, and a basket to score in.
         {ChappterType::C4,
          {{Color::Hex(0xdfeaf5), Color::Hex(0x9fb8d8), Hue::Teal, Pattern::Bricks, {"pine", "snowman", "crystal"}},
-          {{{Check}, {Floor, 12}, {Spin, 14}, {Floor, 4}, {Check}, {Floor, 4}, {Fan, 0, 4}, {Floor, 6}},
+          {{{Check}, {Floor, 12}, {Spin, 14}, {Floor, 4}, {Check}, {Yard, 20}, {Floor, 4}, {Fan, 0, 4}, {Floor, 6}},
            {{Check}, {Floor, 6}, {Lift, 0, 5}, {Floor, 6}, {Hoops}, {Stairs, 8, 3}, {Floor, 6}, {Finish}}}}},
         // Robot Yard: a taxi, a machine hall, a kart to drive and planks to carry, and the box.
         {ChappterType::C5,
@@ -180,7 +187,9 @@ const std::map<ChappterType, ChapterCourse>& Courses() {
             {Floor, 6},
             {Car, 18},
             {Check},
-            {Floor, 10},
+            {Floor, 4},
+            {Arena, 22},
+            {Floor, 6},
             {Finish}}}}},
         // Sky Harbour: the clouds, the lift and the bus home.
         {ChappterType::C6,
@@ -269,7 +278,61 @@ private:
             case Planks: AddPlanks(); break;
             case Bus: AddBus(); break;
             case Hum: AddHum(step.length); break;
+            case Yard: AddYard(step.length); break;
+            case Arena: AddArena(step.length); break;
         }
+    }
+
+    /// A wide yard where a guard walks its rounds, and chases a player who comes in.
+    void AddYard(float length) {
+        constexpr float YardWidth = 16;
+        if (root) {
+            Kit::Block(*root, "Yard", at + Vec3{0, 0, length / 2}, {YardWidth, SlabDepth, length}, Paint());
+            Object& guard = root->AddChild("Guard", at + Vec3{-5, 0, length - 3});
+            Art::Character& body = Art::AddCharacter(guard, Art::GuardSkin(4), Art::Moves::Runner);
+            guard.SetTag(Tags::Bot).SetLayer(Art::Layers::Rival);
+            auto& agent = guard.Add<NavAgent>();
+            agent.speed = 3;
+            auto& teacher = guard.Add<TeacherAI>();
+            teacher.agent = agent;
+            teacher.teacherAnimator = guard.Add<TeacherAnimator>();
+            teacher.teacherAnimator->animator = body.animator;
+            for (const Vec3& corner : {Vec3{-5, 0, 3}, Vec3{5, 0, 3}, Vec3{5, 0, length - 3}, Vec3{-5, 0, length - 3}})
+                teacher.points.push_back(root->AddChild("PatrolPoint", at + corner));
+            Object& watch = AddVolume(*root, "GuardZone", at, {YardWidth, 4, length});
+            watch.SetLocalPosition(at + Vec3{0, 0, length / 2});
+            teacher.triggerPlayer = watch.Add<TriggerPlayer>();
+            Kit::Label(guard, "GuardLabel", {0, 2.6f, 0}, "GUARD", 0.6f, Hue::Red);
+            Sign("DON'T GET CAUGHT", 1);
+        }
+        at.z += length;
+    }
+
+    /// A boss at the end of an arena, who duels whoever comes in: its shots against the player's.
+    void AddArena(float length) {
+        if (root) {
+            Kit::Block(*root, "ArenaFloor", at + Vec3{0, 0, length / 2}, {Width + 6, SlabDepth, length},
+                       {.color = look.edge, .pattern = Pattern::Tiles, .patternSize = 3});
+            Object& boss = root->AddChild("Boss", at + Vec3{3, 0, length - 2}, Yaw(180));
+            Object& model = boss.AddChild("Model");
+            model.SetLocalScale(1.8f);
+            Art::AddCharacter(model, Art::GuardSkin(12), Art::Moves::Runner);
+            boss.SetTag(Tags::Enemy);
+            boss.Add<CapsuleCollider>(1, 6, Vec3{0, 3, 0});  // tall, so that shots from the eyes find it
+            auto& fight = boss.Add<TeacherXeAI>();
+            fight.point = boss.AddChild("Muzzle", {0, 2.5f, 0.8f});
+            Object& zone = AddVolume(*root, "ArenaZone", at, {Width + 6, 6, length});
+            zone.SetLocalPosition(at + Vec3{0, 0, length / 2});
+            fight.triggerPlayer = zone.Add<TriggerPlayer>();
+            Object& fall = boss.AddChild("Defeated", {0, 4, 0});
+            Art::AddEffect(fall, "confetti");
+            fight.eff = fall.SetActive(false);
+            fight.g_game = boss;
+            Kit::Label(boss, "BossLabel", {0, 6.4f, 0}, "BOSS BOT", 0.8f, Hue::Red);
+            Sign("DUEL!", 1);
+        }
+        AddFloor(0);
+        at.z += length;
     }
 
     /// A trigger volume on its own child, standing on `base`.
@@ -785,6 +848,9 @@ void BuildMap(Scene& scene, ChappterType chapter, int mapIndex) {
     for (int i = 0; i < mapIndex; ++i) walk.Lay(course.maps[i]);
 
     Object& root = scene.Add("Map");
+    // Guards walk on a mesh that is baked as the map loads.
+    auto& ground = root.Add<NavSurface>();
+    ground.settings.layers = LayerMask::Of(Art::Layers::Ground);
     CourseBuilder builder(&root, course.look);
     builder.at = walk.at;
     builder.checkPoints = walk.checkPoints;

@@ -8,6 +8,7 @@
 #include "modes/glastor/hud/ingame_panel.h"
 #include "modes/glastor/hud/ui_manager.h"
 #include "modes/glastor/player/booster_manager.h"
+#include "modes/glastor/rivals/boss.h"
 #include "modes/shared/hud/controls.h"
 
 namespace Glastor {
@@ -126,6 +127,24 @@ HomePanel& AddChapterList(Object& canvas) {
     return panel;
 }
 
+/// Both healths in a duel, and the button that shoots.
+void AddDuelBar(InGamePanel& hud) {
+    Object& bar = AddRect(hud.object(), "DuelBar", Place::Top({0, 190}, {900, 150}));
+    auto& duel = bar.Add<UIAttackPlayerx>();
+    const auto mine = Theme::AddBar(bar, "YouHealth", Place::Left({0, 30}, {400, 56}), Hue::Green);
+    const auto boss = Theme::AddBar(bar, "BossHealth", Place::Right({0, 30}, {400, 56}), Hue::Red);
+    Theme::AddLabel(bar, "Versus", Place::Center({0, 30}, {100, 60}), "VS", 52, Hue::Yellow);
+    Theme::AddLabel(bar, "DuelTip", Place::Center({0, -40}, {900, 60}), "Shoot the boss!", 44, Hue::Paper);
+    duel.slierPlayer = mine.fill;
+    duel.slierTeacher = boss.fill;
+    const auto shoot = Shared::AddAction(hud.object(), "Shoot", Place::BottomRight({340, 320}, {200, 200}), "attack",
+                                         Hue::Orange, Key::R);
+    shoot.button->onDown.Add(&duel, &UIAttackPlayerx::Shot);
+    duel.shootButton = shoot.button->object().SetActive(false);
+    hud.UIAttackPlayerx = duel;
+    bar.SetActive(false);
+}
+
 InGamePanel& AddHud(Object& canvas) {
     auto& hud = Shared::AddOverlay<InGamePanel>(canvas, "InGamePanel", Order::Hud);
     AddProgress(hud);
@@ -133,6 +152,7 @@ InGamePanel& AddHud(Object& canvas) {
     AddTutorial(hud);
     AddButtons(hud);
     AddBoosters(hud);
+    AddDuelBar(hud);
     AddSettingsButton(hud.object());
     StartHidden(hud);
     return hud;

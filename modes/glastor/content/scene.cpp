@@ -26,6 +26,7 @@
 #include "modes/glastor/rivals/agent_node.h"
 #include "modes/glastor/rivals/ai_player.h"
 #include "modes/glastor/rivals/ai_player_manager.h"
+#include "modes/glastor/rivals/boss.h"
 #include "modes/glastor/weapons/hook.h"
 #include "modes/glastor/weapons/player_weapon.h"
 #include "modes/glastor/world/props.h"
@@ -81,6 +82,19 @@ Template<MeleeWeapon> SlapTemplate(SlapType slap) {
                 auto& weapon = root.Add<MeleeWeapon>();
                 weapon.col = root.Add<BoxCollider>(Art::WeaponReachSize, Art::WeaponReachCenter).SetTrigger();
                 return weapon;
+            }};
+}
+
+Template<ballShot> ShotTemplate() {
+    return {"Shot", [](Object& root) -> ballShot& {
+                Art::ModelBuilder model;
+                model.Add(Art::Shapes::Ball({0.4f, 0.4f, 0.4f}, 8), {.color = Colors::White});
+                auto& shot = root.Add<ballShot>();
+                shot.mat = Art::AddModel(root, model.Build());
+                shot.colors = {Color::Hex(0xff8a2a), Color::Hex(0x3fb0ff), Color::Hex(0xff74c4), Color::Hex(0xffd335)};
+                root.Add<SphereCollider>(0.25f).SetTrigger();
+                root.Add<Body>().SetKinematic();
+                return shot;
             }};
 }
 
@@ -182,6 +196,7 @@ Player& AddPlayer(Object& root) {
     auto& coils = root.Add<glas_CoilController>();
     player.coilController = coils;
     AddHook(root, player);
+    root.Add<PlayerShot>();
 
     player.boosterManager = root.Add<BoosterManager>();
     player.boosterManager->player = player;
@@ -234,6 +249,7 @@ void AddGameManager(Scene& scene) {
     game.Pooling.aiPlayer = BotTemplate();
     game.Pooling.MeleeWeapons = SlapTemplate;
     game.Pooling.hookGun = HookGunTemplate();
+    game.Pooling.ballShot = ShotTemplate();
     game.Pooling.effects = [](EffectType type) {
         return type == EffectType::None ? Template<Shared::PooledEffect>{} : Shared::EffectTemplate(EffectOf(type));
     };

@@ -11,6 +11,7 @@ class Text;
 namespace Glastor {
 
 class Player;
+class UIAttackPlayerx;
 
 /// The chapter's clock: the seconds spent in it over all visits, kept under "cd_C1" to "cd_C6".
 class TitleInGame : public Component {
@@ -46,8 +47,9 @@ public:
     Ref<Image> TakeDamage;
     Ref<Text> FillHealthText;
     Ref<Glastor::Player> player;
-    Ref<Object> btDropWood;  // while a plank is carried
-    Ref<Object> btAction;    // while a ball is held
+    Ref<Object> btDropWood;                         // while a plank is carried
+    Ref<Object> btAction;                           // while a ball is held
+    Ref<Glastor::UIAttackPlayerx> UIAttackPlayerx;  // the duel bar, shown by a boss
     Ref<Object> btnMeleeAttack;
     Ref<Image> meleeWeaponImage;
     Ref<Image> meleeWeaponImageCoolDown;

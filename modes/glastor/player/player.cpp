@@ -1,5 +1,6 @@
 #include "modes/glastor/player/player.h"
 
+#include "art/layers.h"
 #include "engine/async/tweens.h"
 #include "engine/physics/body.h"
 #include "engine/render/particle_system.h"
@@ -21,6 +22,13 @@
 namespace Glastor {
 
 namespace {
+
+/// The player's figure is on the player's layer, so that the view from its eyes leaves it out.
+void SetLayerTree(Object& object, int layer) {
+    object.SetLayer(layer);
+    for (const auto& child : object.children()) SetLayerTree(*child, layer);
+}
+
 constexpr float ReviveDelay = 3;      // seconds from a death to the checkpoint
 constexpr float RespawnGlowTime = 5;  // seconds
 }  // namespace
@@ -124,6 +132,7 @@ void Player::ChangeSkin(CharacterType skinType) {
     skin->transform().SetLocalPosition({});
     skin->transform().SetLocalRotation({});
     skin->transform().SetLocalScale(1);
+    SetLayerTree(skin->object(), Art::Layers::Player);
     if (skin->skinAnimator) playerAnimator->Init(skin->skinAnimator);
 }
 
