@@ -21,6 +21,7 @@
 #include "modes/glastor/rivals/agent_node.h"
 #include "modes/glastor/rivals/boss.h"
 #include "modes/glastor/rivals/guard.h"
+#include "modes/glastor/rivals/wave_game.h"
 #include "modes/glastor/world/check_point.h"
 #include "modes/glastor/world/doors.h"
 #include "modes/glastor/world/obstacles.h"
@@ -64,7 +65,8 @@ struct Step {
         Bus,
         Hum,
         Yard,
-        Arena
+        Arena,
+        Waves
     } kind;
     float length = 0;  // metres ahead
     float rise = 0;    // metres up
@@ -195,7 +197,7 @@ const std::map<ChappterType, ChapterCourse>& Courses() {
         {ChappterType::C6,
          {{Color::Hex(0xc8d8ff), Color::Hex(0xffffff), Hue::Pink, Pattern::Checker, {"cloud", "balloon", "spire"}},
           {{{Check}, {Floor, 10}, {Gap, 3}, {Floor, 8}, {Speed, 10}},
-           {{Check}, {Floor, 8}, {Pad, 6, 2.5f}, {Floor, 8}, {Ladder, 0, 4}, {Floor, 8}},
+           {{Check}, {Waves}, {Floor, 12}, {Pad, 6, 2.5f}, {Floor, 8}, {Ladder, 0, 4}, {Floor, 8}},
            {{Check}, {Floor, 8}, {Box, 20}, {Check}, {Floor, 8}, {Stairs, 8, 3}, {Floor, 14}, {Bus}}}}},
     };
     return courses;
@@ -280,6 +282,7 @@ private:
             case Hum: AddHum(step.length); break;
             case Yard: AddYard(step.length); break;
             case Arena: AddArena(step.length); break;
+            case Waves: AddWaves(); break;
         }
     }
 
@@ -306,6 +309,46 @@ private:
             Sign("DON'T GET CAUGHT", 1);
         }
         at.z += length;
+    }
+
+    /// A side deck off the way where the wave game is played; winning it shows a ladder up to a lookout.
+    void AddWaves() {
+        constexpr float Side = 14;  // metres from the way to the deck's middle
+        if (root) {
+            const Vec3 deck = at + Vec3{Side, 0, 6};
+            Kit::Block(*root, "Bridge", at + Vec3{Width / 2 + 1.5f, 0, 6}, {3, SlabDepth, 3}, Paint());
+            Kit::Block(*root, "Deck", deck, {12, SlabDepth, 12}, {.color = look.accent, .pattern = Pattern::Dots});
+            Object& game = AddVolume(*root, "WaveGame", deck, {10, 3, 10});
+            auto& waves = game.Add<MiniGameGrummy>();
+            waves.boxCollider = game.Find<BoxCollider>();
+            for (const Vec3& corner : {Vec3{5, 0, -3}, Vec3{5, 0, 3}, Vec3{5.5f, 0, 0}})
+                waves.pointSpawnEnemys.push_back(game.AddChild("EnemySpawn", corner));
+            waves.ai = Template<GrummyAI>{"WaveEnemy", [](Object& enemy) -> GrummyAI& {
+                                              enemy.SetTag(Tags::Enemy);
+                                              Art::ModelBuilder model;
+                                              model.Add(Art::Shapes::Ball({1.4f, 1.6f, 1.4f}, 10),
+                                                        {.at = {0, 1.2f, 0}, .color = Hue::Purple});
+                                              model.Add(Art::Shapes::Ball({0.35f, 0.35f, 0.2f}, 6),
+                                                        {.at = {-0.3f, 1.5f, 0.65f}, .color = Colors::White});
+                                              model.Add(Art::Shapes::Ball({0.35f, 0.35f, 0.2f}, 6),
+                                                        {.at = {0.3f, 1.5f, 0.65f}, .color = Colors::White});
+                                              Object& look = enemy.AddChild("Body");
+                                              Art::AddModel(look, model.Build());
+                                              enemy.Add<CapsuleCollider>(0.8f, 4, Vec3{0, 2, 0});
+                                              Object& touch = enemy.AddChild("Touch");
+                                              touch.Add<SphereCollider>(1.1f, Vec3{0, 1.2f, 0}).SetTrigger();
+                                              touch.Add<trap>();
+                                              Kit::Hover(look, 0, 0.3f);
+                                              return enemy.Add<GrummyAI>();
+                                          }};
+            Object& up = root->AddChild("WaveLadder", deck + Vec3{0, 0, 5.7f});
+            Kit::Ladder(up, {0, 0, 0}, 6, 0, Hue::Yellow);
+            Kit::Block(up, "Lookout", {0, 6, 1.6f}, {4, 0.6f, 3}, {.color = Hue::Yellow});
+            Kit::Label(up, "LookoutLabel", {0, 7.5f, 1.6f}, "YOU BEAT THE WAVES!", 0.6f, Hue::Yellow);
+            waves.ladder = up;
+            Kit::Label(*root, "WaveLabel", deck + Vec3{0, 3, 0}, "WAVE GAME", 0.8f, look.accent);
+            Sign("WAVE GAME →", 5);
+        }
     }
 
     /// A boss at the end of an arena, who duels whoever comes in: its shots against the player's.

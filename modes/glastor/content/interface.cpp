@@ -8,6 +8,7 @@
 #include "modes/glastor/hud/ingame_panel.h"
 #include "modes/glastor/hud/ui_manager.h"
 #include "modes/glastor/player/booster_manager.h"
+#include "modes/glastor/player/player.h"
 #include "modes/glastor/rivals/boss.h"
 #include "modes/shared/hud/controls.h"
 
@@ -145,6 +146,18 @@ void AddDuelBar(InGamePanel& hud) {
     bar.SetActive(false);
 }
 
+/// The wave game's display, with a shoot button of its own.
+void AddWaveDisplay(InGamePanel& hud) {
+    Object& display = AddRect(hud.object(), "WaveDisplay", Place::Fill());
+    Theme::AddLabel(display, "WaveTitle", Place::Top({0, 190}, {900, 90}), "WAVES! Shoot them all", 52, Hue::Yellow);
+    const auto shoot = Shared::AddAction(display, "WaveShoot", Place::BottomRight({340, 320}, {200, 200}), "attack",
+                                         Hue::Orange, Key::T);
+    shoot.button->onDown.Add(&hud, [&hud] {
+        if (hud.player) hud.player->object().Get<PlayerShot>().Shot();
+    });
+    hud.UIInGameBossMapGrummy = display.SetActive(false);
+}
+
 InGamePanel& AddHud(Object& canvas) {
     auto& hud = Shared::AddOverlay<InGamePanel>(canvas, "InGamePanel", Order::Hud);
     AddProgress(hud);
@@ -153,6 +166,7 @@ InGamePanel& AddHud(Object& canvas) {
     AddButtons(hud);
     AddBoosters(hud);
     AddDuelBar(hud);
+    AddWaveDisplay(hud);
     AddSettingsButton(hud.object());
     StartHidden(hud);
     return hud;

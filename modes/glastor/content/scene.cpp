@@ -27,6 +27,7 @@
 #include "modes/glastor/rivals/ai_player.h"
 #include "modes/glastor/rivals/ai_player_manager.h"
 #include "modes/glastor/rivals/boss.h"
+#include "modes/glastor/rivals/wave_game.h"
 #include "modes/glastor/weapons/hook.h"
 #include "modes/glastor/weapons/player_weapon.h"
 #include "modes/glastor/world/props.h"
@@ -264,6 +265,7 @@ CameraController& AddCameraRig(Scene& scene) {
     controller.camera = controller.rig->BuildRig(CameraDistance, controller.pitch);
     controller.view = root.Add<Shared::FirstPersonView>();
     controller.view->camera = controller.camera;
+    controller.camera->object().parent()->Add<cam_lose>();  // the pivot: the rig moves its root and arm
     controller.pointHandle = controller.camera->object().AddChild("PointHandle", {0, -0.3f, 0.6f});
     return controller;
 }

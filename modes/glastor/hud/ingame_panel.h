@@ -50,6 +50,7 @@ public:
     Ref<Object> btDropWood;                         // while a plank is carried
     Ref<Object> btAction;                           // while a ball is held
     Ref<Glastor::UIAttackPlayerx> UIAttackPlayerx;  // the duel bar, shown by a boss
+    Ref<Object> UIInGameBossMapGrummy;              // the wave game's display, with its own shoot button
     Ref<Object> btnMeleeAttack;
     Ref<Image> meleeWeaponImage;
     Ref<Image> meleeWeaponImageCoolDown;

@@ -68,7 +68,12 @@ void ballShot::OnTriggerEnter(Collider& other) {
 bool ballShot::Hit(Collider& other) {
     if (tag.empty() || !other.HasTag(tag) || !object().IsActive()) return false;
     if (tag == Tags::Enemy) {
-        auto* target = dynamic_cast<ITakeDamage*>(other.object().FindInParents<TeacherXeAI>().Get());
+        ITakeDamage* target = nullptr;
+        for (const Object* at = &other.object(); at && !target; at = at->parent().Get()) {
+            for (const auto& part : at->components()) {
+                if ((target = dynamic_cast<ITakeDamage*>(part.get()))) break;
+            }
+        }
         if (!target) return false;
         target->OnTakeDamage(1);
         Game().Pooling.InstantiateEffect(EffectType::Hit_White, transform().position());
