@@ -18,6 +18,7 @@
 #include "hub/kit/leads_away.h"
 #include "modes/glastor/content/content.h"
 #include "modes/glastor/data/tables.h"
+#include "modes/glastor/offers/rewards_on_map.h"
 #include "modes/glastor/rivals/agent_node.h"
 #include "modes/glastor/rivals/boss.h"
 #include "modes/glastor/rivals/guard.h"
@@ -66,7 +67,8 @@ struct Step {
         Hum,
         Yard,
         Arena,
-        Waves
+        Waves,
+        Pickup  // `length` says which: 0 a coil, 1 a slap, 2 a skin
     } kind;
     float length = 0;  // metres ahead
     float rise = 0;    // metres up
@@ -110,6 +112,7 @@ const std::map<ChappterType, ChapterCourse>& Courses() {
             {Pad, 6, 2.5f},
             {Floor, 10}},
            {{Check},
+            {Pickup, 0},
             {Floor, 8},
             {Box, 22},
             {Check},
@@ -152,7 +155,7 @@ const std::map<ChappterType, ChapterCourse>& Courses() {
            Pattern::Speckle,
            {"lollipop", "cupcake", "toadstool"}},
           {{{Check}, {Floor, 10}, {Stairs, 8, 3}, {Floor, 6}, {Coaster, 16}, {Floor, 4}},
-           {{Check}, {Crusher, 14}, {Pad, 6, 2.5f}, {Floor, 8}, {Gap, 3.5f}, {Floor, 6}},
+           {{Check}, {Pickup, 1}, {Crusher, 14}, {Pad, 6, 2.5f}, {Floor, 8}, {Gap, 3.5f}, {Floor, 6}},
            {{Check},
             {KeyDoor, 10},
             {Floor, 4},
@@ -171,6 +174,7 @@ const std::map<ChappterType, ChapterCourse>& Courses() {
         {ChappterType::C5,
          {{Color::Hex(0xb9a58e), Color::Hex(0x6f7d8c), Hue::Orange, Pattern::Bricks, {"crate", "bolt", "lamp", "rock"}},
           {{{Check},
+            {Pickup, 2},
             {Floor, 12},
             {Gap, 3},
             {Floor, 8},
@@ -283,6 +287,7 @@ private:
             case Yard: AddYard(step.length); break;
             case Arena: AddArena(step.length); break;
             case Waves: AddWaves(); break;
+            case Pickup: AddPickup(static_cast<int>(step.length)); break;
         }
     }
 
@@ -309,6 +314,18 @@ private:
             Sign("DON'T GET CAUGHT", 1);
         }
         at.z += length;
+    }
+
+    /// A pad on a ledge beside the way that gives one of the hub's items for videos.
+    void AddPickup(int kind) {
+        if (!root) return;
+        const Vec3 ledge = at + Vec3{-(Width / 2 + 2.5f), 0, 3};
+        Kit::Block(*root, "PickupLedge", ledge, {5, SlabDepth, 5}, {.color = look.edge});
+        switch (kind) {
+            case 0: Shared::AddOffer<CoilRewardOnMap>(*root, {CoilType::SpeedCoil}, ledge); break;
+            case 1: Shared::AddOffer<SlapRewardOnMap>(*root, {SlapType::IceSlap}, ledge); break;
+            default: Shared::AddOffer<SkinOnMapController>(*root, {CharacterType::NeonKitty}, ledge); break;
+        }
     }
 
     /// A side deck off the way where the wave game is played; winning it shows a ladder up to a lookout.

@@ -17,6 +17,7 @@
 #include "modes/glastor/content/content.h"
 #include "modes/glastor/game_controller.h"
 #include "modes/glastor/game_manager.h"
+#include "modes/glastor/offers/rewards_on_map.h"
 #include "modes/glastor/player/booster_manager.h"
 #include "modes/glastor/player/gadgets.h"
 #include "modes/glastor/player/player.h"
@@ -283,6 +284,7 @@ void BuildScene(Scene& scene) {
     level.glasLeaderBoardManager = controllerObject.Add<Glas_LeaderBoardManager>();
     level.aiPlayerManager = controllerObject.AddChild("AIPlayerManager").Add<AIPlayerManager>();
     level.aiPathProvider = controllerObject.AddChild("AIPathProvider").Add<AIPathProvider>();
+    controllerObject.AddChild("RewardHandler").Add<Glas_RewardHandler>();
 
     Object& playerObject = scene.Add("Player");
     level.Player = AddPlayer(playerObject);
