@@ -9,6 +9,7 @@ namespace Glastor {
 class Glas_PlayerSkin;
 class ball;
 class AIPlayer;
+class Glas_ShopSkinPanel;
 class ballShot;
 class Glas_grablingHook;
 class MeleeWeapon;
@@ -23,6 +24,7 @@ public:
     Shared::TemplatePool<SlapType, MeleeWeapon> MeleeWeapons;  // the hook is no melee weapon and has none
     Template<Glas_grablingHook> hookGun;
     Template<Glastor::ballShot> ballShot;  // duels' shots
+    Template<Glas_ShopSkinPanel> shopSkinPanel;
 
     /// A skin of that type, or nothing when it has no template.
     Ref<Glas_PlayerSkin> InstantiateSkin(CharacterType type);

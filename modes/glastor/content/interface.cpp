@@ -78,6 +78,9 @@ void AddButtons(InGamePanel& hud) {
     Shared::OnClick(Shared::AddMenuEntry(hud.object(), "Chapters", Place::TopLeft({20, 132}, {116, 116}), "book",
                                          Hue::Purple, Key::C),
                     hud, &InGamePanel::OpenChapters);
+    Shared::OnClick(
+        Shared::AddMenuEntry(hud.object(), "Skins", Place::TopLeft({20, 260}, {116, 116}), "skin", Hue::Pink, Key::K),
+        hud, &InGamePanel::OpenShop);
 }
 
 /// The boosters that a video gives: a higher jump for a while, and a skip to the next checkpoint.

@@ -13,11 +13,13 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "hub/game_manager.h"
+#include "hub/sound/audio_manager.h"
 #include "modes/glastor/camera/camera_controller.h"
 #include "modes/glastor/content/content.h"
 #include "modes/glastor/game_controller.h"
 #include "modes/glastor/game_manager.h"
 #include "modes/glastor/offers/rewards_on_map.h"
+#include "modes/glastor/offers/skin_shop.h"
 #include "modes/glastor/player/booster_manager.h"
 #include "modes/glastor/player/gadgets.h"
 #include "modes/glastor/player/player.h"
@@ -33,6 +35,7 @@
 #include "modes/glastor/weapons/player_weapon.h"
 #include "modes/glastor/world/props.h"
 #include "modes/glastor/world/zones.h"
+#include "modes/shared/skin_shop/skin_shop_template.h"
 
 namespace Glastor {
 
@@ -252,6 +255,10 @@ void AddGameManager(Scene& scene) {
     game.Pooling.MeleeWeapons = SlapTemplate;
     game.Pooling.hookGun = HookGunTemplate();
     game.Pooling.ballShot = ShotTemplate();
+    game.Pooling.shopSkinPanel = Shared::SkinShopTemplate<Glas_ShopSkinPanel, Glas_SkinItem>(
+        {.sortingOrder = 30, .takesCash = false, .click = [] {
+             AudioManager::Instance()->PlayCommon(CommonSoundType::ButtonClick);
+         }});
     game.Pooling.effects = [](EffectType type) {
         return type == EffectType::None ? Template<Shared::PooledEffect>{} : Shared::EffectTemplate(EffectOf(type));
     };

@@ -15,6 +15,7 @@
 #include "modes/glastor/game_controller.h"
 #include "modes/glastor/hud/home_panel.h"
 #include "modes/glastor/hud/ui_manager.h"
+#include "modes/glastor/offers/skin_shop.h"
 #include "modes/glastor/player/gadgets.h"
 #include "modes/glastor/player/player.h"
 #include "modes/glastor/player/player_move.h"
@@ -187,6 +188,11 @@ void InGamePanel::Setting() {
 }  // namespace Glastor
 
 namespace Glastor {
+
+void InGamePanel::OpenShop() {
+    AudioManager::Instance()->PlayCommon(CommonSoundType::ButtonClick);
+    Ui().shopSkinPanel->SetInfo();
+}
 
 void InGamePanel::OpenChapters() {
     AudioManager::Instance()->PlayCommon(CommonSoundType::ButtonClick);

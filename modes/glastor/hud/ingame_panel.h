@@ -83,6 +83,8 @@ public:
     void HideAllAttackButtons();
     void ShowHookControls(bool shown);
     void DropWood();
+    /// The skin shop, in the HUD's place.
+    void OpenShop();
     /// The chapter list, over the running chapter.
     void OpenChapters();
 
