@@ -9,6 +9,7 @@
 #include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/pool.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
+#include "modes/shared/combat/weapon.h"
 
 namespace Lunvik {
 
@@ -62,7 +63,51 @@ void GameControllerZibbit::TakeDamageFromEnemy(Vec3 attacker) {
     if (_pThirdPersonController) PlayerAction().KnockBack2(attacker, Force, Height, Duration, false);
 }
 
+void GameControllerZibbit::GetSkin(CharacterType type) {
+    auto& profile = GameManager02::Instance()->PlayerProfile();
+    auto& owned = profile.outfitProfile.skinUnlocked;
+    if (std::ranges::find(owned, type) == owned.end()) owned.push_back(type);
+    EquipSkin(type);
+    if (const auto* row = GameManager02::Instance()->tables.rawOutfitData.Find(type)) profile.SetCup(row->Cup);
+}
+
+void GameControllerZibbit::EquipSkin(CharacterType type) {
+    GameManager02::Instance()->PlayerProfile().outfitProfile.skinEquip = type;
+    if (_pThirdPersonController) _pThirdPersonController->Wear(type);
+}
+
+void GameControllerZibbit::UnlockPet(PetType type) {
+    auto& owned = GameManager02::Instance()->PlayerProfile().inventoryProfile.petUnlocked;
+    if (std::ranges::find(owned, type) != owned.end()) return;
+    owned.push_back(type);
+    ChangeTextGoldRateCollectionPlayer();
+}
+
+void GameControllerZibbit::GetWeapon(WeaponType type) {
+    constexpr int Stock = 100;
+    GameManager02::Instance()->PlayerProfile().inventoryProfile.AddWeaponInventory(type, Stock);
+    Hud().weaponType = type;
+    if (const auto rack = Player().character->object().Find<Shared::WeaponRack>()) rack->SetActiveWeapon(type);
+}
+
+void GameControllerZibbit::CheckRateBonusGold() {
+    const auto& tables = GameManager02::Instance()->tables;
+    auto& inventory = GameManager02::Instance()->PlayerProfile().inventoryProfile;
+    inventory.goldPercentBonusVehicle = inventory.goldPercentBonusPet = 0;
+    for (const auto& row : tables.rawVehicleData.rawVehicles) {
+        if (std::ranges::find(inventory.vehicleUnlocked, row.VehicleType) != inventory.vehicleUnlocked.end()) {
+            inventory.goldPercentBonusVehicle += row.ProfitBonus / 100;
+        }
+    }
+    for (const auto& row : tables.rawPetData.rawPets) {
+        if (std::ranges::find(inventory.petUnlocked, row.PetType) != inventory.petUnlocked.end()) {
+            inventory.goldPercentBonusPet += row.ProfitBonus / 100;
+        }
+    }
+}
+
 void GameControllerZibbit::ChangeTextGoldRateCollectionPlayer() {
+    CheckRateBonusGold();
     if (const auto home = PlayerHome())
         home->UpdateAllSlotsGoldRate(GameManager02::Instance()->PlayerProfile().GetRateGold());
 }

@@ -42,6 +42,19 @@ public:
     /// A rival's blow: thrown away from the blow.
     void TakeDamageFromEnemy(Vec3 attacker);
 
+    /// A skin owned and worn, and its cups. The body stays, with whatever it holds.
+    void GetSkin(CharacterType type);
+    void EquipSkin(CharacterType type);
+
+    /// A pet owned, and the home's income rate with its bonus.
+    void UnlockPet(PetType type);
+
+    /// A hundred more of that weapon, on the weapon button.
+    void GetWeapon(WeaponType type);
+
+    /// The bonuses of owned vehicles and pets, for the gold rate.
+    void CheckRateBonusGold();
+
     /// Gives every slot of the home the rate of gold now.
     void ChangeTextGoldRateCollectionPlayer();
 

@@ -6,6 +6,7 @@
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/interface/panels/collection_panel.h"
 #include "modes/lunvik/interface/panels/leaderboard.h"
+#include "modes/lunvik/interface/panels/snow_shop.h"
 #include "modes/lunvik/interface/panels/upgrade_power_panel.h"
 #include "modes/lunvik/world/content/content.h"
 #include "modes/lunvik/world/layout.h"
@@ -35,6 +36,8 @@ void AddCounters(Object& root, InGamePanel& hud) {
     hud.txtStrength =
         Theme::AddCounter(root, "Strength", Place::TopLeft({430, 26}, {220, 88}), Icon("attack"), Hue::Orange);
     hud.txtRankCup = Theme::AddCounter(root, "Rank", Place::TopLeft({670, 26}, {240, 88}), Icon("trophy"), Hue::Yellow);
+    hud.txtSnow =
+        Theme::AddCounter(root, "Snow", Place::TopLeft({930, 26}, {200, 88}), Icon("star"), Color::Hex(0x9be7ff));
 }
 
 void AddActions(Object& root, InGamePanel& hud) {
@@ -88,6 +91,9 @@ void AddMenu(Object& root, InGamePanel& hud) {
     const auto board =
         Shared::AddMenuEntry(root, "Board", Place::TopRight({320, 24}, {130, 130}), "trophy", Hue::Yellow, Key::L);
     Shared::OnClick(board, hud, &InGamePanel::ClickButtonLeaderBoard);
+    const auto shop = Shared::AddMenuEntry(root, "SnowShop", Place::TopRight({466, 24}, {130, 130}), "shop",
+                                           Color::Hex(0x6fd3ff), Key::N);
+    Shared::OnClick(shop, hud, &InGamePanel::OpenSnowShop);
 }
 
 InGamePanel& AddHud(Object& parent) {
@@ -171,6 +177,39 @@ LeaderBoardPanel& MakeLeaderBoardPanel(Object& root, Ref<LeaderBoardManager> man
     return panel;
 }
 
+ChristmasTreePanel& AddSnowShop(Object& parent) {
+    auto& panel = AddPopUp<ChristmasTreePanel>(parent, "SnowShop", Layout::Order::Window);
+    Object& root = panel.object();
+    const auto window = Theme::AddWindow(root, "Snow Shop", {1500, 760}, Color::Hex(0x6fd3ff), Icon("star"));
+    window.close->onClick.Add(&panel, &ChristmasTreePanel::Close);
+    BindKey(window.close->object(), Key::Escape);
+    panel.txtSnow = Theme::AddCounter(*window.frame, "Snow", Place::TopLeft({140, 18}, {240, 84}), Icon("star"),
+                                      Color::Hex(0x9be7ff));
+    panel.textTime = Theme::AddLabel(*window.frame, "Time", Place::TopRight({140, 18}, {480, 84}), "", 40,
+                                     Colors::White, Align::Right);
+    Object& row = AddRect(*window.body, "Offers", Place::Fill(10));
+    row.Add<RowLayout>(24.0f);
+    constexpr int Offers = 4;
+    for (int index = 0; index < Offers; ++index) {
+        const auto card =
+            Theme::AddCard(row, fmt::format("Offer{}", index), Place::Sized({320, 500}), Color::Hex(0x6fd3ff));
+        Object& face = *card.root;
+        auto& slot = face.Add<SlotChristmas>();
+        slot.iconItem = Theme::AddPicture(face, "Icon", Place::Top({0, 70}, {220, 220}));
+        slot.textName = Theme::AddLabel(face, "Name", Place::Top({0, 300}, {300, 70}), "", 36);
+        const auto buy =
+            Theme::AddButton(face, "Buy", Place::Bottom({0, 24}, {260, 110}), "", Hue::Green, Icon("star"));
+        slot.buyButton = buy.button;
+        buy.button->onClick.Add(&slot, &SlotChristmas::ClickButtonBuy);
+        slot.textPrice = Theme::AddLabel(buy.button->object(), "Price", Place::Fill({70, 8, 10, 8}), "", 52);
+        slot.Purchased =
+            Theme::AddLabel(face, "Bought", Place::Center({0, 30}, {300, 90}), "BOUGHT", 64, Hue::Green).object();
+        slot.Purchased->SetActive(false);
+        panel.slots.emplace_back(slot);
+    }
+    return panel;
+}
+
 }  // namespace
 
 UIMainManager& AddInterface(Object& root) {
@@ -184,6 +223,7 @@ UIMainManager& AddInterface(Object& root) {
     ui.upgradePanelTemplate = {"UpgradePowerPanel", MakeUpgradePanel};
     ui.collectionPanelTemplate = {"LvCollectionPanel", MakeCollectionPanel};
     ui.leaderboardManager = root.AddChild("LeaderBoardManager").Add<LeaderBoardManager>();
+    ui.snowShop = AddSnowShop(root);
     ui.leaderBoardPanelTemplate = {"LeaderBoardPanel",
                                    [manager = ui.leaderboardManager](Object& panelRoot) -> LeaderBoardPanel& {
                                        return MakeLeaderBoardPanel(panelRoot, manager);

@@ -6,6 +6,7 @@
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/interface/panels/collection_panel.h"
 #include "modes/lunvik/interface/panels/leaderboard.h"
+#include "modes/lunvik/interface/panels/snow_shop.h"
 #include "modes/lunvik/world/booster_manager.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/home/house.h"
@@ -34,6 +35,7 @@ void InGamePanel::OnEnable() {
     Listen<GoldEvent>(this, [this] { ChangeTextGold(); });
     Listen<StrengthEvent>(this, [this] { ChangeTextStrength(); });
     Listen<CupChangeEvent>(this, [this] { ChangeTextRank(); });
+    Listen(this, [this](const SnowEvent& event) { txtSnow->SetText(fmt::format("{}", event.Snow)); });
 }
 
 void InGamePanel::SetInfo() {
@@ -41,6 +43,7 @@ void InGamePanel::SetInfo() {
         button->SetActive(false);
     }
     ChangeTextRank();
+    txtSnow->SetText(fmt::format("{}", Profile().snow));
     ChangeTextGold();
     ChangeTextStrength();
     UpdateTextIndex();
@@ -157,6 +160,11 @@ void InGamePanel::OnAttack() {
 void InGamePanel::OpenIndexPanel() {
     if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
     Run(OpenIndex());
+}
+
+void InGamePanel::OpenSnowShop() {
+    if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
+    Ui().snowShop->Open();
 }
 
 void InGamePanel::ClickButtonLeaderBoard() {

@@ -11,6 +11,7 @@ namespace Lunvik {
 class InGamePanel : public BaseUI {
 public:
     Ref<Text> txtGold;
+    Ref<Text> txtSnow;
     Ref<Text> txtRankCup;
     Ref<Text> txtStrength;
     Ref<Text> txtQuantityZibbit;
@@ -54,6 +55,7 @@ public:
     WeaponType ChosenWeapon() const { return weaponType; }
     void OpenIndexPanel();
     void ClickButtonLeaderBoard();
+    void OpenSnowShop();
 
     /// The way home: the world's actors go back to the pool.
     void OnHome();

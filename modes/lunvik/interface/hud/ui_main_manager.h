@@ -11,6 +11,7 @@ namespace Lunvik {
 
 class LeaderBoardManager;
 class LeaderBoardPanel;
+class ChristmasTreePanel;
 class LvCollectionPanel;
 class UpgradePowerPanel;
 class WarningPanel;
@@ -31,6 +32,7 @@ public:
     Template<LvCollectionPanel> collectionPanelTemplate;
     LazyPanel<LvCollectionPanel> collectionPanel;
     Ref<LeaderBoardManager> leaderboardManager;
+    Ref<ChristmasTreePanel> snowShop;
     Template<LeaderBoardPanel> leaderBoardPanelTemplate;
     LazyPanel<LeaderBoardPanel> leaderBoardPanel;
 

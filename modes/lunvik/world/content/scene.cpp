@@ -8,6 +8,7 @@
 #include "hub/kit/camera/occluder_fade.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/panels/snow_shop.h"
 #include "modes/lunvik/world/booster_manager.h"
 #include "modes/lunvik/world/boss/boss.h"
 #include "modes/lunvik/world/content/content.h"
@@ -19,6 +20,7 @@
 #include "modes/lunvik/world/rivals/bot.h"
 #include "modes/lunvik/world/rivals/bot_home.h"
 #include "modes/lunvik/world/strength_station.h"
+#include "modes/lunvik/world/winter/winter_event.h"
 #include "modes/lunvik/world/zibbits/spawner.h"
 #include "modes/lunvik/world/zone/zone_steal.h"
 
@@ -257,6 +259,58 @@ void AddTurntable(Object& map, GameControllerZibbit& controller) {
                 {4, 1.8f});
 }
 
+/// The winter dress of the home side, on the same floor: snow on the ground, pines and snowmen, drifts to gather, the
+/// great tree, and the figure that walks among them. The small tree by the path counts down to it.
+void AddWinter(Object& map) {
+    auto& cycle = map.AddChild("EventChristmas").Add<EventChristmas>();
+    Object& winter = map.AddChild("WinterMap");
+    cycle.winterMap = winter;
+
+    Level::Block(winter, "SnowCover", {0, FloorY + 0.03f, 34}, {2 * HalfWidth - 1, 0.06f, 68},
+                 {.color = Color::Hex(0xf4fbff), .pattern = Pattern::Speckle, .patternSize = 3}, Level::Decoration);
+    Level::Scatter(winter, {-HalfWidth + 3, FloorY, 62}, {HalfWidth - 3, FloorY, 66},
+                   {.kinds = {"pine", "snowman"}, .count = 12, .color = Color::Hex(0xe8f6ff)});
+    for (const float x : {-HalfWidth + 2.5f, HalfWidth - 2.5f}) {
+        Level::Scatter(winter, {x, FloorY, 2}, {x, FloorY, 60}, {.kinds = {"pine", "snowman"}, .count = 6});
+    }
+    Object& great = winter.AddChild("ChristmasTree", {21, FloorY, 22});
+    Level::Prop(great, "pine", {}, {.scale = 3.2f, .color = Color::Hex(0x2f9e5b)});
+    Level::Prop(great, "crystal", {0, 9.6f, 0}, {.scale = 0.9f, .color = Hue::Yellow, .solid = false});
+    great.Add<SphereCollider>(4.0f, Vec3{0, 1, 0}).SetTrigger();
+    great.Add<ChristmasTree>();
+
+    constexpr Vec3 Drifts[] = {{-22, 0, 3}, {22, 0, 3}, {-24, 0, 14}, {27, 0, 12},
+                               {-8, 0, 25}, {8, 0, 26}, {-17, 0, 29}, {16, 0, 29}};
+    for (int index = 0; const Vec3& at : Drifts) {
+        Object& drift = winter.AddChild(fmt::format("Snow{}", index++), {at.x, FloorY, at.z});
+        Level::Drum(drift, "Drift", {0, 0.35f, 0}, 2.2f, 0.35f, {.color = Colors::White}, Level::Decoration);
+        Level::Label(drift, "Flake", {0, 1.6f, 0}, "+1 SNOW", 0.45f, Color::Hex(0x9be7ff)).cullDistance = 30;
+        drift.Add<SphereCollider>(1.3f, Vec3{0, 0.5f, 0}).SetTrigger();
+        drift.Add<Snow>().posSnow = drift;
+    }
+
+    Object& figure = map.AddChild("Satan", {0, FloorY, 18});
+    Character& model = AddCharacter(figure, std::string(SpecialGuardSkin), Moves::Guard);
+    model.transform().SetLocalScale(1.3f);
+    auto& satan = figure.Add<SatanController>();
+    satan.animator = model.animator;
+    satan.agent = figure.Add<NavAgent>();
+    satan.agent->speed = 2.5f;
+    satan.agent->stoppingDistance = 0.3f;
+    satan.map = map;
+    for (const Vec3& at : {Vec3{-20, 0, 8}, Vec3{20, 0, 8}, Vec3{-12, 0, 24}, Vec3{14, 0, 20}, Vec3{0, 0, 16}}) {
+        satan.points.emplace_back(figure.parent()->AddChild("SatanPoint", {at.x, FloorY, at.z}));
+    }
+    cycle.satanController = satan;
+
+    Object& small = map.AddChild("SmallChristmasTree", {-4, FloorY, 16});
+    Level::Prop(small, "pine", {}, {.scale = 0.9f, .color = Color::Hex(0x3fbf6e)});
+    auto& tree = small.Add<SmallChristmasTree>();
+    tree.textEvent = Level::Label(small, "EventTime", {0, 4.2f, 0}, "", 0.45f);
+    tree.textEvent->cullDistance = 40;
+    cycle.smallTree = tree;
+}
+
 void AddStrengthStation(Object& map) {
     const auto pad = Level::Pad(map, "StrengthStation", StrengthStation.position,
                                 {.color = Hue::Orange, .label = "STRENGTH", .icon = Icon("attack"), .diameter = 5});
@@ -283,10 +337,11 @@ void BuildScene(Scene& scene) {
     AddRivals(map, controller);
     AddStrengthStation(map);
     AddTurntable(map, controller);
+    AddWinter(map);
     Common::MarkSeeThrough(map, Common::CrownedProps);
     AddNavigation(map);
 
-    AddInterface(scene.Add("Interface"));
+    AddInterface(scene.Add("Interface")).snowShop->event = map.FindChild("EventChristmas")->Find<EventChristmas>();
     auto& rig = scene.Add("CameraRig", PlayerSpawn.position, Yaw(PlayerSpawn.yaw)).Add<Shared::OrbitFollow>();
     rig.BuildRig(10, 18);
     controller.followPlayer = rig;
