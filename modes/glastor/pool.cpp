@@ -1,6 +1,7 @@
 #include "modes/glastor/pool.h"
 
 #include "modes/glastor/player/player.h"
+#include "modes/glastor/world/props.h"
 
 namespace Glastor {
 
@@ -11,6 +12,11 @@ Ref<Glas_PlayerSkin> Pooling::InstantiateSkin(CharacterType type) {
 
 void Pooling::DestroySkin(CharacterType, Ref<Object> skin) {
     Shared::ReturnToPool(skin);
+}
+
+Ref<Glastor::ball> Pooling::InstantiateBall(Vec3 position) {
+    if (!ball) return {};
+    return Shared::TakeFromPool(ball, position).Find<Glastor::ball>();
 }
 
 }  // namespace Glastor

@@ -12,6 +12,7 @@
 #include "modes/pavrel/game_manager.h"
 #include "modes/pavrel/hud/progress_ui.h"
 #include "modes/pavrel/hud/ui_manager.h"
+#include "modes/pavrel/offers/map_offers.h"
 #include "modes/pavrel/player/player.h"
 #include "modes/pavrel/player/player_move.h"
 #include "modes/pavrel/pool.h"
@@ -66,6 +67,7 @@ void Pz_GameController::PrepareLevel() {
     if (!MapController) return;
     course.Cancel();
     course.Run(SpawnEnemiesWithDelay());
+    if (skinMapManager) skinMapManager->SpawnSkinsForMap(MapController->spawnPoints);
     Hud().SetInfo();
     if (const auto audio = AudioManager::Instance()) audio->LoadGameProfile(Game().pz_67AudioProfile);
     if (const auto progress = Ui().progressUI) {
@@ -134,6 +136,7 @@ void Pz_GameController::CleanupLevel() {
     course.Cancel();
     EnemyController->ClearAllEnemies();
     aiPlayerController->ClearAllAI();
+    if (skinMapManager) skinMapManager->ClearAllSkins();
     if (const auto progress = Ui().progressUI) progress->ClearAllTrackers();
     if (player) {
         KeepPlayerHealth();
@@ -148,6 +151,7 @@ void Pz_GameController::CleanupLevelSetting() {
     course.Cancel();
     EnemyController->ClearAllEnemiesSetting();
     aiPlayerController->ClearAllAISetting();
+    if (skinMapManager) skinMapManager->ClearAllSkins();
     if (player) {
         KeepPlayerHealth();
         if (followPlayer) followPlayer->SetTarget(nullptr);

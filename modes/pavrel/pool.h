@@ -11,6 +11,8 @@ class Enemy67Controller;
 class MeleeWeapon;
 class Player;
 class RebirthPanel;
+class ShopSkinPanel;
+class SkinOnMapController;
 class ShopUpgradePanel;
 class WordPanel;
 
@@ -23,6 +25,8 @@ public:
     Shared::TemplatePool<CharacterType, Player> Players;
     Shared::TemplatePool<SlapType, MeleeWeapon> MeleeWeapons;
     Shared::TemplatePool<EffectType, Component> effects;
+    Shared::TemplatePool<CharacterType, SkinOnMapController> CharacterSpawns;
+    Template<ShopSkinPanel> shopSkinPanel;
     Template<RebirthPanel> rebirthPanel;
     Template<ShopUpgradePanel> shopUpgradePanel;
     Template<WordPanel> wordPanel;

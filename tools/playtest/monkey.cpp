@@ -96,7 +96,6 @@ private:
         std::map<std::string, std::vector<Vec3>> places;
         for (const auto& collider : Scenes::FindAll<Collider>()) {
             const Object& object = collider->object();
-            if (settings.stays && object.FindInParents<Common::LeadsAway>()) continue;
             if (collider->enabled() && collider->isTrigger() && !object.IsWithin(Player()))
                 places[object.name()].push_back(collider->bounds().center());
         }
@@ -122,10 +121,23 @@ private:
 }  // namespace
 
 int PlayAtRandom(Session& session, float seconds, MonkeySettings settings) {
+    // Staying, it also walks into no finish: those are shut while it plays.
+    std::vector<Ref<Collider>> shut;
+    if (settings.stays) {
+        for (const auto& collider : Scenes::FindAll<Collider>()) {
+            if (collider->enabled() && collider->isTrigger() && collider->object().FindInParents<Common::LeadsAway>()) {
+                collider->SetEnabled(false);
+                shut.push_back(collider);
+            }
+        }
+    }
     const double end = session.time() + seconds;
     Monkey monkey(session, settings);
     while (session.time() < end) monkey.Act();
     Hands::HoldStick(session, {});
+    for (const auto& collider : shut) {
+        if (collider) collider->SetEnabled(true);
+    }
     return monkey.taps;
 }
 

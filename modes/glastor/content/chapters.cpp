@@ -1,8 +1,14 @@
 #include <span>
 
+#include "art/effects/effects.h"
 #include "art/level/level.h"
+#include "art/model/model_builder.h"
+#include "art/model/shapes.h"
+#include "art/sound/sounds.h"
 #include "art/ui/hues.h"
 #include "art/ui/sprites.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/drawable.h"
 #include "engine/render/mesh_renderer.h"
@@ -10,7 +16,11 @@
 #include "modes/glastor/content/content.h"
 #include "modes/glastor/data/tables.h"
 #include "modes/glastor/world/check_point.h"
+#include "modes/glastor/world/doors.h"
 #include "modes/glastor/world/obstacles.h"
+#include "modes/glastor/world/props.h"
+#include "modes/glastor/world/rides.h"
+#include "modes/glastor/world/zones.h"
 
 namespace Glastor {
 
@@ -21,7 +31,33 @@ namespace Hue = Art::Hue;
 
 /// One piece of a course, laid from where the last one ended, along +Z.
 struct Step {
-    enum Kind { Floor, Gap, Stairs, Ladder, Pad, Box, Check, Finish } kind;
+    enum Kind {
+        Floor,
+        Gap,
+        Stairs,
+        Ladder,
+        Pad,
+        Box,
+        Check,
+        Finish,
+        Door,
+        KeyDoor,
+        Speed,
+        Teleport,
+        Spikes,
+        Crusher,
+        Pulley,
+        Coaster,
+        Spin,
+        Car,
+        Lift,
+        Fan,
+        Kart,
+        Hoops,
+        Planks,
+        Bus,
+        Hum
+    } kind;
     float length = 0;  // metres ahead
     float rise = 0;    // metres up
 };
@@ -43,6 +79,7 @@ using enum Step::Kind;
 // ride brings the player back to the far side of it.
 const std::map<ChappterType, ChapterCourse>& Courses() {
     static const std::map<ChappterType, ChapterCourse> courses{
+        // Toy Town: the first steps, a door that opens by itself, a speed belt and a box to ride.
         {ChappterType::C1,
          {{Color::Hex(0x8fd16a),
            Color::Hex(0xf5e6c8),
@@ -58,45 +95,69 @@ const std::map<ChappterType, ChapterCourse>& Courses() {
             {Check},
             {Floor, 6},
             {Gap, 3.5f},
-            {Floor, 8},
+            {Floor, 4},
+            {Door},
             {Pad, 6, 2.5f},
             {Floor, 10}},
            {{Check},
             {Floor, 8},
             {Box, 22},
             {Check},
-            {Floor, 8},
+            {Speed, 12},
             {Ladder, 0, 5},
             {Floor, 10},
             {Gap, 3},
             {Floor, 8},
             {Finish}}}}},
+        // Sandy Docks: a pulley over the harbour, spikes on the quay and a teleporter.
         {ChappterType::C2,
          {{Color::Hex(0xf2d59a), Color::Hex(0x7fc8e8), Hue::Blue, Pattern::Stripes, {"palm", "parasol", "sandcastle"}},
           {{{Check},
             {Floor, 12},
             {Gap, 3},
-            {Floor, 6},
-            {Gap, 3, 1},
             {Floor, 8},
+            {Pulley, 14},
+            {Floor, 4},
             {Check},
-            {Floor, 6},
+            {Spikes, 12},
             {Ladder, 0, 4},
             {Floor, 10}},
-           {{Check}, {Floor, 8}, {Pad, 6, 2}, {Floor, 8}, {Box, 20}, {Check}, {Floor, 10}, {Finish}}}}},
+           {{Check},
+            {Floor, 8},
+            {Teleport, 16},
+            {Floor, 4},
+            {Check},
+            {Floor, 6},
+            {Pad, 6, 2},
+            {Floor, 8},
+            {Box, 20},
+            {Check},
+            {Floor, 10},
+            {Finish}}}}},
+        // Candy Works: a coaster, crushers over the belts, and a locked door.
         {ChappterType::C3,
          {{Color::Hex(0xf7b6d2),
            Color::Hex(0xfff0a8),
            Hue::Purple,
            Pattern::Speckle,
            {"lollipop", "cupcake", "toadstool"}},
-          {{{Check}, {Floor, 10}, {Stairs, 8, 3}, {Floor, 6}, {Gap, 3}, {Floor, 8}},
-           {{Check}, {Floor, 8}, {Pad, 6, 2.5f}, {Floor, 8}, {Gap, 3.5f}, {Floor, 8}},
-           {{Check}, {Floor, 8}, {Box, 20}, {Check}, {Floor, 8}, {Ladder, 0, 5}, {Floor, 8}, {Finish}}}}},
+          {{{Check}, {Floor, 10}, {Stairs, 8, 3}, {Floor, 6}, {Coaster, 16}, {Floor, 4}},
+           {{Check}, {Crusher, 14}, {Pad, 6, 2.5f}, {Floor, 8}, {Gap, 3.5f}, {Floor, 6}},
+           {{Check},
+            {KeyDoor, 10},
+            {Floor, 4},
+            {Box, 20},
+            {Check},
+            {Floor, 8},
+            {Ladder, 0, 5},
+            {Floor, 8},
+            {Finish}}}}},
+        // Frost Keep: a spinning seat, a fan that a button starts, a lift, and a basket to score in.
         {ChappterType::C4,
          {{Color::Hex(0xdfeaf5), Color::Hex(0x9fb8d8), Hue::Teal, Pattern::Bricks, {"pine", "snowman", "crystal"}},
-          {{{Check}, {Floor, 12}, {Ladder, 0, 4}, {Floor, 8}, {Gap, 3}, {Floor, 8}},
-           {{Check}, {Floor, 8}, {Stairs, 8, 3}, {Floor, 6}, {Box, 20}, {Check}, {Floor, 10}, {Finish}}}}},
+          {{{Check}, {Floor, 12}, {Spin, 14}, {Floor, 4}, {Check}, {Floor, 4}, {Fan, 0, 4}, {Floor, 6}},
+           {{Check}, {Floor, 6}, {Lift, 0, 5}, {Floor, 6}, {Hoops}, {Stairs, 8, 3}, {Floor, 6}, {Finish}}}}},
+        // Robot Yard: a taxi, a machine hall, a kart to drive and planks to carry, and the box.
         {ChappterType::C5,
          {{Color::Hex(0xb9a58e), Color::Hex(0x6f7d8c), Hue::Orange, Pattern::Bricks, {"crate", "bolt", "lamp", "rock"}},
           {{{Check},
@@ -106,24 +167,26 @@ const std::map<ChappterType, ChapterCourse>& Courses() {
             {Ladder, 0, 5},
             {Floor, 8},
             {Check},
-            {Floor, 6},
+            {Hum, 12},
             {Pad, 6, 2},
             {Floor, 10}},
            {{Check},
             {Floor, 8},
             {Box, 22},
             {Check},
-            {Floor, 8},
-            {Stairs, 8, 3},
+            {Kart, 24},
+            {Planks},
             {Floor, 6},
-            {Gap, 3.5f},
+            {Car, 18},
+            {Check},
             {Floor, 10},
             {Finish}}}}},
+        // Sky Harbour: the clouds, the lift and the bus home.
         {ChappterType::C6,
          {{Color::Hex(0xc8d8ff), Color::Hex(0xffffff), Hue::Pink, Pattern::Checker, {"cloud", "balloon", "spire"}},
-          {{{Check}, {Floor, 10}, {Gap, 3}, {Floor, 8}},
+          {{{Check}, {Floor, 10}, {Gap, 3}, {Floor, 8}, {Speed, 10}},
            {{Check}, {Floor, 8}, {Pad, 6, 2.5f}, {Floor, 8}, {Ladder, 0, 4}, {Floor, 8}},
-           {{Check}, {Floor, 8}, {Box, 20}, {Check}, {Floor, 8}, {Stairs, 8, 3}, {Floor, 8}, {Finish}}}}},
+           {{Check}, {Floor, 8}, {Box, 20}, {Check}, {Floor, 8}, {Stairs, 8, 3}, {Floor, 14}, {Bus}}}}},
     };
     return courses;
 }
@@ -155,7 +218,421 @@ private:
             case Box: AddBox(step.length); break;
             case Check: AddCheckPoint(); break;
             case Finish: AddFinish(); break;
+            case Door: AddDoor(); break;
+            case KeyDoor: AddKeyDoor(step.length); break;
+            case Speed: AddSpeedStrip(step.length); break;
+            case Teleport: AddTeleport(step.length); break;
+            case Spikes: AddSpikes(step.length); break;
+            case Crusher: AddCrushers(step.length); break;
+            case Pulley: AddPulley(step.length); break;
+            case Coaster: AddCoaster(step.length); break;
+            case Spin: AddSpin(step.length); break;
+            case Car: AddCar(step.length); break;
+            case Lift: AddLift(step.rise); break;
+            case Fan: AddFan(step.rise); break;
+            case Kart: AddKart(step.length); break;
+            case Hoops: AddHoops(); break;
+            case Planks: AddPlanks(); break;
+            case Bus: AddBus(); break;
+            case Hum: AddHum(step.length); break;
         }
+    }
+
+    /// A trigger volume on its own child, standing on `base`.
+    Object& AddVolume(Object& parent, std::string name, Vec3 base, Vec3 size) {
+        Object& zone = parent.AddChild(std::move(name), base);
+        zone.Add<BoxCollider>(size, Vec3{0, size.y / 2, 0}).SetTrigger();
+        return zone;
+    }
+
+    void Sign(std::string_view text, float z = -1) {
+        Kit::Sign(*root, at + Vec3{Width / 2 + 1.5f, 0, z}, 180, text, look.accent, {4, 1.4f});
+    }
+
+    /// A frame across the course with two leaves that swing open.
+    DoorAutoOpen& AddDoorFrame(Object& door, Color leafColor, bool withKey) {
+        for (const float side : {-1.0f, 1.0f}) {
+            Kit::Block(door, "Post", {side * (Width / 2 + 0.3f), 4, 0}, {0.6f, 4, 0.6f}, {.color = look.edge});
+        }
+        Kit::Block(door, "Lintel", {0, 4.4f, 0}, {Width + 1.2f, 0.4f, 0.6f}, {.color = look.edge});
+        DoorAutoOpen& opener = withKey ? door.Add<DoorOpenWithKey>() : door.Add<DoorAutoOpen>();
+        for (const float side : {-1.0f, 1.0f}) {
+            Object& hinge = door.AddChild("Hinge", {side * Width / 2, 0, 0});
+            Kit::Block(hinge, "Leaf", {-side * Width / 4, 4, 0}, {Width / 2 - 0.1f, 4, 0.3f},
+                       {.color = leafColor, .pattern = Pattern::Planks}, Kit::Movable);
+            opener.rotate.push_back(hinge);
+            opener.euler.push_back(Yaw(side * 100));
+        }
+        return opener;
+    }
+
+    void AddDoor() {
+        if (root) {
+            Object& door = root->AddChild("Door", at + Vec3{0, 0, 3});
+            AddDoorFrame(door, look.accent, false);
+            door.Add<BoxCollider>(Vec3{Width, 4, 5}, Vec3{0, 2, -2}).SetTrigger();
+        }
+        AddFloor(6);
+    }
+
+    /// The key lies along the way; the door at the end opens only for a player who holds it.
+    void AddKeyDoor(float length) {
+        if (root) {
+            Object& keyObject = root->AddChild("Key", at + Vec3{0, 0, length / 2});
+            keyObject.Add<BoxCollider>(Vec3{3, 2.5f, 2}, Vec3{0, 1.25f, 0}).SetTrigger();
+            Object& model = keyObject.AddChild("KeyModel", {0, 1.3f, 0});
+            Kit::Block(model, "Bow", {0, 0.3f, 0}, {0.5f, 0.5f, 0.15f}, {.color = Hue::Yellow}, Kit::Movable);
+            Kit::Block(model, "Blade", {0, -0.2f, 0}, {0.15f, 0.7f, 0.15f}, {.color = Hue::Yellow}, Kit::Movable);
+            Kit::Hover(model);
+            keyObject.Add<key>();
+            Kit::Label(keyObject, "KeyLabel", {0, 2.6f, 0}, "KEY", 0.6f, Hue::Yellow);
+
+            Object& door = root->AddChild("KeyDoor", at + Vec3{0, 0, length});
+            auto& opener = static_cast<DoorOpenWithKey&>(AddDoorFrame(door, Hue::Red, true));
+            Object& lock = door.AddChild("Lock", {0, 2, -0.4f});
+            Kit::Block(lock, "Padlock", {0, 0.5f, 0}, {0.9f, 1, 0.3f}, {.color = Hue::Yellow}, Kit::Movable);
+            opener.key_lock = lock;
+            Object& used = door.AddChild("UsedKey", {0, 2.2f, -0.7f});
+            Kit::Block(used, "Key", {0, 0.2f, 0}, {0.15f, 0.6f, 0.15f}, {.color = Hue::Yellow}, Kit::Movable);
+            opener.key = used.SetActive(false);
+            door.Add<BoxCollider>(Vec3{Width, 4, 4}, Vec3{0, 2, -2}).SetTrigger();
+            Sign("FIND THE KEY", 0);
+        }
+        AddFloor(length + 3);
+    }
+
+    /// A belt that runs the player along faster.
+    void AddSpeedStrip(float length) {
+        if (root) {
+            Object& strip = root->AddChild("SpeedZone", at + Vec3{0, 0.02f, length / 2});
+            const auto belt =
+                Kit::Block(strip, "Belt", {0, 0.05f, 0}, {Width - 2, 0.1f, length},
+                           {.color = Hue::Yellow, .pattern = Pattern::Stripes, .patternSize = 2}, Kit::Movable)
+                    .FindInChildren<MeshRenderer>();
+            strip.Add<BoxCollider>(Vec3{Width - 2, 2, length}, Vec3{0, 1, 0}).SetTrigger();
+            strip.Add<UpSpeed>().speedNew = 5;
+            auto& scroll = strip.Add<ScrollTexture>();
+            scroll.rend = belt;
+            scroll.scrollSpeed = {0, 0.8f};
+            Sign("SPEED!", length / 2);
+        }
+        AddFloor(length);
+    }
+
+    /// A pad that sends the player over a gap too wide to jump.
+    void AddTeleport(float gap) {
+        if (root) {
+            auto pad = Kit::Pad(*root, "Teleporter", at + Vec3{0, 0, -2},
+                                {.color = Hue::Purple, .label = "TELEPORT", .icon = Art::Icon("fly"), .diameter = 3});
+            Object& arrival = root->AddChild("TeleportEnd", at + Vec3{0, 0.5f, gap + 2});
+            pad.root->Add<tranport>().portEnd = arrival;
+        }
+        at.z += gap;
+        AddFloor(4);
+    }
+
+    /// Spikes on both sides of the way, which leave the middle clear.
+    void AddSpikes(float length) {
+        AddFloor(length);
+        if (!root) return;
+        for (float z = 4; z < length - 1; z += 3) {
+            for (const float side : {-1.0f, 1.0f}) {
+                Object& spikes = root->AddChild("Spikes", at + Vec3{side * 2.6f, 0, z - length});
+                Art::ModelBuilder model;
+                for (int i = 0; i < 3; ++i) {
+                    model.Add(Art::Shapes::Box({0.35f, 0.9f, 0.35f}, 0.1f),
+                              {.at = {(i - 1) * 0.6f, 0.45f, 0}, .color = Color::Hex(0xd0d4e0)});
+                }
+                Art::AddModel(spikes, model.Build());
+                spikes.Add<BoxCollider>(Vec3{1.8f, 0.9f, 0.6f}, Vec3{0, 0.45f, 0}).SetTrigger();
+                spikes.Add<trap>().DisableMesh = true;
+                spikes.SetLayer(Art::Layers::Hazard);
+            }
+        }
+        Sign("MIND THE SPIKES", -length + 1);
+    }
+
+    /// Crushers that pound the side lanes.
+    void AddCrushers(float length) {
+        AddFloor(length);
+        if (!root) return;
+        for (const float side : {-1.0f, 1.0f}) {
+            Object& crusher = root->AddChild("Crusher", at + Vec3{side * 2.4f, 4, -length / 2});
+            Kit::Block(crusher, "Ram", {0, 0, 0}, {2.4f, 1.2f, 2.4f}, {.color = Hue::Red, .pattern = Pattern::Stripes},
+                       Kit::Movable);
+            crusher.Add<BoxCollider>(Vec3{2.2f, 1.2f, 2.2f}, Vec3{0, -0.6f, 0}).SetTrigger();
+            crusher.Add<trap>();
+            auto& ram = crusher.Add<trapSap>();
+            ram.posStart = crusher.localPosition();
+            ram.posEnd = crusher.localPosition() + Vec3{0, -2.8f, 0};
+            crusher.SetLayer(Art::Layers::Hazard);
+        }
+    }
+
+    /// A line across a gap, with a pulley that a step on the button brings back to the start.
+    void AddPulley(float gap) {
+        constexpr float Hang = 2.6f;  // metres from the pulley to the feet
+        if (root) {
+            const Vec3 start = at + Vec3{0, Hang, -1}, end = at + Vec3{0, Hang + 1.5f, gap + 1.5f};
+            for (const Vec3& foot : {at + Vec3{Width / 2 - 0.5f, 0, -1}, at + Vec3{Width / 2 - 0.5f, 1.5f, gap + 1.5f}})
+                Kit::Block(*root, "Pole", foot + Vec3{0, Hang + 0.6f, 0}, {0.3f, Hang + 0.6f, 0.3f},
+                           {.color = look.edge});
+            Kit::Block(*root, "Line", (start + end) / 2.0f + Vec3{0, 0.3f, 0}, {0.05f, 0.05f, Length(end - start)},
+                       {.color = Color::Hex(0x3a3a48)}, Kit::Decoration);
+            Object& pulley = root->AddChild("Pulley", start);
+            Kit::Drum(pulley, "Wheel", {0, 0.3f, 0}, 0.5f, 0.3f, {.color = look.accent}, Kit::Movable);
+            auto& line = pulley.Add<rongroc>();
+            line.point = pulley.AddChild("Hand", {0, -Hang, 0});
+            line.pointStart = root->AddChild("PulleyStart", start);
+            line.pointEnd = root->AddChild("PulleyEnd", end);
+            line.boxCollider =
+                pulley.Add<BoxCollider>(Vec3{2.5f, Hang + 0.5f, 1.5f}, Vec3{0, -Hang / 2, 0}).SetTrigger();
+            line.boxCollider->SetEnabled(false);
+
+            auto button = Kit::Pad(*root, "PulleyButton", at + Vec3{0, 0, -4},
+                                   {.color = Hue::Red, .label = "PULLEY", .icon = Art::Icon("play"), .diameter = 2.4f});
+            auto& push = button.root->Add<pushButton>();
+            push._behaviours.push_back(line);
+            push.entered.Add(&line, &rongroc::OnPush);  // every step brings the pulley back for another go
+            Sign("JUMP TO LET GO", gap);
+        }
+        at += Vec3{0, 1.5f, gap};
+    }
+
+    /// A car on rails over a hill of points, across a gap.
+    void AddCoaster(float gap) {
+        if (root) {
+            Object& ride = root->AddChild("Coaster", at + Vec3{0, 0, -2});
+            Object& car = ride.AddChild("Car");
+            Kit::Block(car, "Cart", {0, 0.6f, 0}, {2.2f, 0.8f, 2.6f}, {.color = look.accent, .pattern = Pattern::Dots},
+                       Kit::Movable);
+            auto& coaster = ride.Add<TauLuon>();
+            coaster.car = car;
+            coaster.point = car.AddChild("Seat", {0, 0.6f, 0});
+            ride.Add<BoxCollider>(Vec3{2.2f, 2, 2.2f}, Vec3{0, 1, 0}).SetTrigger();
+            const Vec3 base = at + Vec3{0, 0, -2};
+            for (int i = 1; i <= 8; ++i) {
+                const float t = static_cast<float>(i) / 8;
+                coaster.path.push_back(base + Vec3{0, std::sin(t * 3.14159f) * 5, t * (gap + 4)});
+            }
+            for (const Vec3& point : coaster.path)
+                Kit::Block(*root, "Rail", point + Vec3{0, -0.1f, 0}, {0.6f, 0.2f, gap / 6}, {.color = look.edge},
+                           Kit::Decoration);
+            coaster.pointEnd = root->AddChild("CoasterEnd", at + Vec3{0, 1, gap + 3});
+            Sign("ALL ABOARD", -3);
+        }
+        at.z += gap;
+    }
+
+    /// A seat that spins as it drifts over a gap.
+    void AddSpin(float gap) {
+        if (root) {
+            Object& ride = root->AddChild("Spinner", at + Vec3{0, 0.1f, -2});
+            Object& disc = ride.AddChild("Disc");
+            Kit::Drum(disc, "Plate", {0, 0.3f, 0}, 3, 0.3f, {.color = look.accent, .pattern = Pattern::Checker},
+                      Kit::Movable);
+            auto& spin = ride.Add<doXoay>();
+            spin.spinner = disc;
+            spin.point = disc.AddChild("Seat", {0, 0.3f, 0});
+            spin.moveEnd = ride.localPosition() + Vec3{0, 0, gap + 4};
+            spin.delay = 1;
+            spin.duration = 5;
+            spin.pointEnd = root->AddChild("SpinnerEnd", at + Vec3{0, 1, gap + 3});
+            ride.Add<BoxCollider>(Vec3{2.6f, 2, 2.6f}, Vec3{0, 1, 0}).SetTrigger();
+            Sign("SPIN ACROSS", -3);
+        }
+        at.z += gap;
+    }
+
+    /// A car that takes the player round out of sight and sets it down across the gap.
+    void AddCar(float gap) {
+        if (root) {
+            Object& car = root->AddChild("Taxi", at + Vec3{0, 0, -2.5f});
+            Kit::Block(car, "Body", {0, 1.1f, 0}, {2.4f, 1, 3.6f}, {.color = Hue::Yellow}, Kit::Movable);
+            Kit::Block(car, "Roof", {0, 1.7f, -0.3f}, {2, 0.6f, 2}, {.color = Hue::Yellow}, Kit::Movable);
+            car.Add<BoxCollider>(Vec3{2.6f, 2, 3.8f}, Vec3{0, 1, 0}).SetTrigger();
+            auto& taxi = car.Add<CarBarry>();
+            car.Add<LeadsAway>();  // the player is out of sight for the ride
+            taxi.posEnd = root->AddChild("TaxiEnd", at + Vec3{Width + 6, 0, gap / 2});
+            taxi.posPlayer = root->AddChild("TaxiDrop", at + Vec3{0, 0.5f, gap + 2});
+            Sign("TAXI", -3);
+        }
+        at.z += gap;
+    }
+
+    /// A platform that rises to the next level and comes back down.
+    void AddLift(float rise) {
+        if (root) {
+            Kit::Block(*root, "Shaft", at + Vec3{0, rise, 6}, {Width, rise + SlabDepth, 4}, Paint());
+            Object& lift = root->AddChild("Lift", at + Vec3{0, 0, 2});
+            Kit::Block(lift, "Platform", {0, 0, 0}, {3.6f, 0.4f, 3.6f},
+                       {.color = look.accent, .pattern = Pattern::Studs}, Kit::Movable);
+            auto& mover = lift.Add<thangmay>();
+            mover.target = lift;
+            mover.first = lift.localPosition();
+            mover.end = lift.localPosition() + Vec3{0, rise, 0};
+            mover.waitFirst = 3;
+            mover.waitEnd = 3;
+            Sign("LIFT", 1);
+        }
+        at += Vec3{0, rise, 8};
+    }
+
+    /// A button that starts a fan, whose draught lifts the player up to the next level.
+    void AddFan(float rise) {
+        if (root) {
+            auto button = Kit::Pad(*root, "FanButton", at + Vec3{0, 0, 1.5f},
+                                   {.color = Hue::Red, .label = "FAN", .icon = Art::Icon("fly"), .diameter = 2.4f});
+            Kit::Block(*root, "FanFloor", at + Vec3{0, 0, 3.5f}, {Width, SlabDepth, 7}, Paint());
+            Kit::Block(*root, "Ledge", at + Vec3{0, rise, 9}, {Width, rise + SlabDepth, 4}, Paint());
+            Object& fanObject = root->AddChild("Fan", at + Vec3{0, 0, 5});
+            Object& blades = fanObject.AddChild("Blades", {0, 0.3f, 0});
+            for (int i = 0; i < 3; ++i) {
+                Object& blade = blades.AddChild("Blade", {}, Yaw(i * 120.0f));
+                Kit::Block(blade, "Vane", {0, 0.1f, 0.9f}, {0.5f, 0.1f, 1.8f}, {.color = Hue::Teal}, Kit::Movable);
+            }
+            Kit::Drum(fanObject, "Housing", {0, 0.2f, 0}, 4.4f, 0.2f, {.color = Colors::Gray}, Kit::Movable);
+            Object& draught = AddVolume(*root, "Draught", at + Vec3{0, 0, 5}, {4.4f, rise + 1.2f, 4.4f});
+            auto& wind = draught.Add<fan>();
+            wind.boxTrigger = draught.Find<BoxCollider>();
+            wind.fanObject = blades;
+            wind.usedSpeed = true;
+            wind.speed = 7;
+            auto& push = button.root->Add<pushButton>();
+            push._behaviours.push_back(wind);
+            Sign("STEP ON THE BUTTON", 1);
+        }
+        at += Vec3{0, rise, 11};
+    }
+
+    /// A kart to drive down a long straight, and where the driving ends.
+    void AddKart(float length) {
+        if (root) {
+            Object& kart = root->AddChild("GoKart", at + Vec3{0, 0, 2});
+            Kit::Block(kart, "KartModel", {0, 0.5f, 0}, {1.4f, 0.5f, 2.2f}, {.color = Color::Hex(0xff4d5a)},
+                       Kit::Movable);
+            kart.Add<BoxCollider>(Vec3{2, 1.5f, 2.6f}, Vec3{0, 0.75f, 0}).SetTrigger();
+            kart.Add<go_kit>().meshRenderer = kart.FindInChildren<MeshRenderer>();
+            AddVolume(*root, "KartEnd", at + Vec3{0, 0, length - 1}, {Width, 3, 1}).Add<endDriving>();
+            Kit::Arch(*root, at + Vec3{0, 0, length - 1}, 0, Width + 1, 4, "PIT STOP", look.accent);
+            Sign("DRIVE!", 2);
+        }
+        AddFloor(length);
+    }
+
+    /// A rack of balls, a basket ahead, and a gate that a ball in the basket lifts.
+    void AddHoops() {
+        if (root) {
+            Object& rack = root->AddChild("BallRack", at + Vec3{0, 0, 1.5f});
+            rack.Add<BoxCollider>(Vec3{3, 2.5f, 1.5f}, Vec3{0, 1.25f, 0}).SetTrigger();
+            auto& shelf = rack.Add<giaBongRo>();
+            for (int i = 0; i < 3; ++i) {
+                Object& model = rack.AddChild("RackBall", {2.6f, 1 + i * 0.7f, 0});
+                Art::ModelBuilder ballModel;
+                ballModel.Add(Art::Shapes::Ball({0.6f, 0.6f, 0.6f}, 10), {.color = Color::Hex(0xff8a2a)});
+                Art::AddModel(model, ballModel.Build());
+                shelf.balls.push_back(model);
+            }
+            Kit::Block(rack, "Shelf", {2.6f, 2.6f, 0}, {0.3f, 2.6f, 0.6f}, {.color = look.edge});
+
+            Object& basket = root->AddChild("Basket", at + Vec3{0, 1.2f, 8});
+            Kit::Drum(basket, "Hoop", {0, 1.3f, 0}, 3, 0.2f, {.color = Hue::Red}, Kit::Decoration);
+            basket.Add<BoxCollider>(Vec3{4, 4, 4}, Vec3{0, 1, 0}).SetTrigger();
+            auto& hoop = basket.Add<votBongRo>();
+            Object& gate = root->AddChild("Gate", at + Vec3{0, 0, 12});
+            Kit::Block(gate, "Bars", {0, 3, 0}, {Width, 3, 0.4f}, {.color = look.accent, .pattern = Pattern::Stripes},
+                       Kit::Movable);
+            hoop.opens.push_back(gate);
+            Object& flash = basket.AddChild("Score");
+            Art::AddEffect(flash, "confetti");
+            hoop.eff = flash.SetActive(false);
+            Kit::Label(basket, "HoopLabel", {0, 3.4f, 0}, "THROW A BALL IN!", 0.6f, Hue::Yellow);
+
+            // A ball of the map's own, which the ball reset puts back when it rolls off the edge.
+            Object& spare = root->AddChild("SpareBall", at + Vec3{-2.5f, 0.4f, 4});
+            spare.SetTag(Tags::Ball).SetLayer(TriggerSphere::BallLayer);
+            Art::ModelBuilder spareModel;
+            spareModel.Add(Art::Shapes::Ball({0.8f, 0.8f, 0.8f}, 10), {.color = Hue::Blue});
+            Art::AddModel(spare, spareModel.Build());
+            spare.Add<SphereCollider>(0.4f);
+            auto& pushable = spare.Add<ball>();
+            pushable.rb = spare.Add<Body>();
+            Object& reset = AddVolume(*root, "BallReset", at + Vec3{0, -8, 6}, {Width + 30, 2, 30});
+            reset.Add<TriggerSphere>().point = spare.localPosition();
+        }
+        AddFloor(16);
+    }
+
+    /// Three planks to carry, by a narrow ditch.
+    void AddPlanks() {
+        if (root) {
+            Object& stack = root->AddChild("PlankStack", at + Vec3{0, 0, 2});
+            stack.Add<BoxCollider>(Vec3{Width, 2, 3}, Vec3{0, 1, 0}).SetTrigger();
+            auto& planks = stack.Add<woodenInstance>();
+            planks.parant = *root;
+            for (int i = 0; i < 3; ++i) planks.points.push_back(stack.AddChild("Slot", {2.8f, 0.2f + i * 0.3f, 0}));
+            planks.woodenPrefab = Template<woodenPlate>{
+                "Plank", [](Object& plank) -> woodenPlate& {
+                    Kit::Block(plank, "Board", {0, 0.1f, 0}, {3.4f, 0.2f, 1},
+                               {.color = Color::Hex(0xc58a4a), .pattern = Pattern::Planks}, Kit::Movable);
+                    auto& plate = plank.Add<woodenPlate>();
+                    plate.MeshCollider = plank.Add<BoxCollider>(Vec3{3.4f, 0.2f, 1}, Vec3{0, 0, 0});
+                    plank.Add<BoxCollider>(Vec3{3.6f, 1.5f, 1.4f}, Vec3{0, 0.6f, 0}).SetTrigger();
+                    return plate;
+                }};
+            Sign("CARRY A PLANK", 2);
+        }
+        AddFloor(5);
+        at.z += 2;  // the ditch: a plank bridges it, a jump clears it
+    }
+
+    /// The bus home: boarding it ends the chapter. The fence behind it ends it too.
+    void AddBus() {
+        if (!root) return;
+        Object& stop = root->AddChild("BusStop", at + Vec3{0, 0, -4});
+        Object& body = stop.AddChild("Bus");
+        Kit::Block(body, "Coach", {0, 2.2f, 0}, {3, 2, 7}, {.color = Hue::Yellow, .pattern = Pattern::Stripes},
+                   Kit::Movable);
+        for (const float z : {-2.2f, 2.2f}) {
+            for (const float x : {-1.5f, 1.5f}) {
+                Kit::Drum(body, "Wheel", {x, 0.6f, z}, 1.1f, 0.6f, {.color = Color::Hex(0x2a2a38)}, Kit::Movable);
+            }
+        }
+        auto& bus = stop.Add<Glastor::Bus>();
+        bus.body = body;
+        bus.travel = {0, 0, 40};
+        stop.Add<BoxCollider>(Vec3{4, 3, 8}, Vec3{0, 1.5f, 0}).SetTrigger();
+        stop.Add<LeadsAway>();
+        Kit::Label(stop, "BusLabel", {0, 5, 0}, "BUS HOME", 0.8f, Hue::Yellow);
+        Object& fence = AddVolume(*root, "Fence", at + Vec3{0, 0, 6}, {Width + 2, 4, 1});
+        fence.Add<Glastor::Fence>();
+        fence.Add<LeadsAway>();
+        for (float x = -Width / 2; x <= Width / 2; x += 1) {
+            Kit::Block(*root, "Picket", at + Vec3{x, 1.2f, 6}, {0.2f, 1.2f, 0.2f}, {.color = Colors::White},
+                       Kit::Decoration);
+        }
+    }
+
+    /// A hall that hums while the player is in it.
+    void AddHum(float length) {
+        if (root) {
+            Object& hall = AddVolume(*root, "MachineHall", at, {Width, 5, length});
+            hall.SetLocalPosition(at + Vec3{0, 0, length / 2});
+            hall.SetTag("SoundZone");
+            for (float z = 2; z < length; z += 6) {
+                for (const float side : {-1.0f, 1.0f}) {
+                    Object& gear = root->AddChild("Cog", at + Vec3{side * (Width / 2 + 1.5f), 1.5f, z});
+                    Kit::Drum(gear, "Wheel", {0, 0, 0}, 2.4f, 0.5f, {.color = look.edge, .pattern = Pattern::Studs},
+                              Kit::Movable);
+                    gear.SetLocalRotation(Euler(0, 0, 90));
+                    auto& blink = gear.Add<AimationSprite>();
+                    blink._material = gear.FindInChildren<MeshRenderer>();
+                    blink._sprites = {look.edge, look.accent, look.edge, Hue::Yellow};
+                }
+            }
+            Sign("MACHINE HALL", 1);
+        }
+        AddFloor(length);
     }
 
     Material Paint() const { return {.color = look.floor, .pattern = look.pattern, .patternSize = 3}; }

@@ -50,6 +50,14 @@ void AddTutorial(InGamePanel& hud) {
 void AddButtons(InGamePanel& hud) {
     Shared::AddAction(hud.object(), "Jump", Place::BottomRight({90, 80}, {250, 250}), "jump", Hue::Blue, Key::Space)
         .button->onDown.Add(&hud, &InGamePanel::Jump);
+    const auto action =
+        Shared::AddAction(hud.object(), "Throw", Place::BottomRight({360, 500}, {190, 190}), "up", Hue::Orange, Key::E);
+    action.button->onClick.Add(&hud, &InGamePanel::PlayerAction);
+    hud.btAction = action.button->object().SetActive(false);
+    const auto drop = Shared::AddAction(hud.object(), "DropPlank", Place::BottomRight({560, 90}, {190, 190}), "down",
+                                        Hue::Orange, Key::Q);
+    drop.button->onClick.Add(&hud, &InGamePanel::DropWood);
+    hud.btDropWood = drop.button->object().SetActive(false);
     Shared::OnClick(Shared::AddMenuEntry(hud.object(), "Chapters", Place::TopLeft({20, 132}, {116, 116}), "book",
                                          Hue::Purple, Key::C),
                     hud, &InGamePanel::OpenChapters);

@@ -1,6 +1,10 @@
 #include "art/characters/character.h"
 #include "art/effects/effects.h"
-#include "art/level/scenery.h"
+#include "art/level/level.h"
+#include "art/model/model_builder.h"
+#include "art/model/shapes.h"
+#include "art/sound/sounds.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -12,10 +16,13 @@
 #include "modes/glastor/game_controller.h"
 #include "modes/glastor/game_manager.h"
 #include "modes/glastor/player/booster_manager.h"
+#include "modes/glastor/player/gadgets.h"
 #include "modes/glastor/player/player.h"
 #include "modes/glastor/player/player_animator.h"
 #include "modes/glastor/player/player_move.h"
 #include "modes/glastor/progress/leaderboard.h"
+#include "modes/glastor/world/props.h"
+#include "modes/glastor/world/zones.h"
 
 namespace Glastor {
 
@@ -46,6 +53,59 @@ Template<Glas_PlayerSkin> SkinTemplate(CharacterType skin) {
             }};
 }
 
+Template<ball> BallTemplate() {
+    return {"Ball", [](Object& root) -> ball& {
+                root.SetTag(Tags::Ball).SetLayer(TriggerSphere::BallLayer);
+                Art::ModelBuilder model;
+                model.Add(Art::Shapes::Ball({0.6f, 0.6f, 0.6f}, 10), {.color = Color::Hex(0xff8a2a)});
+                Art::AddModel(root, model.Build());
+                root.Add<SphereCollider>(0.3f);
+                auto& thrown = root.Add<ball>();
+                thrown.rb = root.Add<Body>();
+                thrown.rb->mass = 0.5f;
+                return thrown;
+            }};
+}
+
+namespace {
+
+/// The kart, the hands and the plank hold.
+void AddGadgets(Object& root, Player& player) {
+    auto& car = root.Add<PlayerCar>();
+    car.player = player;
+    Object& kart = root.AddChild("Kart");
+    Art::Level::Block(kart, "KartBody", {0, 0.5f, 0}, {1.4f, 0.5f, 2.2f}, {.color = Color::Hex(0xff4d5a)},
+                      Art::Level::Decoration);
+    for (const float x : {-0.75f, 0.75f}) {
+        for (const float z : {-0.7f, 0.7f}) {
+            Art::Level::Drum(kart, "Wheel", {x, 0.45f, z}, 0.5f, 0.45f, {.color = Color::Hex(0x2a2a38)},
+                             Art::Level::Decoration);
+        }
+    }
+    car.gCar = kart;
+    player.PlayerCar = car;
+
+    auto& carry = root.Add<PlayerCarry>();
+    carry.pointOBJ = root.AddChild("PlankHold", {0, 2.3f, 0});
+    player.PlayerCarry = carry;
+
+    auto& hold = root.Add<PlayerHold>();
+    Object& keyModel = root.AddChild("KeyInHand", {0.45f, 1.1f, 0.35f});
+    Art::Level::Block(keyModel, "Key", {0, 0.1f, 0}, {0.12f, 0.2f, 0.45f}, {.color = Color::Hex(0xffd335)},
+                      Art::Level::Decoration);
+    Object& ballModel = root.AddChild("BallInHand", {0, 2.3f, 0.3f});
+    Art::ModelBuilder model;
+    model.Add(Art::Shapes::Ball({0.6f, 0.6f, 0.6f}, 10), {.color = Color::Hex(0xff8a2a)});
+    Art::AddModel(ballModel, model.Build());
+    for (Object* held : {&keyModel, &ballModel}) {
+        held->SetActive(false);
+        hold.g_holdObjs.push_back(*held);
+    }
+    player.playerHold = hold;
+}
+
+}  // namespace
+
 Player& AddPlayer(Object& root) {
     root.SetTag(Tags::Player).SetLayer(Art::Layers::Player);
     auto& player = root.Add<Player>();
@@ -67,7 +127,13 @@ Player& AddPlayer(Object& root) {
     health.Player = player;
     player.PlayerHealth = health;
 
-    root.Add<BoosterManager>().player = player;
+    auto& hum = root.AddChild("Hum").Add<AudioSource>();
+    hum.clip = Art::Sound("rumble");
+    root.Add<Glas_SoundTrigger>()._audioSource = hum;
+
+    player.boosterManager = root.Add<BoosterManager>();
+    player.boosterManager->player = player;
+    AddGadgets(root, player);
     player.seat.lock = {&player, [&player](Object&, bool locked) { player.isCannotMove = locked; }};
     return player;
 }
@@ -77,6 +143,7 @@ namespace {
 void AddGameManager(Scene& scene) {
     auto& game = scene.Add("GameManager").Add<GameManager>();
     game.Pooling.playerSkins = SkinTemplate;
+    game.Pooling.ball = BallTemplate();
 }
 
 CameraController& AddCameraRig(Scene& scene) {

@@ -13,6 +13,7 @@
 #include "modes/glastor/game_controller.h"
 #include "modes/glastor/hud/home_panel.h"
 #include "modes/glastor/hud/ui_manager.h"
+#include "modes/glastor/player/gadgets.h"
 #include "modes/glastor/player/player.h"
 #include "modes/glastor/player/player_move.h"
 
@@ -114,6 +115,24 @@ namespace Glastor {
 void InGamePanel::OpenChapters() {
     AudioManager::Instance()->PlayCommon(CommonSoundType::ButtonClick);
     if (Ui().HomePanel) Ui().HomePanel->Open();
+}
+
+}  // namespace Glastor
+
+namespace Glastor {
+
+void InGamePanel::OnUpdate() {
+    if (player && btAction)
+        btAction->SetActive(player->playerHold && player->playerHold->CheckHoldingObj(HoldObj::Ball));
+}
+
+void InGamePanel::PlayerAction() {
+    if (player) player->playerMove->OnAction();
+    AudioManager::Instance()->PlayCommon(CommonSoundType::ButtonClick);
+}
+
+void InGamePanel::DropWood() {
+    if (player && player->PlayerCarry) player->PlayerCarry->DropWood();
 }
 
 }  // namespace Glastor

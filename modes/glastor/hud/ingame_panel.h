@@ -45,6 +45,8 @@ public:
     Ref<Image> TakeDamage;
     Ref<Text> FillHealthText;
     Ref<Glastor::Player> player;
+    Ref<Object> btDropWood;  // while a plank is carried
+    Ref<Object> btAction;    // while a ball is held
 
     /// Starts the clock and shows the panel.
     void Open();
@@ -60,11 +62,14 @@ public:
     // Buttons.
     void Jump();
     void Setting();
+    void PlayerAction();
+    void DropWood();
     /// The chapter list, over the running chapter.
     void OpenChapters();
 
 private:
     void OnStart() override;
+    void OnUpdate() override;
 
     Tween healthTween;
     Tween damageEffectTween;

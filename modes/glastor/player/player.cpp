@@ -10,6 +10,7 @@
 #include "modes/glastor/game_manager.h"
 #include "modes/glastor/hud/ingame_panel.h"
 #include "modes/glastor/hud/ui_manager.h"
+#include "modes/glastor/player/gadgets.h"
 #include "modes/glastor/player/player_animator.h"
 #include "modes/glastor/player/player_move.h"
 #include "services/services.h"
@@ -29,6 +30,7 @@ void Player::SetInfo() {
     playerAnimator->SetIdle();
     playerMove->SetInfo();
     PlayerHealth->SetInfo();
+    PlayerCar->SetInfo();
     if (const auto camera = Level().cameraController) camera->SetTarget(pointLookAt, transform().forward());
 }
 
@@ -91,6 +93,7 @@ void Player::Revive() {
 void Player::ReleaseFromRides() {
     if (seat.rider()) seat.Release({}, transform().position());
     playerMove->ReleaseHold();
+    if (PlayerCarry && PlayerCarry->isHoldWood) PlayerCarry->DropWood();
     isCannotMove = isWind = isHook = IsExternallyControlled = false;
     rb->useGravity = true;
     transform().SetRotation(Yaw(transform().yaw()));

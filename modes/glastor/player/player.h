@@ -12,7 +12,11 @@ class ParticleSystem;
 
 namespace Glastor {
 
+class BoosterManager;
 class Glas_PlayerSkin;
+class PlayerCar;
+class PlayerCarry;
+class PlayerHold;
 class PlayerAnimator;
 class PlayerHealth;
 class PlayerMove;
@@ -37,6 +41,10 @@ public:
     Ref<PlayerAnimator> playerAnimator;
     Ref<PlayerMove> playerMove;
     Ref<Glastor::PlayerHealth> PlayerHealth;
+    Ref<Glastor::PlayerCar> PlayerCar;
+    Ref<Glastor::PlayerCarry> PlayerCarry;
+    Ref<PlayerHold> playerHold;
+    Ref<BoosterManager> boosterManager;
     Ref<ParticleSystem> effRespawn;
     Ref<Transform> skinContainer;
     Ref<Glas_PlayerSkin> currentSkinInstance;

@@ -10,8 +10,10 @@
 #include "modes/glastor/game_manager.h"
 #include "modes/glastor/hud/ui_manager.h"
 #include "modes/glastor/player/booster_manager.h"
+#include "modes/glastor/player/gadgets.h"
 #include "modes/glastor/player/player.h"
 #include "modes/glastor/player/player_animator.h"
+#include "modes/glastor/world/props.h"
 
 namespace Glastor {
 
@@ -157,7 +159,7 @@ void PlayerMove::Jump(bool isButton, float jumpForceUp, float forward) {
     jumpForceForward = forward;
 
     constexpr float SpringBoost = 1.5f;
-    const auto boosters = object().Find<BoosterManager>();
+    const auto boosters = player->boosterManager;
     const float spring = boosters && boosters->IsBooster(BoosterType::Spring) ? SpringBoost : 1;
     const float impulse = isButton ? currentJumpForce * spring : jumpForceUp;
     Body& body = *player->rb;
@@ -201,6 +203,18 @@ void PlayerMove::ReleaseHold() {
     player->isCannotMove = false;
     player->rb->useGravity = true;
     if (playerConfig) playerConfig->stateMove = StateMove::Move;
+}
+
+void PlayerMove::OnAction() {
+    const auto hold = player->playerHold;
+    if (!hold || !hold->CheckHoldingObj(HoldObj::Ball)) return;
+    const auto from = hold->pointBall();
+    const auto thrown = Game().Pooling.InstantiateBall(from ? from->position() : Raised(1.5f));
+    hold->UseHoldingObj(HoldObj::Ball);
+    player->playerAnimator->OnBall(false);
+    if (!thrown) return;
+    const Vec3 ahead = Normalized(Flat(transform().forward()));
+    thrown->Throw({ahead.x * foeball, 2 * foeball, ahead.z * foeball});
 }
 
 }  // namespace Glastor

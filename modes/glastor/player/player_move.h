@@ -41,6 +41,9 @@ public:
     void OnPushRongRoc();
     void Drop();
 
+    /// Throws the held ball ahead.
+    void OnAction();
+
     /// Coils and skins change these.
     void UpdateTemporaryStats(float newSpeed, float newJumpForce);
     float calculatedSpeed() const { return _calculatedSpeed; }

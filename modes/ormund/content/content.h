@@ -2,6 +2,8 @@
 
 #include "modes/ormund/interface/data/enums.h"
 
+class ObjectPool;
+
 namespace Engine {
 struct PortraitSettings;
 }
@@ -26,6 +28,9 @@ PortraitSettings PictureView();
 void AddHouses(Object& map, HouseManager& manager);
 void AddRoad(Object& map, ZibbitSpawnManager& spawner);
 void AddInterface(Object& root, GameController& root_);
+void AddPickupPoints(Object& map, class PosSpawnManager& points);
+void AddStandTemplates(::ObjectPool& pool);
+void AddMapStands(Object& map, GameController& root);
 
 // The templates.
 Template<ZibbitMonster> ZibbitTemplate(ZibbitType type);

@@ -6,10 +6,13 @@
 #include "hub/analytics.h"
 #include "hub/content/kit.h"
 #include "modes/ormund/content/content.h"
+#include "modes/ormund/content/items.h"
 #include "modes/ormund/content/layout.h"
+#include "modes/ormund/hud/upgrade_panel.h"
 #include "modes/ormund/interface/game_manager.h"
 #include "modes/ormund/world/house/house_manager.h"
 #include "modes/ormund/world/house/lock_pad.h"
+#include "modes/shared/pickup/reward_stand.h"
 #include "services/analytics/tracking_manager.h"
 
 namespace Ormund {
@@ -197,6 +200,16 @@ Ref<House> AddHouse(Object& map, int id) {
             &Emblem(root, "MyHouse", {0, H::FloorHeight + H::UpperWall + 4.6f, H::HalfDepth}, Art::Icon("home"), 2.6f)
                  .object();
         house.houseNameTxt->SetColor(Art::Hue::Yellow);
+        auto& floor2 = StandTemplate({.label = "OPEN FLOOR 2",
+                                      .icon = Art::Icon("up"),
+                                      .color = Color::Hex(0x6ee05a),
+                                      .placement = "unlock_floor_2"})
+                           .Instantiate({.position = root.TransformPoint(Layout::Floor2Stand), .parent = root});
+        house.unlockFloorReward = floor2.object();
+        const auto upgrade =
+            Pad(root, "UpgradePad", Layout::UpgradeStand,
+                {.color = Color::Hex(0x3fb0ff), .label = "UPGRADE HOUSE", .icon = Art::Icon("upgrade")});
+        upgrade.root->Add<UpgradePad>();
     }
     return house;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modes/ormund/ormund.h"
+#include "modes/ormund/interface/data/enums.h"
 #include "modes/shared/spot.h"
 
 namespace Ormund {
@@ -49,6 +49,20 @@ inline constexpr Spot HouseSpot(int id) {
 inline constexpr Vec3 PatrolPoints[] = {{-95, 0, 10},  {-52, 0, -10}, {0, 0, 10},     {52, 0, -10},
                                         {95, 0, 10},   {-52, 0, 10},  {0, 0, -10},    {52, 0, 10},
                                         {-100, 0, 50}, {100, 0, -50}, {-100, 0, -50}, {100, 0, 50}};
+
+// Free places for the shield and trap stands that come and go.
+inline constexpr Vec3 PickupPoints[] = {{-52, 0, 12}, {-52, 0, -12}, {0, 0, 12},    {0, 0, -12},
+                                        {52, 0, 12},  {52, 0, -12},  {-100, 0, 20}, {-100, 0, -20},
+                                        {100, 0, 20}, {100, 0, -20}, {-52, 0, 52},  {52, 0, -52}};
+
+// The stands that stay: pets at the west end, rides at the east end, a magic key behind the south row.
+inline constexpr PetType PetStands[] = {PetType::Bunny, PetType::Fox, PetType::FlamingCorgy, PetType::WhiteDragon};
+inline constexpr Vec3 PetStandPoints[] = {{-108, 0, 42}, {-108, 0, 32}, {-108, 0, -32}, {-108, 0, -42}};
+inline constexpr VehicleType VehicleStands[] = {VehicleType::FlyingCarpet, VehicleType::CandyCar, VehicleType::Tiger};
+inline constexpr Vec3 VehicleStandPoints[] = {{108, 0, 42}, {108, 0, 32}, {108, 0, -36}};
+inline constexpr Vec3 MagicKeyStand{0, 0, -54};
+inline constexpr Vec3 UpgradeStand{-9, 0, 17};    // before the door, left of it, in the house's own frame
+inline constexpr Vec3 Floor2Stand{14.5f, 0, 17};  // before the foot of the ramp, in the house's own frame
 
 }  // namespace Layout
 

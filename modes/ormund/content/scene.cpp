@@ -4,12 +4,19 @@
 #include "engine/render/environment.h"
 #include "hub/kit/camera/occluder_fade.h"
 #include "modes/ormund/content/content.h"
+#include "modes/ormund/content/items.h"
 #include "modes/ormund/content/layout.h"
+#include "modes/ormund/hud/upgrade_panel.h"
 #include "modes/ormund/interface/pool/object_pool.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/house/house_manager.h"
+#include "modes/ormund/world/items/booster_manager.h"
+#include "modes/ormund/world/items/trap_manager.h"
 #include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
 #include "modes/shared/camera/orbit_camera.h"
+#include "modes/shared/pet/pet_controller.h"
+#include "modes/shared/trap/trap.h"
+#include "modes/shared/vehicle/vehicle_controller.h"
 
 namespace Ormund {
 
@@ -65,6 +72,12 @@ GameController& AddManagers(Scene& scene) {
     pool.zibbitCubelandMonsters = ZibbitTemplate;
     pool.characters = PlayerTemplate;
     pool.bots = BotTemplate;
+    pool.bearTraps = [](int) { return BearTrapTemplate(); };
+    pool.spikeTraps = [](int) { return SpikeTrapTemplate(); };
+    pool.turrets = [](int) { return TurretTemplate(); };
+    pool.pets = PetTemplate;
+    pool.vehicles = VehicleTemplate;
+    AddStandTemplates(pool);
 
     Object& object = scene.Add("GameController");
     auto& root = object.Add<GameController>();
@@ -72,6 +85,11 @@ GameController& AddManagers(Scene& scene) {
     root._houseManager->botParent = object.AddChild("Rivals");
     root._houseManager->zibbitBotParent = object.AddChild("HouseZibbits");
     root._zibbitSpawnManager = object.AddChild("ZibbitSpawnManager").Add<ZibbitSpawnManager>();
+    root._posSpawnManager = object.AddChild("PosSpawnManager").Add<PosSpawnManager>();
+    root._trapManager = object.AddChild("TrapManager").Add<TrapManager>();
+    root._trapManager->points = root._posSpawnManager;
+    root._boosterManager = object.AddChild("BoosterManager").Add<BoosterManager>();
+    root._boosterManager->points = root._posSpawnManager;
     return root;
 }
 
@@ -90,10 +108,13 @@ void BuildScene(Scene& scene) {
     AddRoad(map, *root._zibbitSpawnManager);
     AddHouses(map, *root._houseManager);
     AddPatrolPoints(map, root);
+    AddPickupPoints(map, *root._posSpawnManager);
+    AddMapStands(map, root);
     Common::MarkSeeThrough(map, {"Lintel", "UpperFront", "Floor2"});
     AddNavigation(map);
 
     AddInterface(scene.Add("OrmundInterface"), root);
+    for (const auto& pad : map.FindAllInChildren<UpgradePad>()) pad->panel = root._upgradePanel;
 }
 
 }  // namespace Ormund

@@ -13,6 +13,7 @@
 #include "modes/ormund/world/bot/bot_controller.h"
 #include "modes/ormund/world/player/third_person_controller.h"
 #include "modes/ormund/world/zibbit/zibbit_monster.h"
+#include "modes/shared/trap/trap.h"
 #include "modes/shared/walker/walker_action.h"
 
 namespace Ormund {
@@ -58,7 +59,8 @@ Template<pThirdPersonController> PlayerTemplate(CharacterType skin) {
                 Art::AddEffect(*player._shieldFx, "sparkle");
                 player._scrollingArrow = Shared::AddGuide(root);
                 player._scrollingArrow->object().SetActive(false);
-                player.posTrap = root.AddChild("PosTrap", {0, 0, 1.5f});
+                player.posTrap = root.AddChild("PosTrap", {0, 0, 1.8f});
+                root.Add<TrapVictim>();
                 auto& animation = player.character->object().Add<Shared::WalkerAnimation>();
                 animation.action = action;
                 return player;
@@ -93,6 +95,7 @@ Template<BotController> BotTemplate(int look) {
                 bot._IceFloorFx = root.AddChild("Ice").SetActive(false);
                 Art::AddEffect(*bot._IceFloorFx, "freeze");
                 root.Add<DropShadow>();
+                root.Add<TrapVictim>();
                 return bot;
             }};
 }

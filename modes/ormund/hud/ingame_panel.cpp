@@ -1,8 +1,12 @@
 #include "modes/ormund/hud/ingame_panel.h"
 
+#include "engine/nav/navigation.h"
 #include "hub/kit/number_format.h"
 #include "modes/ormund/world/game_controller.h"
+#include "modes/ormund/world/items/booster_manager.h"
+#include "modes/ormund/world/items/trap_manager.h"
 #include "modes/ormund/world/player/third_person_controller.h"
+#include "modes/shared/vehicle/vehicle_controller.h"
 #include "services/services.h"
 
 namespace Ormund {
@@ -24,6 +28,13 @@ pThirdPersonAction* PlayerAction() {
 void InGamePanel::OnWake() {
     Listen<GoldEvent>(this, &InGamePanel::OnGold);
     Listen<CupChangeEvent>(this, &InGamePanel::OnCup);
+    Listen<ShieldEvent>(this,
+                        [this](const ShieldEvent& event) { shieldTxt->SetText(fmt::format("x{}", event.Shield)); });
+    Listen<MagicKeyEvent>(this,
+                          [this](const MagicKeyEvent& event) { keyTxt->SetText(fmt::format("x{}", event.MagicKey)); });
+    Listen<BearTrapEvent>(this, [this] { ShowTrapCount(); });
+    Listen<SpikeTrapEvent>(this, [this] { ShowTrapCount(); });
+    Listen<GunTurretEvent>(this, [this] { ShowTrapCount(); });
 }
 
 void InGamePanel::SetInfo() {
@@ -32,7 +43,65 @@ void InGamePanel::SetInfo() {
         goldTxt->SetText(GoldText(profile->Gold));
         cupTxt->SetText(std::to_string(profile->Cup));
     }
-    for (const auto& button : {buyZibbitBtn, sellZibbitBtn, stealZibbitBtn}) button->SetActive(false);
+    for (const auto& button : {buyZibbitBtn, sellZibbitBtn, stealZibbitBtn, exitVehicleBtn}) button->SetActive(false);
+    if (const PlayerProfiles* profile = Manager().PlayerProfile()) {
+        shieldTxt->SetText(fmt::format("x{}", profile->boosterProfile.shield));
+        keyTxt->SetText(fmt::format("x{}", profile->boosterProfile.magicKey));
+    }
+    ShowTrapCount();
+    if (Root()._boosterManager) Root()._boosterManager->onFreezeTime = {this, &InGamePanel::CheckStatusButtonFreezeAI};
+}
+
+void InGamePanel::SetActiveExitVehicleButton(bool isActive) {
+    exitVehicleBtn->SetActive(isActive);
+}
+
+void InGamePanel::CheckStatusButtonFreezeAI(float timeLeft) {
+    const int seconds = static_cast<int>(timeLeft);
+    freezeTxt->SetText(seconds > 0 ? fmt::format("{:02}:{:02}", seconds / 60, seconds % 60) : "");
+}
+
+WeaponType InGamePanel::NextTrap() const {
+    // The kind shown is the first one held, starting from the one shown now.
+    constexpr WeaponType Kinds[] = {WeaponType::BearTrap, WeaponType::SpikeTrap, WeaponType::GunTurret};
+    const auto at = std::ranges::find(Kinds, trapType) - std::begin(Kinds);
+    for (int i = 0; i < 3; ++i) {
+        const WeaponType kind = Kinds[(at + i) % 3];
+        if (TrapManager::Held(kind) > 0) return kind;
+    }
+    return trapType;
+}
+
+void InGamePanel::ShowTrapCount() {
+    if (!Manager().PlayerProfile()) return;
+    trapType = NextTrap();
+    const int held = TrapManager::Held(trapType);
+    const char* name = trapType == WeaponType::BearTrap    ? "Bear trap"
+                       : trapType == WeaponType::SpikeTrap ? "Spikes"
+                                                           : "Turret";
+    trapTxt->SetText(fmt::format("{} x{}", name, held));
+}
+
+void InGamePanel::OnTrapClick() {
+    const auto player = Root()._pThirdPersonController;
+    if (!player || !Root()._trapManager || Root()._vehicleController) return;
+    trapType = NextTrap();
+    if (TrapManager::Held(trapType) <= 0) return noTrap->Show();
+    const Vec3 spot = player->posTrap->position();
+    const auto ground = Navigation::NearestPoint(spot, 5);
+    if (ground && Root()._trapManager->PlaceTrap(trapType, *ground)) ShowTrapCount();
+}
+
+void InGamePanel::OnFreezeClick() {
+    const auto boosters = Root()._boosterManager;
+    if (!boosters || boosters->IsFreezing()) return;
+    ShowRewarded("ads_freeze_ai", {this, [] {
+                                       if (const auto manager = Root()._boosterManager) manager->SetFreezeAI();
+                                   }});
+}
+
+void InGamePanel::OnExitVehicleClick() {
+    Root().ExitVehicle();
 }
 
 void InGamePanel::OnGold(const GoldEvent& event) {
@@ -77,6 +146,7 @@ void InGamePanel::OnStealClick() {
 }
 
 void InGamePanel::OnJumpClick() {
+    if (const auto ride = Root()._vehicleController) return ride->OnJump();
     if (const auto player = Root()._pThirdPersonController) player->OnJump();
 }
 

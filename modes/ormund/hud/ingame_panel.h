@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/ui/text.h"
+#include "hub/kit/warning_panel.h"
+#include "modes/ormund/interface/data/enums.h"
 #include "modes/ormund/interface/events.h"
 #include "modes/shared/hud/notice.h"
 
@@ -10,9 +12,11 @@ namespace Ormund {
 class InGamePanel : public BaseUI {
 public:
     Ref<Text> goldTxt, cupTxt;
-    Ref<Object> buyZibbitBtn, sellZibbitBtn, stealZibbitBtn, houseBackBtn;
+    Ref<Object> buyZibbitBtn, sellZibbitBtn, stealZibbitBtn, houseBackBtn, exitVehicleBtn, freezeBtn, trapBtn;
+    Ref<Text> freezeTxt, trapTxt, shieldTxt, keyTxt;
     Ref<Text> sellPriceTxt;
-    Ref<Shared::Notice> notEnoughMoney, noEmptySlot, houseLocked;
+    Ref<Shared::Notice> notEnoughMoney, noEmptySlot, houseLocked, noTrap;
+    Ref<Lunvik::WarningPanel> warningPanel;  // a rival steals from the player's house
 
     void SetInfo() override;
 
@@ -21,6 +25,11 @@ public:
     void HideSellButton();
     void SetActiveStealButton(bool isActive);
     void SetActiveHouseBackButton(bool isActive);
+    void SetActiveExitVehicleButton(bool isActive);
+    void CheckStatusButtonFreezeAI(float timeLeft);
+
+    /// The kind of trap that the trap button places, and how many of it are held.
+    void ShowTrapCount();
 
     // The buttons.
     void OnBuyClick();
@@ -29,6 +38,9 @@ public:
     void OnJumpClick();
     void OnAttackClick();
     void OnHouseBackClick();
+    void OnExitVehicleClick();
+    void OnFreezeClick();
+    void OnTrapClick();
 
     /// The hub's home button: the profile is saved on the way out.
     static void OnHomeClick();
@@ -37,6 +49,9 @@ private:
     void OnWake() override;
     void OnGold(const GoldEvent& event);
     void OnCup(const CupChangeEvent& event);
+    WeaponType NextTrap() const;
+
+    WeaponType trapType = WeaponType::BearTrap;
 };
 
 }  // namespace Ormund

@@ -6,9 +6,15 @@
 #include "modes/ormund/interface/pool/object_pool.h"
 #include "modes/ormund/world/bot/bot_controller.h"
 #include "modes/ormund/world/house/house_manager.h"
+#include "modes/ormund/world/items/booster_manager.h"
+#include "modes/ormund/world/items/map_stands.h"
+#include "modes/ormund/world/items/trap_manager.h"
 #include "modes/ormund/world/player/third_person_controller.h"
 #include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
 #include "modes/shared/camera/orbit_camera.h"
+#include "modes/shared/pet/pet_controller.h"
+#include "modes/shared/trap/trap.h"
+#include "modes/shared/vehicle/vehicle_controller.h"
 #include "services/services.h"
 
 namespace Ormund {
@@ -36,8 +42,15 @@ void GameController::OnDisable() {
 void GameController::SetInfo() {
     SpawnCharacterInit();
     _houseManager->SetInfo(PlayerHouseId());
+    if (_boosterManager) _boosterManager->SetInfo();
     _zibbitSpawnManager->SetInfo();
+    if (_trapManager) _trapManager->SetInfo();
+    if (_mapStands) _mapStands->SetInfo();
     if (_inGamePanel) _inGamePanel->SetInfo();
+    EquipVehicle(Profile().inventoryProfile.vehicleEquip);
+    InitPetEquiped();
+    // The bonus is not saved: it is summed afresh at every entry, from what is unlocked.
+    ChangeTextGoldRateCollectionPlayer();
     if (const auto ads = AdManager::Instance()) ads->Hide(AdsType::Banner);
 }
 
@@ -50,6 +63,12 @@ void GameController::SpawnCharacterInit() {
     player->transform().SetRotation(PlayerHouse().playerPoint->rotation());
     player->_houseId = PlayerHouseId();
     player->SetInfo3(SexType::Man);
+    if (const auto victim = player->object().Find<TrapVictim>()) {
+        victim->houseId = PlayerHouseId();
+        victim->onBearTrap = {this, &GameController::PlayerTriggerBearTrap};
+        victim->onSpikeTrap = {this, &GameController::PlayerTriggerSpikeTrap};
+        victim->onBullet = {this, [this](Vec3 from) { TakeDamageFromEnemy(from, 15); }};
+    }
     characterCache = player->object();
     if (_CameraController) {
         _CameraController->SetTarget(player->lookAtPoint);
@@ -87,13 +106,169 @@ Task GameController::HouseBack() {
 }
 
 void GameController::TakeDamageFromEnemy(Vec3 attackerPosition, float forceHorizontal) {
-    if (const auto player = _pThirdPersonController)
+    if (_vehicleController) {
+        _vehicleController->TakeHit(attackerPosition);
+    } else if (const auto player = _pThirdPersonController) {
         player->_pThirdPersonAction->KnockBack(attackerPosition, forceHorizontal, 6, 1);
+    }
     if (const auto hub = CommonGameManager::Instance()) hub->vibrationData.SetVibra(VibrationData::VibraType::win);
 }
 
 void GameController::CleanUp() {
     InGamePanel::OnHomeClick();
+}
+
+}  // namespace Ormund
+
+namespace Ormund {
+
+void GameController::PlayerTriggerSpikeTrap() {
+    if (_vehicleController) {
+        _vehicleController->Run(_vehicleController->SetSpikeTrap(PlayerHouse().GetPlayerPoint()));
+    } else if (const auto player = _pThirdPersonController) {
+        player->_pThirdPersonAction->Run(player->_pThirdPersonAction->SetSpikeTrap());
+    }
+}
+
+void GameController::PlayerTriggerBearTrap() {
+    if (_vehicleController) {
+        _vehicleController->Run(_vehicleController->SetBearTrap());
+    } else if (const auto player = _pThirdPersonController) {
+        player->_pThirdPersonAction->Run(player->_pThirdPersonAction->SetStun(3));
+    }
+}
+
+// Pets.
+
+void GameController::InitPetEquiped() {
+    for (const PetType type : std::vector(Profile().inventoryProfile.petEquip)) InitPet(type);
+}
+
+void GameController::InitPet(PetType type) {
+    const auto player = _pThirdPersonController;
+    const auto pet = ObjectPool::Instance().pets.Take(type, player ? player->transform().position() : Vec3{});
+    if (!pet || !player) return;
+    pet->owner = player->transform();
+    pet->speedLow = Manager().gameConfig.speedLow;
+    pet->speedFast = Manager().gameConfig.speedFast;
+    pet->object().SetParent(transform());
+    pet->OnPet();
+    petControllers.push_back(pet);
+}
+
+void GameController::EquipPet(PetType type) {
+    auto& equipped = Profile().inventoryProfile.petEquip;
+    if (std::ssize(equipped) >= InventoryProfiles::MostEquippedPets ||
+        std::ranges::find(equipped, type) != equipped.end())
+        return;
+    equipped.push_back(type);
+    InitPet(type);
+}
+
+void GameController::UnequipPet(PetType type) {
+    const auto found = std::ranges::find_if(
+        petControllers, [type](const auto& pet) { return pet && pet->petType == static_cast<int>(type); });
+    if (found != petControllers.end()) {
+        Shared::ReturnToPool(Ref<Component>(*found));
+        petControllers.erase(found);
+    }
+    std::erase(Profile().inventoryProfile.petEquip, type);
+}
+
+void GameController::UnlockPet(PetType type) {
+    auto& unlocked = Profile().inventoryProfile.petUnlocked;
+    if (std::ranges::find(unlocked, type) != unlocked.end()) return;
+    unlocked.push_back(type);
+    ChangeTextGoldRateCollectionPlayer();
+}
+
+// Rides.
+
+void GameController::GetVehicle(VehicleType type) {
+    if (type == VehicleType::None) return;
+    if (_vehicleController) ExitVehicle();
+    Profile().inventoryProfile.vehicleUnlocked.push_back(type);
+    EquipVehicle(type);
+    if (_pThirdPersonController)
+        ObjectPool::Instance().PlayEffect(EffectType::vfx_Smoke, _pThirdPersonController->transform().position(), 5);
+    ChangeTextGoldRateCollectionPlayer();
+}
+
+void GameController::EquipVehicle(VehicleType type) {
+    Profile().inventoryProfile.vehicleEquip = type;
+    if (type == VehicleType::None) return;
+    if (_vehicleController) ExitVehicle();
+    UseVehicle(type);
+}
+
+void GameController::UseVehicle(VehicleType type) {
+    const auto player = _pThirdPersonController;
+    if (!player) return;
+    const auto ride =
+        ObjectPool::Instance().vehicles.Take(type, player->transform().position(), player->transform().rotation());
+    if (!ride) return;
+    _vehicleController = ride;
+    const auto info = Manager().gameConfig.vehicleInfoDict.find(type);
+    ride->Mount(info == Manager().gameConfig.vehicleInfoDict.end() ? 10 : info->second.MoveSpeed);
+    ride->useShield = [this] { return _boosterManager && _boosterManager->UseShield(); };
+    ride->onHarm = {this, [this] {
+                        if (_pThirdPersonController)
+                            _pThirdPersonController->_pThirdPersonAction->RestoreZibabitMonster();
+                    }};
+    if (const auto victim = ride->object().Find<TrapVictim>()) {
+        victim->houseId = PlayerHouseId();
+        victim->onBearTrap = {this, &GameController::PlayerTriggerBearTrap};
+        victim->onSpikeTrap = {this, &GameController::PlayerTriggerSpikeTrap};
+        victim->onBullet = {this, [this](Vec3 from) { TakeDamageFromEnemy(from, 15); }};
+    }
+    player->SetEnabled(false);
+    player->controller->SetEnabled(false);
+    player->_pThirdPersonAction->IsMove = false;
+    player->_pThirdPersonAction->SetPlayerAnimationType(static_cast<int>(
+        type == VehicleType::CandyCar ? PlayerAnimType::DriveCar
+        : type == VehicleType::BlackDragon || type == VehicleType::Tiger || type == VehicleType::ThunderDragon
+            ? PlayerAnimType::DriveDragon
+            : PlayerAnimType::Normal));
+    player->object().SetParent(ride->_playerPos, Keep::LocalPose);
+    player->transform().SetLocalPose({});
+    if (_CameraController) _CameraController->SetTarget(ride->lookAtPoint);
+    if (_inGamePanel) _inGamePanel->SetActiveExitVehicleButton(true);
+}
+
+void GameController::ExitVehicle() {
+    const auto ride = std::exchange(_vehicleController, nullptr);
+    Profile().inventoryProfile.vehicleEquip = VehicleType::None;
+    if (_inGamePanel) _inGamePanel->SetActiveExitVehicleButton(false);
+    if (!ride) return;
+    if (const auto player = _pThirdPersonController) {
+        const Vec3 seat = ride->_playerPos->position();
+        player->object().SetParent(transform());
+        player->transform().SetRotation(Yaw(ride->transform().yaw()));
+        player->Teleport(Vec3{seat.x, ride->transform().position().y, seat.z});
+        player->controller->SetEnabled(true);
+        player->SetEnabled(true);
+        player->_pThirdPersonAction->SetPlayerAnimationType(static_cast<int>(PlayerAnimType::Normal));
+        if (_CameraController) _CameraController->SetTarget(player->lookAtPoint);
+    }
+    Shared::ReturnToPool(Ref<Component>(ride));
+}
+
+void GameController::CheckRateBonusGold() {
+    InventoryProfiles& inventory = Profile().inventoryProfile;
+    const Tables& tables = Manager().tables;
+    inventory.goldPercentBonusVehicle = 0;
+    inventory.goldPercentBonusPet = 0;
+    for (const RawVehicle& row : tables.rawVehicleData.rawVehicles)
+        if (std::ranges::find(inventory.vehicleUnlocked, row.VehicleType) != inventory.vehicleUnlocked.end())
+            inventory.goldPercentBonusVehicle += row.ProfitBonus / 100;
+    for (const RawPet& row : tables.rawPetData.rawPets)
+        if (std::ranges::find(inventory.petUnlocked, row.PetType) != inventory.petUnlocked.end())
+            inventory.goldPercentBonusPet += row.ProfitBonus / 100;
+}
+
+void GameController::ChangeTextGoldRateCollectionPlayer() {
+    CheckRateBonusGold();
+    if (_houseManager && !_houseManager->houseList.empty()) PlayerHouse().ChangeTextCollectionRate(true);
 }
 
 }  // namespace Ormund

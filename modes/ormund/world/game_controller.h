@@ -8,9 +8,16 @@ class OrbitFollow;
 
 namespace Ormund {
 
+class BoosterManager;
 class HouseManager;
+class PetController;
+class PosSpawnManager;
+class TrapManager;
+class VehicleController;
 class House;
 class InGamePanel;
+class MapStands;
+class UpgradeBasePanel;
 class ZibbitSpawnManager;
 class pThirdPersonController;
 
@@ -25,6 +32,13 @@ public:
     Ref<HouseManager> _houseManager;
     Ref<ZibbitSpawnManager> _zibbitSpawnManager;
     Ref<InGamePanel> _inGamePanel;
+    Ref<TrapManager> _trapManager;
+    Ref<BoosterManager> _boosterManager;
+    Ref<PosSpawnManager> _posSpawnManager;
+    Ref<MapStands> _mapStands;
+    Ref<UpgradeBasePanel> _upgradePanel;
+    Ref<VehicleController> _vehicleController;  // the ride, while the player rides
+    std::vector<Ref<PetController>> petControllers;
     Ref<Object> characterCache;
     std::vector<Ref<Transform>> botPoints;  // where rivals stroll
 
@@ -44,8 +58,25 @@ public:
     /// Home, with whatever is carried given back first.
     Task HouseBack();
 
-    /// A rival's weapon or a bullet reached the player.
+    /// A rival's weapon or a bullet reached the player, or his ride.
     void TakeDamageFromEnemy(Vec3 attackerPosition, float forceHorizontal);
+    void PlayerTriggerSpikeTrap();
+    void PlayerTriggerBearTrap();
+
+    // Pets: at most three follow the player.
+    void InitPetEquiped();
+    void EquipPet(PetType type);
+    void UnequipPet(PetType type);
+    void UnlockPet(PetType type);
+
+    // Rides.
+    void GetVehicle(VehicleType type);
+    void EquipVehicle(VehicleType type);
+    void ExitVehicle();
+
+    /// What unlocked pets and rides add to the gold rate, and the label of the player's house.
+    void CheckRateBonusGold();
+    void ChangeTextGoldRateCollectionPlayer();
 
     /// The player goes home: what the scene holds goes back, and the profile is saved.
     void CleanUp();
@@ -55,6 +86,8 @@ private:
     void OnStart() override;
     void OnDisable() override;
     void SpawnCharacterInit();
+    void InitPet(PetType type);
+    void UseVehicle(VehicleType type);
     Task UniSpawnCharacter();
 
     bool respawning = false;

@@ -6,6 +6,7 @@
 #include "engine/ui/world_text.h"
 #include "modes/pavrel/content/content.h"
 #include "modes/pavrel/content/layout.h"
+#include "modes/pavrel/offers/map_offers.h"
 #include "modes/pavrel/progress/leaderboard.h"
 #include "modes/pavrel/progress/upgrade_shop.h"
 #include "modes/pavrel/world/finish_line.h"
@@ -77,8 +78,8 @@ public:
     CourseBuilder(Object& root, WordType world) : root(root), look(LookOf(world)) {
         map = root.Add<pz_MapController>();
         map->wordType = world;
-        map->minY = -260;  // the progress bar's track, in the HUD's units
-        map->maxY = 260;
+        map->minY = -150;  // the progress bar's track, in the HUD's units
+        map->maxY = 150;
     }
 
     void Build() {
@@ -107,7 +108,8 @@ private:
         map->posShop = root.AddChild("Shop", Shop);
         for (int row = 0; row < 2; ++row) {
             for (int column = 0; column < 8; ++column) {
-                const Vec3 at{-8.4f + 2.4f * static_cast<float>(column), 0, -2.5f - 3.0f * static_cast<float>(row)};
+                // On the lane ahead of the player, so that none stands between it and the camera.
+                const Vec3 at{-8.4f + 2.4f * static_cast<float>(column), 0, 4 + 3.0f * static_cast<float>(row)};
                 map->posSpawnAIPlayer.push_back(root.AddChild("BotSpawn", at));
             }
         }
@@ -122,6 +124,20 @@ private:
         Pad(root, "WorldPad", WorldZone.position, worlds).root->Add<ShowWordSelectPanel>();
         const Shared::BoardLook board{"RebirthBoard", "MOST REBIRTHS", "rebirth", Art::Hue::Pink};
         Shared::AddLeaderboard<pz_LeaderBoardManager>(root, Board, board).abbreviatesScores = false;
+        AddOffers();
+    }
+
+    void AddOffers() {
+        constexpr CoilType Coils[] = {CoilType::SpeedCoil, CoilType::GravityCoil, CoilType::FusionCoil};
+        constexpr SlapType Slaps[] = {SlapType::IceSlap, SlapType::VineSlap, SlapType::CosmicSlap};
+        Object& offers = root.AddChild("Offers");
+        for (std::size_t i = 0; i < std::size(Coils); ++i) {
+            Shared::AddOffer<CoilRewardOnMap>(offers, {Coils[i]}, CoilPads[i]);
+        }
+        for (std::size_t i = 0; i < std::size(Slaps); ++i) {
+            Shared::AddOffer<SlapOnMapControlller>(offers, {Slaps[i]}, SlapPads[i]);
+        }
+        for (const Vec3& point : SkinPoints) map->spawnPoints.push_back(offers.AddChild("SkinPoint", point));
     }
 
     void AddLane() {

@@ -3,6 +3,7 @@
 #include "hub/content/parts.h"
 #include "modes/pavrel/content/content.h"
 #include "modes/pavrel/game_controller.h"
+#include "modes/pavrel/hud/item_bar.h"
 #include "modes/pavrel/hud/progress_ui.h"
 #include "modes/pavrel/hud/ui_manager.h"
 #include "modes/pavrel/player/player_move.h"
@@ -30,9 +31,9 @@ void AddHealthBar(pz_IngamePanel& hud) {
 
 /// Up the right edge, between the settings and the jump button: the start at its foot, the enemies' end at its top.
 Ref<pz_ProgressUI> AddProgressBar(Object& hud) {
-    constexpr float Height = 560, Width = 36;
+    constexpr float Height = 320, Width = 36;
     Object& bar = AddRect(hud, "Progress");
-    Rect::Of(bar).SetPlace(Place::Right({60, 40}, {120, Height + 80}));
+    Rect::Of(bar).SetPlace(Place::Right({50, 160}, {120, Height + 60}));
     auto& progress = bar.Add<pz_ProgressUI>();
     Theme::AddSurface(bar, "Track", Place::Center({Width, Height}), Surface::Pill, Hue::Ink.WithAlpha(0.55f));
     Theme::AddPicture(bar, "Flag", Place::Top({0, -10}, {70, 70}), Icon("trophy"));
@@ -56,10 +57,14 @@ pz_IngamePanel& AddHud(Object& root) {
     hud.TextAnnouncementSpawn->SetStyle(alarm);
     hud.TextAnnouncementSpawn->object().SetActive(false);
     AddSettingsButton(layer);
+    hud.itemBars = AddItemBars(layer);
 
     Shared::OnClick(
         Shared::AddMenuEntry(layer, "Rebirth", Place::TopLeft({36, 236}, {132, 132}), "rebirth", Hue::Pink, Key::R),
         hud, &pz_IngamePanel::RebirthClick);
+    Shared::OnClick(
+        Shared::AddMenuEntry(layer, "Skins", Place::TopLeft({36, 412}, {132, 132}), "skin", Hue::Orange, Key::K), hud,
+        &pz_IngamePanel::ShowSkinShop);
 
     const auto jump = Theme::AddActionButton(layer, "Jump", Place::BottomRight({70, 70}, {230, 230}), Icon("jump"),
                                              Hue::Blue, "Space");

@@ -35,10 +35,11 @@ inline constexpr Spot UpgradeZone{{-18, 0, -14}};
 inline constexpr Spot WorldZone{{18, 0, -14}};
 inline constexpr Vec3 Shop{-18, 0, -20};   // where rivals go to look at the upgrades
 inline constexpr Spot Board{{0, 0, -36}};  // read from the start
-inline constexpr Vec3 CoilPads[] = {{-22, 0, -28}, {-14, 0, -28}};
-inline constexpr Vec3 SlapPads[] = {{14, 0, -28}, {22, 0, -28}};
-inline constexpr Vec3 SkinPoints[] = {{-24, 0, -4}, {24, 0, -4}, {-8, 0, -30}, {8, 0, -30}};
-inline constexpr Vec3 Buttons[] = {{-6, 0, 14}, {0, 0, 14}, {6, 0, 14}};  // summon, summon all, nuke
+inline constexpr Vec3 CoilPads[] = {{-24, 0, -25}, {-17, 0, -25}, {-10, 0, -25}};
+inline constexpr Vec3 SlapPads[] = {{10, 0, -25}, {17, 0, -25}, {24, 0, -25}};
+inline constexpr Vec3 SkinPoints[] = {{-23, 0, -4}, {23, 0, -4}, {-23, 0, -35}, {23, 0, -35}};
+// Summon, summon all, nuke: by the walls, off the line that a runner takes down the middle.
+inline constexpr Vec3 Buttons[] = {{-7, 0, 14}, {7, 0, 14}, {-7, 0, 24}};
 
 }  // namespace Layout
 

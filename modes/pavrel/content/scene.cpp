@@ -6,6 +6,8 @@
 #include "modes/pavrel/content/layout.h"
 #include "modes/pavrel/game_controller.h"
 #include "modes/pavrel/game_manager.h"
+#include "modes/pavrel/offers/map_offers.h"
+#include "modes/pavrel/offers/reward_handler.h"
 #include "modes/pavrel/pool.h"
 #include "modes/pavrel/rivals/bot_controller.h"
 #include "modes/pavrel/world/enemies.h"
@@ -28,6 +30,8 @@ Pz_GameController& AddManagers(Scene& scene) {
     level.EnemyHolder = root.AddChild("EnemyHolder");
     level.SkinRewardHolder = root.AddChild("Outfits");
     level.PlayerHolder = root.AddChild("PlayerHolder");
+    root.AddChild("RewardHandler").Add<pz_RewardHandler>();
+    level.skinMapManager = root.AddChild("SkinsOnMap").Add<pz_SkinMapManager>();
     return level;
 }
 

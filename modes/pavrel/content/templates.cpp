@@ -16,6 +16,9 @@
 #include "modes/pavrel/content/layout.h"
 #include "modes/pavrel/data/player_config.h"
 #include "modes/pavrel/game_manager.h"
+#include "modes/pavrel/hud/ui_manager.h"
+#include "modes/pavrel/offers/map_offers.h"
+#include "modes/pavrel/offers/skin_shop.h"
 #include "modes/pavrel/player/player.h"
 #include "modes/pavrel/player/player_move.h"
 #include "modes/pavrel/player/player_weapon.h"
@@ -23,6 +26,7 @@
 #include "modes/pavrel/world/enemies.h"
 #include "modes/shared/effects/pooled_effect.h"
 #include "modes/shared/runner/hit_statuses.h"
+#include "modes/shared/skin_shop/skin_shop_template.h"
 
 namespace Pavrel {
 
@@ -137,6 +141,9 @@ void AddTemplates(Pool& pool) {
     pool.Enemy67Controllers = EnemyTemplate;
     pool.effects = EffectTemplate;
     pool.MeleeWeapons = SlapTemplate;
+    pool.CharacterSpawns = Shared::SkinOfferTemplate<SkinOnMapController>;
+    pool.shopSkinPanel = Shared::SkinShopTemplate<ShopSkinPanel, SkinItem>(
+        {.sortingOrder = UiOrder::Window, .click = [] { PlaySound(pz67_SoundType::Button); }});
     AddProgressPanels(pool);
 }
 

@@ -7,7 +7,9 @@
 #include "hub/kit/number_format.h"
 #include "modes/pavrel/game_controller.h"
 #include "modes/pavrel/game_manager.h"
+#include "modes/pavrel/hud/item_bar.h"
 #include "modes/pavrel/hud/ui_manager.h"
+#include "modes/pavrel/offers/skin_shop.h"
 #include "modes/pavrel/player/player.h"
 #include "modes/pavrel/player/player_move.h"
 #include "modes/pavrel/player/player_weapon.h"
@@ -40,6 +42,13 @@ void pz_IngamePanel::SetInfo() {
     Show();
     monneyText->SetText(CashText(Profile().Cash()));
     ShowEquippedSlap();
+    RefreshItemBar();
+}
+
+void pz_IngamePanel::RefreshItemBar() {
+    for (const auto& bar : itemBars) {
+        if (bar) bar->SetInfo();
+    }
 }
 
 void pz_IngamePanel::ShowEquippedSlap() {
@@ -111,6 +120,11 @@ void pz_IngamePanel::ShowSpawnAnnouncement(std::string_view enemyName) {
 
 void pz_IngamePanel::OnJump() {
     if (const auto player = Level().player) player->playerMove->Jump();
+}
+
+void pz_IngamePanel::ShowSkinShop() {
+    Ui().shopSkinPanel->SetInfo();
+    PlaySound(pz67_SoundType::Button);
 }
 
 void pz_IngamePanel::RebirthClick() {

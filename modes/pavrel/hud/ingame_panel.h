@@ -6,6 +6,8 @@
 
 namespace Pavrel {
 
+class ItemBar;
+
 /// The cash as the HUD writes it: "$1.5K".
 std::string CashText(std::int64_t cash);
 
@@ -19,6 +21,7 @@ public:
     Ref<Image> HealthFIll;
     Ref<Object> btnMeleeAttack;
     Ref<Image> meleeWeaponImage, meleeWeaponImageCoolDown;
+    std::vector<Ref<ItemBar>> itemBars;
 
     /// Shows it and fills it.
     void SetInfo() override;
@@ -27,12 +30,14 @@ public:
     void ResetHealthUI();
     void ShowSpawnAnnouncement(std::string_view enemyName);
     void UpdateAttackButtons(SlapType id);
+    void RefreshItemBar();
     void UpdateSlapIcon(SlapType id) { UpdateAttackButtons(id); }
 
     // The buttons.
     void OnJump();
     void OnAttack();
     void RebirthClick();
+    void ShowSkinShop();
 
 private:
     void OnWake() override;

@@ -1,6 +1,7 @@
 #include "modes/pavrel/hud/ui_manager.h"
 
 #include "modes/pavrel/game_manager.h"
+#include "modes/pavrel/offers/skin_shop.h"
 #include "modes/pavrel/pool.h"
 #include "modes/pavrel/progress/rebirth_panel.h"
 #include "modes/pavrel/progress/upgrade_shop.h"
@@ -11,7 +12,8 @@ namespace Pavrel {
 UIManager::UIManager()
     : rebirthPanel(*this, []() -> auto& { return GamePool().rebirthPanel; }),
       shopUpgradePanel(*this, []() -> auto& { return GamePool().shopUpgradePanel; }),
-      wordPanel(*this, []() -> auto& { return GamePool().wordPanel; }) {}
+      wordPanel(*this, []() -> auto& { return GamePool().wordPanel; }),
+      shopSkinPanel(*this, []() -> auto& { return GamePool().shopSkinPanel; }) {}
 
 void UIManager::OpenWindow(BaseUI& window) {
     Hud().Hide();

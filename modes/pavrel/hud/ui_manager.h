@@ -8,6 +8,7 @@
 namespace Pavrel {
 
 class RebirthPanel;
+class ShopSkinPanel;
 class ShopUpgradePanel;
 class TouchField;
 class pz_ProgressUI;
@@ -43,6 +44,7 @@ public:
     LazyPanel<RebirthPanel> rebirthPanel;
     LazyPanel<ShopUpgradePanel> shopUpgradePanel;
     LazyPanel<WordPanel> wordPanel;
+    LazyPanel<ShopSkinPanel> shopSkinPanel;
     Ref<Shared::Notice> txtNotMoney, txtNotEnoughRebirth;
 
     /// A window stands in for the HUD, with the cash counter above it.

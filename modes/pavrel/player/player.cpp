@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "art/layers.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "hub/game_manager.h"
@@ -14,18 +15,22 @@
 
 namespace Pavrel {
 
-// A player taken again from the pool starts afresh: no death, finish or return left over from its last life.
+// A player taken again from the pool starts afresh: no death, finish or return left over from its last life. It runs
+// through rivals, so that one hiding in a niche never keeps the player out in an enemy's path.
 void Player::OnEnable() {
     pending.Cancel();
     isReachedFinish = false;
+    Physics::SetLayersCollide(Art::Layers::Player, Art::Layers::Rival, false);
 }
 
 void Player::OnDisable() {
     pending.Cancel();
+    Physics::SetLayersCollide(Art::Layers::Player, Art::Layers::Rival, true);
 }
 
 void Player::SetInfo() {
     auto& profile = Profile();
+    setUpAt = Time::Now();
     Recover();
     isReachedFinish = false;
     if (const auto* row = Game().rawSpeedData.Find(profile.speedLevel)) {
@@ -171,6 +176,12 @@ void PlayerHealth::RefreshBar() const {
 
 Ref<Player> PlayerOf(Collider& collider) {
     return collider.HasTag(Tags::Player) ? collider.object().Find<Player>() : nullptr;
+}
+
+bool IsPlayerSteppingOn(Collider& collider) {
+    constexpr double SettlingTime = 0.1;  // seconds: a few steps of the physics
+    const auto player = PlayerOf(collider);
+    return player && Time::Now() > player->setUpAt + SettlingTime;
 }
 
 }  // namespace Pavrel

@@ -28,6 +28,7 @@ public:
     Ref<Transform> pointLookAt;  // what the camera follows
     CharacterType characterType{};
     bool isReachedFinish = false;
+    double setUpAt = 0;  // game time
 
     /// Speed and most health from the tables, coils, stick and gravity. An upgrade refills health this way.
     void SetInfo();
@@ -86,5 +87,8 @@ int MaxHealthOfLevel();
 
 /// The player whose body that is; empty for any other collider.
 Ref<Player> PlayerOf(Collider& collider);
+
+/// For a pad that a collider has entered. A change of skin puts a new player on the pad, which is no step onto it.
+bool IsPlayerSteppingOn(Collider& collider);
 
 }  // namespace Pavrel

@@ -32,9 +32,9 @@ bool VehicleController::Harmed() {
     return true;
 }
 
-void VehicleController::TakeHit(Transform& attacker) {
+void VehicleController::TakeHit(Vec3 attackerPosition) {
     if (IsHit) return;
-    const Vec3 away = Flat(transform().position() - attacker.position());
+    const Vec3 away = Flat(transform().position() - attackerPosition);
     if (!Harmed()) return;
     knockback = Run(Knockback(LengthSquared(away) > 1e-10f ? Normalized(away) : Vec3{}));
 }

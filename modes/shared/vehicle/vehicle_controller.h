@@ -32,7 +32,7 @@ public:
 
     void OnJump() { input.jump = true; }
 
-    void TakeHit(Transform& attacker);
+    void TakeHit(Vec3 attackerPosition);
     Task SetBearTrap();
     Task SetSpikeTrap(Vec3 home);
 

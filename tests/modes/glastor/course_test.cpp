@@ -4,6 +4,7 @@
 #include "modes/glastor/data/tables.h"
 #include "modes/glastor/world/check_point.h"
 #include "modes/glastor/world/obstacles.h"
+#include "modes/glastor/world/zones.h"
 #include "tests/support/engine_test.h"
 
 namespace Glastor {
@@ -30,8 +31,10 @@ TEST_F(CourseTest, EveryChapterHasCheckpointsInOrderOneFinishAndAFloorToFallOnto
         std::ranges::sort(ids);
         ASSERT_FALSE(ids.empty());
         for (int i = 0; i < std::ssize(ids); ++i) EXPECT_EQ(ids[i], i);
-        EXPECT_EQ(Scenes::FindAll<EndGame>().size(), 1u);
-        EXPECT_EQ(Scenes::FindAll<trap>().size(), unit.maps.size());
+        EXPECT_EQ(Scenes::FindAll<EndGame>().size() + Scenes::FindAll<Fence>().size(), 1u);
+        std::size_t killVolumes = 0;
+        for (const auto& hazard : Scenes::FindAll<trap>()) killVolumes += hazard->object().name() == "KillVolume";
+        EXPECT_EQ(killVolumes, unit.maps.size());
         for (const auto& map : maps) Scenes::Unload(map);
         RunFrames(2);
     }

@@ -3,6 +3,10 @@
 #include "engine/scene/scene.h"
 #include "modes/ormund/world/player/third_person_controller.h"
 #include "modes/ormund/world/zibbit/zibbit_monster.h"
+#include "modes/shared/pet/pet_controller.h"
+#include "modes/shared/pickup/reward_stand.h"
+#include "modes/shared/trap/trap.h"
+#include "modes/shared/vehicle/vehicle_controller.h"
 
 using namespace Engine;
 using namespace Ormund;

@@ -4,7 +4,13 @@
 #include "modes/shared/pool/template_pool.h"
 
 namespace Ormund {
+class BearTrap;
 class BotController;
+class GunTurret;
+class PetController;
+class RewardStand;
+class SpikeTrap;
+class VehicleController;
 class pThirdPersonController;
 class ZibbitMonster;
 }  // namespace Ormund
@@ -18,6 +24,13 @@ public:
     Shared::TemplatePool<Ormund::CharacterType, Ormund::pThirdPersonController> characters;
     Shared::TemplatePool<int, Ormund::BotController> bots;  // by the rival's look, 0 and up
     Shared::TemplatePool<Ormund::EffectType, Engine::Component> effects;
+    Shared::TemplatePool<int, Ormund::BearTrap> bearTraps;
+    Shared::TemplatePool<int, Ormund::SpikeTrap> spikeTraps;
+    Shared::TemplatePool<int, Ormund::GunTurret> turrets;
+    Shared::TemplatePool<Ormund::WeaponType, Ormund::RewardStand> trapStands;
+    Shared::TemplatePool<Ormund::BoosterType, Ormund::RewardStand> boosterStands;
+    Shared::TemplatePool<Ormund::PetType, Ormund::PetController> pets;
+    Shared::TemplatePool<Ormund::VehicleType, Ormund::VehicleController> vehicles;
 
     Engine::Ref<Ormund::ZibbitMonster> InstantiateZibbitMonster(Ormund::ZibbitType type, Engine::Vec3 position);
     Engine::Ref<Ormund::ZibbitMonster> InstantiateZibbitCubelandMonster(Ormund::ZibbitType type, Engine::Vec3 position);

@@ -6,6 +6,7 @@
 #include "modes/ormund/world/house/house_manager.h"
 #include "modes/ormund/world/player/third_person_controller.h"
 #include "modes/shared/rivals/agent_walker.h"
+#include "modes/shared/trap/trap.h"
 
 namespace Ormund {
 
@@ -23,6 +24,8 @@ bool BotAction::PickUp(Slot& slot) {
     if (slot._house && slot._house->IsPlayerHouse()) {
         slot.Cancel();
         slot.ShowMoneyText(false);
+        if (const auto hud = Root()._inGamePanel; hud && hud->warningPanel)
+            hud->warningPanel->ShowWarning("A rival is stealing from your house! Hit them to get it back!");
     }
     if (zibbit.agent) zibbit.agent->SetEnabled(false);
     if (zibbit.outline) zibbit.outline->SetEnabled(false);
@@ -52,6 +55,12 @@ void BotAction::PlaceStealZibbit(Slot& slot) {
     Slot& from = *std::exchange(_StealSlot, nullptr);
     ZibbitMonster& zibbit = *std::exchange(from._zibbitMonster, nullptr);
     from._state = SlotState::Empty;
+    // Taken home from the player's house, it is his no more.
+    if (from._house && from._house->IsPlayerHouse()) {
+        const int type = static_cast<int>(zibbit.zibbitType);
+        Root().sceneMode == GameMode::Cubeland ? Profile().RemoveZibbitCubelandInventoryAtIndex(type)
+                                               : Profile().RemoveZibbitInventoryAtIndex(type);
+    }
     zibbit.object().SetParent(Root()._houseManager->zibbitBotParent);
     zibbit.transform().SetLocalScale(1);
     zibbit.transform().SetPosition(slot._zibbitPos->position());
@@ -97,6 +106,20 @@ void BotController::SetInfo(int houseId, std::string name) {
     _isReturningToLock = false;
     _isStunned = false;
     _botAction->_IsHit = false;
+    if (const auto victim = object().Find<TrapVictim>()) {
+        victim->houseId = houseId;
+        victim->onBearTrap = {this, [this] { Stun(3); }};
+        victim->onSpikeTrap = {
+            this, [this] {
+                Stun(3);
+                After(3, [this] { ThrowOutTo(Root()._houseManager->houseList.at(_houseId)->GetPlayerPoint()); });
+            }};
+        victim->onBullet = {this, [this](Vec3 from) {
+                                _botAction->RestoreStealSlot();
+                                knockBack.Stop();
+                                knockBack = Run(KnockBack(Position() - from));
+                            }};
+    }
 }
 
 void BotController::StartTree() {

@@ -275,7 +275,8 @@ private:
     Vec3 target{};
 };
 
-/// Sees the player when he comes near, unless it is busy carrying or has just given up a chase.
+/// Sees the player when he comes into its house, and defends it. Not while it is busy carrying, nor just after it
+/// gave up a chase.
 class LookAround : public BotTask {
 public:
     using BotTask::BotTask;
@@ -284,8 +285,13 @@ private:
     Status OnTick(float) override {
         const auto player = Root()._pThirdPersonController;
         bot._isSeenPlayer = player && !bot._botAction->IsCarrying() && Time::Now() >= bot.blindUntil &&
-                            Distance(bot.Position(), player->transform().position()) < bot._botAction->_ViewRange;
+                            Distance(bot.Position(), player->transform().position()) < bot._botAction->_ViewRange &&
+                            IsThief(*player);
         return Status::Running;
+    }
+    bool IsThief(pThirdPersonController& player) const {
+        const House& home = HomeOf(bot);
+        return home.raycastBotInHouse && home.raycastBotInHouse->playerController.Get() == &player;
     }
 };
 

@@ -4,6 +4,7 @@
 #include "modes/ormund/world/bot/bot_controller.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/house/house_manager.h"
+#include "modes/ormund/world/items/trap_manager.h"
 #include "modes/ormund/world/player/third_person_controller.h"
 
 namespace Ormund {
@@ -152,6 +153,10 @@ void FloorManager::SetInfo(bool value, bool isPlayerHouse) {
 void FloorManager::SetActiveSlot(bool value) {
     if (houseDoor) houseDoor->SetWallLockActive(!value);
     for (const auto& slot : floorSlots) slot->object().SetActive(value);
+    // The pads of a closed floor 2 would float in the air of the floor below; they come with the floor.
+    if (floorType == FloorType::Floor2 && house && house->IsPlayerHouse())
+        for (const auto& lock : {lockBase, lockBaseReward})
+            if (lock) lock->object().SetActive(value);
 }
 
 int FloorManager::GetSlotEmpty() const {
@@ -282,7 +287,8 @@ void House::SetLockFloor(bool isLocked) {
 void House::SetUpHouseUnlock() {
     for (const auto& floor : floors) {
         if (floor->lockBase)
-            floor->lockBase->object().SetActive(IsPlayerHouse() || floor->floorType == FloorType::Floor1);
+            floor->lockBase->object().SetActive(floor->floorType == FloorType::Floor1 ||
+                                                (IsPlayerHouse() && floor->isUnlocked));
     }
     for (const auto& lock : AllLocks()) lock->isLocked = false;
     for (const auto& floor : floors) {
@@ -334,6 +340,61 @@ void House::OnLockEnded() {
     if (!manager) return;
     if (const auto bot = manager->FindBotByHouseId(houseID); bot && !bot->_botAction->_StealSlot)
         bot->_isReturningToLock = Random().Range(0.0f, 100.0f) < Manager().gameConfig.percentBotLockHouse;
+}
+
+}  // namespace Ormund
+
+namespace Ormund {
+
+const std::vector<Ref<Transform>>& House::TrapPositions() const {
+    return floors[1]->isUnlocked ? posTrapsHouse : posTrapsFloors_1;
+}
+
+void House::InitTrapInHouse() {
+    posTrapUsed.clear();
+    quantityTrap = 0;
+    Run(SpawnTrapInit());
+    refill.Stop();
+    refill = Run(CoroutineSpawnTrap());
+}
+
+Task House::SpawnTrapInit() {
+    const int rounds = Random().Range(1, std::max(Manager().gameConfig.maxTrapAtBotHouse, 2));
+    for (int i = 0; i <= rounds; ++i) {
+        SpawnTrap();
+        co_await Seconds(2);
+    }
+}
+
+Task House::CoroutineSpawnTrap() {
+    const int most = Manager().gameConfig.maxTrapAtBotHouse;
+    while (quantityTrap < most) {
+        co_await Seconds(static_cast<float>(Manager().gameConfig.timeSpawnTrapAtBotHouse));
+        SpawnTrap();
+    }
+}
+
+void House::SpawnTrap() {
+    const auto manager = Root()._trapManager;
+    if (!manager || quantityTrap >= Manager().gameConfig.maxTrapAtBotHouse) return;
+    std::vector<Ref<Transform>> free;
+    for (const auto& point : TrapPositions())
+        if (point && std::ranges::find(posTrapUsed, point) == posTrapUsed.end()) free.push_back(point);
+    if (free.empty()) return;
+    const auto point = Random().Pick(free);
+    posTrapUsed.push_back(point);
+    manager->Place(manager->GetRandomTrapType(), point->position(), houseID);
+    ++quantityTrap;
+}
+
+void House::TrapSprung(Vec3 position) {
+    const auto found = std::ranges::find_if(
+        posTrapUsed, [&](const auto& point) { return point && LengthSquared(point->position() - position) < 1e-6f; });
+    if (found == posTrapUsed.end()) return;  // sprung once already, or not this house's
+    posTrapUsed.erase(found);
+    const bool wasFull = quantityTrap >= Manager().gameConfig.maxTrapAtBotHouse;
+    quantityTrap = std::max(quantityTrap - 1, 0);
+    if (wasFull || !refill.IsRunning()) refill = Run(CoroutineSpawnTrap());
 }
 
 }  // namespace Ormund

@@ -127,6 +127,10 @@ public:
     void ChangeTextTimeLock();
     bool IsUnlocked() const;
 
+    // A rival's house arms itself with traps, and arms again when one has caught somebody.
+    void InitTrapInHouse();
+    void TrapSprung(Vec3 position);
+
     Vec3 GetPlayerPoint() const { return playerPoint->position(); }
     Transform& GetCollectionTransform() const { return collectZone->transform(); }
 
@@ -135,6 +139,12 @@ private:
     void ThrowOutIntruders() override;
     void OnLockEnded() override;
     std::vector<Ref<LockBase>> AllLocks() const;
+    const std::vector<Ref<Transform>>& TrapPositions() const;
+    Task SpawnTrapInit();
+    Task CoroutineSpawnTrap();
+    void SpawnTrap();
+
+    TaskHandle refill;
 };
 
 }  // namespace Ormund

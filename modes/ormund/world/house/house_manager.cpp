@@ -48,6 +48,7 @@ Task HouseManager::SpawnBot(int playerHouse) {
         bot->StartTree();
         co_await Seconds(BotInterval);
     }
+    for (const int id : botHouseIds) houseList.at(id)->InitTrapInHouse();
 }
 
 Task HouseManager::SpawnZibbit(int houseId) {

@@ -25,6 +25,8 @@ Ref<InGamePanel> Hud() {
 // What the player does.
 
 void pThirdPersonAction::SetStealZibbitMonster(Ref<ZibbitMonster> zibbit) {
+    // One at a time: what is carried stays the target until it is placed or given back.
+    if (IsCarrying()) return;
     if (zibbit && zibbit->slot && zibbit->slot->IsFull()) _stealZibbitMonster = zibbit;
 }
 
