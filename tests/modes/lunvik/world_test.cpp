@@ -6,6 +6,7 @@
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/interface/panels/leaderboard.h"
 #include "modes/lunvik/interface/panels/snow_shop.h"
+#include "modes/lunvik/interface/panels/upgrade_panel.h"
 #include "modes/lunvik/interface/panels/upgrade_power_panel.h"
 #include "modes/lunvik/mode.h"
 #include "modes/lunvik/world/booster_manager.h"
@@ -563,6 +564,35 @@ TEST_F(LunvikWorldTest, TheSnowShopCyclesItsSetsAndHandsAZibbitOnlyToFreeHands) 
     EXPECT_TRUE(action().StealedNotDrop);
     EXPECT_EQ(action().zibbitChar->type, zibbitOffer->rawChristmasShop.LVZibbitType);
     EXPECT_TRUE(zibbitOffer->isPurchased);
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+TEST_F(LunvikWorldTest, TheBaseUpgradeCountsThisLevelsNeedsOnly) {
+    auto& panel = *Ui().upgradeBasePanel;
+    auto& profile = this->profile();
+    profile.upgradeBaseLevelProfiles.houseLevel = 2;  // two zibbit needs and the gold
+    profile.Gold = 10000;
+    profile.AddZibbitInventory(ZibbitType::LiriliLarila);
+    profile.AddZibbitInventory(ZibbitType::LiriliLarila);
+    panel.SetInfo();
+    panel.SetInfo();  // opening again builds the same board, not a second copy
+    EXPECT_EQ(panel.CaculatePercentUpgrade(), 66);
+    EXPECT_FALSE(panel.btnUpgrade->interactable());
+    panel.ClickUpgrade();
+    EXPECT_EQ(profile.upgradeBaseLevelProfiles.houseLevel, 2);
+
+    profile.AddZibbitInventory(ZibbitType::TimCheese);
+    panel.SetInfo();
+    EXPECT_EQ(panel.CaculatePercentUpgrade(), 100);
+    panel.ClickUpgrade();
+    EXPECT_EQ(profile.upgradeBaseLevelProfiles.houseLevel, 3);
+    EXPECT_FLOAT_EQ(profile.Gold, 10000 - 400);
+    EXPECT_EQ(std::ranges::count(profile.zibbitInventory.ids(), static_cast<int>(ZibbitType::LiriliLarila)), 2);
 }
 
 }  // namespace

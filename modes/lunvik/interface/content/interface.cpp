@@ -7,6 +7,7 @@
 #include "modes/lunvik/interface/panels/collection_panel.h"
 #include "modes/lunvik/interface/panels/leaderboard.h"
 #include "modes/lunvik/interface/panels/snow_shop.h"
+#include "modes/lunvik/interface/panels/upgrade_panel.h"
 #include "modes/lunvik/interface/panels/upgrade_power_panel.h"
 #include "modes/lunvik/world/content/content.h"
 #include "modes/lunvik/world/layout.h"
@@ -94,6 +95,12 @@ void AddMenu(Object& root, InGamePanel& hud) {
     const auto shop = Shared::AddMenuEntry(root, "SnowShop", Place::TopRight({466, 24}, {130, 130}), "shop",
                                            Color::Hex(0x6fd3ff), Key::N);
     Shared::OnClick(shop, hud, &InGamePanel::OpenSnowShop);
+    const auto upgrade =
+        Shared::AddMenuEntry(root, "Upgrade", Place::TopRight({612, 24}, {130, 130}), "upgrade", Hue::Green, Key::U);
+    Shared::OnClick(upgrade, hud, &InGamePanel::CLickButtonUpgrade);
+    hud.redDotUpgrade = Theme::AddBadge(upgrade.button->object(), "!").object().parent();
+    hud.txtPercentUpgrade =
+        Theme::AddLabel(upgrade.button->object(), "Percent", Place::BottomStrip(40, {0, -44}), "0%", 36);
 }
 
 InGamePanel& AddHud(Object& parent) {
@@ -115,7 +122,7 @@ UpgradePowerPanel& MakeUpgradePanel(Object& root) {
     const auto column = [&](const char* name, float x, Ref<Text>& level, Ref<Text>& strength) {
         Object& card =
             Theme::AddSurface(body, name, Place::Top({x, 20}, {340, 230}), Surface::Rounded, Hue::Sand).object();
-        level = Theme::AddLabel(card, "Level", Place::TopStrip(70, {10, 16}), "", 48, Hue::Ink);
+        level = Theme::AddLabel(card, "Level", Place::TopStrip(70, {10, 16}), "", 48);
         strength = Theme::AddLabel(card, "Strength", Place::BottomStrip(110, {10, 20}), "", 84, Hue::Orange);
     };
     column("Now", -200, panel.oldLevel, panel.oldStrength);
@@ -126,7 +133,7 @@ UpgradePowerPanel& MakeUpgradePanel(Object& root) {
     panel.bGold = gold.button;
     gold.button->onClick.Add(&panel, &UpgradePowerPanel::OnBuyGold);
     BindKey(gold.button->object(), Key::Digit1);
-    panel.price = Theme::AddLabel(gold.button->object(), "Price", Place::Fill({20, 10}), "", 58, Hue::Ink);
+    panel.price = Theme::AddLabel(gold.button->object(), "Price", Place::Fill({20, 10}), "", 58);
     const auto video = Theme::AddButton(body, "BuyVideo", Place::Bottom({190, 24}, {340, 140}), "", Hue::Purple);
     panel.bVideo = video.button;
     video.button->onClick.Add(&panel, &UpgradePowerPanel::OnVideo);
@@ -210,6 +217,48 @@ ChristmasTreePanel& AddSnowShop(Object& parent) {
     return panel;
 }
 
+UpgradePanel& AddBaseUpgrade(Object& parent) {
+    auto& panel = AddPopUp<UpgradePanel>(parent, "UpgradeBase", Layout::Order::Window);
+    Object& root = panel.object();
+    const auto window = Theme::AddWindow(root, "Base Upgrade", {1200, 800}, Hue::Green, Icon("upgrade"));
+    window.close->onClick.Add(&panel, &UpgradePanel::Close);
+    BindKey(window.close->object(), Key::Escape);
+    Object& body = *window.body;
+    panel.txtLevel = Theme::AddLabel(body, "Level", Place::TopStrip(70, {10, 6}), "", 54);
+    Object& board = AddRect(body, "Board", Place::Fill({0, 80, 0, 0}));
+    panel.board = board;
+
+    Object& rewards = AddRect(board, "Rewards", Place::TopStrip(120, {10, 0}));
+    rewards.Add<RowLayout>(20.0f);
+    const auto reward = [&](const char* name, const char* icon, Ref<Text>& value) {
+        Object& cell = Theme::AddSurface(rewards, name, Place::Sized({240, 110}), Surface::Rounded, Hue::Sand).object();
+        Theme::AddPicture(cell, "Icon", Place::Left({12, 0}, {70, 70}), Icon(icon));
+        value = Theme::AddLabel(cell, "Value", Place::Fill({90, 0, 10, 0}), "", 50);
+    };
+    reward("Profit", "income", panel.txtProfit);
+    reward("LockTime", "lock", panel.txtLockTime);
+    reward("Luck", "star", panel.txtLuck);
+    reward("OfflineEarn", "clock", panel.txtOfflineEarn);
+
+    Object& needs = AddRect(board, "Needs", Place::Fill({40, 140, 40, 150}));
+    needs.Add<RowLayout>(16.0f);
+    panel.upgradeNeed = needs;
+    const auto makeSlot = [](Object& where) -> Ref<SlotUpgrade> {
+        Object& cell = Theme::AddSurface(where, "Need", Place::Sized({250, 230}), Surface::Rounded, Hue::Sand).object();
+        auto& slot = cell.Add<SlotUpgrade>();
+        slot.txtNameSlot = Theme::AddLabel(cell, "Name", Place::TopStrip(90, {10, 10}), "", 36);
+        slot.txt = Theme::AddLabel(cell, "Amount", Place::Fill({10, 100, 10, 20}), "", 60, Hue::Yellow);
+        slot.check = Theme::AddPicture(cell, "Check", Place::TopRight({-14, -14}, {70, 70}), Icon("check")).object();
+        return slot;
+    };
+    panel.makeSlot = makeSlot;
+    panel.slotGoldNeed = makeSlot(needs);
+    const auto buy = Theme::AddButton(board, "UpgradeBase", Place::Bottom({0, 16}, {380, 120}), "Upgrade", Hue::Green);
+    panel.btnUpgrade = buy.button;
+    buy.button->onClick.Add(&panel, &UpgradePanel::ClickUpgrade);
+    return panel;
+}
+
 }  // namespace
 
 UIMainManager& AddInterface(Object& root) {
@@ -224,6 +273,7 @@ UIMainManager& AddInterface(Object& root) {
     ui.collectionPanelTemplate = {"LvCollectionPanel", MakeCollectionPanel};
     ui.leaderboardManager = root.AddChild("LeaderBoardManager").Add<LeaderBoardManager>();
     ui.snowShop = AddSnowShop(root);
+    ui.upgradeBasePanel = AddBaseUpgrade(root);
     ui.leaderBoardPanelTemplate = {"LeaderBoardPanel",
                                    [manager = ui.leaderboardManager](Object& panelRoot) -> LeaderBoardPanel& {
                                        return MakeLeaderBoardPanel(panelRoot, manager);

@@ -7,6 +7,7 @@
 #include "modes/lunvik/interface/panels/collection_panel.h"
 #include "modes/lunvik/interface/panels/leaderboard.h"
 #include "modes/lunvik/interface/panels/snow_shop.h"
+#include "modes/lunvik/interface/panels/upgrade_panel.h"
 #include "modes/lunvik/world/booster_manager.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/home/house.h"
@@ -47,6 +48,7 @@ void InGamePanel::SetInfo() {
     ChangeTextGold();
     ChangeTextStrength();
     UpdateTextIndex();
+    Ui().upgradeBasePanel->SetInfo();
 }
 
 void InGamePanel::UpdateTextIndex() {
@@ -165,6 +167,11 @@ void InGamePanel::OpenIndexPanel() {
 void InGamePanel::OpenSnowShop() {
     if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
     Ui().snowShop->Open();
+}
+
+void InGamePanel::CLickButtonUpgrade() {
+    if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
+    Ui().upgradeBasePanel->Open();
 }
 
 void InGamePanel::ClickButtonLeaderBoard() {

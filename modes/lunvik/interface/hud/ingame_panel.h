@@ -17,6 +17,8 @@ public:
     Ref<Text> txtQuantityZibbit;
     Ref<Text> txtSellZibbit;
     Ref<Object> btnCollection;
+    Ref<Object> redDotUpgrade;
+    Ref<Text> txtPercentUpgrade;
     Ref<Button> btnBonusGold, btnFreezeAI;
     Ref<Object> iconAdsButtonBonusGold, iconAdsButtonFreezeAI;
     Ref<Text> txtTimeBonusGold, txtTimeFreezeAI;
@@ -55,6 +57,9 @@ public:
     WeaponType ChosenWeapon() const { return weaponType; }
     void OpenIndexPanel();
     void ClickButtonLeaderBoard();
+    void CLickButtonUpgrade();
+    void CheckRedDotUpgrade(bool state) { redDotUpgrade->SetActive(state); }
+    void ChangeTextPercentUpgrade(int percent) { txtPercentUpgrade->SetText(fmt::format("{}%", percent)); }
     void OpenSnowShop();
 
     /// The way home: the world's actors go back to the pool.

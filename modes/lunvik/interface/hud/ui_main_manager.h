@@ -13,6 +13,7 @@ class LeaderBoardManager;
 class LeaderBoardPanel;
 class ChristmasTreePanel;
 class LvCollectionPanel;
+class UpgradePanel;
 class UpgradePowerPanel;
 class WarningPanel;
 
@@ -33,6 +34,7 @@ public:
     LazyPanel<LvCollectionPanel> collectionPanel;
     Ref<LeaderBoardManager> leaderboardManager;
     Ref<ChristmasTreePanel> snowShop;
+    Ref<UpgradePanel> upgradeBasePanel;
     Template<LeaderBoardPanel> leaderBoardPanelTemplate;
     LazyPanel<LeaderBoardPanel> leaderBoardPanel;
 
