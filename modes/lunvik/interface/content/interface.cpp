@@ -4,6 +4,7 @@
 #include "hub/kit/input_keyboard.h"
 #include "hub/kit/warning_panel.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/panels/ad_break.h"
 #include "modes/lunvik/interface/panels/collection_panel.h"
 #include "modes/lunvik/interface/panels/leaderboard.h"
 #include "modes/lunvik/interface/panels/snow_shop.h"
@@ -274,6 +275,7 @@ UIMainManager& AddInterface(Object& root) {
     ui.leaderboardManager = root.AddChild("LeaderBoardManager").Add<LeaderBoardManager>();
     ui.snowShop = AddSnowShop(root);
     ui.upgradeBasePanel = AddBaseUpgrade(root);
+    ui.adsBonusRewardPanel = AddPopUp<AdsBonusRewardPanel>(root, "AdBreak", Layout::Order::AdBreak);
     ui.leaderBoardPanelTemplate = {"LeaderBoardPanel",
                                    [manager = ui.leaderboardManager](Object& panelRoot) -> LeaderBoardPanel& {
                                        return MakeLeaderBoardPanel(panelRoot, manager);

@@ -4,6 +4,7 @@
 #include "hub/sound/audio_manager.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/panels/ad_break.h"
 #include "modes/lunvik/interface/panels/collection_panel.h"
 #include "modes/lunvik/interface/panels/leaderboard.h"
 #include "modes/lunvik/interface/panels/snow_shop.h"
@@ -130,7 +131,7 @@ void InGamePanel::ClickBonusGold() {
                                     if (const auto audio = Common::AudioManager::Instance()) {
                                         audio->PlayGameSound(lv_Soutype::boosterX2Gold);
                                     }
-                                    TrackShowReward();
+                                    RewardGranted();
                                 }});
 }
 
@@ -141,7 +142,7 @@ void InGamePanel::ClickFreezeTime() {
                                            audio->PlayGameSound(lv_Soutype::boosterFreeze);
                                        }
                                        Controller().boosterManager->Run(Controller().boosterManager->SetFreezeAI());
-                                       TrackShowReward();
+                                       RewardGranted();
                                    }});
 }
 

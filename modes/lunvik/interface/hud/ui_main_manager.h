@@ -11,6 +11,7 @@ namespace Lunvik {
 
 class LeaderBoardManager;
 class LeaderBoardPanel;
+class AdsBonusRewardPanel;
 class ChristmasTreePanel;
 class LvCollectionPanel;
 class UpgradePanel;
@@ -35,6 +36,7 @@ public:
     Ref<LeaderBoardManager> leaderboardManager;
     Ref<ChristmasTreePanel> snowShop;
     Ref<UpgradePanel> upgradeBasePanel;
+    Ref<AdsBonusRewardPanel> adsBonusRewardPanel;
     Template<LeaderBoardPanel> leaderBoardPanelTemplate;
     LazyPanel<LeaderBoardPanel> leaderBoardPanel;
 
