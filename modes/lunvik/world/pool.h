@@ -8,6 +8,7 @@ namespace Lunvik {
 class BossController;
 class LvBotController;
 class LvModelZibbit;
+class SkinOnMap;
 class StealDetectingRange;
 class ZibbitChar;
 class pThirdPersonController;
@@ -20,6 +21,7 @@ public:
     Template<StealDetectingRange> stealDetect;
     Shared::TemplatePool<int, LvBotController> bots;
     Shared::TemplatePool<LVZibbitType, LvModelZibbit> models;
+    Shared::TemplatePool<CharacterType, SkinOnMap> skinOffers;
     int botLookCount = 0;
 
     Ref<pThirdPersonController> InstantiatePlayer(CharacterType type, Vec3 position, Quat rotation,

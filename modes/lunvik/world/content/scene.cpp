@@ -8,6 +8,7 @@
 #include "hub/kit/camera/occluder_fade.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/offers.h"
 #include "modes/lunvik/interface/panels/snow_shop.h"
 #include "modes/lunvik/world/booster_manager.h"
 #include "modes/lunvik/world/boss/boss.h"
@@ -35,10 +36,11 @@ constexpr int FreeSlots = 6;
 void AddLockPads(Object& map, LVHouseManager& home, const GameConfig& config);
 constexpr Color Moss = Color::Hex(0x5f8f5a), NightGrass = Color::Hex(0x3f6b52);
 
-GameControllerZibbit& AddRoots(Scene& scene) {
+GameControllerZibbit& AddRoots(Scene& scene, ObjectPool*& pool) {
     Object& managers = scene.Add("GameManager");
     managers.Add<GameManager02>();
-    AddTemplates(managers.Add<ObjectPool>());
+    pool = &managers.Add<ObjectPool>();
+    AddTemplates(*pool);
 
     Object& root = scene.Add("GameController");
     auto& controller = root.Add<GameControllerZibbit>();
@@ -311,6 +313,18 @@ void AddWinter(Object& map) {
     cycle.smallTree = tree;
 }
 
+/// Pads by the right-hand wall with skins of the hub on them, and one with a slap, each for videos.
+void AddOffers(Object& map, ObjectPool& pool) {
+    Object& root = map.AddChild("Offers");
+    root.Add<LvRewardHandler>();
+    pool.skinOffers = Shared::SkinOfferTemplate<SkinOnMap>;
+    auto& skins = root.Add<SkinOfferManager>();
+    skins.pool = &pool.skinOffers;
+    for (const float z : {2.0f, 9.0f, 16.0f}) skins.spawnPoints.push_back(root.AddChild("SkinPoint", {36, FloorY, z}));
+    Shared::AddOffer<SlapOnMap>(root, {SlapType::InfinitySlap}, {-22, FloorY, 9});
+    Level::Sign(map, {38, FloorY, 22}, 180, "New looks for videos", Hue::Purple, {4, 1.8f});
+}
+
 void AddStrengthStation(Object& map) {
     const auto pad = Level::Pad(map, "StrengthStation", StrengthStation.position,
                                 {.color = Hue::Orange, .label = "STRENGTH", .icon = Icon("attack"), .diameter = 5});
@@ -327,7 +341,8 @@ void AddNavigation(Object& map) {
 }  // namespace
 
 void BuildScene(Scene& scene) {
-    auto& controller = AddRoots(scene);
+    ObjectPool* pool = nullptr;
+    auto& controller = AddRoots(scene, pool);
     Object& map = scene.Add("Map");
     map.Add<Environment>(Level::Sky("candy"));
     controller._mapManager = map.Add<MapManager>();
@@ -338,6 +353,7 @@ void BuildScene(Scene& scene) {
     AddStrengthStation(map);
     AddTurntable(map, controller);
     AddWinter(map);
+    AddOffers(map, *pool);
     Common::MarkSeeThrough(map, Common::CrownedProps);
     AddNavigation(map);
 
