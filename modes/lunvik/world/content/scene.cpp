@@ -305,7 +305,7 @@ void AddWinter(Object& map) {
     }
     cycle.satanController = satan;
 
-    Object& small = map.AddChild("SmallChristmasTree", {-4, FloorY, 16});
+    Object& small = map.AddChild("SmallChristmasTree", {-13, FloorY, 21});
     Level::Prop(small, "pine", {}, {.scale = 0.9f, .color = Color::Hex(0x3fbf6e)});
     auto& tree = small.Add<SmallChristmasTree>();
     tree.textEvent = Level::Label(small, "EventTime", {0, 4.2f, 0}, "", 0.45f);
