@@ -10,6 +10,7 @@
 #include "modes/lunvik/world/pool.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/shared/combat/weapon.h"
+#include "modes/shared/pet/pet_controller.h"
 
 namespace Lunvik {
 
@@ -54,6 +55,7 @@ void GameControllerZibbit::SetInfo() {
     if (!followPlayer || !player.lookAtPoint) return;
     followPlayer->SetTarget(player.lookAtPoint);
     boosterManager->SetInfo();
+    InitPetEquiped();
     Ui().SetInfo();
     ChangeTextGoldRateCollectionPlayer();
 }
@@ -81,6 +83,36 @@ void GameControllerZibbit::UnlockPet(PetType type) {
     if (std::ranges::find(owned, type) != owned.end()) return;
     owned.push_back(type);
     ChangeTextGoldRateCollectionPlayer();
+}
+
+void GameControllerZibbit::InitPetEquiped() {
+    for (const auto& pet : petControllers) Shared::ReturnToPool(Ref<Component>(pet));
+    petControllers.clear();
+    const auto equipped = GameManager02::Instance()->PlayerProfile().inventoryProfile.petEquip;
+    for (const PetType type : equipped) {
+        const auto& config = GameManager02::Instance()->gameConfig;
+        const auto pet = Pool().pets.Take(type, Player().transform().position());
+        if (!pet) continue;
+        pet->owner = Player().transform();
+        pet->speedLow = config.speedLow;
+        pet->speedFast = config.speedFast;
+        pet->object().SetParent(transform());
+        pet->OnPet();
+        petControllers.push_back(pet);
+    }
+}
+
+void GameControllerZibbit::EquipPet(PetType type) {
+    constexpr int MostPets = 3;
+    auto& equipped = GameManager02::Instance()->PlayerProfile().inventoryProfile.petEquip;
+    if (std::ssize(equipped) >= MostPets || std::ranges::find(equipped, type) != equipped.end()) return;
+    equipped.push_back(type);
+    InitPetEquiped();
+}
+
+void GameControllerZibbit::UnequipPet(PetType type) {
+    std::erase(GameManager02::Instance()->PlayerProfile().inventoryProfile.petEquip, type);
+    InitPetEquiped();
 }
 
 void GameControllerZibbit::GetWeapon(WeaponType type) {
@@ -113,6 +145,8 @@ void GameControllerZibbit::ChangeTextGoldRateCollectionPlayer() {
 }
 
 void GameControllerZibbit::CleanUp() {
+    for (const auto& pet : petControllers) Shared::ReturnToPool(Ref<Component>(pet));
+    petControllers.clear();
     if (_pThirdPersonController) {
         followPlayer->SetTarget(nullptr);
         Pool().DestroyPlayer(_pThirdPersonController);

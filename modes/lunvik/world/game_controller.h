@@ -9,6 +9,13 @@ namespace Lunvik {
 class BoosterManager;
 class LVHouseManager;
 class LvModelZibbit;
+}  // namespace Lunvik
+
+namespace Ormund {
+class PetController;
+}  // namespace Ormund
+
+namespace Lunvik {
 class ZibbitChar;
 class pThirdPersonAction;
 class pThirdPersonController;
@@ -48,6 +55,12 @@ public:
 
     /// A pet owned, and the home's income rate with its bonus.
     void UnlockPet(PetType type);
+
+    /// At most three pets follow the player; one already following is not taken twice.
+    void EquipPet(PetType type);
+    void UnequipPet(PetType type);
+    void InitPetEquiped();
+    std::vector<Ref<Ormund::PetController>> petControllers;
 
     /// A hundred more of that weapon, on the weapon button.
     void GetWeapon(WeaponType type);

@@ -9,6 +9,13 @@ class BossController;
 class LvBotController;
 class LvModelZibbit;
 class SkinOnMap;
+}  // namespace Lunvik
+
+namespace Ormund {
+class PetController;
+}  // namespace Ormund
+
+namespace Lunvik {
 class StealDetectingRange;
 class ZibbitChar;
 class pThirdPersonController;
@@ -22,6 +29,7 @@ public:
     Shared::TemplatePool<int, LvBotController> bots;
     Shared::TemplatePool<LVZibbitType, LvModelZibbit> models;
     Shared::TemplatePool<CharacterType, SkinOnMap> skinOffers;
+    Shared::TemplatePool<PetType, Ormund::PetController> pets;
     int botLookCount = 0;
 
     Ref<pThirdPersonController> InstantiatePlayer(CharacterType type, Vec3 position, Quat rotation,

@@ -96,7 +96,10 @@ bool SlotChristmas::Deliver() {
             return true;
         }
         case ShopChristmasType::Skin: controller.GetSkin(row.CharacterType); return true;
-        case ShopChristmasType::Pet: controller.UnlockPet(row.PetType); return true;
+        case ShopChristmasType::Pet:
+            controller.UnlockPet(row.PetType);
+            controller.EquipPet(row.PetType);
+            return true;
         case ShopChristmasType::Weapon: controller.GetWeapon(row.WeaponType); return true;
     }
     return false;

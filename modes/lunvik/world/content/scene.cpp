@@ -17,6 +17,7 @@
 #include "modes/lunvik/world/home/door_lock.h"
 #include "modes/lunvik/world/home/house.h"
 #include "modes/lunvik/world/layout.h"
+#include "modes/lunvik/world/pet_stand.h"
 #include "modes/lunvik/world/pool.h"
 #include "modes/lunvik/world/rivals/bot.h"
 #include "modes/lunvik/world/rivals/bot_home.h"
@@ -24,6 +25,8 @@
 #include "modes/lunvik/world/winter/winter_event.h"
 #include "modes/lunvik/world/zibbits/spawner.h"
 #include "modes/lunvik/world/zone/zone_steal.h"
+#include "modes/ormund/content/items.h"
+#include "modes/shared/pickup/reward_stand.h"
 
 namespace Lunvik {
 namespace {
@@ -322,6 +325,17 @@ void AddOffers(Object& map, ObjectPool& pool) {
     skins.pool = &pool.skinOffers;
     for (const float z : {2.0f, 9.0f, 16.0f}) skins.spawnPoints.push_back(root.AddChild("SkinPoint", {36, FloorY, z}));
     Shared::AddOffer<SlapOnMap>(root, {SlapType::InfinitySlap}, {-22, FloorY, 9});
+
+    constexpr PetType Pet = PetType::Bunny;
+    auto& stand = Ormund::StandTemplate({.label = EnumName(Pet),
+                                         .icon = Icon("heart"),
+                                         .color = Color::Hex(0xff74c4),
+                                         .placement = fmt::format("watch_ads_pet_{}", EnumName(Pet)),
+                                         .prize = [](Object& prize) { Ormund::PetPrize(prize, Pet); }})
+                      .Instantiate({.position = {30, FloorY, 24}, .parent = root});
+    auto& pets = root.AddChild("PetStand").Add<PetStand>();
+    pets.type = Pet;
+    pets.stand = stand;
     Level::Sign(map, {38, FloorY, 22}, 180, "New looks for videos", Hue::Purple, {4, 1.8f});
 }
 
