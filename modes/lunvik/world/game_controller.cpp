@@ -11,6 +11,7 @@
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/shared/combat/weapon.h"
 #include "modes/shared/pet/pet_controller.h"
+#include "modes/shared/vehicle/vehicle_controller.h"
 
 namespace Lunvik {
 
@@ -24,6 +25,13 @@ LVHouseManager* GameControllerZibbit::PlayerHome() const {
 }
 
 void GameControllerZibbit::OnEnable() {
+    // A ride slows by the cut of the load, as its rider would.
+    Listen(this, [this](const VerhicleMoveSlow& slow) {
+        if (_vehicleController) _vehicleController->config.MoveSpeed = rideSpeed * (1 - slow.reduceRate);
+    });
+    Listen<VerhicleMoveNormal>(this, [this] {
+        if (_vehicleController) _vehicleController->config.MoveSpeed = rideSpeed;
+    });
     After(0.1f, [] {
         if (const auto manager = GameManager02::Instance()) {
             Common::AudioManager::Instance()->LoadGameProfile(manager->lv_AudioProfile);
@@ -56,6 +64,7 @@ void GameControllerZibbit::SetInfo() {
     followPlayer->SetTarget(player.lookAtPoint);
     boosterManager->SetInfo();
     InitPetEquiped();
+    EquipVehicle(GameManager02::Instance()->PlayerProfile().inventoryProfile.vehicleEquip);
     Ui().SetInfo();
     ChangeTextGoldRateCollectionPlayer();
 }
@@ -115,6 +124,69 @@ void GameControllerZibbit::UnequipPet(PetType type) {
     InitPetEquiped();
 }
 
+Transform& GameControllerZibbit::PlayerBody() const {
+    return _vehicleController ? _vehicleController->transform() : _pThirdPersonController->transform();
+}
+
+void GameControllerZibbit::GetVehicle(VehicleType type) {
+    if (type == VehicleType::None) return;
+    auto& owned = GameManager02::Instance()->PlayerProfile().inventoryProfile.vehicleUnlocked;
+    if (std::ranges::find(owned, type) == owned.end()) owned.push_back(type);
+    EquipVehicle(type);
+    ChangeTextGoldRateCollectionPlayer();
+}
+
+void GameControllerZibbit::EquipVehicle(VehicleType type) {
+    GameManager02::Instance()->PlayerProfile().inventoryProfile.vehicleEquip = type;
+    if (type == VehicleType::None) return;
+    if (_vehicleController) ExitVehicle();
+    UseVehicle(type);
+    GameManager02::Instance()->PlayerProfile().inventoryProfile.vehicleEquip = type;
+}
+
+void GameControllerZibbit::UseVehicle(VehicleType type) {
+    if (!_pThirdPersonController) return;
+    auto& player = Player();
+    const auto ride = Pool().vehicles.Take(type, player.transform().position(), player.transform().rotation());
+    if (!ride) return;
+    _vehicleController = ride;
+    const auto& config = GameManager02::Instance()->gameConfig;
+    const auto info = config.vehicleInfoDict.find(type);
+    rideSpeed = info == config.vehicleInfoDict.end() ? 10 : info->second.MoveSpeed;
+    ride->Mount(rideSpeed);
+    ride->onHarm = {this, [this] { PlayerAction().LoseLoadToRide(); }};
+    player.SetEnabled(false);
+    player.controller->SetEnabled(false);
+    PlayerAction().IsMove = false;
+    const bool beast =
+        type == VehicleType::BlackDragon || type == VehicleType::Tiger || type == VehicleType::ThunderDragon;
+    PlayerAction().SetPlayerAnimationType(type == VehicleType::CandyCar ? 3 : beast ? 4 : 0);
+    player.object().SetParent(ride->_playerPos, Keep::LocalPose);
+    player.transform().SetLocalPose({});
+    followPlayer->SetTarget(ride->lookAtPoint);
+    Hud().ActiveExitVehicleButton(true);
+}
+
+void GameControllerZibbit::ExitVehicle() {
+    const auto ride = std::exchange(_vehicleController, nullptr);
+    GameManager02::Instance()->PlayerProfile().inventoryProfile.vehicleEquip = VehicleType::None;
+    Hud().ActiveExitVehicleButton(false);
+    if (!ride) return;
+    if (_pThirdPersonController) {
+        auto& player = Player();
+        const Vec3 seat = ride->_playerPos->position();
+        player.object().SetParent(transform());
+        player.transform().SetRotation(Yaw(ride->transform().yaw()));
+        player.Teleport({seat.x, ride->transform().position().y, seat.z});
+        player.controller->SetEnabled(true);
+        player.SetEnabled(true);
+        PlayerAction().SetPlayerAnimationType(PlayerAction().stealing ? pThirdPersonAction::CarryPose
+                                                                      : pThirdPersonAction::NormalPose);
+        followPlayer->SetTarget(player.lookAtPoint);
+    }
+    Shared::ReturnToPool(Ref<Component>(ride));
+}
+
 void GameControllerZibbit::GetWeapon(WeaponType type) {
     constexpr int Stock = 100;
     GameManager02::Instance()->PlayerProfile().inventoryProfile.AddWeaponInventory(type, Stock);
@@ -145,6 +217,7 @@ void GameControllerZibbit::ChangeTextGoldRateCollectionPlayer() {
 }
 
 void GameControllerZibbit::CleanUp() {
+    ExitVehicle();
     for (const auto& pet : petControllers) Shared::ReturnToPool(Ref<Component>(pet));
     petControllers.clear();
     if (_pThirdPersonController) {

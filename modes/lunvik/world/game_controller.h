@@ -13,6 +13,7 @@ class LvModelZibbit;
 
 namespace Ormund {
 class PetController;
+class VehicleController;
 }  // namespace Ormund
 
 namespace Lunvik {
@@ -62,6 +63,15 @@ public:
     void InitPetEquiped();
     std::vector<Ref<Ormund::PetController>> petControllers;
 
+    /// Rides: the player sits on the ride, which the stick steers. A ride held already is ridden at once.
+    Ref<Ormund::VehicleController> _vehicleController;
+    void GetVehicle(VehicleType type);
+    void EquipVehicle(VehicleType type);
+    void ExitVehicle();
+
+    /// What stands in the world for the player: its ride while it rides.
+    Transform& PlayerBody() const;
+
     /// A hundred more of that weapon, on the weapon button.
     void GetWeapon(WeaponType type);
 
@@ -76,6 +86,8 @@ public:
 
 private:
     void OnEnable() override;
+    void UseVehicle(VehicleType type);
+    float rideSpeed = 0;  // the ride's own, before a load's cut
     void OnStart() override;
 };
 

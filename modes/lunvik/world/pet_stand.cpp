@@ -35,4 +35,11 @@ void PetStand::OnVideo() {
     GameManager02::Instance()->SaveData();
 }
 
+void VehicleStand::OnStart() {
+    stand->onGranted = {this, [this](Ormund::RewardStand& granted) {
+                            Controller().GetVehicle(type);
+                            granted.object().SetActive(true);  // the pad stays, for the next ride
+                        }};
+}
+
 }  // namespace Lunvik

@@ -22,4 +22,14 @@ private:
     int Needed() const;
 };
 
+/// A pad with a ride on it. A ride that the player holds is ridden at once, from the pad, as often as the player likes.
+class VehicleStand : public Component {
+public:
+    VehicleType type{};
+    Ref<Ormund::RewardStand> stand;
+
+private:
+    void OnStart() override;
+};
+
 }  // namespace Lunvik

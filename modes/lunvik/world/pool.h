@@ -13,6 +13,7 @@ class SkinOnMap;
 
 namespace Ormund {
 class PetController;
+class VehicleController;
 }  // namespace Ormund
 
 namespace Lunvik {
@@ -30,6 +31,7 @@ public:
     Shared::TemplatePool<LVZibbitType, LvModelZibbit> models;
     Shared::TemplatePool<CharacterType, SkinOnMap> skinOffers;
     Shared::TemplatePool<PetType, Ormund::PetController> pets;
+    Shared::TemplatePool<VehicleType, Ormund::VehicleController> vehicles;
     int botLookCount = 0;
 
     Ref<pThirdPersonController> InstantiatePlayer(CharacterType type, Vec3 position, Quat rotation,

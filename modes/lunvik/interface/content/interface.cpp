@@ -51,6 +51,10 @@ void AddActions(Object& root, InGamePanel& hud) {
         Shared::AddAction(root, "Attack", Place::BottomRight({320, 70}, {180, 180}), "attack", Hue::Red, Key::F);
     attack.button->onDown.Add(&hud, &InGamePanel::OnAttack);
     hud.weaponBtn = attack.button->object();
+    const auto leave =
+        Theme::AddButton(root, "ExitVehicle", Place::BottomRight({520, 220}, {220, 110}), "Get off", Hue::Orange);
+    hud.btnExitVehicle = Shared::OnClick(leave, hud, &InGamePanel::ClickExitVehicle);
+    hud.btnExitVehicle->SetActive(false);
 
     const Place upper = Place::BottomRight({40, 320}, {330, 140});
     hud.stealZibbitBtn =

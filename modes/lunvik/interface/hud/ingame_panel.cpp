@@ -17,6 +17,7 @@
 #include "modes/lunvik/world/pool.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/shared/combat/weapon.h"
+#include "modes/shared/vehicle/vehicle_controller.h"
 #include "services/services.h"
 
 namespace Lunvik {
@@ -122,7 +123,13 @@ void InGamePanel::OnStealZibbitBot() {
 }
 
 void InGamePanel::OnJump() {
+    if (const auto ride = Controller()._vehicleController) return ride->OnJump();
     Controller().Player().OnJump();
+}
+
+void InGamePanel::ClickExitVehicle() {
+    if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
+    Controller().ExitVehicle();
 }
 
 void InGamePanel::ClickBonusGold() {

@@ -17,6 +17,7 @@ public:
     Ref<Text> txtQuantityZibbit;
     Ref<Text> txtSellZibbit;
     Ref<Object> btnCollection;
+    Ref<Object> btnExitVehicle;
     Ref<Object> redDotUpgrade;
     Ref<Text> txtPercentUpgrade;
     Ref<Button> btnBonusGold, btnFreezeAI;
@@ -47,6 +48,8 @@ public:
     void OnStealZibbitBot();
     void OnJump();
     void OnAttack();
+    void ClickExitVehicle();
+    void ActiveExitVehicleButton(bool shown) { btnExitVehicle->SetActive(shown); }
     void ClickBonusGold();
     void ClickFreezeTime();
 

@@ -336,6 +336,18 @@ void AddOffers(Object& map, ObjectPool& pool) {
     auto& pets = root.AddChild("PetStand").Add<PetStand>();
     pets.type = Pet;
     pets.stand = stand;
+
+    // The tiger is the player's from the start: its pad needs no video.
+    constexpr VehicleType Ride = VehicleType::Tiger;
+    auto& garage = Ormund::StandTemplate({.label = "RIDE: Tiger",
+                                          .icon = Icon("run"),
+                                          .color = Color::Hex(0x8c7bff),
+                                          .needsVideo = false,
+                                          .prize = [](Object& prize) { Ormund::VehiclePrize(prize, Ride); }})
+                       .Instantiate({.position = {-36, FloorY, 2}, .parent = root});
+    auto& rides = root.AddChild("VehicleStand").Add<VehicleStand>();
+    rides.type = Ride;
+    rides.stand = garage;
     Level::Sign(map, {38, FloorY, 22}, 180, "New looks for videos", Hue::Purple, {4, 1.8f});
 }
 

@@ -166,6 +166,7 @@ Template<LvModelZibbit> ModelTemplate(LVZibbitType type) {
 void AddTemplates(ObjectPool& pool) {
     pool.models = ModelTemplate;
     pool.pets = Ormund::PetTemplate;
+    pool.vehicles = Ormund::VehicleTemplate;
     pool.bots = BotTemplate;
     pool.botLookCount = static_cast<int>(SkinNames().size());
     pool.players = PlayerTemplate;
