@@ -280,6 +280,12 @@ UIMainManager& AddInterface(Object& root) {
     ui.snowShop = AddSnowShop(root);
     ui.upgradeBasePanel = AddBaseUpgrade(root);
     ui.adsBonusRewardPanel = AddPopUp<AdsBonusRewardPanel>(root, "AdBreak", Layout::Order::AdBreak);
+    Object& fade = AddRect(root, "ServerFade");
+    fade.Add<Canvas>(Layout::Order::Coins);
+    Theme::AddSurface(fade, "Shade", Place::Fill(), Surface::Rounded, Hue::Shade);
+    ui.fadeText = Theme::AddLabel(fade, "Server", Place::Center({0, 0}, {1200, 120}), "", 72);
+    ui.fade = fade;
+    fade.SetActive(false);
     ui.leaderBoardPanelTemplate = {"LeaderBoardPanel",
                                    [manager = ui.leaderboardManager](Object& panelRoot) -> LeaderBoardPanel& {
                                        return MakeLeaderBoardPanel(panelRoot, manager);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/joystick.h"
+#include "engine/ui/text.h"
 #include "hub/kit/camera/touch_field.h"
 #include "hub/kit/panel_spawning.h"
 #include "modes/lunvik/interface/hud/ingame_panel.h"
@@ -45,6 +46,11 @@ public:
 
     /// The blinking banner; a second warning while one blinks is not shown.
     void ShowStealWarning(std::string_view message);
+
+    /// The screen fades out and in again over a change of server, which names itself meanwhile.
+    Ref<Object> fade;
+    Ref<Text> fadeText;
+    Task LoadServer(std::string name);
 
     /// Stick and look area together.
     void JoyStick(bool shown);

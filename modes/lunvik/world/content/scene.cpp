@@ -19,6 +19,7 @@
 #include "modes/lunvik/world/layout.h"
 #include "modes/lunvik/world/pet_stand.h"
 #include "modes/lunvik/world/pool.h"
+#include "modes/lunvik/world/portal.h"
 #include "modes/lunvik/world/rivals/bot.h"
 #include "modes/lunvik/world/rivals/bot_home.h"
 #include "modes/lunvik/world/strength_station.h"
@@ -351,6 +352,13 @@ void AddOffers(Object& map, ObjectPool& pool) {
     Level::Sign(map, {38, FloorY, 22}, 180, "New looks for videos", Hue::Purple, {4, 1.8f});
 }
 
+/// The portal between the servers, near the zone on the right.
+void AddPortal(Object& map) {
+    Object& portal = map.AddChild("Portal", {27, FloorY, 5});
+    Level::Arch(portal, {}, 0, 6, 7, "SERVERS", Hue::Purple);
+    Level::Zone(portal, "Gate", {}, {3, 5, 2}).Add<PortalPrivateServer>();
+}
+
 void AddStrengthStation(Object& map) {
     const auto pad = Level::Pad(map, "StrengthStation", StrengthStation.position,
                                 {.color = Hue::Orange, .label = "STRENGTH", .icon = Icon("attack"), .diameter = 5});
@@ -379,6 +387,7 @@ void BuildScene(Scene& scene) {
     AddStrengthStation(map);
     AddTurntable(map, controller);
     AddWinter(map);
+    AddPortal(map);
     AddOffers(map, *pool);
     Common::MarkSeeThrough(map, Common::CrownedProps);
     AddNavigation(map);
