@@ -9,6 +9,14 @@ namespace Lunvik {
 class BoosterManager;
 class LVHouseManager;
 class LvModelZibbit;
+}  // namespace Lunvik
+
+namespace Ormund {
+class PetController;
+class VehicleController;
+}  // namespace Ormund
+
+namespace Lunvik {
 class ZibbitChar;
 class pThirdPersonAction;
 class pThirdPersonController;
@@ -42,6 +50,34 @@ public:
     /// A rival's blow: thrown away from the blow.
     void TakeDamageFromEnemy(Vec3 attacker);
 
+    /// A skin owned and worn, and its cups. The body stays, with whatever it holds.
+    void GetSkin(CharacterType type);
+    void EquipSkin(CharacterType type);
+
+    /// A pet owned, and the home's income rate with its bonus.
+    void UnlockPet(PetType type);
+
+    /// At most three pets follow the player; one already following is not taken twice.
+    void EquipPet(PetType type);
+    void UnequipPet(PetType type);
+    void InitPetEquiped();
+    std::vector<Ref<Ormund::PetController>> petControllers;
+
+    /// Rides: the player sits on the ride, which the stick steers. A ride held already is ridden at once.
+    Ref<Ormund::VehicleController> _vehicleController;
+    void GetVehicle(VehicleType type);
+    void EquipVehicle(VehicleType type);
+    void ExitVehicle();
+
+    /// What stands in the world for the player: its ride while it rides.
+    Transform& PlayerBody() const;
+
+    /// A hundred more of that weapon, on the weapon button.
+    void GetWeapon(WeaponType type);
+
+    /// The bonuses of owned vehicles and pets, for the gold rate.
+    void CheckRateBonusGold();
+
     /// Gives every slot of the home the rate of gold now.
     void ChangeTextGoldRateCollectionPlayer();
 
@@ -50,6 +86,8 @@ public:
 
 private:
     void OnEnable() override;
+    void UseVehicle(VehicleType type);
+    float rideSpeed = 0;  // the ride's own, before a load's cut
     void OnStart() override;
 };
 

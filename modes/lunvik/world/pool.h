@@ -8,6 +8,15 @@ namespace Lunvik {
 class BossController;
 class LvBotController;
 class LvModelZibbit;
+class SkinOnMap;
+}  // namespace Lunvik
+
+namespace Ormund {
+class PetController;
+class VehicleController;
+}  // namespace Ormund
+
+namespace Lunvik {
 class StealDetectingRange;
 class ZibbitChar;
 class pThirdPersonController;
@@ -20,6 +29,9 @@ public:
     Template<StealDetectingRange> stealDetect;
     Shared::TemplatePool<int, LvBotController> bots;
     Shared::TemplatePool<LVZibbitType, LvModelZibbit> models;
+    Shared::TemplatePool<CharacterType, SkinOnMap> skinOffers;
+    Shared::TemplatePool<PetType, Ormund::PetController> pets;
+    Shared::TemplatePool<VehicleType, Ormund::VehicleController> vehicles;
     int botLookCount = 0;
 
     Ref<pThirdPersonController> InstantiatePlayer(CharacterType type, Vec3 position, Quat rotation,

@@ -5,6 +5,8 @@
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/interface/panels/leaderboard.h"
+#include "modes/lunvik/interface/panels/snow_shop.h"
+#include "modes/lunvik/interface/panels/upgrade_panel.h"
 #include "modes/lunvik/interface/panels/upgrade_power_panel.h"
 #include "modes/lunvik/mode.h"
 #include "modes/lunvik/world/booster_manager.h"
@@ -17,6 +19,7 @@
 #include "modes/lunvik/world/pool.h"
 #include "modes/lunvik/world/rivals/bot.h"
 #include "modes/lunvik/world/rivals/bot_home.h"
+#include "modes/lunvik/world/winter/winter_event.h"
 #include "modes/lunvik/world/zibbits/spawner.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/lunvik/world/zone/zone_steal.h"
@@ -517,6 +520,79 @@ TEST_F(LunvikWorldTest, TheFreezeSlowsEveryRivalForItsSeconds) {
     for (const auto& bot : bots) EXPECT_FLOAT_EQ(bot->speedFactor, 1);
     EXPECT_TRUE(Hud().btnFreezeAI->interactable());
     EXPECT_LE(bots.front()->agent->speed, walking + 1e-3f);
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+TEST(LunvikWinterTest, CountdownTexts) {
+    EXPECT_EQ(SmallChristmasTree::EventText(125), "Event starts in <color=#00FFFF>02:05</color>");
+    EXPECT_EQ(ChristmasTreePanel::EndText(61), "End in: <color=#00FFFF>01:01</color>");
+}
+
+TEST_F(LunvikWorldTest, TheSnowShopCyclesItsSetsAndHandsAZibbitOnlyToFreeHands) {
+    auto& shop = *Ui().snowShop;
+    std::vector<int> shown;
+    for (int turn = 0; turn < 4; ++turn) {
+        shown.push_back(shop.listCurrentData.front().ID);
+        shop.SetDataShop();
+    }
+    EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 1}));
+
+    SlotChristmas* zibbitOffer = nullptr;
+    for (const auto& slot : shop.slots) {
+        if (slot->hasRow && slot->rawChristmasShop.ShopChristmasType == ShopChristmasType::Zibbit)
+            zibbitOffer = slot.Get();
+    }
+    ASSERT_TRUE(zibbitOffer);
+    const int price = zibbitOffer->rawChristmasShop.Price;
+    profile().snow = price;
+
+    const auto wild = Wild(RarityType::Common);
+    ASSERT_TRUE(wild);
+    Grab(wild);
+    zibbitOffer->ClickButtonBuy();
+    EXPECT_EQ(profile().snow, price) << "hands full: nothing is paid";
+
+    Hud().OnDrop();
+    zibbitOffer->ClickButtonBuy();
+    EXPECT_EQ(profile().snow, 0);
+    EXPECT_TRUE(action().stealing);
+    EXPECT_TRUE(action().StealedNotDrop);
+    EXPECT_EQ(action().zibbitChar->type, zibbitOffer->rawChristmasShop.LVZibbitType);
+    EXPECT_TRUE(zibbitOffer->isPurchased);
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+TEST_F(LunvikWorldTest, TheBaseUpgradeCountsThisLevelsNeedsOnly) {
+    auto& panel = *Ui().upgradeBasePanel;
+    auto& profile = this->profile();
+    profile.upgradeBaseLevelProfiles.houseLevel = 2;  // two zibbit needs and the gold
+    profile.Gold = 10000;
+    profile.AddZibbitInventory(ZibbitType::LiriliLarila);
+    profile.AddZibbitInventory(ZibbitType::LiriliLarila);
+    panel.SetInfo();
+    panel.SetInfo();  // opening again builds the same board, not a second copy
+    EXPECT_EQ(panel.CaculatePercentUpgrade(), 66);
+    EXPECT_FALSE(panel.btnUpgrade->interactable());
+    panel.ClickUpgrade();
+    EXPECT_EQ(profile.upgradeBaseLevelProfiles.houseLevel, 2);
+
+    profile.AddZibbitInventory(ZibbitType::TimCheese);
+    panel.SetInfo();
+    EXPECT_EQ(panel.CaculatePercentUpgrade(), 100);
+    panel.ClickUpgrade();
+    EXPECT_EQ(profile.upgradeBaseLevelProfiles.houseLevel, 3);
+    EXPECT_FLOAT_EQ(profile.Gold, 10000 - 400);
+    EXPECT_EQ(std::ranges::count(profile.zibbitInventory.ids(), static_cast<int>(ZibbitType::LiriliLarila)), 2);
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 #include "hub/kit/input_keyboard.h"
 #include "hub/kit/warning_panel.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/panels/ad_break.h"
 #include "modes/lunvik/interface/panels/collection_panel.h"
 #include "modes/lunvik/interface/panels/leaderboard.h"
+#include "modes/lunvik/interface/panels/snow_shop.h"
+#include "modes/lunvik/interface/panels/upgrade_panel.h"
 #include "modes/lunvik/interface/panels/upgrade_power_panel.h"
 #include "modes/lunvik/world/content/content.h"
 #include "modes/lunvik/world/layout.h"
@@ -35,6 +38,8 @@ void AddCounters(Object& root, InGamePanel& hud) {
     hud.txtStrength =
         Theme::AddCounter(root, "Strength", Place::TopLeft({430, 26}, {220, 88}), Icon("attack"), Hue::Orange);
     hud.txtRankCup = Theme::AddCounter(root, "Rank", Place::TopLeft({670, 26}, {240, 88}), Icon("trophy"), Hue::Yellow);
+    hud.txtSnow =
+        Theme::AddCounter(root, "Snow", Place::TopLeft({930, 26}, {200, 88}), Icon("star"), Color::Hex(0x9be7ff));
 }
 
 void AddActions(Object& root, InGamePanel& hud) {
@@ -46,6 +51,10 @@ void AddActions(Object& root, InGamePanel& hud) {
         Shared::AddAction(root, "Attack", Place::BottomRight({320, 70}, {180, 180}), "attack", Hue::Red, Key::F);
     attack.button->onDown.Add(&hud, &InGamePanel::OnAttack);
     hud.weaponBtn = attack.button->object();
+    const auto leave =
+        Theme::AddButton(root, "ExitVehicle", Place::BottomRight({520, 220}, {220, 110}), "Get off", Hue::Orange);
+    hud.btnExitVehicle = Shared::OnClick(leave, hud, &InGamePanel::ClickExitVehicle);
+    hud.btnExitVehicle->SetActive(false);
 
     const Place upper = Place::BottomRight({40, 320}, {330, 140});
     hud.stealZibbitBtn =
@@ -88,6 +97,15 @@ void AddMenu(Object& root, InGamePanel& hud) {
     const auto board =
         Shared::AddMenuEntry(root, "Board", Place::TopRight({320, 24}, {130, 130}), "trophy", Hue::Yellow, Key::L);
     Shared::OnClick(board, hud, &InGamePanel::ClickButtonLeaderBoard);
+    const auto shop = Shared::AddMenuEntry(root, "SnowShop", Place::TopRight({466, 24}, {130, 130}), "shop",
+                                           Color::Hex(0x6fd3ff), Key::N);
+    Shared::OnClick(shop, hud, &InGamePanel::OpenSnowShop);
+    const auto upgrade =
+        Shared::AddMenuEntry(root, "Upgrade", Place::TopRight({612, 24}, {130, 130}), "upgrade", Hue::Green, Key::U);
+    Shared::OnClick(upgrade, hud, &InGamePanel::CLickButtonUpgrade);
+    hud.redDotUpgrade = Theme::AddBadge(upgrade.button->object(), "!").object().parent();
+    hud.txtPercentUpgrade =
+        Theme::AddLabel(upgrade.button->object(), "Percent", Place::BottomStrip(40, {0, -44}), "0%", 36);
 }
 
 InGamePanel& AddHud(Object& parent) {
@@ -109,7 +127,7 @@ UpgradePowerPanel& MakeUpgradePanel(Object& root) {
     const auto column = [&](const char* name, float x, Ref<Text>& level, Ref<Text>& strength) {
         Object& card =
             Theme::AddSurface(body, name, Place::Top({x, 20}, {340, 230}), Surface::Rounded, Hue::Sand).object();
-        level = Theme::AddLabel(card, "Level", Place::TopStrip(70, {10, 16}), "", 48, Hue::Ink);
+        level = Theme::AddLabel(card, "Level", Place::TopStrip(70, {10, 16}), "", 48);
         strength = Theme::AddLabel(card, "Strength", Place::BottomStrip(110, {10, 20}), "", 84, Hue::Orange);
     };
     column("Now", -200, panel.oldLevel, panel.oldStrength);
@@ -120,7 +138,7 @@ UpgradePowerPanel& MakeUpgradePanel(Object& root) {
     panel.bGold = gold.button;
     gold.button->onClick.Add(&panel, &UpgradePowerPanel::OnBuyGold);
     BindKey(gold.button->object(), Key::Digit1);
-    panel.price = Theme::AddLabel(gold.button->object(), "Price", Place::Fill({20, 10}), "", 58, Hue::Ink);
+    panel.price = Theme::AddLabel(gold.button->object(), "Price", Place::Fill({20, 10}), "", 58);
     const auto video = Theme::AddButton(body, "BuyVideo", Place::Bottom({190, 24}, {340, 140}), "", Hue::Purple);
     panel.bVideo = video.button;
     video.button->onClick.Add(&panel, &UpgradePowerPanel::OnVideo);
@@ -171,6 +189,81 @@ LeaderBoardPanel& MakeLeaderBoardPanel(Object& root, Ref<LeaderBoardManager> man
     return panel;
 }
 
+ChristmasTreePanel& AddSnowShop(Object& parent) {
+    auto& panel = AddPopUp<ChristmasTreePanel>(parent, "SnowShop", Layout::Order::Window);
+    Object& root = panel.object();
+    const auto window = Theme::AddWindow(root, "Snow Shop", {1500, 760}, Color::Hex(0x6fd3ff), Icon("star"));
+    window.close->onClick.Add(&panel, &ChristmasTreePanel::Close);
+    BindKey(window.close->object(), Key::Escape);
+    panel.txtSnow = Theme::AddCounter(*window.frame, "Snow", Place::TopLeft({140, 18}, {240, 84}), Icon("star"),
+                                      Color::Hex(0x9be7ff));
+    panel.textTime = Theme::AddLabel(*window.frame, "Time", Place::TopRight({140, 18}, {480, 84}), "", 40,
+                                     Colors::White, Align::Right);
+    Object& row = AddRect(*window.body, "Offers", Place::Fill(10));
+    row.Add<RowLayout>(24.0f);
+    constexpr int Offers = 4;
+    for (int index = 0; index < Offers; ++index) {
+        const auto card =
+            Theme::AddCard(row, fmt::format("Offer{}", index), Place::Sized({320, 500}), Color::Hex(0x6fd3ff));
+        Object& face = *card.root;
+        auto& slot = face.Add<SlotChristmas>();
+        slot.iconItem = Theme::AddPicture(face, "Icon", Place::Top({0, 70}, {220, 220}));
+        slot.textName = Theme::AddLabel(face, "Name", Place::Top({0, 300}, {300, 70}), "", 36);
+        const auto buy =
+            Theme::AddButton(face, "Buy", Place::Bottom({0, 24}, {260, 110}), "", Hue::Green, Icon("star"));
+        slot.buyButton = buy.button;
+        buy.button->onClick.Add(&slot, &SlotChristmas::ClickButtonBuy);
+        slot.textPrice = Theme::AddLabel(buy.button->object(), "Price", Place::Fill({70, 8, 10, 8}), "", 52);
+        slot.Purchased =
+            Theme::AddLabel(face, "Bought", Place::Center({0, 30}, {300, 90}), "BOUGHT", 64, Hue::Green).object();
+        slot.Purchased->SetActive(false);
+        panel.slots.emplace_back(slot);
+    }
+    return panel;
+}
+
+UpgradePanel& AddBaseUpgrade(Object& parent) {
+    auto& panel = AddPopUp<UpgradePanel>(parent, "UpgradeBase", Layout::Order::Window);
+    Object& root = panel.object();
+    const auto window = Theme::AddWindow(root, "Base Upgrade", {1200, 800}, Hue::Green, Icon("upgrade"));
+    window.close->onClick.Add(&panel, &UpgradePanel::Close);
+    BindKey(window.close->object(), Key::Escape);
+    Object& body = *window.body;
+    panel.txtLevel = Theme::AddLabel(body, "Level", Place::TopStrip(70, {10, 6}), "", 54);
+    Object& board = AddRect(body, "Board", Place::Fill({0, 80, 0, 0}));
+    panel.board = board;
+
+    Object& rewards = AddRect(board, "Rewards", Place::TopStrip(120, {10, 0}));
+    rewards.Add<RowLayout>(20.0f);
+    const auto reward = [&](const char* name, const char* icon, Ref<Text>& value) {
+        Object& cell = Theme::AddSurface(rewards, name, Place::Sized({240, 110}), Surface::Rounded, Hue::Sand).object();
+        Theme::AddPicture(cell, "Icon", Place::Left({12, 0}, {70, 70}), Icon(icon));
+        value = Theme::AddLabel(cell, "Value", Place::Fill({90, 0, 10, 0}), "", 50);
+    };
+    reward("Profit", "income", panel.txtProfit);
+    reward("LockTime", "lock", panel.txtLockTime);
+    reward("Luck", "star", panel.txtLuck);
+    reward("OfflineEarn", "clock", panel.txtOfflineEarn);
+
+    Object& needs = AddRect(board, "Needs", Place::Fill({40, 140, 40, 150}));
+    needs.Add<RowLayout>(16.0f);
+    panel.upgradeNeed = needs;
+    const auto makeSlot = [](Object& where) -> Ref<SlotUpgrade> {
+        Object& cell = Theme::AddSurface(where, "Need", Place::Sized({250, 230}), Surface::Rounded, Hue::Sand).object();
+        auto& slot = cell.Add<SlotUpgrade>();
+        slot.txtNameSlot = Theme::AddLabel(cell, "Name", Place::TopStrip(90, {10, 10}), "", 36);
+        slot.txt = Theme::AddLabel(cell, "Amount", Place::Fill({10, 100, 10, 20}), "", 60, Hue::Yellow);
+        slot.check = Theme::AddPicture(cell, "Check", Place::TopRight({-14, -14}, {70, 70}), Icon("check")).object();
+        return slot;
+    };
+    panel.makeSlot = makeSlot;
+    panel.slotGoldNeed = makeSlot(needs);
+    const auto buy = Theme::AddButton(board, "UpgradeBase", Place::Bottom({0, 16}, {380, 120}), "Upgrade", Hue::Green);
+    panel.btnUpgrade = buy.button;
+    buy.button->onClick.Add(&panel, &UpgradePanel::ClickUpgrade);
+    return panel;
+}
+
 }  // namespace
 
 UIMainManager& AddInterface(Object& root) {
@@ -184,6 +277,15 @@ UIMainManager& AddInterface(Object& root) {
     ui.upgradePanelTemplate = {"UpgradePowerPanel", MakeUpgradePanel};
     ui.collectionPanelTemplate = {"LvCollectionPanel", MakeCollectionPanel};
     ui.leaderboardManager = root.AddChild("LeaderBoardManager").Add<LeaderBoardManager>();
+    ui.snowShop = AddSnowShop(root);
+    ui.upgradeBasePanel = AddBaseUpgrade(root);
+    ui.adsBonusRewardPanel = AddPopUp<AdsBonusRewardPanel>(root, "AdBreak", Layout::Order::AdBreak);
+    Object& fade = AddRect(root, "ServerFade");
+    fade.Add<Canvas>(Layout::Order::Coins);
+    Theme::AddSurface(fade, "Shade", Place::Fill(), Surface::Rounded, Hue::Shade);
+    ui.fadeText = Theme::AddLabel(fade, "Server", Place::Center({0, 0}, {1200, 120}), "", 72);
+    ui.fade = fade;
+    fade.SetActive(false);
     ui.leaderBoardPanelTemplate = {"LeaderBoardPanel",
                                    [manager = ui.leaderboardManager](Object& panelRoot) -> LeaderBoardPanel& {
                                        return MakeLeaderBoardPanel(panelRoot, manager);

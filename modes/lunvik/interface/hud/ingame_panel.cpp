@@ -4,8 +4,11 @@
 #include "hub/sound/audio_manager.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/panels/ad_break.h"
 #include "modes/lunvik/interface/panels/collection_panel.h"
 #include "modes/lunvik/interface/panels/leaderboard.h"
+#include "modes/lunvik/interface/panels/snow_shop.h"
+#include "modes/lunvik/interface/panels/upgrade_panel.h"
 #include "modes/lunvik/world/booster_manager.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/home/house.h"
@@ -14,6 +17,7 @@
 #include "modes/lunvik/world/pool.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/shared/combat/weapon.h"
+#include "modes/shared/vehicle/vehicle_controller.h"
 #include "services/services.h"
 
 namespace Lunvik {
@@ -34,6 +38,7 @@ void InGamePanel::OnEnable() {
     Listen<GoldEvent>(this, [this] { ChangeTextGold(); });
     Listen<StrengthEvent>(this, [this] { ChangeTextStrength(); });
     Listen<CupChangeEvent>(this, [this] { ChangeTextRank(); });
+    Listen(this, [this](const SnowEvent& event) { txtSnow->SetText(fmt::format("{}", event.Snow)); });
 }
 
 void InGamePanel::SetInfo() {
@@ -41,9 +46,11 @@ void InGamePanel::SetInfo() {
         button->SetActive(false);
     }
     ChangeTextRank();
+    txtSnow->SetText(fmt::format("{}", Profile().snow));
     ChangeTextGold();
     ChangeTextStrength();
     UpdateTextIndex();
+    Ui().upgradeBasePanel->SetInfo();
 }
 
 void InGamePanel::UpdateTextIndex() {
@@ -116,7 +123,13 @@ void InGamePanel::OnStealZibbitBot() {
 }
 
 void InGamePanel::OnJump() {
+    if (const auto ride = Controller()._vehicleController) return ride->OnJump();
     Controller().Player().OnJump();
+}
+
+void InGamePanel::ClickExitVehicle() {
+    if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
+    Controller().ExitVehicle();
 }
 
 void InGamePanel::ClickBonusGold() {
@@ -125,7 +138,7 @@ void InGamePanel::ClickBonusGold() {
                                     if (const auto audio = Common::AudioManager::Instance()) {
                                         audio->PlayGameSound(lv_Soutype::boosterX2Gold);
                                     }
-                                    TrackShowReward();
+                                    RewardGranted();
                                 }});
 }
 
@@ -136,7 +149,7 @@ void InGamePanel::ClickFreezeTime() {
                                            audio->PlayGameSound(lv_Soutype::boosterFreeze);
                                        }
                                        Controller().boosterManager->Run(Controller().boosterManager->SetFreezeAI());
-                                       TrackShowReward();
+                                       RewardGranted();
                                    }});
 }
 
@@ -157,6 +170,16 @@ void InGamePanel::OnAttack() {
 void InGamePanel::OpenIndexPanel() {
     if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
     Run(OpenIndex());
+}
+
+void InGamePanel::OpenSnowShop() {
+    if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
+    Ui().snowShop->Open();
+}
+
+void InGamePanel::CLickButtonUpgrade() {
+    if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
+    Ui().upgradeBasePanel->Open();
 }
 
 void InGamePanel::ClickButtonLeaderBoard() {

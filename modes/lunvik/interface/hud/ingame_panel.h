@@ -11,11 +11,15 @@ namespace Lunvik {
 class InGamePanel : public BaseUI {
 public:
     Ref<Text> txtGold;
+    Ref<Text> txtSnow;
     Ref<Text> txtRankCup;
     Ref<Text> txtStrength;
     Ref<Text> txtQuantityZibbit;
     Ref<Text> txtSellZibbit;
     Ref<Object> btnCollection;
+    Ref<Object> btnExitVehicle;
+    Ref<Object> redDotUpgrade;
+    Ref<Text> txtPercentUpgrade;
     Ref<Button> btnBonusGold, btnFreezeAI;
     Ref<Object> iconAdsButtonBonusGold, iconAdsButtonFreezeAI;
     Ref<Text> txtTimeBonusGold, txtTimeFreezeAI;
@@ -44,6 +48,8 @@ public:
     void OnStealZibbitBot();
     void OnJump();
     void OnAttack();
+    void ClickExitVehicle();
+    void ActiveExitVehicleButton(bool shown) { btnExitVehicle->SetActive(shown); }
     void ClickBonusGold();
     void ClickFreezeTime();
 
@@ -54,6 +60,10 @@ public:
     WeaponType ChosenWeapon() const { return weaponType; }
     void OpenIndexPanel();
     void ClickButtonLeaderBoard();
+    void CLickButtonUpgrade();
+    void CheckRedDotUpgrade(bool state) { redDotUpgrade->SetActive(state); }
+    void ChangeTextPercentUpgrade(int percent) { txtPercentUpgrade->SetText(fmt::format("{}%", percent)); }
+    void OpenSnowShop();
 
     /// The way home: the world's actors go back to the pool.
     void OnHome();

@@ -20,6 +20,14 @@ void UIMainManager::ShowStealWarning(std::string_view message) {
     if (warningPanel) warningPanel->ShowWarning(message);
 }
 
+Task UIMainManager::LoadServer(std::string name) {
+    fadeText->SetText("Joining: " + name);
+    fade->SetActive(true);
+    co_await Seconds(2);
+    co_await Seconds(1.5f);
+    fade->SetActive(false);
+}
+
 void UIMainManager::JoyStick(bool shown) {
     joystick->object().SetActive(shown);
     touchField->object().SetActive(shown);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/joystick.h"
+#include "engine/ui/text.h"
 #include "hub/kit/camera/touch_field.h"
 #include "hub/kit/panel_spawning.h"
 #include "modes/lunvik/interface/hud/ingame_panel.h"
@@ -11,7 +12,10 @@ namespace Lunvik {
 
 class LeaderBoardManager;
 class LeaderBoardPanel;
+class AdsBonusRewardPanel;
+class ChristmasTreePanel;
 class LvCollectionPanel;
+class UpgradePanel;
 class UpgradePowerPanel;
 class WarningPanel;
 
@@ -31,6 +35,9 @@ public:
     Template<LvCollectionPanel> collectionPanelTemplate;
     LazyPanel<LvCollectionPanel> collectionPanel;
     Ref<LeaderBoardManager> leaderboardManager;
+    Ref<ChristmasTreePanel> snowShop;
+    Ref<UpgradePanel> upgradeBasePanel;
+    Ref<AdsBonusRewardPanel> adsBonusRewardPanel;
     Template<LeaderBoardPanel> leaderBoardPanelTemplate;
     LazyPanel<LeaderBoardPanel> leaderBoardPanel;
 
@@ -39,6 +46,11 @@ public:
 
     /// The blinking banner; a second warning while one blinks is not shown.
     void ShowStealWarning(std::string_view message);
+
+    /// The screen fades out and in again over a change of server, which names itself meanwhile.
+    Ref<Object> fade;
+    Ref<Text> fadeText;
+    Task LoadServer(std::string name);
 
     /// Stick and look area together.
     void JoyStick(bool shown);

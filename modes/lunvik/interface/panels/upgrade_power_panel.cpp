@@ -3,6 +3,7 @@
 #include "hub/analytics.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/lunvik/interface/game_manager.h"
+#include "modes/lunvik/interface/panels/ad_break.h"
 #include "modes/lunvik/world/number_text.h"
 #include "services/services.h"
 
@@ -85,7 +86,7 @@ void UpgradePowerPanel::OnVideo() {
                                                    Profile().UpgradeStrength();
                                                    SetInfo();
                                                    PlayUpgrade();
-                                                   TrackShowReward();
+                                                   RewardGranted();
                                                }});
 }
 

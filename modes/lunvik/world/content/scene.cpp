@@ -8,6 +8,8 @@
 #include "hub/kit/camera/occluder_fade.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/offers.h"
+#include "modes/lunvik/interface/panels/snow_shop.h"
 #include "modes/lunvik/world/booster_manager.h"
 #include "modes/lunvik/world/boss/boss.h"
 #include "modes/lunvik/world/content/content.h"
@@ -15,12 +17,17 @@
 #include "modes/lunvik/world/home/door_lock.h"
 #include "modes/lunvik/world/home/house.h"
 #include "modes/lunvik/world/layout.h"
+#include "modes/lunvik/world/pet_stand.h"
 #include "modes/lunvik/world/pool.h"
+#include "modes/lunvik/world/portal.h"
 #include "modes/lunvik/world/rivals/bot.h"
 #include "modes/lunvik/world/rivals/bot_home.h"
 #include "modes/lunvik/world/strength_station.h"
+#include "modes/lunvik/world/winter/winter_event.h"
 #include "modes/lunvik/world/zibbits/spawner.h"
 #include "modes/lunvik/world/zone/zone_steal.h"
+#include "modes/ormund/content/items.h"
+#include "modes/shared/pickup/reward_stand.h"
 
 namespace Lunvik {
 namespace {
@@ -33,10 +40,11 @@ constexpr int FreeSlots = 6;
 void AddLockPads(Object& map, LVHouseManager& home, const GameConfig& config);
 constexpr Color Moss = Color::Hex(0x5f8f5a), NightGrass = Color::Hex(0x3f6b52);
 
-GameControllerZibbit& AddRoots(Scene& scene) {
+GameControllerZibbit& AddRoots(Scene& scene, ObjectPool*& pool) {
     Object& managers = scene.Add("GameManager");
     managers.Add<GameManager02>();
-    AddTemplates(managers.Add<ObjectPool>());
+    pool = &managers.Add<ObjectPool>();
+    AddTemplates(*pool);
 
     Object& root = scene.Add("GameController");
     auto& controller = root.Add<GameControllerZibbit>();
@@ -257,6 +265,100 @@ void AddTurntable(Object& map, GameControllerZibbit& controller) {
                 {4, 1.8f});
 }
 
+/// The winter dress of the home side, on the same floor: snow on the ground, pines and snowmen, drifts to gather, the
+/// great tree, and the figure that walks among them. The small tree by the path counts down to it.
+void AddWinter(Object& map) {
+    auto& cycle = map.AddChild("EventChristmas").Add<EventChristmas>();
+    Object& winter = map.AddChild("WinterMap");
+    cycle.winterMap = winter;
+
+    Level::Block(winter, "SnowCover", {0, FloorY + 0.03f, 34}, {2 * HalfWidth - 1, 0.06f, 68},
+                 {.color = Color::Hex(0xf4fbff), .pattern = Pattern::Speckle, .patternSize = 3}, Level::Decoration);
+    Level::Scatter(winter, {-HalfWidth + 3, FloorY, 62}, {HalfWidth - 3, FloorY, 66},
+                   {.kinds = {"pine", "snowman"}, .count = 12, .color = Color::Hex(0xe8f6ff)});
+    for (const float x : {-HalfWidth + 2.5f, HalfWidth - 2.5f}) {
+        Level::Scatter(winter, {x, FloorY, 2}, {x, FloorY, 60}, {.kinds = {"pine", "snowman"}, .count = 6});
+    }
+    Object& great = winter.AddChild("ChristmasTree", {21, FloorY, 22});
+    Level::Prop(great, "pine", {}, {.scale = 3.2f, .color = Color::Hex(0x2f9e5b)});
+    Level::Prop(great, "crystal", {0, 9.6f, 0}, {.scale = 0.9f, .color = Hue::Yellow, .solid = false});
+    great.Add<SphereCollider>(4.0f, Vec3{0, 1, 0}).SetTrigger();
+    great.Add<ChristmasTree>();
+
+    constexpr Vec3 Drifts[] = {{-22, 0, 3}, {22, 0, 3}, {-24, 0, 14}, {27, 0, 12},
+                               {-8, 0, 25}, {8, 0, 26}, {-17, 0, 29}, {16, 0, 29}};
+    for (int index = 0; const Vec3& at : Drifts) {
+        Object& drift = winter.AddChild(fmt::format("Snow{}", index++), {at.x, FloorY, at.z});
+        Level::Drum(drift, "Drift", {0, 0.35f, 0}, 2.2f, 0.35f, {.color = Colors::White}, Level::Decoration);
+        Level::Label(drift, "Flake", {0, 1.6f, 0}, "+1 SNOW", 0.45f, Color::Hex(0x9be7ff)).cullDistance = 30;
+        drift.Add<SphereCollider>(1.3f, Vec3{0, 0.5f, 0}).SetTrigger();
+        drift.Add<Snow>().posSnow = drift;
+    }
+
+    Object& figure = map.AddChild("Satan", {0, FloorY, 18});
+    Character& model = AddCharacter(figure, std::string(SpecialGuardSkin), Moves::Guard);
+    model.transform().SetLocalScale(1.3f);
+    auto& satan = figure.Add<SatanController>();
+    satan.animator = model.animator;
+    satan.agent = figure.Add<NavAgent>();
+    satan.agent->speed = 2.5f;
+    satan.agent->stoppingDistance = 0.3f;
+    satan.map = map;
+    for (const Vec3& at : {Vec3{-20, 0, 8}, Vec3{20, 0, 8}, Vec3{-12, 0, 24}, Vec3{14, 0, 20}, Vec3{0, 0, 16}}) {
+        satan.points.emplace_back(figure.parent()->AddChild("SatanPoint", {at.x, FloorY, at.z}));
+    }
+    cycle.satanController = satan;
+
+    Object& small = map.AddChild("SmallChristmasTree", {-13, FloorY, 21});
+    Level::Prop(small, "pine", {}, {.scale = 0.9f, .color = Color::Hex(0x3fbf6e)});
+    auto& tree = small.Add<SmallChristmasTree>();
+    tree.textEvent = Level::Label(small, "EventTime", {0, 4.2f, 0}, "", 0.45f);
+    tree.textEvent->cullDistance = 40;
+    cycle.smallTree = tree;
+}
+
+/// Pads by the right-hand wall with skins of the hub on them, and one with a slap, each for videos.
+void AddOffers(Object& map, ObjectPool& pool) {
+    Object& root = map.AddChild("Offers");
+    root.Add<LvRewardHandler>();
+    pool.skinOffers = Shared::SkinOfferTemplate<SkinOnMap>;
+    auto& skins = root.Add<SkinOfferManager>();
+    skins.pool = &pool.skinOffers;
+    for (const float z : {2.0f, 9.0f, 16.0f}) skins.spawnPoints.push_back(root.AddChild("SkinPoint", {36, FloorY, z}));
+    Shared::AddOffer<SlapOnMap>(root, {SlapType::InfinitySlap}, {-22, FloorY, 9});
+
+    constexpr PetType Pet = PetType::Bunny;
+    auto& stand = Ormund::StandTemplate({.label = EnumName(Pet),
+                                         .icon = Icon("heart"),
+                                         .color = Color::Hex(0xff74c4),
+                                         .placement = fmt::format("watch_ads_pet_{}", EnumName(Pet)),
+                                         .prize = [](Object& prize) { Ormund::PetPrize(prize, Pet); }})
+                      .Instantiate({.position = {30, FloorY, 24}, .parent = root});
+    auto& pets = root.AddChild("PetStand").Add<PetStand>();
+    pets.type = Pet;
+    pets.stand = stand;
+
+    // The tiger is the player's from the start: its pad needs no video.
+    constexpr VehicleType Ride = VehicleType::Tiger;
+    auto& garage = Ormund::StandTemplate({.label = "RIDE: Tiger",
+                                          .icon = Icon("run"),
+                                          .color = Color::Hex(0x8c7bff),
+                                          .needsVideo = false,
+                                          .prize = [](Object& prize) { Ormund::VehiclePrize(prize, Ride); }})
+                       .Instantiate({.position = {-36, FloorY, 2}, .parent = root});
+    auto& rides = root.AddChild("VehicleStand").Add<VehicleStand>();
+    rides.type = Ride;
+    rides.stand = garage;
+    Level::Sign(map, {38, FloorY, 22}, 180, "New looks for videos", Hue::Purple, {4, 1.8f});
+}
+
+/// The portal between the servers, near the zone on the right.
+void AddPortal(Object& map) {
+    Object& portal = map.AddChild("Portal", {27, FloorY, 5});
+    Level::Arch(portal, {}, 0, 6, 7, "SERVERS", Hue::Purple);
+    Level::Zone(portal, "Gate", {}, {3, 5, 2}).Add<PortalPrivateServer>();
+}
+
 void AddStrengthStation(Object& map) {
     const auto pad = Level::Pad(map, "StrengthStation", StrengthStation.position,
                                 {.color = Hue::Orange, .label = "STRENGTH", .icon = Icon("attack"), .diameter = 5});
@@ -273,7 +375,8 @@ void AddNavigation(Object& map) {
 }  // namespace
 
 void BuildScene(Scene& scene) {
-    auto& controller = AddRoots(scene);
+    ObjectPool* pool = nullptr;
+    auto& controller = AddRoots(scene, pool);
     Object& map = scene.Add("Map");
     map.Add<Environment>(Level::Sky("candy"));
     controller._mapManager = map.Add<MapManager>();
@@ -283,10 +386,13 @@ void BuildScene(Scene& scene) {
     AddRivals(map, controller);
     AddStrengthStation(map);
     AddTurntable(map, controller);
+    AddWinter(map);
+    AddPortal(map);
+    AddOffers(map, *pool);
     Common::MarkSeeThrough(map, Common::CrownedProps);
     AddNavigation(map);
 
-    AddInterface(scene.Add("Interface"));
+    AddInterface(scene.Add("Interface")).snowShop->event = map.FindChild("EventChristmas")->Find<EventChristmas>();
     auto& rig = scene.Add("CameraRig", PlayerSpawn.position, Yaw(PlayerSpawn.yaw)).Add<Shared::OrbitFollow>();
     rig.BuildRig(10, 18);
     controller.followPlayer = rig;

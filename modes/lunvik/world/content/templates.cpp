@@ -12,6 +12,8 @@
 #include "modes/lunvik/world/rivals/bot.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/lunvik/world/zone/zone_steal.h"
+#include "modes/ormund/content/items.h"
+#include "modes/shared/pet/pet_controller.h"
 #include "modes/shared/rivals/body_trigger.h"
 
 namespace Lunvik {
@@ -163,6 +165,8 @@ Template<LvModelZibbit> ModelTemplate(LVZibbitType type) {
 
 void AddTemplates(ObjectPool& pool) {
     pool.models = ModelTemplate;
+    pool.pets = Ormund::PetTemplate;
+    pool.vehicles = Ormund::VehicleTemplate;
     pool.bots = BotTemplate;
     pool.botLookCount = static_cast<int>(SkinNames().size());
     pool.players = PlayerTemplate;

@@ -1,6 +1,7 @@
 #include "modes/lunvik/world/home/door_lock.h"
 
 #include "hub/analytics.h"
+#include "modes/lunvik/interface/panels/ad_break.h"
 #include "modes/lunvik/world/home/house.h"
 #include "modes/lunvik/world/rivals/bot_home.h"
 #include "services/services.h"
@@ -57,7 +58,7 @@ void DoorLock::OnTriggerEnter(Collider& other) {
                               hiddenParent = free;
                           }
                           if (video) video->SetActive(false);
-                          TrackShowReward();
+                          RewardGranted();
                       }});
 }
 

@@ -5,6 +5,7 @@
 #include "hub/sound/audio_manager.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/panels/ad_break.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/number_text.h"
 #include "modes/lunvik/world/player/player.h"
@@ -175,7 +176,7 @@ void LVSlot::ProgressRewardAction() {
     if (unlock) return;  // an open slot's ring is hidden, and sells nothing
     ShowRewarded(std::string(UnlockPlacement), {this, [this] {
                                                     Unlock();
-                                                    TrackShowReward();
+                                                    RewardGranted();
                                                 }});
 }
 

@@ -10,6 +10,7 @@
 #include "modes/lunvik/world/zibbits/spawner.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/lunvik/world/zone/zone_steal.h"
+#include "modes/shared/vehicle/vehicle_controller.h"
 
 namespace Lunvik {
 namespace {
@@ -162,6 +163,7 @@ void pThirdPersonAction::LoseLoad(bool evenOutsideTheZone) {
 
 void pThirdPersonAction::KnockBack(float force, float height, float duration) {
     if (IsHit) return;
+    if (const auto ride = Controller()._vehicleController) return ride->TakeHit(Controller().gatePlayer->position());
     PlaySound(lv_Soutype::getHit);
     LoseLoad(false);
     const Vec3 away = Flat(Controller().gatePlayer->position() - transform().position());
@@ -170,6 +172,11 @@ void pThirdPersonAction::KnockBack(float force, float height, float duration) {
 
 void pThirdPersonAction::KnockBack2(Vec3 attacker, float force, float height, float duration, bool moveTowardTarget) {
     if (IsHit) return;
+    // The ride is pushed toward the blow: the reversed push of the rides.
+    if (const auto ride = Controller()._vehicleController) {
+        const Vec3 at = ride->transform().position();
+        return ride->TakeHit(at * 2.0f - attacker);
+    }
     PlaySound(lv_Soutype::getHit);
     LoseLoad(true);
     Vec3 away = Flat(moveTowardTarget ? attacker - transform().position() : transform().position() - attacker);

@@ -73,6 +73,9 @@ public:
     void SetAttack();
     void EndAttack();
 
+    /// A blow to the ride: the load is lost as a blow on foot would lose it, a rival's zibbit handed back.
+    void LoseLoadToRide() { LoseLoad(true); }
+
     /// The walking speed, and any ridden vehicle's, as they are without a load.
     void RestoreSpeed();
 

@@ -14,7 +14,8 @@ void PlayerTakeDamage::OnStrike(Collider& other) {
 
 void AddWeapons(Shared::WeaponRack& rack, Object& hand) {
     using enum WeaponType;
-    for (const auto type : {Sword, IceSlap, VineSlap, CosmicSlap}) rack.AddWeapon<PlayerTakeDamage>(hand, type);
+    for (const auto type : {Sword, IceSlap, VineSlap, InfinitySlap, CosmicSlap})
+        rack.AddWeapon<PlayerTakeDamage>(hand, type);
 }
 
 }  // namespace Lunvik

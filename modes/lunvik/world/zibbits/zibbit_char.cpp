@@ -196,7 +196,7 @@ void ZibbitChar::OnTriggerEnter(Collider& other) {
     auto& action = controller->PlayerAction();
     if (!action.CanInteract()) return;
     action.SetPickZibbit(this);
-    if (const auto zone = Zone(); zone && zone->Contains(controller->Player().transform())) {
+    if (const auto zone = Zone(); zone && zone->Contains(controller->PlayerBody())) {
         outline->SetEnabled(true);
         Hud().stealZibbitBtn->SetActive(true);
     }
