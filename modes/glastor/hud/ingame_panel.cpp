@@ -14,6 +14,7 @@
 #include "hub/sound/audio_manager.h"
 #include "modes/glastor/game_controller.h"
 #include "modes/glastor/hud/home_panel.h"
+#include "modes/glastor/hud/item_bar.h"
 #include "modes/glastor/hud/ui_manager.h"
 #include "modes/glastor/offers/skin_shop.h"
 #include "modes/glastor/player/gadgets.h"
@@ -66,8 +67,15 @@ void InGamePanel::OnStart() {
     Store::SetInt(TutorialKey, 1);
 }
 
+void InGamePanel::RefreshItemBar() {
+    for (const auto& item : itemBars) {
+        if (item) item->SetInfo();
+    }
+}
+
 void InGamePanel::Open() {
     titleInGame->SetInfo();
+    RefreshItemBar();
     UpdateAttackButtons(EquipProfile().GetCurrentSlapID());
     Show();
 }
