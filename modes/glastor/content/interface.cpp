@@ -96,6 +96,25 @@ void AddBoosters(InGamePanel& hud) {
             .object();
     spring.button->onClick.Add(&springItem, &BoosterItem::OnClick);
 
+    const auto jetpack = Shared::AddAction(hud.object(), "Jetpack", Place::BottomRight({780, 300}, {160, 160}), "fly",
+                                           Hue::Purple, Key::J);
+    auto& jetpackItem = jetpack.button->object().Add<BoosterItem>();
+    jetpackItem.boosterType = BoosterType::Jetpack;
+    jetpackItem.circleTimer = Shared::AddCooldown(jetpack.button->object());
+    jetpackItem.vidicon =
+        Theme::AddPicture(jetpack.button->object(), "Video", Place::TopRight({-10, -10}, {70, 70}), Icon("video"))
+            .object();
+    jetpack.button->onClick.Add(&jetpackItem, &BoosterItem::OnClick);
+
+    Object& arrows = AddRect(hud.object(), "JetpackArrows", Place::Right({60, 60}, {180, 420}));
+    const auto up = Shared::AddAction(arrows, "FlyUp", Place::Top({0, 0}, {170, 170}), "up", Hue::Teal, Key::U);
+    const auto down =
+        Shared::AddAction(arrows, "FlyDown", Place::Bottom({0, 0}, {170, 170}), "down", Hue::Teal, Key::Y);
+    up.button->onDown.Add(&hud, [&hud] { hud.JetpackAction(1); });
+    down.button->onDown.Add(&hud, [&hud] { hud.JetpackAction(-1); });
+    for (const auto& arrow : {up, down}) arrow.button->onUp.Add(&hud, [&hud] { hud.JetpackAction(0); });
+    hud.groupJetpack = arrows;
+
     const auto skip = Shared::AddAction(hud.object(), "Skip", Place::BottomRight({380, 320}, {150, 150}), "skip",
                                         Hue::Purple, Key::N);
     auto& skipItem = skip.button->object().Add<BoosterItem>();

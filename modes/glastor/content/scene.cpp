@@ -205,6 +205,14 @@ Player& AddPlayer(Object& root) {
 
     player.boosterManager = root.Add<BoosterManager>();
     player.boosterManager->player = player;
+    auto& jetpack = root.Add<PlayerJetpack>();
+    jetpack.player = player;
+    Object& pack = root.AddChild("Jetpack", {0, 1.3f, -0.35f});
+    Art::Level::Block(pack, "Tank", {0, 0.45f, 0}, {0.7f, 0.9f, 0.35f}, {.color = Color::Hex(0x9aa4b8)},
+                      Art::Level::Decoration);
+    Art::Level::Drum(pack, "Nozzle", {0, 0, -0.05f}, 0.3f, 0.2f, {.color = Color::Hex(0xff8a2a)},
+                     Art::Level::Decoration);
+    jetpack.g_jetpack = pack;
     AddGadgets(root, player);
     player.seat.lock = {&player, [&player](Object&, bool locked) { player.isCannotMove = locked; }};
     return player;

@@ -17,6 +17,7 @@
 #include "modes/glastor/hud/item_bar.h"
 #include "modes/glastor/hud/ui_manager.h"
 #include "modes/glastor/offers/skin_shop.h"
+#include "modes/glastor/player/booster_manager.h"
 #include "modes/glastor/player/gadgets.h"
 #include "modes/glastor/player/player.h"
 #include "modes/glastor/player/player_move.h"
@@ -59,12 +60,23 @@ void TitleInGame::OnUpdate() {
 
 void InGamePanel::OnStart() {
     player = Level().Player;
+    if (groupJetpack) groupJetpack->SetActive(false);
     constexpr float TutorialTime = 8;  // seconds the tip stays up
     if (ttTutorial) {
         ttTutorial->SetActive(!Store::Has(TutorialKey));
         After(TutorialTime, [this] { ttTutorial->SetActive(false); });
     }
     Store::SetInt(TutorialKey, 1);
+}
+
+void InGamePanel::OnJetpack(bool state) {
+    if (groupJetpack) groupJetpack->SetActive(state);
+}
+
+void InGamePanel::JetpackAction(int direction) {
+    if (!player) return;
+    const auto jetpack = player->object().Find<PlayerJetpack>();
+    if (jetpack) jetpack->currentDirection = direction == -1 ? -1.0f : direction == 1 ? 1.0f : 0.0f;
 }
 
 void InGamePanel::RefreshItemBar() {

@@ -55,6 +55,7 @@ public:
     Ref<Glastor::UIAttackPlayerx> UIAttackPlayerx;  // the duel bar, shown by a boss
     Ref<Object> UIInGameBossMapGrummy;              // the wave game's display, with its own shoot button
     std::vector<Ref<Glas_ItemBar>> itemBars;
+    Ref<Object> groupJetpack;  // its up and down arrows
     Ref<Object> btnMeleeAttack;
     Ref<Image> meleeWeaponImage;
     Ref<Image> meleeWeaponImageCoolDown;
@@ -73,6 +74,9 @@ public:
 
     void UpdateCheckPoint(int checkPoint, int totalCheckPoints);
     void RefreshItemBar();
+    void OnJetpack(bool state);
+    /// -1 down, 1 up, anything else hovers.
+    void JetpackAction(int direction);
     void UpdateHealthUI(float currentHealth, float maxHealth);
     void PlayTakeDamageEffect();
 
