@@ -86,7 +86,7 @@ void AddButtons(InGamePanel& hud) {
 
 /// The boosters that a video gives: a higher jump for a while, and a skip to the next checkpoint.
 void AddBoosters(InGamePanel& hud) {
-    const auto spring = Shared::AddAction(hud.object(), "Spring", Place::BottomRight({580, 300}, {160, 160}),
+    const auto spring = Shared::AddAction(hud.object(), "Spring", Place::BottomRight({80, 520}, {150, 150}),
                                           "double_jump", Hue::Purple, Key::B);
     auto& springItem = spring.button->object().Add<BoosterItem>();
     springItem.boosterType = BoosterType::Spring;
@@ -96,7 +96,7 @@ void AddBoosters(InGamePanel& hud) {
             .object();
     spring.button->onClick.Add(&springItem, &BoosterItem::OnClick);
 
-    const auto jetpack = Shared::AddAction(hud.object(), "Jetpack", Place::BottomRight({780, 300}, {160, 160}), "fly",
+    const auto jetpack = Shared::AddAction(hud.object(), "Jetpack", Place::BottomRight({80, 690}, {150, 150}), "fly",
                                            Hue::Purple, Key::J);
     auto& jetpackItem = jetpack.button->object().Add<BoosterItem>();
     jetpackItem.boosterType = BoosterType::Jetpack;
@@ -106,7 +106,7 @@ void AddBoosters(InGamePanel& hud) {
             .object();
     jetpack.button->onClick.Add(&jetpackItem, &BoosterItem::OnClick);
 
-    Object& arrows = AddRect(hud.object(), "JetpackArrows", Place::Right({60, 60}, {180, 420}));
+    Object& arrows = AddRect(hud.object(), "JetpackArrows", Place::Left({60, 80}, {180, 420}));
     const auto up = Shared::AddAction(arrows, "FlyUp", Place::Top({0, 0}, {170, 170}), "up", Hue::Teal, Key::U);
     const auto down =
         Shared::AddAction(arrows, "FlyDown", Place::Bottom({0, 0}, {170, 170}), "down", Hue::Teal, Key::Y);
@@ -115,8 +115,8 @@ void AddBoosters(InGamePanel& hud) {
     for (const auto& arrow : {up, down}) arrow.button->onUp.Add(&hud, [&hud] { hud.JetpackAction(0); });
     hud.groupJetpack = arrows;
 
-    const auto skip = Shared::AddAction(hud.object(), "Skip", Place::BottomRight({380, 320}, {150, 150}), "skip",
-                                        Hue::Purple, Key::N);
+    const auto skip =
+        Shared::AddAction(hud.object(), "Skip", Place::BottomRight({80, 350}, {150, 150}), "skip", Hue::Purple, Key::N);
     auto& skipItem = skip.button->object().Add<BoosterItem>();
     skipItem.boosterType = BoosterType::Skip;
     Theme::AddPicture(skip.button->object(), "Video", Place::TopRight({-10, -10}, {60, 60}), Icon("video"));

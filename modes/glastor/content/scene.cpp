@@ -6,6 +6,7 @@
 #include "art/model/shapes.h"
 #include "art/sound/sounds.h"
 #include "engine/audio/audio_source.h"
+#include "engine/nav/nav_agent.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -29,6 +30,7 @@
 #include "modes/glastor/rivals/agent_node.h"
 #include "modes/glastor/rivals/ai_player.h"
 #include "modes/glastor/rivals/ai_player_manager.h"
+#include "modes/glastor/rivals/ally.h"
 #include "modes/glastor/rivals/boss.h"
 #include "modes/glastor/rivals/wave_game.h"
 #include "modes/glastor/weapons/hook.h"
@@ -236,6 +238,30 @@ Template<AIPlayer> BotTemplate() {
             }};
 }
 
+Template<AllyPlayer> AllyTemplate() {
+    return {"Ally", [](Object& root) -> AllyPlayer& {
+                root.SetTag(Tags::Ally).SetLayer(Art::Layers::Rival);
+                root.Add<CapsuleCollider>(BodyRadius, BodyHeight, Vec3{0, BodyHeight / 2, 0});
+                auto& ally = root.Add<AllyPlayer>();
+                ally.rb = root.Add<Body>().SetKinematic();
+                ally.rb->freezeRotation = true;
+                ally.navAgent = root.Add<NavAgent>();
+                ally.navAgent->speed = 4;
+                ally.AllyOutFit = root.Add<AllySkinHandler>();
+                ally.AllyOutFit->skinContainer = root.AddChild("Skin");
+                ally.playerAnimator = root.Add<AIPlayerAnimator>();
+                ally.PlayerWeapon = root.Add<PlayerWeapon>();
+                ally.PlayerWeapon->isPlayerWeapon = false;
+                ally.PlayerWeapon->skinHandler = ally.AllyOutFit;
+                ally.AllyWeapon = root.Add<AllyWeapon>();
+                ally.AllyWeapon->weaponController = ally.PlayerWeapon;
+                Object& marker = root.AddChild("TargetLockIn", {0, 2.5f, 0});
+                Art::Level::Label(marker, "LockIn", {}, "▼", 0.6f, Color::Hex(0xff5560));
+                ally.TargetLockIn = marker.SetActive(false);
+                return ally;
+            }};
+}
+
 namespace {
 
 Shared::EffectRecipe EffectOf(EffectType type) {
@@ -260,6 +286,7 @@ void AddGameManager(Scene& scene) {
     game.Pooling.playerSkins = SkinTemplate;
     game.Pooling.ball = BallTemplate();
     game.Pooling.aiPlayer = BotTemplate();
+    game.Pooling.AIPlayer = AllyTemplate();
     game.Pooling.MeleeWeapons = SlapTemplate;
     game.Pooling.hookGun = HookGunTemplate();
     game.Pooling.ballShot = ShotTemplate();
@@ -300,6 +327,7 @@ void BuildScene(Scene& scene) {
     level.aiPlayerManager = controllerObject.AddChild("AIPlayerManager").Add<AIPlayerManager>();
     level.aiPathProvider = controllerObject.AddChild("AIPathProvider").Add<AIPathProvider>();
     controllerObject.AddChild("RewardHandler").Add<Glas_RewardHandler>();
+    level.AllyManager = controllerObject.AddChild("AllyManager").Add<AllyManager>();
 
     Object& playerObject = scene.Add("Player");
     level.Player = AddPlayer(playerObject);
