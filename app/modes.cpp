@@ -1,8 +1,13 @@
 #include "app/modes.h"
 
+#include "modes/dravik/mode.h"
 #include "modes/fendly/mode.h"
 #include "modes/glastor/mode.h"
 #include "modes/kelvora/mode.h"
+#include "modes/lunvik/mode.h"
+#include "modes/ormund/mode.h"
+#include "modes/pavrel/mode.h"
+#include "modes/quarrow/mode.h"
 #include "modes/vannoch/mode.h"
 
 namespace App {
@@ -13,6 +18,11 @@ std::vector<Common::ModeRecord> Modes() {
     modes.push_back(Fendly::Mode());
     modes.push_back(Vannoch::Mode());
     modes.push_back(Kelvora::Mode());
+    modes.push_back(Ormund::Mode());
+    modes.push_back(Lunvik::Mode());
+    modes.push_back(Dravik::Mode());
+    modes.push_back(Quarrow::Mode());
+    modes.push_back(Pavrel::Mode());
     modes.push_back(Glastor::Mode());
     modes.push_back(Glastor::RuskelMode());
     return modes;

@@ -25,6 +25,14 @@ Clock::UtcTime CountdownStart(MiniGameID mode) {
     return Clock::UtcNow();
 }
 
+/// The crowd said to be playing. It draws from a stream of its own, so that how many modes the list shows never
+/// changes what the rules draw in play.
+int OnlineCount(MiniGameID mode, const RawGameItem& row) {
+    const auto now = Clock::UtcNow().time_since_epoch().count();
+    RandomStream crowd(static_cast<std::uint64_t>(now) * 31 + static_cast<std::uint64_t>(mode));
+    return crowd.Range(row.MinOnlineFake, row.MaxOnlineFake);
+}
+
 }  // namespace
 
 void MiniGameItem::SetInfo() {
@@ -36,7 +44,7 @@ void MiniGameItem::SetInfo() {
 
     modeNameTxt->SetText(EnumName(miniGameID));
     gameNameTxt->SetText(row.GameName);
-    countOnlineTxt->SetText(ToReadableString(Random().Range(row.MinOnlineFake, row.MaxOnlineFake)) + " Online");
+    countOnlineTxt->SetText(ToReadableString(OnlineCount(miniGameID, row)) + " Online");
     if (const auto icon = CommonSpriteCollection::Find(Hub().commonSpriteCollection.gameItemImage, miniGameID)) {
         gameModeIcon->SetSprite(icon);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/platform/store.h"
 #include "hub/save/auto_save.h"
+#include "hub/sound/audio_manager.h"
 
 namespace Dravik {
 
@@ -13,6 +14,10 @@ void Dk_GameManager::Init() {
 void Dk_GameManager::SaveProfile() {
     DkPlayerProfile.Save();
     Store::Flush();
+}
+
+void PlaySound(Dk_SoundType sound) {
+    Common::AudioManager::Instance()->PlayGameSound(sound);
 }
 
 }  // namespace Dravik

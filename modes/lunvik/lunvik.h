@@ -15,6 +15,9 @@ using namespace Common;
 class AudioManager;
 enum class RewardType : std::uint8_t;
 
+// The mode's own, where the road mode has one of the same name outside its namespace.
+class ObjectPool;
+
 // The mode's own events, where the road mode has some of the same names outside its namespace.
 struct AddCupEvent;
 struct BearTrapEvent;
@@ -37,6 +40,7 @@ inline constexpr const char* Player = "Player";
 inline constexpr const char* Rival = "LvBotAi";  // the rivals that steal, catch and lock
 inline constexpr const char* Boss = "Boss";
 inline constexpr const char* TreeRival = "Enemy";
+inline constexpr const char* Zibbit = "Zibbit";  // one that is not in the wild
 }  // namespace Tags
 
 }  // namespace Lunvik

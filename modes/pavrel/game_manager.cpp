@@ -3,6 +3,7 @@
 #include "engine/platform/application.h"
 #include "hub/game_manager.h"
 #include "hub/save/auto_save.h"
+#include "hub/sound/audio_manager.h"
 
 namespace Pavrel {
 
@@ -25,6 +26,10 @@ void pz_GameManager::OnFocus(bool focused) {
 
 void pz_GameManager::SaveProfile() {
     playerProfile.Save();
+}
+
+void PlaySound(pz67_SoundType sound) {
+    if (const auto audio = AudioManager::Instance()) audio->PlayGameSound(sound);
 }
 
 }  // namespace Pavrel

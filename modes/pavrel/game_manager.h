@@ -8,9 +8,12 @@ namespace Pavrel {
 
 using pz_67AudioProfile = GameAudioProfile<pz67_SoundType>;
 
+class Pool;
+
 /// Holds the race's tables and its save. It must wake before the rest of the scene, and goes with it.
 class pz_GameManager : public Singleton<pz_GameManager> {
 public:
+    Ref<Pavrel::Pool> Pool;
     RawHealthDataData rawHealthData = RawHealthDataData::Load();
     RawSpeedDataData rawSpeedData = RawSpeedDataData::Load();
     RawMonneyBonusDataData rawMonneyBonusData = RawMonneyBonusDataData::Load();
@@ -42,5 +45,8 @@ inline pz_GameManager& Game() {
 inline PlayerProfile& Profile() {
     return Game().playerProfile;
 }
+
+/// Through the hub's audio manager, from the race's own profile.
+void PlaySound(pz67_SoundType sound);
 
 }  // namespace Pavrel

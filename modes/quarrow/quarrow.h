@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hub/enums.h"
 #include "hub/hub.h"
 #include "modes/shared/shared.h"
 
@@ -10,6 +11,8 @@ using namespace Common;
 
 // The mode's own, where the hub has one of the same name: the hub's is written out in full.
 namespace PlayerPrefKey {}
+class AudioManager;
+enum class LoopType : std::int32_t;
 
 /// What the triggers of the courses, and the characters that meet them, are tagged.
 namespace Tags {

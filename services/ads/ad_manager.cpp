@@ -78,12 +78,31 @@ void AdManager::Hide(AdsType kind) {
     if (_adsModule) _adsModule->Hide(kind);
 }
 
-void AdManager::ShowRewardedVideo(Callback<> complete, Callback<> /*skip*/, const std::string& placement) {
-    Show(AdsType::Rewarded, std::move(complete), placement);
+void AdManager::ShowRewardedVideo(Callback<> complete, Callback<> skip, const std::string& placement) {
+    // Only one video plays at a time: whoever waited on an earlier one is let go.
+    pendingSkip.CallOnce();
+    pendingSkip = std::move(skip);
+    Show(AdsType::Rewarded,
+         {this,
+          [this, complete]() mutable {
+              pendingSkip = {};
+              complete.CallOnce();
+          }},
+         placement);
 }
 
 void AdManager::RefuseVideo(const std::string& placement) {
     Raise(RewardedVideoRefused{placement});
+    pendingSkip.CallOnce();
+}
+
+void AdManager::OnVideoClosed() {
+    if (pendingSkip) RunRoutine(SkipUnlessRewarded());
+}
+
+Task AdManager::SkipUnlessRewarded() {
+    co_await UnscaledSeconds(LateRewardSeconds);
+    pendingSkip.CallOnce();
 }
 
 void AdManager::ShowInterNow(const std::string& placement) {

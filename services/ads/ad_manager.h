@@ -40,7 +40,8 @@ public:
     void Show(AdsType kind, Callback<> callback = {}, const std::string& placement = {});
     void Hide(AdsType kind);
 
-    /// `skip` is never called.
+    /// Exactly one of the two runs, once: `complete` when the reward is earned, `skip` when the request brings none
+    /// (refused, failed, or closed before the end), so that whoever waits on either is let go.
     void ShowRewardedVideo(Callback<> complete, Callback<> skip, const std::string& placement);
     void ShowInterstitialAds(const std::string& placement) { Show(AdsType::Interstitial, {}, placement); }
 
@@ -64,6 +65,8 @@ public:
     // For the views.
     void IsShowingAds(bool showing) { isShowingAds = showing; }
     void RefuseVideo(const std::string& placement);
+    /// The video closed. A reward that a network reports a moment after the close still counts.
+    void OnVideoClosed();
     void ReseLastShowIntervalInterFromInter() { lastTimeShowInter = lastTimeShowOpen = Clock::LocalNow(); }
     void ReseLastShowIntervalInterFromReward() { lastTimeShowReward = lastTimeShowOpen = Clock::LocalNow(); }
     void ResetLastShowOpenAds() { lastTimeShowOpen = Clock::LocalNow(); }
@@ -76,6 +79,9 @@ private:
     void OnPause(bool paused) override;
 
     bool MayShow(AdsType kind) const;
+    Task SkipUnlessRewarded();
+
+    static constexpr double LateRewardSeconds = 0.5;  // how long after a close a reward is still waited for
 
     std::unique_ptr<IAdsModule> _adsModule;
     bool isFakeBanner = false;
@@ -83,6 +89,7 @@ private:
     bool isFakeOpenApp = false;
     bool isFakeReward = false;
     bool isShowingAds = false;
+    Callback<> pendingSkip;  // of the video asked for last, until it pays or is given up
     Clock::LocalTime lastTimeShowInter;
     Clock::LocalTime lastTimeShowReward;
     Clock::LocalTime lastTimeShowOpen;

@@ -114,11 +114,19 @@ void AOAView::Show(Callback<> /*callback*/, const std::string& placement) {
 InterstitialView::InterstitialView(AdManager& manager, AdUnit unit)
     : AdsCallShow(manager, std::move(unit), InterstitialFunnel) {}
 
+void InterstitialView::Show(Callback<> callback, const std::string& placement) {
+    standsInForVideo = false;
+    AdsCallShow::Show(std::move(callback), placement);
+}
+
 void InterstitialView::ShowReplace(Callback<> callback, const std::string& placement) {
+    standsInForVideo = true;
     ShowReporting(ReplacementFunnel, std::move(callback), placement);
 }
 
 void InterstitialView::OnNotice(AdNotice notice) {
+    // A stand-in that fails to show leaves the video's asker with nothing, as a failed video does.
+    if (notice == AdNotice::DisplayFailed && standsInForVideo && onAdsClosed) adManager->RefuseVideo(shownPlacement);
     if (notice == AdNotice::Hidden) {
         onAdsClosed.CallOnce();
         adManager->ReseLastShowIntervalInterFromInter();
@@ -133,7 +141,10 @@ void RewardView::OnNotice(AdNotice notice) {
     // The callback outlasts the close: a network may report the reward after it.
     if (notice == AdNotice::RewardReceived) onAdsClosed.CallOnce();
     if (notice == AdNotice::DisplayFailed && onAdsClosed) adManager->RefuseVideo(shownPlacement);
-    if (notice == AdNotice::Hidden) adManager->ReseLastShowIntervalInterFromReward();
+    if (notice == AdNotice::Hidden) {
+        adManager->ReseLastShowIntervalInterFromReward();
+        adManager->OnVideoClosed();
+    }
     if (notice == AdNotice::Hidden || notice == AdNotice::DisplayFailed) adManager->IsShowingAds(false);
     AdsCallShow::OnNotice(notice);
 }

@@ -61,9 +61,12 @@ private:
 class InterstitialView final : public AdsCallShow {
 public:
     InterstitialView(AdManager& manager, AdUnit unit);
+    void Show(Callback<> callback, const std::string& placement) override;
     void ShowReplace(Callback<> callback, const std::string& placement) override;
 
 private:
+    bool standsInForVideo = false;  // the show under way is in place of a missing video
+
     bool WantsLoad() const override { return config().shouldShowInter || config().isShowInterWhenNoReward; }
     void OnNotice(AdNotice notice) override;
 };

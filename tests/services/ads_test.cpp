@@ -184,6 +184,51 @@ TEST_F(Ads, AVideoThatWillNotPlayIsSaidToBeRefused) {
     EXPECT_EQ(refused.size(), 3u) << "an interstitial stands in";
 }
 
+TEST_F(Ads, AVideoThatBringsNoRewardLetsItsAskerGo) {
+    Start();
+    int skips = 0;
+    const auto ask = [&] {
+        ads->ShowRewardedVideo({&owner, [this] { ++rewards; }}, {&owner, [&] { ++skips; }}, "pad");
+    };
+
+    ask();
+    network.Tell(Rewarded, AdNotice::RewardReceived);
+    network.Tell(Rewarded, AdNotice::Hidden);
+    RunSeconds(1);
+    EXPECT_EQ(std::pair(rewards, skips), std::pair(1, 0)) << "watched to the end";
+
+    ask();
+    EXPECT_EQ(skips, 1) << "too soon after the last";
+
+    Clock::Pass(10);
+    ask();
+    network.Tell(Rewarded, AdNotice::Hidden);
+    EXPECT_EQ(skips, 1) << "a reward may still follow the close";
+    RunSeconds(1);
+    EXPECT_EQ(std::pair(rewards, skips), std::pair(1, 2)) << "closed early";
+
+    Clock::Pass(10);
+    ask();
+    network.Tell(Rewarded, AdNotice::Hidden);
+    network.Tell(Rewarded, AdNotice::RewardReceived);
+    RunSeconds(1);
+    EXPECT_EQ(std::pair(rewards, skips), std::pair(2, 2)) << "a reward just after the close";
+
+    Clock::Pass(10);
+    ask();
+    network.Tell(Rewarded, AdNotice::DisplayFailed);
+    EXPECT_EQ(skips, 3) << "failed to show";
+
+    network.ready = {Interstitial};
+    Clock::Pass(10);
+    ask();
+    network.Tell(Interstitial, AdNotice::DisplayFailed);
+    EXPECT_EQ(skips, 4) << "its stand-in failed to show";
+    network.ready = {};
+    ask();
+    EXPECT_EQ(std::pair(rewards, skips), std::pair(2, 5)) << "nothing to show";
+}
+
 TEST_F(Ads, WithoutAModuleNothingHappens) {
     Start({}, AdsModuleType::Secondary);
     EXPECT_FALSE(ads->IsLoaded(Rewarded));

@@ -90,10 +90,19 @@ RawMonneyBonusDataData LoadTable(TableOf<RawMonneyBonusDataData>) {
 
 RawRebirthDataData LoadTable(TableOf<RawRebirthDataData>) {
     const Data rule = Data::Load(UpgradeFile)["rebirths"];
+    const auto elsewhere = Shared::PriceScale::Load().rebirths;  // by count, from 0
+    const double growth = rule.Get<double>("priceGrowth");
     RawRebirthDataData table;
+    double price = 0;
     for (int count = 1; count <= rule.Get<int>("count"); ++count) {
-        table.rawRebirthDatas.push_back(
-            {count, static_cast<float>(count), Price(rule, "firstPrice", "priceGrowth", count - 1)});
+        // Each at least its own rule, as dear as elsewhere, and dearer than the one before.
+        price = std::max({static_cast<double>(Price(rule, "firstPrice", "priceGrowth", count - 1)), price * growth,
+                          count < std::ssize(elsewhere) ? elsewhere[count] : 0.0});
+        price = RoundPrice(price);
+        if (!(price <= static_cast<double>(std::numeric_limits<std::int64_t>::max() / 4))) {
+            rule["count"].Fail(fmt::format("rebirth {} would cost {}, which cash cannot hold", count, price));
+        }
+        table.rawRebirthDatas.push_back({count, static_cast<float>(count), static_cast<std::int64_t>(price)});
     }
     return table;
 }

@@ -50,10 +50,12 @@ struct RawMonneyBonusDataData : RawTable<RawMonneyBonusDataData, RawMonneyBonusD
 };
 RawMonneyBonusDataData LoadTable(TableOf<RawMonneyBonusDataData>);
 
+/// The rebirth count is shared with the other modes that have one, so no rebirth here costs less than it does there.
+/// Its price therefore outgrows 32 bits.
 struct RawRebirthData {
     int RebirthLevel = 0;
     float Monneybonus = 0;  // shown and stored; no reward reads it
-    int MonneyCost = 0;
+    std::int64_t MonneyCost = 0;
 };
 
 struct RawRebirthDataData : RawTable<RawRebirthDataData, RawRebirthData, &RawRebirthData::RebirthLevel> {

@@ -40,6 +40,7 @@ NAMED_ENUM(PetType, std::uint8_t, None, FlamingCorgy, NightwindDeer, UnicornPira
 /// What the player and the runners are doing, as their animators hear it.
 NAMED_ENUM(CharacterState, std::uint8_t, None, Idle, Run, Jump, Hit, SlidingGrapplingHook, LadderClimb, VictoryDance);
 NAMED_ENUM(CharacterAction, std::uint8_t, None, Attack, ThrowGrapplingHook);
+NAMED_ENUM(WeaponType, std::int32_t, Melee, Range);
 
 /// How a runner travels along a link of the course's graph.
 NAMED_ENUM(NodeTraversalType, std::uint8_t, Walk, Jump, JumpToTarget, SpringJump, DynamicJump);

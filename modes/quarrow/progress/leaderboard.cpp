@@ -3,6 +3,7 @@
 #include "engine/math/random.h"
 #include "hub/save/saved.h"
 #include "modes/quarrow/profile/player_profile.h"
+#include "modes/shared/leaderboard/board_display.h"
 
 namespace Quarrow {
 
@@ -14,6 +15,12 @@ Pz_LeaderBoardManager::Pz_LeaderBoardManager()
 void Pz_LeaderBoardManager::SaveLeaderboard() {
     if (const auto* player = playerEntry()) Store::SetInt("PlayerLeaderboardRank", player->rank);
     ChaseBoard::SaveLeaderboard();
+}
+
+void Pz_LeaderBoardManager::SetInfo() {
+    InitializeLeaderboard();
+    const Shared::BoardRows rows = GetLeaderboardEntriesToDisplay();
+    if (leaderboardPanel) leaderboardPanel->SetInfo(rows);
 }
 
 double Pz_LeaderBoardManager::PlayerScore() const {

@@ -13,6 +13,9 @@ public:
 
     void SaveLeaderboard() override;
 
+    /// When its course becomes the current one: the rows as they stand now.
+    void SetInfo();
+
 private:
     double PlayerScore() const override;
     int RankOf(double /*score*/) const override { return RowCount(); }

@@ -27,7 +27,7 @@ Button& WithTerms(const Theme::ButtonParts& parts, std::string_view terms) {
 
 }  // namespace
 
-RebirthWindow AddRebirthWindow(Object& panel, std::string_view videoTerms) {
+RebirthWindow AddRebirthWindow(Object& panel, std::string_view videoTerms, std::string_view cashTerms) {
     const auto window = Theme::AddWindow(panel, "Rebirth", {1240, 880}, Hue::Pink, Icon("rebirth"));
     Object& body = *window.body;
     Theme::AddPicture(body, "Arrow", Place::Top({0, 145}, {110, 110}), Icon("right"));
@@ -42,7 +42,7 @@ RebirthWindow AddRebirthWindow(Object& panel, std::string_view videoTerms) {
     return {.current = AddStage(body, "Now", -ColumnOffset, Hue::Blue, false),
             .next = AddStage(body, "Next", ColumnOffset, Hue::Orange, true),
             .savings = savings,
-            .cash = WithTerms(cash, "Your speed starts over"),
+            .cash = WithTerms(cash, cashTerms),
             .video = WithTerms(video, videoTerms),
             .close = window.close};
 }

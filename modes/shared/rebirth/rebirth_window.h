@@ -17,8 +17,10 @@ struct RebirthWindow {
     Ref<Button> cash, video, close;
 };
 
-/// Two cards over the price and the two ways to be reborn. `videoTerms` says, under its button, what the video gives.
-RebirthWindow AddRebirthWindow(Object& panel, std::string_view videoTerms);
+/// Two cards over the price and the two ways to be reborn. `videoTerms` says, under its button, what the video gives,
+/// and `cashTerms` what paying cash costs besides.
+RebirthWindow AddRebirthWindow(Object& panel, std::string_view videoTerms,
+                               std::string_view cashTerms = "Your speed starts over");
 
 inline std::string RebirthTitle(int level) {
     return fmt::format("重生 #{}", level);

@@ -23,7 +23,8 @@ void DressSkinShop(SkinShop& shop, const SkinShopSettings& settings, AddSkinCard
     Object& grid = Theme::AddGrid(*window.body, "SkinGrid", Place::Fill(), {232, 316}).content();
 
     for (const RawCharacterType& row : Hub().rawCharacterTypeData.rawCharacterTypes) {
-        if (!row.ShowInShop) continue;
+        if (!row.ShowInShop || (std::ranges::find(settings.hidden, row.CharacterType) != std::end(settings.hidden)))
+            continue;
         const auto parts = AddShopCard(grid, {row.CharacterType});
         SkinCard& card = addCard(*parts.root, row.CharacterType);
         card.CharacterImage = parts.picture;

@@ -7,8 +7,9 @@ namespace Shared {
 
 struct SkinShopSettings {
     int sortingOrder = 0;
-    bool takesCash = false;       // if not, the skins that cost cash say where they are sold
-    std::function<void()> click;  // the mode's sound for a tap on a card
+    bool takesCash = false;                     // if not, the skins that cost cash say where they are sold
+    std::function<void()> click;                // the mode's sound for a tap on a card
+    std::vector<Common::CharacterType> hidden;  // skins that this mode's shop leaves out
 };
 
 using AddSkinCard = SkinCard& (*)(Object& card, Common::CharacterType skin);

@@ -37,6 +37,9 @@ public:
     /// Gives `object()` its tag, capsule, model, shadow and look-at point. For recipes.
     void BuildBody(Common::CharacterType skin, WalkerAction& flags);
 
+    /// For a body that is no character, such as a ride: the flags that its steps write. For recipes.
+    void UseFlags(WalkerAction& flags) { action = flags; }
+
     /// Changes the skin. It is the same body still, so whatever it holds, does or suffers goes on.
     void Wear(Common::CharacterType skin);
 

@@ -3,6 +3,7 @@
 #include "engine/base/fault.h"
 #include "hub/game_manager.h"
 #include "modes/pavrel/data/player_config.h"
+#include "modes/shared/economy/price_scale.h"
 #include "tests/modes/pavrel/pavrel_test.h"
 
 namespace Pavrel {
@@ -39,6 +40,18 @@ TEST_F(PavrelTablesTest, LevelsRunFromOneAndGetDearer) {
         EXPECT_GT(Game().rawSpeedData.rawSpeedDatas[i].TrueSpeed, Game().rawSpeedData.rawSpeedDatas[i - 1].TrueSpeed);
         EXPECT_GT(Game().rawHealthData.rawHealthDatas[i].healthPlus,
                   Game().rawHealthData.rawHealthDatas[i - 1].healthPlus);
+    }
+}
+
+// The rebirth count is the other modes' too, where it pays more: a rebirth here must be no cheap way to one there.
+TEST_F(PavrelTablesTest, NoRebirthCostsLessThanInTheOtherModes) {
+    Enter();
+    const auto elsewhere = Shared::PriceScale::Load().rebirths;
+    for (const auto& row : Game().RawRebirthDataData.rawRebirthDatas) {
+        if (row.RebirthLevel < std::ssize(elsewhere)) {
+            EXPECT_GE(static_cast<double>(row.MonneyCost), elsewhere[row.RebirthLevel])
+                << "rebirth " << row.RebirthLevel;
+        }
     }
 }
 

@@ -1,0 +1,43 @@
+#include "modes/dravik/offers/stands.h"
+
+#include "hub/game_manager.h"
+#include "modes/dravik/events.h"
+#include "modes/dravik/game_controller.h"
+#include "modes/dravik/hud/home_slots.h"
+#include "modes/dravik/hud/ingame_panel.h"
+#include "modes/dravik/hud/ui_manager.h"
+#include "modes/dravik/player/player_controller.h"
+
+namespace Dravik {
+
+void UniSetOutfit() {
+    Controller().RebuildPlayer();
+}
+
+void RefreshHomeSlots() {
+    for (const auto& slap : Hud().allSlaps) slap->SetInfo();
+    for (const auto& coil : Hud().allCoils) coil->SetInfo();
+}
+
+void RewardOnMap::OnWatchVideoSuccess() {
+    if (!Shared::CountVideoAndAnnounce(item)) return;
+    object().SetActive(false);
+    OnRewardCompleteShip();
+}
+
+void RewardOnMap::OnRewardCompleteShip() {
+    Shared::UnlockAndEquip(item);
+    RefreshHomeSlots();
+}
+
+void OutfitOnMap::OnRewardCompleteShip() {
+    Shared::UnlockAndEquip(item);
+    Raise(OutfitSelect{});
+    UniSetOutfit();
+}
+
+void DkRewardHandle::OnClaimed(const SharedItem& item) {
+    if (item.rewardType() == RewardType::Skin) UniSetOutfit();
+}
+
+}  // namespace Dravik

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "modes/dravik/dravik.h"
+#include "modes/shared/offers/map_offer.h"
+#include "modes/shared/offers/reward_handler.h"
+
+namespace Dravik {
+
+/// Dresses the player in the outfit that is worn now, where it stands.
+void UniSetOutfit();
+
+/// Refreshes the HUD's slots, which makes the player match the equipped slap and coils.
+void RefreshHomeSlots();
+
+/// An offer on the map. Its last video hands the item over.
+class RewardOnMap : public Shared::ItemOffer {
+public:
+    explicit RewardOnMap(SharedItem item) : ItemOffer(item) { keepsRingFull = true; }
+
+private:
+    virtual void OnRewardCompleteShip();
+
+    std::string Placement() const override { return "watch_skin_on_map" + item.name(); }
+    void OnWatchVideoSuccess() override;
+};
+
+using CoilRewardOnMap = RewardOnMap;
+using SlapRewardOnMap = RewardOnMap;
+
+/// The last video makes the outfit the player's own, and dresses the player in it.
+class OutfitOnMap : public RewardOnMap {
+public:
+    using RewardOnMap::RewardOnMap;
+
+private:
+    void OnRewardCompleteShip() override;
+};
+
+/// The slots apply a claimed slap or coil by themselves.
+class DkRewardHandle : public Shared::RewardHandler {
+private:
+    void OnClaimed(const SharedItem& item) override;
+};
+
+}  // namespace Dravik

@@ -1,0 +1,26 @@
+#include "modes/dravik/player/player_hook.h"
+
+#include "modes/dravik/game_manager.h"
+
+namespace Dravik {
+
+bool dkPlayerHook::MayFire() const {
+    const dkPlayerAction& state = *_playerController->_pThirdPersonAction;
+    return !state.isWin;  // a fallen player may still fire, and be pulled
+}
+
+void dkPlayerHook::OnPhase(Phase phase) {
+    dkPlayerController& player = *_playerController;
+    dkPlayerAction& state = *player._pThirdPersonAction;
+    player.IsExternallyControlled = phase == Phase::Pulling;
+    if (phase == Phase::Fired) {
+        state.OnHook();
+        PlaySound(Dk_SoundType::vfx_HookFire);
+    } else if (phase == Phase::Released) {
+        state.OnEndHook();
+        state.IsFly = false;
+        state.TestAnimation(false);
+    }
+}
+
+}  // namespace Dravik

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "modes/shared/ad_break/ad_break_panel.h"
+
+namespace Dravik {
+
+class AdbreakPanel : public Shared::AdBreakPanel {};
+
+}  // namespace Dravik

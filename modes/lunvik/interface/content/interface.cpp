@@ -1,0 +1,296 @@
+#include "art/ui/theme.h"
+#include "hub/content/kit.h"
+#include "hub/content/parts.h"
+#include "hub/kit/input_keyboard.h"
+#include "hub/kit/warning_panel.h"
+#include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/panels/ad_break.h"
+#include "modes/lunvik/interface/panels/collection_panel.h"
+#include "modes/lunvik/interface/panels/leaderboard.h"
+#include "modes/lunvik/interface/panels/snow_shop.h"
+#include "modes/lunvik/interface/panels/upgrade_panel.h"
+#include "modes/lunvik/interface/panels/upgrade_power_panel.h"
+#include "modes/lunvik/world/content/content.h"
+#include "modes/lunvik/world/layout.h"
+#include "modes/shared/book/collection_book.h"
+#include "modes/shared/hud/controls.h"
+#include "modes/shared/upgrade/upgrade_window.h"
+
+namespace Lunvik {
+namespace {
+
+using namespace Art;
+using Handler = void (InGamePanel::*)();
+
+/// A wide button over the stick's side of the thumbs, with its caption on it.
+Object& AddContextButton(Object& parent, InGamePanel& hud, const char* name, const char* caption, Place place,
+                         Color color, Key key, Handler handler) {
+    const auto parts = Theme::AddButton(parent, name, place, "", color);
+    Object& button = Shared::OnClick(parts, hud, handler);
+    BindKey(button, key);
+    Theme::AddKeyCap(parts.plate->object(), EnumName(key));
+    Theme::AddLabel(button, "Caption", Place::Fill({20, 10}), caption, 54);
+    return button;
+}
+
+void AddCounters(Object& root, InGamePanel& hud) {
+    hud.txtGold = Shared::AddCashCounter(root, "Gold", Place::TopLeft({30, 26}, {380, 88}));
+    hud.txtStrength =
+        Theme::AddCounter(root, "Strength", Place::TopLeft({430, 26}, {220, 88}), Icon("attack"), Hue::Orange);
+    hud.txtRankCup = Theme::AddCounter(root, "Rank", Place::TopLeft({670, 26}, {240, 88}), Icon("trophy"), Hue::Yellow);
+    hud.txtSnow =
+        Theme::AddCounter(root, "Snow", Place::TopLeft({930, 26}, {200, 88}), Icon("star"), Color::Hex(0x9be7ff));
+}
+
+void AddActions(Object& root, InGamePanel& hud) {
+    const auto jump =
+        Shared::AddAction(root, "Jump", Place::BottomRight({70, 70}, {220, 220}), "jump", Hue::Blue, Key::Space);
+    jump.button->onDown.Add(&hud, &InGamePanel::OnJump);
+    hud.jumpBtn = jump.button->object();
+    const auto attack =
+        Shared::AddAction(root, "Attack", Place::BottomRight({320, 70}, {180, 180}), "attack", Hue::Red, Key::F);
+    attack.button->onDown.Add(&hud, &InGamePanel::OnAttack);
+    hud.weaponBtn = attack.button->object();
+    const auto leave =
+        Theme::AddButton(root, "ExitVehicle", Place::BottomRight({520, 220}, {220, 110}), "Get off", Hue::Orange);
+    hud.btnExitVehicle = Shared::OnClick(leave, hud, &InGamePanel::ClickExitVehicle);
+    hud.btnExitVehicle->SetActive(false);
+
+    const Place upper = Place::BottomRight({40, 320}, {330, 140});
+    hud.stealZibbitBtn =
+        AddContextButton(root, hud, "Steal", "GRAB!", upper, Hue::Green, Key::E, &InGamePanel::OnStealZibbit);
+    hud.dropZibbitBtn = AddContextButton(root, hud, "Drop", "Drop", Place::BottomRight({520, 70}, {220, 130}), Hue::Red,
+                                         Key::Q, &InGamePanel::OnDrop);
+    hud.dropZibbitToSlotBtn =
+        AddContextButton(root, hud, "DropToSlot", "Put here", upper, Hue::Green, Key::E, &InGamePanel::OnDropToSlot);
+    hud.stealZibbitBotBtn = AddContextButton(root, hud, "StealFromRival", "Take it!", upper, Hue::Purple, Key::E,
+                                             &InGamePanel::OnStealZibbitBot);
+    Object& sell = AddContextButton(root, hud, "Sell", "", upper, Hue::Yellow, Key::R, &InGamePanel::OnSellZibbit);
+    Theme::AddLabel(sell, "SellCaption", Place::TopStrip(54, {20, 10}), "Sell", 44);
+    hud.txtSellZibbit = Theme::AddLabel(sell, "Price", Place::BottomStrip(58, {20, 20}), "", 50, Hue::Ink);
+    sell.FindChild("Caption")->SetActive(false);
+    hud.sellZibbitBtn = sell;
+}
+
+/// A booster's video button on the left edge, with the countdown of a running booster in place of its video icon.
+void AddBooster(Object& root, InGamePanel& hud, const char* name, const char* caption, float y, Color color,
+                Ref<Button>& button, Ref<Object>& videoIcon, Ref<Text>& countdown, void (InGamePanel::*handler)()) {
+    const auto parts = Theme::AddButton(root, name, Place::Left({24, y}, {200, 110}), "", color);
+    button = parts.button;
+    parts.button->onClick.Add(&hud, handler);
+    Theme::AddLabel(parts.button->object(), "Caption", Place::TopStrip(56, {8, 6}), caption, 44);
+    videoIcon =
+        Theme::AddPicture(parts.button->object(), "Video", Place::Bottom({0, 8}, {52, 44}), Icon("video")).object();
+    countdown = Theme::AddLabel(parts.button->object(), "Time", Place::BottomStrip(48, {8, 4}), "", 40, Hue::Yellow);
+    countdown->object().SetActive(false);
+}
+
+void AddMenu(Object& root, InGamePanel& hud) {
+    AddBooster(root, hud, "BonusGold", "x2 Gold", 40, Hue::Yellow, hud.btnBonusGold, hud.iconAdsButtonBonusGold,
+               hud.txtTimeBonusGold, &InGamePanel::ClickBonusGold);
+    AddBooster(root, hud, "FreezeRivals", "Freeze", -90, Hue::Teal, hud.btnFreezeAI, hud.iconAdsButtonFreezeAI,
+               hud.txtTimeFreezeAI, &InGamePanel::ClickFreezeTime);
+    const auto index =
+        Shared::AddMenuEntry(root, "Index", Place::TopRight({174, 24}, {130, 130}), "book", Hue::Blue, Key::B);
+    hud.btnCollection = Shared::OnClick(index, hud, &InGamePanel::OpenIndexPanel);
+    hud.txtQuantityZibbit = Theme::AddLabel(*hud.btnCollection, "Count", Place::BottomStrip(40, {0, -44}), "", 36);
+    const auto board =
+        Shared::AddMenuEntry(root, "Board", Place::TopRight({320, 24}, {130, 130}), "trophy", Hue::Yellow, Key::L);
+    Shared::OnClick(board, hud, &InGamePanel::ClickButtonLeaderBoard);
+    const auto shop = Shared::AddMenuEntry(root, "SnowShop", Place::TopRight({466, 24}, {130, 130}), "shop",
+                                           Color::Hex(0x6fd3ff), Key::N);
+    Shared::OnClick(shop, hud, &InGamePanel::OpenSnowShop);
+    const auto upgrade =
+        Shared::AddMenuEntry(root, "Upgrade", Place::TopRight({612, 24}, {130, 130}), "upgrade", Hue::Green, Key::U);
+    Shared::OnClick(upgrade, hud, &InGamePanel::CLickButtonUpgrade);
+    hud.redDotUpgrade = Theme::AddBadge(upgrade.button->object(), "!").object().parent();
+    hud.txtPercentUpgrade =
+        Theme::AddLabel(upgrade.button->object(), "Percent", Place::BottomStrip(40, {0, -44}), "0%", 36);
+}
+
+InGamePanel& AddHud(Object& parent) {
+    auto& hud = Shared::AddOverlay<InGamePanel>(parent, "InGamePanel", Layout::Order::Hud);
+    Object& root = hud.object();
+    AddCounters(root, hud);
+    AddSettingsButton(root);
+    AddMenu(root, hud);
+    AddActions(root, hud);
+    return hud;
+}
+
+UpgradePowerPanel& MakeUpgradePanel(Object& root) {
+    auto& panel = MakePopUp<UpgradePowerPanel>(root, Layout::Order::Upgrade);
+    panel.UiElement().useBackground = false;
+    const auto window = Theme::AddWindow(root, "Strength", {900, 560}, Hue::Orange, Icon("attack"));
+    window.close->onClick.Add(&panel, &UpgradePowerPanel::Close);
+    Object& body = *window.body;
+    const auto column = [&](const char* name, float x, Ref<Text>& level, Ref<Text>& strength) {
+        Object& card =
+            Theme::AddSurface(body, name, Place::Top({x, 20}, {340, 230}), Surface::Rounded, Hue::Sand).object();
+        level = Theme::AddLabel(card, "Level", Place::TopStrip(70, {10, 16}), "", 48);
+        strength = Theme::AddLabel(card, "Strength", Place::BottomStrip(110, {10, 20}), "", 84, Hue::Orange);
+    };
+    column("Now", -200, panel.oldLevel, panel.oldStrength);
+    column("Next", 200, panel.newLevel, panel.newStrength);
+    Theme::AddPicture(body, "Arrow", Place::Top({0, 110}, {80, 80}), Icon("right"));
+
+    const auto gold = Theme::AddButton(body, "BuyGold", Place::Bottom({-190, 24}, {340, 140}), "", Hue::Yellow);
+    panel.bGold = gold.button;
+    gold.button->onClick.Add(&panel, &UpgradePowerPanel::OnBuyGold);
+    BindKey(gold.button->object(), Key::Digit1);
+    panel.price = Theme::AddLabel(gold.button->object(), "Price", Place::Fill({20, 10}), "", 58);
+    const auto video = Theme::AddButton(body, "BuyVideo", Place::Bottom({190, 24}, {340, 140}), "", Hue::Purple);
+    panel.bVideo = video.button;
+    video.button->onClick.Add(&panel, &UpgradePowerPanel::OnVideo);
+    BindKey(video.button->object(), Key::Digit2);
+    Theme::AddLabel(video.button->object(), "Free", Place::Fill({20, 10}), "FREE", 58);
+    return panel;
+}
+
+LvCollectionPanel& MakeCollectionPanel(Object& root) {
+    auto& panel = MakePopUp<LvCollectionPanel>(root, Layout::Order::Window);
+    const auto [book, window] = Shared::AddBookWindow(root, {"Normal", "Gold", "Diamond", "Rainbow"});
+    panel.book = book;
+    window.title->SetText("Zibbit Index");
+    panel.collectedTxt = Theme::AddLabel(*window.frame, "Collected", Place::TopRight({130, 18}, {320, 84}), "", 54,
+                                         Hue::Yellow, Align::Right);
+    Object& corner = AddRect(*window.frame, "Preview", Place::TopLeft({150, 14}, {440, 90}));
+    panel.preview = Theme::AddPicture(corner, "Picture", Place::Left({0, 0}, {90, 90}));
+    panel.previewName =
+        Theme::AddLabel(corner, "Name", Place::Fill({100, 0, 0, 0}), "", 34, Colors::White, Align::Left);
+    window.close->onClick.Add(&panel, &LvCollectionPanel::Close);
+    return panel;
+}
+
+LeaderBoardPanel& MakeLeaderBoardPanel(Object& root, Ref<LeaderBoardManager> manager) {
+    auto& panel = MakePopUp<LeaderBoardPanel>(root, Layout::Order::Window);
+    panel.leaderboardManager = manager;
+    manager->panel = panel;
+    const auto window = Theme::AddWindow(root, "Cup Ranking", {1000, 900}, Hue::Yellow, Icon("trophy"));
+    window.close->onClick.Add(&panel, &LeaderBoardPanel::Close);
+    BindKey(window.close->object(), Key::Escape);
+    Object& well = Theme::AddSurface(*window.body, "Well", Place::Fill(6), Surface::Rounded, Hue::Sand).object();
+    panel.scrollRect = AddWidget<ScrollView>(well, "List", Place::Fill(8));
+    Object& list = panel.scrollRect->content();
+    list.Add<ColumnLayout>(8.0f, Margins{6}, Align::Top);
+    constexpr float RowHeight = 76, RowWidth = 860;
+    for (int index = 0; index < manager->RowCount(); ++index) {
+        LeaderBoardItem item;
+        item.background = Theme::AddSurface(list, fmt::format("Row{}", index), Place::Sized({RowWidth, RowHeight}),
+                                            Surface::Rounded, Colors::White);
+        item.root = item.background->object();
+        item.rankText = Theme::AddLabel(*item.root, "Rank", Place::Left({16, 0}, {150, 64}), "", 44);
+        item.nameText =
+            Theme::AddLabel(*item.root, "Name", Place::Left({180, 0}, {460, 64}), "", 44, Colors::White, Align::Left);
+        item.cupPointText =
+            Theme::AddLabel(*item.root, "Cups", Place::Right({24, 0}, {200, 64}), "", 44, Hue::Yellow, Align::Right);
+        panel.items.push_back(item);
+    }
+    return panel;
+}
+
+ChristmasTreePanel& AddSnowShop(Object& parent) {
+    auto& panel = AddPopUp<ChristmasTreePanel>(parent, "SnowShop", Layout::Order::Window);
+    Object& root = panel.object();
+    const auto window = Theme::AddWindow(root, "Snow Shop", {1500, 760}, Color::Hex(0x6fd3ff), Icon("star"));
+    window.close->onClick.Add(&panel, &ChristmasTreePanel::Close);
+    BindKey(window.close->object(), Key::Escape);
+    panel.txtSnow = Theme::AddCounter(*window.frame, "Snow", Place::TopLeft({140, 18}, {240, 84}), Icon("star"),
+                                      Color::Hex(0x9be7ff));
+    panel.textTime = Theme::AddLabel(*window.frame, "Time", Place::TopRight({140, 18}, {480, 84}), "", 40,
+                                     Colors::White, Align::Right);
+    Object& row = AddRect(*window.body, "Offers", Place::Fill(10));
+    row.Add<RowLayout>(24.0f);
+    constexpr int Offers = 4;
+    for (int index = 0; index < Offers; ++index) {
+        const auto card =
+            Theme::AddCard(row, fmt::format("Offer{}", index), Place::Sized({320, 500}), Color::Hex(0x6fd3ff));
+        Object& face = *card.root;
+        auto& slot = face.Add<SlotChristmas>();
+        slot.iconItem = Theme::AddPicture(face, "Icon", Place::Top({0, 70}, {220, 220}));
+        slot.textName = Theme::AddLabel(face, "Name", Place::Top({0, 300}, {300, 70}), "", 36);
+        const auto buy =
+            Theme::AddButton(face, "Buy", Place::Bottom({0, 24}, {260, 110}), "", Hue::Green, Icon("star"));
+        slot.buyButton = buy.button;
+        buy.button->onClick.Add(&slot, &SlotChristmas::ClickButtonBuy);
+        slot.textPrice = Theme::AddLabel(buy.button->object(), "Price", Place::Fill({70, 8, 10, 8}), "", 52);
+        slot.Purchased =
+            Theme::AddLabel(face, "Bought", Place::Center({0, 30}, {300, 90}), "BOUGHT", 64, Hue::Green).object();
+        slot.Purchased->SetActive(false);
+        panel.slots.emplace_back(slot);
+    }
+    return panel;
+}
+
+UpgradePanel& AddBaseUpgrade(Object& parent) {
+    auto& panel = AddPopUp<UpgradePanel>(parent, "UpgradeBase", Layout::Order::Window);
+    Object& root = panel.object();
+    const auto window = Theme::AddWindow(root, "Base Upgrade", {1200, 800}, Hue::Green, Icon("upgrade"));
+    window.close->onClick.Add(&panel, &UpgradePanel::Close);
+    BindKey(window.close->object(), Key::Escape);
+    Object& body = *window.body;
+    panel.txtLevel = Theme::AddLabel(body, "Level", Place::TopStrip(70, {10, 6}), "", 54);
+    Object& board = AddRect(body, "Board", Place::Fill({0, 80, 0, 0}));
+    panel.board = board;
+
+    Object& rewards = AddRect(board, "Rewards", Place::TopStrip(120, {10, 0}));
+    rewards.Add<RowLayout>(20.0f);
+    const auto reward = [&](const char* name, const char* icon, Ref<Text>& value) {
+        Object& cell = Theme::AddSurface(rewards, name, Place::Sized({240, 110}), Surface::Rounded, Hue::Sand).object();
+        Theme::AddPicture(cell, "Icon", Place::Left({12, 0}, {70, 70}), Icon(icon));
+        value = Theme::AddLabel(cell, "Value", Place::Fill({90, 0, 10, 0}), "", 50);
+    };
+    reward("Profit", "income", panel.txtProfit);
+    reward("LockTime", "lock", panel.txtLockTime);
+    reward("Luck", "star", panel.txtLuck);
+    reward("OfflineEarn", "clock", panel.txtOfflineEarn);
+
+    Object& needs = AddRect(board, "Needs", Place::Fill({40, 140, 40, 150}));
+    needs.Add<RowLayout>(16.0f);
+    panel.upgradeNeed = needs;
+    const auto makeSlot = [](Object& where) -> Ref<SlotUpgrade> {
+        Object& cell = Theme::AddSurface(where, "Need", Place::Sized({250, 230}), Surface::Rounded, Hue::Sand).object();
+        auto& slot = cell.Add<SlotUpgrade>();
+        slot.txtNameSlot = Theme::AddLabel(cell, "Name", Place::TopStrip(90, {10, 10}), "", 36);
+        slot.txt = Theme::AddLabel(cell, "Amount", Place::Fill({10, 100, 10, 20}), "", 60, Hue::Yellow);
+        slot.check = Theme::AddPicture(cell, "Check", Place::TopRight({-14, -14}, {70, 70}), Icon("check")).object();
+        return slot;
+    };
+    panel.makeSlot = makeSlot;
+    panel.slotGoldNeed = makeSlot(needs);
+    const auto buy = Theme::AddButton(board, "UpgradeBase", Place::Bottom({0, 16}, {380, 120}), "Upgrade", Hue::Green);
+    panel.btnUpgrade = buy.button;
+    buy.button->onClick.Add(&panel, &UpgradePanel::ClickUpgrade);
+    return panel;
+}
+
+}  // namespace
+
+UIMainManager& AddInterface(Object& root) {
+    root.Add<Canvas>(Layout::Order::Controls);
+    auto& ui = root.Add<UIMainManager>();
+    ui.touchField = AddTouchField(root);
+    ui.joystick = Theme::AddJoystick(root, "Move");
+    ui.inGamePanel = AddHud(root);
+    ui.warningPanel = WarningPanelTemplate(Layout::Order::Notice).Instantiate({.parent = root});
+    ui.noEmptySlotPanel = Shared::AddNotice(root, "NoEmptySlot", "Your home is full! Sell a zibbit or open a slot.");
+    ui.upgradePanelTemplate = {"UpgradePowerPanel", MakeUpgradePanel};
+    ui.collectionPanelTemplate = {"LvCollectionPanel", MakeCollectionPanel};
+    ui.leaderboardManager = root.AddChild("LeaderBoardManager").Add<LeaderBoardManager>();
+    ui.snowShop = AddSnowShop(root);
+    ui.upgradeBasePanel = AddBaseUpgrade(root);
+    ui.adsBonusRewardPanel = AddPopUp<AdsBonusRewardPanel>(root, "AdBreak", Layout::Order::AdBreak);
+    Object& fade = AddRect(root, "ServerFade");
+    fade.Add<Canvas>(Layout::Order::Coins);
+    Theme::AddSurface(fade, "Shade", Place::Fill(), Surface::Rounded, Hue::Shade);
+    ui.fadeText = Theme::AddLabel(fade, "Server", Place::Center({0, 0}, {1200, 120}), "", 72);
+    ui.fade = fade;
+    fade.SetActive(false);
+    ui.leaderBoardPanelTemplate = {"LeaderBoardPanel",
+                                   [manager = ui.leaderboardManager](Object& panelRoot) -> LeaderBoardPanel& {
+                                       return MakeLeaderBoardPanel(panelRoot, manager);
+                                   }};
+    return ui;
+}
+
+}  // namespace Lunvik

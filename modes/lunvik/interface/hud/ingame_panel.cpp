@@ -1,0 +1,224 @@
+#include "modes/lunvik/interface/hud/ingame_panel.h"
+
+#include "hub/analytics.h"
+#include "hub/sound/audio_manager.h"
+#include "modes/lunvik/interface/game_manager.h"
+#include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/panels/ad_break.h"
+#include "modes/lunvik/interface/panels/collection_panel.h"
+#include "modes/lunvik/interface/panels/leaderboard.h"
+#include "modes/lunvik/interface/panels/snow_shop.h"
+#include "modes/lunvik/interface/panels/upgrade_panel.h"
+#include "modes/lunvik/world/booster_manager.h"
+#include "modes/lunvik/world/game_controller.h"
+#include "modes/lunvik/world/home/house.h"
+#include "modes/lunvik/world/number_text.h"
+#include "modes/lunvik/world/player/player.h"
+#include "modes/lunvik/world/pool.h"
+#include "modes/lunvik/world/zibbits/zibbit_char.h"
+#include "modes/shared/combat/weapon.h"
+#include "modes/shared/vehicle/vehicle_controller.h"
+#include "services/services.h"
+
+namespace Lunvik {
+namespace {
+
+PlayerProfiles& Profile() {
+    return GameManager02::Instance()->PlayerProfile();
+}
+
+}  // namespace
+
+void InGamePanel::OnWake() {
+    ListenAlways<AddCupEvent>(this, [this] { ChangeTextRank(); });
+}
+
+void InGamePanel::OnEnable() {
+    Listen<Lunvik::OnStealZibbit>(this, [this] { UpdateTextIndex(); });
+    Listen<GoldEvent>(this, [this] { ChangeTextGold(); });
+    Listen<StrengthEvent>(this, [this] { ChangeTextStrength(); });
+    Listen<CupChangeEvent>(this, [this] { ChangeTextRank(); });
+    Listen(this, [this](const SnowEvent& event) { txtSnow->SetText(fmt::format("{}", event.Snow)); });
+}
+
+void InGamePanel::SetInfo() {
+    for (const auto& button : {dropZibbitBtn, stealZibbitBotBtn, dropZibbitToSlotBtn, sellZibbitBtn, stealZibbitBtn}) {
+        button->SetActive(false);
+    }
+    ChangeTextRank();
+    txtSnow->SetText(fmt::format("{}", Profile().snow));
+    ChangeTextGold();
+    ChangeTextStrength();
+    UpdateTextIndex();
+    Ui().upgradeBasePanel->SetInfo();
+}
+
+void InGamePanel::UpdateTextIndex() {
+    txtQuantityZibbit->SetText(fmt::format("{} / {}", Profile().LvZibbitUnlock.size(), LVZibbitCount));
+}
+
+void InGamePanel::ChangeTextRank() {
+    txtRankCup->SetText(fmt::format("#{}", Profile().GetRank()));
+}
+
+void InGamePanel::ChangeTextGold() {
+    txtGold->SetText("$" + BigNumberExtension::ToReadableString(Profile().Gold, 1));
+}
+
+void InGamePanel::ChangeTextStrength() {
+    txtStrength->SetText(fmt::format("{}", Profile().StrengthRow().Strength));
+}
+
+void InGamePanel::SetupSellButton(int costSell) {
+    txtSellZibbit->SetText("$ " + BigNumberExtension::ToReadableString(costSell, 1));
+    sellZibbitBtn->SetActive(true);
+}
+
+void InGamePanel::OnSellZibbit() {
+    const auto home = Controller().PlayerHome();
+    if (!home || !home->curLvSlot) return Log::Warning("Không có slot nào để sell!");
+    home->curLvSlot->OnSell();
+}
+
+void InGamePanel::OnDropToSlot() {
+    dropZibbitToSlotBtn->SetActive(false);
+    const auto home = Controller().PlayerHome();
+    if (!home || !home->curLvSlot) return Log::Warning("Không có slot nào để drop!");
+    home->SeatLoad(home->curLvSlot);
+}
+
+void InGamePanel::OnStealZibbit() {
+    auto& action = Controller().PlayerAction();
+    if (!action.CanInteract() || !action.zibbitChar) return;
+    const auto home = Controller().PlayerHome();
+    if (!home || !home->FreeSlot()) {
+        Log::Info("All slots are full. Cannot steal zibbit.");
+        Run(ShowHomeFull());
+        return;
+    }
+    // The drop button answers a carry only: a refused pick-up (one that a rival holds) shows nothing.
+    action.OnStealZibbitMonster();
+    if (!action.stealing) return;
+    stealZibbitBtn->SetActive(false);
+    dropZibbitBtn->SetActive(true);
+}
+
+Task InGamePanel::ShowHomeFull() {
+    co_await NextFrame();
+    if (const auto ui = UIMainManager::Instance(); ui && ui->noEmptySlotPanel) {
+        ui->noEmptySlotPanel->Show();
+    }
+}
+
+void InGamePanel::OnDrop() {
+    auto& action = Controller().PlayerAction();
+    dropZibbitBtn->SetActive(false);
+    if (!action.stealing || action.StealZibbitBot) return;  // a zibbit from a rival's slot goes back by a blow only
+    action.OnDropZibbit();
+}
+
+void InGamePanel::OnStealZibbitBot() {
+    Controller().PlayerAction().OnStealZibbitBot();
+    stealZibbitBotBtn->SetActive(false);
+}
+
+void InGamePanel::OnJump() {
+    if (const auto ride = Controller()._vehicleController) return ride->OnJump();
+    Controller().Player().OnJump();
+}
+
+void InGamePanel::ClickExitVehicle() {
+    if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
+    Controller().ExitVehicle();
+}
+
+void InGamePanel::ClickBonusGold() {
+    ShowRewarded("ads_x2gold", {this, [] {
+                                    Controller().boosterManager->Run(Controller().boosterManager->SetX2Gold());
+                                    if (const auto audio = Common::AudioManager::Instance()) {
+                                        audio->PlayGameSound(lv_Soutype::boosterX2Gold);
+                                    }
+                                    RewardGranted();
+                                }});
+}
+
+// The video also starts the freeze itself: a player who watched it expects the rivals to slow.
+void InGamePanel::ClickFreezeTime() {
+    ShowRewarded("ads_freeze_ai", {this, [] {
+                                       if (const auto audio = Common::AudioManager::Instance()) {
+                                           audio->PlayGameSound(lv_Soutype::boosterFreeze);
+                                       }
+                                       Controller().boosterManager->Run(Controller().boosterManager->SetFreezeAI());
+                                       RewardGranted();
+                                   }});
+}
+
+void InGamePanel::CheckStatusButtonFreezeAI(float timeFreezeAI) {
+    const bool counting = timeFreezeAI > 0;
+    txtTimeFreezeAI->object().SetActive(counting);
+    iconAdsButtonFreezeAI->SetActive(!counting);
+    btnFreezeAI->SetInteractable(!counting);
+    if (counting) txtTimeFreezeAI->SetText(BoosterManager::Countdown(timeFreezeAI));
+}
+
+void InGamePanel::OnAttack() {
+    auto& player = Controller().Player();
+    player.action->SetAttack();
+    if (const auto rack = player.character->object().Find<Shared::WeaponRack>()) rack->SetActiveWeapon(weaponType);
+}
+
+void InGamePanel::OpenIndexPanel() {
+    if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
+    Run(OpenIndex());
+}
+
+void InGamePanel::OpenSnowShop() {
+    if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
+    Ui().snowShop->Open();
+}
+
+void InGamePanel::CLickButtonUpgrade() {
+    if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
+    Ui().upgradeBasePanel->Open();
+}
+
+void InGamePanel::ClickButtonLeaderBoard() {
+    if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
+    Run(OpenBoard());
+}
+
+Task InGamePanel::OpenBoard() {
+    Ref<LeaderBoardPanel> board = Ui().leaderBoardPanel.Get();
+    co_await NextFrame();
+    if (board) board->ShowLeaderBoard();
+}
+
+Task InGamePanel::OpenIndex() {
+    Ref<LvCollectionPanel> index = Ui().collectionPanel.Get();
+    co_await NextFrame();
+    if (index) index->Open();
+}
+
+void InGamePanel::HideContextButtons() {
+    for (const auto& button : {stealZibbitBotBtn, dropZibbitToSlotBtn, sellZibbitBtn, stealZibbitBtn}) {
+        button->SetActive(false);
+    }
+    auto& action = Controller().PlayerAction();
+    if (!action.stealing) action.ClearPickZibbit();
+}
+
+void InGamePanel::OnHome() {
+    auto& controller = Controller();
+    if (controller._pThirdPersonController) {
+        // The load would go into the pool with the player, and come back in its hands next time.
+        auto& action = controller.PlayerAction();
+        if (action.stealing && action.zibbitChar) {
+            action.zibbitChar->object().SetParent(nullptr);
+            Pool().DestroyZibbitChar(action.zibbitChar);
+            action.HideZibbitWhenStealing();
+        }
+    }
+    controller.CleanUp();
+}
+
+}  // namespace Lunvik

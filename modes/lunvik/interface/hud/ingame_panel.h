@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/ui/base_ui.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "modes/lunvik/interface/events.h"
+
+namespace Lunvik {
+
+/// The HUD: the carry loop's buttons, which the world shows and hides, and the counters of the stay.
+class InGamePanel : public BaseUI {
+public:
+    Ref<Text> txtGold;
+    Ref<Text> txtSnow;
+    Ref<Text> txtRankCup;
+    Ref<Text> txtStrength;
+    Ref<Text> txtQuantityZibbit;
+    Ref<Text> txtSellZibbit;
+    Ref<Object> btnCollection;
+    Ref<Object> btnExitVehicle;
+    Ref<Object> redDotUpgrade;
+    Ref<Text> txtPercentUpgrade;
+    Ref<Button> btnBonusGold, btnFreezeAI;
+    Ref<Object> iconAdsButtonBonusGold, iconAdsButtonFreezeAI;
+    Ref<Text> txtTimeBonusGold, txtTimeFreezeAI;
+    Ref<Object> weaponBtn;
+    WeaponType weaponType = WeaponType::Sword;  // on the weapon button
+    Ref<Object> jumpBtn;
+    Ref<Object> dropZibbitBtn;
+    Ref<Object> dropZibbitToSlotBtn;
+    Ref<Object> stealZibbitBotBtn;
+    Ref<Object> sellZibbitBtn;
+    Ref<Object> stealZibbitBtn;
+
+    void SetInfo() override;
+
+    void UpdateTextIndex();
+    void ChangeTextRank();
+    void ChangeTextGold();
+    void ChangeTextStrength();
+    void SetupSellButton(int costSell);
+
+    // The buttons' handlers.
+    void OnSellZibbit();
+    void OnDropToSlot();
+    void OnStealZibbit();
+    void OnDrop();
+    void OnStealZibbitBot();
+    void OnJump();
+    void OnAttack();
+    void ClickExitVehicle();
+    void ActiveExitVehicleButton(bool shown) { btnExitVehicle->SetActive(shown); }
+    void ClickBonusGold();
+    void ClickFreezeTime();
+
+    /// The freeze button counts down while its seconds run, and offers its video again at the end.
+    void CheckStatusButtonFreezeAI(float timeFreezeAI);
+
+    /// What the player swings, which decides how a struck rival reels.
+    WeaponType ChosenWeapon() const { return weaponType; }
+    void OpenIndexPanel();
+    void ClickButtonLeaderBoard();
+    void CLickButtonUpgrade();
+    void CheckRedDotUpgrade(bool state) { redDotUpgrade->SetActive(state); }
+    void ChangeTextPercentUpgrade(int percent) { txtPercentUpgrade->SetText(fmt::format("{}%", percent)); }
+    void OpenSnowShop();
+
+    /// The way home: the world's actors go back to the pool.
+    void OnHome();
+
+    /// A knock-back can take the player out of a trigger with no exit heard: no button survives it.
+    void HideContextButtons();
+
+private:
+    void OnWake() override;
+    void OnEnable() override;
+    void OnStart() override { UpdateTextIndex(); }
+    Task ShowHomeFull();
+    Task OpenIndex();
+    Task OpenBoard();
+};
+
+}  // namespace Lunvik

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/ui/joystick.h"
+#include "engine/ui/text.h"
+#include "hub/kit/camera/touch_field.h"
+#include "hub/kit/panel_spawning.h"
+#include "modes/lunvik/interface/hud/ingame_panel.h"
+#include "modes/shared/hud/flying_coins.h"
+#include "modes/shared/hud/notice.h"
+
+namespace Lunvik {
+
+class LeaderBoardManager;
+class LeaderBoardPanel;
+class AdsBonusRewardPanel;
+class ChristmasTreePanel;
+class LvCollectionPanel;
+class UpgradePanel;
+class UpgradePowerPanel;
+class WarningPanel;
+
+/// The mode's one interface manager. Panels that are not always on screen are made when first used.
+class UIMainManager : public UIManagerSingleton<UIMainManager> {
+public:
+    UIMainManager();
+
+    Ref<Joystick> joystick;
+    Ref<Pavrel::TouchField> touchField;
+    Ref<InGamePanel> inGamePanel;
+    Ref<Shared::Notice> noEmptySlotPanel;
+    Ref<Shared::FlyingCoins> coins;
+    Ref<Lunvik::WarningPanel> warningPanel;
+    Template<UpgradePowerPanel> upgradePanelTemplate;
+    LazyPanel<UpgradePowerPanel> upgradePanel;
+    Template<LvCollectionPanel> collectionPanelTemplate;
+    LazyPanel<LvCollectionPanel> collectionPanel;
+    Ref<LeaderBoardManager> leaderboardManager;
+    Ref<ChristmasTreePanel> snowShop;
+    Ref<UpgradePanel> upgradeBasePanel;
+    Ref<AdsBonusRewardPanel> adsBonusRewardPanel;
+    Template<LeaderBoardPanel> leaderBoardPanelTemplate;
+    LazyPanel<LeaderBoardPanel> leaderBoardPanel;
+
+    /// Once, as the scene starts.
+    void SetInfo();
+
+    /// The blinking banner; a second warning while one blinks is not shown.
+    void ShowStealWarning(std::string_view message);
+
+    /// The screen fades out and in again over a change of server, which names itself meanwhile.
+    Ref<Object> fade;
+    Ref<Text> fadeText;
+    Task LoadServer(std::string name);
+
+    /// Stick and look area together.
+    void JoyStick(bool shown);
+};
+
+inline UIMainManager& Ui() {
+    return *UIMainManager::Instance();
+}
+inline InGamePanel& Hud() {
+    return *Ui().inGamePanel;
+}
+
+}  // namespace Lunvik

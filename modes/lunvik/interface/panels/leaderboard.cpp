@@ -1,0 +1,205 @@
+#include "modes/lunvik/interface/panels/leaderboard.h"
+
+#include <array>
+
+#include "engine/platform/clock.h"
+#include "engine/platform/store.h"
+#include "hub/save/saved.h"
+#include "hub/sound/audio_manager.h"
+#include "modes/lunvik/interface/game_manager.h"
+#include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/shared/leaderboard/board_display.h"
+
+namespace Lunvik {
+namespace {
+
+constexpr std::array<Shared::RankStep, 74> Ladder{
+    {{2500, 1},  {2250, 2},  {2000, 3},  {1850, 4},  {1725, 5},  {1625, 6},  {1525, 7},  {1450, 8},  {1375, 9},
+     {1300, 10}, {1250, 11}, {1200, 12}, {1150, 13}, {1100, 14}, {1050, 15}, {1000, 20}, {850, 25},  {750, 30},
+     {675, 35},  {600, 40},  {550, 45},  {500, 50},  {470, 55},  {450, 60},  {435, 65},  {400, 75},  {370, 80},
+     {335, 90},  {300, 99},  {290, 110}, {280, 120}, {270, 129}, {260, 138}, {250, 152}, {240, 160}, {230, 169},
+     {220, 182}, {210, 191}, {200, 201}, {190, 218}, {180, 240}, {170, 258}, {165, 269}, {160, 282}, {150, 303},
+     {140, 320}, {130, 342}, {125, 350}, {120, 362}, {110, 382}, {100, 398}, {90, 442},  {85, 458},  {80, 481},
+     {75, 502},  {70, 530},  {65, 562},  {60, 598},  {55, 622},  {50, 654},  {45, 682},  {40, 710},  {35, 745},
+     {32, 776},  {29, 795},  {26, 805},  {23, 825},  {20, 863},  {17, 885},  {14, 905},  {11, 928},  {8, 953},
+     {5, 975},   {0, 1000}}};
+
+constexpr std::string_view RankKey = "PlayerLeaderboardRank";
+constexpr std::string_view Rank1Key = "IsPlayerRank1";
+constexpr std::string_view Rank1StartKey = "Rank1StartTime";
+
+PlayerProfiles& Profile() {
+    return GameManager02::Instance()->PlayerProfile();
+}
+
+int Draw(int from, int to) {
+    return Random().Range(from, to + 1);
+}
+
+}  // namespace
+
+LeaderBoardManager::LeaderBoardManager()
+    : Leaderboard(Shared::BoardStore::General("Cups", Shared::BoardStore::ScoreForm::Int), TOTAL_BOTS) {}
+
+int LeaderBoardManager::CalculateRankFromCup(int cups) {
+    if (cups <= 0) return 1000;
+    for (const auto& step : Ladder) {
+        if (cups >= step.score) return step.rank;
+    }
+    return 1000;
+}
+
+void LeaderBoardManager::OnWake() {
+    ListenAlways<AddCupEvent>(this, [this] {
+        AddPlayerCups();
+        Profile().SetRank(PlayerRank());
+        if (const auto ui = UIMainManager::Instance()) ui->inGamePanel->ChangeTextRank();
+    });
+}
+
+double LeaderBoardManager::PlayerScore() const {
+    return Profile().GetCup();
+}
+
+Shared::LeaderboardEntry& LeaderBoardManager::Player() {
+    if (auto* player = playerEntry()) return *player;
+    entries.push_back({Common::Saved::Name("PlayerName", "你"), PlayerScore(), 1000, true});
+    return entries.back();
+}
+
+int LeaderBoardManager::PlayerRank() {
+    InitializeLeaderboard();
+    return Player().rank;
+}
+
+void LeaderBoardManager::SetUp(int /*stepsAway*/) {
+    Player().score = PlayerScore();
+    isPlayerRank1 = Player().score >= Rank1Cups;
+    if (isPlayerRank1 && !Store::Has(Rank1StartKey)) Common::Saved::SetLocalTime(Rank1StartKey, Clock::LocalNow());
+    if (!isPlayerRank1) Store::Delete(Rank1StartKey);
+    Rebuild();
+}
+
+void LeaderBoardManager::Rebuild() {
+    isPlayerRank1 ? UpdateLeaderboardForRank1() : GenerateBotsAroundPlayerRankImproved();
+}
+
+void LeaderBoardManager::AddPlayerCups() {
+    InitializeLeaderboard();
+    auto& player = Player();
+    previousRank = player.rank;
+    player.score = PlayerScore();
+    const bool wasRank1 = std::exchange(isPlayerRank1, player.score >= Rank1Cups);
+    if (!wasRank1 && isPlayerRank1) Common::Saved::SetLocalTime(Rank1StartKey, Clock::LocalNow());
+    if (wasRank1 && !isPlayerRank1) Store::Delete(Rank1StartKey);
+    newRank = player.rank = CalculateRankFromCup(static_cast<int>(player.score));
+    Store::SetInt(RankKey, newRank);
+    Rebuild();
+    SaveLeaderboard();
+    if (panel && panel->IsVisible()) panel->UpdateItemsInfo();
+}
+
+// Twenty rivals just above the player (fewer near the top), then the player, then the rest just below.
+void LeaderBoardManager::GenerateBotsAroundPlayerRankImproved() {
+    const Shared::LeaderboardEntry player = Player();
+    const int cups = static_cast<int>(player.score);
+    entries.clear();
+    if (cups <= 0) {
+        for (int bot = 0; bot < TOTAL_BOTS; ++bot) entries.push_back({RivalName(), double(Draw(1, 9)), 0});
+    } else {
+        const int rank = CalculateRankFromCup(cups);
+        const int above = rank > BOTS_ABOVE_PLAYER ? BOTS_ABOVE_PLAYER : rank - 1;
+        for (int bot = 0; bot < above; ++bot) entries.push_back({RivalName(), double(cups + Draw(1, 49)), 0});
+        for (int bot = above; bot < TOTAL_BOTS; ++bot) {
+            entries.push_back({RivalName(), double(std::max(1, cups - Draw(1, 49))), 0});
+        }
+    }
+    entries.push_back(player);
+    SortLeaderboard();
+}
+
+void LeaderBoardManager::UpdateLeaderboardForRank1() {
+    Shared::LeaderboardEntry player = Player();
+    const int cups = static_cast<int>(player.score);
+    player.rank = 1;
+    entries = {player};
+    for (int bot = 0; bot < TOTAL_BOTS; ++bot) {
+        entries.push_back({RivalName(), double(Draw(std::max(1, cups - 500), cups - 2)), 0});
+    }
+    std::ranges::stable_sort(entries, std::greater{}, &Shared::LeaderboardEntry::score);
+    for (int row = 1; row < std::ssize(entries); ++row) entries[row].rank = row + 1;
+}
+
+void LeaderBoardManager::SortLeaderboard() {
+    if (isPlayerRank1) return;
+    auto& player = Player();
+    const int cups = static_cast<int>(player.score);
+    if (cups <= 0) {
+        Shared::LeaderboardEntry kept = player;
+        kept.rank = 1000;
+        std::erase_if(entries, [](const auto& row) { return row.isPlayer; });
+        std::ranges::stable_sort(entries, std::greater{}, &Shared::LeaderboardEntry::score);
+        const int bots = static_cast<int>(entries.size());
+        for (int row = 0; row < bots; ++row) entries[row].rank = 1000 - bots + row;
+        entries.push_back(kept);
+        Store::SetInt(RankKey, 1000);
+        return;
+    }
+    const int rank = CalculateRankFromCup(cups);
+    std::ranges::stable_sort(entries, std::greater{}, &Shared::LeaderboardEntry::score);
+    const auto at = std::ranges::find_if(entries, &Shared::LeaderboardEntry::isPlayer) - entries.begin();
+    for (int row = 0; row < std::ssize(entries); ++row) {
+        if (row < at) entries[row].rank = rank <= BOTS_ABOVE_PLAYER ? row + 1 : std::max<int>(1, rank - at + row);
+        if (row > at) entries[row].rank = rank + (row - static_cast<int>(at));
+    }
+    entries[at].rank = rank;
+    Store::SetInt(RankKey, rank);
+}
+
+void LeaderBoardManager::SaveLeaderboard() {
+    Store::SetInt(Rank1Key, isPlayerRank1 ? 1 : 0);
+    Leaderboard::SaveLeaderboard();
+}
+
+// The window
+
+void LeaderBoardPanel::ShowLeaderBoard() {
+    Ui().joystick->Reset();
+    const int before = leaderboardManager->PlayerRank();
+    leaderboardManager->AddPlayerCups();
+    Profile().SetRank(leaderboardManager->PlayerRank());
+    Hud().ChangeTextRank();
+    Show();
+    UpdateItemsInfo();
+    if (leaderboardManager->PlayerRank() < before)
+        Log::Info("Rank up: {} -> {}", before, leaderboardManager->PlayerRank());
+    ScrollToPlayer();
+}
+
+void LeaderBoardPanel::Close() {
+    Hide();
+    if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
+}
+
+void LeaderBoardPanel::UpdateItemsInfo() {
+    const auto rows = leaderboardManager->GetLeaderboardEntriesToDisplay();
+    for (int index = 0; index < std::ssize(items); ++index) {
+        auto& item = items[index];
+        const bool shown = index < std::ssize(rows);
+        item.root->SetActive(shown);
+        if (!shown) continue;
+        const auto& row = rows[index];
+        item.rankText->SetText(fmt::format("#{}", row.rank));
+        item.nameText->SetText(row.playerName);
+        item.cupPointText->SetText(fmt::format("{}", static_cast<int>(row.score)));
+        item.background->SetColor(Shared::BoardDisplay::RowColor(row.rank, row.isPlayer));
+    }
+}
+
+void LeaderBoardPanel::ScrollToPlayer() {
+    const auto rows = leaderboardManager->GetLeaderboardEntriesToDisplay();
+    const auto at = std::ranges::find_if(rows, &Shared::LeaderboardEntry::isPlayer) - rows.begin();
+    if (at < std::ssize(items)) scrollRect->Reveal(Rect::Of(*items[at].root));
+}
+
+}  // namespace Lunvik

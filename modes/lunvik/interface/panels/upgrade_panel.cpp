@@ -1,0 +1,149 @@
+#include "modes/lunvik/interface/panels/upgrade_panel.h"
+
+#include "hub/sound/audio_manager.h"
+#include "modes/lunvik/interface/game_manager.h"
+#include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/world/game_controller.h"
+#include "modes/lunvik/world/number_text.h"
+
+namespace Lunvik {
+namespace {
+
+PlayerProfiles& Profile() {
+    return GameManager02::Instance()->PlayerProfile();
+}
+
+const std::vector<::RawUpgrade>& Rows() {
+    return GameManager02::Instance()->tables.rawUpgradeData.rawUpgrades;
+}
+
+}  // namespace
+
+void SlotUpgrade::SetSlotZibbit() {
+    txt->SetText(fmt::format("x{}", rawUpgrade.RequireZibbitQty));
+    const auto* row = GameManager02::Instance()->tables.rawZibbitData.Find(rawUpgrade.ZibbitType);
+    txtNameSlot->SetText(row ? row->Name : "Monster");
+}
+
+void SlotUpgrade::SetSlotGold() {
+    txt->SetText("$" + BigNumberExtension::ToReadableString(rawUpgrade.RequireCash, 1));
+    txtNameSlot->SetText("Gold");
+}
+
+void SlotUpgrade::CheckConditionZibbit() {
+    const auto& owned = Profile().zibbitInventory.ids();
+    check->SetActive(std::ranges::count(owned, static_cast<int>(rawUpgrade.ZibbitType)) >= rawUpgrade.RequireZibbitQty);
+}
+
+void SlotUpgrade::CheckCoditionGold() {
+    check->SetActive(Profile().Gold >= static_cast<float>(rawUpgrade.RequireCash));
+}
+
+void UpgradePanel::SetInfo() {
+    InitNewUpgradeBoard();
+    CheckConditionUpgrade();
+    CaculatePercentUpgrade();
+}
+
+void UpgradePanel::Open() {
+    SetInfo();
+    Show();
+    Ui().joystick->Reset();
+}
+
+void UpgradePanel::Close() {
+    Hide();
+    if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
+}
+
+Ref<SlotUpgrade> UpgradePanel::TakeSlot() {
+    for (const auto& slot : slotUpgradePool) {
+        if (!slot->object().activeSelf()) return slot;
+    }
+    const auto slot = makeSlot(*upgradeNeed);
+    slotUpgradePool.push_back(slot);
+    return slot;
+}
+
+// Built afresh at each call: the items of the level before are put away first, so none is counted twice.
+void UpgradePanel::InitNewUpgradeBoard() {
+    board->SetActive(true);
+    for (const auto& slot : slotUpgradePool) slot->object().SetActive(false);
+    const int level = Profile().upgradeBaseLevelProfiles.houseLevel;
+    bool any = false;
+    for (const auto& row : Rows()) {
+        if (row.BaseLevel != level) continue;
+        any = true;
+        benefit = row.Benefit;
+        LockTime = row.LockTime;
+        luck = row.Luck;
+        offlineEarn = row.OfflineEarn;
+        const auto slot = TakeSlot();
+        slot->object().SetActive(true);
+        slot->rawUpgrade = row;
+        slot->SetSlotZibbit();
+        slotGoldNeed->rawUpgrade = row;
+        slotGoldNeed->SetSlotGold();
+    }
+    // Past the last level there is nothing to buy.
+    if (!any) {
+        board->SetActive(false);
+        txtLevel->SetText(fmt::format("Base level {}: the best base there is!", level));
+        return;
+    }
+    txtLevel->SetText(fmt::format("Base level {} > {}", level, level + 1));
+    txtProfit->SetText(fmt::format("+{}%", static_cast<int>(benefit)));
+    txtLockTime->SetText(fmt::format("+{}s", LockTime));
+    txtLuck->SetText(fmt::format("+{}", luck));
+    txtOfflineEarn->SetText(fmt::format("+{}m", offlineEarn));
+    txtProfit->object().parent()->SetActive(benefit > 0);
+    txtLockTime->object().parent()->SetActive(LockTime > 0);
+    txtLuck->object().parent()->SetActive(luck > 0);
+    txtOfflineEarn->object().parent()->SetActive(offlineEarn > 0);
+    CheckConditionUpgrade();
+}
+
+void UpgradePanel::CheckConditionUpgrade() {
+    slotGoldNeed->CheckCoditionGold();
+    bool met = board->activeSelf() && slotGoldNeed->IsMet();
+    // Only this level's items count: those of an earlier, longer level are put away and ask for nothing.
+    for (const auto& slot : slotUpgradePool) {
+        if (!slot->object().activeSelf()) continue;
+        slot->CheckConditionZibbit();
+        met = met && slot->IsMet();
+    }
+    btnUpgrade->SetInteractable(met);
+    Hud().CheckRedDotUpgrade(met);
+    CaculatePercentUpgrade();
+}
+
+int UpgradePanel::CaculatePercentUpgrade() {
+    const auto active =
+        std::ranges::count_if(slotUpgradePool, [](const auto& slot) { return slot->object().activeSelf(); });
+    const auto ticks = std::ranges::count_if(
+        slotUpgradePool, [](const auto& slot) { return slot->object().activeSelf() && slot->IsMet(); });
+    const int percent = static_cast<int>(static_cast<float>(ticks + (slotGoldNeed->IsMet() ? 1 : 0)) /
+                                         static_cast<float>(active + 1) * 100);
+    Hud().ChangeTextPercentUpgrade(percent);
+    return percent;
+}
+
+// Asked again at the tap: what was met when the panel opened may have been spent or sold since.
+void UpgradePanel::ClickUpgrade() {
+    CheckConditionUpgrade();
+    if (!btnUpgrade->interactable()) return;
+    auto& upgrades = Profile().upgradeBaseLevelProfiles;
+    ++upgrades.houseLevel;
+    upgrades.profit += benefit / 100;
+    upgrades.bonusLockTime += static_cast<float>(LockTime);
+    upgrades.luck += static_cast<float>(luck);
+    upgrades.offlineEarn += static_cast<float>(offlineEarn);
+    Profile().ChangeGold(-slotGoldNeed->rawUpgrade.RequireCash);
+    for (const auto& slot : slotUpgradePool) slot->object().SetActive(false);
+    InitNewUpgradeBoard();
+    CheckConditionUpgrade();
+    Controller().ChangeTextGoldRateCollectionPlayer();
+    if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::upgrade);
+}
+
+}  // namespace Lunvik

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "modes/lunvik/interface/data/enums.h"
+
+namespace Lunvik {
+
+class BossController;
+class GameControllerZibbit;
+class ObjectPool;
+class UIMainManager;
+
+void BuildScene(Scene& scene);
+
+/// A giant asleep over a pile of zibbits, for the hub's list of modes.
+void BuildPicture(Object& root);
+
+// The templates.
+void AddTemplates(ObjectPool& pool);
+Template<BossController> BossTemplate(int look);
+
+// The parts of the scene.
+void AddZone(Object& map, GameControllerZibbit& controller);
+void AddHomes(Object& map, GameControllerZibbit& controller);
+UIMainManager& AddInterface(Object& root);
+
+}  // namespace Lunvik

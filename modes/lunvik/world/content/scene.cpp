@@ -1,0 +1,409 @@
+#include "art/characters/character.h"
+#include "art/layers.h"
+#include "art/level/level.h"
+#include "art/ui/hues.h"
+#include "art/zibbits/zibbit.h"
+#include "engine/nav/nav_surface.h"
+#include "hub/content/kit.h"
+#include "hub/kit/camera/occluder_fade.h"
+#include "modes/lunvik/interface/game_manager.h"
+#include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/offers.h"
+#include "modes/lunvik/interface/panels/snow_shop.h"
+#include "modes/lunvik/world/booster_manager.h"
+#include "modes/lunvik/world/boss/boss.h"
+#include "modes/lunvik/world/content/content.h"
+#include "modes/lunvik/world/game_controller.h"
+#include "modes/lunvik/world/home/door_lock.h"
+#include "modes/lunvik/world/home/house.h"
+#include "modes/lunvik/world/layout.h"
+#include "modes/lunvik/world/pet_stand.h"
+#include "modes/lunvik/world/pool.h"
+#include "modes/lunvik/world/portal.h"
+#include "modes/lunvik/world/rivals/bot.h"
+#include "modes/lunvik/world/rivals/bot_home.h"
+#include "modes/lunvik/world/strength_station.h"
+#include "modes/lunvik/world/winter/winter_event.h"
+#include "modes/lunvik/world/zibbits/spawner.h"
+#include "modes/lunvik/world/zone/zone_steal.h"
+#include "modes/ormund/content/items.h"
+#include "modes/shared/pickup/reward_stand.h"
+
+namespace Lunvik {
+namespace {
+
+using namespace Art;
+using namespace Layout;
+
+constexpr int FreeSlots = 6;
+
+void AddLockPads(Object& map, LVHouseManager& home, const GameConfig& config);
+constexpr Color Moss = Color::Hex(0x5f8f5a), NightGrass = Color::Hex(0x3f6b52);
+
+GameControllerZibbit& AddRoots(Scene& scene, ObjectPool*& pool) {
+    Object& managers = scene.Add("GameManager");
+    managers.Add<GameManager02>();
+    pool = &managers.Add<ObjectPool>();
+    AddTemplates(*pool);
+
+    Object& root = scene.Add("GameController");
+    auto& controller = root.Add<GameControllerZibbit>();
+    controller.pointSpawnPlayer = root.AddChild("PointSpawnPlayer", PlayerSpawn.position, Yaw(PlayerSpawn.yaw));
+    controller.gatePlayer = root.AddChild("GatePlayer", PlayerGate);
+    controller.boosterManager = root.Add<BoosterManager>();
+    return controller;
+}
+
+void AddGroundAndWalls(Object& map) {
+    Level::Ground(map, {-HalfWidth, Back}, {HalfWidth, ZoneFront}, {.color = NightGrass, .pattern = Pattern::Grass},
+                  FloorY);
+    Level::Ground(map, {-HalfWidth, ZoneFront}, {HalfWidth, Front},
+                  {.color = Moss, .pattern = Pattern::Tiles, .patternSize = 6}, FloorY);
+    const Material stone{.color = Color::Hex(0x8a7fb8), .pattern = Pattern::Bricks};
+    const Color trim = Color::Hex(0xf5d76e);
+    Level::Wall(map, {-HalfWidth, FloorY, Back}, {HalfWidth, FloorY, Back}, WallHeight, stone, trim);
+    Level::Wall(map, {-HalfWidth, FloorY, Front}, {HalfWidth, FloorY, Front}, WallHeight, stone, trim);
+    Level::Wall(map, {-HalfWidth, FloorY, Back}, {-HalfWidth, FloorY, Front}, WallHeight, stone, trim);
+    Level::Wall(map, {HalfWidth, FloorY, Back}, {HalfWidth, FloorY, Front}, WallHeight, stone, trim);
+}
+
+/// Five bands of points, rarer ones deeper, each a little uneven so that the rows do not look planted.
+void AddPointLists(Object& zone, SpawnZibbitManager& spawner) {
+    for (int index = 0; const auto& band : PointBands) {
+        Object& list = zone.AddChild(fmt::format("PointList{}", index++));
+        auto& points = list.Add<ListPointSpawn>();
+        for (int row = 0; row < band.rows; ++row) {
+            const float z = band.rows == 1 ? band.nearZ : Lerp(band.nearZ, band.farZ, row / float(band.rows - 1));
+            for (int column = 0; column < band.columns; ++column) {
+                const float x =
+                    Lerp(-PointSpread, PointSpread, (column + 0.5f) / float(band.columns)) + (row % 2 ? 2.5f : -2.5f);
+                points._botPoints.push_back(list.AddChild(fmt::format("Point{}_{}", row, column), {x, FloorY, z}));
+            }
+        }
+        spawner.listPointSpawns.emplace_back(points);
+    }
+}
+
+void AddZoneDressing(Object& zone) {
+    // The red carpet across the zone's mouth, and signs that say what lies past it.
+    Level::Block(zone, "RedCarpet", {0, FloorY + 0.04f, CarpetZ}, {2 * HalfWidth - 2, 0.08f, 3},
+                 {.color = Color::Hex(0xd8333f), .pattern = Pattern::Stripes}, Level::Decoration);
+    Level::Arch(zone, {0, FloorY, ZoneFront - 1}, 0, 22, 9, "SHHH... GIANTS SLEEP", Color::Hex(0xd8333f),
+                "YOU MADE IT!");
+    Level::Sign(zone, {-20, FloorY, -6}, 0, "Every grab makes a noise ring", Hue::Yellow);
+    Level::Sign(zone, {20, FloorY, -6}, 0, "Heavy zibbits slow you down", Hue::Orange);
+    Level::Sign(zone, {0, FloorY, -62}, 0, "Rarer zibbits sleep deeper in", Hue::Purple);
+    Level::Scatter(zone, {-HalfWidth + 3, FloorY, Back + 3}, {HalfWidth - 3, FloorY, -8},
+                   {.kinds = {"rock", "crystal", "toadstool", "bush"}, .count = 22, .smallest = 0.7f, .largest = 1.2f});
+}
+
+void AddSteal(Object& map, GameControllerZibbit& controller) {
+    auto& mapManager = *controller._mapManager;
+    Object& zone = Level::Zone(map, "ZoneSteal", {0, FloorY, (ZoneBack + ZoneFront) / 2},
+                               {2 * HalfWidth, ZoneHeight, ZoneFront - ZoneBack});
+    auto& steal = zone.Add<ZoneSteal>();
+    steal.boxCollider = zone.Find<Collider>();
+    mapManager.zoneSteal = steal;
+    mapManager.RedCarpet = map.AddChild("RedCarpetMark", {0, FloorY, CarpetZ});
+    mapManager.bossZone = {{-BossZoneHalfWidth, FloorY - 1, BossZoneBack},
+                           {BossZoneHalfWidth, FloorY + 1, BossZoneFront}};
+
+    Object& spawnerRoot = map.AddChild("SpawnZibbitManager");
+    auto& spawner = spawnerRoot.Add<SpawnZibbitManager>();
+    spawner.parentZibbit = spawnerRoot.AddChild("Zibbits");
+    AddPointLists(spawnerRoot, spawner);
+    mapManager.spawnZibbitManager = spawner;
+
+    auto& bosses = map.AddChild("SpawnBossManager").Add<SpawnBossManager>();
+    for (int look = 0; look < 4; ++look) bosses.listBoss.push_back(BossTemplate(look));
+    bosses.bossLayer = Layers::Rival;
+    mapManager.spawnBossManager = bosses;
+    AddZoneDressing(map);
+}
+
+void AddSlot(LVHouseManager& home, const Level::SlotParts& parts, int index) {
+    Object& root = *parts.root;
+    auto& slot = root.Add<LVSlot>();
+    slot.Id = index;
+    slot.unlock = index < FreeSlots;
+    slot.brPlace = parts.stand;
+    slot.tMoney = Level::Label(root, "Money", {0, 4.2f, 0}, "", 0.42f, Hue::Green);
+    slot.tMoney->cullDistance = 30;
+    slot.tMoney->object().SetActive(false);
+    root.Add<BoxCollider>(Vec3{3, 3, 3}, parts.pad->localPosition() + Vec3{0, 1.5f, 0}).SetTrigger();
+
+    Object& step = parts.stand->AddChild("Button");
+    step.Add<BoxCollider>(Vec3{2.6f, 3, 2.6f}, Vec3{0, 1.5f, 0}).SetTrigger();
+    slot.btnSlot = step.Add<LVBtnSlot>();
+    slot.btnSlot->lvSlot = slot;
+
+    Object& pad = *parts.pad;
+    pad.Add<BoxCollider>(Vec3{2.2f, 3, 2.2f}, Vec3{0, 1.5f, 0}).SetTrigger();
+    pad.Add<LvBtnGetMoney>().lvSlot = slot;
+
+    if (!slot.unlock) {
+        auto& ring = Level::ProgressRing(root, parts.pad->localPosition() + Vec3{0, 0.12f, 0}, 2.6f);
+        slot.progressReward = AddProgressRing<ProgressReward>(ring);
+        slot.progressReward->txtInfoReward =
+            Level::Label(ring.object(), "Video", {0, 0, -2.2f}, "WATCH TO OPEN", 0.36f, Hue::Purple);
+    }
+    home.slots.emplace_back(slot);
+}
+
+void AddPlayerHome(Object& map, GameControllerZibbit& controller) {
+    const auto house = Level::House(map, "PlayerHome", PlayerHome.position, PlayerHome.yaw, Color::Hex(0x7bd3ff),
+                                    Level::Resident::Player, 1);
+    auto& homes = map.AddChild("HouseManager").Add<HouseManager>();
+    auto& home = house.root->Add<LVHouseManager>();
+    homes.LvHouseManager = home;
+    controller._mapManager->houseManager = homes;
+    home.houseDoor = house.door;
+    home.pointOut = map.AddChild("PointOut", PlayerGate + Vec3{0, 0, -4});
+    house.nameplate->SetText("YOUR HOME");
+    for (int index = 0; index < std::ssize(house.slots); ++index) AddSlot(home, house.slots[index], index);
+
+    Object& arrival = Level::Zone(*house.root, "Arrival", {0, 0, 0}, {18, 6, 20});
+    arrival.Add<ZoneTriggerPlayer>();
+
+    Object& expel = house.root->AddChild("Expel");
+    auto& trigger = expel.Add<HouseTriggerPlayer>();
+    trigger.col = expel.Add<BoxCollider>(Vec3{20, 5, 24}, Vec3{0, 2.5f, 0}).SetTrigger();
+    trigger.lVHouseManager = home;
+    home.houseTriggerPlayer = trigger;
+    AddLockPads(map, home, GameConfig::Load());
+}
+
+constexpr Color RivalColors[] = {Color::Hex(0xff8fb1), Color::Hex(0xb48cff), Color::Hex(0x8ef0a8)};
+
+/// A rival's home: eight slots behind a gate that its owner locks from deep inside.
+LvBotHome& AddRivalHome(Object& map, HouseManager& homes, int index) {
+    const Spot& spot = RivalHomes[index];
+    const auto house = Level::House(map, fmt::format("RivalHome{}", index), spot.position, spot.yaw, RivalColors[index],
+                                    Level::Resident::Rival, 1);
+    Object& root = *house.root;
+    auto& home = root.Add<LvBotHome>();
+    home.houseDoor = house.door;
+    home.pointBotSpawns = root.AddChild("Spawn", {0, 0, -2});
+    home.lockPoint = root.AddChild("LockPoint", {0, 0, -9});
+    home.pointDropSteal = root.AddChild("Drop", {0, 0, -4});
+    home.pointOut = root.AddChild("Out", {0, 0, 17});
+
+    Object& gate = root.AddChild("Gate", {0, 0, 12.2f});
+    Level::Block(gate, "Bars", {0, 4, 0}, {11, 4, 0.5f}, {.color = Color::Hex(0xff3b30), .pattern = Pattern::Stripes},
+                 Level::Decoration);
+    home.gate = gate;
+    home.lockDoor = gate;
+    home.textTime = Level::Label(root, "LockTime", {0, 6.5f, 12.5f}, "", 0.9f);
+    home.textGate = Level::Label(root, "Owner", {0, 8, 12.5f}, "", 0.7f, RivalColors[index]);
+    house.nameplate->SetText("");
+
+    Object& guard = root.AddChild("Intruders");
+    auto& trigger = guard.Add<HouseTrigger>();
+    trigger.col = guard.Add<BoxCollider>(Vec3{20, 5, 23}, Vec3{0, 2.5f, 0}).SetTrigger();
+    trigger.botHome = home;
+    home.houseTrigger = trigger;
+
+    constexpr int RivalSlots = 8;
+    for (int slotIndex = 0; slotIndex < RivalSlots && slotIndex < std::ssize(house.slots); ++slotIndex) {
+        const auto& parts = house.slots[slotIndex];
+        auto& slot = parts.root->Add<LvSlotBot>();
+        slot.pointZibbit = parts.stand;
+        slot.btnSlot = parts.root->AddChild("Button", {0, 0, 1.6f});
+        slot.home = home;
+        parts.root->Add<BoxCollider>(Vec3{2.6f, 3, 2.6f}, Vec3{0, 1.5f, 0.8f}).SetTrigger();
+        home.slotBots.emplace_back(slot);
+    }
+    homes.listHomeBot.emplace_back(home);
+    return home;
+}
+
+void AddRivals(Object& map, GameControllerZibbit& controller) {
+    auto& homes = *controller._mapManager->houseManager;
+    auto& bots = map.AddChild("SpawnBotManager").Add<SpawnBotManager>();
+    for (int index = 0; index < std::ssize(RivalHomes); ++index)
+        bots.pointBotSpawns.emplace_back(AddRivalHome(map, homes, index));
+    bots.countBot = static_cast<int>(std::ssize(RivalHomes));
+    controller._mapManager->spawnBotManager = bots;
+    controller._mapManager->botArea = {{-HalfWidth + 4, FloorY - 1, Back + 4}, {HalfWidth - 4, FloorY + 1, Front - 4}};
+}
+
+/// The home's two lock pads before its door: the free one, and the one that locks for five times as long after a
+/// video.
+void AddLockPads(Object& map, LVHouseManager& home, const GameConfig& config) {
+    Object& door = map.AddChild("LockedDoor", PlayerGate + Vec3{0, 0, 1});
+    Level::Block(door, "Bars", {0, 4.5f, 0}, {12, 4.5f, 0.5f},
+                 {.color = Color::Hex(0x42c8ff), .pattern = Pattern::Stripes}, Level::Decoration);
+    const auto add = [&](const char* name, Vec3 at, const char* label, Color color, bool isAds, int rate) -> DoorLock& {
+        const auto pad = Level::Pad(
+            map, name, at, {.color = color, .label = label, .icon = Icon(isAds ? "video" : "lock"), .diameter = 3.2f});
+        auto& lock = pad.root->Add<DoorLock>();
+        lock.txtCooldown = pad.label;
+        lock.door = door;
+        lock.isAds = isAds;
+        lock.time = config.lockDurationSeconds * rate;
+        lock.sphereCollider = pad.trigger;
+        lock.LVHouseManager = home;
+        lock.video = isAds ? pad.emblem->object() : Ref<Object>{};
+        return lock;
+    };
+    auto& free = add("LockFree", PlayerGate + Vec3{-8, 0, -3}, "LOCK", Hue::Blue, false, config.rateLockNormal);
+    auto& video = add("LockVideo", PlayerGate + Vec3{8, 0, -3}, "LOCK x5", Hue::Purple, true, config.rateLockReward);
+    video.g_lockDefault = free;
+    door.SetActive(false);
+}
+
+/// The index's turntable, where the last zibbit picked out in the index stands.
+void AddTurntable(Object& map, GameControllerZibbit& controller) {
+    Object& stand = map.AddChild("IndexTurntable", IndexStand.position);
+    Level::Drum(stand, "Plinth", {0, 0.6f, 0}, 3.2f, 0.6f,
+                {.color = Color::Hex(0x4f7cff), .pattern = Pattern::Stripes});
+    Object& top = stand.AddChild("Top", {0, 0.6f, 0});
+    Level::Hover(top, 40, 0);
+    controller.pointModel = top;
+    controller.modelZibbitIndex = top;
+    Level::Sign(map, IndexStand.position + Vec3{4.5f, 0, -1}, 0, "Your index: every zibbit you bring home", Hue::Blue,
+                {4, 1.8f});
+}
+
+/// The winter dress of the home side, on the same floor: snow on the ground, pines and snowmen, drifts to gather, the
+/// great tree, and the figure that walks among them. The small tree by the path counts down to it.
+void AddWinter(Object& map) {
+    auto& cycle = map.AddChild("EventChristmas").Add<EventChristmas>();
+    Object& winter = map.AddChild("WinterMap");
+    cycle.winterMap = winter;
+
+    Level::Block(winter, "SnowCover", {0, FloorY + 0.03f, 34}, {2 * HalfWidth - 1, 0.06f, 68},
+                 {.color = Color::Hex(0xf4fbff), .pattern = Pattern::Speckle, .patternSize = 3}, Level::Decoration);
+    Level::Scatter(winter, {-HalfWidth + 3, FloorY, 62}, {HalfWidth - 3, FloorY, 66},
+                   {.kinds = {"pine", "snowman"}, .count = 12, .color = Color::Hex(0xe8f6ff)});
+    for (const float x : {-HalfWidth + 2.5f, HalfWidth - 2.5f}) {
+        Level::Scatter(winter, {x, FloorY, 2}, {x, FloorY, 60}, {.kinds = {"pine", "snowman"}, .count = 6});
+    }
+    Object& great = winter.AddChild("ChristmasTree", {21, FloorY, 22});
+    Level::Prop(great, "pine", {}, {.scale = 3.2f, .color = Color::Hex(0x2f9e5b)});
+    Level::Prop(great, "crystal", {0, 9.6f, 0}, {.scale = 0.9f, .color = Hue::Yellow, .solid = false});
+    great.Add<SphereCollider>(4.0f, Vec3{0, 1, 0}).SetTrigger();
+    great.Add<ChristmasTree>();
+
+    constexpr Vec3 Drifts[] = {{-22, 0, 3}, {22, 0, 3}, {-24, 0, 14}, {27, 0, 12},
+                               {-8, 0, 25}, {8, 0, 26}, {-17, 0, 29}, {16, 0, 29}};
+    for (int index = 0; const Vec3& at : Drifts) {
+        Object& drift = winter.AddChild(fmt::format("Snow{}", index++), {at.x, FloorY, at.z});
+        Level::Drum(drift, "Drift", {0, 0.35f, 0}, 2.2f, 0.35f, {.color = Colors::White}, Level::Decoration);
+        Level::Label(drift, "Flake", {0, 1.6f, 0}, "+1 SNOW", 0.45f, Color::Hex(0x9be7ff)).cullDistance = 30;
+        drift.Add<SphereCollider>(1.3f, Vec3{0, 0.5f, 0}).SetTrigger();
+        drift.Add<Snow>().posSnow = drift;
+    }
+
+    Object& figure = map.AddChild("Satan", {0, FloorY, 18});
+    Character& model = AddCharacter(figure, std::string(SpecialGuardSkin), Moves::Guard);
+    model.transform().SetLocalScale(1.3f);
+    auto& satan = figure.Add<SatanController>();
+    satan.animator = model.animator;
+    satan.agent = figure.Add<NavAgent>();
+    satan.agent->speed = 2.5f;
+    satan.agent->stoppingDistance = 0.3f;
+    satan.map = map;
+    for (const Vec3& at : {Vec3{-20, 0, 8}, Vec3{20, 0, 8}, Vec3{-12, 0, 24}, Vec3{14, 0, 20}, Vec3{0, 0, 16}}) {
+        satan.points.emplace_back(figure.parent()->AddChild("SatanPoint", {at.x, FloorY, at.z}));
+    }
+    cycle.satanController = satan;
+
+    Object& small = map.AddChild("SmallChristmasTree", {-13, FloorY, 21});
+    Level::Prop(small, "pine", {}, {.scale = 0.9f, .color = Color::Hex(0x3fbf6e)});
+    auto& tree = small.Add<SmallChristmasTree>();
+    tree.textEvent = Level::Label(small, "EventTime", {0, 4.2f, 0}, "", 0.45f);
+    tree.textEvent->cullDistance = 40;
+    cycle.smallTree = tree;
+}
+
+/// Pads by the right-hand wall with skins of the hub on them, and one with a slap, each for videos.
+void AddOffers(Object& map, ObjectPool& pool) {
+    Object& root = map.AddChild("Offers");
+    root.Add<LvRewardHandler>();
+    pool.skinOffers = Shared::SkinOfferTemplate<SkinOnMap>;
+    auto& skins = root.Add<SkinOfferManager>();
+    skins.pool = &pool.skinOffers;
+    for (const float z : {2.0f, 9.0f, 16.0f}) skins.spawnPoints.push_back(root.AddChild("SkinPoint", {36, FloorY, z}));
+    Shared::AddOffer<SlapOnMap>(root, {SlapType::InfinitySlap}, {-22, FloorY, 9});
+
+    constexpr PetType Pet = PetType::Bunny;
+    auto& stand = Ormund::StandTemplate({.label = EnumName(Pet),
+                                         .icon = Icon("heart"),
+                                         .color = Color::Hex(0xff74c4),
+                                         .placement = fmt::format("watch_ads_pet_{}", EnumName(Pet)),
+                                         .prize = [](Object& prize) { Ormund::PetPrize(prize, Pet); }})
+                      .Instantiate({.position = {30, FloorY, 24}, .parent = root});
+    auto& pets = root.AddChild("PetStand").Add<PetStand>();
+    pets.type = Pet;
+    pets.stand = stand;
+
+    // The tiger is the player's from the start: its pad needs no video.
+    constexpr VehicleType Ride = VehicleType::Tiger;
+    auto& garage = Ormund::StandTemplate({.label = "RIDE: Tiger",
+                                          .icon = Icon("run"),
+                                          .color = Color::Hex(0x8c7bff),
+                                          .needsVideo = false,
+                                          .prize = [](Object& prize) { Ormund::VehiclePrize(prize, Ride); }})
+                       .Instantiate({.position = {-36, FloorY, 2}, .parent = root});
+    auto& rides = root.AddChild("VehicleStand").Add<VehicleStand>();
+    rides.type = Ride;
+    rides.stand = garage;
+    Level::Sign(map, {38, FloorY, 22}, 180, "New looks for videos", Hue::Purple, {4, 1.8f});
+}
+
+/// The portal between the servers, near the zone on the right.
+void AddPortal(Object& map) {
+    Object& portal = map.AddChild("Portal", {27, FloorY, 5});
+    Level::Arch(portal, {}, 0, 6, 7, "SERVERS", Hue::Purple);
+    Level::Zone(portal, "Gate", {}, {3, 5, 2}).Add<PortalPrivateServer>();
+}
+
+void AddStrengthStation(Object& map) {
+    const auto pad = Level::Pad(map, "StrengthStation", StrengthStation.position,
+                                {.color = Hue::Orange, .label = "STRENGTH", .icon = Icon("attack"), .diameter = 5});
+    pad.root->Add<PowerLassoWorld>();
+    Level::Sign(map, StrengthStation.position + Vec3{-4.5f, 0, -1}, 0, "Stronger = carry heavy zibbits faster",
+                Hue::Orange, {4, 1.8f});
+}
+
+void AddNavigation(Object& map) {
+    map.Add<NavSurface>().settings = {.layers = LayerMask::Of(Layers::Ground, Layers::Barrier),
+                                      .bounds = Bounds{{-HalfWidth, FloorY - 1, Back}, {HalfWidth, FloorY + 4, Front}}};
+}
+
+}  // namespace
+
+void BuildScene(Scene& scene) {
+    ObjectPool* pool = nullptr;
+    auto& controller = AddRoots(scene, pool);
+    Object& map = scene.Add("Map");
+    map.Add<Environment>(Level::Sky("candy"));
+    controller._mapManager = map.Add<MapManager>();
+    AddGroundAndWalls(map);
+    AddSteal(map, controller);
+    AddPlayerHome(map, controller);
+    AddRivals(map, controller);
+    AddStrengthStation(map);
+    AddTurntable(map, controller);
+    AddWinter(map);
+    AddPortal(map);
+    AddOffers(map, *pool);
+    Common::MarkSeeThrough(map, Common::CrownedProps);
+    AddNavigation(map);
+
+    AddInterface(scene.Add("Interface")).snowShop->event = map.FindChild("EventChristmas")->Find<EventChristmas>();
+    auto& rig = scene.Add("CameraRig", PlayerSpawn.position, Yaw(PlayerSpawn.yaw)).Add<Shared::OrbitFollow>();
+    rig.BuildRig(10, 18);
+    controller.followPlayer = rig;
+}
+
+void BuildPicture(Object& root) {
+    Character& giant = AddCharacter(root, GuardSkin(12), Moves::Guard);
+    giant.transform().SetLocalScale(1.6f);
+    giant.object().SetLocalPosition({0, 0, -1.5f});
+    AddZibbit(root.AddChild("Left", {-1.6f, 0, 1}), ZibbitLook::Parse("TimCheese_Golden"));
+    AddZibbit(root.AddChild("Right", {1.6f, 0, 1}), ZibbitLook::Parse("BrBrBrPatapim"));
+}
+
+}  // namespace Lunvik

@@ -1,0 +1,234 @@
+#include "modes/lunvik/world/game_controller.h"
+
+#include "hub/game_manager.h"
+#include "hub/sound/audio_manager.h"
+#include "modes/lunvik/interface/game_manager.h"
+#include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/world/booster_manager.h"
+#include "modes/lunvik/world/home/house.h"
+#include "modes/lunvik/world/player/player.h"
+#include "modes/lunvik/world/pool.h"
+#include "modes/lunvik/world/zibbits/zibbit_char.h"
+#include "modes/shared/combat/weapon.h"
+#include "modes/shared/pet/pet_controller.h"
+#include "modes/shared/vehicle/vehicle_controller.h"
+
+namespace Lunvik {
+
+pThirdPersonAction& GameControllerZibbit::PlayerAction() const {
+    return *_pThirdPersonController->action;
+}
+
+LVHouseManager* GameControllerZibbit::PlayerHome() const {
+    if (!_mapManager || !_mapManager->houseManager) return nullptr;
+    return _mapManager->houseManager->LvHouseManager.Get();
+}
+
+void GameControllerZibbit::OnEnable() {
+    // A ride slows by the cut of the load, as its rider would.
+    Listen(this, [this](const VerhicleMoveSlow& slow) {
+        if (_vehicleController) _vehicleController->config.MoveSpeed = rideSpeed * (1 - slow.reduceRate);
+    });
+    Listen<VerhicleMoveNormal>(this, [this] {
+        if (_vehicleController) _vehicleController->config.MoveSpeed = rideSpeed;
+    });
+    After(0.1f, [] {
+        if (const auto manager = GameManager02::Instance()) {
+            Common::AudioManager::Instance()->LoadGameProfile(manager->lv_AudioProfile);
+        }
+    });
+}
+
+void GameControllerZibbit::OnStart() {
+    SpawnPlayer();
+    SetInfo();
+    HideModelZibbit();
+}
+
+void GameControllerZibbit::ShowOnTurntable(LVZibbitType type) {
+    if (currentLvModelZibbit) Pool().DestroyLvModelZibbit(currentLvModelZibbit);
+    currentLvModelZibbit = Pool().InstantiateLvModelZibbit(type, pointModel);
+}
+
+void GameControllerZibbit::SpawnPlayer() {
+    _pThirdPersonController = Pool().InstantiatePlayer(SkinProfile().skinEquip, pointSpawnPlayer->position(),
+                                                       pointSpawnPlayer->rotation(), transform());
+}
+
+void GameControllerZibbit::SetInfo() {
+    if (!_pThirdPersonController) return;
+    auto& player = *_pThirdPersonController;
+    player.houseId = GameManager02::Instance()->gameConfig.playerHouseId;
+    player.object().SetActive(true);
+    if (!followPlayer || !player.lookAtPoint) return;
+    followPlayer->SetTarget(player.lookAtPoint);
+    boosterManager->SetInfo();
+    InitPetEquiped();
+    EquipVehicle(GameManager02::Instance()->PlayerProfile().inventoryProfile.vehicleEquip);
+    Ui().SetInfo();
+    ChangeTextGoldRateCollectionPlayer();
+}
+
+void GameControllerZibbit::TakeDamageFromEnemy(Vec3 attacker) {
+    constexpr float Force = 10, Height = 7, Duration = 1;
+    if (_pThirdPersonController) PlayerAction().KnockBack2(attacker, Force, Height, Duration, false);
+}
+
+void GameControllerZibbit::GetSkin(CharacterType type) {
+    auto& profile = GameManager02::Instance()->PlayerProfile();
+    auto& owned = profile.outfitProfile.skinUnlocked;
+    if (std::ranges::find(owned, type) == owned.end()) owned.push_back(type);
+    EquipSkin(type);
+    if (const auto* row = GameManager02::Instance()->tables.rawOutfitData.Find(type)) profile.SetCup(row->Cup);
+}
+
+void GameControllerZibbit::EquipSkin(CharacterType type) {
+    GameManager02::Instance()->PlayerProfile().outfitProfile.skinEquip = type;
+    if (_pThirdPersonController) _pThirdPersonController->Wear(type);
+}
+
+void GameControllerZibbit::UnlockPet(PetType type) {
+    auto& owned = GameManager02::Instance()->PlayerProfile().inventoryProfile.petUnlocked;
+    if (std::ranges::find(owned, type) != owned.end()) return;
+    owned.push_back(type);
+    ChangeTextGoldRateCollectionPlayer();
+}
+
+void GameControllerZibbit::InitPetEquiped() {
+    for (const auto& pet : petControllers) Shared::ReturnToPool(Ref<Component>(pet));
+    petControllers.clear();
+    const auto equipped = GameManager02::Instance()->PlayerProfile().inventoryProfile.petEquip;
+    for (const PetType type : equipped) {
+        const auto& config = GameManager02::Instance()->gameConfig;
+        const auto pet = Pool().pets.Take(type, Player().transform().position());
+        if (!pet) continue;
+        pet->owner = Player().transform();
+        pet->speedLow = config.speedLow;
+        pet->speedFast = config.speedFast;
+        pet->object().SetParent(transform());
+        pet->OnPet();
+        petControllers.push_back(pet);
+    }
+}
+
+void GameControllerZibbit::EquipPet(PetType type) {
+    constexpr int MostPets = 3;
+    auto& equipped = GameManager02::Instance()->PlayerProfile().inventoryProfile.petEquip;
+    if (std::ssize(equipped) >= MostPets || std::ranges::find(equipped, type) != equipped.end()) return;
+    equipped.push_back(type);
+    InitPetEquiped();
+}
+
+void GameControllerZibbit::UnequipPet(PetType type) {
+    std::erase(GameManager02::Instance()->PlayerProfile().inventoryProfile.petEquip, type);
+    InitPetEquiped();
+}
+
+Transform& GameControllerZibbit::PlayerBody() const {
+    return _vehicleController ? _vehicleController->transform() : _pThirdPersonController->transform();
+}
+
+void GameControllerZibbit::GetVehicle(VehicleType type) {
+    if (type == VehicleType::None) return;
+    auto& owned = GameManager02::Instance()->PlayerProfile().inventoryProfile.vehicleUnlocked;
+    if (std::ranges::find(owned, type) == owned.end()) owned.push_back(type);
+    EquipVehicle(type);
+    ChangeTextGoldRateCollectionPlayer();
+}
+
+void GameControllerZibbit::EquipVehicle(VehicleType type) {
+    GameManager02::Instance()->PlayerProfile().inventoryProfile.vehicleEquip = type;
+    if (type == VehicleType::None) return;
+    if (_vehicleController) ExitVehicle();
+    UseVehicle(type);
+    GameManager02::Instance()->PlayerProfile().inventoryProfile.vehicleEquip = type;
+}
+
+void GameControllerZibbit::UseVehicle(VehicleType type) {
+    if (!_pThirdPersonController) return;
+    auto& player = Player();
+    const auto ride = Pool().vehicles.Take(type, player.transform().position(), player.transform().rotation());
+    if (!ride) return;
+    _vehicleController = ride;
+    const auto& config = GameManager02::Instance()->gameConfig;
+    const auto info = config.vehicleInfoDict.find(type);
+    rideSpeed = info == config.vehicleInfoDict.end() ? 10 : info->second.MoveSpeed;
+    ride->Mount(rideSpeed);
+    ride->onHarm = {this, [this] { PlayerAction().LoseLoadToRide(); }};
+    player.SetEnabled(false);
+    player.controller->SetEnabled(false);
+    PlayerAction().IsMove = false;
+    const bool beast =
+        type == VehicleType::BlackDragon || type == VehicleType::Tiger || type == VehicleType::ThunderDragon;
+    PlayerAction().SetPlayerAnimationType(type == VehicleType::CandyCar ? 3 : beast ? 4 : 0);
+    player.object().SetParent(ride->_playerPos, Keep::LocalPose);
+    player.transform().SetLocalPose({});
+    followPlayer->SetTarget(ride->lookAtPoint);
+    Hud().ActiveExitVehicleButton(true);
+}
+
+void GameControllerZibbit::ExitVehicle() {
+    const auto ride = std::exchange(_vehicleController, nullptr);
+    GameManager02::Instance()->PlayerProfile().inventoryProfile.vehicleEquip = VehicleType::None;
+    Hud().ActiveExitVehicleButton(false);
+    if (!ride) return;
+    if (_pThirdPersonController) {
+        auto& player = Player();
+        const Vec3 seat = ride->_playerPos->position();
+        player.object().SetParent(transform());
+        player.transform().SetRotation(Yaw(ride->transform().yaw()));
+        player.Teleport({seat.x, ride->transform().position().y, seat.z});
+        player.controller->SetEnabled(true);
+        player.SetEnabled(true);
+        PlayerAction().SetPlayerAnimationType(PlayerAction().stealing ? pThirdPersonAction::CarryPose
+                                                                      : pThirdPersonAction::NormalPose);
+        followPlayer->SetTarget(player.lookAtPoint);
+    }
+    Shared::ReturnToPool(Ref<Component>(ride));
+}
+
+void GameControllerZibbit::GetWeapon(WeaponType type) {
+    constexpr int Stock = 100;
+    GameManager02::Instance()->PlayerProfile().inventoryProfile.AddWeaponInventory(type, Stock);
+    Hud().weaponType = type;
+    if (const auto rack = Player().character->object().Find<Shared::WeaponRack>()) rack->SetActiveWeapon(type);
+}
+
+void GameControllerZibbit::CheckRateBonusGold() {
+    const auto& tables = GameManager02::Instance()->tables;
+    auto& inventory = GameManager02::Instance()->PlayerProfile().inventoryProfile;
+    inventory.goldPercentBonusVehicle = inventory.goldPercentBonusPet = 0;
+    for (const auto& row : tables.rawVehicleData.rawVehicles) {
+        if (std::ranges::find(inventory.vehicleUnlocked, row.VehicleType) != inventory.vehicleUnlocked.end()) {
+            inventory.goldPercentBonusVehicle += row.ProfitBonus / 100;
+        }
+    }
+    for (const auto& row : tables.rawPetData.rawPets) {
+        if (std::ranges::find(inventory.petUnlocked, row.PetType) != inventory.petUnlocked.end()) {
+            inventory.goldPercentBonusPet += row.ProfitBonus / 100;
+        }
+    }
+}
+
+void GameControllerZibbit::ChangeTextGoldRateCollectionPlayer() {
+    CheckRateBonusGold();
+    if (const auto home = PlayerHome())
+        home->UpdateAllSlotsGoldRate(GameManager02::Instance()->PlayerProfile().GetRateGold());
+}
+
+void GameControllerZibbit::CleanUp() {
+    ExitVehicle();
+    for (const auto& pet : petControllers) Shared::ReturnToPool(Ref<Component>(pet));
+    petControllers.clear();
+    if (_pThirdPersonController) {
+        followPlayer->SetTarget(nullptr);
+        Pool().DestroyPlayer(_pThirdPersonController);
+        _pThirdPersonController = nullptr;
+    }
+}
+
+void LunvikCleanUp() {
+    if (const auto ui = UIMainManager::Instance()) ui->inGamePanel->OnHome();
+}
+
+}  // namespace Lunvik

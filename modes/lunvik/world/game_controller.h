@@ -1,0 +1,101 @@
+#pragma once
+
+#include "modes/lunvik/interface/data/enums.h"
+#include "modes/lunvik/world/map_manager.h"
+#include "modes/shared/camera/orbit_camera.h"
+
+namespace Lunvik {
+
+class BoosterManager;
+class LVHouseManager;
+class LvModelZibbit;
+}  // namespace Lunvik
+
+namespace Ormund {
+class PetController;
+class VehicleController;
+}  // namespace Ormund
+
+namespace Lunvik {
+class ZibbitChar;
+class pThirdPersonAction;
+class pThirdPersonController;
+
+/// The scene's root: it spawns the player in the hub's skin, knows the map, and starts the rest.
+class GameControllerZibbit : public Singleton<GameControllerZibbit> {
+public:
+    Ref<Transform> pointSpawnPlayer;
+    Ref<Transform> gatePlayer;
+    Ref<Shared::OrbitFollow> followPlayer;
+    Ref<MapManager> _mapManager;
+    Ref<BoosterManager> boosterManager;
+    Ref<pThirdPersonController> _pThirdPersonController;
+    Ref<Transform> pointModel;     // on the index's turntable
+    Ref<Object> modelZibbitIndex;  // what stands on it, shown while the index is open
+    Ref<LvModelZibbit> currentLvModelZibbit;
+
+    void HideModelZibbit() { modelZibbitIndex->SetActive(false); }
+    void ShowModelZibbit() { modelZibbitIndex->SetActive(true); }
+
+    /// That kind's display model on the turntable, in place of the one there.
+    void ShowOnTurntable(LVZibbitType type);
+
+    void SpawnPlayer();
+    void SetInfo();
+
+    pThirdPersonController& Player() const { return *_pThirdPersonController; }
+    pThirdPersonAction& PlayerAction() const;
+    LVHouseManager* PlayerHome() const;
+
+    /// A rival's blow: thrown away from the blow.
+    void TakeDamageFromEnemy(Vec3 attacker);
+
+    /// A skin owned and worn, and its cups. The body stays, with whatever it holds.
+    void GetSkin(CharacterType type);
+    void EquipSkin(CharacterType type);
+
+    /// A pet owned, and the home's income rate with its bonus.
+    void UnlockPet(PetType type);
+
+    /// At most three pets follow the player; one already following is not taken twice.
+    void EquipPet(PetType type);
+    void UnequipPet(PetType type);
+    void InitPetEquiped();
+    std::vector<Ref<Ormund::PetController>> petControllers;
+
+    /// Rides: the player sits on the ride, which the stick steers. A ride held already is ridden at once.
+    Ref<Ormund::VehicleController> _vehicleController;
+    void GetVehicle(VehicleType type);
+    void EquipVehicle(VehicleType type);
+    void ExitVehicle();
+
+    /// What stands in the world for the player: its ride while it rides.
+    Transform& PlayerBody() const;
+
+    /// A hundred more of that weapon, on the weapon button.
+    void GetWeapon(WeaponType type);
+
+    /// The bonuses of owned vehicles and pets, for the gold rate.
+    void CheckRateBonusGold();
+
+    /// Gives every slot of the home the rate of gold now.
+    void ChangeTextGoldRateCollectionPlayer();
+
+    /// The way home: the player and the rivals go back to the pool.
+    void CleanUp();
+
+private:
+    void OnEnable() override;
+    void UseVehicle(VehicleType type);
+    float rideSpeed = 0;  // the ride's own, before a load's cut
+    void OnStart() override;
+};
+
+inline GameControllerZibbit& Controller() {
+    return *GameControllerZibbit::Instance();
+}
+
+/// The way home.
+void LunvikCleanUp();
+
+}  // namespace Lunvik

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "modes/lunvik/lunvik.h"
+#include "modes/shared/spot.h"
+
+/// Where everything is, in metres. The floor lies at `FloorY`. The steal zone spans the map's width at low z; the
+/// homes stand at higher z, past the red carpet, facing the zone.
+namespace Lunvik::Layout {
+
+using Shared::Spot;
+
+inline constexpr float FloorY = -11.9f;
+inline constexpr float HalfWidth = 45;           // of the walled map
+inline constexpr float Back = -104, Front = 68;  // its ends in z
+inline constexpr float WallHeight = 15;          // a thrown player clears no wall
+
+// The steal zone, and the bosses' patrol box inside it.
+inline constexpr float ZoneBack = -100, ZoneFront = 0;
+inline constexpr float ZoneHeight = 14;
+inline constexpr float CarpetZ = -2.5f;  // the red carpet, just inside the zone's edge
+inline constexpr float BossZoneBack = -95, BossZoneFront = -8, BossZoneHalfWidth = 40;
+
+inline constexpr Spot PlayerSpawn{{0, FloorY, 12}, 180};
+inline constexpr Spot PlayerHome{{0, FloorY, 46}, 180};  // opens towards the zone
+inline constexpr Vec3 PlayerGate{0, FloorY, 31};         // a strike throws the player this way
+inline constexpr Spot RivalHomes[] = {{{-31, FloorY, 46}, 180}, {{31, FloorY, 46}, 180}, {{-31, FloorY, 20}, 90}};
+inline constexpr Spot StrengthStation{{-9, FloorY, 7}};
+inline constexpr Spot IndexStand{{12, FloorY, 7}};
+
+/// The five point lists, by depth: Common and Rare nearest, Secret at the back wall.
+struct PointBand {
+    float nearZ, farZ;
+    int rows, columns;
+};
+inline constexpr PointBand PointBands[] = {{-9, -34, 5, 7},    // Common, Rare
+                                           {-40, -60, 3, 6},   // Epic, Legend
+                                           {-65, -76, 2, 4},   // Mythic
+                                           {-81, -88, 2, 3},   // ZibbitGod
+                                           {-92, -97, 1, 4}};  // Secret
+inline constexpr float PointSpread = 36;                       // half the width that a band's columns cover
+
+/// Sorting orders. Each window leaves the order below it to its backdrop.
+namespace Order {
+inline constexpr int Controls = 0, Hud = 10, Notice = 20, Upgrade = 30, Window = 40, Coins = 60, AdBreak = 80;
+}
+
+}  // namespace Lunvik::Layout

@@ -1,0 +1,214 @@
+#include "modes/lunvik/world/player/player.h"
+
+#include "hub/sound/audio_manager.h"
+#include "modes/lunvik/interface/game_manager.h"
+#include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/world/game_controller.h"
+#include "modes/lunvik/world/layout.h"
+#include "modes/lunvik/world/pool.h"
+#include "modes/lunvik/world/rivals/bot_home.h"
+#include "modes/lunvik/world/zibbits/spawner.h"
+#include "modes/lunvik/world/zibbits/zibbit_char.h"
+#include "modes/lunvik/world/zone/zone_steal.h"
+#include "modes/shared/vehicle/vehicle_controller.h"
+
+namespace Lunvik {
+namespace {
+
+void PlaySound(lv_Soutype sound) {
+    if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(sound);
+}
+
+PlayerProfiles& Profile() {
+    return GameManager02::Instance()->PlayerProfile();
+}
+
+}  // namespace
+
+void pThirdPersonController::OnJump() {
+    input.jump = true;
+    PlaySound(lv_Soutype::jump);
+}
+
+void pThirdPersonController::OnTickableUpdated(float dt) {
+    if (!action->IsHit && !action->IsStunned) {
+        HugGround();
+        if (std::exchange(input.jump, false) && Grounded) Launch(config.JumpHeight);
+        ApplyGravity(dt);
+        CheckGround();
+        ReadStick();
+        Accelerate(config.MoveSpeed * input.Strength(), dt);
+        Steer(dt);
+        Advance(heading() * speed, dt);
+        action->IsMove = speed > 0.1f;
+        action->IsJump = !Grounded;
+    } else {
+        input.Clear();
+    }
+    action->SetAnimation();
+}
+
+void pThirdPersonAction::OnEnable() {
+    IsAttack = IsAttack2 = false;
+}
+
+void pThirdPersonAction::OnStart() {
+    StealedNotDrop = false;
+    originalSpeed = controller->config.MoveSpeed;
+}
+
+void pThirdPersonAction::SetPickZibbit(Ref<ZibbitChar> zibbit) {
+    if (!zibbit) return Log::Info("ZibbitChar is null");
+    zibbitChar = zibbit;
+}
+
+void pThirdPersonAction::OnStealZibbitMonster() {
+    if (!zibbitChar || zibbitChar->isBeingCarried) return;
+    stealing = true;
+    PlayerMoveSlow();
+    SetPlayerAnimationType(CarryPose);
+    zibbitChar->isBeingCarried = true;
+    zibbitChar->MarkWild(false);
+    zibbitChar->object().SetParent(_zibbitPoint);
+    zibbitChar->transform().SetLocalPose({});
+
+    const auto ring = Pool().InstantiateStealDetect(transform().position());
+    if (ring) ring->radius *= static_cast<float>(zibbitChar->data.NoisyArea);
+}
+
+float pThirdPersonAction::ReductionRate(RarityType rarity) {
+    switch (rarity) {
+        case RarityType::Common: return 0.70f;
+        case RarityType::Rare: return 0.80f;
+        case RarityType::Epic: return 0.90f;
+        case RarityType::Legend: return 0.96f;
+        case RarityType::Mythic: return 0.97f;
+        case RarityType::ZibbitGod: return 0.98f;
+        case RarityType::Secret: return 0.99f;
+        default: return 0;
+    }
+}
+
+void pThirdPersonAction::PlayerMoveSlow() {
+    data = Profile().StrengthRow();
+    if (data.Strength >= zibbitChar->strength) return;
+    const float rate = ReductionRate(zibbitChar->GetRarity());
+    controller->config.MoveSpeed = (1 - rate) * originalSpeed;
+    Raise(VerhicleMoveSlow{rate});
+    Log::Info("Player yếu hơn Zibbit {} => giảm tốc độ {}% còn {}", zibbitChar->GetRarity(), rate * 100,
+              controller->config.MoveSpeed);
+}
+
+void pThirdPersonAction::RestoreSpeed() {
+    controller->config.MoveSpeed = originalSpeed;
+    Raise(VerhicleMoveNormal{});
+}
+
+void pThirdPersonAction::OnDropZibbit() {
+    if (!zibbitChar) return;
+    stealing = false;
+    SetPlayerAnimationType(NormalPose);
+    zibbitChar->OnOutlineText();
+    const Vec3 at = transform().position();
+    const float carpet = Controller()._mapManager->RedCarpet->position().z;
+    zibbitChar->object().SetParent(nullptr);
+    zibbitChar->transform().SetPose({at.x, Layout::FloorY, std::min(at.z, carpet)}, {});
+    zibbitChar->OnDroppedFromPlayer();
+    RestoreSpeed();
+    zibbitChar = nullptr;
+}
+
+// The slot is marked as robbed, so that a rival arriving for the same zibbit finds nothing to take.
+void pThirdPersonAction::OnStealZibbitBot() {
+    if (!zibbitChar || stealing) return;
+    if (const auto slot = zibbitChar->originalSlotBot) {
+        if (slot->isBeingStolen) return;
+        slot->isBeingStolen = true;
+    }
+    stealing = StealedNotDrop = StealZibbitBot = true;
+    SetPlayerAnimationType(CarryPose);
+    zibbitChar->object().SetParent(_zibbitPoint);
+    zibbitChar->transform().SetLocalPose({});
+}
+
+void pThirdPersonAction::DropZibbitStealBot() {
+    if (!zibbitChar) return Log::Info("DropZibbitMonster is null");
+    stealing = StealedNotDrop = false;
+    SetPlayerAnimationType(NormalPose);
+    if (const auto slot = zibbitChar->originalSlotBot) {
+        zibbitChar->object().SetParent(slot->pointZibbit);
+        zibbitChar->transform().SetLocalPose({}, Yaw(180));
+        slot->isBeingStolen = false;
+    } else {
+        Log::Info("Zibbit không có slot gốc!");
+        zibbitChar->object().SetParent(nullptr);
+    }
+    StealZibbitBot = false;
+    zibbitChar = nullptr;
+}
+
+void pThirdPersonAction::HideZibbitWhenStealing() {
+    stealing = false;
+    SetPlayerAnimationType(NormalPose);
+    RestoreSpeed();
+    zibbitChar = nullptr;
+    Hud().dropZibbitBtn->SetActive(false);
+}
+
+void pThirdPersonAction::LoseLoad(bool evenOutsideTheZone) {
+    Hud().HideContextButtons();
+    if (StealZibbitBot) return DropZibbitStealBot();
+    if (stealing && zibbitChar && (evenOutsideTheZone || !StealedNotDrop)) Hud().OnDrop();
+}
+
+void pThirdPersonAction::KnockBack(float force, float height, float duration) {
+    if (IsHit) return;
+    if (const auto ride = Controller()._vehicleController) return ride->TakeHit(Controller().gatePlayer->position());
+    PlaySound(lv_Soutype::getHit);
+    LoseLoad(false);
+    const Vec3 away = Flat(Controller().gatePlayer->position() - transform().position());
+    knockBack = Run(Thrown(LengthSquared(away) > 1e-10f ? Normalized(away) : Vec3{}, force, height, duration));
+}
+
+void pThirdPersonAction::KnockBack2(Vec3 attacker, float force, float height, float duration, bool moveTowardTarget) {
+    if (IsHit) return;
+    // The ride is pushed toward the blow: the reversed push of the rides.
+    if (const auto ride = Controller()._vehicleController) {
+        const Vec3 at = ride->transform().position();
+        return ride->TakeHit(at * 2.0f - attacker);
+    }
+    PlaySound(lv_Soutype::getHit);
+    LoseLoad(true);
+    Vec3 away = Flat(moveTowardTarget ? attacker - transform().position() : transform().position() - attacker);
+    if (LengthSquared(away) < 0.001f) away = Flat(transform().forward());
+    knockBack = Run(Thrown(LengthSquared(away) > 1e-10f ? Normalized(away) : Vec3{}, force, height, duration));
+}
+
+Task pThirdPersonAction::Thrown(Vec3 away, float force, float height, float duration) {
+    co_await Tumble(*controller, away, force, height, duration);
+}
+
+void pThirdPersonAction::SetStun(float duration) {
+    Run(Stun(duration));
+}
+
+Task pThirdPersonAction::Stun(float duration) {
+    IsStunned = true;
+    IsMove = false;
+    if (_stunFx) _stunFx->SetActive(true);
+    co_await Seconds(duration);
+    if (_stunFx) _stunFx->SetActive(false);
+    IsStunned = false;
+}
+
+void pThirdPersonAction::SetAttack() {
+    if (!BeginSwing()) return;
+    PlaySound(lv_Soutype::buttonClick);
+}
+
+void pThirdPersonAction::EndAttack() {
+    WalkerAction::SetAttack(false);
+    PlaySound(lv_Soutype::attack);
+}
+
+}  // namespace Lunvik

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "modes/lunvik/interface/data/tables.h"
+#include "modes/lunvik/world/knockback.h"
+#include "modes/shared/walker/walker.h"
+
+namespace Lunvik {
+
+class ZibbitChar;
+class pThirdPersonAction;
+
+/// The player's body on the map: the stick, the jump and the walking speed that a carried zibbit cuts.
+class pThirdPersonController : public Shared::Walker {
+public:
+    Ref<pThirdPersonAction> action;
+    int houseId = 0;
+
+    void OnJump();
+
+    void OnTickableUpdated(float dt) override;
+
+private:
+    void PlayFlashSound() override {}
+    void SetStepSound(bool) override {}
+};
+
+/// What the player does with zibbits: the pick-up in the zone, the carry at a speed that its strength decides, the
+/// drop, and what a strike costs.
+class pThirdPersonAction : public Shared::WalkerAction, public IKnockbackable {
+public:
+    static constexpr int NormalPose = 0, CarryPose = 1;
+
+    Ref<pThirdPersonController> controller;
+    Ref<Transform> _zibbitPoint;  // where a carried zibbit sits
+    Ref<Object> _stunFx;
+    Ref<ZibbitChar> zibbitChar;  // the pick target while free; the load while carrying
+
+    bool stealing = false;        // carrying a zibbit
+    bool StealedNotDrop = false;  // the load has left the zone on this trip, or came from a rival's home
+    bool StealZibbitBot = false;  // the load came from a rival's home
+    float originalSpeed = 0;      // metres a second, on foot and empty-handed
+    RawUpgradeStrength data;      // the strength row of the last check
+
+    bool CanInteract() const { return !stealing && !IsStunned && !IsHit; }
+
+    void SetPickZibbit(Ref<ZibbitChar> zibbit);
+    void ClearPickZibbit() { zibbitChar = nullptr; }
+
+    /// Takes the pick target in hand and leaves a noise ring where it stood.
+    void OnStealZibbitMonster();
+
+    /// The cut of a zibbit stronger than the player: a share of the speed by its rarity.
+    void PlayerMoveSlow();
+    static float ReductionRate(RarityType rarity);
+
+    /// Puts the load down on the zone's side of the red carpet, wild again.
+    void OnDropZibbit();
+
+    /// Takes the pick target out of a rival's slot, and hands it back.
+    void OnStealZibbitBot();
+    void DropZibbitStealBot();
+
+    /// The sweep took the load away.
+    void HideZibbitWhenStealing();
+
+    /// A boss's strike: thrown toward the home gate.
+    void KnockBack(float force, float height, float duration) override;
+
+    /// A blow from a point: thrown away from it, or toward it.
+    void KnockBack2(Vec3 attacker, float force, float height, float duration, bool moveTowardTarget);
+
+    void SetStun(float duration);
+    void SetAttack();
+    void EndAttack();
+
+    /// A blow to the ride: the load is lost as a blow on foot would lose it, a rival's zibbit handed back.
+    void LoseLoadToRide() { LoseLoad(true); }
+
+    /// The walking speed, and any ridden vehicle's, as they are without a load.
+    void RestoreSpeed();
+
+private:
+    void OnEnable() override;
+    void OnStart() override;
+    void LoseLoad(bool evenOutsideTheZone);
+    Task Thrown(Vec3 away, float force, float height, float duration);
+    Task Stun(float duration);
+
+    TaskHandle knockBack;
+};
+
+}  // namespace Lunvik

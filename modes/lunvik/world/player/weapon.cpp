@@ -1,0 +1,21 @@
+#include "modes/lunvik/world/player/weapon.h"
+
+#include "modes/lunvik/world/game_controller.h"
+
+namespace Lunvik {
+
+void PlayerTakeDamage::OnStrike(Collider& other) {
+    if (other.HasTag(Tags::Player) && !IsWieldedByPlayer()) {
+        Controller().TakeDamageFromEnemy(rootTransform ? rootTransform->position() : transform().position());
+    } else if (other.HasTag(Tags::Rival)) {
+        StrikeTarget(other);
+    }
+}
+
+void AddWeapons(Shared::WeaponRack& rack, Object& hand) {
+    using enum WeaponType;
+    for (const auto type : {Sword, IceSlap, VineSlap, InfinitySlap, CosmicSlap})
+        rack.AddWeapon<PlayerTakeDamage>(hand, type);
+}
+
+}  // namespace Lunvik

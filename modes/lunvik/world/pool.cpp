@@ -1,0 +1,61 @@
+#include "modes/lunvik/world/pool.h"
+
+#include "modes/lunvik/interface/game_manager.h"
+#include "modes/lunvik/world/player/player.h"
+#include "modes/lunvik/world/rivals/bot.h"
+#include "modes/lunvik/world/zibbits/zibbit_char.h"
+#include "modes/lunvik/world/zone/zone_steal.h"
+
+namespace Lunvik {
+
+ObjectPool& Pool() {
+    return *GameManager02::Instance()->object().Find<ObjectPool>();
+}
+
+Ref<pThirdPersonController> ObjectPool::InstantiatePlayer(CharacterType type, Vec3 position, Quat rotation,
+                                                          Ref<Transform> parent) {
+    return players.Take(type, position, rotation, parent);
+}
+
+void ObjectPool::DestroyPlayer(Ref<pThirdPersonController> player) {
+    Shared::ReturnToPool(player);
+}
+
+Ref<ZibbitChar> ObjectPool::InstantiateZibbitChar(LVZibbitType type, Vec3 position, Ref<Transform> parent) {
+    return zibbits.Take(type, position, {}, parent);
+}
+
+void ObjectPool::DestroyZibbitChar(Ref<ZibbitChar> zibbit) {
+    if (zibbit) KillTweens(zibbit->transform());
+    Shared::ReturnToPool(zibbit);
+}
+
+Ref<StealDetectingRange> ObjectPool::InstantiateStealDetect(Vec3 position) {
+    if (!stealDetect) return {};
+    return Shared::TakeFromPool(stealDetect, position).Find<StealDetectingRange>();
+}
+
+Ref<LvBotController> ObjectPool::InstantiateLvBot(Vec3 position) {
+    if (botLookCount <= 0) return {};
+    return bots.Take(Random().Range(0, botLookCount), position);
+}
+
+void ObjectPool::DestroyLvBot(Ref<LvBotController> bot) {
+    Shared::ReturnToPool(bot);
+}
+
+Ref<LvModelZibbit> ObjectPool::InstantiateLvModelZibbit(LVZibbitType type, Ref<Transform> holder) {
+    const auto model = models.TakeInto(type, holder);
+    if (model) model->transform().SetLocalRotation(Yaw(180));
+    return model;
+}
+
+void ObjectPool::DestroyLvModelZibbit(Ref<LvModelZibbit> model) {
+    Shared::ReturnToPool(model);
+}
+
+void ObjectPool::DestroyStealDetect(Ref<StealDetectingRange> ring) {
+    Shared::ReturnToPool(ring);
+}
+
+}  // namespace Lunvik

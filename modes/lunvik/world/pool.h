@@ -1,0 +1,59 @@
+#pragma once
+
+#include "modes/lunvik/interface/data/enums.h"
+#include "modes/shared/pool/template_pool.h"
+
+namespace Lunvik {
+
+class BossController;
+class LvBotController;
+class LvModelZibbit;
+class SkinOnMap;
+}  // namespace Lunvik
+
+namespace Ormund {
+class PetController;
+class VehicleController;
+}  // namespace Ormund
+
+namespace Lunvik {
+class StealDetectingRange;
+class ZibbitChar;
+class pThirdPersonController;
+
+/// The mode's templates: everything that it spawns comes from here, and goes back here.
+class ObjectPool : public Component {
+public:
+    Shared::TemplatePool<CharacterType, pThirdPersonController> players;
+    Shared::TemplatePool<LVZibbitType, ZibbitChar> zibbits;
+    Template<StealDetectingRange> stealDetect;
+    Shared::TemplatePool<int, LvBotController> bots;
+    Shared::TemplatePool<LVZibbitType, LvModelZibbit> models;
+    Shared::TemplatePool<CharacterType, SkinOnMap> skinOffers;
+    Shared::TemplatePool<PetType, Ormund::PetController> pets;
+    Shared::TemplatePool<VehicleType, Ormund::VehicleController> vehicles;
+    int botLookCount = 0;
+
+    Ref<pThirdPersonController> InstantiatePlayer(CharacterType type, Vec3 position, Quat rotation,
+                                                  Ref<Transform> parent);
+    void DestroyPlayer(Ref<pThirdPersonController> player);
+
+    /// Wild, whole and in reach, whatever it was when it went back.
+    Ref<ZibbitChar> InstantiateZibbitChar(LVZibbitType type, Vec3 position, Ref<Transform> parent = {});
+    void DestroyZibbitChar(Ref<ZibbitChar> zibbit);
+
+    Ref<StealDetectingRange> InstantiateStealDetect(Vec3 position);
+
+    /// One of the rivals' looks, at random.
+    Ref<LvBotController> InstantiateLvBot(Vec3 position);
+    void DestroyLvBot(Ref<LvBotController> bot);
+
+    /// A display model of the index, facing the viewer on its holder.
+    Ref<LvModelZibbit> InstantiateLvModelZibbit(LVZibbitType type, Ref<Transform> holder);
+    void DestroyLvModelZibbit(Ref<LvModelZibbit> model);
+    void DestroyStealDetect(Ref<StealDetectingRange> ring);
+};
+
+ObjectPool& Pool();
+
+}  // namespace Lunvik

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "modes/ormund/interface/data/enums.h"
+
+class ObjectPool;
+
+namespace Engine {
+struct PortraitSettings;
+}
+
+namespace Ormund {
+
+class GameController;
+class House;
+class HouseManager;
+class ZibbitSpawnManager;
+class BotController;
+class ZibbitMonster;
+class pThirdPersonController;
+
+void BuildScene(Scene& scene);
+
+/// A house and a zibbit on the road in front of it, for the hub's list of modes.
+void BuildPicture(Object& root);
+PortraitSettings PictureView();
+
+// The parts of the scene.
+void AddHouses(Object& map, HouseManager& manager);
+/// Returns the clocks over it.
+class MapManager& AddRoad(Object& map, ZibbitSpawnManager& spawner);
+void AddInterface(Object& root, GameController& root_);
+void AddPickupPoints(Object& map, class PosSpawnManager& points);
+void AddStandTemplates(::ObjectPool& pool);
+void AddMapStands(Object& map, GameController& root);
+void AddChests(Object& map, GameController& root);
+void AddChestPanel(Object& parent, GameController& root);
+
+// The templates.
+Template<ZibbitMonster> ZibbitTemplate(ZibbitType type);
+Template<pThirdPersonController> PlayerTemplate(CharacterType skin);
+Template<BotController> BotTemplate(int look);
+
+}  // namespace Ormund

@@ -1,0 +1,153 @@
+#include "art/layers.h"
+#include "art/level/level.h"
+#include "art/ui/hues.h"
+#include "engine/nav/nav_surface.h"
+#include "engine/physics/physics.h"
+#include "engine/render/environment.h"
+#include "hub/kit/camera/occluder_fade.h"
+#include "hub/save/saved.h"
+#include "modes/ormund/content/content.h"
+#include "modes/ormund/content/items.h"
+#include "modes/ormund/content/layout.h"
+#include "modes/ormund/hud/upgrade_panel.h"
+#include "modes/ormund/interface/pool/object_pool.h"
+#include "modes/ormund/interface/profile/pref_keys.h"
+#include "modes/ormund/interface/progress/leaderboard.h"
+#include "modes/ormund/world/game_controller.h"
+#include "modes/ormund/world/house/house_manager.h"
+#include "modes/ormund/world/items/booster_manager.h"
+#include "modes/ormund/world/items/trap_manager.h"
+#include "modes/ormund/world/map_manager.h"
+#include "modes/ormund/world/portal.h"
+#include "modes/ormund/world/zibbit/spawn_zibbit_ratting.h"
+#include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
+#include "modes/shared/camera/orbit_camera.h"
+#include "modes/shared/leaderboard/board_display.h"
+#include "modes/shared/pet/pet_controller.h"
+#include "modes/shared/trap/trap.h"
+#include "modes/shared/vehicle/vehicle_controller.h"
+
+namespace Ormund {
+
+namespace {
+
+using namespace Art::Level;
+using namespace Layout;
+
+constexpr Color Lawn = Color::Hex(0x7fd35a), Fence = Color::Hex(0xfff1d6), Trim = Color::Hex(0xe2574c);
+
+/// The world that the save names: the second one is a candy land of its own colours.
+GameMode SavedWorld() {
+    return Saved::Enum(PlayerPrefKey::GAME_MODE, GameMode::Normal);
+}
+
+void AddPortal(Object& map, bool cubeland) {
+    Object& gate = Arch(map, Layout::PortalSpot, 0, 7, 7, cubeland ? "BACK TO TOWN" : "TO CUBELAND",
+                        cubeland ? Color::Hex(0x7fd35a) : Color::Hex(0xff74c4));
+    Zone(gate, "Portal", {0, 0, 0}, {6, 5, 2}).Add<Portal>();
+    Prop(map, "crystal", Layout::PortalSpot + Vec3{-5, 0, 0}, {.color = Color::Hex(0xb070ff)});
+    Prop(map, "crystal", Layout::PortalSpot + Vec3{5, 0, 0}, {.color = Color::Hex(0xb070ff)});
+}
+
+void AddPlaza(Object& map, bool cubeland) {
+    Ground(map, {-PlazaHalfWidth - 30, -PlazaHalfDepth - 30}, {PlazaHalfWidth + 30, PlazaHalfDepth + 30},
+           {.color = cubeland ? Color::Hex(0xf6a6d8) : Lawn,
+            .pattern = cubeland ? Pattern::Checker : Pattern::Grass,
+            .patternStrength = 0.12f});
+    const Material stone{.color = Fence, .pattern = Pattern::Bricks, .patternStrength = 0.06f};
+    constexpr float Height = 2.4f;
+    const Vec3 corners[] = {{-PlazaHalfWidth, 0, -PlazaHalfDepth},
+                            {PlazaHalfWidth, 0, -PlazaHalfDepth},
+                            {PlazaHalfWidth, 0, PlazaHalfDepth},
+                            {-PlazaHalfWidth, 0, PlazaHalfDepth}};
+    for (int i = 0; i < 4; ++i) Wall(map, corners[i], corners[(i + 1) % 4], Height, stone, Trim);
+    Scatter(map, {-PlazaHalfWidth - 25, 0, PlazaHalfDepth + 4}, {PlazaHalfWidth + 25, 0, PlazaHalfDepth + 25},
+            {.kinds = {"tree", "pine", "bush"}, .count = 26, .smallest = 1.4f, .largest = 2.4f});
+    Scatter(map, {-PlazaHalfWidth - 25, 0, -PlazaHalfDepth - 25}, {PlazaHalfWidth + 25, 0, -PlazaHalfDepth - 4},
+            {.kinds = {"tree", "pine", "bush"}, .count = 26, .smallest = 1.4f, .largest = 2.4f});
+    for (const float x : {-52.0f, 0.0f, 52.0f}) {
+        Prop(map, "lamp", {x, 0, RoadHalfWidth + 2});
+        Prop(map, "lamp", {x, 0, -RoadHalfWidth - 2});
+        Prop(map, "flowers", {x + 6, 0, RoadHalfWidth + 3});
+        Prop(map, "flowers", {x - 6, 0, -RoadHalfWidth - 3});
+    }
+    Prop(map, "mountain", {-40, 0, 150}, {.scale = 3});
+    Prop(map, "mountain", {90, 0, 170}, {.scale = 4});
+    Prop(map, "hill", {-150, 0, -120}, {.scale = 3});
+}
+
+void AddPatrolPoints(Object& map, GameController& root) {
+    Object& points = map.AddChild("PatrolPoints");
+    for (const Vec3& point : PatrolPoints) root.botPoints.push_back(points.AddChild("Patrol", point));
+}
+
+void AddNavigation(Object& map) {
+    map.Add<NavSurface>().settings = {
+        .layers = LayerMask::Of(Art::Layers::Ground, Art::Layers::Barrier),
+        .bounds = Bounds{{-PlazaHalfWidth, -1, -PlazaHalfDepth}, {PlazaHalfWidth, 12, PlazaHalfDepth}}};
+}
+
+GameController& AddManagers(Scene& scene) {
+    // The mode's manager outlives its scenes: it is made on the first entry only.
+    if (!GameManager::Instance()) scene.Add("OrmundGameManager").Add<GameManager>();
+    Object& managers = scene.Add("OrmundManagers");
+    auto& pool = managers.Add<ObjectPool>();
+    pool.zibbitMonsters = ZibbitTemplate;
+    pool.zibbitCubelandMonsters = ZibbitTemplate;
+    pool.characters = PlayerTemplate;
+    pool.bots = BotTemplate;
+    pool.bearTraps = [](int) { return BearTrapTemplate(); };
+    pool.spikeTraps = [](int) { return SpikeTrapTemplate(); };
+    pool.turrets = [](int) { return TurretTemplate(); };
+    pool.pets = PetTemplate;
+    pool.vehicles = VehicleTemplate;
+    AddStandTemplates(pool);
+
+    Object& object = scene.Add("GameController");
+    auto& root = object.Add<GameController>();
+    root._houseManager = object.AddChild("HouseManager").Add<HouseManager>();
+    root._houseManager->botParent = object.AddChild("Rivals");
+    root._houseManager->zibbitBotParent = object.AddChild("HouseZibbits");
+    root._zibbitSpawnManager = object.AddChild("ZibbitSpawnManager").Add<ZibbitSpawnManager>();
+    root._spawnZibbitRatting = root._zibbitSpawnManager->object().Add<SpawnZibbitRatting>();
+    root._posSpawnManager = object.AddChild("PosSpawnManager").Add<PosSpawnManager>();
+    root._trapManager = object.AddChild("TrapManager").Add<TrapManager>();
+    root._trapManager->points = root._posSpawnManager;
+    root._boosterManager = object.AddChild("BoosterManager").Add<BoosterManager>();
+    root._boosterManager->points = root._posSpawnManager;
+    return root;
+}
+
+}  // namespace
+
+void BuildScene(Scene& scene) {
+    LayerNames::Set(Layout::OwnDoorLayer, "OrOwnDoor");
+    Physics::SetLayersCollide(Layout::OwnDoorLayer, Art::Layers::Player, false);
+    auto& root = AddManagers(scene);
+
+    auto& rig = scene.Add("CameraRig").Add<Shared::OrbitFollow>();
+    rig.BuildRig(10, 22);
+    root._CameraController = rig;
+
+    Object& map = scene.Add("Map");
+    const bool cubeland = SavedWorld() == GameMode::Cubeland;
+    map.Add<Environment>(Art::Level::Sky(cubeland ? "candy" : Layout::Sky));
+    AddPlaza(map, cubeland);
+    AddPortal(map, cubeland);
+    root._mapManager = AddRoad(map, *root._zibbitSpawnManager);
+    AddHouses(map, *root._houseManager);
+    AddPatrolPoints(map, root);
+    AddPickupPoints(map, *root._posSpawnManager);
+    AddMapStands(map, root);
+    AddChests(map, root);
+    Shared::AddLeaderboard<LeaderBoardManager>(map, Layout::Leaderboard,
+                                               {"Leaderboard", "MOST CUPS", "trophy", Art::Hue::Yellow})
+        .abbreviatesScores = false;
+    Common::MarkSeeThrough(map, {"Lintel", "UpperFront", "Floor2"});
+    AddNavigation(map);
+
+    AddInterface(scene.Add("OrmundInterface"), root);
+    for (const auto& pad : map.FindAllInChildren<UpgradePad>()) pad->panel = root._upgradePanel;
+}
+
+}  // namespace Ormund

@@ -1,0 +1,103 @@
+#include "art/characters/character.h"
+#include "art/effects/effects.h"
+#include "art/layers.h"
+#include "art/level/fixtures.h"
+#include "art/ui/theme.h"
+#include "art/zibbits/zibbit.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/environment.h"
+#include "engine/ui/world_text.h"
+#include "modes/ormund/content/content.h"
+#include "modes/ormund/world/bot/bot_controller.h"
+#include "modes/ormund/world/player/third_person_controller.h"
+#include "modes/ormund/world/zibbit/zibbit_monster.h"
+#include "modes/shared/trap/trap.h"
+#include "modes/shared/walker/walker_action.h"
+
+namespace Ormund {
+
+Template<ZibbitMonster> ZibbitTemplate(ZibbitType type) {
+    static constexpr float Reach = 2.6f, TextSize = 0.42f;  // metres
+    if (type == ZibbitType::None) return {};
+    return {EnumName(type), [type](Object& root) -> ZibbitMonster& {
+                root.SetTag("Zibbit").SetLayer(Art::Layers::Zibbit);
+                auto& model = Art::AddZibbit(root, Art::ZibbitLook::Parse(EnumName(type)));
+                auto& zibbit = root.Add<ZibbitMonster>();
+                zibbit.zibbitType = type;
+                zibbit.agent = root.Add<NavAgent>();
+                zibbit.agent->speed = 3.2f;
+                zibbit.agent->acceleration = 12;
+                zibbit.agent->angularSpeed = 360;
+                zibbit.agent->stoppingDistance = 0.3f;
+                zibbit.triggerCollider = root.Add<SphereCollider>(Reach, Axis::Up).SetTrigger();
+                zibbit.outline = model.object().Add<Outline>();
+                zibbit.outline->width = 0.08f;
+                zibbit.outline->SetEnabled(false);
+                TextStyle style = Art::Theme::LabelStyle(TextSize, Colors::White, Align::Bottom);
+                zibbit.infoTxt = root.AddChild("Info", {0, model.height() + 0.3f, 0})
+                                     .SetLayer(Art::Layers::Zibbit)
+                                     .Add<WorldText>("", style);
+                zibbit.infoTxt->cullDistance = 28;
+                return zibbit;
+            }};
+}
+
+Template<pThirdPersonController> PlayerTemplate(CharacterType skin) {
+    return {"Player", [skin](Object& root) -> pThirdPersonController& {
+                auto& player = root.Add<pThirdPersonController>();
+                auto& action = root.Add<pThirdPersonAction>();
+                player.BuildBody(skin, action);
+                player._characterType = skin;
+                player._pThirdPersonAction = action;
+                action.controller = player;
+                action._zibbitPoint = player.character->carryPoint->AddChild("ZibbitPoint", {0, 0.2f, 0});
+                action._stunFx = root.AddChild("Stun", {0, 2.3f, 0}).SetActive(false);
+                Art::AddEffect(*action._stunFx, "stun");
+                player._shieldFx = root.AddChild("Shield").SetActive(false);
+                Art::AddEffect(*player._shieldFx, "sparkle");
+                player._scrollingArrow = Shared::AddGuide(root);
+                player._scrollingArrow->object().SetActive(false);
+                player.posTrap = root.AddChild("PosTrap", {0, 0, 1.8f});
+                root.Add<TrapVictim>();
+                auto& animation = player.character->object().Add<Shared::WalkerAnimation>();
+                animation.action = action;
+                return player;
+            }};
+}
+
+Template<BotController> BotTemplate(int look) {
+    const auto& skins = Art::SkinNames();
+    if (look < 0 || skins.empty()) return {};
+    const std::string skin = skins[look % skins.size()];
+    return {"Rival", [skin](Object& root) -> BotController& {
+                constexpr float Radius = 0.45f, Height = Art::Character::Height;
+                root.SetTag(Tags::Rival).SetLayer(Art::Layers::Rival);
+                auto& bot = root.Add<BotController>();
+                auto& action = root.Add<BotAction>();
+                bot._botAction = action;
+                action._BotController = bot;
+                root.Add<CapsuleCollider>(Radius, Height, Vec3{0, Height / 2, 0});
+                root.Add<Body>().SetKinematic();
+                action._Agent = root.Add<NavAgent>();
+                action._Agent->speed = BotController::BaseSpeed;
+                action._Agent->acceleration = 40;
+                action._Agent->angularSpeed = 720;
+                action._Agent->stoppingDistance = 0.2f;
+                auto& character = Art::AddCharacter(root, skin);
+                action._Animator = character.animator;
+                bot._zibbitPoint = character.carryPoint->AddChild("ZibbitPoint", {0, 0.2f, 0});
+                bot._nameTxt = Art::Level::Label(root, "Name", {0, 2.7f, 0}, "", 0.42f);
+                bot._nameTxt->cullDistance = 35;
+                action._stunFx = root.AddChild("Stun", {0, 2.3f, 0}).SetActive(false);
+                Art::AddEffect(*action._stunFx, "stun");
+                bot._IceFloorFx = root.AddChild("Ice").SetActive(false);
+                Art::AddEffect(*bot._IceFloorFx, "freeze");
+                root.Add<DropShadow>();
+                root.Add<TrapVictim>();
+                return bot;
+            }};
+}
+
+}  // namespace Ormund

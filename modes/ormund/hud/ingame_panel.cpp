@@ -1,0 +1,171 @@
+#include "modes/ormund/hud/ingame_panel.h"
+
+#include "engine/nav/navigation.h"
+#include "hub/kit/number_format.h"
+#include "modes/ormund/hud/collection_panel.h"
+#include "modes/ormund/world/game_controller.h"
+#include "modes/ormund/world/items/booster_manager.h"
+#include "modes/ormund/world/items/trap_manager.h"
+#include "modes/ormund/world/player/third_person_controller.h"
+#include "modes/shared/vehicle/vehicle_controller.h"
+#include "services/services.h"
+
+namespace Ormund {
+
+namespace {
+
+std::string GoldText(float gold) {
+    return "$" + ToReadableString(gold, 1);
+}
+
+pThirdPersonAction* PlayerAction() {
+    const auto root = GameController::Instance();
+    const auto player = root ? root->_pThirdPersonController : nullptr;
+    return player ? player->_pThirdPersonAction.Get() : nullptr;
+}
+
+}  // namespace
+
+void InGamePanel::OnWake() {
+    Listen<GoldEvent>(this, &InGamePanel::OnGold);
+    Listen<CupChangeEvent>(this, &InGamePanel::OnCup);
+    Listen<ShieldEvent>(this,
+                        [this](const ShieldEvent& event) { shieldTxt->SetText(fmt::format("x{}", event.Shield)); });
+    Listen<MagicKeyEvent>(this,
+                          [this](const MagicKeyEvent& event) { keyTxt->SetText(fmt::format("x{}", event.MagicKey)); });
+    Listen<BearTrapEvent>(this, [this] { ShowTrapCount(); });
+    Listen<SpikeTrapEvent>(this, [this] { ShowTrapCount(); });
+    Listen<GunTurretEvent>(this, [this] { ShowTrapCount(); });
+}
+
+void InGamePanel::SetInfo() {
+    Show();
+    if (const PlayerProfiles* profile = Manager().PlayerProfile()) {
+        goldTxt->SetText(GoldText(profile->Gold));
+        cupTxt->SetText(std::to_string(profile->Cup));
+    }
+    for (const auto& button : {buyZibbitBtn, sellZibbitBtn, stealZibbitBtn, exitVehicleBtn}) button->SetActive(false);
+    if (const PlayerProfiles* profile = Manager().PlayerProfile()) {
+        shieldTxt->SetText(fmt::format("x{}", profile->boosterProfile.shield));
+        keyTxt->SetText(fmt::format("x{}", profile->boosterProfile.magicKey));
+    }
+    ShowTrapCount();
+    if (Root()._boosterManager) Root()._boosterManager->onFreezeTime = {this, &InGamePanel::CheckStatusButtonFreezeAI};
+}
+
+void InGamePanel::SetActiveExitVehicleButton(bool isActive) {
+    exitVehicleBtn->SetActive(isActive);
+}
+
+void InGamePanel::CheckStatusButtonFreezeAI(float timeLeft) {
+    const int seconds = static_cast<int>(timeLeft);
+    freezeTxt->SetText(seconds > 0 ? fmt::format("{:02}:{:02}", seconds / 60, seconds % 60) : "");
+}
+
+WeaponType InGamePanel::NextTrap() const {
+    // The kind shown is the first one held, starting from the one shown now.
+    constexpr WeaponType Kinds[] = {WeaponType::BearTrap, WeaponType::SpikeTrap, WeaponType::GunTurret};
+    const auto at = std::ranges::find(Kinds, trapType) - std::begin(Kinds);
+    for (int i = 0; i < 3; ++i) {
+        const WeaponType kind = Kinds[(at + i) % 3];
+        if (TrapManager::Held(kind) > 0) return kind;
+    }
+    return trapType;
+}
+
+void InGamePanel::ShowTrapCount() {
+    if (!Manager().PlayerProfile()) return;
+    trapType = NextTrap();
+    const int held = TrapManager::Held(trapType);
+    const char* name = trapType == WeaponType::BearTrap    ? "Bear trap"
+                       : trapType == WeaponType::SpikeTrap ? "Spikes"
+                                                           : "Turret";
+    trapTxt->SetText(fmt::format("{} x{}", name, held));
+}
+
+void InGamePanel::OnTrapClick() {
+    const auto player = Root()._pThirdPersonController;
+    if (!player || !Root()._trapManager || Root()._vehicleController) return;
+    trapType = NextTrap();
+    if (TrapManager::Held(trapType) <= 0) return noTrap->Show();
+    const Vec3 spot = player->posTrap->position();
+    const auto ground = Navigation::NearestPoint(spot, 5);
+    if (ground && Root()._trapManager->PlaceTrap(trapType, *ground)) ShowTrapCount();
+}
+
+void InGamePanel::OnFreezeClick() {
+    const auto boosters = Root()._boosterManager;
+    if (!boosters || boosters->IsFreezing()) return;
+    ShowRewarded("ads_freeze_ai", {this, [] {
+                                       if (const auto manager = Root()._boosterManager) manager->SetFreezeAI();
+                                   }});
+}
+
+void InGamePanel::OnCollectionClick() {
+    if (collectionPanel) collectionPanel->Open();
+}
+
+void InGamePanel::OnExitVehicleClick() {
+    Root().ExitVehicle();
+}
+
+void InGamePanel::OnGold(const GoldEvent& event) {
+    goldTxt->SetText(GoldText(event.Gold));
+}
+
+void InGamePanel::OnCup(const CupChangeEvent& event) {
+    cupTxt->SetText(std::to_string(event.Cup));
+}
+
+void InGamePanel::SetActiveBuyZibbitButton(bool isActive) {
+    buyZibbitBtn->SetActive(isActive);
+}
+
+void InGamePanel::SetupSellButton(int sellPrice) {
+    sellZibbitBtn->SetActive(true);
+    sellPriceTxt->SetText("$" + ToReadableString(sellPrice, 1));
+}
+
+void InGamePanel::HideSellButton() {
+    sellZibbitBtn->SetActive(false);
+}
+
+void InGamePanel::SetActiveStealButton(bool isActive) {
+    stealZibbitBtn->SetActive(isActive);
+}
+
+void InGamePanel::SetActiveHouseBackButton(bool isActive) {
+    if (houseBackBtn->IsActive() != isActive) houseBackBtn->SetActive(isActive);
+}
+
+void InGamePanel::OnBuyClick() {
+    if (auto* action = PlayerAction()) action->OnBuyZibbitMonster();
+}
+
+void InGamePanel::OnSellClick() {
+    if (auto* action = PlayerAction()) action->OnSellZibbitMonster();
+}
+
+void InGamePanel::OnStealClick() {
+    if (auto* action = PlayerAction()) action->OnStealZibbitMonster();
+}
+
+void InGamePanel::OnJumpClick() {
+    if (const auto ride = Root()._vehicleController) return ride->OnJump();
+    if (const auto player = Root()._pThirdPersonController) player->OnJump();
+}
+
+void InGamePanel::OnAttackClick() {
+    if (auto* action = PlayerAction()) action->SetAttack();
+}
+
+void InGamePanel::OnHouseBackClick() {
+    Root().Run(Root().HouseBack());
+}
+
+void InGamePanel::OnHomeClick() {
+    if (const auto ads = AdManager::Instance()) ads->UpdatePositionBanner(BannerPosition::TopCenter);
+    Manager().SaveProfile();
+}
+
+}  // namespace Ormund

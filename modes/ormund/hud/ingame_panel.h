@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/ui/text.h"
+#include "hub/kit/warning_panel.h"
+#include "modes/ormund/interface/data/enums.h"
+#include "modes/ormund/interface/events.h"
+#include "modes/shared/hud/notice.h"
+
+namespace Ormund {
+
+/// The heads-up display: gold, cups, and the buttons that come and go with what the player can do where he stands.
+class InGamePanel : public BaseUI {
+public:
+    Ref<Text> goldTxt, cupTxt;
+    Ref<Object> buyZibbitBtn, sellZibbitBtn, stealZibbitBtn, houseBackBtn, exitVehicleBtn, freezeBtn, trapBtn;
+    Ref<Text> freezeTxt, trapTxt, shieldTxt, keyTxt;
+    Ref<Text> sellPriceTxt;
+    Ref<Shared::Notice> notEnoughMoney, noEmptySlot, houseLocked, noTrap;
+    Ref<Lunvik::WarningPanel> warningPanel;
+    Ref<class CollectionPanel> collectionPanel;  // a rival steals from the player's house
+
+    void SetInfo() override;
+
+    void SetActiveBuyZibbitButton(bool isActive);
+    void SetupSellButton(int sellPrice);
+    void HideSellButton();
+    void SetActiveStealButton(bool isActive);
+    void SetActiveHouseBackButton(bool isActive);
+    void SetActiveExitVehicleButton(bool isActive);
+    void CheckStatusButtonFreezeAI(float timeLeft);
+
+    /// The kind of trap that the trap button places, and how many of it are held.
+    void ShowTrapCount();
+
+    // The buttons.
+    void OnBuyClick();
+    void OnSellClick();
+    void OnStealClick();
+    void OnJumpClick();
+    void OnAttackClick();
+    void OnHouseBackClick();
+    void OnExitVehicleClick();
+    void OnFreezeClick();
+    void OnTrapClick();
+    void OnCollectionClick();
+
+    /// The hub's home button: the profile is saved on the way out.
+    static void OnHomeClick();
+
+private:
+    void OnWake() override;
+    void OnGold(const GoldEvent& event);
+    void OnCup(const CupChangeEvent& event);
+    WeaponType NextTrap() const;
+
+    WeaponType trapType = WeaponType::BearTrap;
+};
+
+}  // namespace Ormund

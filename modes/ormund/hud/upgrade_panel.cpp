@@ -1,0 +1,75 @@
+#include "modes/ormund/hud/upgrade_panel.h"
+
+#include "hub/kit/number_format.h"
+#include "modes/ormund/interface/progress/house_upgrade.h"
+#include "modes/ormund/world/game_controller.h"
+#include "modes/ormund/world/house/house.h"
+#include "modes/ormund/world/player/third_person_controller.h"
+#include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
+
+namespace Ormund {
+
+namespace {
+
+HouseUpgrade Upgrade() {
+    return {Manager().tables.rawUpgradeData, Profile()};
+}
+
+}  // namespace
+
+void UpgradeBasePanel::SetInfo() {
+    Show();
+    Fill();
+}
+
+void UpgradeBasePanel::Fill() {
+    const HouseUpgrade upgrade = Upgrade();
+    const int level = Profile().upgradeBaseLevelProfiles.houseLevel;
+    // Past the last level there is nothing left to buy: the panel says so, and the button goes.
+    if (upgrade.IsLastLevelBought()) {
+        levelTxt->SetText(fmt::format("House level {} - the best house in town!", level));
+        termsTxt->SetText("");
+        requirementTxt->SetText("");
+        buyBtn->SetActive(false);
+        return;
+    }
+    const HouseUpgrade::Terms terms = upgrade.LevelTerms();
+    levelTxt->SetText(fmt::format("House level {} > {}", level, level + 1));
+    termsTxt->SetText(
+        fmt::format("Gold <color=yellow>+{:g}%</color>   Lock <color=yellow>+{}s</color>   Luck "
+                    "<color=yellow>+{}</color>",
+                    terms.benefit, terms.lockTime, terms.luck));
+    std::string needs = fmt::format("{}${}</color>", upgrade.HasGold() ? "<color=green>" : "<color=red>",
+                                    ToReadableString(terms.gold, 1));
+    for (const RawUpgrade* row : upgrade.Rows()) {
+        if (row->ZibbitType == ZibbitType::None || row->RequireZibbitQty <= 0) continue;
+        needs += fmt::format("   {}{} x{}</color>", upgrade.HasZibbits(*row) ? "<color=green>" : "<color=red>",
+                             Manager().GetRawZibbit(row->ZibbitType).Name, row->RequireZibbitQty);
+    }
+    requirementTxt->SetText(fmt::format("Needs: {}   ({}%)", needs, upgrade.Percent()));
+    buyBtn->SetActive(true);
+}
+
+void UpgradeBasePanel::OnBuyClick() {
+    HouseUpgrade upgrade = Upgrade();
+    // Asked again at the tap: what was ready when the panel opened may be spent or sold since.
+    if (!upgrade.Buy()) {
+        Fill();
+        return;
+    }
+    House& home = Root().PlayerHouse();
+    home.ChangeTextTimeLock();
+    Root().ChangeTextGoldRateCollectionPlayer();
+    if (const auto spawner = Root()._zibbitSpawnManager) spawner->InitZibbitWeightedRandomizer();
+    Fill();
+}
+
+void UpgradePad::OnTriggerEnter(Collider& other) {
+    if (PlayerOf(other) && panel) panel->SetInfo();
+}
+
+void UpgradePad::OnTriggerExit(Collider& other) {
+    if (PlayerOf(other) && panel) panel->Hide();
+}
+
+}  // namespace Ormund

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/physics/collider.h"
+#include "engine/ui/text.h"
+#include "modes/ormund/interface/data/enums.h"
+
+namespace Ormund {
+
+/// The house's next level: what it asks for, what it gives, and the button that buys it. It opens while the player
+/// stands on the upgrade pad by his house.
+class UpgradeBasePanel : public BaseUI {
+public:
+    Ref<Text> levelTxt, termsTxt, requirementTxt;
+    Ref<Object> buyBtn;
+
+    void SetInfo() override;
+    void OnBuyClick();
+
+private:
+    void Fill();
+};
+
+/// The pad that opens the panel.
+class UpgradePad : public Component {
+public:
+    Ref<UpgradeBasePanel> panel;
+
+private:
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+};
+
+}  // namespace Ormund

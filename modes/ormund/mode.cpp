@@ -1,0 +1,24 @@
+#include "modes/ormund/mode.h"
+
+#include "modes/ormund/content/content.h"
+#include "modes/ormund/world/game_controller.h"
+
+namespace Ormund {
+
+ModeRecord Mode() {
+    return {.id = MiniGameID::Ormund,
+            .scene = {.name = std::string(SceneName), .address = std::string(SceneName), .recipe = BuildScene},
+            .entry = "ormund/entry.json",
+            .arrival = {.placement = "select_zibbit_mode",
+                        .hidesNextFrame = false,
+                        .banner = Arrival::Banner::Hidden,
+                        .announce = "<color=green>Load Ormund mode complete!</color>"},
+            .cleanUp =
+                [] {
+                    if (const auto root = GameController::Instance()) root->CleanUp();
+                },
+            .picture = BuildPicture,
+            .pictureView = PictureView()};
+}
+
+}  // namespace Ormund

@@ -1,0 +1,187 @@
+#include "modes/ormund/world/bot/bot_controller.h"
+
+#include "hub/kit/animator_parameters.h"
+#include "modes/ormund/hud/ingame_panel.h"
+#include "modes/ormund/world/game_controller.h"
+#include "modes/ormund/world/house/house_manager.h"
+#include "modes/ormund/world/player/third_person_controller.h"
+#include "modes/shared/rivals/agent_walker.h"
+#include "modes/shared/trap/trap.h"
+
+namespace Ormund {
+
+// The hands.
+
+bool BotAction::IsCarrying() const {
+    return _StealSlot && _StealSlot->_state == SlotState::Steal && _StealSlot->_zibbitMonster;
+}
+
+bool BotAction::PickUp(Slot& slot) {
+    if (_StealSlot || !slot.IsFull()) return false;
+    ZibbitMonster& zibbit = *slot._zibbitMonster;
+    _StealSlot = slot;
+    slot._state = SlotState::Steal;
+    if (slot._house && slot._house->IsPlayerHouse()) {
+        slot.Cancel();
+        slot.ShowMoneyText(false);
+        if (const auto hud = Root()._inGamePanel; hud && hud->warningPanel)
+            hud->warningPanel->ShowWarning("A rival is stealing from your house! Hit them to get it back!");
+    }
+    if (zibbit.agent) zibbit.agent->SetEnabled(false);
+    if (zibbit.outline) zibbit.outline->SetEnabled(false);
+    if (zibbit.infoTxt) zibbit.infoTxt->object().SetActive(false);
+    zibbit.object().SetParent(_BotController->_zibbitPoint, Keep::LocalPose);
+    zibbit.transform().SetLocalPose({});
+    zibbit.transform().SetLocalScale(ZibbitMonster::CarriedScale);
+    _IdleId = _MoveId = static_cast<int>(PlayerAnimType::ZibbitHold);
+
+    // The player may have stood at it, to sell it or to take it.
+    if (const auto player = Root()._pThirdPersonController) {
+        pThirdPersonAction& action = *player->_pThirdPersonAction;
+        if (action._slotButton && action._slotButton->slot.Get() == &slot) {
+            action.ClearSlotButton();
+            if (Root()._inGamePanel) Root()._inGamePanel->HideSellButton();
+        }
+        if (action._stealZibbitMonster.Get() == &zibbit && !action.IsCarrying()) {
+            action.ClearStealZibbitMonster();
+            if (Root()._inGamePanel) Root()._inGamePanel->SetActiveStealButton(false);
+        }
+    }
+    return true;
+}
+
+void BotAction::PlaceStealZibbit(Slot& slot) {
+    if (!IsCarrying() || !slot.IsEmpty()) return;
+    Slot& from = *std::exchange(_StealSlot, nullptr);
+    ZibbitMonster& zibbit = *std::exchange(from._zibbitMonster, nullptr);
+    from._state = SlotState::Empty;
+    // Taken home from the player's house, it is his no more.
+    if (from._house && from._house->IsPlayerHouse()) {
+        const int type = static_cast<int>(zibbit.zibbitType);
+        Root().sceneMode == GameMode::Cubeland ? Profile().RemoveZibbitCubelandInventoryAtIndex(type)
+                                               : Profile().RemoveZibbitInventoryAtIndex(type);
+    }
+    zibbit.object().SetParent(Root()._houseManager->zibbitBotParent);
+    zibbit.transform().SetLocalScale(1);
+    zibbit.transform().SetPosition(slot._zibbitPos->position());
+    slot.FaceButton(zibbit);
+    slot.SetInfo(zibbit);
+    slot._state = SlotState::Full;
+    if (zibbit.infoTxt) zibbit.infoTxt->object().SetActive(true);
+    _IdleId = _MoveId = static_cast<int>(PlayerAnimType::Normal);
+}
+
+void BotAction::RestoreStealSlot() {
+    if (!_StealSlot) return;
+    Slot& slot = *std::exchange(_StealSlot, nullptr);
+    _IdleId = _MoveId = static_cast<int>(PlayerAnimType::Normal);
+    if (slot._state != SlotState::Steal || !slot._zibbitMonster) return;
+    ZibbitMonster& zibbit = *slot._zibbitMonster;
+    zibbit.object().SetParent(Root()._houseManager->zibbitBotParent);
+    zibbit.transform().SetLocalScale(1);
+    zibbit.transform().SetPosition(slot._zibbitPos->position());
+    slot.FaceButton(zibbit);
+    if (zibbit.infoTxt) zibbit.infoTxt->object().SetActive(true);
+    slot._state = SlotState::Full;
+    if (slot._house && slot._house->IsPlayerHouse()) slot.StartLoop(), slot.ShowMoneyText(true);
+}
+
+void BotAction::SetAnimation() {
+    using namespace Common::AnimatorParameters;
+    if (!_Animator || !_Animator->object().IsActive()) return;
+    _IsMove = _Agent && Shared::IsWalking(*_Agent);
+    _Animator->SetFloat(BLEND___IDLE__ID, static_cast<float>(_IdleId), 0.2f, Time::Delta());
+    _Animator->SetFloat(BLEND___MOVE__ID, static_cast<float>(_MoveId), 0.2f, Time::Delta());
+    _Animator->SetBool(IS_MOVE, _IsMove);
+    _Animator->SetBool(IS_ATTACK, _IsAttack);
+    _Animator->SetBool(IS_HIT, _IsHit);
+}
+
+// The body.
+
+void BotController::SetInfo(int houseId, std::string name) {
+    _houseId = houseId;
+    if (_nameTxt) _nameTxt->SetText(std::move(name));
+    if (_IceFloorFx) _IceFloorFx->SetActive(false);
+    _isReturningToLock = false;
+    _isStunned = false;
+    _botAction->_IsHit = false;
+    if (const auto victim = object().Find<TrapVictim>()) {
+        victim->houseId = houseId;
+        victim->onBearTrap = {this, [this] { Stun(3); }};
+        victim->onSpikeTrap = {
+            this, [this] {
+                Stun(3);
+                After(3, [this] { ThrowOutTo(Root()._houseManager->houseList.at(_houseId)->GetPlayerPoint()); });
+            }};
+        victim->onBullet = {this, [this](Vec3 from) {
+                                _botAction->RestoreStealSlot();
+                                knockBack.Stop();
+                                knockBack = Run(KnockBack(Position() - from));
+                            }};
+    }
+}
+
+void BotController::StartTree() {
+    tree.SetRoot(MakeBotMind(*this));
+}
+
+void BotController::OnTickableUpdated(float dt) {
+    if (const auto& agent = _botAction->_Agent) agent->speed = BaseSpeed * Profile().boosterProfile.speedRateAI;
+    if (!isBeingKnockedBack) tree.Tick(dt);
+}
+
+void BotController::ThrowOutTo(Vec3 position) {
+    _botAction->RestoreStealSlot();
+    if (const auto& agent = _botAction->_Agent) {
+        Shared::Halt(*agent);
+        agent->Warp(position);
+    }
+}
+
+void BotController::Stun(float seconds) {
+    _botAction->RestoreStealSlot();
+    _isStunned = true;
+    if (_botAction->_stunFx) _botAction->_stunFx->SetActive(true);
+    stun.Stop();
+    stun = Run([](BotController* bot, float seconds) -> Task {
+        co_await Seconds(seconds);
+        bot->_isStunned = false;
+        if (bot->_botAction->_stunFx) bot->_botAction->_stunFx->SetActive(false);
+    }(this, seconds));
+}
+
+void BotController::TakeDamage(Ref<Transform> attacker, bool /*isFromPlayer*/) {
+    if (_botAction->_IsHit || !attacker) return;
+    _botAction->_IsHit = true;
+    _botAction->RestoreStealSlot();
+    knockBack.Stop();
+    knockBack = Run(KnockBack(Position() - attacker->position()));
+}
+
+void BotController::TakeDamage2(Transform& attacker) {
+    _botAction->RestoreStealSlot();
+    knockBack.Stop();
+    knockBack = Run(KnockBack(Position() - attacker.position()));
+}
+
+Task BotController::KnockBack(Vec3 away) {
+    isBeingKnockedBack = true;
+    NavAgent& agent = *_botAction->_Agent;
+    Shared::Halt(agent);
+    agent.Resume();
+    const Vec3 velocity = Normalized(Flat(away)) * knockbackDistance;
+    // The agent slides along the mesh, so walls and edges stop it; it never leaves the ground.
+    for (float left = knockbackDuration; left > 0; left -= Time::Delta()) {
+        agent.SetVelocity(velocity);
+        co_await NextFrame();
+    }
+    agent.SetVelocity({});
+    isBeingKnockedBack = false;
+}
+
+Ref<BotController> BotOf(Collider& collider) {
+    return collider.HasTag(Tags::Rival) ? collider.object().FindInParents<BotController>() : nullptr;
+}
+
+}  // namespace Ormund

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "core/behaviour_tree/behaviour_tree.h"
+#include "engine/anim/animator.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/ui/world_text.h"
+#include "modes/ormund/interface/data/enums.h"
+#include "modes/shared/combat/target.h"
+
+namespace Ormund {
+
+class BotController;
+class Slot;
+class ZibbitMonster;
+
+/// What a rival does with its hands and feet: walk, swing, and carry a stolen zibbit.
+class BotAction : public Component {
+public:
+    Ref<Animator> _Animator;
+    bool _IsMove = false, _IsAttack = false, _IsHit = false;
+    int _IdleId = 0, _MoveId = 0;
+    float _ViewRange = 14;   // metres
+    float _AttackRange = 2;  // metres
+    Ref<NavAgent> _Agent;
+    Ref<BotController> _BotController;
+    Ref<Slot> _StealSlot;  // whose zibbit it carries
+    Ref<Object> _stunFx;
+
+    bool IsCarrying() const;
+
+    /// Takes the slot's zibbit onto its back; the slot is `Steal` until the zibbit is placed or given back.
+    bool PickUp(Slot& slot);
+
+    /// Into that empty slot of its own house.
+    void PlaceStealZibbit(Slot& slot);
+
+    /// The carried zibbit back to the slot that it was taken from; at the player's house it earns again from 0.
+    void RestoreStealSlot();
+
+    void SetAnimation();
+
+private:
+    void OnUpdate() override { SetAnimation(); }
+};
+
+/// A rival: it buys from the road, steals from other houses and carries home, locks its house, and fights the
+/// player when it sees him. It has no hit points: a hit knocks it back and sits it down for a while.
+class BotController : public TickableBehaviour, public ITarget {
+public:
+    static constexpr int LookCount = 16;      // the skins that rivals wear
+    static constexpr float BaseSpeed = 5.5f;  // metres a second, before the freeze booster
+
+    int _houseId = 0;
+    Ref<WorldText> _nameTxt;
+    CharacterType _characterType{};
+    Ref<BotAction> _botAction;
+    Ref<Transform> _zibbitPoint;  // where a stolen zibbit rides
+    Ref<Object> _IceFloorFx;
+    bool _isReturningToLock = false;
+    bool _canBuyZibbit = true;
+    bool _canStealZibbit = true;
+    bool _isStunned = false;
+    bool _isSeenPlayer = false;
+    float knockbackDistance = 13;    // metres a second, outwards
+    float knockbackDuration = 0.4f;  // seconds
+    float timeToStandUp = 3;         // seconds
+    bool isBeingKnockedBack = false;
+    double blindUntil = 0;   // game time: it looks for no fight before then
+    double lockedAt = -1e9;  // game time of its last draw to lock
+
+    Core::Bt::Tree tree{"Rival"};
+
+    void SetInfo(int houseId, std::string name);
+
+    /// Its mind runs from the next frame, also for a rival that comes later.
+    void StartTree();
+    void StopTree() { tree.Stop(); }
+
+    /// Where it stands now; the mind works on it.
+    Vec3 Position() const { return transform().position(); }
+
+    /// Puts it there, off any path, with whatever it carried given back.
+    void ThrowOutTo(Vec3 position);
+
+    /// A bear trap: it stands still for that long.
+    void Stun(float seconds);
+
+    bool IsHitAttack() const override { return _botAction->_IsHit; }
+    void SetHitAttack(bool isHit) override { _botAction->_IsHit = isHit; }
+
+    /// A hit: whatever it carried goes back, and it is thrown away from the attacker.
+    void TakeDamage(Ref<Transform> attacker, bool isFromPlayer) override;
+
+    /// Pushed out of a locked house, without a stun.
+    void TakeDamage2(Transform& attacker);
+
+    void OnTickableUpdated(float dt) override;
+
+private:
+    void OnTickableDisabled() override {
+        TickableBehaviour::OnTickableDisabled();
+        tree.Stop();
+    }
+    Task KnockBack(Vec3 away);
+
+    TaskHandle knockBack, stun;
+};
+
+/// The rival whose body that is.
+Ref<BotController> BotOf(Collider& collider);
+
+/// Its mind, for a rival of that house.
+Core::Bt::NodePtr MakeBotMind(BotController& bot);
+
+}  // namespace Ormund

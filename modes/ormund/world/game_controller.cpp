@@ -1,0 +1,309 @@
+#include "modes/ormund/world/game_controller.h"
+
+#include "engine/scene/scene_loading.h"
+#include "hub/analytics.h"
+#include "hub/events.h"
+#include "hub/game_manager.h"
+#include "modes/ormund/hud/ingame_panel.h"
+#include "modes/ormund/interface/pool/object_pool.h"
+#include "modes/ormund/world/bot/bot_controller.h"
+#include "modes/ormund/world/house/house_manager.h"
+#include "modes/ormund/world/items/booster_manager.h"
+#include "modes/ormund/world/items/map_stands.h"
+#include "modes/ormund/world/items/mini_event_manager.h"
+#include "modes/ormund/world/items/trap_manager.h"
+#include "modes/ormund/world/player/third_person_controller.h"
+#include "modes/ormund/world/zibbit/spawn_zibbit_ratting.h"
+#include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
+#include "modes/shared/camera/orbit_camera.h"
+#include "modes/shared/pet/pet_controller.h"
+#include "modes/shared/trap/trap.h"
+#include "modes/shared/vehicle/vehicle_controller.h"
+#include "services/analytics/tracking_manager.h"
+#include "services/services.h"
+
+namespace Ormund {
+
+House& GameController::PlayerHouse() const {
+    return *_houseManager->houseList.at(PlayerHouseId());
+}
+
+int GameController::PlayerHouseId() const {
+    return Manager().gameConfig.playerHouseId;
+}
+
+void GameController::OnStart() {
+    Manager().EnterMode();
+    sceneMode = Profile()._GameMode;
+    Listen<SelectCharacterEvent>(this, [this] { Run(UniSpawnCharacter()); });
+    SetInfo();
+}
+
+void GameController::OnDisable() {
+    // The scene ends, whichever way: what the player has is kept.
+    Manager().LeaveMode();
+}
+
+void GameController::SetInfo() {
+    SpawnCharacterInit();
+    _houseManager->SetInfo(PlayerHouseId());
+    if (_boosterManager) _boosterManager->SetInfo();
+    _zibbitSpawnManager->SetInfo();
+    if (_spawnZibbitRatting) _spawnZibbitRatting->SetInfo();
+    if (_trapManager) _trapManager->SetInfo();
+    if (_mapStands) _mapStands->SetInfo();
+    if (_miniEventManager) _miniEventManager->SetInfo();
+    if (_inGamePanel) _inGamePanel->SetInfo();
+    EquipVehicle(Profile().inventoryProfile.vehicleEquip);
+    InitPetEquiped();
+    // The bonus is not saved: it is summed afresh at every entry, from what is unlocked.
+    ChangeTextGoldRateCollectionPlayer();
+    if (const auto ads = AdManager::Instance()) ads->Hide(AdsType::Banner);
+}
+
+void GameController::SpawnCharacterInit() {
+    const Vec3 point = PlayerHouse().GetPlayerPoint();
+    const auto player = ObjectPool::Instance().InstantiateCharacter(SharedProfile().GetCharacterType(), point);
+    if (!player) return;
+    _pThirdPersonController = player;
+    player->Teleport(point);
+    player->transform().SetRotation(PlayerHouse().playerPoint->rotation());
+    player->_houseId = PlayerHouseId();
+    player->SetInfo3(SexType::Man);
+    if (const auto victim = player->object().Find<TrapVictim>()) {
+        victim->houseId = PlayerHouseId();
+        victim->onBearTrap = {this, &GameController::PlayerTriggerBearTrap};
+        victim->onSpikeTrap = {this, &GameController::PlayerTriggerSpikeTrap};
+        victim->onBullet = {this, [this](Vec3 from) { TakeDamageFromEnemy(from, 15); }};
+    }
+    characterCache = player->object();
+    if (_CameraController) {
+        _CameraController->SetTarget(player->lookAtPoint);
+        _CameraController->SnapBehindDirection(player->transform().forward(), 20);  // out of the door, to the road
+    }
+}
+
+Task GameController::UniSpawnCharacter() {
+    // One respawn at a time, and the new character takes over what the old one carried.
+    if (respawning || !_pThirdPersonController) co_return;
+    if (_pThirdPersonController->type == SharedProfile().GetCharacterType()) co_return;
+    respawning = true;
+    _pThirdPersonController->Wear(SharedProfile().GetCharacterType());
+    ObjectPool::Instance().PlayEffect(EffectType::vfx_Smoke, _pThirdPersonController->transform().position(), 5);
+    co_await NextFrame();
+    respawning = false;
+}
+
+Task GameController::EnableBot() {
+    co_await Seconds(2);
+    for (const auto& bot : _houseManager->botLists)
+        if (bot) bot->StartTree();
+}
+
+Task GameController::HouseBack() {
+    const auto player = _pThirdPersonController;
+    if (!player) co_return;
+    player->_pThirdPersonAction->RestoreZibabitMonster();
+    player->SetEnabled(false);
+    co_await NextFrame();
+    if (!player) co_return;
+    player->Teleport(PlayerHouse().GetPlayerPoint());
+    co_await NextFrame();
+    if (player) player->SetEnabled(true);
+}
+
+void GameController::TakeDamageFromEnemy(Vec3 attackerPosition, float forceHorizontal) {
+    if (_vehicleController) {
+        _vehicleController->TakeHit(attackerPosition);
+    } else if (const auto player = _pThirdPersonController) {
+        player->_pThirdPersonAction->KnockBack(attackerPosition, forceHorizontal, 6, 1);
+    }
+    if (const auto hub = CommonGameManager::Instance()) hub->vibrationData.SetVibra(VibrationData::VibraType::win);
+}
+
+void GameController::CleanUp() {
+    InGamePanel::OnHomeClick();
+}
+
+}  // namespace Ormund
+
+namespace Ormund {
+
+void GameController::PlayerTriggerSpikeTrap() {
+    if (_vehicleController) {
+        _vehicleController->Run(_vehicleController->SetSpikeTrap(PlayerHouse().GetPlayerPoint()));
+    } else if (const auto player = _pThirdPersonController) {
+        player->_pThirdPersonAction->Run(player->_pThirdPersonAction->SetSpikeTrap());
+    }
+}
+
+void GameController::PlayerTriggerBearTrap() {
+    if (_vehicleController) {
+        _vehicleController->Run(_vehicleController->SetBearTrap());
+    } else if (const auto player = _pThirdPersonController) {
+        player->_pThirdPersonAction->Run(player->_pThirdPersonAction->SetStun(3));
+    }
+}
+
+// Pets.
+
+void GameController::InitPetEquiped() {
+    for (const PetType type : std::vector(Profile().inventoryProfile.petEquip)) InitPet(type);
+}
+
+void GameController::InitPet(PetType type) {
+    const auto player = _pThirdPersonController;
+    const auto pet = ObjectPool::Instance().pets.Take(type, player ? player->transform().position() : Vec3{});
+    if (!pet || !player) return;
+    pet->owner = player->transform();
+    pet->speedLow = Manager().gameConfig.speedLow;
+    pet->speedFast = Manager().gameConfig.speedFast;
+    pet->object().SetParent(transform());
+    pet->OnPet();
+    petControllers.push_back(pet);
+}
+
+void GameController::EquipPet(PetType type) {
+    auto& equipped = Profile().inventoryProfile.petEquip;
+    if (std::ssize(equipped) >= InventoryProfiles::MostEquippedPets ||
+        std::ranges::find(equipped, type) != equipped.end())
+        return;
+    equipped.push_back(type);
+    InitPet(type);
+}
+
+void GameController::UnequipPet(PetType type) {
+    const auto found = std::ranges::find_if(
+        petControllers, [type](const auto& pet) { return pet && pet->petType == static_cast<int>(type); });
+    if (found != petControllers.end()) {
+        Shared::ReturnToPool(Ref<Component>(*found));
+        petControllers.erase(found);
+    }
+    std::erase(Profile().inventoryProfile.petEquip, type);
+}
+
+void GameController::UnlockPet(PetType type) {
+    auto& unlocked = Profile().inventoryProfile.petUnlocked;
+    if (std::ranges::find(unlocked, type) != unlocked.end()) return;
+    unlocked.push_back(type);
+    ChangeTextGoldRateCollectionPlayer();
+}
+
+// Rides.
+
+void GameController::GetVehicle(VehicleType type) {
+    if (type == VehicleType::None) return;
+    if (_vehicleController) ExitVehicle();
+    Profile().inventoryProfile.vehicleUnlocked.push_back(type);
+    EquipVehicle(type);
+    if (_pThirdPersonController)
+        ObjectPool::Instance().PlayEffect(EffectType::vfx_Smoke, _pThirdPersonController->transform().position(), 5);
+    ChangeTextGoldRateCollectionPlayer();
+}
+
+void GameController::EquipVehicle(VehicleType type) {
+    Profile().inventoryProfile.vehicleEquip = type;
+    if (type == VehicleType::None) return;
+    if (_vehicleController) ExitVehicle();
+    UseVehicle(type);
+}
+
+void GameController::UseVehicle(VehicleType type) {
+    const auto player = _pThirdPersonController;
+    if (!player) return;
+    const auto ride =
+        ObjectPool::Instance().vehicles.Take(type, player->transform().position(), player->transform().rotation());
+    if (!ride) return;
+    _vehicleController = ride;
+    const auto info = Manager().gameConfig.vehicleInfoDict.find(type);
+    ride->Mount(info == Manager().gameConfig.vehicleInfoDict.end() ? 10 : info->second.MoveSpeed);
+    ride->useShield = [this] { return _boosterManager && _boosterManager->UseShield(); };
+    ride->onHarm = {this, [this] {
+                        if (_pThirdPersonController)
+                            _pThirdPersonController->_pThirdPersonAction->RestoreZibabitMonster();
+                    }};
+    if (const auto victim = ride->object().Find<TrapVictim>()) {
+        victim->houseId = PlayerHouseId();
+        victim->onBearTrap = {this, &GameController::PlayerTriggerBearTrap};
+        victim->onSpikeTrap = {this, &GameController::PlayerTriggerSpikeTrap};
+        victim->onBullet = {this, [this](Vec3 from) { TakeDamageFromEnemy(from, 15); }};
+    }
+    player->SetEnabled(false);
+    player->controller->SetEnabled(false);
+    player->_pThirdPersonAction->IsMove = false;
+    player->_pThirdPersonAction->SetPlayerAnimationType(static_cast<int>(
+        type == VehicleType::CandyCar ? PlayerAnimType::DriveCar
+        : type == VehicleType::BlackDragon || type == VehicleType::Tiger || type == VehicleType::ThunderDragon
+            ? PlayerAnimType::DriveDragon
+            : PlayerAnimType::Normal));
+    player->object().SetParent(ride->_playerPos, Keep::LocalPose);
+    player->transform().SetLocalPose({});
+    if (_CameraController) _CameraController->SetTarget(ride->lookAtPoint);
+    if (_inGamePanel) _inGamePanel->SetActiveExitVehicleButton(true);
+}
+
+void GameController::ExitVehicle() {
+    const auto ride = std::exchange(_vehicleController, nullptr);
+    Profile().inventoryProfile.vehicleEquip = VehicleType::None;
+    if (_inGamePanel) _inGamePanel->SetActiveExitVehicleButton(false);
+    if (!ride) return;
+    if (const auto player = _pThirdPersonController) {
+        const Vec3 seat = ride->_playerPos->position();
+        player->object().SetParent(transform());
+        player->transform().SetRotation(Yaw(ride->transform().yaw()));
+        player->Teleport(Vec3{seat.x, ride->transform().position().y, seat.z});
+        player->controller->SetEnabled(true);
+        player->SetEnabled(true);
+        player->_pThirdPersonAction->SetPlayerAnimationType(static_cast<int>(PlayerAnimType::Normal));
+        if (_CameraController) _CameraController->SetTarget(player->lookAtPoint);
+    }
+    Shared::ReturnToPool(Ref<Component>(ride));
+}
+
+void GameController::CheckRateBonusGold() {
+    InventoryProfiles& inventory = Profile().inventoryProfile;
+    const Tables& tables = Manager().tables;
+    inventory.goldPercentBonusVehicle = 0;
+    inventory.goldPercentBonusPet = 0;
+    for (const RawVehicle& row : tables.rawVehicleData.rawVehicles)
+        if (std::ranges::find(inventory.vehicleUnlocked, row.VehicleType) != inventory.vehicleUnlocked.end())
+            inventory.goldPercentBonusVehicle += row.ProfitBonus / 100;
+    for (const RawPet& row : tables.rawPetData.rawPets)
+        if (std::ranges::find(inventory.petUnlocked, row.PetType) != inventory.petUnlocked.end())
+            inventory.goldPercentBonusPet += row.ProfitBonus / 100;
+}
+
+void GameController::ChangeTextGoldRateCollectionPlayer() {
+    CheckRateBonusGold();
+    if (_houseManager && !_houseManager->houseList.empty()) PlayerHouse().ChangeTextCollectionRate(true);
+}
+
+}  // namespace Ormund
+
+namespace Ormund {
+
+namespace {
+
+/// On the mode's manager, which outlives the scene that it replaces.
+Task ReloadScene(Ref<Scene> scene) {
+    if (scene) co_await Scenes::Unload(scene);
+    co_await Scenes::Load(std::string(SceneName), LoadMode::Beside);
+}
+
+}  // namespace
+
+void GameController::SwitchWorld() {
+    if (switching) return;
+    switching = true;
+    if (_vehicleController) ExitVehicle();
+    if (const auto player = _pThirdPersonController) player->_pThirdPersonAction->RestoreZibabitMonster();
+    // The scene keeps the world it was built in until it goes; only the save learns of the other one.
+    Profile().SetGameMode();
+    TessarGame::Tracking::TrackingManager::TrackEvent(
+        "open_mode", "mode", CurrentModeName(), "type",
+        Profile()._GameMode == GameMode::Cubeland ? "cubeland" : "normal");
+    Manager().SaveProfile();
+    Manager().Run(ReloadScene(Ref<Scene>(object().scene())));
+}
+
+}  // namespace Ormund

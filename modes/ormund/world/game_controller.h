@@ -1,0 +1,117 @@
+#pragma once
+
+#include "modes/ormund/interface/game_manager.h"
+
+namespace Shared {
+class OrbitFollow;
+}
+
+namespace Ormund {
+
+class BoosterManager;
+class HouseManager;
+class PetController;
+class PosSpawnManager;
+class TrapManager;
+class VehicleController;
+class House;
+class InGamePanel;
+class MapManager;
+class MapStands;
+class SpawnZibbitRatting;
+class MiniEventManager;
+class UpgradeBasePanel;
+class ZibbitSpawnManager;
+class pThirdPersonController;
+
+inline constexpr std::string_view SceneName = "0_Ormund";
+
+/// The root of the mode's scene: it sets the mode up in order, owns the player's character, and does what several
+/// panels and pieces of the world ask of the player.
+class GameController : public Singleton<GameController> {
+public:
+    static constexpr SingletonAttribute Attribute{"OrmundGameController", false};
+
+    Ref<Shared::OrbitFollow> _CameraController;
+    Ref<pThirdPersonController> _pThirdPersonController;
+    Ref<HouseManager> _houseManager;
+    Ref<ZibbitSpawnManager> _zibbitSpawnManager;
+    Ref<InGamePanel> _inGamePanel;
+    Ref<TrapManager> _trapManager;
+    Ref<BoosterManager> _boosterManager;
+    Ref<PosSpawnManager> _posSpawnManager;
+    Ref<MapStands> _mapStands;
+    Ref<MapManager> _mapManager;
+    Ref<SpawnZibbitRatting> _spawnZibbitRatting;
+    Ref<MiniEventManager> _miniEventManager;
+    Ref<UpgradeBasePanel> _upgradePanel;
+    Ref<VehicleController> _vehicleController;  // the ride, while the player rides
+    std::vector<Ref<PetController>> petControllers;
+    Ref<Object> characterCache;
+    std::vector<Ref<Transform>> botPoints;  // where rivals stroll
+
+    /// The world that this scene was set up with. A portal changes the saved one, and the scene is then built again.
+    GameMode sceneMode = GameMode::Normal;
+
+    /// The player's house.
+    House& PlayerHouse() const;
+    int PlayerHouseId() const;
+
+    /// The other pieces of the set-up.
+    void SetInfo();
+
+    /// Starts the rivals' minds.
+    Task EnableBot();
+
+    /// Home, with whatever is carried given back first.
+    Task HouseBack();
+
+    /// A rival's weapon or a bullet reached the player, or his ride.
+    void TakeDamageFromEnemy(Vec3 attackerPosition, float forceHorizontal);
+    void PlayerTriggerSpikeTrap();
+    void PlayerTriggerBearTrap();
+
+    // Pets: at most three follow the player.
+    void InitPetEquiped();
+    void EquipPet(PetType type);
+    void UnequipPet(PetType type);
+    void UnlockPet(PetType type);
+
+    // Rides.
+    void GetVehicle(VehicleType type);
+    void EquipVehicle(VehicleType type);
+    void ExitVehicle();
+
+    /// What unlocked pets and rides add to the gold rate, and the label of the player's house.
+    void CheckRateBonusGold();
+    void ChangeTextGoldRateCollectionPlayer();
+
+    /// The portal: the other world, saved, and the mode built again in it.
+    void SwitchWorld();
+
+    /// The player goes home: what the scene holds goes back, and the profile is saved.
+    void CleanUp();
+
+private:
+    void Init() override {}
+    void OnStart() override;
+    void OnDisable() override;
+    void SpawnCharacterInit();
+    void InitPet(PetType type);
+    void UseVehicle(VehicleType type);
+    Task UniSpawnCharacter();
+
+    bool respawning = false;
+    bool switching = false;
+};
+
+inline GameController& Root() {
+    return *GameController::Instance();
+}
+
+/// The profile of the running mode.
+inline PlayerProfiles& Profile() {
+    return *Manager().PlayerProfile();
+}
+
+}  // namespace Ormund

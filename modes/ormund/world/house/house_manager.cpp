@@ -1,0 +1,117 @@
+#include "modes/ormund/world/house/house_manager.h"
+
+#include "core/weighted_randomizer.h"
+#include "modes/ormund/interface/pool/object_pool.h"
+#include "modes/ormund/world/bot/bot_controller.h"
+#include "modes/ormund/world/game_controller.h"
+#include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
+
+namespace Ormund {
+
+void HouseManager::SetInfo(int playerHouse) {
+    for (const auto& house : houseList) {
+        const bool isPlayerHouse = house->houseID == playerHouse;
+        if (house->myHouseTxt) house->myHouseTxt->SetActive(isPlayerHouse);
+        house->SetInfo(isPlayerHouse ? "My House" : fmt::format("House {}", house->houseID + 1), isPlayerHouse);
+    }
+    spawnBot.Stop();
+    spawnBot = Run(SpawnBot(playerHouse));
+}
+
+Task HouseManager::SpawnBot(int playerHouse) {
+    constexpr float BotInterval = 4.5f;  // seconds between two rivals moving in
+    co_await NextFrame();
+    std::vector<int> available;
+    for (const auto& house : houseList)
+        if (house->houseID != playerHouse) available.push_back(house->houseID);
+    for (int i = std::ssize(available) - 1; i > 0; --i) std::swap(available[i], available[Random().Range(0, i + 1)]);
+    const int count = std::min(Random().Range(6, 8), static_cast<int>(available.size()));
+
+    std::vector<std::string> names;
+    for (const auto& row : Manager().tables.rawNameAiData.rawNameAiCollections) names.push_back(row.Name);
+    for (int i = std::ssize(names) - 1; i > 0; --i) std::swap(names[i], names[Random().Range(0, i + 1)]);
+    co_await NextFrame();
+
+    ObjectPool& pool = ObjectPool::Instance();
+    for (int i = 0; i < count; ++i) {
+        const auto& house = houseList.at(available[i]);
+        const auto bot = pool.bots.Take(Random().Range(0, BotController::LookCount), house->GetPlayerPoint());
+        if (!bot) continue;
+        const std::string name = i < std::ssize(names) ? names[i] : fmt::format("Rival {}", i + 1);
+        bot->SetInfo(house->houseID, name);
+        bot->object().SetName(fmt::format("{} (_{})", name, bot->_houseId));
+        house->SetHouseName(name);
+        bot->object().SetParent(botParent);
+        botLists.push_back(bot);
+        botHouseIds.push_back(house->houseID);
+        Run(SpawnZibbit(house->houseID));
+        bot->StartTree();
+        co_await Seconds(BotInterval);
+    }
+    for (const int id : botHouseIds) houseList.at(id)->InitTrapInHouse();
+}
+
+Task HouseManager::SpawnZibbit(int houseId) {
+    const int count = Random().Range(3, 6);
+    House& house = *houseList.at(houseId);
+    FloorManager& upper = *house.floors[1];
+    upper.isUnlocked = false;
+    upper.SetActiveSlot(false);
+    co_await NextFrame();
+
+    const GameMode world = Root().sceneMode;
+    const Tables& tables = Manager().tables;
+    WeightedRandomizer<ZibbitType> draw;
+    for (const auto& row : tables.rawBotZibbitData.rawBotZibbits)
+        if (row.Rate > 0) draw.AddOrUpdateValue(row.ZibbitType, row.Rate);
+    for (int i = 0; i < count; ++i) {
+        const auto& floor = house.floors[0];
+        const int index = floor->GetSlotEmpty();
+        if (index < 0) co_return Log::Info("No empty slot available in the house.");
+        Slot& slot = *floor->floorSlots[index];
+        const ZibbitType type = world == GameMode::Cubeland && Root()._zibbitSpawnManager
+                                    ? Root()._zibbitSpawnManager->GetRandomZibbitCubelandType()
+                                    : draw.GetRandom();
+        const auto zibbit = ObjectPool::Instance().InstantiateZibbit(world, type, slot._zibbitPos->position());
+        if (!zibbit) continue;
+        slot._state = SlotState::Full;
+        zibbit->SetInfoInit(Manager().GetRawZibbit(type));
+        if (zibbit->agent) zibbit->agent->SetEnabled(false);
+        slot.FaceButton(*zibbit);
+        zibbit->object().SetParent(zibbitBotParent);
+        slot.SetInfo(*zibbit);
+        co_await NextFrame();
+    }
+}
+
+Ref<BotController> HouseManager::FindBotByHouseId(int targetHouseId) const {
+    for (const auto& bot : botLists)
+        if (bot && bot->_houseId == targetHouseId) return bot;
+    return {};
+}
+
+Ref<House> HouseManager::GetRandomUnlockedHouseWithZibbit(int excludedHouseId) const {
+    std::vector<Ref<House>> candidates;
+    for (const auto& house : houseList)
+        if (house && house->houseID != excludedHouseId && house->IsUnlocked() && house->HasZibbit())
+            candidates.push_back(house);
+    return candidates.empty() ? Ref<House>{} : Random().Pick(candidates);
+}
+
+void HouseManager::BotFreeze() {
+    for (const auto& bot : botLists)
+        if (bot && bot->_IceFloorFx) bot->_IceFloorFx->SetActive(true);
+}
+
+void HouseManager::BotUnFreeze() {
+    for (const auto& bot : botLists)
+        if (bot && bot->_IceFloorFx) bot->_IceFloorFx->SetActive(false);
+}
+
+void HouseManager::DespawnAllBots() {
+    for (const auto& bot : botLists)
+        if (bot) bot->object().Destroy();
+    botLists.clear();
+}
+
+}  // namespace Ormund

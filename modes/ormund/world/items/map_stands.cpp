@@ -1,0 +1,79 @@
+#include "modes/ormund/world/items/map_stands.h"
+
+#include "modes/ormund/world/game_controller.h"
+#include "modes/ormund/world/house/house.h"
+#include "modes/ormund/world/items/booster_manager.h"
+
+namespace Ormund {
+
+namespace {
+
+template <class Row>
+int Needed(const Row* row) {
+    return row ? std::max(row->Price, 1) : 1;
+}
+
+}  // namespace
+
+void MapStands::SetInfo() {
+    InventoryProfiles& inventory = Profile().inventoryProfile;
+    for (const auto& [stand, type] : pets) {
+        const bool owned = std::ranges::find(inventory.petUnlocked, type) != inventory.petUnlocked.end();
+        stand->object().SetActive(!owned);
+        stand->onGranted = {this, &MapStands::OnPetVideo};
+        ShowProgress(*stand, inventory.petInfoRewards[type], Needed(Manager().tables.rawPetData.Find(type)),
+                     EnumName(type));
+    }
+    for (const auto& [stand, type] : vehicles) {
+        const bool owned = std::ranges::find(inventory.vehicleUnlocked, type) != inventory.vehicleUnlocked.end();
+        stand->object().SetActive(!owned);
+        stand->onGranted = {this, &MapStands::OnVehicleVideo};
+        ShowProgress(*stand, inventory.vehicleInfoRewards[type], Needed(Manager().tables.rawVehicleData.Find(type)),
+                     EnumName(type));
+    }
+    if (magicKey)
+        magicKey->onGranted = {this, [](RewardStand& stand) {
+                                   Profile().boosterProfile.ChangeMagicKey(1);
+                                   stand.object().SetActive(true);  // it stays for the next key
+                               }};
+    if (floor2) {
+        floor2->object().SetActive(!Profile().houseProfile.IsHouseFloor2Unlocked());
+        floor2->onGranted = {this, [](RewardStand&) {
+                                 Root().PlayerHouse().UnlockFloor2();
+                                 Profile().houseProfile.SaveHouseFloor2UnlockState();
+                             }};
+    }
+}
+
+void MapStands::ShowProgress(RewardStand& stand, int watched, int needed, std::string_view name) {
+    if (stand.label) stand.label->SetText(fmt::format("{}\n{}/{}", name, watched, needed));
+}
+
+void MapStands::OnPetVideo(RewardStand& stand) {
+    const auto offer = std::ranges::find(pets, &stand, [](const auto& entry) { return entry.stand.Get(); });
+    if (offer == pets.end()) return;
+    InventoryProfiles& inventory = Profile().inventoryProfile;
+    const int needed = Needed(Manager().tables.rawPetData.Find(offer->type));
+    const int watched = ++inventory.petInfoRewards[offer->type];
+    if (watched < needed) {
+        stand.object().SetActive(true);
+        return ShowProgress(stand, watched, needed, EnumName(offer->type));
+    }
+    Root().UnlockPet(offer->type);
+    Root().EquipPet(offer->type);
+}
+
+void MapStands::OnVehicleVideo(RewardStand& stand) {
+    const auto offer = std::ranges::find(vehicles, &stand, [](const auto& entry) { return entry.stand.Get(); });
+    if (offer == vehicles.end()) return;
+    InventoryProfiles& inventory = Profile().inventoryProfile;
+    const int needed = Needed(Manager().tables.rawVehicleData.Find(offer->type));
+    const int watched = ++inventory.vehicleInfoRewards[offer->type];
+    if (watched < needed) {
+        stand.object().SetActive(true);
+        return ShowProgress(stand, watched, needed, EnumName(offer->type));
+    }
+    Root().GetVehicle(offer->type);
+}
+
+}  // namespace Ormund

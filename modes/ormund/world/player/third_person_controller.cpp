@@ -1,0 +1,277 @@
+#include "modes/ormund/world/player/third_person_controller.h"
+
+#include "hub/sound/audio_manager.h"
+#include "modes/ormund/hud/ingame_panel.h"
+#include "modes/ormund/interface/pool/object_pool.h"
+#include "modes/ormund/world/bot/bot_controller.h"
+#include "modes/ormund/world/game_controller.h"
+#include "modes/ormund/world/house/house_manager.h"
+#include "modes/ormund/world/zibbit/spawn_zibbit_ratting.h"
+#include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
+
+namespace Ormund {
+
+namespace {
+
+void PlayGameSound(kv_SoundType sound) {
+    if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(sound);
+}
+
+Ref<InGamePanel> Hud() {
+    return Root()._inGamePanel;
+}
+
+}  // namespace
+
+// What the player does.
+
+void pThirdPersonAction::SetStealZibbitMonster(Ref<ZibbitMonster> zibbit) {
+    // One at a time: what is carried stays the target until it is placed or given back.
+    if (IsCarrying()) return;
+    if (zibbit && zibbit->slot && zibbit->slot->IsFull()) _stealZibbitMonster = zibbit;
+}
+
+bool pThirdPersonAction::IsCarrying() const {
+    return _stealZibbitMonster && _stealZibbitMonster->slot && _stealZibbitMonster->slot->_state == SlotState::Steal &&
+           _stealZibbitMonster->object().IsWithin(controller->transform());
+}
+
+void pThirdPersonAction::ForgetBuyTarget(const ZibbitMonster& zibbit) {
+    if (_buyZibbitMonster.Get() != &zibbit) return;
+    _buyZibbitMonster = nullptr;
+    if (Hud()) Hud()->SetActiveBuyZibbitButton(false);
+}
+
+bool pThirdPersonAction::CheckCanBuyZibbit(const ZibbitMonster& zibbit) {
+    const int cost = zibbit.isFree ? 0 : zibbit.rawZibbit.BuyCost;
+    if (Profile().Gold >= static_cast<float>(cost)) {
+        Profile().ChangeGold(-cost);
+        return true;
+    }
+    if (Hud()) Hud()->notEnoughMoney->Show();
+    return false;
+}
+
+void pThirdPersonAction::OnBuyZibbitMonster() {
+    if (!_buyZibbitMonster) return Log::Error("ZibbitMonster is null");
+    ZibbitMonster& zibbit = *_buyZibbitMonster;
+    // Sold to a rival a moment ago, or gone at the road's end: there is nothing left to buy.
+    if (!zibbit.IsForSale()) return ForgetBuyTarget(zibbit);
+    House& house = *Root()._houseManager->houseList.at(controller->_houseId);
+    Ref<Slot> slot;
+    for (const auto& floor : house.floors) {
+        if (!floor->isUnlocked) continue;
+        if (const int index = floor->GetSlotEmpty(); index >= 0) {
+            slot = floor->floorSlots[index];
+            break;
+        }
+    }
+    if (!slot) {
+        if (Hud()) Hud()->noEmptySlot->Show();
+        return Log::Info("No empty slot available in the house.");
+    }
+    if (!CheckCanBuyZibbit(zibbit)) return;
+    if (const auto rating = Root()._spawnZibbitRatting) rating->CheckBuyZibbitRatting(zibbit);
+    zibbit.OnBuy(slot->_zibbitPos->position(), TargetMoveType::Slot, *slot, true);
+    if (Root()._zibbitSpawnManager) Root()._zibbitSpawnManager->RemoveZibbit(zibbit);
+    ForgetBuyTarget(zibbit);
+    PlayGameSound(kv_SoundType::buttonClick);
+}
+
+void pThirdPersonAction::OnSellZibbitMonster() {
+    if (!_slotButton || !_slotButton->slot) return Log::Error("SlotButton is null");
+    Slot& slot = *_slotButton->slot;
+    // Only a full slot's own zibbit is for sale: not one that a rival carries off, nor one still on its way.
+    if (!slot.IsFull() || !_slotButton->IsSameHouse()) {
+        if (Hud()) Hud()->HideSellButton();
+        return;
+    }
+    ZibbitMonster& zibbit = *slot._zibbitMonster;
+    const ZibbitType type = zibbit.zibbitType;
+    Profile().ChangeGold(Manager().GetRawZibbit(type).SellPrice);
+    slot.Cancel();
+    slot.ShowMoneyText(false);
+    slot._state = SlotState::Empty;
+    slot._zibbitMonster = nullptr;
+    if (Root().sceneMode == GameMode::Cubeland) {
+        Profile().RemoveZibbitCubelandInventoryAtIndex(static_cast<int>(type));
+    } else {
+        Profile().RemoveZibbitInventoryAtIndex(static_cast<int>(type));
+    }
+    zibbit.ReturnToPool();
+    if (Hud()) Hud()->HideSellButton();
+    PlayGameSound(kv_SoundType::buttonClick);
+}
+
+void pThirdPersonAction::OnStealZibbitMonster() {
+    if (!_stealZibbitMonster) return Log::Error("StealZibbitMonster is null");
+    if (IsCarrying()) return;
+    ZibbitMonster& zibbit = *_stealZibbitMonster;
+    if (!zibbit.slot) return Log::Error("StealZibbitMonster slot is null");
+    Slot& slot = *zibbit.slot;
+    if (!slot.IsFull() || slot._zibbitMonster.Get() != &zibbit) {
+        ClearStealZibbitMonster();
+        if (Hud()) Hud()->SetActiveStealButton(false);
+        return;
+    }
+    House& home = *Root()._houseManager->houseList.at(controller->_houseId);
+    if (const auto& guide = controller->_scrollingArrow) {
+        guide->target = home.GetCollectionTransform();
+        guide->object().SetActive(true);
+    }
+    if (zibbit.agent) zibbit.agent->SetEnabled(false);
+    if (zibbit.outline) zibbit.outline->SetEnabled(false);
+    if (zibbit.infoTxt) zibbit.infoTxt->object().SetActive(false);
+    slot._state = SlotState::Steal;
+    zibbit.object().SetParent(_zibbitPoint, Keep::LocalPose);
+    zibbit.transform().SetLocalPose({});
+    zibbit.transform().SetLocalScale(ZibbitMonster::CarriedScale);
+    SetPlayerAnimationType(static_cast<int>(PlayerAnimType::ZibbitHold));
+    if (Hud()) Hud()->SetActiveStealButton(false);
+    PlayGameSound(kv_SoundType::buttonClick);
+}
+
+void pThirdPersonAction::OnPlaceStealZibbit(Slot& slot) {
+    if (!IsCarrying()) return Log::Info("StealZibbitMonster is null");
+    if (!slot.IsEmpty()) return;
+    ZibbitMonster& zibbit = *std::exchange(_stealZibbitMonster, nullptr);
+    Slot& from = *zibbit.slot;
+    from._zibbitMonster = nullptr;
+    from._state = SlotState::Empty;
+    zibbit.object().SetParent(Root()._zibbitSpawnManager->zibbitParent);
+    zibbit.transform().SetLocalScale(1);
+    zibbit.transform().SetPosition(slot._zibbitPos->position());
+    slot.FaceButton(zibbit);
+    slot.SetInfo(zibbit);
+    if (zibbit.infoTxt) zibbit.infoTxt->object().SetActive(true);
+
+    PlayerProfiles& profile = Profile();
+    if (!profile.zibbitUnlock.Contains(static_cast<int>(zibbit.zibbitType)))
+        profile.SetCup(Manager().GetRawZibbit(zibbit.zibbitType).Cup);
+    profile.AddZibbitToInventoryAtIndex(zibbit.zibbitType);
+    slot._state = SlotState::Full;
+    slot.ShowMoneyText(true);
+    slot.StartLoop();
+    SetPlayerAnimationType(static_cast<int>(PlayerAnimType::Normal));
+    if (controller->_scrollingArrow) controller->_scrollingArrow->object().SetActive(false);
+}
+
+void pThirdPersonAction::RestoreZibabitMonster() {
+    if (!_stealZibbitMonster) return;
+    ZibbitMonster& zibbit = *std::exchange(_stealZibbitMonster, nullptr);
+    SetPlayerAnimationType(static_cast<int>(PlayerAnimType::Normal));
+    if (controller->_scrollingArrow) controller->_scrollingArrow->object().SetActive(false);
+    if (Hud()) Hud()->SetActiveStealButton(false);
+    // Only what rides on the player goes back; a zibbit that was only in reach stays as it is.
+    if (!zibbit.object().IsWithin(controller->transform()) || !zibbit.slot) return;
+    Slot& slot = *zibbit.slot;
+    zibbit.object().SetParent(Root()._houseManager->zibbitBotParent);
+    zibbit.transform().SetLocalScale(1);
+    zibbit.transform().SetPosition(slot._zibbitPos->position());
+    slot.FaceButton(zibbit);
+    if (zibbit.infoTxt) zibbit.infoTxt->object().SetActive(true);
+    slot._state = SlotState::Full;
+}
+
+void pThirdPersonAction::SetAttack() {
+    if (IsAttack || IsAttack2 || IsHit || IsStunned) return;
+    (controller->_playerSexType == SexType::Woman ? IsAttack2 : IsAttack) = true;
+    PlayGameSound(kv_SoundType::attack);
+    Run([](pThirdPersonAction* self) -> Task {
+        constexpr float StrikeTime = 0.25f, SwingTime = 0.6f;  // seconds into the swing
+        constexpr float Reach = 2.2f;                          // metres in front
+        co_await Seconds(StrikeTime);
+        Transform& body = self->controller->transform();
+        const Vec3 centre = body.position() + body.forward() * (Reach * 0.6f) + Axis::Up;
+        for (const auto& collider : Physics::OverlapSphere(centre, Reach * 0.6f)) {
+            if (!collider) continue;
+            if (const auto bot = BotOf(*collider); bot && !bot->IsHitAttack()) bot->TakeDamage(body, true);
+        }
+        co_await Seconds(SwingTime - StrikeTime);
+        self->IsAttack = self->IsAttack2 = false;
+    }(this));
+}
+
+bool pThirdPersonAction::CheckHasShield() {
+    BoosterProfiles& boosters = Profile().boosterProfile;
+    if (boosters.shield <= 0) return false;
+    boosters.ChangeShield(-1);
+    return true;
+}
+
+void pThirdPersonAction::KnockBack(Vec3 attackerPosition, float horizontalForce, float upwardForce, float duration) {
+    PlayGameSound(kv_SoundType::getHit);
+    if (IsHit || CheckHasShield()) return;
+    RestoreZibabitMonster();
+    // A negative force pulls towards the attacker, as a melee hit does.
+    Run(Tumble(*controller, controller->transform().position() - attackerPosition, horizontalForce, upwardForce,
+               duration));
+}
+
+Task pThirdPersonAction::SetStun(float duration) {
+    if (CheckHasShield()) co_return;
+    IsStunned = true;
+    IsMove = false;
+    RestoreZibabitMonster();
+    if (_stunFx) _stunFx->SetActive(true);
+    co_await Seconds(duration);
+    if (_stunFx) _stunFx->SetActive(false);
+    IsStunned = false;
+}
+
+Task pThirdPersonAction::SetSpikeTrap() {
+    if (CheckHasShield()) co_return;
+    IsStunned = true;
+    IsMove = false;
+    RestoreZibabitMonster();
+    if (_stunFx) _stunFx->SetActive(true);
+    co_await Seconds(1);
+    controller->Teleport(Root().PlayerHouse().GetPlayerPoint());
+    co_await Seconds(2);
+    if (_stunFx) _stunFx->SetActive(false);
+    IsStunned = false;
+}
+
+// How the player moves.
+
+void pThirdPersonController::SetInfo3(SexType sexType) {
+    _playerSexType = sexType;
+    if (_scrollingArrow) _scrollingArrow->object().SetActive(false);
+    if (_shieldFx) _shieldFx->SetActive(Profile().boosterProfile.shield > 0);
+    if (_energyNovaFx) _energyNovaFx->SetActive(false);
+    if (_pThirdPersonAction->_stunFx) _pThirdPersonAction->_stunFx->SetActive(false);
+}
+
+void pThirdPersonController::OnTickableUpdated(float dt) {
+    pThirdPersonAction& action = *_pThirdPersonAction;
+    if (!action.IsHit && !action.IsStunned) {
+        HugGround();
+        if (std::exchange(input.jump, false) && Grounded) {
+            Launch(config.JumpHeight);
+            PlayGameSound(kv_SoundType::jump);
+        }
+        ApplyGravity(dt);
+        CheckGround();
+        ReadStick();
+        action.IsJump = !Grounded;
+        Accelerate((action.IsCarrying() ? MoveSpeedZibbit : config.MoveSpeed) * input.Strength(), dt);
+        Steer(dt);
+        Advance(heading() * speed, dt);
+        action.IsMove = input.IsMoving();
+        UpdateFootsteps();
+    }
+    action.SetAnimation();
+    if (const auto hud = Hud()) hud->SetActiveHouseBackButton(!action.IsCarrying());
+}
+
+void pThirdPersonController::PlayFlashSound() {}
+
+void pThirdPersonController::SetStepSound(bool isPlaying) {
+    if (const auto audio = Common::AudioManager::Instance()) audio->SetGameLoopSound(isPlaying, kv_SoundType::move);
+}
+
+Ref<pThirdPersonController> PlayerOf(Collider& collider) {
+    return collider.HasTag(Tags::Player) ? collider.object().FindInParents<pThirdPersonController>() : nullptr;
+}
+
+}  // namespace Ormund

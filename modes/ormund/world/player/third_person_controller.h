@@ -1,0 +1,89 @@
+#pragma once
+
+#include "modes/ormund/interface/data/game_config.h"
+#include "modes/shared/guide/guide_arrow.h"
+#include "modes/shared/walker/walker.h"
+
+namespace Ormund {
+
+class Slot;
+class SlotButton;
+class ZibbitMonster;
+class pThirdPersonController;
+
+/// What the player does: buy from the road, sell at home, steal from rivals and carry home, swing, and what harms
+/// him. A carried zibbit is never lost: every harm gives it back to its slot first.
+class pThirdPersonAction : public Shared::WalkerAction {
+public:
+    Ref<pThirdPersonController> controller;
+    Ref<Transform> _zibbitPoint;  // over the head, where a stolen zibbit rides
+    Ref<Object> _stunFx;
+    Ref<ZibbitMonster> _buyZibbitMonster;
+    Ref<ZibbitMonster> _stealZibbitMonster;  // in reach of a rival's slot, or carried
+    Ref<SlotButton> _slotButton;             // at home, in reach of one's own slot
+
+    void SetBuyZibbitMonster(Ref<ZibbitMonster> zibbit) { _buyZibbitMonster = zibbit; }
+
+    /// That zibbit is no longer for sale: its Buy button goes.
+    void ForgetBuyTarget(const ZibbitMonster& zibbit);
+    void SetStealZibbitMonster(Ref<ZibbitMonster> zibbit);
+    void ClearStealZibbitMonster() { _stealZibbitMonster = nullptr; }
+    void SetSlotButton(Ref<SlotButton> button) { _slotButton = button; }
+    void ClearSlotButton() { _slotButton = nullptr; }
+
+    /// Whether a stolen zibbit rides on the player.
+    bool IsCarrying() const;
+
+    void OnBuyZibbitMonster();
+    void OnSellZibbitMonster();
+    void OnStealZibbitMonster();
+
+    /// The carried zibbit into that empty slot of the player's house.
+    void OnPlaceStealZibbit(Slot& slot);
+
+    /// The carried zibbit back to the slot that it was taken from.
+    void RestoreZibabitMonster();
+
+    void SetAttack();
+    using WalkerAction::SetAttack;
+
+    /// A shield, if one is held, takes the hit.
+    bool CheckHasShield();
+
+    void KnockBack(Vec3 attackerPosition, float horizontalForce, float upwardForce, float duration);
+    Task SetStun(float duration);
+    Task SetSpikeTrap();
+
+private:
+    bool CheckCanBuyZibbit(const ZibbitMonster& zibbit);
+};
+
+/// The player's character: the stick, the Jump button, gravity, and the slower walk while a stolen zibbit is carried.
+class pThirdPersonController : public Shared::Walker {
+public:
+    static constexpr const char* Joystick = "Move";
+
+    Ref<pThirdPersonAction> _pThirdPersonAction;
+    Ref<Shared::GuideArrow> _scrollingArrow;  // home, while a stolen zibbit is carried
+    Ref<Object> _shieldFx;
+    Ref<Object> _energyNovaFx;
+    Ref<Transform> posTrap;
+    CharacterType _characterType{};
+    SexType _playerSexType = SexType::Man;
+    int _houseId = 2;
+    float MoveSpeedZibbit = 6;  // metres a second, while carrying
+
+    void OnJump() { input.jump = true; }
+    void SetInfo3(SexType sexType);
+
+    void OnTickableUpdated(float dt) override;
+
+private:
+    void PlayFlashSound() override;
+    void SetStepSound(bool isPlaying) override;
+};
+
+/// The player whose body that is; empty for any other collider.
+Ref<pThirdPersonController> PlayerOf(Collider& collider);
+
+}  // namespace Ormund

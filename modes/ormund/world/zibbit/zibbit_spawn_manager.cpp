@@ -1,0 +1,151 @@
+#include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
+
+#include "modes/ormund/interface/pool/object_pool.h"
+#include "modes/ormund/world/game_controller.h"
+#include "modes/ormund/world/house/house.h"
+#include "modes/ormund/world/map_manager.h"
+
+namespace Ormund {
+
+namespace {
+
+void AddRows(WeightedRandomizer<ZibbitType>& randomizer, const RawZibbitData& table, bool skipNone) {
+    for (const RawZibbit& row : table.rawZibbits)
+        if (row.Rate > 0 && !(skipNone && row.ZibbitType == ZibbitType::None))
+            randomizer.AddOrUpdateValue(row.ZibbitType, row.Rate);
+}
+
+}  // namespace
+
+void ZibbitSpawnManager::SetInfo() {
+    const Tables& tables = Manager().tables;
+    world = Root().sceneMode;
+    AddRows(zibbitRandomizerLucky, tables.rawZibbitLucky, false);
+    AddRows(zibbitSeason1Randomizer, tables.rawZibbitCursedData, true);
+    InitZibbitWeightedRandomizer();
+    Run(LoadZibbitInventory());
+    for (const auto& row : tables.legendZibbitData.zibbitLegendInfos)
+        if (row.Rate > 0) zibbitTypeLegendRandomizer.AddOrUpdateValue(row.ZibbitType, row.Rate);
+    for (const auto& row : tables.legendZibbitData.zibbitMythicInfos)
+        if (row.Rate > 0) zibbitTypeMythicRandomizer.AddOrUpdateValue(row.ZibbitType, row.Rate);
+    AddRows(zibbitCubelandTypeRandomizer, tables.rawZibbitCubelandData, true);
+    Run(SpawnRoutine());
+}
+
+void ZibbitSpawnManager::InitZibbitWeightedRandomizer() {
+    zibbitTypeRandomizer.emplace();
+    const auto& excluded = Manager().gameConfig.nonSpawnableZibbits;
+    for (const RawZibbit& row : Manager().tables.rawZibbitData.rawZibbits) {
+        if (row.ZibbitType == ZibbitType::None || std::ranges::find(excluded, row.ZibbitType) != excluded.end())
+            continue;
+        const int weight = Profile().upgradeBaseLevelProfiles.CaculateRateByLuck(row);
+        if (weight > 0) zibbitTypeRandomizer->AddOrUpdateValue(row.ZibbitType, weight);
+    }
+}
+
+ZibbitType ZibbitSpawnManager::GetZibbitType() const {
+    return world == GameMode::Season1 ? zibbitSeason1Randomizer.GetRandom() : zibbitRandomizerLucky.GetRandom();
+}
+
+Task ZibbitSpawnManager::SpawnRoutine() {
+    co_await NextFrame();
+    spawnInterval = Manager().gameConfig.spawnZibbitInterval;
+    Run(SpawnZibbitInit());
+    co_await Seconds(2);
+    while (true) {
+        Run(SpawnZibbit());
+        co_await Seconds(spawnInterval);
+    }
+}
+
+void ZibbitSpawnManager::SendDownTheRoad(ZibbitMonster& zibbit, ZibbitType type) {
+    zibbit.SetInfo(world == GameMode::Cubeland ? Manager().GetRawZibbit(type) : Manager().GetRawZibbit(type));
+    if (zibbit.triggerCollider) zibbit.triggerCollider->SetEnabled(true);
+    if (zibbit.agent) zibbit.agent->SetEnabled(true);
+    zibbit.StartRoadWalk(targetPoint->position());
+    zibbits.push_back(zibbit);
+}
+
+Task ZibbitSpawnManager::SpawnZibbitInit() {
+    for (const auto& marker : spawnedObjects) {
+        const ZibbitType type = world == GameMode::Cubeland ? GetRandomZibbitCubelandType() : GetZibbitType();
+        if (const auto zibbit = ObjectPool::Instance().InstantiateZibbit(world, type, marker->position())) {
+            zibbit->object().SetParent(zibbitParent);
+            if (zibbit->agent) zibbit->agent->Warp(marker->position());
+            SendDownTheRoad(*zibbit, type);
+        }
+        co_await NextFrame();
+    }
+}
+
+Task ZibbitSpawnManager::SpawnZibbit() {
+    ZibbitType type = world == GameMode::Cubeland ? GetRandomZibbitCubelandType() : GetZibbitType();
+    // The clocks over the road promise a legendary or a mythic one; the second world has none.
+    if (const auto map = Root()._mapManager; map && world != GameMode::Cubeland) {
+        if (map->CanSpawnZibbitLegend) {
+            if (const ZibbitType legend = zibbitTypeLegendRandomizer.GetRandom(); legend != ZibbitType::None)
+                type = legend;
+            map->StartSpawnLegend(2);
+        }
+        if (map->CanSpawnZibbitMythic) {
+            if (const ZibbitType mythic = zibbitTypeMythicRandomizer.GetRandom(); mythic != ZibbitType::None)
+                type = mythic;
+            map->StartSpawnMythic(2);
+        }
+    }
+    const auto zibbit = ObjectPool::Instance().InstantiateZibbit(world, type, spawnPoint->position());
+    if (!zibbit) co_return;
+    zibbit->object().SetParent(zibbitParent);
+    if (zibbit->agent) zibbit->agent->Warp(spawnPoint->position());
+    SendDownTheRoad(*zibbit, type);
+}
+
+void ZibbitSpawnManager::RemoveZibbit(ZibbitMonster& target) {
+    if (std::erase_if(zibbits, [&](const auto& zibbit) { return zibbit.Get() == &target; }) == 0)
+        Log::Info("The zibbit is not on the road.");
+}
+
+Ref<ZibbitMonster> ZibbitSpawnManager::GetNearestZibbitToSpawnPoint() const {
+    constexpr float Nearest = 50, Farthest = 220;  // metres from the start
+    Ref<ZibbitMonster> best;
+    float bestDistance = Infinity;
+    for (const auto& zibbit : zibbits) {
+        if (!zibbit || !zibbit->IsForSale()) continue;
+        const float distance = Distance(zibbit->transform().position(), spawnPoint->position());
+        if (distance < Nearest || distance > Farthest || distance >= bestDistance) continue;
+        best = zibbit;
+        bestDistance = distance;
+    }
+    return best;
+}
+
+Task ZibbitSpawnManager::LoadZibbitInventory() {
+    House& house = Root().PlayerHouse();
+    const SharedIdList& saved =
+        world == GameMode::Cubeland ? Profile().zibbitCubelandInventory : Profile().zibbitInventory;
+    std::vector<ZibbitType> types;
+    for (const int id : saved.ids())
+        if (const auto type = EnumFromNumber<ZibbitType>(id); type && *type != ZibbitType::None) types.push_back(*type);
+    for (const ZibbitType type : types) {
+        Ref<Slot> slot;
+        for (const auto& floor : house.floors) {
+            if (!floor->isUnlocked) continue;
+            if (const int index = floor->GetSlotEmpty(); index >= 0) {
+                slot = floor->floorSlots[index];
+                break;
+            }
+        }
+        if (!slot) co_return Log::Info("No empty slot available in the house.");
+        const auto zibbit = ObjectPool::Instance().InstantiateZibbit(world, type, slot->_zibbitPos->position());
+        if (!zibbit) continue;
+        slot->_state = SlotState::Full;
+        zibbit->SetInfoInit(Manager().GetRawZibbit(type));
+        if (zibbit->agent) zibbit->agent->SetEnabled(false);
+        slot->FaceButton(*zibbit);
+        zibbit->object().SetParent(zibbitParent);
+        slot->SetInfo(*zibbit);
+        slot->StartLoop();
+    }
+}
+
+}  // namespace Ormund

@@ -1,0 +1,138 @@
+#include "modes/pavrel/hud/ingame_panel.h"
+
+#include <cmath>
+
+#include "hub/events.h"
+#include "hub/game_manager.h"
+#include "hub/kit/number_format.h"
+#include "modes/pavrel/game_controller.h"
+#include "modes/pavrel/game_manager.h"
+#include "modes/pavrel/hud/item_bar.h"
+#include "modes/pavrel/hud/ui_manager.h"
+#include "modes/pavrel/offers/skin_shop.h"
+#include "modes/pavrel/player/player.h"
+#include "modes/pavrel/player/player_move.h"
+#include "modes/pavrel/player/player_weapon.h"
+#include "modes/pavrel/progress/rebirth_panel.h"
+
+namespace Pavrel {
+
+std::string CashText(std::int64_t cash) {
+    return "$" + FormatNumber::FormatNumberInt(cash);
+}
+
+void PlayTextEffect(Text& text, Color restColor) {
+    KillTweens(text);
+    text.SetColor(restColor);
+    text.transform().SetLocalScale(1);
+    Sequence(text)
+        .Append(ScaleTo(text.transform(), 1.2f, 0.3f).SetEase(Ease::OutBack))
+        .Join(ColorTo(text, Colors::Green, 0.05f))
+        .Append(ScaleTo(text.transform(), 1, 0.3f).SetEase(Ease::InBack))
+        .Join(ColorTo(text, restColor, 0.05f));
+}
+
+void pz_IngamePanel::OnWake() {
+    _defaultCashColor = monneyText->color();
+    Listen(this, &pz_IngamePanel::OnCashChanged);
+    Listen<EquipChangeWeaponEvent>(this, &pz_IngamePanel::ShowEquippedSlap);
+}
+
+void pz_IngamePanel::SetInfo() {
+    Show();
+    monneyText->SetText(CashText(Profile().Cash()));
+    ShowEquippedSlap();
+    RefreshItemBar();
+    if (objPushUp && SharedProfile().IsRemoveAds && !std::exchange(_hasAdjustedPushUpForNoAds, true)) {
+        objPushUp->SetPosition(objPushUp->position() + Vec2{0, BannerRoom});
+    }
+}
+
+void pz_IngamePanel::RefreshItemBar() {
+    for (const auto& bar : itemBars) {
+        if (bar) bar->SetInfo();
+    }
+}
+
+void pz_IngamePanel::ShowEquippedSlap() {
+    const SlapType slap = EquipProfile().GetCurrentSlapID();
+    UpdateAttackButtons(slap == SlapType::Hook ? SlapType::None : slap);  // there is no hook in this mode
+}
+
+void pz_IngamePanel::UpdateAttackButtons(SlapType id) {
+    btnMeleeAttack->SetActive(id != SlapType::None);
+    if (id == SlapType::None) return;
+    meleeWeaponImage->SetSprite(WeaponLogicHelper::GetSlapIcon(id));
+    StartCooldown(0);
+}
+
+void pz_IngamePanel::StartCooldown(float seconds) {
+    Image& overlay = *meleeWeaponImageCoolDown;
+    KillTweens(overlay);
+    overlay.SetFill(seconds > 0 ? 1 : 0);
+    if (seconds > 0) FillTo(overlay, 0, seconds).SetEase(Ease::Linear);
+}
+
+void pz_IngamePanel::OnAttack() {
+    const auto player = Level().player;
+    if (player && !player->isDie && !player->isCannotMove) {
+        if (auto& weapon = *player->playerWeapon; weapon.IsAttackReady()) {
+            weapon.OnAttack();
+            StartCooldown(weapon.GetCooldownDuration());
+        }
+    }
+    PlaySound(pz67_SoundType::Attack);
+}
+
+void pz_IngamePanel::OnCashChanged(const CashEvent& event) {
+    monneyText->SetText(CashText(event.Cash));
+    PlayTextEffect(*monneyText, _defaultCashColor);
+}
+
+void pz_IngamePanel::UpdateHealthUI(float currentHealth, float maxHealth) {
+    if (!HealthFIll) return;
+    if (healthText) {
+        healthText->SetText(fmt::format("{}/{}", std::ceil(currentHealth), std::ceil(maxHealth)));
+    }
+    healthTween.Kill();
+    const float share = maxHealth > 0 ? std::clamp(currentHealth / maxHealth, 0.0f, 1.0f) : 0;
+    healthTween = FillTo(*HealthFIll, share, 0.25f).SetEase(Ease::OutQuad);
+}
+
+void pz_IngamePanel::ResetHealthUI() {
+    healthTween.Kill();
+    if (HealthFIll) HealthFIll->SetFill(1);
+}
+
+void pz_IngamePanel::ShowSpawnAnnouncement(std::string_view enemyName) {
+    if (!TextAnnouncementSpawn) return;
+    Text& banner = *TextAnnouncementSpawn;
+    const Color faded = banner.color().WithAlpha(0);
+    KillTweens(banner);
+    banner.SetText(fmt::format("{} has spawned!", enemyName));
+    banner.SetColor(faded);
+    banner.transform().SetLocalScale(0.8f);
+    banner.object().SetActive(true);
+    Sequence(banner)
+        .Append(ScaleTo(banner.transform(), 1, 0.5f).SetEase(Ease::OutBack))
+        .Join(ColorTo(banner, Colors::Red, 0.5f))
+        .AppendInterval(2)
+        .Append(ColorTo(banner, faded, 1))
+        .AppendCallback([&banner] { banner.object().SetActive(false); });
+}
+
+void pz_IngamePanel::OnJump() {
+    if (const auto player = Level().player) player->playerMove->Jump();
+}
+
+void pz_IngamePanel::ShowSkinShop() {
+    Ui().shopSkinPanel->SetInfo();
+    PlaySound(pz67_SoundType::Button);
+}
+
+void pz_IngamePanel::RebirthClick() {
+    Ui().rebirthPanel->SetInfo();
+    PlaySound(pz67_SoundType::Button);
+}
+
+}  // namespace Pavrel

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/ui/joystick.h"
+#include "hub/kit/panel_spawning.h"
+#include "modes/pavrel/hud/ingame_panel.h"
+#include "modes/shared/ad_break/ad_break_panel.h"
+#include "modes/shared/hud/notice.h"
+
+namespace Pavrel {
+
+class RebirthPanel;
+class ShopSkinPanel;
+class ShopUpgradePanel;
+class TouchField;
+class pz_ProgressUI;
+class WordPanel;
+
+/// The sorting orders of the race's interface.
+namespace UiOrder {
+inline constexpr int Controls = 0, Hud = 10, Window = 20, Money = 30, Notices = 40;
+}
+
+/// The cash counter that stays on the screen while a window hides the HUD.
+class MonneyPanel : public BaseUI {
+public:
+    Ref<Text> monneyText;
+
+    void SetInfo() override;
+    void Close() { Hide(); }
+
+private:
+    void OnWake() override;
+};
+
+/// The break before an interstitial, which no player here ever sees: all are free of those.
+class AdbrekPanel : public Shared::AdBreakPanel {};
+
+/// The root of the race's interface: the HUD, the notices, and the windows that it makes when they are first needed.
+class UIManager : public UIManagerSingleton<UIManager> {
+public:
+    UIManager();
+
+    Ref<Joystick> joystick;
+    Ref<TouchField> touchField;
+    Ref<pz_IngamePanel> ingamePanel;
+    Ref<MonneyPanel> moneyPanel;
+    Ref<pz_ProgressUI> progressUI;
+    Ref<AdbrekPanel> adbrekPanel;
+    LazyPanel<RebirthPanel> rebirthPanel;
+    LazyPanel<ShopUpgradePanel> shopUpgradePanel;
+    LazyPanel<WordPanel> wordPanel;
+    LazyPanel<ShopSkinPanel> shopSkinPanel;
+    Ref<Shared::Notice> txtNotMoney, txtNotEnoughRebirth;
+
+    /// A window stands in for the HUD, with the cash counter above it.
+    void OpenWindow(BaseUI& window);
+    void CloseWindow(BaseUI& window);
+
+    void ShowNotEnoughMoney() { txtNotMoney->Show(); }
+    void ShowNotEnoughRebirth() { txtNotEnoughRebirth->Show(); }
+};
+
+inline UIManager& Ui() {
+    return *UIManager::Instance();
+}
+
+inline pz_IngamePanel& Hud() {
+    return *Ui().ingamePanel;
+}
+
+}  // namespace Pavrel

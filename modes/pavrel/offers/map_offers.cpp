@@ -1,0 +1,44 @@
+#include "modes/pavrel/offers/map_offers.h"
+
+#include "hub/analytics.h"
+#include "hub/tracking_names.h"
+#include "modes/pavrel/game_controller.h"
+#include "modes/pavrel/game_manager.h"
+#include "modes/pavrel/offers/reward_handler.h"
+#include "modes/pavrel/player/player.h"
+#include "modes/pavrel/pool.h"
+#include "modes/shared/offers/item_rewards.h"
+
+namespace Pavrel {
+
+void RewardOnMap::OnTriggerEnter(Collider& other) {
+    if (IsPlayerSteppingOn(other)) MapOffer::OnTriggerEnter(other);
+}
+
+void RewardOnMap::OnWatchVideoSuccess() {
+    Shared::TrackItem(TrackingEvent::WATCH_VIDEO, item);
+    if (!Shared::CountVideoAndAnnounce(item)) return;
+    Shared::UnlockAndEquip(item);
+    object().SetActive(false);
+    ApplyEquipped(item);
+    ReportUnlock();
+}
+
+void pz_SkinMapManager::SpawnSkinsForMap(const std::vector<Ref<Transform>>& points) {
+    spawnPoints = points;
+    InitializeSpawns();
+}
+
+std::vector<CharacterType> pz_SkinMapManager::Candidates() const {
+    std::vector<CharacterType> skins;
+    for (const auto& row : Game().rawOutFitSpawnData.pzRawOutFitSpawns) {
+        if (row.ShouldSpawn) skins.push_back(row.CharacterType);
+    }
+    return skins;
+}
+
+Ref<Shared::MapOffer> pz_SkinMapManager::TakeOffer(CharacterType type, Vec3 position, Quat rotation) {
+    return GamePool().CharacterSpawns.Take(type, position, rotation, Level().SkinRewardHolder);
+}
+
+}  // namespace Pavrel

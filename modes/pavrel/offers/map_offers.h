@@ -1,0 +1,60 @@
+#pragma once
+
+#include "hub/tracking_names.h"
+#include "modes/pavrel/pavrel.h"
+#include "modes/shared/offers/item_rewards.h"
+#include "modes/shared/offers/map_offer.h"
+#include "modes/shared/offers/skin_offers.h"
+
+namespace Pavrel {
+
+/// A pad of the start area. Its last video unlocks and equips the item, ahead of the claim.
+class RewardOnMap : public Shared::ItemOffer {
+public:
+    explicit RewardOnMap(SharedItem item) : ItemOffer(item) {}
+
+private:
+    virtual void ReportUnlock() { Shared::TrackItem(TrackingEvent::UNLOCK, item); }
+
+    void OnTriggerEnter(Collider& other) override;
+    void OnWatchVideoSuccess() override;
+};
+
+class CoilRewardOnMap : public RewardOnMap {
+public:
+    using RewardOnMap::RewardOnMap;
+
+private:
+    std::string Placement() const override { return "coil_" + item.name(); }
+};
+
+class SlapOnMapControlller : public RewardOnMap {
+public:
+    using RewardOnMap::RewardOnMap;
+
+private:
+    std::string Placement() const override { return "slap_" + item.name(); }
+};
+
+/// A skin on offer at one of the course's skin points; it counts no unlock of its own.
+class SkinOnMapController : public RewardOnMap {
+public:
+    using RewardOnMap::RewardOnMap;
+
+private:
+    std::string Placement() const override { return "skin_map_" + item.name(); }
+    void ReportUnlock() override {}
+};
+
+/// Keeps the next skins that the player lacks on the course's skin points.
+class pz_SkinMapManager : public Shared::SkinOffers {
+public:
+    void SpawnSkinsForMap(const std::vector<Ref<Transform>>& points);
+
+private:
+    void OnStart() override {}  // the course places them when it is prepared
+    std::vector<CharacterType> Candidates() const override;
+    Ref<Shared::MapOffer> TakeOffer(CharacterType type, Vec3 position, Quat rotation) override;
+};
+
+}  // namespace Pavrel

@@ -1,0 +1,90 @@
+#include "modes/pavrel/player/player_move.h"
+
+#include "engine/input/input.h"
+#include "hub/game_manager.h"
+#include "hub/sound/audio_manager.h"
+#include "modes/pavrel/game_controller.h"
+#include "modes/pavrel/game_manager.h"
+#include "modes/pavrel/player/player.h"
+
+namespace Pavrel {
+
+void PlayerMove::OnStart() {
+    if (const auto level = Pz_GameController::Instance(); level && level->followPlayer) {
+        came_trans = level->followPlayer->cam;
+    }
+}
+
+void PlayerMove::OnTickableEnabled() {
+    BodyMover::OnTickableEnabled();
+    _hasPlayedMoveSound = false;
+}
+
+void PlayerMove::OnTickableUpdated(float) {
+    if (player->isCannotMove) {
+        Coast();
+        // Dead, finished or stunned: the footsteps end with the run.
+        SetStepSound(false);
+        return;
+    }
+    RaycastGround();
+    if (!ReadJoystick()) return Coast();
+    if (player->isMove && !std::exchange(_hasPlayedMoveSound, true) && WearsFlashSkin()) {
+        PlaySound(pz67_SoundType::Flash_StartRun);
+    }
+    Steer();
+    SetStepSound(player->isMove && player->isGrounded);
+    if (Input::WentDown(Key::Space)) Jump();
+}
+
+void PlayerMove::OnTickableDisabled() {
+    BodyMover::OnTickableDisabled();
+    SetStepSound(false);
+}
+
+void PlayerMove::SetStepSound(bool isWalking) {
+    if (stepping == isWalking) return;
+    stepping = isWalking;
+    if (const auto audio = AudioManager::Instance()) audio->SetGameLoopSound(isWalking, pz67_SoundType::Move);
+}
+
+void PlayerMove::Jump() {
+    if (TakeOff()) PlaySound(pz67_SoundType::Jump);
+}
+
+void PlayerMove::UpdateTemporaryStats(float speed, float jumpForce) {
+    currentMoveSpeed = speed;
+    currentJumpForce = jumpForce;
+}
+
+void CoilController::ApplyCoilBuffs() {
+    struct Buff {
+        float speed, jump;
+    };
+    const auto buffOf = [](CoilType coil) -> Buff {
+        switch (coil) {
+            case CoilType::SpeedCoil: return {0.5f, 0};
+            case CoilType::GravityCoil: return {0, 1.5f};
+            case CoilType::FusionCoil: return {0.25f, 0.8f};
+            default: return {0, 0};
+        }
+    };
+    if (!player) return;
+    float speedFactor = Profile().DoubleSpeed ? 2 : 1;
+    float jumpFactor = 1;
+    for (const CoilType coil : EquipProfile().equippedCoils) {
+        speedFactor += buffOf(coil).speed;
+        jumpFactor += buffOf(coil).jump;
+    }
+    const auto& config = player->playerConfig;
+    const float bonus = WearsFlashSkin() ? flashSkinSpeedBonus : 0;
+    player->playerMove->UpdateTemporaryStats(config.speed * speedFactor + bonus, config.jumpForce * jumpFactor);
+}
+
+bool WearsFlashSkin() {
+    const CharacterType skin = SharedProfile().GetCharacterType();
+    return skin == CharacterType::Flash_Valentine || skin == CharacterType::Flash_Cosmic ||
+           skin == CharacterType::Flash_Evil;
+}
+
+}  // namespace Pavrel

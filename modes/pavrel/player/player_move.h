@@ -1,0 +1,49 @@
+#pragma once
+
+#include "modes/pavrel/pavrel.h"
+#include "modes/shared/runner/body_mover.h"
+
+namespace Pavrel {
+
+class Player;
+
+/// Runs and jumps the player with the stick, relative to the camera, and plays its footsteps.
+class PlayerMove : public Shared::BodyMover {
+public:
+    static constexpr const char* JOYSTICK_MOVE = "pz_Move";
+
+    /// Refused while the player cannot move, and in the air unless double jumps are allowed.
+    void Jump();
+    void PlayGetHitEffect() { player->KnockBack(); }
+    void UpdateTemporaryStats(float speed, float jumpForce);
+
+    void OnTickableEnabled() override;
+    void OnTickableUpdated(float dt) override;
+    void OnTickableDisabled() override;
+
+private:
+    void OnStart() override;
+    void SetStepSound(bool isWalking);
+
+    bool _hasPlayedMoveSound = false;
+    bool stepping = false;
+};
+
+/// Turns the equipped coils, doubled speed and a Flash skin into speed and jump height.
+class CoilController : public Component {
+public:
+    float flashSkinSpeedBonus = 5;  // metres a second
+
+    void Init(Ref<Player> wearer) { player = wearer; }
+
+    /// From scratch: nothing adds up between calls.
+    void ApplyCoilBuffs();
+
+private:
+    Ref<Player> player;
+};
+
+/// Whether the skin that is worn is one of the three that run faster.
+bool WearsFlashSkin();
+
+}  // namespace Pavrel

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+
+#include "modes/quarrow/agents/agent_node.h"
+#include "modes/shared/node_graph/node_runner.h"
+
+namespace Engine {
+class Body;
+}
+
+namespace Quarrow {
+
+class AgentController;
+class CharacterHumanoidAnimation;
+
+/// A runner's legs: from node to node over the course's graph, a wait at each, and the reactions to a slap.
+class AgentMovement : public Component {
+public:
+    float reachDistance = 0.1f;
+    Ref<Body> agentRigidbody;
+    Ref<CharacterHumanoidAnimation> agentAnimation;
+    Ref<Collider> characterCollider;  // made solid while it is knocked about
+    Ref<AgentController> agentController;
+    float walkSpeed = 10;
+    float hitStunDuration = 0.5f;
+    float pullArcHeight = 1.4f;
+    float knockbackForce = 8;
+    float knockbackUpForce = 2;
+    float knockbackGravityDuration = 1;
+    float recoverDelayAfterKnockback = 3;
+    float jumpSpeed = 4, jumpHeight = 3, jumpTargetOffset = 0;
+    float springJumpSpeed = 6, jumpHigh = 13;
+    float maxDistanceCheck = 7, dynamicJumpSpeed = 5.3f, dynamicJumpHeight = 3.8f;
+
+    Ref<AgentNode> CurrentNode() const { return currentNode; }
+    bool IsMoving() const { return moving; }
+    bool IsJumping() const { return jumping; }
+
+    /// Sets off for the nearest node.
+    void Initialize();
+    void StartMovement(AgentNode& node);
+    /// Still, and off any route; any reaction is dropped too.
+    void ResetMovementState();
+    void TeleportTo(Vec3 position, Quat rotation);
+
+    void StartShortStun(float duration, std::function<void()> onCompleted);
+    void StartGetHitSequence(Vec3 effectPosition, float pullDuration, std::function<void()> onCompleted);
+
+    /// The player's jump, by which a hop goes, coils and all.
+    bool TryGetPlayerJumpData(float& height, float& gravity, float& moveSpeed) const;
+
+private:
+    void OnWake() override;
+    void OnUpdate() override;
+    void OnFixedUpdate() override;
+    void OnDisable() override;
+
+    bool Stunned() const;
+    void SetFlags(bool isMoving, bool isJumping);
+    void StartLeg(const NodeConnection& connection);
+    void Step(float dt);
+    void Arrive();
+    void Choose();
+    void Stop();
+    void Hold();
+    void ApplyFigures();
+    void RestoreBody();
+
+    Task ShortStun(float duration, std::function<void()> onCompleted);
+    Task GetHitSequence(Vec3 effectPosition, float pullDuration, std::function<void()> onCompleted);
+
+    enum class Phase : std::uint8_t { Idle, Leg, Wait };
+
+    Shared::NodeRunner runner;
+    std::unique_ptr<Shared::PhysicalBody> body;
+    Ref<AgentNode> currentNode, targetNode;
+    NodeTraversalType legType = NodeTraversalType::Walk;
+    Phase phase = Phase::Idle;
+    bool moving = false, jumping = false;
+    bool restGravity = false, restTrigger = true;  // as the template has them
+    CancelToken hitRoutine;
+};
+
+}  // namespace Quarrow

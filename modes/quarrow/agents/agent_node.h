@@ -1,0 +1,40 @@
+#pragma once
+
+#include "modes/quarrow/data/enums.h"
+
+namespace Quarrow {
+
+class AgentNode;
+
+/// How long a runner that has arrived at a node waits there.
+struct NodeSetting {
+    Vec2 waitTime{};  // seconds: the shortest and the longest
+};
+
+/// A one-way link to another node, and how it is travelled.
+struct NodeConnection {
+    Ref<AgentNode> destinationNode;  // none makes the link unusable
+    NodeTraversalType traversalType = NodeTraversalType::Walk;
+    float traversalWeight = 1;
+};
+
+/// A way point of a course's graph. Its links lead on towards the finish; the last lies inside it.
+class AgentNode : public Component {
+public:
+    NodeSetting nodeSetting;
+    std::vector<NodeConnection> connections;
+
+    Vec3 position() const { return transform().position(); }
+    float GetTotalWeight() const;
+
+    /// The links that lead somewhere, in their order.
+    std::vector<NodeConnection> Candidates() const;
+};
+
+/// The nearest active node of all loaded scenes. A course that waits switched off has none to offer.
+Ref<AgentNode> FindNearestNode(Vec3 position);
+
+/// One of the links, each as often as its weight; with weights of nothing, any one as often as the rest.
+std::optional<NodeConnection> SelectWeightedRandomConnection(const std::vector<NodeConnection>& connections);
+
+}  // namespace Quarrow

@@ -1,0 +1,168 @@
+#include "art/ui/hues.h"
+#include "engine/ui/ui.h"
+#include "hub/content/kit.h"
+#include "hub/content/parts.h"
+#include "modes/quarrow/content/content.h"
+#include "modes/quarrow/game_manager.h"
+#include "modes/quarrow/hud/ui_main_manager.h"
+#include "modes/shared/book/collection_book.h"
+#include "modes/shared/hud/controls.h"
+#include "modes/shared/item_bar/item_slot.h"
+#include "modes/shared/skin_shop/skin_shop_template.h"
+
+namespace Quarrow {
+namespace {
+
+using namespace Art;
+
+constexpr Color Accent = Color::Hex(0xff7a2f);  // the courses' orange
+
+void Click() {
+    PlaySound(SoundType::buttonClick);
+}
+
+void AddStatus(IngamePanel& hud) {
+    const auto bar = Theme::AddBar(hud.object(), "Health", Place::TopLeft({96, 40}, {360, 60}), Hue::Red);
+    Theme::AddPicture(*bar.root, "Heart", Place::Left({-58, 0}, {100, 100}), Icon("heart"));
+    hud.HealthFill = bar.fill;
+    bar.label->object().SetActive(false);
+    hud.monneyText = Shared::AddCashCounter(hud.object(), "Money", Place::TopLeft({40, 124}, {300, 84}));
+    hud.levelText = Theme::AddLabel(hud.object(), "Course", Place::TopRight({170, 40}, {330, 70}), "Course 1", 56,
+                                    Accent, Align::Right);
+}
+
+void AddMenu(IngamePanel& hud) {
+    Object& menu = AddRect(hud.object(), "Menu", Place::TopLeft({28, 228}, {130, 300}));
+    menu.Add<ColumnLayout>(12.0f);
+    const auto entry = [&](const char* name, const char* icon, Color color, void (IngamePanel::*open)(), Key key) {
+        const auto parts = Shared::AddMenuEntry(menu, name, Place::Sized({130, 130}), icon, color, key);
+        parts.button->onClick.Add(&hud, open);
+        parts.button->onClick.Add(&hud, Click);
+        return parts;
+    };
+    entry("Skins", "skin", Hue::Purple, &IngamePanel::ShowSkinShop, Key::K);
+    const auto index = entry("Index", "book", Hue::Teal, &IngamePanel::ShowIndex, Key::B);
+    hud.zibbitCollectedTxt = Theme::AddBadge(index.button->object(), "0/0", Hue::Yellow.Darker(0.2f));
+}
+
+void AddActions(IngamePanel& hud) {
+    Shared::AddAction(hud.object(), "Jump", Place::BottomRight({80, 90}, {250, 250}), "jump", Hue::Blue, Key::Space)
+        .button->onDown.Add(&hud, &IngamePanel::OnJump);
+    const auto attack =
+        Shared::AddAction(hud.object(), "Attack", Place::BottomRight({350, 60}, {200, 200}), "attack", Accent, Key::F);
+    attack.button->onDown.Add(&hud, &IngamePanel::OnAttack);
+    hud.btnAttack = attack.button->object();
+    hud.weaponIcon = attack.icon;
+    hud.weaponCoolDownFillImage = Shared::AddCooldown(attack.button->object());
+    hud.weaponCoolDownFillImage->fillMode = FillMode::Clockwise;
+    hud.weaponCoolDownFillImage->object().SetActive(false);
+
+    Object& aim = AddRect(hud.object(), "CrossAim", Place::Center({40, 40}));
+    Theme::AddSurface(aim, "Rim", Place::Fill(), Surface::Disc, Colors::White).takesTouches = false;
+    Theme::AddSurface(aim, "Dot", Place::Fill(8), Surface::Disc, Accent).takesTouches = false;
+    hud.crossAim = aim.SetActive(false);
+}
+
+void AddItemBar(IngamePanel& hud) {
+    Object& bar = Shared::AddItemBar(hud.object());
+    using Role = EquipmentItemTemplateUI::ItemRole;
+    const auto add = [&](Role role, CoilType coil, SlapType slap, Color color) {
+        auto& item = Shared::AddItemSlot<EquipmentItemTemplateUI>(
+            bar, role == Role::Coil ? fmt::format("{}", coil) : fmt::format("{}", slap), color);
+        item.role = role;
+        item.coilType = coil;
+        item.slapType = slap;
+        item.slot->button->onClick.Add(&hud, Click);
+        hud.equipmentItemBars.emplace_back(item);
+    };
+    add(Role::Slap, CoilType::None, SlapType::NormalSlap, Hue::Orange);
+    add(Role::Slap, CoilType::None, SlapType::InfinitySlap, Hue::Purple);
+    add(Role::Slap, CoilType::None, SlapType::CosmicSlap, Hue::Blue);
+    add(Role::Slap, CoilType::None, SlapType::Hook, Hue::Yellow);
+    add(Role::Coil, CoilType::SpeedCoil, SlapType::None, Hue::Teal);
+    add(Role::Coil, CoilType::GravityCoil, SlapType::None, Hue::Green);
+    add(Role::Coil, CoilType::FusionCoil, SlapType::None, Hue::Red);
+}
+
+IngamePanel& AddHud(Object& canvas) {
+    auto& hud = Shared::AddOverlay<IngamePanel>(canvas, "IngamePanel", Order::Hud);
+    AddStatus(hud);
+    AddMenu(hud);
+    AddActions(hud);
+    AddItemBar(hud);
+    AddSettingsButton(hud.object());
+    return hud;
+}
+
+CompleteLevelPanel& AddCompletePanel(Object& canvas) {
+    constexpr int Slots = 8;
+    auto& panel = AddPopUp<CompleteLevelPanel>(canvas, "CompleteLevelPanel", Order::Complete);
+    const auto window = Theme::AddWindow(panel.object(), "Course complete!", {1100, 800}, Accent, Icon("trophy"));
+    window.close->object().SetActive(false);
+    panel.titleTxt = window.title;
+    Object& body = *window.body;
+    Theme::AddRays(body, Place::Top({0, -30}, {300, 300}));
+    Theme::AddPicture(body, "Trophy", Place::Top({0, 20}, {200, 200}), Icon("trophy"));
+    Theme::AddParagraph(body, "Found", Place::Top({-120, 240}, {500, 60}), "Zibbits found here", 44);
+    panel.zibbitCountTxt = Theme::AddLabel(body, "Count", Place::Top({250, 236}, {200, 70}), "0/ 0", 56, Hue::Yellow);
+    Object& row = AddRect(body, "Found", Place::Top({0, 320}, {Slots * 118.0f, 110}));
+    row.Add<RowLayout>(8.0f);
+    for (int i = 0; i < Slots; ++i) {
+        Object& slot = AddRect(row, fmt::format("Slot{}", i), Place::Sized({110, 110}));
+        Theme::AddSurface(slot, "Plate", Place::Fill(), Surface::Rounded, Colors::White.WithAlpha(0.35f));
+        panel.zibbitSlots.emplace_back(Theme::AddPicture(slot, "Zibbit", Place::Fill(6)));
+        panel.zibbitSlots.back()->object().SetActive(false);
+    }
+    Theme::AddButton(body, "Retry", Place::Bottom({-230, 10}, {400, 130}), "Retry", Hue::Blue, Icon("rebirth"))
+        .button->onClick.Add(&panel, &CompleteLevelPanel::OnRetry);
+    Theme::AddButton(body, "Next", Place::Bottom({230, 10}, {400, 130}), "Next", Hue::Green, Icon("play"))
+        .button->onClick.Add(&panel, &CompleteLevelPanel::OnNext);
+    return panel;
+}
+
+NotEnoughMoneyPanel& AddMoneyNotice(Object& canvas) {
+    auto& panel = Shared::AddOverlay<NotEnoughMoneyPanel>(canvas, "NotEnoughMoneyPanel", Order::Notice);
+    StartHidden(panel);
+    Theme::AddNotice(panel.object(), "Notice", Place::Top({0, 150}, {1100, 110}),
+                     "Not enough money? Videos unlock the coils, slaps and skins!");
+    return panel;
+}
+
+ZibbitCollectionPanel& AddBook(Object& canvas) {
+    auto& panel = AddPopUp<ZibbitCollectionPanel>(canvas, "ZibbitCollectionPanel", Order::Book);
+    std::vector<std::string> tabs;
+    for (const auto rarity : EnumValues<RarityType>()) tabs.push_back(fmt::format("{}", rarity));
+    const auto [book, window] = Shared::AddBookWindow(panel.object(), tabs);
+    panel.book = book;
+    // A board for each rarity, in the order of the table.
+    book->boards.resize(tabs.size());
+    for (const RawQWZibbit& row : RawQWZibbitData::Load().rawQWZibbits) {
+        if (row.ZibbitType == ZibbitType::None) continue;
+        book->boards[static_cast<std::size_t>(row.RarityType)].push_back(
+            {.type = static_cast<int>(row.ZibbitType), .name = row.Name, .look = row.look});
+    }
+    panel.countText = Theme::AddLabel(*window.frame, "Collected", Place::TopRight({130, 18}, {320, 84}), "", 54,
+                                      Hue::Yellow, Align::Right);
+    window.close->onClick.Add(&panel, &ZibbitCollectionPanel::HidePanel);
+    return panel;
+}
+
+}  // namespace
+
+UIMainManager& AddInterface(Scene& scene) {
+    Object& canvas = scene.Add("Interface");
+    canvas.Add<Canvas>();
+    auto& ui = canvas.Add<UIMainManager>();
+    ui._TouchField = AddTouchField(canvas);
+    ui.joystickMove = Theme::AddJoystick(canvas, "Move");
+    ui.ingamePanel = AddHud(canvas);
+    ui.notEnoughMoneyPanel = AddMoneyNotice(canvas);
+    ui.zibbitICollectionPanel = AddBook(canvas);
+    ui.completeLevelPanel = AddCompletePanel(canvas);
+    ui.shopSkinPanel =
+        Shared::SkinShopTemplate<ShopSkinPanel, SkinItem>({.sortingOrder = Order::SkinShop, .click = Click})
+            .Instantiate({.parent = canvas});
+    return ui;
+}
+
+}  // namespace Quarrow

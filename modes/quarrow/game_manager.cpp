@@ -1,0 +1,52 @@
+#include "modes/quarrow/game_manager.h"
+
+#include "art/characters/character.h"
+#include "hub/game_manager.h"
+#include "modes/quarrow/sound/audio_manager.h"
+
+namespace Quarrow {
+
+void GameManager::Init() {
+    PlayerProfile = std::make_unique<PlayerProfiles>();
+}
+
+bool GameManager::TryGetEquippedSkin(CharacterType& characterType) const {
+    const auto hub = CommonGameManager::Instance();
+    if (!hub) {
+        Log::Info("game manager missing outfit profile");
+        return false;
+    }
+    characterType = hub->CommonPlayerProfile.CommonSkinProfile.skinEquip;
+    return true;
+}
+
+bool GameManager::TrySetEquippedSkin(CharacterType characterType) const {
+    const auto hub = CommonGameManager::Instance();
+    if (!hub) {
+        Log::Info("game manager missing outfit profile");
+        return false;
+    }
+    hub->CommonPlayerProfile.CommonSkinProfile.SetChoosedSkin(characterType);
+    hub->CommonPlayerProfile.CommonSkinProfile.Save();
+    return true;
+}
+
+const RawQWCashShop* GameManager::TryGetCashShopItemData(CashShopItemType itemType) const {
+    const RawQWCashShop* row = rawQWCashShopData.Find(itemType);
+    if (!row) Log::Info("game manager missing cash shop item: {}", itemType);
+    return row;
+}
+
+Sprite GameManager::TryGetZibbitIcon(const RawQWZibbit& row) {
+    return Art::ZibbitIcon(row.look);
+}
+
+Sprite GameManager::TryGetCharacterSprite(CharacterType characterType) {
+    return Art::SkinIcon(fmt::format("{}", characterType));
+}
+
+void PlaySound(SoundType sound) {
+    if (const auto audio = Quarrow::AudioManager::Instance()) audio->PlaySound(sound);
+}
+
+}  // namespace Quarrow

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "modes/quarrow/events.h"
+#include "modes/quarrow/hud/panels.h"
+
+namespace Engine {
+class Joystick;
+}
+namespace Pavrel {
+class TouchField;
+}
+
+namespace Quarrow {
+
+/// Holds the HUD and the panels of the mode.
+class UIMainManager : public UIManagerSingleton<UIMainManager> {
+public:
+    Ref<Joystick> joystickMove;
+    Ref<Pavrel::TouchField> _TouchField;
+    Ref<IngamePanel> ingamePanel;
+    Ref<ZibbitCollectionPanel> zibbitICollectionPanel;
+    Ref<NotEnoughMoneyPanel> notEnoughMoneyPanel;
+    Ref<ShopSkinPanel> shopSkinPanel;
+    Ref<CompleteLevelPanel> completeLevelPanel;
+
+    /// Once, when the mode starts.
+    void SetInfo();
+    bool IsAnyPopupActive() const;
+};
+
+inline UIMainManager& Ui() {
+    return *UIMainManager::Instance();
+}
+
+}  // namespace Quarrow

@@ -1,0 +1,63 @@
+#include "modes/shared/pet/pet_controller.h"
+
+#include "engine/nav/navigation.h"
+#include "modes/shared/rivals/agent_walker.h"
+
+namespace Ormund {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float SearchRadius = 5;  // metres
+constexpr float NearOwner = 4;
+constexpr float TooFar = 40;  // metres: a pet left this far behind, as after a trip home, joins its owner at once
+
+}  // namespace
+
+void PetController::OnPet() {
+    isNewTarget = false;
+    if (!owner) return;
+    transform().SetPosition(owner->position());
+    object().SetActive(true);
+    TryPlaceOnNavMesh(SearchRadius);
+}
+
+bool PetController::TryPlaceOnNavMesh(float searchRadius) {
+    if (!agent) return false;
+    const auto point = Navigation::NearestPoint(transform().position(), searchRadius);
+    return point && agent->Warp(*point);
+}
+
+Vec3 PetController::ClampToNavMesh(Vec3 position, float searchRadius) const {
+    return Navigation::NearestPoint(position, searchRadius).value_or(transform().position());
+}
+
+void PetController::OnUpdate() {
+    if (!agent || !agent->enabled() || !owner) return;
+    if (!agent->IsOnMesh() && !TryPlaceOnNavMesh(SearchRadius)) return;
+    const float distance = Distance(transform().position(), owner->position());
+    if (distance > TooFar) {
+        transform().SetPosition(owner->position());
+        TryPlaceOnNavMesh(SearchRadius);
+        return;
+    }
+    if (distance <= NearOwner) {
+        agent->speed = speedLow;
+        if (!isNewTarget) {
+            const Vec3 at = owner->position();
+            newTarget = {Random().Range(at.x - radiusPetMove, at.x + radiusPetMove), transform().position().y,
+                         Random().Range(at.z - radiusPetMove, at.z + radiusPetMove)};
+            isNewTarget = true;
+        }
+        const Vec3 destination = ClampToNavMesh(newTarget, SearchRadius);
+        Shared::WalkTo(*agent, destination);
+        if (Distance(transform().position(), destination) < 0.5f) isNewTarget = false;
+        return;
+    }
+    agent->speed = speedFast;
+    Shared::WalkTo(*agent, ClampToNavMesh(owner->position(), SearchRadius));
+    isNewTarget = false;
+}
+
+}  // namespace Ormund

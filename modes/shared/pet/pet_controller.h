@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/nav/nav_agent.h"
+#include "modes/shared/shared.h"
+
+namespace Ormund {
+using Engine::NavAgent;
+using Engine::Ref;
+using Engine::Transform;
+using Engine::Vec3;
+
+/// A companion that walks after its owner on the mesh: it potters about near him and hurries when he gets away.
+class PetController : public Engine::Component {
+public:
+    int petType = 0;  // the mode's kind of pet
+    Ref<Transform> owner;
+    Ref<NavAgent> agent;
+    float radiusPetMove = 5;  // metres: the square that it potters about in
+    float speedLow = 7;       // metres a second, near its owner
+    float speedFast = 20;     // catching up
+
+    /// (Re)starts it at its owner's feet, as a new owner sets it.
+    void OnPet();
+
+private:
+    void OnUpdate() override;
+    bool TryPlaceOnNavMesh(float searchRadius);
+    Vec3 ClampToNavMesh(Vec3 position, float searchRadius) const;
+
+    bool isNewTarget = false;
+    Vec3 newTarget{};
+};
+
+}  // namespace Ormund

@@ -1,0 +1,75 @@
+#include "modes/shared/vehicle/vehicle_controller.h"
+
+namespace Ormund {
+
+using namespace Engine;
+
+void VehicleController::Mount(float moveSpeed) {
+    knockback.Stop();
+    stun.Stop();
+    IsHit = IsStunned = false;
+    config.MoveSpeed = moveSpeed;
+    speed = verticalVelocity = 0;
+    input.Clear();
+    if (stunFx) stunFx->SetActive(false);
+}
+
+void VehicleController::OnTickableUpdated(float dt) {
+    if (IsHit || IsStunned) return;
+    HugGround();
+    if (std::exchange(input.jump, false) && Grounded) Launch(config.JumpHeight);
+    ApplyGravity(dt);
+    CheckGround();
+    ReadStick();
+    Accelerate(config.MoveSpeed * input.Strength(), dt);
+    Steer(dt);
+    Advance(heading() * speed, dt);
+}
+
+bool VehicleController::Harmed() {
+    if (useShield && useShield()) return false;
+    onHarm();
+    return true;
+}
+
+void VehicleController::TakeHit(Vec3 attackerPosition) {
+    if (IsHit) return;
+    const Vec3 away = Flat(transform().position() - attackerPosition);
+    if (!Harmed()) return;
+    knockback = Run(Knockback(LengthSquared(away) > 1e-10f ? Normalized(away) : Vec3{}));
+}
+
+Task VehicleController::Knockback(Vec3 direction) {
+    IsHit = true;
+    // Through the controller, so that walls stop it as they stop a ride.
+    const Vec3 velocity = direction * (knockbackDistance / knockbackDuration);
+    for (float elapsed = 0; elapsed < knockbackDuration; elapsed += Time::Delta()) {
+        controller->Move((velocity + Axis::Up * verticalVelocity) * Time::Delta());
+        verticalVelocity = std::max(verticalVelocity + config.Gravity * Time::Delta(), -20.0f);
+        co_await NextFrame();
+    }
+    verticalVelocity = 0;
+    IsHit = false;
+}
+
+Task VehicleController::SetBearTrap() {
+    if (!Harmed()) co_return;
+    IsStunned = true;
+    if (stunFx) stunFx->SetActive(true);
+    co_await Seconds(3);
+    if (stunFx) stunFx->SetActive(false);
+    IsStunned = false;
+}
+
+Task VehicleController::SetSpikeTrap(Vec3 home) {
+    if (!Harmed()) co_return;
+    IsStunned = true;
+    if (stunFx) stunFx->SetActive(true);
+    co_await Seconds(1);
+    Teleport(home);
+    co_await Seconds(2);
+    if (stunFx) stunFx->SetActive(false);
+    IsStunned = false;
+}
+
+}  // namespace Ormund

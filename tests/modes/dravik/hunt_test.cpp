@@ -1,0 +1,151 @@
+#include "art/zibbits/zibbit.h"
+#include "engine/async/tweens.h"
+#include "engine/physics/body.h"
+#include "engine/platform/store.h"
+#include "hub/game_manager.h"
+#include "modes/dravik/content/content.h"
+#include "modes/dravik/game_controller.h"
+#include "modes/dravik/game_manager.h"
+#include "modes/dravik/hud/die_panel.h"
+#include "modes/dravik/hud/ingame_panel.h"
+#include "modes/dravik/hud/ui_manager.h"
+#include "modes/dravik/mode.h"
+#include "modes/dravik/player/player_controller.h"
+#include "modes/dravik/rivals/spawn_bot_manager.h"
+#include "modes/dravik/world/fuel_rocket.h"
+#include "modes/dravik/world/map_manager.h"
+#include "modes/dravik/world/spawn_manager.h"
+#include "modes/dravik/world/zibbit.h"
+#include "tests/modes/mode_test.h"
+
+namespace Dravik {
+namespace {
+
+class DravikHuntTest : public Common::ModeTest {
+protected:
+    DravikHuntTest() {
+        Open(Mode());
+        RunSeconds(0.5f);
+    }
+
+    static SpawnManager& Spawner() { return *Controller().mapManager->spawnManager; }
+    static dkPlayerController& Player() { return *Controller()._pThirdPersonController; }
+
+    static void FindAllVipsBut(int left) {
+        const auto& rows = Game().rawSpawnZibbitVipData.rawSpawnZibbitVips;
+        for (int i = 0; i < std::ssize(rows) - left; ++i)
+            Profile().SetDkZibbitUnlock(static_cast<int>(rows[i].DKZibbitType));
+    }
+};
+
+TEST_F(DravikHuntTest, TheVipDrawAlwaysGivesTheLastKindLeft) {
+    FindAllVipsBut(1);
+    const DKZibbitType last = Game().rawSpawnZibbitVipData.rawSpawnZibbitVips.back().DKZibbitType;
+    for (int draw = 0; draw < 30; ++draw) {
+        const auto zibbit = Spawner().SpawnFromRocket({0, 1, 0}, false);
+        ASSERT_TRUE(zibbit) << "draw " << draw;
+        EXPECT_EQ(zibbit->type, last);
+        Pool().DestroyZibbit(zibbit);
+    }
+    FindAllVipsBut(0);
+    EXPECT_FALSE(Spawner().SpawnFromRocket({0, 1, 0}, false));
+}
+
+TEST_F(DravikHuntTest, AZibbitFromThePoolStartsAfreshWhateverItsLastLifeLeft) {
+    const auto zibbit = Spawner().SpawnFromRocket({0, 20, 0}, true);
+    ASSERT_TRUE(zibbit);
+    ScaleTo(zibbit->transform(), 3, 5);
+    RunSeconds(0.5f);
+    Pool().DestroyZibbit(zibbit);
+    RunFrames();
+
+    const auto again = Spawner().SpawnFromRocket({0, 1, 0}, false);
+    ASSERT_EQ(again, zibbit) << "the pool gives the same copy back";
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(again->transform().localScale().x, 1) << "no pop or grow of its last life goes on";
+    EXPECT_TRUE(again->rb->isKinematic());
+    EXPECT_NEAR(again->transform().position().y, 1, 1e-3) << "it does not fall on";
+}
+
+TEST_F(DravikHuntTest, ARebuiltPlayerKeepsTheCanTheJetpackTheFlightAndTheCounter) {
+    Profile().SetDkZibbitUnlock(3);
+    Player()._pThirdPersonAction->IsHoldingFuelTank = true;
+    Controller().InsGas();
+    Hud().ShowButtonFly();
+    RunSeconds(0.5f);
+    const Ref<dkPlayerController> old = Controller()._pThirdPersonController;
+    const Vec3 where = Player().transform().position();
+
+    SkinProfile().SetChoosedSkin(CharacterType::Adventurer);
+    Controller().RebuildPlayer();
+    Controller().RebuildPlayer();  // a second request in the same frame makes no second body
+    RunSeconds(0.5f);
+
+    dkPlayerController& player = Player();
+    EXPECT_NE(Controller()._pThirdPersonController, old);
+    EXPECT_EQ(player.type, CharacterType::Adventurer);
+    EXPECT_NEAR(Distance(player.transform().position(), where), 0, 0.2f);
+    ASSERT_TRUE(Controller().curGas);
+    EXPECT_EQ(Controller().curGas->object().parent(), Ref(player.pointGas->object()));
+    ASSERT_TRUE(Controller().currentJetpack);
+    EXPECT_EQ(Controller().currentJetpack->object().parent(), Ref(player.pointJetPack->object()));
+    EXPECT_TRUE(player.isFlying);
+    EXPECT_TRUE(player._pThirdPersonAction->IsHoldingFuelTank);
+    EXPECT_EQ(player.txtIndex->text(), fmt::format("1/{}", BookSize()));
+}
+
+TEST_F(DravikHuntTest, AnOutfitWithoutATemplateGivesThePlayerOfTheDefaultOne) {
+    Pool().AllPlayers = [](CharacterType type) {
+        return type == CharacterType::Default ? PlayerTemplate(type) : Template<dkPlayerController>{};
+    };
+    const auto player = Pool().InstantiatePlayer(CharacterType::HyperNova, {0, 0, 0});
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->type, CharacterType::Default);
+}
+
+TEST_F(DravikHuntTest, ADeadPlayerIsNotThrownAndARevivalThatBringsNothingLeavesTheFallPanel) {
+    dkPlayerAction& state = *Player()._pThirdPersonAction;
+    state.OnDie();
+    const Vec3 where = Player().transform().position();
+    state.KnockBack2(where + Vec3{1, 0, 0}, 10, 7, 1);
+    RunSeconds(0.5f);
+    state.OnDie();  // a second touch of the plane while dead
+    EXPECT_NEAR(Distance(Player().transform().position(), where), 0, 1e-3);
+    EXPECT_TRUE(state.isDie);
+    EXPECT_TRUE(state.IsHit) << "the end of a knock-back must not free the body";
+
+    // No video is loaded here: the revival brings nothing, and the fall panel offers it again.
+    ASSERT_TRUE(RunUntil([] { return Ui().diePanel->isCounting; }, 4));
+    EXPECT_TRUE(state.isDie);
+    RunSeconds(DiePanel::CountdownTime + 1);
+    EXPECT_FALSE(Ui().diePanel->isCounting);
+
+    AdManager::Instance()->InitAdsInGame(false);
+    AdManager::Instance()->OnFake(true, true, true, true);  // a video now pays at once
+    Ui().diePanel->OnGoBack();
+    ASSERT_TRUE(RunUntil([&] { return !state.isDie; }, 4)) << "asked again after the countdown";
+    EXPECT_NEAR(Distance(Player().transform().position(), Controller().pointSpawn->position()), 0, 0.5f);
+}
+
+TEST_F(DravikHuntTest, GoingHomeSavesTheHuntAndClearsTheMap) {
+    Profile().SetValueAt(2);
+    Profile().currentFuel = 2;
+    RunSeconds(5);  // walkers are out
+    SpawnManager& spawner = Spawner();
+    ASSERT_FALSE(spawner.allZibbits.empty());
+    const auto walker = spawner.allZibbits.back();
+
+    Mode().cleanUp();
+    RunFrames(2);
+    EXPECT_EQ(Store::GetText("ListPackours"), "0,0,1,0,0");
+    EXPECT_EQ(Store::GetInt("CurrentFuel"), 2);
+    EXPECT_FALSE(Controller()._pThirdPersonController);
+    EXPECT_TRUE(spawner.allZibbits.empty());
+    EXPECT_FALSE(walker->object().IsActive());
+    EXPECT_TRUE(Controller().mapManager->spawnBotManager->aliveBots.empty());
+    RunSeconds(10);
+    EXPECT_TRUE(spawner.allZibbits.empty()) << "no walker sets out any more";
+}
+
+}  // namespace
+}  // namespace Dravik

@@ -1,0 +1,599 @@
+#include <set>
+
+#include "engine/physics/collider.h"
+#include "engine/platform/store.h"
+#include "modes/lunvik/interface/game_manager.h"
+#include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/panels/leaderboard.h"
+#include "modes/lunvik/interface/panels/snow_shop.h"
+#include "modes/lunvik/interface/panels/upgrade_panel.h"
+#include "modes/lunvik/interface/panels/upgrade_power_panel.h"
+#include "modes/lunvik/mode.h"
+#include "modes/lunvik/world/booster_manager.h"
+#include "modes/lunvik/world/boss/boss.h"
+#include "modes/lunvik/world/game_controller.h"
+#include "modes/lunvik/world/home/house.h"
+#include "modes/lunvik/world/layout.h"
+#include "modes/lunvik/world/number_text.h"
+#include "modes/lunvik/world/player/player.h"
+#include "modes/lunvik/world/pool.h"
+#include "modes/lunvik/world/rivals/bot.h"
+#include "modes/lunvik/world/rivals/bot_home.h"
+#include "modes/lunvik/world/winter/winter_event.h"
+#include "modes/lunvik/world/zibbits/spawner.h"
+#include "modes/lunvik/world/zibbits/zibbit_char.h"
+#include "modes/lunvik/world/zone/zone_steal.h"
+#include "tests/modes/mode_test.h"
+
+namespace Lunvik {
+namespace {
+
+TEST(LunvikNumbersTest, ShortTextsOfAmounts) {
+    struct Case {
+        double number;
+        int decimals;
+        const char* text;
+    };
+    for (const Case& c : {Case{999, 1, "999.0"}, Case{1234.5, 1, "1.2K"}, Case{999999, 1, "1000.0K"},
+                          Case{1500, 0, "2K"}, Case{-2500000, 2, "-2.50M"}, Case{0, 1, "0.0"}}) {
+        EXPECT_EQ(BigNumberExtension::ToReadableString(c.number, c.decimals), c.text) << c.number;
+    }
+    for (const auto& [number, text] : std::vector<std::pair<std::int64_t, const char*>>{
+             {999, "999"}, {1234, "1.2K"}, {1234567, "1.23M"}, {-5000, "-5000"}, {1500, "1.5K"}}) {
+        EXPECT_EQ(FormatNumber::FormatNumberInt(number), text) << number;
+    }
+}
+
+TEST(LunvikRulesTest, IncomeIsRatedWithHalvesToEven) {
+    EXPECT_EQ(LVSlot::RatedIncome(1.5f, 5), 8);
+    EXPECT_EQ(LVSlot::RatedIncome(1.5f, 3), 4);
+    EXPECT_EQ(LVSlot::RatedIncome(2.5f, 1), 2);
+    EXPECT_EQ(LVSlot::RatedIncome(1, 12), 12);
+}
+
+TEST(LunvikRulesTest, HeavierRaritiesKeepLessSpeed) {
+    EXPECT_FLOAT_EQ(pThirdPersonAction::ReductionRate(RarityType::Common), 0.70f);
+    EXPECT_FLOAT_EQ(pThirdPersonAction::ReductionRate(RarityType::Secret), 0.99f);
+    EXPECT_FLOAT_EQ(pThirdPersonAction::ReductionRate(RarityType::Cursed), 0);
+}
+
+TEST(LunvikRulesTest, TemplateNamesGiveTheirZibbits) {
+    EXPECT_EQ(ZibbitChar::ParseZibbitTypeFromName("Z_TimCheese_diam"), LVZibbitType::TimCheese_Diamond);
+    EXPECT_EQ(ZibbitChar::ParseZibbitTypeFromName("Z_timcheese_Gold"), LVZibbitType::TimCheese_Golden);
+    EXPECT_EQ(ZibbitChar::ParseZibbitTypeFromName("Z_Tim-Cheese_shiny"), LVZibbitType::TimCheese);
+    EXPECT_EQ(ZibbitChar::ParseZibbitTypeFromName("TimCheese"), LVZibbitType{});
+    EXPECT_EQ(ZibbitChar::ParseZibbitTypeFromName("Z_Nobody"), LVZibbitType{});
+}
+
+class LunvikWorldTest : public Common::ModeTest {
+protected:
+    void SetUp() override {
+        ModeTest::SetUp();
+        Open(Mode());
+        RunSeconds(0.5f);
+    }
+
+    GameControllerZibbit& controller() { return *GameControllerZibbit::Instance(); }
+    pThirdPersonAction& action() { return controller().PlayerAction(); }
+    pThirdPersonController& player() { return controller().Player(); }
+    LVHouseManager& home() { return *controller().PlayerHome(); }
+    SpawnZibbitManager& spawner() { return *controller()._mapManager->spawnZibbitManager; }
+    PlayerProfiles& profile() { return GameManager02::Instance()->PlayerProfile(); }
+
+    /// A wild zibbit of the batch of that rarity, or none.
+    Ref<ZibbitChar> Wild(RarityType rarity) {
+        for (const auto& zibbit : spawner().listZibbitChars) {
+            if (zibbit->GetRarity() == rarity) return zibbit;
+        }
+        return {};
+    }
+
+    /// For a test of the player's own loop, which a rival would rob.
+    void SendRivalsAway() {
+        for (const auto& bot : controller()._mapManager->spawnBotManager->ListBot) bot->object().SetActive(false);
+    }
+
+    bool IsHeld(const ZibbitChar& zibbit) {
+        const Transform* parent = zibbit.object().parent().Get();
+        return parent && parent == action()._zibbitPoint.Get();
+    }
+
+    /// Puts the giants to sleep, so that a test of the carry is not struck down by chance.
+    void LullGiants() {
+        for (const auto& boss : controller()._mapManager->spawnBossManager->bosses) boss->patrolTimerRemaining = 0.01f;
+        RunSeconds(0.1f);
+    }
+
+    void Grab(Ref<ZibbitChar> zibbit) {
+        LullGiants();
+        player().Teleport(zibbit->transform().position() + Vec3{0, 0, 0.5f});
+        RunSeconds(0.2f);
+        ASSERT_EQ(action().zibbitChar, zibbit);
+        Hud().OnStealZibbit();
+        ASSERT_TRUE(action().stealing);
+    }
+};
+
+TEST_F(LunvikWorldTest, TheBatchFillsTheZoneAndNoTwoShareAPoint) {
+    const auto& batch = spawner().listZibbitChars;
+    ASSERT_FALSE(batch.empty());
+    EXPECT_LE(std::ssize(batch), spawner().numberSpawn);
+    for (size_t a = 0; a < batch.size(); ++a) {
+        const Vec3 at = batch[a]->transform().position();
+        EXPECT_LT(at.z, Layout::ZoneFront);
+        for (size_t b = a + 1; b < batch.size(); ++b) {
+            EXPECT_GT(Length(at - batch[b]->transform().position()), 4) << a << " and " << b;
+        }
+    }
+}
+
+TEST_F(LunvikWorldTest, AFullPointListGivesATakenPointRatherThanNone) {
+    auto& points = *spawner().listPointSpawns.back();
+    for (size_t taken = 0; taken < points._botPoints.size() + 3; ++taken) points.SetRandomStartPoint();
+    EXPECT_TRUE(points.IsFull());
+}
+
+TEST_F(LunvikWorldTest, AHeavyZibbitSlowsTheCarryUntilItLeavesTheZone) {
+    const auto rare = Wild(RarityType::Rare);
+    ASSERT_TRUE(rare) << "the seeded batch has a Rare zibbit";
+    const float walking = player().config.MoveSpeed;
+    Grab(rare);
+    EXPECT_NEAR(player().config.MoveSpeed, walking * 0.2f, 1e-4f);
+    EXPECT_TRUE(IsHeld(*rare));
+
+    player().Teleport({0, Layout::FloorY, 8});
+    RunSeconds(0.2f);
+    EXPECT_FLOAT_EQ(player().config.MoveSpeed, walking);
+    EXPECT_TRUE(action().StealedNotDrop);
+    EXPECT_TRUE(profile().IsLvZibbitUnlocked(static_cast<int>(rare->type)));
+    EXPECT_EQ(profile().Cup, rare->data.Cup);
+    EXPECT_FALSE(spawner().Contains(*rare));
+}
+
+TEST_F(LunvikWorldTest, ADropLandsOnTheZonesSideOfTheCarpet) {
+    const auto zibbit = Wild(RarityType::Common);
+    ASSERT_TRUE(zibbit);
+    Grab(zibbit);
+    player().transform().SetPosition({3, Layout::FloorY, Layout::CarpetZ + 1.5f});
+    Hud().OnDrop();
+    EXPECT_FALSE(action().stealing);
+    const Vec3 at = zibbit->transform().position();
+    EXPECT_FLOAT_EQ(at.x, 3);
+    EXPECT_FLOAT_EQ(at.y, Layout::FloorY);
+    EXPECT_FLOAT_EQ(at.z, Layout::CarpetZ);
+    EXPECT_TRUE(zibbit->triggerCollider->enabled());
+}
+
+TEST_F(LunvikWorldTest, AtHomeTheLoadTakesTheFirstOpenSlotAndEarns) {
+    SendRivalsAway();
+    const auto zibbit = Wild(RarityType::Common);
+    ASSERT_TRUE(zibbit);
+    Grab(zibbit);
+    player().Teleport(Layout::PlayerHome.position + Vec3{0, 0, -6});
+    RunSeconds(0.3f);
+    auto& slot = *home().slots.front();
+    ASSERT_TRUE(slot.isDroped);
+    EXPECT_EQ(slot.curZibbitChar, zibbit);
+    EXPECT_FALSE(action().stealing);
+    EXPECT_EQ(Store::GetInt("slot_zibbit_0", -1), static_cast<int>(zibbit->type));
+    RunSeconds(3);
+    EXPECT_GE(slot.currentMoney(), 2 * slot.moneyPerSec);
+
+    const float before = profile().Gold;
+    const int waiting = slot.currentMoney();
+    slot.GetMoney();
+    EXPECT_FLOAT_EQ(profile().Gold, before + static_cast<float>(waiting));
+    EXPECT_EQ(slot.currentMoney(), 0);
+}
+
+TEST_F(LunvikWorldTest, ASaleDuringATheftIsRefused) {
+    SendRivalsAway();
+    const auto zibbit = Wild(RarityType::Common);
+    ASSERT_TRUE(zibbit);
+    Grab(zibbit);
+    player().Teleport(Layout::PlayerHome.position + Vec3{0, 0, -6});
+    RunSeconds(0.3f);
+    auto& slot = *home().slots.front();
+    ASSERT_TRUE(slot.isDroped);
+    slot.isBeingStolen = true;
+    const float before = profile().Gold;
+    slot.OnSell();
+    EXPECT_TRUE(slot.isDroped);
+    EXPECT_FLOAT_EQ(profile().Gold, before);
+
+    slot.isBeingStolen = false;
+    slot.OnSell();
+    EXPECT_FALSE(slot.isDroped);
+    EXPECT_FLOAT_EQ(profile().Gold, before + static_cast<float>(slot.data.Sell));
+}
+
+TEST_F(LunvikWorldTest, AZibbitHeldForTheStepIsNotSavedAsSeated) {
+    const auto zibbit = Wild(RarityType::Common);
+    ASSERT_TRUE(zibbit);
+    auto& slot = *home().slots[1];
+    slot.curZibbitChar = zibbit;  // what the step does while the carrier stands on it
+    slot.SaveSlot(1);
+    EXPECT_EQ(Store::GetInt("slot_zibbit_1", 0), -1);
+}
+
+TEST_F(LunvikWorldTest, APooledZibbitComesBackWildWhole) {
+    const auto zibbit = Wild(RarityType::Common);
+    ASSERT_TRUE(zibbit);
+    const LVZibbitType type = zibbit->type;
+    zibbit->ZibbitDropSlot();
+    zibbit->LoadToSlot();
+    zibbit->transform().SetLocalScale(0);
+    spawner().RemoveInList(zibbit);
+    Pool().DestroyZibbitChar(zibbit);
+    RunFrames();
+    const auto again = Pool().InstantiateZibbitChar(type, {0, Layout::FloorY, -20});
+    ASSERT_EQ(again, zibbit);
+    EXPECT_TRUE(again->triggerCollider->enabled());
+    EXPECT_FALSE(again->isSpawnedInSlot);
+    EXPECT_FLOAT_EQ(again->transform().localScale().x, 1);
+}
+
+TEST_F(LunvikWorldTest, TheSweepFreesAPlayerHoldingTheBatchAndSparesATheft) {
+    const auto zibbit = Wild(RarityType::Common);
+    ASSERT_TRUE(zibbit);
+    Grab(zibbit);
+    spawner().timeSpawn = 0;
+    RunFrames();
+    EXPECT_FALSE(action().stealing);
+    EXPECT_FALSE(action().zibbitChar);
+    EXPECT_FALSE(IsHeld(*zibbit));
+    EXPECT_FALSE(Hud().dropZibbitBtn->activeSelf());
+
+    RunSeconds(0.3f);
+    const auto next = Wild(RarityType::Common);
+    ASSERT_TRUE(next);
+    Grab(next);
+    player().Teleport({0, Layout::FloorY, 8});
+    RunSeconds(0.2f);
+    spawner().timeSpawn = 0;
+    RunFrames();
+    EXPECT_TRUE(action().stealing);
+    EXPECT_EQ(action().zibbitChar, next);
+}
+
+TEST_F(LunvikWorldTest, ASleepingGiantWakesOnlyToNoise) {
+    const auto& bosses = controller()._mapManager->spawnBossManager->bosses;
+    ASSERT_EQ(bosses.size(), 3u);
+    auto& boss = *bosses.front();
+    EXPECT_NEAR(boss.transform().localScale().x, BossController::SpawnScale, 1e-4f);
+    boss.patrolTimerRemaining = 0.01f;
+    RunSeconds(0.1f);
+    ASSERT_TRUE(boss.IsAsleep());
+
+    player().Teleport(boss.transform().position() + Vec3{3, 0, 0});
+    RunSeconds(0.5f);
+    EXPECT_TRUE(boss.IsAsleep()) << "walking past does not wake it";
+
+    Pool().InstantiateStealDetect(boss.transform().position() + Vec3{2, 0, 0});
+    RunSeconds(1);
+    EXPECT_FALSE(boss.IsAsleep());
+    EXPECT_GT(boss.patrolTimerRemaining, boss.patrolTime - 2);
+}
+
+TEST_F(LunvikWorldTest, AStrikeThrowsThePlayerHomewardAndCostsTheLoadInTheZone) {
+    const auto zibbit = Wild(RarityType::Common);
+    ASSERT_TRUE(zibbit);
+    Grab(zibbit);
+    const float z = player().transform().position().z;
+    action().KnockBack(BossController::StrikeForce, BossController::StrikeHeight, BossController::StrikeTime);
+    EXPECT_FALSE(action().stealing);
+    EXPECT_TRUE(action().IsHit);
+    action().KnockBack(1, 1, 1);  // a second blow while thrown is dropped
+    RunSeconds(2.2f);
+    EXPECT_FALSE(action().IsHit);
+    EXPECT_GT(player().transform().position().z, z + 20);
+}
+
+TEST_F(LunvikWorldTest, StrengthIsBoughtWithGoldAndNeverPastTheTop) {
+    auto& panel = Ui().upgradePanel.Get();
+    profile().Gold = 99.9f;
+    panel.SetInfo();
+    EXPECT_FALSE(panel.bGold->interactable());
+    panel.OnBuyGold();
+    EXPECT_EQ(profile().strength, 0);
+
+    profile().Gold = 100;
+    panel.SetInfo();
+    EXPECT_TRUE(panel.bGold->interactable());
+    panel.OnBuyGold();
+    EXPECT_EQ(profile().strength, 1);
+    EXPECT_FLOAT_EQ(profile().Gold, 0);
+
+    const int top = GameManager02::Instance()->tables.rawUpgradeStrengthData.TopLevel();
+    profile().ChangeStrength(top);
+    profile().Gold = 1e9f;
+    panel.OnBuyGold();
+    EXPECT_EQ(profile().strength, top);
+    panel.SetInfo();
+    EXPECT_EQ(panel.newLevel->text(), UpgradePowerPanel::Top);
+    EXPECT_FALSE(panel.bGold->interactable());
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+// Ten minutes alone: every rival keeps locking, catching and robbing, and none stands in one state for long.
+TEST_F(LunvikWorldTest, LeftAloneEveryRivalKeepsPlaying) {
+    const auto& bots = controller()._mapManager->spawnBotManager->ListBot;
+    ASSERT_EQ(bots.size(), 3u);
+    struct Record {
+        std::set<std::string> visited;
+        std::string last;
+        double since = 0;
+        double longest = 0;
+    };
+    std::vector<Record> records(bots.size());
+    for (double end = Time::Now() + 600; Time::Now() < end;) {
+        RunSeconds(0.5f);
+        for (size_t index = 0; index < bots.size(); ++index) {
+            auto& record = records[index];
+            const std::string& state = bots[index]->currentStateName;
+            record.visited.insert(state);
+            if (state != record.last) {
+                record.last = state;
+                record.since = Time::Now();
+            }
+            record.longest = std::max(record.longest, Time::Now() - record.since);
+        }
+    }
+    int robberies = 0;
+    for (size_t index = 0; index < bots.size(); ++index) {
+        const auto& record = records[index];
+        EXPECT_TRUE(record.visited.contains("BotLockHomeState")) << index;
+        EXPECT_TRUE(record.visited.contains("BotCatchState")) << index;
+        robberies += record.visited.contains("BotStealState");
+        EXPECT_LT(record.longest, 90) << index << " stood in " << record.last;
+    }
+    EXPECT_GT(robberies, 0);
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+TEST(LunvikBoardTest, TheLadderOfCups) {
+    for (const auto& [cups, rank] : std::vector<std::pair<int, int>>{
+             {0, 1000}, {4, 1000}, {5, 975}, {300, 99}, {999, 25}, {1000, 20}, {2499, 2}, {2500, 1}, {9999, 1}}) {
+        EXPECT_EQ(LeaderBoardManager::CalculateRankFromCup(cups), rank) << cups;
+    }
+}
+
+// Thirty rivals always: twenty above the player and ten below, fewer above near the top, and first place held alone.
+TEST_F(LunvikWorldTest, TheBoardIsDrawnAroundThePlayersCups) {
+    auto& board = *Ui().leaderboardManager;
+    const auto ranksAround = [&](int cups) {
+        profile().Cup = cups;
+        board.AddPlayerCups();
+        std::vector<int> ranks;
+        int player = -1;
+        for (const auto& row : board.GetLeaderboardEntriesToDisplay()) {
+            if (row.isPlayer) player = static_cast<int>(ranks.size());
+            ranks.push_back(row.rank);
+        }
+        return std::pair{ranks, player};
+    };
+    {
+        const auto [ranks, player] = ranksAround(0);
+        ASSERT_EQ(ranks.size(), 31u);
+        EXPECT_EQ(player, 30);
+        EXPECT_EQ(ranks.front(), 970);
+        EXPECT_EQ(ranks.back(), 1000);
+    }
+    {
+        const auto [ranks, player] = ranksAround(999);
+        EXPECT_EQ(player, 20);
+        EXPECT_EQ(ranks.front(), 5);
+        EXPECT_EQ(ranks[20], 25);
+        EXPECT_EQ(ranks.back(), 35);
+    }
+    {
+        const auto [ranks, player] = ranksAround(2499);
+        EXPECT_EQ(player, 1);
+        EXPECT_EQ(ranks.front(), 1);
+        EXPECT_EQ(ranks.back(), 31);
+    }
+    {
+        const auto [ranks, player] = ranksAround(2500);
+        EXPECT_EQ(player, 0);
+        EXPECT_EQ(ranks[0], 1);
+        EXPECT_EQ(ranks[1], 2);
+        EXPECT_EQ(Store::GetInt("IsPlayerRank1", 0), 1);
+    }
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+TEST_F(LunvikWorldTest, AThrownPlayerKeepsNoTargetAndARefusedGrabShowsNoDrop) {
+    const auto zibbit = Wild(RarityType::Common);
+    ASSERT_TRUE(zibbit);
+    LullGiants();
+    player().Teleport(zibbit->transform().position() + Vec3{0, 0, 0.5f});
+    RunSeconds(0.2f);
+    ASSERT_EQ(action().zibbitChar, zibbit);
+    ASSERT_TRUE(Hud().stealZibbitBtn->activeSelf());
+
+    zibbit->isBeingCarried = true;  // a rival's hands got there first
+    Hud().OnStealZibbit();
+    EXPECT_FALSE(action().stealing);
+    EXPECT_FALSE(Hud().dropZibbitBtn->activeSelf());
+    zibbit->isBeingCarried = false;
+
+    action().IsHit = true;  // out of reach by a throw, not a walk
+    player().Teleport({0, Layout::FloorY, 10});
+    RunSeconds(0.2f);
+    EXPECT_FALSE(action().zibbitChar);
+    EXPECT_FALSE(Hud().stealZibbitBtn->activeSelf());
+}
+
+TEST_F(LunvikWorldTest, TheStepsButtonSeatsALoadAsArrivalDoes) {
+    SendRivalsAway();
+    const auto zibbit = Wild(RarityType::Common);
+    ASSERT_TRUE(zibbit);
+    Grab(zibbit);
+    auto& slot = *home().slots[2];
+    home().object().FindChild("Arrival")->SetActive(false);  // so that the step is the way in
+    player().Teleport(slot.btnSlot->transform().position());
+    RunSeconds(0.2f);
+    ASSERT_TRUE(Hud().dropZibbitToSlotBtn->activeSelf());
+    Hud().OnDropToSlot();
+    EXPECT_TRUE(slot.isDroped);
+    EXPECT_EQ(Store::GetInt("slot_zibbit_2", -1), static_cast<int>(zibbit->type));
+    EXPECT_TRUE(profile().IsLvZibbitUnlocked(static_cast<int>(zibbit->type)));
+}
+
+TEST_F(LunvikWorldTest, WhatThePlayerTakesFromARivalHomeNoRivalTakesToo) {
+    SendRivalsAway();
+    auto& homeOfRival = *controller()._mapManager->houseManager->listHomeBot.front();
+    homeOfRival.OpenDoor();
+    const auto slot = homeOfRival.GetStealableSlot();
+    ASSERT_TRUE(slot);
+    LullGiants();
+    player().Teleport(slot->transform().position());
+    RunSeconds(0.2f);
+    ASSERT_TRUE(Hud().stealZibbitBotBtn->activeSelf());
+    Hud().OnStealZibbitBot();
+    EXPECT_TRUE(action().StealZibbitBot);
+    EXPECT_TRUE(slot->isBeingStolen);
+    EXPECT_FALSE(slot->CanBeStolen());
+
+    // A blow hands it back to its slot, and the slot can be robbed again.
+    const auto taken = slot->curZibbitChar;
+    action().KnockBack2(player().transform().position() + Vec3{0, 0, -1}, 10, 7, 1, false);
+    EXPECT_FALSE(action().stealing);
+    EXPECT_FALSE(slot->isBeingStolen);
+    EXPECT_EQ(taken->object().parent().Get(), slot->pointZibbit.Get());
+}
+
+TEST_F(LunvikWorldTest, ARivalSentOutOfALockedHomeDropsAWildLoadAsWild) {
+    const auto& bots = controller()._mapManager->spawnBotManager->ListBot;
+    auto& bot = *bots.front();
+    const auto zibbit = Wild(RarityType::Common);
+    ASSERT_TRUE(zibbit);
+    bot.curZibbit = zibbit;
+    bot.stealing = true;
+    zibbit->isBeingCarried = true;
+    zibbit->object().SetParent(bot.pointZibbit);
+    bot.ForceExitHouse({0, Layout::FloorY, 15});
+    EXPECT_FALSE(bot.curZibbit);
+    EXPECT_FALSE(zibbit->isBeingCarried);
+    EXPECT_FALSE(zibbit->object().parent().Get() == bot.pointZibbit.Get());
+    EXPECT_TRUE(zibbit->triggerCollider->enabled());
+    RunSeconds(0.3f);
+    EXPECT_EQ(bot.currentStateName, "BotIdleState");
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+TEST(LunvikBoosterTest, ACountdownReadsInMinutesAndSeconds) {
+    EXPECT_EQ(BoosterManager::Countdown(75.9f), "01:15");
+    EXPECT_EQ(BoosterManager::Countdown(3599), "59:59");
+    EXPECT_EQ(BoosterManager::Countdown(3600), "60:00");
+    EXPECT_EQ(BoosterManager::Countdown(0.4f), "00:00");
+}
+
+TEST_F(LunvikWorldTest, TheFreezeSlowsEveryRivalForItsSeconds) {
+    const auto& bots = controller()._mapManager->spawnBotManager->ListBot;
+    const float walking = bots.front()->orginalSpeed;
+    controller().boosterManager->Run(controller().boosterManager->SetFreezeAI());
+    RunSeconds(1.5f);
+    for (const auto& bot : bots) EXPECT_FLOAT_EQ(bot->speedFactor, 0.5f);
+    EXPECT_FALSE(Hud().btnFreezeAI->interactable());
+    RunSeconds(30);
+    for (const auto& bot : bots) EXPECT_FLOAT_EQ(bot->speedFactor, 1);
+    EXPECT_TRUE(Hud().btnFreezeAI->interactable());
+    EXPECT_LE(bots.front()->agent->speed, walking + 1e-3f);
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+TEST(LunvikWinterTest, CountdownTexts) {
+    EXPECT_EQ(SmallChristmasTree::EventText(125), "Event starts in <color=#00FFFF>02:05</color>");
+    EXPECT_EQ(ChristmasTreePanel::EndText(61), "End in: <color=#00FFFF>01:01</color>");
+}
+
+TEST_F(LunvikWorldTest, TheSnowShopCyclesItsSetsAndHandsAZibbitOnlyToFreeHands) {
+    auto& shop = *Ui().snowShop;
+    std::vector<int> shown;
+    for (int turn = 0; turn < 4; ++turn) {
+        shown.push_back(shop.listCurrentData.front().ID);
+        shop.SetDataShop();
+    }
+    EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 1}));
+
+    SlotChristmas* zibbitOffer = nullptr;
+    for (const auto& slot : shop.slots) {
+        if (slot->hasRow && slot->rawChristmasShop.ShopChristmasType == ShopChristmasType::Zibbit)
+            zibbitOffer = slot.Get();
+    }
+    ASSERT_TRUE(zibbitOffer);
+    const int price = zibbitOffer->rawChristmasShop.Price;
+    profile().snow = price;
+
+    const auto wild = Wild(RarityType::Common);
+    ASSERT_TRUE(wild);
+    Grab(wild);
+    zibbitOffer->ClickButtonBuy();
+    EXPECT_EQ(profile().snow, price) << "hands full: nothing is paid";
+
+    Hud().OnDrop();
+    zibbitOffer->ClickButtonBuy();
+    EXPECT_EQ(profile().snow, 0);
+    EXPECT_TRUE(action().stealing);
+    EXPECT_TRUE(action().StealedNotDrop);
+    EXPECT_EQ(action().zibbitChar->type, zibbitOffer->rawChristmasShop.LVZibbitType);
+    EXPECT_TRUE(zibbitOffer->isPurchased);
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+TEST_F(LunvikWorldTest, TheBaseUpgradeCountsThisLevelsNeedsOnly) {
+    auto& panel = *Ui().upgradeBasePanel;
+    auto& profile = this->profile();
+    profile.upgradeBaseLevelProfiles.houseLevel = 2;  // two zibbit needs and the gold
+    profile.Gold = 10000;
+    profile.AddZibbitInventory(ZibbitType::LiriliLarila);
+    profile.AddZibbitInventory(ZibbitType::LiriliLarila);
+    panel.SetInfo();
+    panel.SetInfo();  // opening again builds the same board, not a second copy
+    EXPECT_EQ(panel.CaculatePercentUpgrade(), 66);
+    EXPECT_FALSE(panel.btnUpgrade->interactable());
+    panel.ClickUpgrade();
+    EXPECT_EQ(profile.upgradeBaseLevelProfiles.houseLevel, 2);
+
+    profile.AddZibbitInventory(ZibbitType::TimCheese);
+    panel.SetInfo();
+    EXPECT_EQ(panel.CaculatePercentUpgrade(), 100);
+    panel.ClickUpgrade();
+    EXPECT_EQ(profile.upgradeBaseLevelProfiles.houseLevel, 3);
+    EXPECT_FLOAT_EQ(profile.Gold, 10000 - 400);
+    EXPECT_EQ(std::ranges::count(profile.zibbitInventory.ids(), static_cast<int>(ZibbitType::LiriliLarila)), 2);
+}
+
+}  // namespace
+}  // namespace Lunvik

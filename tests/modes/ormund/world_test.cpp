@@ -1,0 +1,360 @@
+#include <map>
+#include <set>
+
+#include "engine/platform/store.h"
+#include "hub/events.h"
+#include "modes/ormund/hud/ingame_panel.h"
+#include "modes/ormund/interface/pool/object_pool.h"
+#include "modes/ormund/mode.h"
+#include "modes/ormund/world/bot/bot_controller.h"
+#include "modes/ormund/world/game_controller.h"
+#include "modes/ormund/world/house/house_manager.h"
+#include "modes/ormund/world/items/mini_event_manager.h"
+#include "modes/ormund/world/items/trap_manager.h"
+#include "modes/ormund/world/player/third_person_controller.h"
+#include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
+#include "modes/shared/trap/trap.h"
+#include "modes/shared/vehicle/vehicle_controller.h"
+#include "tests/modes/mode_test.h"
+
+namespace Ormund {
+namespace {
+
+/// The mode's scene, entered, with its set-up done.
+class OrmundWorldTest : public Common::ModeTest {
+protected:
+    void SetUp() override {
+        Open(Mode());
+        RunSeconds(1);
+        root = GameController::Instance();
+        ASSERT_TRUE(root);
+        player = root->_pThirdPersonController;
+        ASSERT_TRUE(player);
+    }
+
+    House& Home() const { return root->PlayerHouse(); }
+    pThirdPersonAction& Action() const { return *player->_pThirdPersonAction; }
+    House& Rival() const { return *root->_houseManager->houseList.at(0); }
+
+    /// A zibbit of that kind standing in the slot, bound to it as a house fill does.
+    Ref<ZibbitMonster> Place(Slot& slot, ZibbitType type = ZibbitType::TimCheese) {
+        const auto zibbit = ObjectPool::Instance().InstantiateZibbitMonster(type, slot._zibbitPos->position());
+        zibbit->SetInfoInit(Manager().GetRawZibbit(type));
+        zibbit->agent->SetEnabled(false);
+        slot._state = SlotState::Full;
+        slot.SetInfo(*zibbit);
+        return zibbit;
+    }
+
+    Slot& HomeSlot(int index) const { return *Home().floors[0]->floorSlots.at(index); }
+    Slot& RivalSlot(int index) const { return *Rival().floors[0]->floorSlots.at(index); }
+
+    /// The player picks up the zibbit of a rival's slot.
+    void Steal(Slot& slot) {
+        Action().SetStealZibbitMonster(slot._zibbitMonster);
+        Action().OnStealZibbitMonster();
+    }
+
+    Ref<GameController> root;
+    Ref<pThirdPersonController> player;
+};
+
+TEST_F(OrmundWorldTest, AZibbitThatIsNoLongerForSaleCostsNothingAndTakesNoSlot) {
+    const auto road = root->_zibbitSpawnManager->zibbits;
+    ASSERT_GE(road.size(), 2u);
+    Ref<ZibbitMonster> sold = road[0];
+    Ref<ZibbitMonster> pooled = road[1];
+    // One went to a rival a moment ago; the other reached the road's end and is back in the pool.
+    sold->OnBuy(RivalSlot(7)._zibbitPos->position(), TargetMoveType::Slot, RivalSlot(7), false);
+    pooled->ReturnToPool();
+    const float gold = Profile().Gold;
+    for (const auto& zibbit : {sold, pooled}) {
+        Action().SetBuyZibbitMonster(zibbit);
+        Action().OnBuyZibbitMonster();
+        EXPECT_FLOAT_EQ(Profile().Gold, gold);
+        EXPECT_TRUE(HomeSlot(0).IsEmpty());
+        EXPECT_FALSE(Action()._buyZibbitMonster);
+    }
+}
+
+TEST_F(OrmundWorldTest, ABoughtZibbitIsInTheSaveBeforeItArrives) {
+    const auto zibbit = root->_zibbitSpawnManager->zibbits.at(0);
+    Profile().Gold = 1e7f;
+    Action().SetBuyZibbitMonster(zibbit);
+    Action().OnBuyZibbitMonster();
+    EXPECT_FLOAT_EQ(Profile().Gold, 1e7f - static_cast<float>(zibbit->rawZibbit.BuyCost));
+    EXPECT_EQ(HomeSlot(0)._state, SlotState::Full);
+    Manager().LeaveMode();
+    EXPECT_TRUE(Store::GetText("b_i_h", "").find(std::to_string(static_cast<int>(zibbit->zibbitType))) !=
+                std::string::npos);
+}
+
+TEST_F(OrmundWorldTest, OnlyAFullSlotsOwnZibbitIsSold) {
+    const auto zibbit = Place(HomeSlot(0));
+    Profile().AddZibbitInventory(zibbit->zibbitType);
+    auto& button = *HomeSlot(0)._slotButton;
+    const float gold = Profile().Gold;
+
+    HomeSlot(0)._state = SlotState::Steal;  // a rival carries it off
+    Action().SetSlotButton(button);
+    Action().OnSellZibbitMonster();
+    EXPECT_FLOAT_EQ(Profile().Gold, gold);
+    EXPECT_EQ(HomeSlot(0)._zibbitMonster, zibbit);
+
+    HomeSlot(0)._state = SlotState::Full;
+    Action().OnSellZibbitMonster();
+    EXPECT_FLOAT_EQ(Profile().Gold, gold + static_cast<float>(Manager().GetRawZibbit(zibbit->zibbitType).SellPrice));
+    EXPECT_TRUE(HomeSlot(0).IsEmpty());
+    EXPECT_EQ(Profile().zibbitInventory.ids().size(), 0u);
+}
+
+TEST_F(OrmundWorldTest, AStolenZibbitGoesOnlyIntoAnEmptySlotAndNothingElseIsPickedUpMeanwhile) {
+    const auto loot = Place(RivalSlot(0));
+    const auto other = Place(RivalSlot(1));
+    Steal(RivalSlot(0));
+    ASSERT_TRUE(Action().IsCarrying());
+    EXPECT_EQ(RivalSlot(0)._state, SlotState::Steal);
+
+    Steal(RivalSlot(1));  // a second one while carrying
+    EXPECT_EQ(RivalSlot(1)._state, SlotState::Full);
+    EXPECT_EQ(Action()._stealZibbitMonster, loot);
+
+    HomeSlot(0)._state = SlotState::Full;  // claimed by a zibbit on its way
+    Action().OnPlaceStealZibbit(HomeSlot(0));
+    EXPECT_TRUE(Action().IsCarrying());
+    EXPECT_FALSE(HomeSlot(0)._zibbitMonster);
+
+    Action().OnPlaceStealZibbit(HomeSlot(1));
+    EXPECT_FALSE(Action().IsCarrying());
+    EXPECT_EQ(HomeSlot(1)._zibbitMonster, loot);
+    EXPECT_TRUE(RivalSlot(0).IsEmpty());
+    EXPECT_TRUE(HomeSlot(1).income.IsEarning());
+    EXPECT_EQ(other->slot.Get(), &RivalSlot(1));
+}
+
+TEST_F(OrmundWorldTest, AHitGivesBackOnlyWhatIsCarried) {
+    const auto inReach = Place(RivalSlot(0));
+    Action().SetStealZibbitMonster(inReach);  // in reach, never picked up
+    const Vec3 where = inReach->transform().position();
+    Action().RestoreZibabitMonster();
+    EXPECT_EQ(RivalSlot(0)._state, SlotState::Full);
+    EXPECT_EQ(inReach->transform().position(), where);
+
+    Steal(RivalSlot(0));
+    ASSERT_TRUE(Action().IsCarrying());
+    root->TakeDamageFromEnemy(player->transform().position() + Vec3{1, 0, 0}, -15);
+    EXPECT_FALSE(Action().IsCarrying());
+    EXPECT_EQ(RivalSlot(0)._state, SlotState::Full);
+    EXPECT_FALSE(inReach->object().IsWithin(player->transform()));
+}
+
+TEST_F(OrmundWorldTest, ARivalPlacesOnlyIntoAnEmptySlotOfItsHouse) {
+    ASSERT_TRUE(RunUntil([&] { return !root->_houseManager->botLists.empty(); }, 10));
+    BotController& bot = *root->_houseManager->botLists.front();
+    House& home = *root->_houseManager->houseList.at(bot._houseId);
+    const auto loot = Place(HomeSlot(0));
+    HomeSlot(0).StartLoop();
+    ASSERT_TRUE(bot._botAction->PickUp(HomeSlot(0)));
+    EXPECT_FALSE(HomeSlot(0).income.IsEarning());
+    EXPECT_FALSE(bot._botAction->PickUp(HomeSlot(1)));  // its hands are full
+
+    Slot& claimed = *home.floors[0]->floorSlots.back();
+    claimed._state = SlotState::Full;
+    bot._botAction->PlaceStealZibbit(claimed);
+    EXPECT_TRUE(bot._botAction->IsCarrying());
+
+    bot._botAction->RestoreStealSlot();
+    EXPECT_EQ(HomeSlot(0)._state, SlotState::Full);
+    EXPECT_TRUE(HomeSlot(0).income.IsEarning());  // from nothing again
+    EXPECT_EQ(HomeSlot(0)._zibbitMonster, loot);
+}
+
+TEST_F(OrmundWorldTest, SlotIncomeIsTruncatedPerSecondAndNeverWraps) {
+    const auto zibbit = Place(HomeSlot(0), ZibbitType::TimCheese);
+    Profile().boosterProfile.goldRateBooster = 1.25f;
+    Profile().inventoryProfile.goldPercentBonusPet = Profile().inventoryProfile.goldPercentBonusVehicle = 0;
+    Profile().upgradeBaseLevelProfiles.profit = 0;
+    const double perSecond = std::trunc(Profile().GetRateGold() * static_cast<float>(zibbit->GetMoneyPerSecond()));
+    HomeSlot(0).StartLoop();
+    RunSeconds(3.05f);
+    EXPECT_DOUBLE_EQ(HomeSlot(0).money(), 3 * perSecond);
+
+    HomeSlot(0).income.SetMoney(4.0e9);  // beyond 32 bits
+    RunSeconds(1);
+    EXPECT_GT(HomeSlot(0).money(), 4.0e9);
+}
+
+TEST_F(OrmundWorldTest, AZibbitBackFromThePoolIsNeitherFreeNorTheRatingOne) {
+    const auto zibbit = Place(HomeSlot(0));
+    zibbit->isFree = zibbit->isRate = true;
+    zibbit->ReturnToPool();
+    EXPECT_FALSE(zibbit->isFree);
+    EXPECT_FALSE(zibbit->isRate);
+    EXPECT_FALSE(zibbit->slot);
+}
+
+TEST_F(OrmundWorldTest, ALockCountsDownAndTheVideoPadOffersNothingDuringIt) {
+    Home().SetLockDoor();
+    EXPECT_FALSE(Home().IsUnlocked());
+    LockBase& video = *Home().floors[0]->lockBaseReward;
+    Home().SetLockDoorReward();
+    ASSERT_TRUE(video.IsLocked());
+    int offered = 0;
+    video.onRewardLocked = {root.Get(), [&] { ++offered; }};
+    video.ActionReward();  // a ring that filled while the video lock runs
+    EXPECT_EQ(offered, 0);
+    const float left = video.lockDuration;
+    RunSeconds(2.05f);
+    EXPECT_FLOAT_EQ(video.lockDuration, left - 2);
+}
+
+TEST_F(OrmundWorldTest, ATrapSpringsOnceAndSparesItsOwnHouse) {
+    TrapVictim& victim = *player->object().Find<TrapVictim>();
+    int caught = 0;
+    victim.onBearTrap = {root.Get(), [&] { ++caught; }};
+    const Vec3 spot = player->transform().position() + Vec3{4, 0, 0};
+
+    const auto own = ObjectPool::Instance().bearTraps.Take(0, spot);
+    own->SetInfo(root->PlayerHouseId(), true);
+    player->Teleport(spot);
+    RunSeconds(0.3f);
+    EXPECT_EQ(caught, 0);
+    own->object().SetActive(false);
+
+    player->Teleport(spot - Vec3{4, 0, 0});
+    RunSeconds(0.3f);
+    const auto theirs = ObjectPool::Instance().bearTraps.Take(0, spot);
+    theirs->SetInfo(0, false);
+    player->Teleport(spot);
+    RunSeconds(0.3f);
+    player->Teleport(spot - Vec3{4, 0, 0});
+    RunSeconds(0.3f);
+    player->Teleport(spot);
+    RunSeconds(0.3f);
+    EXPECT_EQ(caught, 1);
+}
+
+TEST_F(OrmundWorldTest, ATrapIsPlacedOnlyFromAFullHand) {
+    Profile().inventoryProfile.bearTrap = 0;
+    const auto before = Profile().inventoryProfile.posBearTrapUsed.size();
+    EXPECT_FALSE(root->_trapManager->PlaceTrap(WeaponType::BearTrap, player->transform().position()));
+    EXPECT_EQ(Profile().inventoryProfile.posBearTrapUsed.size(), before);
+    Profile().inventoryProfile.bearTrap = 1;
+    EXPECT_TRUE(root->_trapManager->PlaceTrap(WeaponType::BearTrap, player->transform().position()));
+    EXPECT_EQ(Profile().inventoryProfile.bearTrap, 0);
+}
+
+TEST_F(OrmundWorldTest, ARideIsMountedWithoutTheHarmOfItsLastRider) {
+    root->GetVehicle(VehicleType::CandyCar);
+    ASSERT_TRUE(root->_vehicleController);
+    root->_vehicleController->IsHit = root->_vehicleController->IsStunned = true;
+    root->ExitVehicle();
+    EXPECT_FALSE(root->_vehicleController);
+    EXPECT_EQ(Profile().inventoryProfile.vehicleEquip, VehicleType::None);
+    root->EquipVehicle(VehicleType::CandyCar);
+    ASSERT_TRUE(root->_vehicleController);
+    EXPECT_FALSE(root->_vehicleController->IsHit);
+    EXPECT_FALSE(root->_vehicleController->IsStunned);
+    EXPECT_GT(Profile().inventoryProfile.goldPercentBonusVehicle, 0);
+}
+
+TEST_F(OrmundWorldTest, AChangeOfSkinKeepsWhatThePlayerCarries) {
+    const auto loot = Place(RivalSlot(0));
+    Steal(RivalSlot(0));
+    ASSERT_TRUE(Action().IsCarrying());
+    Raise(SelectCharacterEvent{});
+    RunFrames(3);
+    EXPECT_EQ(root->_pThirdPersonController, player);
+    EXPECT_TRUE(loot->object().IsWithin(player->transform()));
+}
+
+TEST_F(OrmundWorldTest, AtMostThreePetsFollow) {
+    for (const PetType pet : {PetType::Bunny, PetType::Fox, PetType::FlamingCorgy, PetType::WhiteDragon})
+        root->EquipPet(pet);
+    EXPECT_EQ(root->petControllers.size(), 3u);
+    root->UnequipPet(PetType::Fox);
+    EXPECT_EQ(root->petControllers.size(), 2u);
+    EXPECT_EQ(Profile().inventoryProfile.petEquip.size(), 2u);
+}
+
+}  // namespace
+}  // namespace Ormund
+
+namespace Ormund {
+namespace {
+
+// Left alone for ten minutes, every rival keeps at its trade: buying, stealing, taking home and locking, and none
+// stands stuck.
+TEST_F(OrmundWorldTest, RivalsLeftAloneKeepBuyingStealingAndLocking) {
+    constexpr float Minutes = 10, Step = 0.5f, StuckTime = 90;  // seconds without moving that count as stuck
+    ASSERT_TRUE(RunUntil([&] { return root->_houseManager->botLists.size() >= 6; }, 40));
+    player->Teleport({0, 0, -58});  // out of everyone's way
+    const auto& bots = root->_houseManager->botLists;
+    std::map<const BotController*, bool> carrying;
+    std::map<const BotController*, std::pair<Vec3, double>> lastMove;
+    std::set<const ZibbitMonster*> bought;
+    std::map<int, bool> locked;
+    int thefts = 0, deposits = 0, locks = 0;
+    for (double end = Time::Now() + Minutes * 60; Time::Now() < end;) {
+        RunSeconds(Step);
+        for (const auto& bot : bots) {
+            const bool now = bot->_botAction->IsCarrying();
+            if (now && !carrying[bot.Get()]) ++thefts;
+            if (!now && carrying[bot.Get()]) ++deposits;
+            carrying[bot.Get()] = now;
+            auto& [where, since] = lastMove[bot.Get()];
+            if (Distance(where, bot->Position()) > 1) where = bot->Position(), since = Time::Now();
+            EXPECT_LT(Time::Now() - since, StuckTime + (since == 0 ? 60 : 0)) << bot->object().name();
+        }
+        for (const auto& house : root->_houseManager->houseList) {
+            const bool now = !house->IsUnlocked();
+            if (now && !locked[house->houseID] && !house->IsPlayerHouse()) ++locks;
+            locked[house->houseID] = now;
+        }
+        for (const auto& zibbit : root->_zibbitSpawnManager->zibbitParent->object().FindAllInChildren<ZibbitMonster>())
+            if (zibbit->isMoveToSlot && zibbit->slot && !zibbit->slot->_house->IsPlayerHouse())
+                bought.insert(zibbit.Get());
+    }
+    EXPECT_GE(bought.size(), 30u);
+    EXPECT_GE(thefts, 20);
+    EXPECT_GE(deposits, 20);
+    EXPECT_GE(locks, 6);
+}
+
+}  // namespace
+}  // namespace Ormund
+
+namespace Ormund {
+namespace {
+
+TEST_F(OrmundWorldTest, AChestPaysOnceHoweverOftenItIsTapped) {
+    ASSERT_TRUE(root->_miniEventManager && root->_miniEventManager->panel);
+    TreasureChestPanel& panel = *root->_miniEventManager->panel;
+    const float gold = Profile().Gold;
+    panel.Open(700);
+    panel.ClickClaimX1();
+    panel.ClickClaimX1();
+    panel.ClickClaimX2();
+    EXPECT_FLOAT_EQ(Profile().Gold, gold + 700);
+}
+
+/// A save with a ride and a pet unlocked.
+class OrmundSavedBonusTest : public OrmundWorldTest {
+protected:
+    void SetUp() override {
+        Store::SetText("vehicle_unlocked", "2");
+        Store::SetText("pet_unlocked", "8");
+        OrmundWorldTest::SetUp();
+    }
+};
+
+TEST_F(OrmundSavedBonusTest, TheBonusOfWhatIsUnlockedCountsFromTheStart) {
+    const InventoryProfiles& inventory = Profile().inventoryProfile;
+    EXPECT_GT(inventory.goldPercentBonusVehicle, 0);
+    EXPECT_FLOAT_EQ(inventory.goldPercentBonusVehicle,
+                    Manager().tables.rawVehicleData.Find(VehicleType::CandyCar)->ProfitBonus / 100);
+    EXPECT_FLOAT_EQ(inventory.goldPercentBonusPet, Manager().tables.rawPetData.Find(PetType::Fox)->ProfitBonus / 100);
+}
+
+}  // namespace
+}  // namespace Ormund
