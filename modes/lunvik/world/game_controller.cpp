@@ -155,6 +155,12 @@ void GameControllerZibbit::UseVehicle(VehicleType type) {
     rideSpeed = info == config.vehicleInfoDict.end() ? 10 : info->second.MoveSpeed;
     ride->Mount(rideSpeed);
     ride->onHarm = {this, [this] { PlayerAction().LoseLoadToRide(); }};
+    ride->useShield = [] {
+        auto& boosters = GameManager02::Instance()->PlayerProfile().boosterProfile;
+        if (boosters.shield <= 0) return false;
+        boosters.ChangeShield(-1);
+        return true;
+    };
     player.SetEnabled(false);
     player.controller->SetEnabled(false);
     PlayerAction().IsMove = false;

@@ -38,6 +38,12 @@ void AddCounters(Object& root, InGamePanel& hud) {
     hud.txtStrength =
         Theme::AddCounter(root, "Strength", Place::TopLeft({430, 26}, {220, 88}), Icon("attack"), Hue::Orange);
     hud.txtRankCup = Theme::AddCounter(root, "Rank", Place::TopLeft({670, 26}, {240, 88}), Icon("trophy"), Hue::Yellow);
+    hud.txtShieldQuantity =
+        Theme::AddCounter(root, "Shields", Place::TopLeft({30, 130}, {170, 80}), Icon("shield"), Color::Hex(0x4fc3f7));
+    hud.shieldInfo = hud.txtShieldQuantity->object().parent();
+    hud.txtMagicKeyQuantity =
+        Theme::AddCounter(root, "MagicKeys", Place::TopLeft({220, 130}, {170, 80}), Icon("lock"), Hue::Yellow);
+    hud.magicKeyInfo = hud.txtMagicKeyQuantity->object().parent();
     hud.txtSnow =
         Theme::AddCounter(root, "Snow", Place::TopLeft({930, 26}, {200, 88}), Icon("star"), Color::Hex(0x9be7ff));
 }

@@ -39,12 +39,22 @@ void InGamePanel::OnEnable() {
     Listen<StrengthEvent>(this, [this] { ChangeTextStrength(); });
     Listen<CupChangeEvent>(this, [this] { ChangeTextRank(); });
     Listen(this, [this](const SnowEvent& event) { txtSnow->SetText(fmt::format("{}", event.Snow)); });
+    Listen(this, [this](const ShieldEvent& event) {
+        shieldInfo->SetActive(event.Shield > 0);
+        txtShieldQuantity->SetText(fmt::format("x{}", event.Shield));
+    });
+    Listen(this, [this](const MagicKeyEvent& event) {
+        magicKeyInfo->SetActive(event.MagicKey > 0);
+        txtMagicKeyQuantity->SetText(fmt::format("x{}", event.MagicKey));
+    });
 }
 
 void InGamePanel::SetInfo() {
     for (const auto& button : {dropZibbitBtn, stealZibbitBotBtn, dropZibbitToSlotBtn, sellZibbitBtn, stealZibbitBtn}) {
         button->SetActive(false);
     }
+    Profile().boosterProfile.ChangeShield(0);
+    Profile().boosterProfile.ChangeMagicKey(0);
     ChangeTextRank();
     txtSnow->SetText(fmt::format("{}", Profile().snow));
     ChangeTextGold();

@@ -12,6 +12,8 @@ class InGamePanel : public BaseUI {
 public:
     Ref<Text> txtGold;
     Ref<Text> txtSnow;
+    Ref<Object> shieldInfo, magicKeyInfo;
+    Ref<Text> txtShieldQuantity, txtMagicKeyQuantity;
     Ref<Text> txtRankCup;
     Ref<Text> txtStrength;
     Ref<Text> txtQuantityZibbit;
