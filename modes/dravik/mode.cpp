@@ -1,6 +1,7 @@
 #include "modes/dravik/mode.h"
 
 #include "modes/dravik/content/content.h"
+#include "modes/dravik/game_controller.h"
 
 namespace Dravik {
 
@@ -9,6 +10,10 @@ ModeRecord Mode() {
             .scene = {.name = "Dravik", .recipe = BuildScene},
             .entry = "dravik/entry.json",
             .arrival = {.placement = "select_dravik_mode"},
+            .cleanUp =
+                [] {
+                    if (const auto game = Dk_GameController::Instance()) game->OnHome();
+                },
             .picture = BuildPicture,
             .pictureView = PictureView()};
 }

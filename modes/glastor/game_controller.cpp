@@ -13,6 +13,8 @@
 #include "modes/glastor/hud/ingame_panel.h"
 #include "modes/glastor/hud/ui_manager.h"
 #include "modes/glastor/player/player.h"
+#include "modes/glastor/rivals/agent_node.h"
+#include "modes/glastor/rivals/ai_player_manager.h"
 #include "modes/glastor/world/check_point.h"
 #include "services/services.h"
 
@@ -34,6 +36,8 @@ void GameController::PlayChapter(ChappterType chapter, bool isFromMainMenu) {
     // A chapter started over another one would find the old maps' checkpoints among its own.
     loading.Stop();
     DestroyChapter();
+    aiPlayerManager->HardDestroyAIPlayers();
+    aiPlayerManager->ClearPaths();
     Game().SceneConfigData.ChangeSkyScene(chapter, *environment);
     ChapterPlay = chapter;
     won = false;
@@ -62,6 +66,9 @@ Task GameController::LoadDataSceneAsync(ChappterType chapter, bool isFromMainMen
     Log::Info("Check Point id: {}", saved);
     CollectCheckPoints();
     if (checkPoints.empty()) co_return GiveUp();
+    // The bots' nodes are in the maps, so they are gathered afresh for each chapter.
+    aiPathProvider->CollectNodes(maps);
+    aiPathProvider->MapPathsWithExistingCheckpoints(checkPoints);
     for (const auto& point : checkPoints) point->SetInfo(chapter, saved);
 
     Glastor::Player& player = *Player;
@@ -119,6 +126,8 @@ void GameController::StartGameplay() {
         Log::Warning("GameController: Target Checkpoint was destroyed before gameplay started.");
         return;
     }
+    aiPlayerManager->HardDestroyAIPlayers();
+    aiPlayerManager->StartAutoSpawning(saved);
     checkPoints[saved]->StartSpawning();
 }
 
@@ -172,6 +181,8 @@ void GameController::CleanUpLevel() {
     if (const auto ui = UIManager::Instance(); ui && ui->InGamePanel) ui->InGamePanel->Close();
     if (Player) Player->ReleaseFromRides();
     DestroyChapter();
+    aiPlayerManager->HardDestroyAIPlayers();
+    aiPlayerManager->ClearPaths();
     Game().SaveProfile();
 }
 
@@ -181,6 +192,11 @@ void GameController::DestroyChapter() {
     }
     maps.clear();
     checkPoints.clear();
+}
+
+Ref<Player> ThePlayer() {
+    const auto level = GameController::Instance();
+    return level ? level->Player : Ref<Player>{};
 }
 
 std::string GameController::GetRandomBotName() const {

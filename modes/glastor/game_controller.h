@@ -8,6 +8,8 @@
 
 namespace Glastor {
 
+class AIPathProvider;
+class AIPlayerManager;
 class CameraController;
 class checkPoint;
 class Glas_LeaderBoardManager;
@@ -21,6 +23,8 @@ public:
     Ref<Glastor::Player> Player;
     Ref<CameraController> cameraController;
     Ref<Glas_LeaderBoardManager> glasLeaderBoardManager;
+    Ref<AIPlayerManager> aiPlayerManager;
+    Ref<AIPathProvider> aiPathProvider;
     Ref<Environment> environment;              // the base scene's sky, which each chapter repaints
     std::vector<Ref<checkPoint>> checkPoints;  // by ID, which is also the saved index
     ChapterUnit chapterUnit;                   // of the chapter being played
@@ -68,5 +72,8 @@ private:
 inline GameController& Level() {
     return *GameController::Instance();
 }
+
+/// The player, or nothing where no chapter runs (a map on its own).
+Ref<Player> ThePlayer();
 
 }  // namespace Glastor

@@ -7,7 +7,7 @@ namespace Ormund {
 
 ModeRecord Mode() {
     return {.id = MiniGameID::Ormund,
-            .scene = {.name = "0_Ormund", .address = "0_Ormund", .recipe = BuildScene},
+            .scene = {.name = std::string(SceneName), .address = std::string(SceneName), .recipe = BuildScene},
             .entry = "ormund/entry.json",
             .arrival = {.placement = "select_zibbit_mode",
                         .hidesNextFrame = false,

@@ -18,6 +18,7 @@
 #include "modes/pavrel/pool.h"
 #include "modes/pavrel/rivals/bot_controller.h"
 #include "modes/pavrel/world/enemies.h"
+#include "modes/pavrel/world/finish_line.h"
 #include "services/services.h"
 
 namespace Pavrel {
@@ -64,7 +65,7 @@ void Pz_GameController::SetCurrentMap(Ref<pz_MapController> map) {
 }
 
 void Pz_GameController::PrepareLevel() {
-    if (!MapController) return;
+    if (!MapController || leaving) return;
     course.Cancel();
     course.Run(SpawnEnemiesWithDelay());
     if (skinMapManager) skinMapManager->SpawnSkinsForMap(MapController->spawnPoints);
@@ -85,7 +86,7 @@ Task Pz_GameController::SpawnEnemiesWithDelay() {
 }
 
 void Pz_GameController::RespawnPlayerOnly(bool resetPosition) {
-    if (!MapController) return;
+    if (!MapController || leaving) return;
     const CharacterType skin = SharedProfile().GetCharacterType();
     Vec3 position = MapController->posSpawnPlayer->position();
     Quat rotation = MapController->posSpawnPlayer->rotation();
@@ -148,6 +149,9 @@ void Pz_GameController::CleanupLevel() {
 }
 
 void Pz_GameController::CleanupLevelSetting() {
+    leaving = true;
+    switchRun.Cancel();
+    switching = false;
     course.Cancel();
     EnemyController->ClearAllEnemiesSetting();
     aiPlayerController->ClearAllAISetting();
@@ -159,6 +163,7 @@ void Pz_GameController::CleanupLevelSetting() {
         player = nullptr;
     }
     MapController = nullptr;
+    for (const auto& finish : Scenes::FindAll<FinishLine>()) finish->Credit();  // before the save below
     Profile().Save();
     Physics::SetGravity(Physics::DefaultGravity);
 }
@@ -172,8 +177,8 @@ void Pz_GameController::OnDestroy() {
 }
 
 void Pz_GameController::SwitchToWorld(WordType target) {
-    if (switching) return;
-    Run(Switch(target));
+    if (switching || leaving) return;
+    switchRun.Run(Switch(target));
 }
 
 Task Pz_GameController::Switch(WordType target) {

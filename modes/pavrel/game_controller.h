@@ -71,8 +71,10 @@ private:
     void ShowWorld1(bool shown);
     void KeepPlayerHealth();
 
-    CancelToken course;  // what was started for the course that is live now
+    CancelToken course;     // what was started for the course that is live now
+    CancelToken switchRun;  // a switch of worlds under way, which going home calls off
     bool switching = false;
+    bool leaving = false;  // for the hub: no course is prepared again
 };
 
 inline Pz_GameController& Level() {

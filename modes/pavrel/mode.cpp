@@ -15,6 +15,7 @@ ModeRecord Mode() {
                     if (const auto level = Pz_GameController::Instance()) level->CleanupLevelSetting();
                 },
             .picture = BuildPicture,
+            .pictureView = PictureView(),
             .furtherScenes = WorldScenes()};
 }
 

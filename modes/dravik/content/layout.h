@@ -11,7 +11,7 @@ using Shared::Spot;
 
 inline constexpr float HalfSize = 64;  // metres from the middle to each edge of the island
 inline constexpr Spot Start{{0, 0, -46}, 0};
-inline constexpr Spot Leaderboard{{-24, 0, -36}, 135};
+inline constexpr Spot Leaderboard{{-22, 0, -24}, 140};
 inline constexpr Spot CoinMachine{{14, 0, -36}, 215};
 inline constexpr Spot FuelStation{{50, 0, -50}, 315};
 inline constexpr Spot Rocket{{-50, 0, 34}, 135};

@@ -62,8 +62,18 @@ void AddIsland(Object& map) {
     };
     Kit::Show(map.AddChild("Cliff"), Kit::CachedMesh("hunt cliff", cliff), {}, Paving);
 
-    // A thick plane far below: whoever falls off the island is caught by it.
-    Kit::Zone(map, "DeathPlane", {0, -40, 0}, {600, 12, 600}).Add<PlaneDie>();
+    // A thick plane far below: whoever falls off the island lands on it and is lost. It is solid, so that nothing
+    // is ever put inside it.
+    // Unseen walls keep a runner on the meadow; only a flight or a throw takes one over the edge.
+    constexpr float WallHeight = 5, Edge = Layout::HalfSize + 0.5f;
+    for (const Vec3& side : {Vec3{Edge, 0, 0}, Vec3{-Edge, 0, 0}, Vec3{0, 0, Edge}, Vec3{0, 0, -Edge}}) {
+        const bool alongZ = side.x != 0;
+        Kit::Barrier(map, side + Vec3{0, WallHeight / 2, 0},
+                     alongZ ? Vec3{1, WallHeight, 2 * Edge} : Vec3{2 * Edge, WallHeight, 1});
+    }
+    Object& plane = map.AddChild("DeathPlane", {0, -34, 0});
+    plane.Add<BoxCollider>(Vec3{600, 12, 600});
+    plane.Add<PlaneDie>();
 
     RandomStream random(16);
     for (float along = -Layout::HalfSize + 3; along < Layout::HalfSize; along += 9) {
@@ -103,7 +113,7 @@ void AddLanes(Object& map, SpawnManager& spawner) {
                          map.AddChild("LaneStart1", {half, 0.05f, Layout::LaneZ}),
                          map.AddChild("LaneEnd0", {half, 0.05f, -Layout::LaneZ}),
                          map.AddChild("LaneEnd1", {-half, 0.05f, Layout::LaneZ})};
-    Kit::Sign(map, {-half - 3, 0, 0}, 90, "Zibbits walk here!", Tangerine, {5, 2});
+    Kit::Sign(map, {-half + 6, 0, 0}, 90, "Zibbits walk here!", Tangerine, {5, 2});
 }
 
 /// The places that lie above the meadow, with their spots.
@@ -148,6 +158,7 @@ void AddSpringPlateau(Object& map, Heights& heights) {
         pad.root->Add<CoilMiniGame>().force = Layout::SpringForce;
         Kit::Drum(*pad.root, "Coil", {0, 0.5f, 0}, 2.2f, 0.5f, Solid(Color::Hex(0xffe14a), Pattern::Stripes));
     }
+    Kit::Ladder(map, base + Vec3{3, 0, -6}, top, 0, Lagoon);  // the slow way up
     for (const float x : {-3.0f, 3.0f})
         for (const float z : {-3.0f, 3.0f}) heights.spots.push_back(base + Vec3{x, top, z});
 }
@@ -186,7 +197,7 @@ void AddCourse(Object& map, int id, Heights& heights) {
     const float topZ = Layout::FirstStepZ + Layout::StepPitch * static_cast<float>(Layout::StepsPerCourse) + 1;
     Kit::Block(course, "Landing", {x, topHeight, topZ}, {7, topHeight, 6}, Solid(color.Lighter(0.3f), Pattern::Tiles),
                Kit::Movable);
-    Kit::Label(course, "Top", {x, topHeight + 4.2f, topZ}, fmt::format("COURSE {}", id + 1), 0.9f, color);
+    Kit::Label(course, "Top", {x, topHeight + 5.5f, topZ + 2.5f}, fmt::format("COURSE {}", id + 1), 0.7f, color);
     route.AddChild("Landing", {x, topHeight, topZ - 1.5f});
     heights.spots.push_back({x - 1.8f, topHeight, topZ});
     heights.spots.push_back({x + 1.8f, topHeight, topZ});

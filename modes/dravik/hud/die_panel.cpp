@@ -12,6 +12,7 @@ void DiePanel::Open(bool spawn) {
     canSpawn = spawn;
     time = CountdownTime;
     isCounting = true;
+    btnStartAgain->SetActive(false);
     Show();
 }
 
@@ -26,6 +27,7 @@ void DiePanel::OnUpdate() {
     if (time <= 0) {
         isCounting = false;
         time = 0;
+        btnStartAgain->SetActive(true);
     }
     cooldown->SetText(fmt::format("Oh no! You fell [{:.2f}]", time));
 }
@@ -39,20 +41,31 @@ void DiePanel::OnGoBack() {
     player->OnRevive();
 }
 
+void DiePanel::OnSpawnDefault() {
+    const auto player = Controller()._pThirdPersonController;
+    if (isCounting || !player || !player->_pThirdPersonAction->isDie) return;
+    PlaySound(Dk_SoundType::buttonClick);
+    player->DoRevive();
+}
+
 // A strip at the top with no backdrop: the fallen player is still seen beneath it.
 DiePanel& AddDiePanel(Object& parent, int sortingOrder) {
     auto& panel = AddPopUp<DiePanel>(parent, "DiePanel", sortingOrder);
     panel.UiElement().useBackground = false;
     Object& plate =
-        Theme::AddSurface(panel.object(), "Plate", Place::Top({0, 30}, {860, 300}), Surface::Frame, Hue::Red).object();
+        Theme::AddSurface(panel.object(), "Plate", Place::Top({0, 30}, {860, 330}), Surface::Frame, Hue::Red).object();
     // From the left, so that the words stand still while the digits run.
     panel.cooldown =
         Theme::AddLabel(plate, "Cooldown", Place::TopStrip(90, {70, 18}), "", 64, Colors::White, Align::Left);
     Theme::AddLabel(plate, "Outcome", Place::Top({0, 106}, {800, 56}), "Watch a video to come back to the start", 38,
                     Hue::Yellow);
-    Button& revive = *Theme::AddVideoButton(plate, "Revive", Place::Bottom({0, 24}, {420, 120}), "Revive").button;
+    Button& revive = *Theme::AddVideoButton(plate, "Revive", Place::BottomLeft({40, 24}, {380, 120}), "Revive").button;
     revive.onClick.Add(&panel, &DiePanel::OnGoBack);
     BindKey(revive.object(), Key::Enter);
+    const auto again = Theme::AddButton(plate, "StartAgain", Place::BottomRight({40, 24}, {340, 120}), "Start again",
+                                        Hue::Green, Icon("home"));
+    again.button->onClick.Add(&panel, &DiePanel::OnSpawnDefault);
+    panel.btnStartAgain = again.button->object();
     return panel;
 }
 

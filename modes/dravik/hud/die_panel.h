@@ -11,6 +11,7 @@ public:
     static constexpr float CountdownTime = 10;  // seconds: by then a new video may be shown
 
     Ref<Text> cooldown;
+    Ref<Object> btnStartAgain;  // shown once the countdown has run out
     float time = CountdownTime;
     bool isCounting = false;
     bool canSpawn = false;
@@ -21,7 +22,8 @@ public:
     /// Asks for the revive video. Also once the countdown has ended, or a player whose video was refused would have
     /// no way back.
     void OnGoBack();
-    void OnSpawnDefault() {}
+    /// Back to the start without a video, once the countdown has run out: a video that cannot play locks no one.
+    void OnSpawnDefault();
 
 private:
     void OnUpdate() override;

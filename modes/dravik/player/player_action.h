@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/contact.h"
 #include "modes/dravik/dravik.h"
 #include "modes/shared/walker/walker_action.h"
 
@@ -48,9 +49,10 @@ private:
     Tween pendingRevive;
 };
 
-/// Kills the player who enters it.
-class PlaneDie : public Component {
+/// Kills the player who touches it, solid or trigger.
+class PlaneDie : public Component, public ContactListener {
     void OnTriggerEnter(Collider& other) override;
+    void OnContact(const Contact& contact) override { OnTriggerEnter(*contact.other); }
 };
 
 }  // namespace Dravik

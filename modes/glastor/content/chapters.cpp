@@ -1,5 +1,6 @@
 #include <span>
 
+#include "art/characters/character.h"
 #include "art/effects/effects.h"
 #include "art/level/level.h"
 #include "art/model/model_builder.h"
@@ -8,6 +9,8 @@
 #include "art/ui/hues.h"
 #include "art/ui/sprites.h"
 #include "engine/audio/audio_source.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/nav/nav_surface.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/drawable.h"
@@ -15,6 +18,11 @@
 #include "hub/kit/leads_away.h"
 #include "modes/glastor/content/content.h"
 #include "modes/glastor/data/tables.h"
+#include "modes/glastor/offers/rewards_on_map.h"
+#include "modes/glastor/rivals/agent_node.h"
+#include "modes/glastor/rivals/boss.h"
+#include "modes/glastor/rivals/guard.h"
+#include "modes/glastor/rivals/wave_game.h"
 #include "modes/glastor/world/check_point.h"
 #include "modes/glastor/world/doors.h"
 #include "modes/glastor/world/obstacles.h"
@@ -56,7 +64,11 @@ struct Step {
         Hoops,
         Planks,
         Bus,
-        Hum
+        Hum,
+        Yard,
+        Arena,
+        Waves,
+        Pickup  // `length` says which: 0 a coil, 1 a slap, 2 a skin
     } kind;
     float length = 0;  // metres ahead
     float rise = 0;    // metres up
@@ -100,6 +112,7 @@ const std::map<ChappterType, ChapterCourse>& Courses() {
             {Pad, 6, 2.5f},
             {Floor, 10}},
            {{Check},
+            {Pickup, 0},
             {Floor, 8},
             {Box, 22},
             {Check},
@@ -142,7 +155,7 @@ const std::map<ChappterType, ChapterCourse>& Courses() {
            Pattern::Speckle,
            {"lollipop", "cupcake", "toadstool"}},
           {{{Check}, {Floor, 10}, {Stairs, 8, 3}, {Floor, 6}, {Coaster, 16}, {Floor, 4}},
-           {{Check}, {Crusher, 14}, {Pad, 6, 2.5f}, {Floor, 8}, {Gap, 3.5f}, {Floor, 6}},
+           {{Check}, {Pickup, 1}, {Crusher, 14}, {Pad, 6, 2.5f}, {Floor, 8}, {Gap, 3.5f}, {Floor, 6}},
            {{Check},
             {KeyDoor, 10},
             {Floor, 4},
@@ -155,12 +168,13 @@ const std::map<ChappterType, ChapterCourse>& Courses() {
         // Frost Keep: a spinning seat, a fan that a button starts, a lift, and a basket to score in.
         {ChappterType::C4,
          {{Color::Hex(0xdfeaf5), Color::Hex(0x9fb8d8), Hue::Teal, Pattern::Bricks, {"pine", "snowman", "crystal"}},
-          {{{Check}, {Floor, 12}, {Spin, 14}, {Floor, 4}, {Check}, {Floor, 4}, {Fan, 0, 4}, {Floor, 6}},
+          {{{Check}, {Floor, 12}, {Spin, 14}, {Floor, 4}, {Check}, {Yard, 20}, {Floor, 4}, {Fan, 0, 4}, {Floor, 6}},
            {{Check}, {Floor, 6}, {Lift, 0, 5}, {Floor, 6}, {Hoops}, {Stairs, 8, 3}, {Floor, 6}, {Finish}}}}},
         // Robot Yard: a taxi, a machine hall, a kart to drive and planks to carry, and the box.
         {ChappterType::C5,
          {{Color::Hex(0xb9a58e), Color::Hex(0x6f7d8c), Hue::Orange, Pattern::Bricks, {"crate", "bolt", "lamp", "rock"}},
           {{{Check},
+            {Pickup, 2},
             {Floor, 12},
             {Gap, 3},
             {Floor, 8},
@@ -179,13 +193,15 @@ const std::map<ChappterType, ChapterCourse>& Courses() {
             {Floor, 6},
             {Car, 18},
             {Check},
-            {Floor, 10},
+            {Floor, 4},
+            {Arena, 22},
+            {Floor, 6},
             {Finish}}}}},
         // Sky Harbour: the clouds, the lift and the bus home.
         {ChappterType::C6,
          {{Color::Hex(0xc8d8ff), Color::Hex(0xffffff), Hue::Pink, Pattern::Checker, {"cloud", "balloon", "spire"}},
           {{{Check}, {Floor, 10}, {Gap, 3}, {Floor, 8}, {Speed, 10}},
-           {{Check}, {Floor, 8}, {Pad, 6, 2.5f}, {Floor, 8}, {Ladder, 0, 4}, {Floor, 8}},
+           {{Check}, {Waves}, {Floor, 12}, {Pad, 6, 2.5f}, {Floor, 8}, {Ladder, 0, 4}, {Floor, 8}},
            {{Check}, {Floor, 8}, {Box, 20}, {Check}, {Floor, 8}, {Stairs, 8, 3}, {Floor, 14}, {Bus}}}}},
     };
     return courses;
@@ -208,10 +224,43 @@ public:
     int checkPoints = 0;  // laid so far, in this chapter
 
 private:
+    static constexpr float Lane = 2.5f;  // the bots keep to the right of the way
+
+    /// A node of the bots' graph, reached from the last one by `nextWay`.
+    void Node(Vec3 offset, bool isStart = false) {
+        if (!root) return;
+        Object& place = root->AddChild("Node", at + Vec3{Lane, 0, 0} + offset);
+        auto& node = place.Add<AgentNode>();
+        node.nodeCheckpointID = stretch;
+        node.isStartNode = isStart;
+        if (lastNode) lastNode->connections.push_back({node, nextWay});
+        nextWay = NodeTraversalType::Walk;
+        lastNode = node;
+    }
+
+    /// Bots go no further: rides, doors and pads are the player's.
+    void EndPath() { lastNode = {}; }
+
     void LayStep(const Step& step) {
         switch (step.kind) {
+            case Floor:
+            case Stairs:
+            case Speed:
+            case Spikes:
+            case Crusher:
+            case Check:
+            case Gap:
+            case Ladder:
+            case Planks:
+            case Hum: break;
+            default: EndPath(); break;
+        }
+        switch (step.kind) {
             case Floor: AddFloor(step.length); break;
-            case Gap: at += Vec3{0, step.rise, step.length}; break;
+            case Gap:
+                at += Vec3{0, step.rise, step.length};
+                nextWay = NodeTraversalType::Jump;
+                break;
             case Stairs: AddStairs(step.length, step.rise); break;
             case Ladder: AddLadder(step.rise); break;
             case Pad: AddPad(step.length, step.rise); break;
@@ -235,7 +284,115 @@ private:
             case Planks: AddPlanks(); break;
             case Bus: AddBus(); break;
             case Hum: AddHum(step.length); break;
+            case Yard: AddYard(step.length); break;
+            case Arena: AddArena(step.length); break;
+            case Waves: AddWaves(); break;
+            case Pickup: AddPickup(static_cast<int>(step.length)); break;
         }
+    }
+
+    /// A wide yard where a guard walks its rounds, and chases a player who comes in.
+    void AddYard(float length) {
+        constexpr float YardWidth = 16;
+        if (root) {
+            Kit::Block(*root, "Yard", at + Vec3{0, 0, length / 2}, {YardWidth, SlabDepth, length}, Paint());
+            Object& guard = root->AddChild("Guard", at + Vec3{-5, 0, length - 3});
+            Art::Character& body = Art::AddCharacter(guard, Art::GuardSkin(4), Art::Moves::Runner);
+            guard.SetTag(Tags::Bot).SetLayer(Art::Layers::Rival);
+            auto& agent = guard.Add<NavAgent>();
+            agent.speed = 3;
+            auto& teacher = guard.Add<TeacherAI>();
+            teacher.agent = agent;
+            teacher.teacherAnimator = guard.Add<TeacherAnimator>();
+            teacher.teacherAnimator->animator = body.animator;
+            for (const Vec3& corner : {Vec3{-5, 0, 3}, Vec3{5, 0, 3}, Vec3{5, 0, length - 3}, Vec3{-5, 0, length - 3}})
+                teacher.points.push_back(root->AddChild("PatrolPoint", at + corner));
+            Object& watch = AddVolume(*root, "GuardZone", at, {YardWidth, 4, length});
+            watch.SetLocalPosition(at + Vec3{0, 0, length / 2});
+            teacher.triggerPlayer = watch.Add<TriggerPlayer>();
+            Kit::Label(guard, "GuardLabel", {0, 2.6f, 0}, "GUARD", 0.6f, Hue::Red);
+            Sign("DON'T GET CAUGHT", 1);
+        }
+        at.z += length;
+    }
+
+    /// A pad on a ledge beside the way that gives one of the hub's items for videos.
+    void AddPickup(int kind) {
+        if (!root) return;
+        const Vec3 ledge = at + Vec3{-(Width / 2 + 2.5f), 0, 3};
+        Kit::Block(*root, "PickupLedge", ledge, {5, SlabDepth, 5}, {.color = look.edge});
+        switch (kind) {
+            case 0: Shared::AddOffer<CoilRewardOnMap>(*root, {CoilType::SpeedCoil}, ledge); break;
+            case 1: Shared::AddOffer<SlapRewardOnMap>(*root, {SlapType::IceSlap}, ledge); break;
+            default: Shared::AddOffer<SkinOnMapController>(*root, {CharacterType::NeonKitty}, ledge); break;
+        }
+    }
+
+    /// A side deck off the way where the wave game is played; winning it shows a ladder up to a lookout.
+    void AddWaves() {
+        constexpr float Side = 14;  // metres from the way to the deck's middle
+        if (root) {
+            const Vec3 deck = at + Vec3{Side, 0, 6};
+            Kit::Block(*root, "Bridge", at + Vec3{Width / 2 + 1.5f, 0, 6}, {3, SlabDepth, 3}, Paint());
+            Kit::Block(*root, "Deck", deck, {12, SlabDepth, 12}, {.color = look.accent, .pattern = Pattern::Dots});
+            Object& game = AddVolume(*root, "WaveGame", deck, {10, 3, 10});
+            auto& waves = game.Add<MiniGameGrummy>();
+            waves.boxCollider = game.Find<BoxCollider>();
+            for (const Vec3& corner : {Vec3{5, 0, -3}, Vec3{5, 0, 3}, Vec3{5.5f, 0, 0}})
+                waves.pointSpawnEnemys.push_back(game.AddChild("EnemySpawn", corner));
+            waves.ai = Template<GrummyAI>{"WaveEnemy", [](Object& enemy) -> GrummyAI& {
+                                              enemy.SetTag(Tags::Enemy);
+                                              Art::ModelBuilder model;
+                                              model.Add(Art::Shapes::Ball({1.4f, 1.6f, 1.4f}, 10),
+                                                        {.at = {0, 1.2f, 0}, .color = Hue::Purple});
+                                              model.Add(Art::Shapes::Ball({0.35f, 0.35f, 0.2f}, 6),
+                                                        {.at = {-0.3f, 1.5f, 0.65f}, .color = Colors::White});
+                                              model.Add(Art::Shapes::Ball({0.35f, 0.35f, 0.2f}, 6),
+                                                        {.at = {0.3f, 1.5f, 0.65f}, .color = Colors::White});
+                                              Object& look = enemy.AddChild("Body");
+                                              Art::AddModel(look, model.Build());
+                                              enemy.Add<CapsuleCollider>(0.8f, 4, Vec3{0, 2, 0});
+                                              Object& touch = enemy.AddChild("Touch");
+                                              touch.Add<SphereCollider>(1.1f, Vec3{0, 1.2f, 0}).SetTrigger();
+                                              touch.Add<trap>();
+                                              Kit::Hover(look, 0, 0.3f);
+                                              return enemy.Add<GrummyAI>();
+                                          }};
+            Object& up = root->AddChild("WaveLadder", deck + Vec3{0, 0, 5.7f});
+            Kit::Ladder(up, {0, 0, 0}, 6, 0, Hue::Yellow);
+            Kit::Block(up, "Lookout", {0, 6, 1.6f}, {4, 0.6f, 3}, {.color = Hue::Yellow});
+            Kit::Label(up, "LookoutLabel", {0, 7.5f, 1.6f}, "YOU BEAT THE WAVES!", 0.6f, Hue::Yellow);
+            waves.ladder = up;
+            Kit::Label(*root, "WaveLabel", deck + Vec3{0, 3, 0}, "WAVE GAME", 0.8f, look.accent);
+            Sign("WAVE GAME →", 5);
+        }
+    }
+
+    /// A boss at the end of an arena, who duels whoever comes in: its shots against the player's.
+    void AddArena(float length) {
+        if (root) {
+            Kit::Block(*root, "ArenaFloor", at + Vec3{0, 0, length / 2}, {Width + 6, SlabDepth, length},
+                       {.color = look.edge, .pattern = Pattern::Tiles, .patternSize = 3});
+            Object& boss = root->AddChild("Boss", at + Vec3{3, 0, length - 2}, Yaw(180));
+            Object& model = boss.AddChild("Model");
+            model.SetLocalScale(1.8f);
+            Art::AddCharacter(model, Art::GuardSkin(12), Art::Moves::Runner);
+            boss.SetTag(Tags::Enemy);
+            boss.Add<CapsuleCollider>(1, 6, Vec3{0, 3, 0});  // tall, so that shots from the eyes find it
+            auto& fight = boss.Add<TeacherXeAI>();
+            fight.point = boss.AddChild("Muzzle", {0, 2.5f, 0.8f});
+            Object& zone = AddVolume(*root, "ArenaZone", at, {Width + 6, 6, length});
+            zone.SetLocalPosition(at + Vec3{0, 0, length / 2});
+            fight.triggerPlayer = zone.Add<TriggerPlayer>();
+            Object& fall = boss.AddChild("Defeated", {0, 4, 0});
+            Art::AddEffect(fall, "confetti");
+            fight.eff = fall.SetActive(false);
+            fight.g_game = boss;
+            Kit::Label(boss, "BossLabel", {0, 6.4f, 0}, "BOSS BOT", 0.8f, Hue::Red);
+            Sign("DUEL!", 1);
+        }
+        AddFloor(0);
+        at.z += length;
     }
 
     /// A trigger volume on its own child, standing on `base`.
@@ -646,7 +803,9 @@ private:
             }
             Decorate(length);
         }
+        if (lastNode) Node({0, 0, 0.3f});
         at.z += length;
+        if (lastNode) Node({0, 0, -0.3f});
     }
 
     void Decorate(float length) {
@@ -658,6 +817,7 @@ private:
     void AddStairs(float length, float rise) {
         if (root) Kit::Stairs(*root, at, at + Vec3{0, rise, length}, Width - 1, {.color = look.edge});
         at += Vec3{0, rise, length};
+        if (lastNode) Node({0, 0, 0.5f});
     }
 
     /// A wall with a ladder up its face, and the way on along its top.
@@ -667,6 +827,13 @@ private:
             Kit::Block(*root, "LadderWall", at + Vec3{0, rise, Depth / 2}, {Width, rise + SlabDepth, Depth}, Paint());
             Kit::Ladder(*root, at + Vec3{0, 0, -0.3f}, rise, 0, look.accent);
             Kit::Sign(*root, at + Vec3{Width / 2 + 1.5f, 0, -1}, 180, "CLIMB!", look.accent, {3, 1.4f});
+        }
+        if (lastNode) {
+            Node({0, 0, -0.6f});
+            nextWay = NodeTraversalType::StartClimb;
+            Node({0, rise + 0.4f, -0.6f});
+            nextWay = NodeTraversalType::EndClimb;
+            Node({0, rise, 1.2f});
         }
         at += Vec3{0, rise, Depth};
     }
@@ -702,6 +869,9 @@ private:
 
     void AddCheckPoint() {
         const int id = checkPoints++;
+        stretch = id;
+        if (lastNode) Node({0, 0, 0.5f});
+        Node({0, 0, 2.5f}, true);
         if (!root) return;
         Object& flag = root->AddChild(fmt::format("CheckPoint{}", id), at + Vec3{0, 0, 1.5f});
         auto& point = flag.Add<checkPoint>();
@@ -727,6 +897,9 @@ private:
     Object* root;
     const Look& look;
     int decorations = 0;
+    int stretch = 0;
+    Ref<AgentNode> lastNode;
+    NodeTraversalType nextWay = NodeTraversalType::Walk;
 };
 
 void BuildMap(Scene& scene, ChappterType chapter, int mapIndex) {
@@ -735,6 +908,9 @@ void BuildMap(Scene& scene, ChappterType chapter, int mapIndex) {
     for (int i = 0; i < mapIndex; ++i) walk.Lay(course.maps[i]);
 
     Object& root = scene.Add("Map");
+    // Guards walk on a mesh that is baked as the map loads.
+    auto& ground = root.Add<NavSurface>();
+    ground.settings.layers = LayerMask::Of(Art::Layers::Ground);
     CourseBuilder builder(&root, course.look);
     builder.at = walk.at;
     builder.checkPoints = walk.checkPoints;

@@ -8,6 +8,8 @@
 #include "modes/glastor/hud/ingame_panel.h"
 #include "modes/glastor/hud/ui_manager.h"
 #include "modes/glastor/player/booster_manager.h"
+#include "modes/glastor/player/player.h"
+#include "modes/glastor/rivals/boss.h"
 #include "modes/shared/hud/controls.h"
 
 namespace Glastor {
@@ -27,6 +29,7 @@ void AddProgress(InGamePanel& hud) {
     Text& clock = Theme::AddLabel(hud.object(), "Clock", Place::Top({0, 112}, {300, 70}), "00:00", 56, Hue::Paper);
     hud.titleInGame = hud.object().Add<TitleInGame>();
     hud.titleInGame->txCoutDown = clock;
+    hud.titleInGame->panel = hud;
 }
 
 void AddHealth(InGamePanel& hud) {
@@ -50,22 +53,39 @@ void AddTutorial(InGamePanel& hud) {
 void AddButtons(InGamePanel& hud) {
     Shared::AddAction(hud.object(), "Jump", Place::BottomRight({90, 80}, {250, 250}), "jump", Hue::Blue, Key::Space)
         .button->onDown.Add(&hud, &InGamePanel::Jump);
+    const auto melee =
+        Shared::AddAction(hud.object(), "Slap", Place::BottomRight({340, 90}, {200, 200}), "attack", Hue::Red, Key::F);
+    melee.button->onDown.Add(&hud, &InGamePanel::MeleeAttack);
+    hud.btnMeleeAttack = melee.button->object();
+    hud.meleeWeaponImage = Theme::AddPicture(melee.button->object(), "SlapPicture", Place::Center({120, 120}));
+    hud.meleeWeaponImage->takesTouches = false;
+    hud.meleeWeaponImageCoolDown = Shared::AddCooldown(melee.button->object());
+
+    Object& hookControls = AddRect(hud.object(), "HookControls", Place::BottomRight({340, 90}, {200, 200}));
+    const auto hook = Shared::AddAction(hookControls, "UseHook", Place::Fill(), "hook", Hue::Orange, Key::G);
+    hook.button->onDown.Add(&hud, &InGamePanel::OnHook);
+    hud.coolDownHook = Shared::AddCooldown(hook.button->object());
+    hud.HookModeHolder = hookControls.SetActive(false);
+
     const auto action =
         Shared::AddAction(hud.object(), "Throw", Place::BottomRight({360, 500}, {190, 190}), "up", Hue::Orange, Key::E);
     action.button->onClick.Add(&hud, &InGamePanel::PlayerAction);
     hud.btAction = action.button->object().SetActive(false);
-    const auto drop = Shared::AddAction(hud.object(), "DropPlank", Place::BottomRight({560, 90}, {190, 190}), "down",
+    const auto drop = Shared::AddAction(hud.object(), "DropPlank", Place::BottomRight({90, 360}, {170, 170}), "down",
                                         Hue::Orange, Key::Q);
     drop.button->onClick.Add(&hud, &InGamePanel::DropWood);
     hud.btDropWood = drop.button->object().SetActive(false);
     Shared::OnClick(Shared::AddMenuEntry(hud.object(), "Chapters", Place::TopLeft({20, 132}, {116, 116}), "book",
                                          Hue::Purple, Key::C),
                     hud, &InGamePanel::OpenChapters);
+    Shared::OnClick(
+        Shared::AddMenuEntry(hud.object(), "Skins", Place::TopLeft({20, 260}, {116, 116}), "skin", Hue::Pink, Key::K),
+        hud, &InGamePanel::OpenShop);
 }
 
 /// The boosters that a video gives: a higher jump for a while, and a skip to the next checkpoint.
 void AddBoosters(InGamePanel& hud) {
-    const auto spring = Shared::AddAction(hud.object(), "Spring", Place::BottomRight({360, 90}, {180, 180}),
+    const auto spring = Shared::AddAction(hud.object(), "Spring", Place::BottomRight({560, 90}, {180, 180}),
                                           "double_jump", Hue::Purple, Key::B);
     auto& springItem = spring.button->object().Add<BoosterItem>();
     springItem.boosterType = BoosterType::Spring;
@@ -75,7 +95,7 @@ void AddBoosters(InGamePanel& hud) {
             .object();
     spring.button->onClick.Add(&springItem, &BoosterItem::OnClick);
 
-    const auto skip = Shared::AddAction(hud.object(), "Skip", Place::BottomRight({360, 300}, {150, 150}), "skip",
+    const auto skip = Shared::AddAction(hud.object(), "Skip", Place::BottomRight({380, 320}, {150, 150}), "skip",
                                         Hue::Purple, Key::N);
     auto& skipItem = skip.button->object().Add<BoosterItem>();
     skipItem.boosterType = BoosterType::Skip;
@@ -111,6 +131,36 @@ HomePanel& AddChapterList(Object& canvas) {
     return panel;
 }
 
+/// Both healths in a duel, and the button that shoots.
+void AddDuelBar(InGamePanel& hud) {
+    Object& bar = AddRect(hud.object(), "DuelBar", Place::Top({0, 190}, {900, 150}));
+    auto& duel = bar.Add<UIAttackPlayerx>();
+    const auto mine = Theme::AddBar(bar, "YouHealth", Place::Left({0, 30}, {400, 56}), Hue::Green);
+    const auto boss = Theme::AddBar(bar, "BossHealth", Place::Right({0, 30}, {400, 56}), Hue::Red);
+    Theme::AddLabel(bar, "Versus", Place::Center({0, 30}, {100, 60}), "VS", 52, Hue::Yellow);
+    Theme::AddLabel(bar, "DuelTip", Place::Center({0, -40}, {900, 60}), "Shoot the boss!", 44, Hue::Paper);
+    duel.slierPlayer = mine.fill;
+    duel.slierTeacher = boss.fill;
+    const auto shoot = Shared::AddAction(hud.object(), "Shoot", Place::BottomRight({340, 320}, {200, 200}), "attack",
+                                         Hue::Orange, Key::R);
+    shoot.button->onDown.Add(&duel, &UIAttackPlayerx::Shot);
+    duel.shootButton = shoot.button->object().SetActive(false);
+    hud.UIAttackPlayerx = duel;
+    bar.SetActive(false);
+}
+
+/// The wave game's display, with a shoot button of its own.
+void AddWaveDisplay(InGamePanel& hud) {
+    Object& display = AddRect(hud.object(), "WaveDisplay", Place::Fill());
+    Theme::AddLabel(display, "WaveTitle", Place::Top({0, 190}, {900, 90}), "WAVES! Shoot them all", 52, Hue::Yellow);
+    const auto shoot = Shared::AddAction(display, "WaveShoot", Place::BottomRight({340, 320}, {200, 200}), "attack",
+                                         Hue::Orange, Key::T);
+    shoot.button->onDown.Add(&hud, [&hud] {
+        if (hud.player) hud.player->object().Get<PlayerShot>().Shot();
+    });
+    hud.UIInGameBossMapGrummy = display.SetActive(false);
+}
+
 InGamePanel& AddHud(Object& canvas) {
     auto& hud = Shared::AddOverlay<InGamePanel>(canvas, "InGamePanel", Order::Hud);
     AddProgress(hud);
@@ -118,6 +168,8 @@ InGamePanel& AddHud(Object& canvas) {
     AddTutorial(hud);
     AddButtons(hud);
     AddBoosters(hud);
+    AddDuelBar(hud);
+    AddWaveDisplay(hud);
     AddSettingsButton(hud.object());
     StartHidden(hud);
     return hud;

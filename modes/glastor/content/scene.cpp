@@ -1,5 +1,6 @@
 #include "art/characters/character.h"
 #include "art/effects/effects.h"
+#include "art/items/item.h"
 #include "art/level/level.h"
 #include "art/model/model_builder.h"
 #include "art/model/shapes.h"
@@ -9,20 +10,32 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/environment.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "hub/game_manager.h"
+#include "hub/sound/audio_manager.h"
 #include "modes/glastor/camera/camera_controller.h"
 #include "modes/glastor/content/content.h"
 #include "modes/glastor/game_controller.h"
 #include "modes/glastor/game_manager.h"
+#include "modes/glastor/offers/rewards_on_map.h"
+#include "modes/glastor/offers/skin_shop.h"
 #include "modes/glastor/player/booster_manager.h"
 #include "modes/glastor/player/gadgets.h"
 #include "modes/glastor/player/player.h"
 #include "modes/glastor/player/player_animator.h"
 #include "modes/glastor/player/player_move.h"
 #include "modes/glastor/progress/leaderboard.h"
+#include "modes/glastor/rivals/agent_node.h"
+#include "modes/glastor/rivals/ai_player.h"
+#include "modes/glastor/rivals/ai_player_manager.h"
+#include "modes/glastor/rivals/boss.h"
+#include "modes/glastor/rivals/wave_game.h"
+#include "modes/glastor/weapons/hook.h"
+#include "modes/glastor/weapons/player_weapon.h"
 #include "modes/glastor/world/props.h"
 #include "modes/glastor/world/zones.h"
+#include "modes/shared/skin_shop/skin_shop_template.h"
 
 namespace Glastor {
 
@@ -67,7 +80,59 @@ Template<ball> BallTemplate() {
             }};
 }
 
+Template<MeleeWeapon> SlapTemplate(SlapType slap) {
+    if (slap == SlapType::None || slap == SlapType::Hook) return {};
+    return {"Slap", [slap](Object& root) -> MeleeWeapon& {
+                Art::AddItem(root, EnumName(slap));
+                auto& weapon = root.Add<MeleeWeapon>();
+                weapon.col = root.Add<BoxCollider>(Art::WeaponReachSize, Art::WeaponReachCenter).SetTrigger();
+                return weapon;
+            }};
+}
+
+Template<ballShot> ShotTemplate() {
+    return {"Shot", [](Object& root) -> ballShot& {
+                Art::ModelBuilder model;
+                model.Add(Art::Shapes::Ball({0.4f, 0.4f, 0.4f}, 8), {.color = Colors::White});
+                auto& shot = root.Add<ballShot>();
+                shot.mat = Art::AddModel(root, model.Build());
+                shot.colors = {Color::Hex(0xff8a2a), Color::Hex(0x3fb0ff), Color::Hex(0xff74c4), Color::Hex(0xffd335)};
+                root.Add<SphereCollider>(0.25f).SetTrigger();
+                root.Add<Body>().SetKinematic();
+                return shot;
+            }};
+}
+
+Template<Glas_grablingHook> HookGunTemplate() {
+    return {"HookGun", [](Object& root) -> Glas_grablingHook& {
+                Object& model = Art::AddItem(root, "Hook");
+                auto& gun = root.Add<Glas_grablingHook>();
+                gun.startPoint = model.FindChild("Muzzle");
+                if (!gun.startPoint) gun.startPoint = root;
+                gun.hookpPoint = gun.startPoint;
+                return gun;
+            }};
+}
+
 namespace {
+
+/// The hook's controller and its rope; the gun itself comes with the slap.
+void AddHook(Object& root, Player& player) {
+    auto& mover = root.Add<GlastorHookMover>();
+    mover.player = player;
+    auto& hook = root.Add<PlayerHookController>();
+    hook._playerController = player;
+    hook.mover = mover;
+    hook.cooldown = 1;
+    hook.pullSpeed = 25;
+    hook.arriveDistance = 1;
+    Object& end = root.AddChild("Rope").SetActive(false);
+    Art::AddItem(end, "HookHead");
+    hook.lineRenderer = end.Add<LineRenderer>();
+    hook.lineRenderer->SetWidth(0.1f);
+    hook.lineRenderer->points.resize(2);
+    player.playerHook = hook;
+}
 
 /// The kart, the hands and the plank hold.
 void AddGadgets(Object& root, Player& player) {
@@ -131,6 +196,13 @@ Player& AddPlayer(Object& root) {
     hum.clip = Art::Sound("rumble");
     root.Add<Glas_SoundTrigger>()._audioSource = hum;
 
+    auto& weapon = root.Add<PlayerWeapon>();
+    player.PlayerWeapon = weapon;
+    auto& coils = root.Add<glas_CoilController>();
+    player.coilController = coils;
+    AddHook(root, player);
+    root.Add<PlayerShot>();
+
     player.boosterManager = root.Add<BoosterManager>();
     player.boosterManager->player = player;
     AddGadgets(root, player);
@@ -138,12 +210,58 @@ Player& AddPlayer(Object& root) {
     return player;
 }
 
+Template<AIPlayer> BotTemplate() {
+    return {"Bot", [](Object& root) -> AIPlayer& {
+                root.SetTag(Tags::EnemyBot).SetLayer(Art::Layers::Rival);
+                root.Add<CapsuleCollider>(BodyRadius, BodyHeight, Vec3{0, BodyHeight / 2, 0});
+                auto& bot = root.Add<AIPlayer>();
+                bot.rb = root.Add<Body>();
+                bot.rb->freezeRotation = true;
+                bot.skinHandler = root.Add<AllySkinHandler>();
+                bot.skinHandler->skinContainer = root.AddChild("Skin");
+                bot.animator = root.Add<AIPlayerAnimator>();
+                // Quicker and springier than the defaults, so that they clear the course's gaps and ladders.
+                bot.moveSpeed = 6;
+                bot.jumpForce = 11;
+                bot.stopDistance = 0.4f;
+                return bot;
+            }};
+}
+
 namespace {
+
+Shared::EffectRecipe EffectOf(EffectType type) {
+    static const std::map<EffectType, std::string> names{{EffectType::Normal, "hit"},
+                                                         {EffectType::FreezeHit, "freeze"},
+                                                         {EffectType::FreezeExplosive, "freeze_burst"},
+                                                         {EffectType::RootHit, "root"},
+                                                         {EffectType::RootExplosive, "root_burst"},
+                                                         {EffectType::EnergyPull, "energy"},
+                                                         {EffectType::EnergyExplosive, "energy_burst"},
+                                                         {EffectType::BlackHolePull, "black_hole"},
+                                                         {EffectType::BlackHoleExplosive, "black_hole_burst"},
+                                                         {EffectType::NukeStun, "stun"},
+                                                         {EffectType::Hit_White, "hit_white"}};
+    const auto name = names.find(type);
+    // Each effect goes back to its pool ten seconds after it was spawned.
+    return {.name = name == names.end() ? "hit" : name->second, .seconds = 10};
+}
 
 void AddGameManager(Scene& scene) {
     auto& game = scene.Add("GameManager").Add<GameManager>();
     game.Pooling.playerSkins = SkinTemplate;
     game.Pooling.ball = BallTemplate();
+    game.Pooling.aiPlayer = BotTemplate();
+    game.Pooling.MeleeWeapons = SlapTemplate;
+    game.Pooling.hookGun = HookGunTemplate();
+    game.Pooling.ballShot = ShotTemplate();
+    game.Pooling.shopSkinPanel = Shared::SkinShopTemplate<Glas_ShopSkinPanel, Glas_SkinItem>(
+        {.sortingOrder = 30, .takesCash = false, .click = [] {
+             AudioManager::Instance()->PlayCommon(CommonSoundType::ButtonClick);
+         }});
+    game.Pooling.effects = [](EffectType type) {
+        return type == EffectType::None ? Template<Shared::PooledEffect>{} : Shared::EffectTemplate(EffectOf(type));
+    };
 }
 
 CameraController& AddCameraRig(Scene& scene) {
@@ -155,6 +273,7 @@ CameraController& AddCameraRig(Scene& scene) {
     controller.camera = controller.rig->BuildRig(CameraDistance, controller.pitch);
     controller.view = root.Add<Shared::FirstPersonView>();
     controller.view->camera = controller.camera;
+    controller.camera->object().parent()->Add<cam_lose>();  // the pivot: the rig moves its root and arm
     controller.pointHandle = controller.camera->object().AddChild("PointHandle", {0, -0.3f, 0.6f});
     return controller;
 }
@@ -170,6 +289,9 @@ void BuildScene(Scene& scene) {
     auto& level = controllerObject.Add<GameController>();
     level.environment = scene.Add("Sky").Add<Environment>(Art::Level::Sky("meadow"));
     level.glasLeaderBoardManager = controllerObject.Add<Glas_LeaderBoardManager>();
+    level.aiPlayerManager = controllerObject.AddChild("AIPlayerManager").Add<AIPlayerManager>();
+    level.aiPathProvider = controllerObject.AddChild("AIPathProvider").Add<AIPathProvider>();
+    controllerObject.AddChild("RewardHandler").Add<Glas_RewardHandler>();
 
     Object& playerObject = scene.Add("Player");
     level.Player = AddPlayer(playerObject);

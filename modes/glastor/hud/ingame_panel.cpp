@@ -6,16 +6,21 @@
 #include "engine/platform/store.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "hub/events.h"
 #include "hub/flow/ui_manager.h"
+#include "hub/game_manager.h"
 #include "hub/panels/setting_panel.h"
 #include "hub/save/saved.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/glastor/game_controller.h"
 #include "modes/glastor/hud/home_panel.h"
 #include "modes/glastor/hud/ui_manager.h"
+#include "modes/glastor/offers/skin_shop.h"
 #include "modes/glastor/player/gadgets.h"
 #include "modes/glastor/player/player.h"
 #include "modes/glastor/player/player_move.h"
+#include "modes/glastor/weapons/hook.h"
+#include "modes/glastor/weapons/player_weapon.h"
 
 namespace Glastor {
 
@@ -44,7 +49,8 @@ void TitleInGame::DisCount() {
 
 void TitleInGame::OnUpdate() {
     time += Time::Delta();
-    if (time <= 1 || !isCountDown) return;
+    // A hidden panel's clock stands still: a shop over the chapter, or the way out of it.
+    if (time <= 1 || !isCountDown || (panel && !panel->IsVisible())) return;
     time = 0;
     ++CountDown;
     if (txCoutDown) txCoutDown->SetText(fmt::format("{:02}:{:02}", CountDown / 60, CountDown % 60));
@@ -62,7 +68,78 @@ void InGamePanel::OnStart() {
 
 void InGamePanel::Open() {
     titleInGame->SetInfo();
+    UpdateAttackButtons(EquipProfile().GetCurrentSlapID());
     Show();
+}
+
+void InGamePanel::OnEnable() {
+    // Only a panel on screen follows the weapon; opening it catches up.
+    Listen<EquipChangeWeaponEvent>(this, [this] {
+        if (IsVisible()) UpdateAttackButtons(EquipProfile().GetCurrentSlapID());
+    });
+}
+
+void InGamePanel::UpdateAttackButtons(SlapType id) {
+    if (!WeaponLogicHelper::GetData(id)) return;
+    const bool isHook = id == SlapType::Hook;
+    if (HookModeHolder) HookModeHolder->SetActive(isHook);
+    if (btnMeleeAttack) btnMeleeAttack->SetActive(!isHook);
+    if (isHook) return;
+    if (meleeWeaponImage) meleeWeaponImage->SetSprite(Hub().commonSpriteCollection.GetSlapSprite(id));
+    if (meleeWeaponImageCoolDown) {
+        meleeWeaponImageCoolDown->SetFill(0);
+        meleeWeaponImageCoolDown->object().SetActive(false);
+    }
+}
+
+void InGamePanel::HideAllAttackButtons() {
+    if (btnMeleeAttack) btnMeleeAttack->SetActive(false);
+}
+
+void InGamePanel::ShowHookControls(bool shown) {
+    if (HookModeHolder) HookModeHolder->SetActive(shown);
+}
+
+void InGamePanel::MeleeAttack() {
+    if (!player || !player->PlayerWeapon) return;
+    PlayerWeapon& weapon = *player->PlayerWeapon;
+    if (Time::Now() < weapon.nextAttackTime) return;
+    const float duration = weapon.GetCooldownDuration();
+    weapon.OnAttack();
+    meleeCooldownRoutine.Stop();
+    meleeCooldownRoutine = RunRoutine(MeleeCooldown(duration));
+}
+
+Task InGamePanel::MeleeCooldown(float duration) {
+    if (!meleeWeaponImageCoolDown || duration <= 0) co_return;
+    Image& shade = *meleeWeaponImageCoolDown;
+    shade.object().SetActive(true);
+    for (float elapsed = 0; elapsed < duration; co_await NextFrame()) {
+        elapsed += Time::Delta();
+        shade.SetFill(1 - elapsed / duration);
+    }
+    shade.SetFill(0);
+    shade.object().SetActive(false);
+}
+
+void InGamePanel::OnHook() {
+    if (isHookOnCooldown) return;
+    if (player && player->playerHook) player->playerHook->Shoot();
+    isHookOnCooldown = true;
+    hookCooldownTimer = hookCooldown;
+    if (coolDownHook) coolDownHook->SetFill(1);
+    hookRoutine.Stop();
+    hookRoutine = RunRoutine(HookLock());
+}
+
+Task InGamePanel::HookLock() {
+    for (; hookCooldownTimer > 0; co_await NextFrame()) {
+        hookCooldownTimer -= Time::Delta();
+        if (coolDownHook) coolDownHook->SetFill(std::max(hookCooldownTimer, 0.0f) / hookCooldown);
+    }
+    isHookOnCooldown = false;
+    hookCooldownTimer = 0;
+    if (coolDownHook) coolDownHook->SetFill(0);
 }
 
 void InGamePanel::Close() {
@@ -111,6 +188,11 @@ void InGamePanel::Setting() {
 }  // namespace Glastor
 
 namespace Glastor {
+
+void InGamePanel::OpenShop() {
+    AudioManager::Instance()->PlayCommon(CommonSoundType::ButtonClick);
+    Ui().shopSkinPanel->SetInfo();
+}
 
 void InGamePanel::OpenChapters() {
     AudioManager::Instance()->PlayCommon(CommonSoundType::ButtonClick);

@@ -11,6 +11,7 @@ class Text;
 namespace Glastor {
 
 class Player;
+class UIAttackPlayerx;
 
 /// The chapter's clock: the seconds spent in it over all visits, kept under "cd_C1" to "cd_C6".
 class TitleInGame : public Component {
@@ -18,7 +19,8 @@ public:
     Ref<Text> txCoutDown;
     int CountDown = 0;  // seconds
     bool isCountDown = false;
-    float time = 0;  // seconds since the last tick
+    float time = 0;     // seconds since the last tick
+    Ref<BaseUI> panel;  // that it is shown on
 
     /// Starts it from what the chapter has saved.
     void SetInfo();
@@ -45,8 +47,18 @@ public:
     Ref<Image> TakeDamage;
     Ref<Text> FillHealthText;
     Ref<Glastor::Player> player;
-    Ref<Object> btDropWood;  // while a plank is carried
-    Ref<Object> btAction;    // while a ball is held
+    Ref<Object> btDropWood;                         // while a plank is carried
+    Ref<Object> btAction;                           // while a ball is held
+    Ref<Glastor::UIAttackPlayerx> UIAttackPlayerx;  // the duel bar, shown by a boss
+    Ref<Object> UIInGameBossMapGrummy;              // the wave game's display, with its own shoot button
+    Ref<Object> btnMeleeAttack;
+    Ref<Image> meleeWeaponImage;
+    Ref<Image> meleeWeaponImageCoolDown;
+    Ref<Object> HookModeHolder;  // in place of the slap while the hook is equipped
+    Ref<Image> coolDownHook;
+    float hookCooldown = 5;  // seconds
+    bool isHookOnCooldown = false;
+    float hookCooldownTimer = 0;
 
     /// Starts the clock and shows the panel.
     void Open();
@@ -63,16 +75,30 @@ public:
     void Jump();
     void Setting();
     void PlayerAction();
+    void MeleeAttack();
+    void OnHook();
+
+    /// The slap's button with its picture, or the hook's controls.
+    void UpdateAttackButtons(SlapType id);
+    void HideAllAttackButtons();
+    void ShowHookControls(bool shown);
     void DropWood();
+    /// The skin shop, in the HUD's place.
+    void OpenShop();
     /// The chapter list, over the running chapter.
     void OpenChapters();
 
 private:
     void OnStart() override;
+    void OnEnable() override;
     void OnUpdate() override;
+    Task MeleeCooldown(float duration);
+    Task HookLock();
 
     Tween healthTween;
     Tween damageEffectTween;
+    TaskHandle meleeCooldownRoutine;
+    TaskHandle hookRoutine;
 };
 
 }  // namespace Glastor

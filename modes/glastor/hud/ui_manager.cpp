@@ -2,9 +2,13 @@
 
 #include "engine/ui/button.h"
 #include "hub/sound/audio_manager.h"
+#include "modes/glastor/game_manager.h"
+#include "modes/glastor/offers/skin_shop.h"
 #include "services/services.h"
 
 namespace Glastor {
+
+UIManager::UIManager() : shopSkinPanel(*this, []() -> auto& { return Game().Pooling.shopSkinPanel; }) {}
 
 void UIManager::CheckNOADS() {
     AdManager::Instance()->OnFake(true, true, true, false);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "hub/kit/panel_spawning.h"
 #include "modes/glastor/glastor.h"
 
 namespace Engine {
@@ -14,17 +15,21 @@ class TouchField;
 
 namespace Glastor {
 
+class Glas_ShopSkinPanel;
 class HomePanel;
 class InGamePanel;
 
 /// Holds the mode's panels and its touch controls. Every button below it clicks.
 class UIManager : public UIManagerSingleton<UIManager> {
 public:
+    UIManager();
+
     Ref<Glastor::InGamePanel> InGamePanel;
     Ref<Glastor::HomePanel> HomePanel;  // the chapter list
     Ref<Joystick> JoyStick;
     Ref<Pavrel::TouchField> TouchField;
     std::vector<Ref<Button>> buttons;
+    LazyPanel<Glas_ShopSkinPanel> shopSkinPanel;  // made at its first opening
 
     /// Rewarded videos stay; every other kind of advertisement is suppressed.
     static void CheckNOADS();

@@ -1,5 +1,7 @@
 #include "modes/glastor/player/player.h"
 
+#include "art/layers.h"
+#include "engine/async/tweens.h"
 #include "engine/physics/body.h"
 #include "engine/render/particle_system.h"
 #include "hub/game_manager.h"
@@ -13,11 +15,20 @@
 #include "modes/glastor/player/gadgets.h"
 #include "modes/glastor/player/player_animator.h"
 #include "modes/glastor/player/player_move.h"
+#include "modes/glastor/weapons/hook.h"
+#include "modes/glastor/weapons/player_weapon.h"
 #include "services/services.h"
 
 namespace Glastor {
 
 namespace {
+
+/// The player's figure is on the player's layer, so that the view from its eyes leaves it out.
+void SetLayerTree(Object& object, int layer) {
+    object.SetLayer(layer);
+    for (const auto& child : object.children()) SetLayerTree(*child, layer);
+}
+
 constexpr float ReviveDelay = 3;      // seconds from a death to the checkpoint
 constexpr float RespawnGlowTime = 5;  // seconds
 }  // namespace
@@ -29,9 +40,76 @@ void Player::SetInfo() {
     rb->useGravity = true;
     playerAnimator->SetIdle();
     playerMove->SetInfo();
+    coilController->Init(*this);
     PlayerHealth->SetInfo();
     PlayerCar->SetInfo();
+    LoadCurrentWeapon();
     if (const auto camera = Level().cameraController) camera->SetTarget(pointLookAt, transform().forward());
+    coilController->ApplyCoilBuffs();
+}
+
+void Player::LoadCurrentWeapon() {
+    PlayerWeapon->SetInfoWeapon(EquipProfile().GetCurrentSlapID());
+}
+
+void Player::TakeDamage(EffectType effect) {
+    if (isDie) return;
+    const Vec3 at = transform().position() + Axis::Up;
+    Pooling& pool = Game().Pooling;
+    switch (effect) {
+        case EffectType::FreezeHit:
+        case EffectType::RootHit:
+        case EffectType::EnergyPull:
+            pool.SpawnEffectSequence(effect, static_cast<EffectType>(static_cast<int>(effect) + 1), at, 0.1f, object());
+            break;
+        case EffectType::BlackHolePull:
+            pool.SpawnEffectSequence(effect, EffectType::BlackHoleExplosive, at, 4, object());
+            break;
+        default: pool.InstantiateEffect(effect, at, transform()); break;
+    }
+    ApplyControlStatus(effect);
+}
+
+void Player::ApplyControlStatus(EffectType effect) {
+    isCannotMove = true;
+    playerAnimator->SetIdle();
+    float lock = 0.5f;
+    bool frozen = false;
+    switch (effect) {
+        case EffectType::FreezeHit:
+        case EffectType::RootHit:
+            if (playerAnimator->animator) playerAnimator->animator->SetSpeed(0);
+            frozen = true;
+            lock = 2;
+            break;
+        case EffectType::EnergyPull:
+        case EffectType::BlackHolePull:
+            ApplyPhysicsPull();
+            lock = 3;
+            break;
+        default: break;
+    }
+    controlLock.Kill();
+    controlLock = After(lock, [this, frozen] {
+        if (isDie) return;
+        isCannotMove = false;
+        if (frozen && playerAnimator->animator) playerAnimator->animator->SetSpeed(1);
+    });
+}
+
+void Player::ApplyPhysicsPull() {
+    rb->SetKinematic(false);
+    rb->useGravity = false;
+    const Vec3 spot = transform().position();
+    MoveTo(transform(), spot, 0.5f).SetEase(Ease::OutQuad).OnComplete(this, [this] {
+        rb->useGravity = true;
+        const Vec3 away = Random().OnUnitSphere();
+        rb->AddImpulse(Vec3{2 * away.x, 2, 2 * away.z} * rb->mass);
+    });
+    After(2.5f, [this] {
+        rb->SetKinematic(false);
+        transform().SetRotation(Yaw(transform().yaw()));
+    });
 }
 
 void Player::LoadCurrentSkin() {
@@ -54,6 +132,7 @@ void Player::ChangeSkin(CharacterType skinType) {
     skin->transform().SetLocalPosition({});
     skin->transform().SetLocalRotation({});
     skin->transform().SetLocalScale(1);
+    SetLayerTree(skin->object(), Art::Layers::Player);
     if (skin->skinAnimator) playerAnimator->Init(skin->skinAnimator);
 }
 
@@ -94,6 +173,9 @@ void Player::ReleaseFromRides() {
     if (seat.rider()) seat.Release({}, transform().position());
     playerMove->ReleaseHold();
     if (PlayerCarry && PlayerCarry->isHoldWood) PlayerCarry->DropWood();
+    if (playerHook) playerHook->Cancel();
+    controlLock.Kill();
+    if (playerAnimator->animator) playerAnimator->animator->SetSpeed(1);
     isCannotMove = isWind = isHook = IsExternallyControlled = false;
     rb->useGravity = true;
     transform().SetRotation(Yaw(transform().yaw()));

@@ -13,6 +13,10 @@ class ParticleSystem;
 namespace Glastor {
 
 class BoosterManager;
+class Glas_grablingHook;
+class PlayerHookController;
+class PlayerWeapon;
+class glas_CoilController;
 class Glas_PlayerSkin;
 class PlayerCar;
 class PlayerCarry;
@@ -45,6 +49,10 @@ public:
     Ref<Glastor::PlayerCarry> PlayerCarry;
     Ref<PlayerHold> playerHold;
     Ref<BoosterManager> boosterManager;
+    Ref<Glastor::PlayerWeapon> PlayerWeapon;
+    Ref<glas_CoilController> coilController;
+    Ref<Glas_grablingHook> hookgun;  // while the hook is the equipped slap
+    Ref<PlayerHookController> playerHook;
     Ref<ParticleSystem> effRespawn;
     Ref<Transform> skinContainer;
     Ref<Glas_PlayerSkin> currentSkinInstance;
@@ -57,6 +65,10 @@ public:
     void SetInfo();
 
     void LoadCurrentSkin();
+    void LoadCurrentWeapon();
+
+    /// A slap: it plays the hit and takes control away for a moment; it takes no health.
+    void TakeDamage(EffectType effectType);
     void ChangeSkin(CharacterType skinType);
 
     void Die();
@@ -69,7 +81,11 @@ public:
     void OnEndHook() { isHook = false; }
 
 private:
+    void ApplyControlStatus(EffectType effect);
+    void ApplyPhysicsPull();
+
     Tween reviveCall;
+    Tween controlLock;
     Tween respawnEffectEnd;
 };
 

@@ -13,6 +13,8 @@
 #include "modes/glastor/hud/ingame_panel.h"
 #include "modes/glastor/hud/ui_manager.h"
 #include "modes/glastor/progress/leaderboard.h"
+#include "modes/glastor/rivals/ai_player.h"
+#include "modes/glastor/rivals/ai_player_manager.h"
 #include "services/services.h"
 
 namespace Glastor {
@@ -34,9 +36,10 @@ void checkPoint::MarkComplete(bool complete) {
     }
 }
 
-Task checkPoint::InitSpawnAfterDelay(int) {
+Task checkPoint::InitSpawnAfterDelay(int IDCur) {
     co_await Seconds(1);
     StartSpawning();
+    if (const auto spawner = AIPlayerManager::Instance()) spawner->StartAutoSpawning(IDCur);
 }
 
 void checkPoint::StartSpawning() {
@@ -52,7 +55,9 @@ Task checkPoint::SpawnBotsSequential() {
 
 void checkPoint::OnTriggerEnter(Collider& other) {
     if (isComplete) return;
-    if (other.HasTag(Tags::Player)) OnPlayerReached();
+    if (other.HasTag(Tags::Player)) return OnPlayerReached();
+    if (!DestroyBotOrNot || !(other.HasTag(Tags::EnemyBot) || other.HasTag(Tags::Ally))) return;
+    if (const auto bot = other.object().FindInParents<AIPlayer>()) bot->DestroyAIPlayer();
 }
 
 void checkPoint::OnPlayerReached() {
@@ -70,7 +75,10 @@ void checkPoint::OnPlayerReached() {
                                 TrackingParamater::TIME, std::to_string(clock));
     Art::PlayEffect("upgrade", transform().position());
     AudioManager::Instance()->PlayCommon(CommonSoundType::Rebirth);
+    const auto spawner = AIPlayerManager::Instance();
+    if (spawner) spawner->UpdatePlayerCheckpoint(ID);
     StartSpawning();
+    if (shouldDestroyBotTween && spawner) spawner->DestroyAIPlayers();
 }
 
 }  // namespace Glastor

@@ -9,6 +9,7 @@
 #include "modes/glastor/player/player.h"
 #include "modes/glastor/player/player_animator.h"
 #include "modes/glastor/player/player_move.h"
+#include "modes/glastor/rivals/ai_player.h"
 
 namespace Glastor {
 
@@ -33,6 +34,9 @@ void trap::Hit(Collider& other) {
     if (const auto player = PlayerOf(other)) {
         player->Die();
         hitPlayer();
+    }
+    if (other.HasTag(Tags::EnemyBot)) {
+        if (const auto bot = other.object().FindInParents<AIPlayer>()) bot->DestroyAIPlayer();
     }
 }
 

@@ -26,11 +26,14 @@ PortraitSettings PictureView();
 
 // The parts of the scene.
 void AddHouses(Object& map, HouseManager& manager);
-void AddRoad(Object& map, ZibbitSpawnManager& spawner);
+/// Returns the clocks over it.
+class MapManager& AddRoad(Object& map, ZibbitSpawnManager& spawner);
 void AddInterface(Object& root, GameController& root_);
 void AddPickupPoints(Object& map, class PosSpawnManager& points);
 void AddStandTemplates(::ObjectPool& pool);
 void AddMapStands(Object& map, GameController& root);
+void AddChests(Object& map, GameController& root);
+void AddChestPanel(Object& parent, GameController& root);
 
 // The templates.
 Template<ZibbitMonster> ZibbitTemplate(ZibbitType type);

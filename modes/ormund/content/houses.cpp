@@ -152,6 +152,8 @@ FloorManager& AddFloor(Object& houseRoot, House& house, FloorType type) {
               : AddBarrier(houseRoot, "Door1", {0, H::FloorHeight - 0.4f, H::HalfDepth + 0.4f},
                            {2 * H::HalfWidth, H::FloorHeight - 0.4f, 0.3f});
     floor.houseDoor = door.Add<HouseDoor>();
+    // The player's own barriers keep rivals out, not him.
+    if (house.houseID == Config().playerHouseId) door.SetLayer(Layout::OwnDoorLayer);
 
     const float padY = y + 0.05f;
     floor.lockBase = AddLockPad(object, house, {-H::HalfWidth + 3, padY - y, upper ? -10.5f : 10.5f}, false);

@@ -2,6 +2,7 @@
 #include "hub/content/kit.h"
 #include "hub/content/parts.h"
 #include "modes/ormund/content/content.h"
+#include "modes/ormund/hud/collection_panel.h"
 #include "modes/ormund/hud/ingame_panel.h"
 #include "modes/ormund/hud/upgrade_panel.h"
 #include "modes/ormund/world/game_controller.h"
@@ -61,6 +62,10 @@ void AddActions(InGamePanel& hud) {
         hud, &InGamePanel::OnFreezeClick);
     hud.freezeTxt = Theme::AddLabel(*hud.freezeBtn, "Time", Place::Right({-150, 0}, {160, 50}), "", 40, Hue::Yellow);
 
+    Shared::OnClick(
+        Shared::AddMenuEntry(hud.object(), "Index", Place::TopLeft({36, 588}, {132, 132}), "book", Hue::Pink, Key::B),
+        hud, &InGamePanel::OnCollectionClick);
+
     hud.houseBackBtn = Shared::OnClick(
         Shared::AddMenuEntry(hud.object(), "Home", Place::TopLeft({36, 236}, {132, 132}), "home", Hue::Orange, Key::H),
         hud, &InGamePanel::OnHouseBackClick);
@@ -76,6 +81,15 @@ InGamePanel& AddHud(Object& root) {
     AddSettingsButton(layer);
     AddActions(hud);
     return hud;
+}
+
+CollectionPanel& AddCollectionPanel(Object& parent) {
+    Object& root = AddRect(parent, "CollectionPanel");
+    auto& panel = MakePopUp<CollectionPanel>(root, Order::Window);
+    const auto [book, window] = Shared::AddBookWindow(root, {"Normal", "Golden", "Diamond", "Rainbow", "Cursed"});
+    panel.book = book;
+    window.close->onClick.Add(&panel, &CollectionPanel::Close);
+    return panel;
 }
 
 UpgradeBasePanel& AddUpgradePanel(Object& parent) {
@@ -109,6 +123,8 @@ void AddInterface(Object& object, GameController& root) {
     hud.houseLocked = Shared::AddNotice(notices, "Locked", "This house is locked!");
     hud.warningPanel = WarningPanelTemplate(Order::Notices).Instantiate({.parent = object});
     root._upgradePanel = AddUpgradePanel(object);
+    AddChestPanel(object, root);
+    hud.collectionPanel = AddCollectionPanel(object);
     hud.noTrap = Shared::AddNotice(notices, "NoTrap", "No traps left! Trap stands appear around the plaza.");
 }
 

@@ -10,6 +10,9 @@ namespace Layout {
 
 inline constexpr std::string_view Sky = "meadow";
 
+/// The barriers of the player's own house, which let him through.
+inline constexpr int OwnDoorLayer = 12;
+
 using Shared::Spot;
 
 // The road.
@@ -17,6 +20,8 @@ inline constexpr float RoadHalfWidth = 4;
 inline constexpr Vec3 RoadStart{-105, 0, 0};  // where zibbits appear
 inline constexpr Vec3 RoadEnd{105, 0, 0};     // where they leave
 inline constexpr int RoadMarkers = 12;        // zibbits already walking when the mode starts
+inline constexpr Vec3 ClockSpot{26, 3.6f,
+                                -6};  // the clocks of the guaranteed spawns, over the road by the player's house
 
 // The plaza, fenced all round.
 inline constexpr float PlazaHalfWidth = 118;
@@ -61,8 +66,11 @@ inline constexpr Vec3 PetStandPoints[] = {{-108, 0, 42}, {-108, 0, 32}, {-108, 0
 inline constexpr VehicleType VehicleStands[] = {VehicleType::FlyingCarpet, VehicleType::CandyCar, VehicleType::Tiger};
 inline constexpr Vec3 VehicleStandPoints[] = {{108, 0, 42}, {108, 0, 32}, {108, 0, -36}};
 inline constexpr Vec3 MagicKeyStand{0, 0, -54};
-inline constexpr Vec3 UpgradeStand{-9, 0, 17};    // before the door, left of it, in the house's own frame
-inline constexpr Vec3 Floor2Stand{14.5f, 0, 17};  // before the foot of the ramp, in the house's own frame
+inline constexpr Vec3 ChestPlaces[] = {{-52, 0, 24}, {52, 0, -24}, {0, 0, -24}, {-100, 0, 0}, {100, 0, 0}};
+inline constexpr Spot Leaderboard{{-92, 0, -14}, 30};  // by the road's start, facing the way to the houses
+inline constexpr Vec3 PortalSpot{0, 0, 54};            // behind the north row, between houses 1 and 2
+inline constexpr Vec3 UpgradeStand{-9, 0, 17};         // before the door, left of it, in the house's own frame
+inline constexpr Vec3 Floor2Stand{14.5f, 0, 17};       // before the foot of the ramp, in the house's own frame
 
 }  // namespace Layout
 

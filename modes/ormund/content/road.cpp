@@ -1,6 +1,8 @@
 #include "art/level/level.h"
+#include "engine/ui/world_text.h"
 #include "modes/ormund/content/content.h"
 #include "modes/ormund/content/layout.h"
+#include "modes/ormund/world/map_manager.h"
 #include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
 
 namespace Ormund {
@@ -14,7 +16,7 @@ constexpr Options Paving{.solid = false, .castsShadow = false};
 
 }  // namespace
 
-void AddRoad(Object& map, ZibbitSpawnManager& spawner) {
+MapManager& AddRoad(Object& map, ZibbitSpawnManager& spawner) {
     Object& road = map.AddChild("Road");
     const float length = Distance(RoadStart, RoadEnd);
     const Vec3 middle = (RoadStart + RoadEnd) / 2.0f;
@@ -34,6 +36,11 @@ void AddRoad(Object& map, ZibbitSpawnManager& spawner) {
     Sign(road, {-60, 0, -RoadHalfWidth - 3}, 0, "Walk up to a zibbit and tap BUY", Color::Hex(0xffd23f));
     Sign(road, {60, 0, RoadHalfWidth + 3}, 180, "Rivals' zibbits can be STOLEN!", Color::Hex(0xff6fb5));
 
+    auto& clocks = road.AddChild("Clocks").Add<MapManager>();
+    clocks.legendInfoTxt = &Label(road, "LegendClock", Layout::ClockSpot + Vec3{0, 1, 0}, "", 0.75f);
+    clocks.mythicInfoTxt = &Label(road, "MythicClock", Layout::ClockSpot, "", 0.75f);
+    for (const auto& label : {clocks.legendInfoTxt, clocks.mythicInfoTxt}) label->cullDistance = 120;
+
     spawner.spawnPoint = road.AddChild("SpawnPoint", RoadStart);
     spawner.targetPoint = road.AddChild("EndPoint", RoadEnd);
     spawner.zibbitParent = road.AddChild("Zibbits");
@@ -41,6 +48,7 @@ void AddRoad(Object& map, ZibbitSpawnManager& spawner) {
         const float share = static_cast<float>(i) / static_cast<float>(RoadMarkers + 1);
         spawner.spawnedObjects.push_back(road.AddChild("RoadMarker", Lerp(RoadStart, RoadEnd, share)));
     }
+    return clocks;
 }
 
 }  // namespace Ormund

@@ -1,19 +1,28 @@
 #include "art/layers.h"
 #include "art/level/level.h"
+#include "art/ui/hues.h"
 #include "engine/nav/nav_surface.h"
+#include "engine/physics/physics.h"
 #include "engine/render/environment.h"
 #include "hub/kit/camera/occluder_fade.h"
+#include "hub/save/saved.h"
 #include "modes/ormund/content/content.h"
 #include "modes/ormund/content/items.h"
 #include "modes/ormund/content/layout.h"
 #include "modes/ormund/hud/upgrade_panel.h"
 #include "modes/ormund/interface/pool/object_pool.h"
+#include "modes/ormund/interface/profile/pref_keys.h"
+#include "modes/ormund/interface/progress/leaderboard.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/house/house_manager.h"
 #include "modes/ormund/world/items/booster_manager.h"
 #include "modes/ormund/world/items/trap_manager.h"
+#include "modes/ormund/world/map_manager.h"
+#include "modes/ormund/world/portal.h"
+#include "modes/ormund/world/zibbit/spawn_zibbit_ratting.h"
 #include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
 #include "modes/shared/camera/orbit_camera.h"
+#include "modes/shared/leaderboard/board_display.h"
 #include "modes/shared/pet/pet_controller.h"
 #include "modes/shared/trap/trap.h"
 #include "modes/shared/vehicle/vehicle_controller.h"
@@ -27,9 +36,24 @@ using namespace Layout;
 
 constexpr Color Lawn = Color::Hex(0x7fd35a), Fence = Color::Hex(0xfff1d6), Trim = Color::Hex(0xe2574c);
 
-void AddPlaza(Object& map) {
+/// The world that the save names: the second one is a candy land of its own colours.
+GameMode SavedWorld() {
+    return Saved::Enum(PlayerPrefKey::GAME_MODE, GameMode::Normal);
+}
+
+void AddPortal(Object& map, bool cubeland) {
+    Object& gate = Arch(map, Layout::PortalSpot, 0, 7, 7, cubeland ? "BACK TO TOWN" : "TO CUBELAND",
+                        cubeland ? Color::Hex(0x7fd35a) : Color::Hex(0xff74c4));
+    Zone(gate, "Portal", {0, 0, 0}, {6, 5, 2}).Add<Portal>();
+    Prop(map, "crystal", Layout::PortalSpot + Vec3{-5, 0, 0}, {.color = Color::Hex(0xb070ff)});
+    Prop(map, "crystal", Layout::PortalSpot + Vec3{5, 0, 0}, {.color = Color::Hex(0xb070ff)});
+}
+
+void AddPlaza(Object& map, bool cubeland) {
     Ground(map, {-PlazaHalfWidth - 30, -PlazaHalfDepth - 30}, {PlazaHalfWidth + 30, PlazaHalfDepth + 30},
-           {.color = Lawn, .pattern = Pattern::Grass, .patternStrength = 0.12f});
+           {.color = cubeland ? Color::Hex(0xf6a6d8) : Lawn,
+            .pattern = cubeland ? Pattern::Checker : Pattern::Grass,
+            .patternStrength = 0.12f});
     const Material stone{.color = Fence, .pattern = Pattern::Bricks, .patternStrength = 0.06f};
     constexpr float Height = 2.4f;
     const Vec3 corners[] = {{-PlazaHalfWidth, 0, -PlazaHalfDepth},
@@ -85,6 +109,7 @@ GameController& AddManagers(Scene& scene) {
     root._houseManager->botParent = object.AddChild("Rivals");
     root._houseManager->zibbitBotParent = object.AddChild("HouseZibbits");
     root._zibbitSpawnManager = object.AddChild("ZibbitSpawnManager").Add<ZibbitSpawnManager>();
+    root._spawnZibbitRatting = root._zibbitSpawnManager->object().Add<SpawnZibbitRatting>();
     root._posSpawnManager = object.AddChild("PosSpawnManager").Add<PosSpawnManager>();
     root._trapManager = object.AddChild("TrapManager").Add<TrapManager>();
     root._trapManager->points = root._posSpawnManager;
@@ -96,6 +121,8 @@ GameController& AddManagers(Scene& scene) {
 }  // namespace
 
 void BuildScene(Scene& scene) {
+    LayerNames::Set(Layout::OwnDoorLayer, "OrOwnDoor");
+    Physics::SetLayersCollide(Layout::OwnDoorLayer, Art::Layers::Player, false);
     auto& root = AddManagers(scene);
 
     auto& rig = scene.Add("CameraRig").Add<Shared::OrbitFollow>();
@@ -103,13 +130,19 @@ void BuildScene(Scene& scene) {
     root._CameraController = rig;
 
     Object& map = scene.Add("Map");
-    map.Add<Environment>(Art::Level::Sky(Layout::Sky));
-    AddPlaza(map);
-    AddRoad(map, *root._zibbitSpawnManager);
+    const bool cubeland = SavedWorld() == GameMode::Cubeland;
+    map.Add<Environment>(Art::Level::Sky(cubeland ? "candy" : Layout::Sky));
+    AddPlaza(map, cubeland);
+    AddPortal(map, cubeland);
+    root._mapManager = AddRoad(map, *root._zibbitSpawnManager);
     AddHouses(map, *root._houseManager);
     AddPatrolPoints(map, root);
     AddPickupPoints(map, *root._posSpawnManager);
     AddMapStands(map, root);
+    AddChests(map, root);
+    Shared::AddLeaderboard<LeaderBoardManager>(map, Layout::Leaderboard,
+                                               {"Leaderboard", "MOST CUPS", "trophy", Art::Hue::Yellow})
+        .abbreviatesScores = false;
     Common::MarkSeeThrough(map, {"Lintel", "UpperFront", "Floor2"});
     AddNavigation(map);
 

@@ -2,6 +2,7 @@
 
 #include "engine/nav/navigation.h"
 #include "hub/kit/number_format.h"
+#include "modes/ormund/hud/collection_panel.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/items/booster_manager.h"
 #include "modes/ormund/world/items/trap_manager.h"
@@ -98,6 +99,10 @@ void InGamePanel::OnFreezeClick() {
     ShowRewarded("ads_freeze_ai", {this, [] {
                                        if (const auto manager = Root()._boosterManager) manager->SetFreezeAI();
                                    }});
+}
+
+void InGamePanel::OnCollectionClick() {
+    if (collectionPanel) collectionPanel->Open();
 }
 
 void InGamePanel::OnExitVehicleClick() {

@@ -16,7 +16,8 @@ public:
     Ref<Text> freezeTxt, trapTxt, shieldTxt, keyTxt;
     Ref<Text> sellPriceTxt;
     Ref<Shared::Notice> notEnoughMoney, noEmptySlot, houseLocked, noTrap;
-    Ref<Lunvik::WarningPanel> warningPanel;  // a rival steals from the player's house
+    Ref<Lunvik::WarningPanel> warningPanel;
+    Ref<class CollectionPanel> collectionPanel;  // a rival steals from the player's house
 
     void SetInfo() override;
 
@@ -41,6 +42,7 @@ public:
     void OnExitVehicleClick();
     void OnFreezeClick();
     void OnTrapClick();
+    void OnCollectionClick();
 
     /// The hub's home button: the profile is saved on the way out.
     static void OnHomeClick();

@@ -1,5 +1,7 @@
 #include "modes/ormund/world/game_controller.h"
 
+#include "engine/scene/scene_loading.h"
+#include "hub/analytics.h"
 #include "hub/events.h"
 #include "hub/game_manager.h"
 #include "modes/ormund/hud/ingame_panel.h"
@@ -8,13 +10,16 @@
 #include "modes/ormund/world/house/house_manager.h"
 #include "modes/ormund/world/items/booster_manager.h"
 #include "modes/ormund/world/items/map_stands.h"
+#include "modes/ormund/world/items/mini_event_manager.h"
 #include "modes/ormund/world/items/trap_manager.h"
 #include "modes/ormund/world/player/third_person_controller.h"
+#include "modes/ormund/world/zibbit/spawn_zibbit_ratting.h"
 #include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
 #include "modes/shared/camera/orbit_camera.h"
 #include "modes/shared/pet/pet_controller.h"
 #include "modes/shared/trap/trap.h"
 #include "modes/shared/vehicle/vehicle_controller.h"
+#include "services/analytics/tracking_manager.h"
 #include "services/services.h"
 
 namespace Ormund {
@@ -44,8 +49,10 @@ void GameController::SetInfo() {
     _houseManager->SetInfo(PlayerHouseId());
     if (_boosterManager) _boosterManager->SetInfo();
     _zibbitSpawnManager->SetInfo();
+    if (_spawnZibbitRatting) _spawnZibbitRatting->SetInfo();
     if (_trapManager) _trapManager->SetInfo();
     if (_mapStands) _mapStands->SetInfo();
+    if (_miniEventManager) _miniEventManager->SetInfo();
     if (_inGamePanel) _inGamePanel->SetInfo();
     EquipVehicle(Profile().inventoryProfile.vehicleEquip);
     InitPetEquiped();
@@ -269,6 +276,34 @@ void GameController::CheckRateBonusGold() {
 void GameController::ChangeTextGoldRateCollectionPlayer() {
     CheckRateBonusGold();
     if (_houseManager && !_houseManager->houseList.empty()) PlayerHouse().ChangeTextCollectionRate(true);
+}
+
+}  // namespace Ormund
+
+namespace Ormund {
+
+namespace {
+
+/// On the mode's manager, which outlives the scene that it replaces.
+Task ReloadScene(Ref<Scene> scene) {
+    if (scene) co_await Scenes::Unload(scene);
+    co_await Scenes::Load(std::string(SceneName), LoadMode::Beside);
+}
+
+}  // namespace
+
+void GameController::SwitchWorld() {
+    if (switching) return;
+    switching = true;
+    if (_vehicleController) ExitVehicle();
+    if (const auto player = _pThirdPersonController) player->_pThirdPersonAction->RestoreZibabitMonster();
+    // The scene keeps the world it was built in until it goes; only the save learns of the other one.
+    Profile().SetGameMode();
+    TessarGame::Tracking::TrackingManager::TrackEvent(
+        "open_mode", "mode", CurrentModeName(), "type",
+        Profile()._GameMode == GameMode::Cubeland ? "cubeland" : "normal");
+    Manager().SaveProfile();
+    Manager().Run(ReloadScene(Ref<Scene>(object().scene())));
 }
 
 }  // namespace Ormund

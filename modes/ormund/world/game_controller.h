@@ -16,10 +16,15 @@ class TrapManager;
 class VehicleController;
 class House;
 class InGamePanel;
+class MapManager;
 class MapStands;
+class SpawnZibbitRatting;
+class MiniEventManager;
 class UpgradeBasePanel;
 class ZibbitSpawnManager;
 class pThirdPersonController;
+
+inline constexpr std::string_view SceneName = "0_Ormund";
 
 /// The root of the mode's scene: it sets the mode up in order, owns the player's character, and does what several
 /// panels and pieces of the world ask of the player.
@@ -36,6 +41,9 @@ public:
     Ref<BoosterManager> _boosterManager;
     Ref<PosSpawnManager> _posSpawnManager;
     Ref<MapStands> _mapStands;
+    Ref<MapManager> _mapManager;
+    Ref<SpawnZibbitRatting> _spawnZibbitRatting;
+    Ref<MiniEventManager> _miniEventManager;
     Ref<UpgradeBasePanel> _upgradePanel;
     Ref<VehicleController> _vehicleController;  // the ride, while the player rides
     std::vector<Ref<PetController>> petControllers;
@@ -78,6 +86,9 @@ public:
     void CheckRateBonusGold();
     void ChangeTextGoldRateCollectionPlayer();
 
+    /// The portal: the other world, saved, and the mode built again in it.
+    void SwitchWorld();
+
     /// The player goes home: what the scene holds goes back, and the profile is saved.
     void CleanUp();
 
@@ -91,6 +102,7 @@ private:
     Task UniSpawnCharacter();
 
     bool respawning = false;
+    bool switching = false;
 };
 
 inline GameController& Root() {

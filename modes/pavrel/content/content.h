@@ -4,6 +4,10 @@
 #include "modes/pavrel/data/enums.h"
 #include "modes/pavrel/pavrel.h"
 
+namespace Engine {
+struct PortraitSettings;
+}
+
 namespace Pavrel {
 
 class Pool;
@@ -14,6 +18,7 @@ void BuildScene(Scene& scene);
 
 /// A runner and an enemy on the lane, for the hub's list of modes.
 void BuildPicture(Object& root);
+PortraitSettings PictureView();
 
 /// World2's and World3's own scenes.
 std::vector<SceneRecord> WorldScenes();

@@ -241,14 +241,21 @@ private:
         map->posFinishPoint = root.AddChild("EnemyEnd", EnemyFinish);
     }
 
+    /// Fields beside the lane and around the start area, with props that stay outside the walls.
     void AddSurroundings() {
+        const Scattering props{.kinds = look.props, .count = 36, .smallest = 1.4f, .largest = 2.6f};
+        const Material field{look.start.color.Darker(0.1f)};
         for (const float side : Sides) {
             const float edge = side * (LaneHalfWidth + NicheDepth + 1);
-            Ground(root, {edge, -StartDepth}, {edge + side * 40, LaneLength + 40}, {look.start.color.Darker(0.1f)},
-                   -0.05f);
-            Scatter(root, {edge + side * 4, 0, -StartDepth}, {edge + side * 36, 0, LaneLength + 30},
-                    {.kinds = look.props, .count = 40, .smallest = 1.4f, .largest = 2.6f});
+            Ground(root, {edge, 0}, {edge + side * 40, LaneLength + 40}, field, -0.05f);
+            Scatter(root, {edge + side * 4, 0, 4}, {edge + side * 36, 0, LaneLength + 30}, props);
+            Ground(root, {side * StartHalfWidth, -StartDepth - 30}, {side * (StartHalfWidth + 30), 0}, field, -0.05f);
+            Scatter(root, {side * (StartHalfWidth + 4), 0, -StartDepth - 24}, {side * (StartHalfWidth + 26), 0, -2},
+                    {.kinds = look.props, .count = 10, .smallest = 1.4f, .largest = 2.6f});
         }
+        Ground(root, {-StartHalfWidth, -StartDepth - 30}, {StartHalfWidth, -StartDepth}, field, -0.05f);
+        Scatter(root, {-StartHalfWidth, 0, -StartDepth - 26}, {StartHalfWidth, 0, -StartDepth - 6},
+                {.kinds = look.props, .count = 10, .smallest = 1.4f, .largest = 2.6f});
     }
 
     void AddNavigation() {

@@ -66,12 +66,17 @@ pz_IngamePanel& AddHud(Object& root) {
         Shared::AddMenuEntry(layer, "Skins", Place::TopLeft({36, 412}, {132, 132}), "skin", Hue::Orange, Key::K), hud,
         &pz_IngamePanel::ShowSkinShop);
 
-    const auto jump = Theme::AddActionButton(layer, "Jump", Place::BottomRight({70, 70}, {230, 230}), Icon("jump"),
+    // The thumb's buttons are laid out over a banner's room, and rise into it once there is no banner.
+    Object& actions = AddRect(layer, "Actions");
+    hud.objPushUp = Rect::Of(actions);
+    hud.objPushUp->SetPosition({0, -pz_IngamePanel::BannerRoom});
+
+    const auto jump = Theme::AddActionButton(actions, "Jump", Place::BottomRight({70, 70}, {230, 230}), Icon("jump"),
                                              Hue::Blue, "Space");
     jump.button->onDown.Add(&hud, &pz_IngamePanel::OnJump);  // the mover reads the key itself
 
     const auto attack =
-        Shared::AddAction(layer, "Attack", Place::BottomRight({90, 330}, {180, 180}), "attack", Hue::Red, Key::F);
+        Shared::AddAction(actions, "Attack", Place::BottomRight({90, 330}, {180, 180}), "attack", Hue::Red, Key::F);
     hud.btnMeleeAttack = Shared::OnClick(attack, hud, &pz_IngamePanel::OnAttack);
     hud.meleeWeaponImage = attack.icon;
     hud.meleeWeaponImageCoolDown = Shared::AddCooldown(*hud.btnMeleeAttack);
@@ -92,6 +97,7 @@ void AddInterface(Object& root, Pz_GameController& level) {
     ui.moneyPanel = Shared::AddOverlay<MonneyPanel>(root, "MoneyPanel", UiOrder::Money);
     ui.moneyPanel->UiElement().startHidden = true;
     ui.moneyPanel->monneyText = AddCashCounter(ui.moneyPanel->object());
+    ui.adbrekPanel = AddPopUp<AdbrekPanel>(root, "AdBreak", UiOrder::Window);
 
     Object& notices = AddWidget<Canvas>(root, "Notices", {}, UiOrder::Notices).object();
     ui.txtNotMoney = Shared::AddNotice(notices, "NoMoney", "Not enough cash!", Shared::AboveTheWindows);

@@ -1,5 +1,7 @@
+#include "art/characters/character.h"
 #include "art/level/level.h"
 #include "engine/render/environment.h"
+#include "engine/render/portrait.h"
 #include "hub/game_manager.h"
 #include "hub/kit/camera/occluder_fade.h"
 #include "modes/pavrel/content/content.h"
@@ -10,6 +12,7 @@
 #include "modes/pavrel/offers/reward_handler.h"
 #include "modes/pavrel/pool.h"
 #include "modes/pavrel/rivals/bot_controller.h"
+#include "modes/pavrel/rivals/camera_distance_culling.h"
 #include "modes/pavrel/world/enemies.h"
 
 namespace Pavrel {
@@ -41,6 +44,10 @@ pz_FollowPlayer& AddCamera(Scene& scene) {
     auto& rig = AddFollowRig(scene.Add("CameraRig", start.position, Euler(18, start.yaw, 0)));
     rig.minY = 5;
     rig.CameraCollider().dis_max = 11;
+    // Rivals far down the lane are specks: they need not be drawn.
+    auto& culling = rig.cam->object().Add<CameraDistanceCulling>();
+    culling.layerName = "Rival";
+    culling.hideDistance = 140;
     return rig;
 }
 
@@ -63,12 +70,28 @@ void BuildScene(Scene& scene) {
     AddInterface(scene.Add("PavrelInterface"), level);
 }
 
+/// A runner dashing down the lane, towards us, with a huge enemy close behind.
 void BuildPicture(Object& root) {
     Art::Level::Ground(root, {-40, -40}, {40, 40}, {.color = Color::Hex(0x7fdc4f), .pattern = Pattern::Grass});
-    Object& enemy = root.AddChild("Enemy", {0, 0, 6});
-    AddEnemyModel(enemy, EnemyType::Enemy1).SetLocalScale(1.6f);
-    Art::Level::Prop(root, "tree", {-6, 0, 4});
-    Art::Level::Prop(root, "bush", {6, 0, 3});
+    for (const float z : {-6.0f, 0.0f}) {
+        Art::Level::Block(root, "Stripe", {0, 0.01f, z}, {0.5f, 0.02f, 3}, {.color = Colors::White},
+                          Art::Level::Decoration);
+    }
+    Object& enemy = root.AddChild("Enemy", {-0.6f, 0, -3.5f}, Yaw(180));  // the model runs towards -Z
+    AddEnemyModel(enemy, EnemyType::Enemy1).SetLocalScale(2.6f);
+    Object& runner = root.AddChild("Runner", {1.1f, 0, 1.5f}, Yaw(-10));
+    runner.SetLocalScale(1.2f);
+    Art::AddCharacter(runner, EnumName(CharacterType::Default), Art::Moves::Runner);
+    Art::Level::Prop(root, "tree", {-6, 0, -9});
+    Art::Level::Prop(root, "toadstool", {5, 0, -7});
+}
+
+PortraitSettings PictureView() {
+    return {.yaw = 6,
+            .pitch = 10,
+            .fieldOfView = 40,
+            .frame = Bounds{{-4, 0, -3}, {4, 7, 2}},
+            .atmosphere = Art::Level::Sky("meadow")};
 }
 
 }  // namespace Pavrel

@@ -91,6 +91,8 @@ Template<Enemy67Controller> EnemyTemplate(EnemyType type) {
                 growl.clip = Art::Sound("rumble");
                 growl.loop = true;
                 growl.playOnEnable = true;
+                growl.volume = 0;  // until it is near
+                root.Add<EnemyGrowl>().growl = growl;
                 auto& enemy = root.Add<Enemy67Controller>();
                 enemy.EnemyType = type;
                 return enemy;

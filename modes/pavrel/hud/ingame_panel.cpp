@@ -43,6 +43,9 @@ void pz_IngamePanel::SetInfo() {
     monneyText->SetText(CashText(Profile().Cash()));
     ShowEquippedSlap();
     RefreshItemBar();
+    if (objPushUp && SharedProfile().IsRemoveAds && !std::exchange(_hasAdjustedPushUpForNoAds, true)) {
+        objPushUp->SetPosition(objPushUp->position() + Vec2{0, BannerRoom});
+    }
 }
 
 void pz_IngamePanel::RefreshItemBar() {

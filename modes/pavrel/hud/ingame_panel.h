@@ -22,6 +22,8 @@ public:
     Ref<Object> btnMeleeAttack;
     Ref<Image> meleeWeaponImage, meleeWeaponImageCoolDown;
     std::vector<Ref<ItemBar>> itemBars;
+    Ref<Rect> objPushUp;                      // raised once, by `BannerRoom`, while no banner is shown
+    static constexpr float BannerRoom = 100;  // units
 
     /// Shows it and fills it.
     void SetInfo() override;
@@ -46,6 +48,7 @@ private:
     void StartCooldown(float seconds);
 
     Color _defaultCashColor;
+    bool _hasAdjustedPushUpForNoAds = false;
     Tween healthTween;
 };
 

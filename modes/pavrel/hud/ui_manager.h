@@ -3,6 +3,7 @@
 #include "engine/ui/joystick.h"
 #include "hub/kit/panel_spawning.h"
 #include "modes/pavrel/hud/ingame_panel.h"
+#include "modes/shared/ad_break/ad_break_panel.h"
 #include "modes/shared/hud/notice.h"
 
 namespace Pavrel {
@@ -31,6 +32,9 @@ private:
     void OnWake() override;
 };
 
+/// The break before an interstitial, which no player here ever sees: all are free of those.
+class AdbrekPanel : public Shared::AdBreakPanel {};
+
 /// The root of the race's interface: the HUD, the notices, and the windows that it makes when they are first needed.
 class UIManager : public UIManagerSingleton<UIManager> {
 public:
@@ -41,6 +45,7 @@ public:
     Ref<pz_IngamePanel> ingamePanel;
     Ref<MonneyPanel> moneyPanel;
     Ref<pz_ProgressUI> progressUI;
+    Ref<AdbrekPanel> adbrekPanel;
     LazyPanel<RebirthPanel> rebirthPanel;
     LazyPanel<ShopUpgradePanel> shopUpgradePanel;
     LazyPanel<WordPanel> wordPanel;

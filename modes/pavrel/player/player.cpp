@@ -11,6 +11,7 @@
 #include "modes/pavrel/game_manager.h"
 #include "modes/pavrel/hud/ui_manager.h"
 #include "modes/pavrel/player/player_move.h"
+#include "modes/pavrel/player/player_weapon.h"
 #include "modes/shared/runner/hit_statuses.h"
 
 namespace Pavrel {
@@ -41,6 +42,7 @@ void Player::SetInfo() {
     if (Game().rawHealthData.Find(profile.healthLevel)) playerHealth->UpdateMaxHealth(MaxHealthOfLevel());
     coilController->Init(this);
     coilController->ApplyCoilBuffs();
+    playerWeapon->LoadCurrentSlap();  // a player from the pool may hold the slap of its last life
     joystick = Ui().joystick;
     playerAnimator->SetIDle();
     if (const auto level = Pz_GameController::Instance(); level && level->followPlayer) {

@@ -20,20 +20,22 @@ StatLevel Describe(const Row* row, std::string value) {
     return {std::move(value), row ? row->MonneyCost : ItemUpgradeStat::NoNextLevel};
 }
 
-int& LevelOf(UpgradeType type) {
-    static int none = 0;
+/// The profile's level of the stat; null for `None`.
+int* LevelOf(UpgradeType type) {
     auto& profile = Profile();
     switch (type) {
-        case UpgradeType::Speed: return profile.speedLevel;
-        case UpgradeType::Health: return profile.healthLevel;
-        case UpgradeType::MonneyBonus: return profile.moneyBonusLevel;
-        default: return none;
+        case UpgradeType::Speed: return &profile.speedLevel;
+        case UpgradeType::Health: return &profile.healthLevel;
+        case UpgradeType::MonneyBonus: return &profile.moneyBonusLevel;
+        default: return nullptr;
     }
 }
 
 /// The level that lies `ahead` of the player's.
 StatLevel StatAt(UpgradeType type, int ahead) {
-    const int level = LevelOf(type) + ahead;
+    const int* current = LevelOf(type);
+    if (!current) return {"", ItemUpgradeStat::NoNextLevel};
+    const int level = *current + ahead;
     if (type == UpgradeType::Speed) {
         const auto* row = Game().rawSpeedData.Find(level);
         return Describe(row, row ? std::to_string(row->SpeedPlus) : "0");
@@ -79,7 +81,7 @@ void ItemUpgradeStat::UpgradeWithAd() {
 void ItemUpgradeStat::PerformLevelUp() {
     // The video button is hidden at the top level, but a level may have been bought while the video ran.
     if (GetNextLevelCost() == NoNextLevel) return;
-    ++LevelOf(upgradeType);
+    ++*LevelOf(upgradeType);  // a stat with a next level is no `None`
     if (const auto player = Level().player) player->SetInfo();
     if (const auto shop = Ui().shopUpgradePanel.IfMade(); shop && shop->IsVisible()) shop->SetInfo();
     PlaySound(pz67_SoundType::Button);

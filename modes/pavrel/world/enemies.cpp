@@ -1,6 +1,7 @@
 #include "modes/pavrel/world/enemies.h"
 
 #include "core/weighted_randomizer.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/pavrel/game_controller.h"
@@ -45,6 +46,13 @@ void Enemy67Controller::OnTriggerEnter(Collider& other) {
     health->TakeDamage(damage);
     _hitCooldowns.push_back({victim, DAMAGE_COOLDOWN});
     Log::Info("Enemy hit player! Next hit possible in {}s", DAMAGE_COOLDOWN);
+}
+
+void EnemyGrowl::OnUpdate() {
+    const auto player = Pz_GameController::Instance() ? Level().player : nullptr;
+    const float distance = player ? Distance(player->transform().position(), transform().position()) : Infinity;
+    const float near = std::clamp(1 - distance / HearingDistance, 0.0f, 1.0f);
+    growl->volume = near * near;
 }
 
 void pz_EnemyController::StartSpawning() {

@@ -3,6 +3,10 @@
 #include "modes/pavrel/data/enums.h"
 #include "modes/pavrel/pavrel.h"
 
+namespace Engine {
+class AudioSource;
+}
+
 namespace Pavrel {
 
 /// A sweeping enemy. It runs in a straight line at its own height, through walls, and vanishes at its end point.
@@ -34,6 +38,17 @@ private:
 
     std::vector<Ref<Object>> _hitVictims;
     std::vector<Cooldown> _hitCooldowns;
+};
+
+/// An enemy's growl, louder as it nears the player: it is heard coming well before it is seen.
+class EnemyGrowl : public Component {
+public:
+    static constexpr float HearingDistance = 120;  // metres
+
+    Ref<AudioSource> growl;
+
+private:
+    void OnUpdate() override;
 };
 
 /// Sends an enemy of the current world down the course every 10 to 20 seconds.

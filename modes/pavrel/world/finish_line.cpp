@@ -1,5 +1,6 @@
 #include "modes/pavrel/world/finish_line.h"
 
+#include "art/effects/effects.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/store.h"
 #include "hub/analytics.h"
@@ -22,6 +23,7 @@ void FinishLine::OnTriggerEnter(Collider& other) {
     }
     if (other.HasTag(Tags::Player)) {
         _isProcessed = true;
+        Art::PlayEffect("confetti", other.transform().position() + Axis::Up);
         HandleFinish();
     } else if (bot) {
         bot->ResetAtFinish();
@@ -39,9 +41,10 @@ void FinishLine::HandleFinish() {
 }
 
 void FinishLine::Credit() {
-    if (!_isProcessed) return;
+    if (!_isProcessed || !pz_GameManager::Instance()) return;
     _isProcessed = false;
     Profile().ChangeCash(std::exchange(pending, 0));
+    PlaySound(pz67_SoundType::MonneyCollect);
     for (const auto& bot : std::exchange(latecomers, {})) {
         if (bot && bot->object().IsActive()) bot->ResetAtFinish();
     }

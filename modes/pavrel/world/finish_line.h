@@ -16,6 +16,9 @@ public:
 
     void HandleFinish();
 
+    /// Pays a reward that is still in the air at once.
+    void Credit();
+
     /// Every third finish may ask for a rating.
     static void CheckShowRating();
 
@@ -24,7 +27,6 @@ private:
 
     /// A reward still in the air when the course goes is paid all the same.
     void OnDisable() override { Credit(); }
-    void Credit();
 
     bool _isProcessed = false;
     std::int64_t pending = 0;                    // the reward not yet credited

@@ -41,6 +41,7 @@ void AddHook(PlayerController& player, Object& hand) {
     hook.characterAnimation = player.Animation;
     hook.ropeStartPoint = weapon.ShootPoint;
     hook.hookObject = head;
+    hook.rope.ropeRadius = 0.05f;  // thick enough to be seen across the air
     player.GrapplingHook = hook;
 }
 
@@ -68,8 +69,9 @@ PlayerController& BuildPlayer(Object& root, CharacterType skin) {
     player.GrapplingHook->footPart = Ref<Transform>(model.object());
 
     player.LookAtPoint = legs.lookAtPoint;
-    player.ShoulderPoint = root.AddChild("ShoulderPoint", {0.7f, 2.3f, -2.6f});
-    player.AimAtPoint = root.AddChild("AimAtPoint", {0.7f, 2.1f, 18});
+    // Over the right shoulder and well behind, so that the player stands clear of the middle of the screen.
+    player.ShoulderPoint = root.AddChild("ShoulderPoint", {1.3f, 2.9f, -4.6f});
+    player.AimAtPoint = root.AddChild("AimAtPoint", {1.3f, 2.6f, 16});
     return player;
 }
 

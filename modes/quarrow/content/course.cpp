@@ -84,8 +84,9 @@ void Course::Start(std::string_view sign) {
     Reach(exit, NodeTraversalType::Walk);
     lastNode = exit;
     route.AddChild("Walk", {0, 0, Length - Edge});
-    Kit::Arch(map, {0, 0, 10}, 0, Width - 1, 6, fmt::format("COURSE {}", level), look.accent);
-    if (!sign.empty()) Kit::Sign(map, {-Width / 2 + 1, 0, 13}, 20, sign, look.accent);
+    Kit::Arch(map, {0, 0, 10}, 0, Width - 1, 6, "GO!", look.accent, fmt::format("COURSE {}", level));
+    // Read on the way from the start: its face looks back at the player.
+    if (!sign.empty()) Kit::Sign(map, {-Width / 2 + 0.8f, 0, 22}, 195, sign, look.accent, {4.4f, 2.2f});
     cursor = {0, 0, Length};
 }
 
@@ -103,7 +104,7 @@ Object& Course::Floor(float length, float width, float gap, float rise, float sh
         const auto exit = AddNode(map, near + Vec3{0, 0, length - Edge});
         Reach(exit, NodeTraversalType::Walk);
         lastNode = exit;
-        if (!finishing) route.AddChild("Walk", near + Vec3{0, 0, length - Edge});
+        if (!quietExit) route.AddChild("Walk", near + Vec3{0, 0, length - Edge});
     }
     lastFloor = floor;
     cursor = near + Vec3{0, 0, length};
@@ -129,7 +130,7 @@ void Course::Ladder(float rise, float length) {
     Object& ladder = Kit::Ladder(map, face, rise, 0, look.accent);
     auto& rungs = ladder.Add<Quarrow::Ladder>();
     rungs.ladderCollider = ladder.Find<Collider>();
-    Kit::Sign(map, face + Vec3{-Width / 2 - 1.2f, 0, -1.5f}, 30, "Climb the ladder!", look.accent, {4, 1.8f});
+    Kit::Sign(map, face + Vec3{-Width / 2 - 1.2f, 0, -1.5f}, 210, "Climb the ladder!", look.accent, {4, 1.8f});
 
     // Runners spring up the face.
     const auto top = AddNode(map, face + Vec3{0, rise, Edge + 0.6f});
@@ -149,23 +150,33 @@ void Course::Ladder(float rise, float length) {
 
 void Course::LaunchPlate(float rise, float gap) {
     constexpr float PlateLength = 6;
+    // The plate lies in the way; nobody is to stop on the far side of it.
+    quietExit = true;
     Object& floor = Floor(PlateLength, 6);
-    Object& plate = Kit::Zone(floor, "LaunchPlate", {0, 0, 0}, {3.4f, 0.6f, 3.4f});
+    quietExit = false;
+    // Tall enough that a player who jumps onto it is thrown too.
+    Object& plate = Kit::Zone(floor, "LaunchPlate", {0, 0, 0}, {3.4f, 2.5f, 3.4f});
     plate.Add<LaunchPressurePlate>();
     Kit::Drum(plate, "Plate", {0, 0.12f, 0}, 3.2f, 0.15f, {.color = look.accent, .emission = look.accent.Darker(0.6f)},
               Kit::Decoration);
     Kit::Label(plate, "Up", {0, 2.6f, 0}, "JUMP PAD", 0.5f, look.accent);
     const Ref<AgentNode> onPlate = lastNode;
     Floor(8, 6, gap, rise);
+    // The way goes over the plate on foot: it is the plate that does the jumping.
+    Object& landing = route.child(route.childCount() - 2);
+    if (landing.name() == "Leap") landing.SetName("Walk");
     // The plate throws the player up; the runners spring from it.
     if (onPlate && !onPlate->connections.empty())
         onPlate->connections.back().traversalType = NodeTraversalType::SpringJump;
 }
 
 void Course::Slider(Vec3 offset, float speed, float gap, Vec2 size) {
-    const Vec3 start = cursor + Vec3{0, 0, gap + size.y / 2};
-    // In the way that `follow` goes, so that it steers after the deck as it moves.
-    Object& mover = route.AddChild("Slider", start);
+    // The deck always lies across the middle of the way: a sideways one is as wide as its travel, and one that goes
+    // along the way always covers the middle of its path. So there is always somewhere to jump to.
+    const bool sideways = std::abs(offset.x) > 0.01f;
+    if (sideways) size.x = std::max(size.x, std::abs(offset.x) + 1);
+    const Vec3 from = cursor + Vec3{sideways ? -offset.x / 2 : 0, 0, gap + size.y / 2};
+    Object& mover = map.AddChild("Slider", from);
     auto& platform = mover.Add<DynamicPlatform>();
     platform.movementType = MovementType::Position;
     platform.loopType = LoopType::Yoyo;
@@ -173,19 +184,23 @@ void Course::Slider(Vec3 offset, float speed, float gap, Vec2 size) {
     platform.speed = speed;
     Kit::Block(mover, "Deck", {}, {size.x, Thickness * 0.8f, size.y},
                {.color = look.accent, .pattern = Pattern::Stripes, .patternSize = 2}, Kit::Movable);
-    const auto onDeck = AddNode(mover, {0, 0, 0}, {0.3f, 0.6f});
+    const auto onDeck = AddNode(mover, {sideways ? offset.x / 2 : 0, 0, 0}, {0.3f, 0.6f});
     Reach(onDeck, NodeTraversalType::DynamicJump);
     lastNode = onDeck;
-    cursor = start + Vec3{0, 0, size.y / 2};
-    Note(start + glm::min(offset, Vec3{0}) - Vec3{size.x, Thickness, size.y});
-    Note(start + glm::max(offset, Vec3{0}) + Vec3{size.x, 0, size.y});
+    const Vec3 middle = cursor + Vec3{0, 0, gap + size.y / 2 + std::max(offset.z, 0.0f) / 2};
+    route.AddChild("Leap", middle + Vec3{0, 0.2f, 0});
+    cursor = cursor + Vec3{0, 0, gap + size.y + std::max(offset.z, 0.0f)};
+    Note(from + glm::min(offset, Vec3{0}) - Vec3{size.x / 2, Thickness, size.y / 2});
+    Note(from + glm::max(offset, Vec3{0}) + Vec3{size.x / 2, 0, size.y / 2});
     lastFloor = {};
     pendingDynamic = true;
 }
 
 void Course::Turntable(float diameter, float degreesPerSecond, float gap, float sweep) {
     const Vec3 middle = cursor + Vec3{0, 0, gap + diameter / 2};
-    Object& turner = route.AddChild("Turntable", middle);
+    Object& turner = map.AddChild("Turntable", middle);
+    route.AddChild("Leap", middle + Vec3{0, 0.2f, -diameter / 4});
+    route.AddChild("Walk", middle + Vec3{0, 0.2f, diameter / 4});
     auto& platform = turner.Add<DynamicPlatform>();
     platform.movementType = MovementType::Rotation;
     platform.loopType = sweep > 0 ? LoopType::Yoyo : LoopType::Incremental;
@@ -245,10 +260,10 @@ void Course::Crumbling(int count, float gap) {
 void Course::HookIsland(float side, float height, float ahead) {
     const Vec3 at = cursor + Vec3{side, height, -ahead};
     Object& island = Kit::Block(map, "HookIsland", at, {4, Thickness, 4}, Paint(0.2f));
-    Kit::Block(island, "Target", {0, HookLayerHeight, 1.6f}, {3, HookLayerHeight, 0.8f},
+    Kit::Block(island, "Target", {0, HookLayerHeight, 1}, {3, HookLayerHeight, 1.6f},
                {.color = Hue::Yellow, .pattern = Pattern::Stripes, .patternSize = 1})
         .SetLayer(0);  // the hook takes only surfaces of the default layer
-    Kit::Label(island, "HookSign", {0, HookLayerHeight + 1.4f, 1.6f}, "HOOK HERE", 0.5f, Hue::Yellow);
+    Kit::Label(island, "HookSign", {0, HookLayerHeight + 1.4f, 1}, "HOOK HERE", 0.6f, Hue::Yellow);
     Note(at - Vec3{2, Thickness, 2});
     Note(at + Vec3{2, HookLayerHeight, 2});
     const Vec3 saved = cursor;
@@ -288,13 +303,13 @@ void Course::Offer(float side, float ahead, std::variant<CoilType, SlapType, Cha
 }
 
 void Course::Sign(std::string_view text, float side, float ahead, Color color) {
-    Kit::Sign(map, cursor + Vec3{side, 0, -ahead}, side < 0 ? 25.0f : -25.0f, text,
+    Kit::Sign(map, cursor + Vec3{side, 0, -ahead}, side < 0 ? 205.0f : 155.0f, text,
               color == Colors::White ? look.accent : color, {4.6f, 2});
 }
 
 void Course::Finish() {
     constexpr float Length = 14, Width = 10;
-    finishing = true;
+    quietExit = true;
     Object& floor = Floor(Length, Width, 3, 0);
     Kit::Arch(floor, {0, 0, -2}, 0, Width - 1, 7, "FINISH", Hue::Yellow, "FINISH");
     Object& box = Kit::Zone(floor, "Finish", {0, 0, 2}, {Width - 1, 5, 6});
@@ -324,9 +339,11 @@ void Course::Finish() {
     trap.damagePerTick = FallerDamage;
     trap.damageInterval = DotInterval;
 
-    // Scenery round about, far enough not to be in the way.
-    Kit::Scatter(map, {from.x, lowest.y - 30, from.z}, {to.x, highest.y + 25, to.z},
-                 {.kinds = look.props, .count = 26, .smallest = 1.5f, .largest = 3});
+    // Scenery on either side, far enough out that it never stands between the camera and the way.
+    constexpr float Clearance = 22;  // metres beside the course
+    const Kit::Scattering scenery{.kinds = look.props, .count = 14, .smallest = 1.5f, .largest = 3};
+    Kit::Scatter(map, {from.x, lowest.y - 30, from.z}, {lowest.x - Clearance, highest.y + 25, to.z}, scenery);
+    Kit::Scatter(map, {highest.x + Clearance, lowest.y - 30, from.z}, {to.x, highest.y + 25, to.z}, scenery);
 }
 
 }  // namespace Quarrow

@@ -81,7 +81,8 @@ private:
     Vec3 lowest{Infinity}, highest{-Infinity};
     int figures = 0;
     bool pendingDynamic = false;
-    bool finishing = false;  // the last piece moves: the next is reached by a jump that follows it
+    bool quietExit = false;  // the next floor adds no marker at its far end  // the last piece moves: the next is
+                             // reached by a jump that follows it
 };
 
 /// The look of each course, from the first to the last.

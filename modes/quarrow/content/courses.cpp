@@ -58,13 +58,13 @@ void Course3(Course& c) {
     c.Start("Step on a jump pad: it throws you high.");
     c.Floor(10);
     c.Figure(0, 4);
-    c.LaunchPlate(7, 3);
+    c.LaunchPlate(6, 3);
     c.Figure(1.5f, 3);
     c.Floor(8, 6, 5);
     c.Figure(-1.5f, 4);
     c.HookIsland(10, 4, 3);
     c.Ladder(5);
-    c.LaunchPlate(8, 4);
+    c.LaunchPlate(6, 3);
     c.Figure(0, 4);
     c.Floor(8, 5, 5.5f, -1);
     c.Figure(2, 3);
@@ -83,8 +83,8 @@ void Course4(Course& c) {
     c.Floor(8, 6, 2.5f);
     c.Figure(1.5f, 4);
     c.Floor(8, 6, 4.5f);
-    c.Slider({0, 0, 6}, 2.2f, 2);
-    c.Floor(8, 6, 8.5f);
+    c.Slider({0, 0, 5}, 2.2f, 1);
+    c.Floor(8, 6, 1);
     c.Figure(-1.5f, 3);
     c.HookIsland(-10, 3, 4);
     c.Ladder(5);
@@ -111,7 +111,7 @@ void Course5(Course& c) {
     c.Hazard(16, 6, 5);
     c.Figure(1.5f, 3);
     c.HookIsland(9, 4, 8);
-    c.LaunchPlate(7, 3);
+    c.LaunchPlate(6, 3);
     c.Figure(0, 4);
     c.Crumbling(3, 2.5f);
     c.Floor(10, 6, 3);
@@ -143,11 +143,11 @@ void Course6(Course& c) {
 }
 
 void Course7(Course& c) {
-    c.Start("Lifts go up and down. Wait for yours!");
+    c.Start("Decks slide to and fro. Time your jump!");
     c.Floor(10);
     c.Figure(0, 3);
-    c.Slider({0, 6, 0}, 2, 2);
-    c.Floor(8, 6, 2.5f, 5);
+    c.Slider({0, 0, 5}, 2, 1);
+    c.Floor(8, 6, 1, 1.5f);
     c.Figure(1.5f, 3);
     c.Floor(8, 5, 5.5f);
     c.Slider({6, 0, 0}, 2.6f, 2.5f);
@@ -155,8 +155,8 @@ void Course7(Course& c) {
     c.Figure(-1.5f, 4);
     c.Hazard(14, 5);
     c.HookIsland(10, 5, 6);
-    c.Slider({0, -5, 0}, 2, 2);
-    c.Floor(8, 6, 2.5f, -5);
+    c.Slider({0, 0, 5}, 2.4f, 1);
+    c.Floor(8, 6, 1, -1);
     c.Figure(0, 3);
     c.Ladder(6);
     c.Figure(0, 3);
@@ -180,7 +180,7 @@ void Course8(Course& c) {
     c.HookIsland(-10, 4, 8);
     c.Steps(4, 2.5f, 2.5f, 3, 3.5f);
     c.Figure(0, 1.5f);
-    c.LaunchPlate(8, 4);
+    c.LaunchPlate(6, 3);
     c.Floor(6, 4, 6, -2);
     c.Figure(-1, 3);
     c.Floor(8, 5, 5);
@@ -196,7 +196,7 @@ void Course9(Course& c) {
     c.Slider({7, 0, 0}, 3, 2.5f);
     c.Floor(8, 6, 2.5f);
     c.Figure(1.5f, 3);
-    c.LaunchPlate(7, 4);
+    c.LaunchPlate(6, 3);
     c.Turntable(9, 60, 3, 150);
     c.Floor(8, 6, 3);
     c.Figure(-1.5f, 4);
@@ -204,8 +204,8 @@ void Course9(Course& c) {
     c.Crumbling(4, 2.5f);
     c.Floor(8, 6, 3);
     c.Figure(0, 3);
-    c.Slider({0, 0, 7}, 2.5f, 2);
-    c.Floor(8, 6, 9);
+    c.Slider({0, 0, 5}, 2.5f, 1);
+    c.Floor(8, 6, 1);
     c.Figure(2, 4);
     c.Hazard(14, 6);
     c.Figure(0, 2);
@@ -224,7 +224,7 @@ void Course10(Course& c) {
     c.Floor(8, 6, 2.5f);
     c.Hazard(16, 8);
     c.Figure(1.5f, 3);
-    c.LaunchPlate(8, 4);
+    c.LaunchPlate(6, 3);
     c.Turntable(11, 55, 3);
     c.Floor(6, 5, 3);
     c.Figure(-1, 3);
@@ -232,8 +232,8 @@ void Course10(Course& c) {
     c.Crumbling(5, 2.5f);
     c.Floor(8, 6, 3);
     c.Figure(0, 4);
-    c.Slider({0, 6, 0}, 2.5f, 2);
-    c.Floor(8, 6, 2.5f, 5);
+    c.Slider({0, 0, 5}, 2.5f, 1);
+    c.Floor(8, 6, 1, 1.5f);
     c.Figure(1.5f, 3);
     c.Floor(8, 5, 6);
     c.Figure(0, 3);
@@ -246,7 +246,7 @@ void Course11(Course& c) {
     c.Floor(10);
     c.Figure(0, 3);
     c.Steps(4, 2.5f, 2.5f, 3, 3.5f);
-    c.LaunchPlate(8, 4);
+    c.LaunchPlate(6, 3);
     c.Figure(0, 4);
     c.Turntable(10, 60, 3, 160);
     c.Slider({7, 0, 0}, 3.2f, 2.5f);
@@ -259,8 +259,8 @@ void Course11(Course& c) {
     c.Crumbling(6, 2.5f);
     c.Floor(8, 6, 3);
     c.Figure(0, 3);
-    c.Slider({0, 7, 0}, 3, 2);
-    c.Floor(8, 6, 2.5f, 6);
+    c.Slider({0, 0, 5}, 3, 1);
+    c.Floor(8, 6, 1, 2);
     c.Figure(-1.5f, 3);
     c.Turntable(12, 70, 3);
     c.Floor(8, 6, 3);

@@ -27,7 +27,8 @@ void AddStatus(IngamePanel& hud) {
     hud.HealthFill = bar.fill;
     bar.label->object().SetActive(false);
     hud.monneyText = Shared::AddCashCounter(hud.object(), "Money", Place::TopLeft({40, 124}, {300, 84}));
-    hud.levelText = Theme::AddLabel(hud.object(), "Course", Place::Top({0, 28}, {520, 96}), "Course 1", 72, Accent);
+    hud.levelText = Theme::AddLabel(hud.object(), "Course", Place::TopRight({170, 40}, {330, 70}), "Course 1", 56,
+                                    Accent, Align::Right);
 }
 
 void AddMenu(IngamePanel& hud) {
@@ -133,6 +134,13 @@ ZibbitCollectionPanel& AddBook(Object& canvas) {
     for (const auto rarity : EnumValues<RarityType>()) tabs.push_back(fmt::format("{}", rarity));
     const auto [book, window] = Shared::AddBookWindow(panel.object(), tabs);
     panel.book = book;
+    // A board for each rarity, in the order of the table.
+    book->boards.resize(tabs.size());
+    for (const RawQWZibbit& row : RawQWZibbitData::Load().rawQWZibbits) {
+        if (row.ZibbitType == ZibbitType::None) continue;
+        book->boards[static_cast<std::size_t>(row.RarityType)].push_back(
+            {.type = static_cast<int>(row.ZibbitType), .name = row.Name, .look = row.look});
+    }
     panel.countText = Theme::AddLabel(*window.frame, "Collected", Place::TopRight({130, 18}, {320, 84}), "", 54,
                                       Hue::Yellow, Align::Right);
     window.close->onClick.Add(&panel, &ZibbitCollectionPanel::HidePanel);

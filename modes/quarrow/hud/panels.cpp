@@ -81,6 +81,11 @@ void IngamePanel::SetInfo() {
 }
 
 void IngamePanel::BindHealth() {
+    // A new body after a change of skin brings a new health bar to follow.
+    if (const auto controller = GameController::Instance()) {
+        controller->PlayerChanged.Remove(this);
+        controller->PlayerChanged.Add(this, [this](Ref<PlayerController>) { BindHealth(); });
+    }
     const auto player = ThePlayer();
     if (!player || !player->Health) return ResetHealthUI();
     player->Health->OnChanged.Remove(this);
@@ -293,21 +298,16 @@ void ZibbitCollectionPanel::SetInfo() {
     const ZibbitCollectionManager& collection = *controller->collectionManager;
     if (collection.GetRawZibbits().empty()) return Log::Info("zibbit collection panel missing raw data");
     if (book) {
-        if (book->boards.empty()) {
-            book->boards.resize(EnumCount<RarityType>());
-            for (const RawQWZibbit& row : collection.GetRawZibbits()) {
-                if (row.ZibbitType == ZibbitType::None) continue;
-                book->boards[static_cast<std::size_t>(row.RarityType)].push_back(
-                    {.type = static_cast<int>(row.ZibbitType), .name = row.Name, .look = row.look});
-            }
-            book->isCollected = [](int type) {
-                const auto controller = GameController::Instance();
-                return controller && controller->collectionManager &&
-                       controller->collectionManager->IsUnlocked(static_cast<ZibbitType>(type));
-            };
-            book->ChangeBoard(0);
-        }
+        book->isCollected = [](int type) {
+            const auto controller = GameController::Instance();
+            return controller && controller->collectionManager &&
+                   controller->collectionManager->IsUnlocked(static_cast<ZibbitType>(type));
+        };
         book->Refresh();
+        // Figures earn nothing here: the cards show no income.
+        for (const auto& card : book->object().FindAllInChildren<Shared::BookCard>(Inactive::Include)) {
+            if (card->txtGoldBySecond) card->txtGoldBySecond->object().SetActive(false);
+        }
     }
     UpdateCountText(collection.GetUnlockedCount(), collection.GetTotalCount());
 }

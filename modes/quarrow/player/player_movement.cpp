@@ -112,7 +112,8 @@ void PlayerMovementController::OnTickableUpdated(float dt) {
 bool PlayerMovementController::LadderStep(float dt) {
     if (!_isOnLadder) return false;
     float bottom = 0, top = 0;
-    if (!_currentLadder || !_currentLadder->TryGetBounds(bottom, top)) {
+    if (!_currentLadder || !_currentLadder->TryGetBounds(bottom, top) ||
+        !_currentLadder->Holds(transform().position())) {
         ExitLadder();
         return false;
     }
@@ -211,6 +212,16 @@ bool Ladder::TryGetBounds(float& bottom, float& top) const {
     bottom = bounds.min.y;
     top = bounds.max.y;
     return true;
+}
+
+bool Ladder::Holds(Vec3 feet) const {
+    // A trigger can miss its exit (a launch, a teleport, a frame that jumps past it); a climber this far away has let
+    // go.
+    constexpr float Reach = 0.8f;  // metres beyond the rungs
+    if (!ladderCollider) return false;
+    const Bounds bounds = ladderCollider->bounds();
+    return feet.x >= bounds.min.x - Reach && feet.x <= bounds.max.x + Reach && feet.z >= bounds.min.z - Reach &&
+           feet.z <= bounds.max.z + Reach && feet.y >= bounds.min.y - Reach && feet.y <= bounds.max.y + Reach;
 }
 
 void Ladder::OnTriggerEnter(Collider& other) {

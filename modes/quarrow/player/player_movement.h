@@ -68,6 +68,8 @@ public:
 
     /// The lowest and highest height of the trigger.
     bool TryGetBounds(float& bottom, float& top) const;
+    /// Whether a climber whose feet are there is still at the rungs.
+    bool Holds(Vec3 feet) const;
 
 private:
     void OnTriggerEnter(Collider& other) override;

@@ -68,7 +68,7 @@ void ZibbitCollectionManager::ApplyCollectedToCollectables(const std::vector<Ref
 void ZibbitCollectable::OnTriggerEnter(Collider& other) {
     if (collected || !other.HasTag(Tags::Player)) return;
     collected = true;
-    Art::PlayEffect("collect", transform().position() + Axis::Up);
+    Art::PlayEffect("sparkle", transform().position() + Axis::Up);
     const auto controller = GameController::Instance();
     if (!controller || !controller->collectionManager)
         return Log::Info("zibbit collectable missing collection manager");

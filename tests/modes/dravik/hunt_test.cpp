@@ -1,6 +1,7 @@
 #include "art/zibbits/zibbit.h"
 #include "engine/async/tweens.h"
 #include "engine/physics/body.h"
+#include "engine/platform/store.h"
 #include "hub/game_manager.h"
 #include "modes/dravik/content/content.h"
 #include "modes/dravik/game_controller.h"
@@ -10,6 +11,7 @@
 #include "modes/dravik/hud/ui_manager.h"
 #include "modes/dravik/mode.h"
 #include "modes/dravik/player/player_controller.h"
+#include "modes/dravik/rivals/spawn_bot_manager.h"
 #include "modes/dravik/world/fuel_rocket.h"
 #include "modes/dravik/world/map_manager.h"
 #include "modes/dravik/world/spawn_manager.h"
@@ -123,6 +125,26 @@ TEST_F(DravikHuntTest, ADeadPlayerIsNotThrownAndARevivalThatBringsNothingLeavesT
     Ui().diePanel->OnGoBack();
     ASSERT_TRUE(RunUntil([&] { return !state.isDie; }, 4)) << "asked again after the countdown";
     EXPECT_NEAR(Distance(Player().transform().position(), Controller().pointSpawn->position()), 0, 0.5f);
+}
+
+TEST_F(DravikHuntTest, GoingHomeSavesTheHuntAndClearsTheMap) {
+    Profile().SetValueAt(2);
+    Profile().currentFuel = 2;
+    RunSeconds(5);  // walkers are out
+    SpawnManager& spawner = Spawner();
+    ASSERT_FALSE(spawner.allZibbits.empty());
+    const auto walker = spawner.allZibbits.back();
+
+    Mode().cleanUp();
+    RunFrames(2);
+    EXPECT_EQ(Store::GetText("ListPackours"), "0,0,1,0,0");
+    EXPECT_EQ(Store::GetInt("CurrentFuel"), 2);
+    EXPECT_FALSE(Controller()._pThirdPersonController);
+    EXPECT_TRUE(spawner.allZibbits.empty());
+    EXPECT_FALSE(walker->object().IsActive());
+    EXPECT_TRUE(Controller().mapManager->spawnBotManager->aliveBots.empty());
+    RunSeconds(10);
+    EXPECT_TRUE(spawner.allZibbits.empty()) << "no walker sets out any more";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "modes/ormund/world/bot/bot_controller.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/house/house_manager.h"
+#include "modes/ormund/world/items/mini_event_manager.h"
 #include "modes/ormund/world/items/trap_manager.h"
 #include "modes/ormund/world/player/third_person_controller.h"
 #include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
@@ -78,10 +79,10 @@ TEST_F(OrmundWorldTest, AZibbitThatIsNoLongerForSaleCostsNothingAndTakesNoSlot) 
 
 TEST_F(OrmundWorldTest, ABoughtZibbitIsInTheSaveBeforeItArrives) {
     const auto zibbit = root->_zibbitSpawnManager->zibbits.at(0);
-    Profile().Gold = 1000;
+    Profile().Gold = 1e7f;
     Action().SetBuyZibbitMonster(zibbit);
     Action().OnBuyZibbitMonster();
-    EXPECT_FLOAT_EQ(Profile().Gold, 1000.0f - static_cast<float>(zibbit->rawZibbit.BuyCost));
+    EXPECT_FLOAT_EQ(Profile().Gold, 1e7f - static_cast<float>(zibbit->rawZibbit.BuyCost));
     EXPECT_EQ(HomeSlot(0)._state, SlotState::Full);
     Manager().LeaveMode();
     EXPECT_TRUE(Store::GetText("b_i_h", "").find(std::to_string(static_cast<int>(zibbit->zibbitType))) !=
@@ -318,6 +319,41 @@ TEST_F(OrmundWorldTest, RivalsLeftAloneKeepBuyingStealingAndLocking) {
     EXPECT_GE(thefts, 20);
     EXPECT_GE(deposits, 20);
     EXPECT_GE(locks, 6);
+}
+
+}  // namespace
+}  // namespace Ormund
+
+namespace Ormund {
+namespace {
+
+TEST_F(OrmundWorldTest, AChestPaysOnceHoweverOftenItIsTapped) {
+    ASSERT_TRUE(root->_miniEventManager && root->_miniEventManager->panel);
+    TreasureChestPanel& panel = *root->_miniEventManager->panel;
+    const float gold = Profile().Gold;
+    panel.Open(700);
+    panel.ClickClaimX1();
+    panel.ClickClaimX1();
+    panel.ClickClaimX2();
+    EXPECT_FLOAT_EQ(Profile().Gold, gold + 700);
+}
+
+/// A save with a ride and a pet unlocked.
+class OrmundSavedBonusTest : public OrmundWorldTest {
+protected:
+    void SetUp() override {
+        Store::SetText("vehicle_unlocked", "2");
+        Store::SetText("pet_unlocked", "8");
+        OrmundWorldTest::SetUp();
+    }
+};
+
+TEST_F(OrmundSavedBonusTest, TheBonusOfWhatIsUnlockedCountsFromTheStart) {
+    const InventoryProfiles& inventory = Profile().inventoryProfile;
+    EXPECT_GT(inventory.goldPercentBonusVehicle, 0);
+    EXPECT_FLOAT_EQ(inventory.goldPercentBonusVehicle,
+                    Manager().tables.rawVehicleData.Find(VehicleType::CandyCar)->ProfitBonus / 100);
+    EXPECT_FLOAT_EQ(inventory.goldPercentBonusPet, Manager().tables.rawPetData.Find(PetType::Fox)->ProfitBonus / 100);
 }
 
 }  // namespace

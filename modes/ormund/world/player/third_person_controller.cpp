@@ -6,6 +6,7 @@
 #include "modes/ormund/world/bot/bot_controller.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/house/house_manager.h"
+#include "modes/ormund/world/zibbit/spawn_zibbit_ratting.h"
 #include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
 
 namespace Ormund {
@@ -70,6 +71,7 @@ void pThirdPersonAction::OnBuyZibbitMonster() {
         return Log::Info("No empty slot available in the house.");
     }
     if (!CheckCanBuyZibbit(zibbit)) return;
+    if (const auto rating = Root()._spawnZibbitRatting) rating->CheckBuyZibbitRatting(zibbit);
     zibbit.OnBuy(slot->_zibbitPos->position(), TargetMoveType::Slot, *slot, true);
     if (Root()._zibbitSpawnManager) Root()._zibbitSpawnManager->RemoveZibbit(zibbit);
     ForgetBuyTarget(zibbit);

@@ -3,6 +3,7 @@
 #include "modes/ormund/interface/pool/object_pool.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/house/house.h"
+#include "modes/ormund/world/map_manager.h"
 
 namespace Ormund {
 
@@ -79,6 +80,19 @@ Task ZibbitSpawnManager::SpawnZibbitInit() {
 
 Task ZibbitSpawnManager::SpawnZibbit() {
     ZibbitType type = world == GameMode::Cubeland ? GetRandomZibbitCubelandType() : GetZibbitType();
+    // The clocks over the road promise a legendary or a mythic one; the second world has none.
+    if (const auto map = Root()._mapManager; map && world != GameMode::Cubeland) {
+        if (map->CanSpawnZibbitLegend) {
+            if (const ZibbitType legend = zibbitTypeLegendRandomizer.GetRandom(); legend != ZibbitType::None)
+                type = legend;
+            map->StartSpawnLegend(2);
+        }
+        if (map->CanSpawnZibbitMythic) {
+            if (const ZibbitType mythic = zibbitTypeMythicRandomizer.GetRandom(); mythic != ZibbitType::None)
+                type = mythic;
+            map->StartSpawnMythic(2);
+        }
+    }
     const auto zibbit = ObjectPool::Instance().InstantiateZibbit(world, type, spawnPoint->position());
     if (!zibbit) co_return;
     zibbit->object().SetParent(zibbitParent);

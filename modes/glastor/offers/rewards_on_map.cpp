@@ -1,0 +1,44 @@
+#include "modes/glastor/offers/rewards_on_map.h"
+
+#include "hub/analytics.h"
+#include "hub/events.h"
+#include "modes/glastor/game_controller.h"
+#include "modes/glastor/player/player.h"
+#include "modes/glastor/weapons/player_weapon.h"
+#include "modes/shared/offers/item_rewards.h"
+#include "services/services.h"
+
+namespace Glastor {
+
+void ApplyEquipped(const SharedItem& item) {
+    const auto player = ThePlayer();
+    if (!player) return;
+    if (item.rewardType() == RewardType::Coil) player->coilController->ApplyCoilBuffs();
+    if (const auto* skin = std::get_if<CharacterType>(&item.type())) {
+        player->ChangeSkin(*skin);
+        player->LoadCurrentWeapon();
+    }
+    if (item.rewardType() == RewardType::Slap) player->LoadCurrentWeapon();
+}
+
+void RewardOnMap::OnWatchVideoSuccess() {
+    if (item.rewardType() != RewardType::Skin) Shared::TrackItem(TrackingEvent::WATCH_VIDEO, item);
+    const bool complete = Shared::CountVideoAndAnnounce(item);
+    if (complete) {
+        Shared::UnlockAndEquip(item);
+        ApplyEquipped(item);
+        Report();
+        object().SetActive(false);
+    }
+    TrackShowReward();
+}
+
+void CoilRewardOnMap::Report() const {
+    TrackingManager::TrackEvent("item_unlocked_coil", "coil_id", item.name());
+}
+
+void SlapRewardOnMap::Report() const {
+    TrackingManager::TrackEvent("item_unlocked_slap", "slap_id", item.name());
+}
+
+}  // namespace Glastor

@@ -1,0 +1,120 @@
+#include "engine/ui/world_text.h"
+#include "modes/dravik/game_controller.h"
+#include "modes/dravik/game_manager.h"
+#include "modes/dravik/mode.h"
+#include "modes/dravik/player/player_controller.h"
+#include "modes/dravik/world/coin_machine.h"
+#include "modes/dravik/world/fuel_rocket.h"
+#include "modes/dravik/world/map_manager.h"
+#include "modes/dravik/world/parkour.h"
+#include "modes/dravik/world/spawn_manager.h"
+#include "modes/dravik/world/zibbit.h"
+#include "tests/modes/mode_test.h"
+
+namespace Dravik {
+namespace {
+
+class DravikWorldTest : public Common::ModeTest {
+protected:
+    DravikWorldTest() {
+        Open(Mode());
+        RunSeconds(0.5f);
+    }
+
+    static dkPlayerController& Player() { return *Controller()._pThirdPersonController; }
+    static CoinMachine& Machine() { return *Controller().coinMachine; }
+
+    /// The gate or the course of that number, shown or not.
+    template <class T>
+    static T& Numbered(int id) {
+        for (const auto& each : Scenes::FindAll<T>(Inactive::Include))
+            if (each->id == id) return *each;
+        throw std::logic_error("no such number");
+    }
+
+    /// Stands the player on a pad until its ring is full, and takes it off again.
+    void StandOn(const Component& zone) {
+        Player().Teleport(zone.transform().position());
+        RunSeconds(1.5f);
+        Player().Teleport(Controller().pointSpawn->position());
+        RunSeconds(0.3f);
+    }
+};
+
+TEST_F(DravikWorldTest, ThreeCoinsOpenTheMachineWhichGivesAVipAndPutsTheCoinsOutAgain) {
+    EXPECT_EQ(Machine().txtMachine->text(), "Find the 3 Coins! \n (0/3)");
+    StandOn(Machine());
+    EXPECT_EQ(Machine().currentCoin, 0) << "the zone is shut with fewer than three coins";
+
+    auto& coins = *Controller().mapManager->spawnCoinManager;
+    ASSERT_EQ(coins.allCoins.size(), 3u);
+    std::vector<Vec3> before;
+    for (const auto& coin : coins.allCoins) {
+        before.push_back(coin->transform().position());
+        Player().Teleport(coin->transform().position());
+        RunSeconds(0.3f);
+        EXPECT_FALSE(coin->object().IsActive());
+    }
+    EXPECT_EQ(Machine().txtMachine->text(), "Find the 3 Coins! \n (3/3)");
+
+    const int found = Profile().GetUnlockedZibbitCount();
+    Player().Teleport(Machine().transform().position());
+    ASSERT_TRUE(RunUntil([] { return !Machine().isSpawning && Machine().dkZibbit; }, 4));
+    ASSERT_TRUE(Machine().dkZibbit);
+    EXPECT_TRUE(Game().rawSpawnZibbitVipData.Find(Machine().dkZibbit->type));
+    const Vec3 out = Machine().pointSpawnZibbit->position() + Machine().pointSpawnZibbit->right() * 2.5f;
+    EXPECT_NEAR(Distance(Machine().dkZibbit->transform().position(), out), 0, 0.05f);
+    EXPECT_EQ(Machine().txtMachine->text(), "Find the 3 Coins! \n (0/3)");
+    RunSeconds(0.3f);
+    for (size_t i = 0; i < coins.allCoins.size(); ++i) EXPECT_TRUE(coins.allCoins[i]->object().IsActive());
+    EXPECT_EQ(Profile().GetUnlockedZibbitCount(), found) << "the VIP waits to be touched";
+}
+
+TEST_F(DravikWorldTest, TheStationCountsDownInMinutesAndTwoDigitSeconds) {
+    auto& station = *Scenes::Find<FuelStation>();
+    EXPECT_EQ(station.txtCoolDown->text(), "0:30");
+    RunSeconds(21);
+    EXPECT_EQ(station.txtCoolDown->text(), "0:09");
+    RunSeconds(10);
+    EXPECT_EQ(station.txtCoolDown->text(), "Fuel Station");
+    EXPECT_TRUE(station.canTrigger);
+}
+
+TEST_F(DravikWorldTest, AFullRocketFliesDropsAVipAndLandsEmptyOnItsPad) {
+    auto& rocket = *Controller().mapManager->fuelTankRocket;
+    Profile().currentFuel = rocket.maxFuel - 1;
+    const Vec3 pad = rocket.rocket->position();
+    Player()._pThirdPersonAction->IsHoldingFuelTank = true;
+    Controller().InsGas();
+    StandOn(rocket);
+    EXPECT_EQ(Profile().currentFuel, 0);
+    EXPECT_EQ(rocket.txtFuel->text(), fmt::format("0/{}", rocket.maxFuel));
+    EXPECT_FALSE(Controller().curGas);
+    EXPECT_GT(rocket.rocket->position().y, pad.y + 5) << "in flight";
+    RunSeconds(3);
+    EXPECT_EQ(rocket.rocket->position(), pad);
+    const auto& zibbits = Controller().mapManager->spawnManager->allZibbits;
+    const auto vip = std::ranges::find_if(zibbits, [](const auto& zibbit) {
+        return zibbit->object().IsActive() && Game().rawSpawnZibbitVipData.Find(zibbit->type);
+    });
+    ASSERT_NE(vip, zibbits.end());
+    EXPECT_LT(Distance((*vip)->transform().position(), pad), 8) << "it fell by the pad";
+    EXPECT_LT((*vip)->transform().position().y, 1.5f) << "and lies on the ground";
+
+    StandOn(rocket);  // without a can nothing happens
+    EXPECT_EQ(Profile().currentFuel, 0);
+}
+
+TEST_F(DravikWorldTest, AGateOpensItsCourseAtOnceAndForGood) {
+    auto& course = Numbered<ParkourOnMap>(3);
+    auto& gate = Numbered<ButtonOpenParkour>(3);
+    EXPECT_FALSE(course.object().IsActive());
+    StandOn(gate);
+    EXPECT_TRUE(course.object().IsActive());
+    EXPECT_TRUE(Profile().IsUnlocked(3));
+    EXPECT_TRUE(gate.green->IsActive());
+    EXPECT_FALSE(gate.red->IsActive());
+}
+
+}  // namespace
+}  // namespace Dravik

@@ -1,0 +1,45 @@
+#include "hub/game_manager.h"
+#include "modes/glastor/mode.h"
+#include "modes/glastor/player/player.h"
+#include "modes/glastor/player/player_move.h"
+#include "modes/glastor/weapons/player_weapon.h"
+#include "tests/modes/mode_test.h"
+
+namespace Glastor {
+namespace {
+
+class CoilTest : public Common::ModeTest {};
+
+TEST_F(CoilTest, CoilsAndFlashSkinsRaiseSpeedAndJumpWithinTheCaps) {
+    Open(RuskelMode());
+    const auto player = Scenes::Find<Player>(Inactive::Include);
+    ASSERT_TRUE(player);
+    PlayerConfig config;
+    player->playerMove->playerConfig = &config;
+    player->coilController->player = player;
+
+    struct Case {
+        float speed, jump;
+        std::vector<CoilType> coils;
+        CharacterType skin;
+        float wantSpeed, wantJump;
+    };
+    const std::vector<Case> cases{
+        {10, 10, {CoilType::SpeedCoil, CoilType::FusionCoil}, CharacterType::Flash_Cosmic, 20, 10 * 1.8f},
+        {5, 10, {CoilType::SpeedCoil}, CharacterType::Default, 12.5f, 10},
+        {8, 10, {CoilType::GravityCoil, CoilType::FusionCoil}, CharacterType::Default, 8 * 1.5f, 25},
+        {24, 30, {}, CharacterType::Default, 20, 25},  // a base above the caps comes down to them
+    };
+    for (const Case& test : cases) {
+        config.speed = test.speed;
+        config.jumpForce = test.jump;
+        EquipProfile().equippedCoils = test.coils;
+        SkinProfile().skinEquip = test.skin;
+        player->coilController->ApplyCoilBuffs();
+        EXPECT_FLOAT_EQ(player->playerMove->calculatedSpeed(), test.wantSpeed) << test.speed;
+        EXPECT_FLOAT_EQ(player->playerMove->jumpForce(), test.wantJump) << test.jump;
+    }
+}
+
+}  // namespace
+}  // namespace Glastor

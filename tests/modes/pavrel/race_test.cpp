@@ -1,0 +1,280 @@
+#include <map>
+#include <set>
+
+#include "engine/nav/nav_agent.h"
+#include "engine/physics/physics.h"
+#include "engine/platform/store.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_loading.h"
+#include "hub/game_manager.h"
+#include "modes/pavrel/content/content.h"
+#include "modes/pavrel/game_controller.h"
+#include "modes/pavrel/game_manager.h"
+#include "modes/pavrel/hud/ui_manager.h"
+#include "modes/pavrel/mode.h"
+#include "modes/pavrel/player/player.h"
+#include "modes/pavrel/player/player_weapon.h"
+#include "modes/pavrel/pool.h"
+#include "modes/pavrel/progress/upgrade_shop.h"
+#include "modes/pavrel/rivals/bot_controller.h"
+#include "modes/pavrel/world/enemies.h"
+#include "modes/pavrel/world/finish_line.h"
+#include "tests/modes/mode_test.h"
+#include "tests/modes/pavrel/pavrel_test.h"
+
+namespace Pavrel {
+namespace {
+
+/// The race's real scene, with World1's course prepared and no enemies but those that a test sends.
+class PavrelRace : public Common::ModeTest {
+protected:
+    void Enter() {
+        Open(Mode());
+        RunSeconds(1);
+        ASSERT_TRUE(Level().player);
+        Level().EnemyController->ClearAllEnemies();
+    }
+
+    static Player& ThePlayer() { return *Level().player; }
+    static FinishLine& Finish() { return *Scenes::Find<FinishLine>(); }
+
+    void RunInto(Vec3 position) {
+        ThePlayer().transform().SetPosition(position);
+        RunFrames(3);
+    }
+};
+
+TEST_F(PavrelRace, TheFinishPaysOnceTheNotesHaveFlownAndAReturnToTheStart) {
+    Enter();
+    const std::int64_t reward = Profile().CalculateFinalReward();
+    RunInto(Level().MapController->posFinishLine->position());
+    EXPECT_TRUE(Finish().IsProcessing());
+    EXPECT_EQ(Profile().Cash(), 0) << "paid before the notes arrived";
+    ASSERT_TRUE(RunUntil([] { return !Finish().IsProcessing(); }, 5));
+    // Doubled cash doubles the credit once more.
+    EXPECT_EQ(Profile().Cash(), 2 * reward);
+    EXPECT_LT(Distance(ThePlayer().transform().position(), Level().MapController->posSpawnPlayer->position()), 1);
+    EXPECT_EQ(Store::GetInt(FinishLine::TotalFinishesKey, 0), 1);
+}
+
+TEST_F(PavrelRace, ARewardStillInTheAirIsPaidWhenThePlayerGoesHome) {
+    Enter();
+    const std::int64_t reward = Profile().CalculateFinalReward();
+    RunInto(Level().MapController->posFinishLine->position());
+    const Ref<FinishLine> finish = Finish();
+    ASSERT_TRUE(finish->IsProcessing());
+    Level().CleanupLevelSetting();  // the way home, before the save
+    EXPECT_EQ(Profile().Cash(), 2 * reward);
+    EXPECT_FALSE(finish->IsProcessing());
+    PlayerProfile saved;
+    saved.Load();
+    EXPECT_EQ(saved.Cash(), 2 * reward) << "not saved";
+}
+
+TEST_F(PavrelRace, ARivalThatCrossesWhileARewardFliesGoesBackWhenItIsPaid) {
+    Enter();
+    ASSERT_TRUE(RunUntil([] { return !Level().aiPlayerController->GetActiveBots().empty(); }, 3));
+    BotController& bot = *Level().aiPlayerController->GetActiveBots().front();
+    RunInto(Level().MapController->posFinishLine->position());
+    bot.navAgent->Warp(Level().MapController->posFinishLine->position() + Vec3{3, 0, 0});
+    RunFrames(3);
+    EXPECT_GT(bot.transform().position().z, 290) << "sent back while the line was busy";
+    ASSERT_TRUE(RunUntil([] { return !Finish().IsProcessing(); }, 5));
+    EXPECT_LT(Distance(bot.transform().position(), bot.initialSpawnPosition), 2);
+}
+
+// A player from the pool must not keep the death, the finish or the return of its last life.
+TEST_F(PavrelRace, APlayerTakenAgainFromThePoolStartsAfresh) {
+    Enter();
+    ThePlayer().ReachFinish();
+    ThePlayer().Die();
+    Level().RespawnPlayerOnly(true);
+    Player& fresh = ThePlayer();
+    EXPECT_FALSE(fresh.isDie);
+    EXPECT_FALSE(fresh.isReachedFinish);
+    EXPECT_FALSE(fresh.isCannotMove);
+    fresh.transform().SetPosition({0, 0, 60});
+    RunSeconds(1.5f);  // past the old life's return to the start
+    EXPECT_GT(fresh.transform().position().z, 50);
+    EXPECT_EQ(fresh.playerHealth->healthCur, fresh.playerHealth->health);
+}
+
+TEST_F(PavrelRace, ANewSkinKeepsTheHealthAndAHealthOfNoneDiesAgain) {
+    Enter();
+    auto& health = *ThePlayer().playerHealth;
+    health.SyncHealth(35);
+    ThePlayer().transform().SetPosition({2, 0, 40});
+    Level().RespawnPlayerOnly(false);
+    EXPECT_EQ(ThePlayer().playerHealth->healthCur, 35);
+    EXPECT_LT(Distance(ThePlayer().transform().position(), {2, 0, 40}), 0.5f);
+
+    ThePlayer().playerHealth->SyncHealth(0);
+    Level().RespawnPlayerOnly(false);
+    EXPECT_TRUE(ThePlayer().isDie);
+
+    Level().RespawnPlayerOnly(true);  // a rebirth
+    EXPECT_EQ(ThePlayer().playerHealth->healthCur, ThePlayer().playerHealth->health);
+}
+
+TEST_F(PavrelRace, AnEnemyHurtsThePlayerOnceInTwoSecondsAndKeepsItsHeight) {
+    Enter();
+    const auto& map = *Level().MapController;
+    auto& enemies = *Level().EnemyController;
+    enemies.SpawnRandomEnemy(WordType::World1, map.posSpawnEnemy->position(), map.posFinishPoint->position());
+    ASSERT_EQ(enemies.ActiveEnemies().size(), 1u);
+    Enemy67Controller& enemy = *enemies.ActiveEnemies().front();
+    auto& health = *ThePlayer().playerHealth;
+    const int full = health.healthCur;
+    ThePlayer().transform().SetPosition(enemy.transform().position() + Vec3{0, 0, -4});
+    RunFrames(30);
+    EXPECT_EQ(health.healthCur, full - enemy.damage);
+    RunSeconds(0.5f);
+    EXPECT_EQ(health.healthCur, full - enemy.damage) << "hit again within the cool-down";
+
+    // Above the lane it stays above it, however low its end point.
+    const Vec3 high = map.posSpawnEnemy->position() + Vec3{0, 3, 0};
+    enemies.SpawnRandomEnemy(WordType::World1, high, map.posFinishPoint->position());
+    Enemy67Controller& flier = *enemies.ActiveEnemies().back();
+    RunSeconds(2);
+    EXPECT_FLOAT_EQ(flier.transform().position().y, high.y);
+    EXPECT_LT(flier.transform().position().z, high.z - 10);
+}
+
+TEST_F(PavrelRace, ARivalWithNoHealthLeftDiesOnceAndComesBackOnce) {
+    Enter();
+    ASSERT_TRUE(RunUntil([] { return !Level().aiPlayerController->GetActiveBots().empty(); }, 3));
+    BotController& bot = *Level().aiPlayerController->GetActiveBots().front();
+    bot.botHealth->TakeDamage(10000);
+    bot.botHealth->TakeDamage(10000);
+    bot.TakeDamage(EffectType::Normal);
+    ASSERT_TRUE(RunUntil([&] { return bot.isDead; }, 4));
+    const Vec3 lyingAt = bot.transform().position();
+    RunSeconds(1);
+    EXPECT_LT(Distance(bot.transform().position(), lyingAt), 0.5f) << "a dead rival walked";
+    ASSERT_TRUE(RunUntil([&] { return !bot.isDead; }, 6));
+    EXPECT_EQ(bot.botHealth->currentHealth, bot.botHealth->maxHealth);
+    const Vec3 reborn = bot.initialSpawnPosition;
+    RunSeconds(8);
+    EXPECT_FALSE(bot.isDead);
+    EXPECT_EQ(bot.initialSpawnPosition, reborn) << "came back twice";
+}
+
+TEST_F(PavrelRace, ASecondWorldSwitchWhileOneRunsIsIgnored) {
+    Scenes::SetCatalogue(WorldScenes());
+    Enter();
+    Level().SwitchToWorld(WordType::World2);
+    Level().SwitchToWorld(WordType::World3);
+    ASSERT_TRUE(RunUntil([] { return !Level().IsSwitching(); }, 10));
+    ASSERT_TRUE(Level().MapController);
+    EXPECT_EQ(Level().MapController->wordType, WordType::World2);
+    EXPECT_TRUE(Scenes::Named("Scn_67pz 1"));
+    EXPECT_FALSE(Scenes::Named("Scn_67pz 2"));
+    EXPECT_FALSE(Level().mapWorld1Container->IsActive());
+
+    Level().SwitchToWorld(WordType::World1);
+    ASSERT_TRUE(RunUntil([] { return !Level().IsSwitching(); }, 10));
+    EXPECT_EQ(Level().MapController->wordType, WordType::World1);
+    EXPECT_FALSE(Scenes::Named("Scn_67pz 1"));
+}
+
+// The hit box of a slap in hand wraps its wielder too.
+TEST_F(PavrelRace, AnIceSlapFreezesTheRivalInReachButNeverItsWielder) {
+    Enter();
+    ASSERT_TRUE(RunUntil([] { return !Level().aiPlayerController->GetActiveBots().empty(); }, 3));
+    EquipProfile().SetUnlockSlap(SlapType::IceSlap);
+    EquipProfile().slapEquip = SlapType::IceSlap;
+    auto& weapon = *ThePlayer().playerWeapon;
+    weapon.LoadCurrentSlap();
+    ASSERT_TRUE(weapon.GetCurrentMeleeWeapon());
+    BotController& bot = *Level().aiPlayerController->GetActiveBots().front();
+    bot.navAgent->Stop();
+    ThePlayer().transform().SetPosition(bot.transform().position());
+    RunFrames(3);
+    weapon.OnAttack();
+    RunSeconds(0.3f);
+    EXPECT_EQ(bot.AiState, AiState::GotHit);
+    EXPECT_EQ(bot.CurrentHitEffect, EffectType::FreezeHit);
+    EXPECT_FALSE(ThePlayer().isCannotMove) << "the slap froze its wielder";
+    weapon.OnAttack();
+    EXPECT_FALSE(weapon.IsAttackReady()) << "swung again within the cool-down";
+}
+
+// A skin without a template would leave the race without a player.
+TEST_F(PavrelRace, EverySkinHasAPlayer) {
+    Enter();
+    for (const CharacterType skin : EnumValues<CharacterType>()) {
+        SCOPED_TRACE(EnumName(skin));
+        const auto player = GamePool().InstantiatePlayerController(skin, {0, 0, 40});
+        ASSERT_TRUE(player);
+        EXPECT_EQ(player->characterType, skin);
+        GamePool().DestroyPlayerController(skin, player);
+    }
+    EXPECT_GE(EnumValues<CharacterType>().size(), 51u);
+}
+
+// The hub takes its time to drop the scene: a switch that was under way must not bring a player back meanwhile.
+TEST_F(PavrelRace, GoingHomeDuringAWorldSwitchLeavesNoCourseBehind) {
+    Scenes::SetCatalogue(WorldScenes());
+    Enter();
+    ThePlayer().playerHealth->SyncHealth(42);
+    Level().SwitchToWorld(WordType::World2);
+    RunFrames(2);
+    Level().CleanupLevelSetting();
+    RunSeconds(3);
+    EXPECT_FALSE(Level().player);
+    EXPECT_FALSE(Level().IsSwitching());
+    EXPECT_TRUE(Level().aiPlayerController->GetActiveBots().empty());
+    EXPECT_EQ(Profile().currentHealth, 42);
+    EXPECT_EQ(Physics::Gravity(), Physics::DefaultGravity);
+}
+
+TEST_F(PavrelRace, AVideoLevelUpAtTheTopLevelChangesNothing) {
+    Enter();
+    Profile().speedLevel = static_cast<int>(Game().rawSpeedData.rawSpeedDatas.size());
+    Ui().shopUpgradePanel->SetInfo();
+    auto& speed = *Ui().shopUpgradePanel->itemUpgradeStats.front();
+    ASSERT_EQ(speed.upgradeType, UpgradeType::Speed);
+    EXPECT_EQ(speed.GetNextLevelCost(), ItemUpgradeStat::NoNextLevel);
+    speed.PerformLevelUp();
+    EXPECT_EQ(Profile().speedLevel, static_cast<int>(Game().rawSpeedData.rawSpeedDatas.size()));
+}
+
+TEST_F(PavrelRace, LeftAloneForTenMinutesRivalsKeepRacingHidingAndRespawning) {
+    Enter();
+    Level().EnemyController->StartSpawning();
+    Log::SetEnabled(true);
+    const LogCapture log;
+    struct Diary {
+        Vec3 lastPlace;
+        int secondsStill = 0;
+    };
+    std::map<BotController*, Diary> diaries;
+    std::set<AiState> states;
+    int deaths = 0;
+    for (int second = 0; second < 600; ++second) {
+        RunSeconds(1);
+        const auto bots = Level().aiPlayerController->GetActiveBots();
+        ASSERT_GE(bots.size(), 6u);
+        ASSERT_LE(bots.size(), 15u);
+        for (const auto& bot : bots) {
+            Diary& diary = diaries[&*bot];
+            const Vec3 place = bot->transform().position();
+            diary.secondsStill =
+                Distance(place, std::exchange(diary.lastPlace, place)) < 0.1f ? diary.secondsStill + 1 : 0;
+            states.insert(bot->AiState);
+            if (bot->AiState == AiState::Die && diary.secondsStill == 0) ++deaths;
+            ASSERT_LT(diary.secondsStill, 30) << "stuck in " << EnumName(bot->AiState);
+            ASSERT_GT(place.y, -3) << "fell out of the course";
+        }
+    }
+    for (const AiState state : {AiState::GoFinishLine, AiState::FindHideSpot, AiState::Jump, AiState::GotHit,
+                                AiState::Die, AiState::MoveToShop}) {
+        EXPECT_TRUE(states.contains(state)) << EnumName(state);
+    }
+    EXPECT_GT(deaths, 0);
+    const auto finished = [](const std::string& line) { return line.find("đã về đích") != std::string::npos; };
+    EXPECT_GE(std::ranges::count_if(log.lines, finished), 20) << "few rivals reach the finish";
+}
+
+}  // namespace
+}  // namespace Pavrel

@@ -1,0 +1,256 @@
+#include "art/level/terrain.h"
+#include "engine/anim/animator.h"
+#include "engine/physics/body.h"
+#include "engine/platform/store.h"
+#include "hub/game_manager.h"
+#include "modes/quarrow/agents/agent_controller.h"
+#include "modes/quarrow/agents/agents_manager.h"
+#include "modes/quarrow/camera/camera_controller.h"
+#include "modes/quarrow/game_controller.h"
+#include "modes/quarrow/game_manager.h"
+#include "modes/quarrow/levels/level_scene_manager.h"
+#include "modes/quarrow/levels/map_controller.h"
+#include "modes/quarrow/mode.h"
+#include "modes/quarrow/player/grappling_hook.h"
+#include "modes/quarrow/player/player_controller.h"
+#include "modes/quarrow/world/traps.h"
+#include "tests/modes/player_test.h"
+
+namespace Quarrow {
+namespace {
+
+class QuarrowCourse : public Shared::PlayerTest {
+protected:
+    /// The mode as the hub opens it, with its courses in the catalogue, once the first one is being played.
+    void Start(const std::function<void()>& beforeOpening = [] {}) {
+        const ModeRecord mode = Mode();
+        std::vector<SceneRecord> catalogue = mode.furtherScenes;
+        catalogue.push_back(mode.scene);
+        Scenes::SetCatalogue(catalogue);
+        Build([&] {
+            AddServices(Scenes::Current());
+            AddHubManagers(Scenes::Current());
+        });
+        beforeOpening();
+        Build([&] { mode.scene.recipe(Scenes::Current()); });
+        ASSERT_TRUE(RunUntil([] { return Level().Player && Level().currentMap && !Level().IsChangingLevel(); }, 10));
+        AddBlock({0, -1, 0}, {200, 2, 200});
+    }
+
+    static PlayerController& Player() { return *Level().Player; }
+
+    /// Every course scene holds one map.
+    static int LoadedCourses() { return static_cast<int>(Scenes::FindAll<MapController>(Inactive::Include).size()); }
+
+    /// Waits until the course in play is that one, and the one after it has finished loading.
+    [[nodiscard]] bool SettleOn(int level) {
+        const std::string next = qw_LevelSceneManager::GetSceneNameByLevelIndex(level % LevelCount() + 1);
+        return RunUntil(
+            [&] {
+                return !Level().IsChangingLevel() && Level().currentLevel == level &&
+                       Level().levelSceneManager->PreloadedSceneName() == next;
+            },
+            10);
+    }
+};
+
+TEST_F(QuarrowCourse, TheNextCourseWaitsSwitchedOffAndNoCourseIsLoadedTwice) {
+    Start([] { Store::SetInt("g_l", 0); });  // nothing sensible stored: the first course, every visit
+    ASSERT_TRUE(SettleOn(1));
+    const auto preloaded = Scenes::Named("Scn_Q0_Level02");
+    ASSERT_TRUE(preloaded);
+    const auto waiting = qw_LevelSceneManager::FindMapControllerInScene(*preloaded);
+    ASSERT_TRUE(waiting);
+    EXPECT_FALSE(waiting->object().IsActive()) << "its triggers and its graph must not be live";
+    EXPECT_TRUE(Level().currentMap->object().IsActive());
+
+    Level().PlayNextLevel();
+    ASSERT_TRUE(SettleOn(2));
+    EXPECT_EQ(Level().currentMap, waiting) << "the preloaded course is used, not loaded again";
+    EXPECT_TRUE(waiting->object().IsActive());
+    EXPECT_FALSE(Scenes::Named("Scn_Q0_Level01"));
+    EXPECT_EQ(LoadedCourses(), 2);
+
+    // A retry, and a next asked for before the preload has finished, each end with one scene of each course.
+    Level().RetryCurrentLevel();
+    Level().PlayNextLevel();
+    ASSERT_TRUE(SettleOn(3));
+    EXPECT_EQ(LoadedCourses(), 2) << "the course in play and the next one, each once";
+}
+
+TEST_F(QuarrowCourse, ALadderEnteredWithoutAPushLetsGoAndASpawnForgetsIt) {
+    Start();
+    Object& wall = NewObject("Wall", Yard + Vec3{0, 0, 10});
+    Object& ladder = Art::Level::Ladder(wall, {}, 5, 0, Colors::White);
+    auto& rungs = ladder.Add<Ladder>();
+    rungs.ladderCollider = ladder.Find<Collider>();
+    RunFrames();
+
+    PlayerController& player = Player();
+    const Vec3 foot = Yard + Vec3{0, 0, 9.5f};
+    Level().cameraController->LookBehindPlayer();
+    player.transform().SetRotation({});
+    player.Movement->Teleport(foot);
+    Hold(Key::W, 0.6f);
+    EXPECT_GT(player.transform().position().y - foot.y, 1) << "a push up climbs";
+    // No push up: the player is not held there, and walks off sideways.
+    player.Movement->Teleport(foot);
+    RunFrames(3);
+    Hold(Key::D, 1);
+    EXPECT_FALSE(player.Movement->OnLadder());
+    EXPECT_GT(FlatDistance(player.transform().position(), foot), 3);
+
+    player.Movement->EnterLadder(rungs);
+    Level().TeleportPlayerToSpawn();
+    EXPECT_FALSE(player.Movement->OnLadder());
+}
+
+TEST_F(QuarrowCourse, AHookWornBeforeTheStartGivesTheStrafeCameraAndLegs) {
+    Start([] {
+        EquipProfile().SetUnlockSlap(SlapType::Hook);
+        EquipProfile().slapEquip = SlapType::Hook;
+    });
+    EXPECT_EQ(Player().Mode, PlayerMode::Strafe);
+    EXPECT_EQ(Player().Movement->MovementMode, PlayerMovementMode::Strafe);
+    EXPECT_EQ(Level().cameraController->mode, CameraMode::StrafeTarget);
+    EXPECT_TRUE(Level().cameraController->_CameraStrafe->enabled());
+}
+
+TEST_F(QuarrowCourse, AWinInTheMiddleOfAHookFlightEndsItAndKeepsThePlayerStill) {
+    Start([] {
+        EquipProfile().SetUnlockSlap(SlapType::Hook);
+        EquipProfile().slapEquip = SlapType::Hook;
+    });
+    PlayerController& player = Player();
+    player.Movement->Teleport(Yard);
+    player.transform().SetRotation({});
+    NewObject("HookWall", Yard + Vec3{0, 0, 30}).Add<BoxCollider>(Vec3{120, 120, 2});  // on the hook's layer
+    RunSeconds(1.5f);  // the camera glides after the player
+    ASSERT_TRUE(player.GrapplingHook->PrepareToShoot());
+    RunSeconds(0.4f);
+    ASSERT_TRUE(player.GrapplingHook->IsUsingGrapplingHook);
+    player.PlayVictoryDance();
+    RunSeconds(3);
+    EXPECT_FALSE(player.GrapplingHook->IsUsingGrapplingHook);
+    EXPECT_FALSE(player.Movement->enabled()) << "the dance holds the player; the hook must not let it go";
+}
+
+TEST_F(QuarrowCourse, APlayerTakenBackDuringATrapDeathComesOutWhole) {
+    Start();
+    PlayerController& player = Player();
+    player.MarkDotTrapDeath(true);
+    player.Health->SyncHealth(-1);
+    RunFrames();
+    ASSERT_FALSE(player.Movement->enabled()) << "the trap death holds the player";
+    Level().RespawnPlayer(true);
+    RunSeconds(2);
+    PlayerController& again = Player();
+    EXPECT_TRUE(again.Movement->enabled());
+    EXPECT_FALSE(again.isDotTrapDeathPending());
+    EXPECT_FALSE(again.Health->isDead);
+
+    // However often it comes back, one rope serves each body.
+    for (int i = 0; i < 3; ++i) {
+        Level().RespawnPlayer(true);
+        RunFrames();
+    }
+    EXPECT_LE(static_cast<int>(Scenes::FindAll<LineRenderer>(Inactive::Include).size()), 2);
+}
+
+TEST_F(QuarrowCourse, ANewSkinInsideABurningFloorIsNotBurntOutsideIt) {
+    Start();
+    Object& zone = Art::Level::Zone(NewObject("Hot", Yard), "Hot", {}, {4, 2, 4});
+    auto& trap = zone.Add<DOTTrap>();
+    RunFrames();
+    Player().Movement->Teleport(Yard);
+    RunSeconds(0.2f);
+    ASSERT_EQ(trap.playerOverlapCount(), 1);
+    SkinProfile().SetChoosedSkin(CharacterType::GirlDefault);
+    Level().RespawnPlayer(true);  // the new body stands at the start, far from the trap
+    RunFrames();
+    EXPECT_EQ(trap.playerOverlapCount(), 0);
+    const float health = Player().Health->GetCurrentHealth();
+    RunSeconds(2);
+    EXPECT_EQ(Player().Health->GetCurrentHealth(), health);
+}
+
+TEST_F(QuarrowCourse, ALethalTickKillsOnceAndBringsThePlayerBackAfterItsFall) {
+    Start();
+    Object& zone = Art::Level::Zone(NewObject("Hot", Yard), "Hot", {}, {4, 2, 4});
+    auto& trap = zone.Add<DOTTrap>();
+    trap.damagePerTick = 40;
+    RunFrames();
+    int deaths = 0;
+    Player().OnDie.Add(&Player(), [&] { ++deaths; });
+    Player().Movement->Teleport(Yard);
+    RunSeconds(1.2f);  // 40, 40, then the lethal 40
+    EXPECT_EQ(deaths, 1);
+    EXPECT_TRUE(Player().isDotTrapDeathPending());
+    RunSeconds(1.5f);
+    EXPECT_FALSE(Player().isDotTrapDeathPending());
+    EXPECT_NEAR(Distance(Player().transform().position(), Level().currentMap->PlayerSpawnPos->position()), 0, 0.5f);
+    EXPECT_EQ(Player().Health->GetCurrentHealth(), Player().Health->MaxHealth());
+}
+
+TEST_F(QuarrowCourse, AKnockBackCutShortGivesTheRunnerItsOwnBodyBack) {
+    Start();
+    AgentsManager& agents = *Level().agentsManager;
+    ASSERT_TRUE(RunUntil([&] { return !agents.spawnedAgents().empty(); }, 3));
+    AgentController& runner = *agents.spawnedAgents().front();
+    runner.OnRecieveDamage(1, SlapType::NormalSlap, Player().transform(), true);
+    RunSeconds(0.5f);  // flung: under gravity, solid, its pose frozen for a moment
+    const auto body = runner.object().Find<Body>();
+    ASSERT_TRUE(body->useGravity);
+    agents.ReturnAgentToPool(runner);
+    EXPECT_FALSE(body->useGravity);
+    EXPECT_TRUE(runner.Movement->characterCollider->isTrigger());
+    EXPECT_EQ(runner.Animation->animator->speed(), 1);
+}
+
+TEST_F(QuarrowCourse, RunnersKeepComingAndFinishingButNeverPassTheCeiling) {
+    Start();
+    AgentsManager& agents = *Level().agentsManager;
+    agents.agentCeiling = 6;
+    int most = 0;
+    bool someoneDanced = false;
+    for (int second = 0; second < 150; ++second) {
+        RunSeconds(1);
+        most = std::max(most, static_cast<int>(agents.spawnedAgents().size()));
+        for (const auto& runner : agents.spawnedAgents()) someoneDanced |= runner && runner->isVictoryActive();
+    }
+    EXPECT_LE(most, 6);
+    EXPECT_GE(most, 6) << "the pace goes on past the first five";
+    EXPECT_TRUE(someoneDanced) << "left alone, runners reach the finish";
+}
+
+TEST_F(QuarrowCourse, TheDebugOptionsActOnlyInTheMode) {
+    const ModeRecord mode = Mode();
+    const auto action = [&](std::string_view name) {
+        const auto found = std::ranges::find(mode.debugActions, name, &DebugAction::name);
+        EXPECT_NE(found, mode.debugActions.end()) << name;
+        return found == mode.debugActions.end() ? std::function<void()>([] {}) : found->run;
+    };
+    for (const auto* name : {"SpawnAgent", "GoToNextQuarrowMap", "GoToPreviousQuarrowMap"}) action(name)();  // nothing
+
+    Start();
+    AgentsManager& agents = *Level().agentsManager;
+    const auto before = agents.spawnedAgents().size();
+    action("SpawnAgent")();
+    EXPECT_EQ(agents.spawnedAgents().size(), before + 1);
+    action("GoToNextQuarrowMap")();
+    ASSERT_TRUE(SettleOn(2));
+    action("GoToPreviousQuarrowMap")();
+    ASSERT_TRUE(SettleOn(1));
+    action("GoToPreviousQuarrowMap")();  // there is none before the first
+    RunFrames();
+    EXPECT_EQ(Level().currentLevel, 1);
+}
+
+TEST_F(QuarrowCourse, EverySkinHasItsPlayer) {
+    Start();
+    for (const CharacterType skin : EnumValues<CharacterType>())
+        EXPECT_TRUE(Pool().Players.Has(skin)) << fmt::format("{}", skin);
+}
+
+}  // namespace
+}  // namespace Quarrow
