@@ -45,6 +45,14 @@ void GameControllerZibbit::OnStart() {
     HideModelZibbit();
 }
 
+// The way home shows while the player carries a zibbit, and not otherwise.
+void GameControllerZibbit::OnUpdate() {
+    if (!guideHome || !_pThirdPersonController) return;
+    const bool carrying = PlayerAction().stealing;
+    guideHome->player = carrying ? Ref<Transform>(PlayerBody()) : Ref<Transform>{};
+    guideHome->target = carrying ? homeDoor : Ref<Transform>{};
+}
+
 void GameControllerZibbit::ShowOnTurntable(LVZibbitType type) {
     if (currentLvModelZibbit) Pool().DestroyLvModelZibbit(currentLvModelZibbit);
     currentLvModelZibbit = Pool().InstantiateLvModelZibbit(type, pointModel);

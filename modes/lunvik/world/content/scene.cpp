@@ -51,6 +51,8 @@ GameControllerZibbit& AddRoots(Scene& scene, ObjectPool*& pool) {
     controller.pointSpawnPlayer = root.AddChild("PointSpawnPlayer", PlayerSpawn.position, Yaw(PlayerSpawn.yaw));
     controller.gatePlayer = root.AddChild("GatePlayer", PlayerGate);
     controller.boosterManager = root.Add<BoosterManager>();
+    controller.guideHome = Shared::AddGuide(root);
+    controller.homeDoor = root.AddChild("HomeDoor", PlayerGate + Vec3{0, 0, 4});
     return controller;
 }
 
