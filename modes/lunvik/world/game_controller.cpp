@@ -1,5 +1,6 @@
 #include "modes/lunvik/world/game_controller.h"
 
+#include "engine/platform/store.h"
 #include "hub/game_manager.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/lunvik/interface/game_manager.h"
@@ -228,6 +229,27 @@ void GameControllerZibbit::ChangeTextGoldRateCollectionPlayer() {
     CheckRateBonusGold();
     if (const auto home = PlayerHome())
         home->UpdateAllSlotsGoldRate(GameManager02::Instance()->PlayerProfile().GetRateGold());
+}
+
+void GameControllerZibbit::UnlockAllLvZibbit() {
+    auto& profile = GameManager02::Instance()->PlayerProfile();
+    profile.LvZibbitUnlock.clear();
+    for (int type = 0; type < LVZibbitCount; ++type) profile.LvZibbitUnlock.push_back(type);
+    profile.SaveLvZibbitUnlock();
+    Store::Flush();
+    Raise(OnStealZibbit{});
+    Log::Info("Unlocked all LVZibbit");
+}
+
+void GameControllerZibbit::LoadListLvZibbit() const {
+    Log::Info("<color=cyan>=== LV ZIBBIT UNLOCK LIST ===</color>");
+    const auto& list = GameManager02::Instance()->PlayerProfile().LvZibbitUnlock;
+    for (int index = 0; index < std::ssize(list); ++index) {
+        const auto type = EnumFromNumber<LVZibbitType>(list[index]);
+        Log::Info("Index {}: <color=green>{}</color> (<color=orange>{}</color>)", index,
+                  type ? std::string(EnumName(*type)) : std::string("UNKNOWN"), list[index]);
+    }
+    Log::Info("<color=cyan>================================</color>");
 }
 
 void GameControllerZibbit::CleanUp() {

@@ -84,6 +84,10 @@ public:
     /// Gives every slot of the home the rate of gold now.
     void ChangeTextGoldRateCollectionPlayer();
 
+    /// For development: every zibbit in the index, saved; and the index in the log.
+    void UnlockAllLvZibbit();
+    void LoadListLvZibbit() const;
+
     /// The way home: the player and the rivals go back to the pool.
     void CleanUp();
 

@@ -632,3 +632,18 @@ TEST_F(LunvikWorldTest, ARivalReelsByThePlayersWeapon) {
 
 }  // namespace
 }  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+TEST_F(LunvikWorldTest, TheDebugActionFillsTheIndex) {
+    const auto actions = Mode().debugActions;
+    const auto unlockAll = std::ranges::find(actions, "UnlockAllLvZibbit", &DebugAction::name);
+    ASSERT_NE(unlockAll, actions.end());
+    unlockAll->run();
+    EXPECT_EQ(std::ssize(profile().LvZibbitUnlock), LVZibbitCount);
+    EXPECT_EQ(Hud().txtQuantityZibbit->text(), "324 / 324");
+}
+
+}  // namespace
+}  // namespace Lunvik
