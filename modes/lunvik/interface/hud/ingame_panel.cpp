@@ -7,6 +7,7 @@
 #include "modes/lunvik/interface/panels/ad_break.h"
 #include "modes/lunvik/interface/panels/collection_panel.h"
 #include "modes/lunvik/interface/panels/leaderboard.h"
+#include "modes/lunvik/interface/panels/outfit_panel.h"
 #include "modes/lunvik/interface/panels/snow_shop.h"
 #include "modes/lunvik/interface/panels/upgrade_panel.h"
 #include "modes/lunvik/world/booster_manager.h"
@@ -180,6 +181,10 @@ void InGamePanel::OnAttack() {
 void InGamePanel::OpenIndexPanel() {
     if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
     Run(OpenIndex());
+}
+
+void InGamePanel::OpenShopOutfit() {
+    Ui().outfitPanel->Open();
 }
 
 void InGamePanel::OpenSnowShop() {

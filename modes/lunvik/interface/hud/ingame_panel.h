@@ -66,6 +66,7 @@ public:
     void CheckRedDotUpgrade(bool state) { redDotUpgrade->SetActive(state); }
     void ChangeTextPercentUpgrade(int percent) { txtPercentUpgrade->SetText(fmt::format("{}%", percent)); }
     void OpenSnowShop();
+    void OpenShopOutfit();
 
     /// The way home: the world's actors go back to the pool.
     void OnHome();
