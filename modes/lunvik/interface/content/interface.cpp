@@ -49,7 +49,7 @@ void AddCounters(Object& root, InGamePanel& hud) {
         Theme::AddCounter(root, "MagicKeys", Place::TopLeft({220, 130}, {170, 80}), Icon("lock"), Hue::Yellow);
     hud.magicKeyInfo = hud.txtMagicKeyQuantity->object().parent();
     hud.txtSnow =
-        Theme::AddCounter(root, "Snow", Place::TopLeft({930, 26}, {200, 88}), Icon("star"), Color::Hex(0x9be7ff));
+        Theme::AddCounter(root, "Snow", Place::TopLeft({410, 130}, {200, 80}), Icon("star"), Color::Hex(0x9be7ff));
 }
 
 void AddActions(Object& root, InGamePanel& hud) {
