@@ -9,6 +9,7 @@ namespace Glastor {
 class Glas_PlayerSkin;
 class ball;
 class AIPlayer;
+class AllyPlayer;
 class Glas_ShopSkinPanel;
 class ballShot;
 class Glas_grablingHook;
@@ -18,8 +19,9 @@ class MeleeWeapon;
 class Pooling {
 public:
     Shared::TemplatePool<CharacterType, Glas_PlayerSkin> playerSkins;
-    Template<Glastor::ball> ball;          // thrown from the hand
-    Template<Glastor::AIPlayer> aiPlayer;  // the enemy bot
+    Template<Glastor::ball> ball;            // thrown from the hand
+    Template<Glastor::AIPlayer> aiPlayer;    // the enemy bot
+    Template<Glastor::AllyPlayer> AIPlayer;  // the ally, whatever the field's name says
     Shared::TemplatePool<EffectType, Shared::PooledEffect> effects;
     Shared::TemplatePool<SlapType, MeleeWeapon> MeleeWeapons;  // the hook is no melee weapon and has none
     Template<Glas_grablingHook> hookGun;
@@ -32,6 +34,8 @@ public:
 
     Ref<Glastor::AIPlayer> InstantiateAIPlayer();
     void DestroyAIPlayer(Ref<Object> copy) { Shared::ReturnToPool(copy); }
+    Ref<Glastor::AllyPlayer> InstantiateAllyPlayer();
+    void DestroyAllyPlayer(Ref<Object> copy) { Shared::ReturnToPool(copy); }
 
     /// Nothing for a kind without a template. Under a parent it sits at the parent, turned to face up.
     void InstantiateEffect(EffectType type, Vec3 position, Ref<Transform> parent = {});

@@ -876,6 +876,14 @@ private:
         Object& flag = root->AddChild(fmt::format("CheckPoint{}", id), at + Vec3{0, 0, 1.5f});
         auto& point = flag.Add<checkPoint>();
         point.ID = id;
+        if (id == 0) {
+            // Two allies keep the player company from the start, and wander rather than race on.
+            point.CheckPointType = CheckPointType::SpawnBotNavMesh;
+            point.numBotsToSpawn = 2;
+            point.WanderOnly = true;
+            for (const float side : {-1.0f, 1.0f})
+                point.SpawnPoint.push_back(flag.AddChild("AllySpawn", {side * 2.5f, 0, 4}));
+        }
         flag.Add<BoxCollider>(Vec3{Width, 4, 1.5f}, Vec3{0, 2, 0}).SetTrigger();
         for (const float side : {-1.0f, 1.0f}) {
             Object& post = Kit::Drum(flag, "Post", {side * (Width / 2 + 0.4f), 3.2f, 0}, 0.35f, 3.2f,

@@ -6,6 +6,7 @@
 #include "modes/glastor/data/tables.h"
 #include "modes/glastor/hud/home_panel.h"
 #include "modes/glastor/hud/ingame_panel.h"
+#include "modes/glastor/hud/item_bar.h"
 #include "modes/glastor/hud/ui_manager.h"
 #include "modes/glastor/player/booster_manager.h"
 #include "modes/glastor/player/player.h"
@@ -53,8 +54,8 @@ void AddTutorial(InGamePanel& hud) {
 void AddButtons(InGamePanel& hud) {
     Shared::AddAction(hud.object(), "Jump", Place::BottomRight({90, 80}, {250, 250}), "jump", Hue::Blue, Key::Space)
         .button->onDown.Add(&hud, &InGamePanel::Jump);
-    const auto melee =
-        Shared::AddAction(hud.object(), "Slap", Place::BottomRight({340, 90}, {200, 200}), "attack", Hue::Red, Key::F);
+    const auto melee = Shared::AddAction(hud.object(), "MeleeAttack", Place::BottomRight({340, 90}, {200, 200}),
+                                         "attack", Hue::Red, Key::F);
     melee.button->onDown.Add(&hud, &InGamePanel::MeleeAttack);
     hud.btnMeleeAttack = melee.button->object();
     hud.meleeWeaponImage = Theme::AddPicture(melee.button->object(), "SlapPicture", Place::Center({120, 120}));
@@ -85,7 +86,7 @@ void AddButtons(InGamePanel& hud) {
 
 /// The boosters that a video gives: a higher jump for a while, and a skip to the next checkpoint.
 void AddBoosters(InGamePanel& hud) {
-    const auto spring = Shared::AddAction(hud.object(), "Spring", Place::BottomRight({560, 90}, {180, 180}),
+    const auto spring = Shared::AddAction(hud.object(), "Spring", Place::BottomRight({80, 520}, {150, 150}),
                                           "double_jump", Hue::Purple, Key::B);
     auto& springItem = spring.button->object().Add<BoosterItem>();
     springItem.boosterType = BoosterType::Spring;
@@ -95,8 +96,27 @@ void AddBoosters(InGamePanel& hud) {
             .object();
     spring.button->onClick.Add(&springItem, &BoosterItem::OnClick);
 
-    const auto skip = Shared::AddAction(hud.object(), "Skip", Place::BottomRight({380, 320}, {150, 150}), "skip",
-                                        Hue::Purple, Key::N);
+    const auto jetpack = Shared::AddAction(hud.object(), "Jetpack", Place::BottomRight({80, 690}, {150, 150}), "fly",
+                                           Hue::Purple, Key::J);
+    auto& jetpackItem = jetpack.button->object().Add<BoosterItem>();
+    jetpackItem.boosterType = BoosterType::Jetpack;
+    jetpackItem.circleTimer = Shared::AddCooldown(jetpack.button->object());
+    jetpackItem.vidicon =
+        Theme::AddPicture(jetpack.button->object(), "Video", Place::TopRight({-10, -10}, {70, 70}), Icon("video"))
+            .object();
+    jetpack.button->onClick.Add(&jetpackItem, &BoosterItem::OnClick);
+
+    Object& arrows = AddRect(hud.object(), "JetpackArrows", Place::Left({60, 80}, {180, 420}));
+    const auto up = Shared::AddAction(arrows, "FlyUp", Place::Top({0, 0}, {170, 170}), "up", Hue::Teal, Key::U);
+    const auto down =
+        Shared::AddAction(arrows, "FlyDown", Place::Bottom({0, 0}, {170, 170}), "down", Hue::Teal, Key::Y);
+    up.button->onDown.Add(&hud, [&hud] { hud.JetpackAction(1); });
+    down.button->onDown.Add(&hud, [&hud] { hud.JetpackAction(-1); });
+    for (const auto& arrow : {up, down}) arrow.button->onUp.Add(&hud, [&hud] { hud.JetpackAction(0); });
+    hud.groupJetpack = arrows;
+
+    const auto skip =
+        Shared::AddAction(hud.object(), "Skip", Place::BottomRight({80, 350}, {150, 150}), "skip", Hue::Purple, Key::N);
     auto& skipItem = skip.button->object().Add<BoosterItem>();
     skipItem.boosterType = BoosterType::Skip;
     Theme::AddPicture(skip.button->object(), "Video", Place::TopRight({-10, -10}, {60, 60}), Icon("video"));
@@ -161,6 +181,28 @@ void AddWaveDisplay(InGamePanel& hud) {
     hud.UIInGameBossMapGrummy = display.SetActive(false);
 }
 
+/// The row of gear at the foot of the HUD: back to the plain slap, the slaps, the hook and the coils.
+void AddItemRow(InGamePanel& hud) {
+    Object& row = Shared::AddItemBar(hud.object());
+    const auto add = [&](std::string name, Glas_ItemBar::ItemRole role, SlapType slap, CoilType coil, Color color) {
+        auto& item = Shared::AddItemSlot<Glas_ItemBar>(row, std::move(name), color);
+        item.role = role;
+        item.slapType = slap;
+        item.coilType = coil;
+        hud.itemBars.push_back(item);
+        return &item;
+    };
+    using Role = Glas_ItemBar::ItemRole;
+    add("NoSlap", Role::DeselectSlap, SlapType::NormalSlap, CoilType::None, Hue::Slate);
+    for (const SlapType slap : {SlapType::IceSlap, SlapType::InfinitySlap, SlapType::CosmicSlap})
+        add(fmt::format("Item{}", slap), Role::Slap, slap, CoilType::None, Hue::Red);
+    // The hook goes on as a slap, which is what equips it.
+    auto* hook = add("ItemHook", Role::Slap, SlapType::Hook, CoilType::None, Hue::Orange);
+    hook->slot->Show(Icon("hook"), "Hook");
+    for (const CoilType coil : {CoilType::SpeedCoil, CoilType::GravityCoil, CoilType::FusionCoil})
+        add(fmt::format("Item{}", coil), Role::Coil, SlapType::None, coil, Hue::Teal);
+}
+
 InGamePanel& AddHud(Object& canvas) {
     auto& hud = Shared::AddOverlay<InGamePanel>(canvas, "InGamePanel", Order::Hud);
     AddProgress(hud);
@@ -170,6 +212,7 @@ InGamePanel& AddHud(Object& canvas) {
     AddBoosters(hud);
     AddDuelBar(hud);
     AddWaveDisplay(hud);
+    AddItemRow(hud);
     AddSettingsButton(hud.object());
     StartHidden(hud);
     return hud;

@@ -6,6 +6,7 @@
 #include "art/model/shapes.h"
 #include "art/sound/sounds.h"
 #include "engine/audio/audio_source.h"
+#include "engine/nav/nav_agent.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -29,6 +30,7 @@
 #include "modes/glastor/rivals/agent_node.h"
 #include "modes/glastor/rivals/ai_player.h"
 #include "modes/glastor/rivals/ai_player_manager.h"
+#include "modes/glastor/rivals/ally.h"
 #include "modes/glastor/rivals/boss.h"
 #include "modes/glastor/rivals/wave_game.h"
 #include "modes/glastor/weapons/hook.h"
@@ -205,6 +207,14 @@ Player& AddPlayer(Object& root) {
 
     player.boosterManager = root.Add<BoosterManager>();
     player.boosterManager->player = player;
+    auto& jetpack = root.Add<PlayerJetpack>();
+    jetpack.player = player;
+    Object& pack = root.AddChild("Jetpack", {0, 1.3f, -0.35f});
+    Art::Level::Block(pack, "Tank", {0, 0.45f, 0}, {0.7f, 0.9f, 0.35f}, {.color = Color::Hex(0x9aa4b8)},
+                      Art::Level::Decoration);
+    Art::Level::Drum(pack, "Nozzle", {0, 0, -0.05f}, 0.3f, 0.2f, {.color = Color::Hex(0xff8a2a)},
+                     Art::Level::Decoration);
+    jetpack.g_jetpack = pack;
     AddGadgets(root, player);
     player.seat.lock = {&player, [&player](Object&, bool locked) { player.isCannotMove = locked; }};
     return player;
@@ -225,6 +235,30 @@ Template<AIPlayer> BotTemplate() {
                 bot.jumpForce = 11;
                 bot.stopDistance = 0.4f;
                 return bot;
+            }};
+}
+
+Template<AllyPlayer> AllyTemplate() {
+    return {"Ally", [](Object& root) -> AllyPlayer& {
+                root.SetTag(Tags::Ally).SetLayer(Art::Layers::Rival);
+                root.Add<CapsuleCollider>(BodyRadius, BodyHeight, Vec3{0, BodyHeight / 2, 0});
+                auto& ally = root.Add<AllyPlayer>();
+                ally.rb = root.Add<Body>().SetKinematic();
+                ally.rb->freezeRotation = true;
+                ally.navAgent = root.Add<NavAgent>();
+                ally.navAgent->speed = 4;
+                ally.AllyOutFit = root.Add<AllySkinHandler>();
+                ally.AllyOutFit->skinContainer = root.AddChild("Skin");
+                ally.playerAnimator = root.Add<AIPlayerAnimator>();
+                ally.PlayerWeapon = root.Add<PlayerWeapon>();
+                ally.PlayerWeapon->isPlayerWeapon = false;
+                ally.PlayerWeapon->skinHandler = ally.AllyOutFit;
+                ally.AllyWeapon = root.Add<AllyWeapon>();
+                ally.AllyWeapon->weaponController = ally.PlayerWeapon;
+                Object& marker = root.AddChild("TargetLockIn", {0, 2.5f, 0});
+                Art::Level::Label(marker, "LockIn", {}, "▼", 0.6f, Color::Hex(0xff5560));
+                ally.TargetLockIn = marker.SetActive(false);
+                return ally;
             }};
 }
 
@@ -252,6 +286,7 @@ void AddGameManager(Scene& scene) {
     game.Pooling.playerSkins = SkinTemplate;
     game.Pooling.ball = BallTemplate();
     game.Pooling.aiPlayer = BotTemplate();
+    game.Pooling.AIPlayer = AllyTemplate();
     game.Pooling.MeleeWeapons = SlapTemplate;
     game.Pooling.hookGun = HookGunTemplate();
     game.Pooling.ballShot = ShotTemplate();
@@ -292,6 +327,7 @@ void BuildScene(Scene& scene) {
     level.aiPlayerManager = controllerObject.AddChild("AIPlayerManager").Add<AIPlayerManager>();
     level.aiPathProvider = controllerObject.AddChild("AIPathProvider").Add<AIPathProvider>();
     controllerObject.AddChild("RewardHandler").Add<Glas_RewardHandler>();
+    level.AllyManager = controllerObject.AddChild("AllyManager").Add<AllyManager>();
 
     Object& playerObject = scene.Add("Player");
     level.Player = AddPlayer(playerObject);

@@ -14,8 +14,10 @@
 #include "hub/sound/audio_manager.h"
 #include "modes/glastor/game_controller.h"
 #include "modes/glastor/hud/home_panel.h"
+#include "modes/glastor/hud/item_bar.h"
 #include "modes/glastor/hud/ui_manager.h"
 #include "modes/glastor/offers/skin_shop.h"
+#include "modes/glastor/player/booster_manager.h"
 #include "modes/glastor/player/gadgets.h"
 #include "modes/glastor/player/player.h"
 #include "modes/glastor/player/player_move.h"
@@ -58,6 +60,7 @@ void TitleInGame::OnUpdate() {
 
 void InGamePanel::OnStart() {
     player = Level().Player;
+    if (groupJetpack) groupJetpack->SetActive(false);
     constexpr float TutorialTime = 8;  // seconds the tip stays up
     if (ttTutorial) {
         ttTutorial->SetActive(!Store::Has(TutorialKey));
@@ -66,8 +69,25 @@ void InGamePanel::OnStart() {
     Store::SetInt(TutorialKey, 1);
 }
 
+void InGamePanel::OnJetpack(bool state) {
+    if (groupJetpack) groupJetpack->SetActive(state);
+}
+
+void InGamePanel::JetpackAction(int direction) {
+    if (!player) return;
+    const auto jetpack = player->object().Find<PlayerJetpack>();
+    if (jetpack) jetpack->currentDirection = direction == -1 ? -1.0f : direction == 1 ? 1.0f : 0.0f;
+}
+
+void InGamePanel::RefreshItemBar() {
+    for (const auto& item : itemBars) {
+        if (item) item->SetInfo();
+    }
+}
+
 void InGamePanel::Open() {
     titleInGame->SetInfo();
+    RefreshItemBar();
     UpdateAttackButtons(EquipProfile().GetCurrentSlapID());
     Show();
 }
