@@ -647,3 +647,19 @@ TEST_F(LunvikWorldTest, TheDebugActionFillsTheIndex) {
 
 }  // namespace
 }  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+TEST_F(LunvikWorldTest, EachWinterAfterTheFirstBringsTheNextSet) {
+    auto& shop = *Ui().snowShop;
+    ASSERT_TRUE(shop.event);
+    EXPECT_EQ(shop.listCurrentData.front().ID, 1);
+    shop.event->onWinterStarts();
+    EXPECT_EQ(shop.listCurrentData.front().ID, 1);
+    shop.event->onWinterStarts();
+    EXPECT_EQ(shop.listCurrentData.front().ID, 2);
+}
+
+}  // namespace
+}  // namespace Lunvik
