@@ -663,3 +663,22 @@ TEST_F(LunvikWorldTest, EachWinterAfterTheFirstBringsTheNextSet) {
 
 }  // namespace
 }  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+TEST_F(LunvikWorldTest, TheSweepTakesAwayTheStealButtonOfASweptTarget) {
+    const auto zibbit = Wild(RarityType::Common);
+    ASSERT_TRUE(zibbit);
+    LullGiants();
+    player().Teleport(zibbit->transform().position() + Vec3{0, 0, 0.5f});
+    RunSeconds(0.2f);
+    ASSERT_TRUE(Hud().stealZibbitBtn->activeSelf());
+    spawner().timeSpawn = 0;
+    RunFrames();
+    EXPECT_FALSE(Hud().stealZibbitBtn->activeSelf());
+    EXPECT_FALSE(action().zibbitChar == zibbit);
+}
+
+}  // namespace
+}  // namespace Lunvik
