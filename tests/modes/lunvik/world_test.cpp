@@ -682,3 +682,33 @@ TEST_F(LunvikWorldTest, TheSweepTakesAwayTheStealButtonOfASweptTarget) {
 
 }  // namespace
 }  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+// A giant's blow to a ride costs its rider a zibbit from a rival's slot: back into that slot, not onto the ground.
+TEST_F(LunvikWorldTest, ABlowToTheRideHandsARivalsZibbitBack) {
+    SendRivalsAway();
+    auto& homeOfRival = *controller()._mapManager->houseManager->listHomeBot.front();
+    homeOfRival.OpenDoor();
+    const auto slot = homeOfRival.GetStealableSlot();
+    ASSERT_TRUE(slot);
+    LullGiants();
+    player().Teleport(slot->transform().position());
+    RunSeconds(0.2f);
+    Hud().OnStealZibbitBot();
+    ASSERT_TRUE(action().StealZibbitBot);
+    const auto taken = slot->curZibbitChar;
+    controller().GetVehicle(VehicleType::Tiger);
+    ASSERT_TRUE(controller()._vehicleController);
+    action().KnockBack(BossController::StrikeForce, BossController::StrikeHeight, BossController::StrikeTime);
+    EXPECT_FALSE(action().stealing);
+    EXPECT_EQ(taken->object().parent().Get(), slot->pointZibbit.Get());
+    EXPECT_FALSE(slot->isBeingStolen);
+    controller().ExitVehicle();
+    EXPECT_FALSE(controller()._vehicleController);
+    EXPECT_TRUE(player().controller->enabled());
+}
+
+}  // namespace
+}  // namespace Lunvik
