@@ -11,6 +11,7 @@ class ball;
 class AIPlayer;
 class AllyPlayer;
 class Glas_ShopSkinPanel;
+class Glas_CashPanel;
 class ballShot;
 class Glas_grablingHook;
 class MeleeWeapon;
@@ -27,6 +28,7 @@ public:
     Template<Glas_grablingHook> hookGun;
     Template<Glastor::ballShot> ballShot;  // duels' shots
     Template<Glas_ShopSkinPanel> shopSkinPanel;
+    Template<Glas_CashPanel> cashPanel;  // the weapon shop
 
     /// A skin of that type, or nothing when it has no template.
     Ref<Glas_PlayerSkin> InstantiateSkin(CharacterType type);

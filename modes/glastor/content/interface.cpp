@@ -8,6 +8,7 @@
 #include "modes/glastor/hud/ingame_panel.h"
 #include "modes/glastor/hud/item_bar.h"
 #include "modes/glastor/hud/ui_manager.h"
+#include "modes/glastor/offers/cash_shop.h"
 #include "modes/glastor/player/booster_manager.h"
 #include "modes/glastor/player/player.h"
 #include "modes/glastor/rivals/boss.h"
@@ -82,6 +83,9 @@ void AddButtons(InGamePanel& hud) {
     Shared::OnClick(
         Shared::AddMenuEntry(hud.object(), "Skins", Place::TopLeft({20, 260}, {116, 116}), "skin", Hue::Pink, Key::K),
         hud, &InGamePanel::OpenShop);
+    Shared::OnClick(Shared::AddMenuEntry(hud.object(), "Weapons", Place::TopLeft({20, 388}, {116, 116}), "sword",
+                                         Hue::Orange, Key::V),
+                    hud, &InGamePanel::OpenWeapon);
 }
 
 /// The boosters that a video gives: a higher jump for a while, and a skip to the next checkpoint.
@@ -106,7 +110,7 @@ void AddBoosters(InGamePanel& hud) {
             .object();
     jetpack.button->onClick.Add(&jetpackItem, &BoosterItem::OnClick);
 
-    Object& arrows = AddRect(hud.object(), "JetpackArrows", Place::Left({60, 80}, {180, 420}));
+    Object& arrows = AddRect(hud.object(), "JetpackArrows", Place::BottomLeft({420, 60}, {180, 420}));
     const auto up = Shared::AddAction(arrows, "FlyUp", Place::Top({0, 0}, {170, 170}), "up", Hue::Teal, Key::U);
     const auto down =
         Shared::AddAction(arrows, "FlyDown", Place::Bottom({0, 0}, {170, 170}), "down", Hue::Teal, Key::Y);
@@ -219,6 +223,54 @@ InGamePanel& AddHud(Object& canvas) {
 }
 
 }  // namespace
+
+Template<Glas_CashPanel> CashPanelTemplate() {
+    return {
+        "WeaponShop", [](Object& root) -> Glas_CashPanel& {
+            auto& shop = MakePopUp<Glas_CashPanel>(root, Order::Chapters);
+            const auto window = Theme::AddWindow(root, "WEAPONS", {1500, 820}, Hue::Orange, Icon("sword"));
+            window.close->onClick.Add(&shop, &Glas_CashPanel::Close);
+            struct Entry {
+                Glas_CashItem::ItemRole role;
+                SlapType slap;
+                CoilType coil;
+                const char* name;
+            };
+            using Role = Glas_CashItem::ItemRole;
+            const std::vector<Entry> entries{
+                {Role::Slap, SlapType::IceSlap, CoilType::None, "Ice Slap"},
+                {Role::Slap, SlapType::InfinitySlap, CoilType::None, "Infinity Slap"},
+                {Role::Slap, SlapType::CosmicSlap, CoilType::None, "Cosmic Slap"},
+                {Role::Slap, SlapType::Hook, CoilType::None, "Hook"},
+                {Role::Coil, SlapType::None, CoilType::SpeedCoil, "Speed Coil"},
+                {Role::Coil, SlapType::None, CoilType::GravityCoil, "Gravity Coil"},
+                {Role::Coil, SlapType::None, CoilType::FusionCoil, "Fusion Coil"},
+            };
+            constexpr Vec2 Size{300, 300};
+            for (int i = 0; i < std::ssize(entries); ++i) {
+                const Entry& entry = entries[i];
+                const float column = static_cast<float>(i % 4) - 1.5f, row = i < 4 ? 1.0f : -1.0f;
+                const auto card = Theme::AddCard(*window.body, fmt::format("Card{}", i),
+                                                 Place::Center({column * (Size.x + 30), row * (Size.y / 2 + 20)}, Size),
+                                                 entry.role == Role::Slap ? Hue::Red : Hue::Teal, 96);
+                auto& item = card.root->Add<Glas_CashItem>();
+                item.role = entry.role;
+                item.slapType = entry.slap;
+                item.coilType = entry.coil;
+                item.displayName = entry.name;
+                item.icon = card.picture;
+                item.txtName = card.title;
+                const auto video = Theme::AddVideoButton(*card.footer, fmt::format("Buy{}", i), Place::Fill(), "0/1");
+                video.button->onClick.Add(&item, &Glas_CashItem::OnPurchase);
+                item.btnVideo = video.button->object();
+                item.txtVidCount = video.label;
+                item.btnPurchased =
+                    Theme::AddLabel(*card.footer, "Owned", Place::Fill(), "Owned", 48, Hue::Green).object();
+                shop.allItems.push_back(item);
+            }
+            return shop;
+        }};
+}
 
 UIManager& AddInterface(Scene& scene) {
     Object& canvas = scene.Add("Interface");

@@ -290,6 +290,7 @@ void AddGameManager(Scene& scene) {
     game.Pooling.MeleeWeapons = SlapTemplate;
     game.Pooling.hookGun = HookGunTemplate();
     game.Pooling.ballShot = ShotTemplate();
+    game.Pooling.cashPanel = CashPanelTemplate();
     game.Pooling.shopSkinPanel = Shared::SkinShopTemplate<Glas_ShopSkinPanel, Glas_SkinItem>(
         {.sortingOrder = 30, .takesCash = false, .click = [] {
              AudioManager::Instance()->PlayCommon(CommonSoundType::ButtonClick);

@@ -16,6 +16,7 @@
 #include "modes/glastor/hud/home_panel.h"
 #include "modes/glastor/hud/item_bar.h"
 #include "modes/glastor/hud/ui_manager.h"
+#include "modes/glastor/offers/cash_shop.h"
 #include "modes/glastor/offers/skin_shop.h"
 #include "modes/glastor/player/booster_manager.h"
 #include "modes/glastor/player/gadgets.h"
@@ -212,6 +213,11 @@ namespace Glastor {
 void InGamePanel::OpenShop() {
     AudioManager::Instance()->PlayCommon(CommonSoundType::ButtonClick);
     Ui().shopSkinPanel->SetInfo();
+}
+
+void InGamePanel::OpenWeapon() {
+    AudioManager::Instance()->PlayCommon(CommonSoundType::ButtonClick);
+    Ui().cashPanel->Open();
 }
 
 void InGamePanel::OpenChapters() {

@@ -94,6 +94,8 @@ public:
     void DropWood();
     /// The skin shop, in the HUD's place.
     void OpenShop();
+    /// The weapon shop, over the HUD.
+    void OpenWeapon();
     /// The chapter list, over the running chapter.
     void OpenChapters();
 

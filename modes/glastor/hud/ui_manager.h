@@ -16,6 +16,7 @@ class TouchField;
 namespace Glastor {
 
 class Glas_ShopSkinPanel;
+class Glas_CashPanel;
 class HomePanel;
 class InGamePanel;
 
@@ -30,6 +31,7 @@ public:
     Ref<Pavrel::TouchField> TouchField;
     std::vector<Ref<Button>> buttons;
     LazyPanel<Glas_ShopSkinPanel> shopSkinPanel;  // made at its first opening
+    LazyPanel<Glas_CashPanel> cashPanel;          // the same
 
     /// Rewarded videos stay; every other kind of advertisement is suppressed.
     static void CheckNOADS();
