@@ -7,6 +7,7 @@
 #include "modes/glastor/hud/home_panel.h"
 #include "modes/glastor/hud/ingame_panel.h"
 #include "modes/glastor/hud/item_bar.h"
+#include "modes/glastor/hud/small_panels.h"
 #include "modes/glastor/hud/ui_manager.h"
 #include "modes/glastor/offers/cash_shop.h"
 #include "modes/glastor/player/booster_manager.h"
@@ -19,7 +20,39 @@ namespace Glastor {
 namespace {
 
 namespace Order {
-inline constexpr int Hud = 0, Chapters = 20;
+inline constexpr int Hud = 0, Chapters = 20, Notices = 40;
+}
+
+/// The ad break, the rating prompt and the no-connection notice.
+void AddSmallPanels(Object& canvas, UIManager& ui) {
+    auto& adBreak = AddPopUp<InterPanel>(canvas, "InterPanel", Order::Notices);
+    const auto breakWindow = Theme::AddWindow(adBreak.object(), "AD BREAK", {900, 420}, Hue::Purple);
+    breakWindow.close->object().SetActive(false);
+    adBreak.countDownTxt = Theme::AddLabel(*breakWindow.body, "CountDown", Place::Center({0, 40}, {700, 90}), "", 56);
+    adBreak.Fill = Theme::AddBar(*breakWindow.body, "Fill", Place::Center({0, -60}, {600, 60}), Hue::Yellow).fill;
+    ui.InterPanel = adBreak;
+
+    auto& rating = AddPopUp<RatingPanel>(canvas, "RatingPanel", Order::Notices);
+    const auto rateWindow = Theme::AddWindow(rating.object(), "ENJOYING IT?", {1000, 560}, Hue::Yellow, Icon("star"));
+    rateWindow.close->onClick.Add(&rating, &RatingPanel::Close);
+    for (int i = 0; i < 5; ++i) {
+        Theme::AddPicture(*rateWindow.body, fmt::format("StarSlot{}", i),
+                          Place::Center({(i - 2) * 130.0f, 80}, {110, 110}), Icon("star_empty"));
+        Image& star = Theme::AddPicture(*rateWindow.body, fmt::format("Star{}", i),
+                                        Place::Center({(i - 2) * 130.0f, 80}, {110, 110}), Icon("star"));
+        rating.iconStars.push_back(star.object().SetActive(false));
+    }
+    Theme::AddButton(*rateWindow.body, "FiveStars", Place::Center({-200, -120}, {360, 110}), "5 stars")
+        .button->onClick.Add(&rating, [&rating] { rating.OnRating(true); });
+    Theme::AddButton(*rateWindow.body, "FourStars", Place::Center({200, -120}, {360, 110}), "4 stars", Hue::Blue)
+        .button->onClick.Add(&rating, [&rating] { rating.OnRating(false); });
+    ui.RatingPanel = rating;
+
+    // Its probe has no address, so the object stays off and its watch never runs.
+    auto& offline = AddPopUp<NoInternetPanel>(canvas, "NoInternetPanel", Order::Notices);
+    Theme::AddWindow(offline.object(), "NO CONNECTION", {900, 420}, Hue::Red, Icon("network"))
+        .close->onClick.Add(&offline, &NoInternetPanel::Close);
+    offline.object().SetActive(false);
 }
 
 void AddProgress(InGamePanel& hud) {
@@ -280,6 +313,7 @@ UIManager& AddInterface(Scene& scene) {
     ui.JoyStick = Theme::AddJoystick(canvas, "Move");
     ui.InGamePanel = AddHud(canvas);
     ui.HomePanel = AddChapterList(canvas);
+    AddSmallPanels(canvas, ui);
     return ui;
 }
 

@@ -18,6 +18,8 @@ namespace Glastor {
 class Glas_ShopSkinPanel;
 class Glas_CashPanel;
 class HomePanel;
+class InterPanel;
+class RatingPanel;
 class InGamePanel;
 
 /// Holds the mode's panels and its touch controls. Every button below it clicks.
@@ -27,6 +29,8 @@ public:
 
     Ref<Glastor::InGamePanel> InGamePanel;
     Ref<Glastor::HomePanel> HomePanel;  // the chapter list
+    Ref<Glastor::InterPanel> InterPanel;
+    Ref<Glastor::RatingPanel> RatingPanel;  // the hub's prompt serves the checkpoints
     Ref<Joystick> JoyStick;
     Ref<Pavrel::TouchField> TouchField;
     std::vector<Ref<Button>> buttons;
