@@ -164,14 +164,16 @@ void AddBoosters(InGamePanel& hud) {
 /// Six cards, one a chapter, each with a tick once it is won.
 HomePanel& AddChapterList(Object& canvas) {
     auto& panel = AddPopUp<HomePanel>(canvas, "HomePanel", Order::Chapters);
-    const auto window = Theme::AddWindow(panel.object(), "CHAPTERS", {1500, 860}, Hue::Purple, Icon("book"));
+    const auto window = Theme::AddWindow(panel.object(), "CHAPTERS", {1500, 980}, Hue::Purple, Icon("book"));
     window.close->onClick.Add(&panel, &HomePanel::Close);
+    Theme::AddButton(*window.body, "ChapterSkins", Place::Bottom({0, 10}, {360, 100}), "Skins", Hue::Pink, Icon("skin"))
+        .button->onClick.Add(&panel, &HomePanel::OpenSkin);
     const ChapterData chapters = ChapterData::Load();
     constexpr Vec2 Card{420, 280};
     int index = 0;
     for (const auto& [chapter, unit] : chapters.chapters) {
         const float column = static_cast<float>(index % 3) - 1, row = index < 3 ? 1.0f : -1.0f;
-        const Place place = Place::Center({column * (Card.x + 40), row * (Card.y / 2 + 20) - 20}, Card);
+        const Place place = Place::Center({column * (Card.x + 40), row * (Card.y / 2 + 20) + 30}, Card);
         const auto button = Theme::AddButton(*window.body, fmt::format("Chapter{}", EnumName(chapter)), place,
                                              fmt::format("{}\n{}", EnumName(chapter), unit.title));
         auto& item = button.button->object().Add<ItemChapter>();

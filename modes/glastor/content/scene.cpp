@@ -37,6 +37,7 @@
 #include "modes/glastor/weapons/player_weapon.h"
 #include "modes/glastor/world/props.h"
 #include "modes/glastor/world/zones.h"
+#include "modes/shared/leaderboard/board_display.h"
 #include "modes/shared/skin_shop/skin_shop_template.h"
 
 namespace Glastor {
@@ -325,6 +326,13 @@ void BuildScene(Scene& scene) {
     auto& level = controllerObject.Add<GameController>();
     level.environment = scene.Add("Sky").Add<Environment>(Art::Level::Sky("meadow"));
     level.glasLeaderBoardManager = controllerObject.Add<Glas_LeaderBoardManager>();
+    // The stand beside every chapter's start, where all six courses begin.
+    Object& stand = scene.Add("LeaderboardStand");
+    Art::Level::Block(stand, "Plinth", {-11, 0, 6}, {6, 1.5f, 2}, {.color = Color::Hex(0x6f7d8c)});
+    const Shared::BoardLook look{"Leaderboard", "MOST CHECKPOINTS", "trophy", Color::Hex(0xffb020)};
+    auto& board = Shared::AddBoardDisplay(stand, {{-11, 0, 6}, 90}, look, 0);
+    level.glasLeaderBoardManager->leaderboardPanel = board;
+    Shared::AddBoardRows(board, look, level.glasLeaderBoardManager->RowCount());
     level.aiPlayerManager = controllerObject.AddChild("AIPlayerManager").Add<AIPlayerManager>();
     level.aiPathProvider = controllerObject.AddChild("AIPathProvider").Add<AIPathProvider>();
     controllerObject.AddChild("RewardHandler").Add<Glas_RewardHandler>();
