@@ -27,6 +27,7 @@ public:
     Shared::TemplatePool<SlapType, MeleeWeapon> MeleeWeapons;  // the hook is no melee weapon and has none
     Template<Glas_grablingHook> hookGun;
     Template<Glastor::ballShot> ballShot;  // duels' shots
+    Template<Glastor::ballShot> roket;     // the robot's
     Template<Glas_ShopSkinPanel> shopSkinPanel;
     Template<Glas_CashPanel> cashPanel;  // the weapon shop
 
@@ -55,6 +56,8 @@ public:
 
     Ref<Glastor::ballShot> InstantiateBallShot(Vec3 position);
     void DestroyBallShot(Ref<Object> copy) { Shared::ReturnToPool(copy); }
+    Ref<Glastor::ballShot> InstantiateRoket(Vec3 position);
+    void DestroyRoket(Ref<Object> copy) { Shared::ReturnToPool(copy); }
 
     Ref<Glastor::ball> InstantiateBall(Vec3 position);
     void DestroyBall(Ref<Object> copy) { Shared::ReturnToPool(copy); }

@@ -93,11 +93,12 @@ Template<MeleeWeapon> SlapTemplate(SlapType slap) {
             }};
 }
 
-Template<ballShot> ShotTemplate() {
-    return {"Shot", [](Object& root) -> ballShot& {
+template <class Kind>
+Template<ballShot> ShotTemplate(const char* name, Vec3 size) {
+    return {name, [size](Object& root) -> ballShot& {
                 Art::ModelBuilder model;
-                model.Add(Art::Shapes::Ball({0.4f, 0.4f, 0.4f}, 8), {.color = Colors::White});
-                auto& shot = root.Add<ballShot>();
+                model.Add(Art::Shapes::Ball(size, 8), {.color = Colors::White});
+                auto& shot = root.Add<Kind>();
                 shot.mat = Art::AddModel(root, model.Build());
                 shot.colors = {Color::Hex(0xff8a2a), Color::Hex(0x3fb0ff), Color::Hex(0xff74c4), Color::Hex(0xffd335)};
                 root.Add<SphereCollider>(0.25f).SetTrigger();
@@ -290,7 +291,8 @@ void AddGameManager(Scene& scene) {
     game.Pooling.AIPlayer = AllyTemplate();
     game.Pooling.MeleeWeapons = SlapTemplate;
     game.Pooling.hookGun = HookGunTemplate();
-    game.Pooling.ballShot = ShotTemplate();
+    game.Pooling.ballShot = ShotTemplate<ballShot>("Shot", {0.4f, 0.4f, 0.4f});
+    game.Pooling.roket = ShotTemplate<roket>("Rocket", {0.3f, 0.3f, 0.8f});
     game.Pooling.cashPanel = CashPanelTemplate();
     game.Pooling.shopSkinPanel = Shared::SkinShopTemplate<Glas_ShopSkinPanel, Glas_SkinItem>(
         {.sortingOrder = 30, .takesCash = false, .click = [] {
