@@ -67,6 +67,11 @@ void AddProgress(InGamePanel& hud) {
     hud.titleInGame->panel = hud;
 }
 
+void AddGold(InGamePanel& hud) {
+    hud.object().Add<GoldUi>().txGold =
+        Shared::AddCashCounter(hud.object(), "Gold", Place::TopRight({180, 44}, {300, 80}));
+}
+
 void AddHealth(InGamePanel& hud) {
     const auto bar = Theme::AddBar(hud.object(), "Health", Place::TopLeft({84, 44}, {380, 64}), Hue::Red);
     Theme::AddPicture(*bar.root, "Heart", Place::Left({-60, 0}, {104, 104}), Icon("heart"));
@@ -246,6 +251,7 @@ InGamePanel& AddHud(Object& canvas) {
     auto& hud = Shared::AddOverlay<InGamePanel>(canvas, "InGamePanel", Order::Hud);
     AddProgress(hud);
     AddHealth(hud);
+    AddGold(hud);
     AddTutorial(hud);
     AddButtons(hud);
     AddBoosters(hud);

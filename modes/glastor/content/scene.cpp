@@ -206,6 +206,7 @@ Player& AddPlayer(Object& root) {
     player.coilController = coils;
     AddHook(root, player);
     root.Add<PlayerShot>();
+    root.Add<PlayerTargeting>();
 
     player.boosterManager = root.Add<BoosterManager>();
     player.boosterManager->player = player;
