@@ -597,3 +597,53 @@ TEST_F(LunvikWorldTest, TheBaseUpgradeCountsThisLevelsNeedsOnly) {
 
 }  // namespace
 }  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+// The sword throws a rival; the ice slap only stuns it, for longer.
+TEST_F(LunvikWorldTest, ARivalReelsByThePlayersWeapon) {
+    EXPECT_TRUE(LvBotAction::ReactionTo(WeaponType::Sword).thrown);
+    EXPECT_FLOAT_EQ(LvBotAction::ReactionTo(WeaponType::IceSlap).stun, 3.5f);
+    EXPECT_FALSE(LvBotAction::ReactionTo(WeaponType::IceSlap).thrown);
+    EXPECT_FALSE(LvBotAction::ReactionTo(WeaponType::BearTrap).reacts);
+
+    auto& bot = *controller()._mapManager->spawnBotManager->ListBot.front();
+    bot.lvBotAction->isDisabled = true;  // it stands still to be hit
+    bot.StopRoutines();
+    bot.agent->ResetPath();
+    bot.agent->Stop();
+    bot.agent->Warp({0, Layout::FloorY, 20});  // in the open, clear of the homes' locks
+    LullGiants();
+    const Vec3 at = bot.transform().position();
+    player().Teleport(at + Vec3{0, 0, 1.2f});  // facing -z, as it spawned
+    player().transform().SetRotation(Yaw(180));
+    RunSeconds(0.2f);
+    Hud().OnAttack();
+    bool reeled = false;
+    for (int frame = 0; frame < 90 && !reeled; ++frame) {
+        RunFrames();
+        reeled = bot.lvBotAction->isBeingKnockedBack;
+    }
+    EXPECT_TRUE(reeled);
+    RunSeconds(1.6f);
+    EXPECT_GT(Length(bot.transform().position() - at), 5);
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+TEST_F(LunvikWorldTest, TheDebugActionFillsTheIndex) {
+    const auto actions = Mode().debugActions;
+    const auto unlockAll = std::ranges::find(actions, "UnlockAllLvZibbit", &DebugAction::name);
+    ASSERT_NE(unlockAll, actions.end());
+    unlockAll->run();
+    EXPECT_EQ(std::ssize(profile().LvZibbitUnlock), LVZibbitCount);
+    EXPECT_EQ(Hud().txtQuantityZibbit->text(), "324 / 324");
+}
+
+}  // namespace
+}  // namespace Lunvik

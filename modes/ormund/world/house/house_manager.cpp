@@ -5,6 +5,7 @@
 #include "modes/ormund/world/bot/bot_controller.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
+#include "modes/shared/pet/pet_controller.h"
 
 namespace Ormund {
 
@@ -44,11 +45,30 @@ Task HouseManager::SpawnBot(int playerHouse) {
         bot->object().SetParent(botParent);
         botLists.push_back(bot);
         botHouseIds.push_back(house->houseID);
+        SpawnPet(bot->transform());
         Run(SpawnZibbit(house->houseID));
         bot->StartTree();
         co_await Seconds(BotInterval);
     }
     for (const int id : botHouseIds) houseList.at(id)->InitTrapInHouse();
+}
+
+void HouseManager::SpawnPet(Transform& bot) {
+    // Every other rival, about, brings a pet.
+    if (Random().Range(0, 2) != 0) return;
+    WeightedRandomizer<PetType> draw;
+    for (const auto& row : Manager().tables.rawAIPetData.rawAIPets)
+        if (row.Rate > 0 && row.PetType != PetType::None) draw.AddOrUpdateValue(row.PetType, row.Rate);
+    const PetType type = draw.GetRandom();
+    if (type == PetType::None) return;
+    const auto pet = ObjectPool::Instance().pets.Take(type, bot.position());
+    if (!pet) return;
+    pet->owner = bot;
+    pet->speedLow = Manager().gameConfig.speedLow;
+    pet->speedFast = Manager().gameConfig.speedFast;
+    pet->object().SetParent(transform());
+    pet->OnPet();
+    botPetLists.push_back(pet);
 }
 
 Task HouseManager::SpawnZibbit(int houseId) {
