@@ -6,6 +6,7 @@
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/world/booster_manager.h"
+#include "modes/lunvik/world/chest/mini_event.h"
 #include "modes/lunvik/world/home/house.h"
 #include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/pool.h"
@@ -75,6 +76,7 @@ void GameControllerZibbit::SetInfo() {
     InitPetEquiped();
     EquipVehicle(GameManager02::Instance()->PlayerProfile().inventoryProfile.vehicleEquip);
     Ui().SetInfo();
+    if (_mapManager && _mapManager->miniEventManager) _mapManager->miniEventManager->SetInfo();
     ChangeTextGoldRateCollectionPlayer();
 }
 

@@ -6,6 +6,7 @@
 namespace Lunvik {
 
 class HouseManager;
+class MiniEventManager;
 class SpawnBossManager;
 class SpawnBotManager;
 class SpawnZibbitManager;
@@ -19,6 +20,7 @@ public:
     Ref<SpawnBossManager> spawnBossManager;
     Ref<SpawnBotManager> spawnBotManager;
     Ref<HouseManager> houseManager;
+    Ref<MiniEventManager> miniEventManager;
     Ref<Transform> RedCarpet;
     Bounds bossZone;
     Bounds botArea;  // where rivals wander

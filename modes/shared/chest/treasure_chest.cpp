@@ -35,12 +35,16 @@ void TreasureChestReward::OnTriggerEnter(Collider& other) {
 }
 
 void TreasureChestReward::OnTriggerExit(Collider& other) {
-    if (isPlayer && isPlayer(other) && progressReward && !opening) progressReward->StopFillAsync();
+    if (!isPlayer || !isPlayer(other) || !progressReward || opening) return;
+    if (keepsFilling && keepsFilling()) return;
+    if (needsVideo) progressReward->object().SetActive(true);
+    progressReward->StopFillAsync();
 }
 
 void TreasureChestReward::OnRewardComplete() {
     if (progressReward) progressReward->ResetProcess();
     OpenChest();
+    onVideoWatched();
 }
 
 void TreasureChestReward::OpenChest() {
@@ -66,7 +70,11 @@ void TreasureChestPanel::ClickClaimX1() {
 
 void TreasureChestPanel::ClickClaimX2() {
     if (claimed) return;
-    Orl::Ads::ShowRewarded(placement, {this, [this] { Claim(2 * gold); }});
+    Orl::Ads::ShowRewarded(placement, {this, [this] {
+                                           if (claimed) return;
+                                           Claim(2 * gold);
+                                           onVideoWatched();
+                                       }});
 }
 
 void TreasureChestPanel::Claim(int amount) {

@@ -31,6 +31,12 @@ public:
     /// Open, half a second after the lid went up.
     Callback<TreasureChestReward&> onOpened;
 
+    /// While it holds, stepping out of the ring lets a running fill go on (a player knocked out of it, say).
+    std::function<bool()> keepsFilling;
+
+    /// The video that opens it was watched to its end.
+    Callback<> onVideoWatched;
+
     /// Shows it, shut, with that much gold inside.
     void SetupChest(int amount, bool video);
 
@@ -56,6 +62,9 @@ public:
 
     /// Closed, whichever way: the next chest may come.
     Callback<> onClosed;
+
+    /// The video that doubles the gold was watched to its end.
+    Callback<> onVideoWatched;
 
     void Open(int gold);
     void ClickClaimX1();

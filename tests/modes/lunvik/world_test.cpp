@@ -11,6 +11,7 @@
 #include "modes/lunvik/mode.h"
 #include "modes/lunvik/world/booster_manager.h"
 #include "modes/lunvik/world/boss/boss.h"
+#include "modes/lunvik/world/chest/mini_event.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/home/house.h"
 #include "modes/lunvik/world/layout.h"
@@ -23,6 +24,7 @@
 #include "modes/lunvik/world/zibbits/spawner.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/lunvik/world/zone/zone_steal.h"
+#include "services/ads/ad_manager.h"
 #include "tests/modes/mode_test.h"
 
 namespace Lunvik {
@@ -708,6 +710,125 @@ TEST_F(LunvikWorldTest, ABlowToTheRideHandsARivalsZibbitBack) {
     controller().ExitVehicle();
     EXPECT_FALSE(controller()._vehicleController);
     EXPECT_TRUE(player().controller->enabled());
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+TEST(LunvikChestTest, TheNextChestIsSilverFirstAndThenByWeight) {
+    const auto row = [](ChestType type, int rate) { return RawTreasure{.ChestType = type, .DropRate = rate}; };
+    const std::vector rows{row(ChestType::Wooden, 60), row(ChestType::Golden, 0), row(ChestType::Silver, 30),
+                           row(ChestType::Silver, 10)};
+    EXPECT_EQ(MiniEventManager::TotalDropRate(rows), 100);
+    // A save that never opened a chest gets the first silver row, whatever is drawn.
+    EXPECT_EQ(MiniEventManager::PickChest(rows, false, 0), &rows[2]);
+    struct Case {
+        int drawn;
+        int row;
+    };
+    for (const auto [drawn, index] : {Case{0, 0}, Case{59, 0}, Case{60, 2}, Case{89, 2}, Case{90, 3}, Case{99, 3}})
+        EXPECT_EQ(MiniEventManager::PickChest(rows, true, drawn), &rows[index]) << drawn;
+
+    const std::vector none{row(ChestType::Wooden, 0), row(ChestType::Golden, -5)};
+    EXPECT_EQ(MiniEventManager::TotalDropRate(none), 0);
+    EXPECT_EQ(MiniEventManager::PickChest(none, true, 0), nullptr);
+    EXPECT_EQ(MiniEventManager::PickChest({}, false, 0), nullptr);
+    EXPECT_EQ(MiniEventManager::ChestIndex(ChestType::None), -1);
+}
+
+class LunvikChestWorldTest : public LunvikWorldTest {
+protected:
+    MiniEventManager& chests() { return *controller()._mapManager->miniEventManager; }
+    TreasureChestPanel& panel() { return *chests().panel; }
+
+    TreasureChestReward* Shown() {
+        for (const auto& chest : chests().treasureChests)
+            if (chest->object().activeSelf()) return chest.Get();
+        return nullptr;
+    }
+
+    /// Every video plays to its end at once.
+    void WatchVideos() { Orl::Ads::AdManager::Instance()->OnFake(false, false, false, true); }
+
+    /// Counts the videos that reward, in place of the hub's report.
+    int watched = 0;
+    void CountVideos() {
+        for (const auto& chest : chests().treasureChests) chest->onVideoWatched = {chest.Get(), [this] { ++watched; }};
+        panel().onVideoWatched = {&panel(), [this] { ++watched; }};
+    }
+
+    void StepInto(TreasureChestReward& chest) {
+        LullGiants();
+        player().Teleport(chest.transform().position() + Vec3{0, 0, 0.4f});
+        RunSeconds(0.2f);
+    }
+};
+
+TEST_F(LunvikChestWorldTest, TheFirstChestIsASilverVideoChestThatPaysAndSendsTheNext) {
+    SendRivalsAway();
+    WatchVideos();
+    CountVideos();
+    EXPECT_EQ(Shown(), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Shown(); }, GameManager02::Instance()->gameConfig.timeActiveChest + 1));
+    TreasureChestReward& chest = *Shown();
+    EXPECT_EQ(chest.chestType, ChestType::Silver);
+    EXPECT_EQ(chest.chest.UnlockType, UnlockType::Video);
+    EXPECT_TRUE(chest.progressReward->object().activeSelf());
+
+    StepInto(chest);
+    ASSERT_TRUE(RunUntil([&] { return panel().IsVisible(); }, 20));
+    EXPECT_FALSE(chest.object().activeSelf());
+    EXPECT_EQ(profile().miniEventProfile.firstCollected, 1);
+    EXPECT_EQ(watched, 1);
+    EXPECT_EQ(panel().textGold->text(), fmt::format("{}", chest.chest.Gold));
+
+    const float gold = profile().Gold;
+    panel().ClickClaimX1();
+    panel().ClickClaimX1();
+    EXPECT_FLOAT_EQ(profile().Gold, gold + chest.chest.Gold);
+    EXPECT_FALSE(panel().IsVisible());
+    EXPECT_EQ(Shown(), nullptr);
+    EXPECT_TRUE(RunUntil([&] { return Shown(); }, GameManager02::Instance()->gameConfig.timeActiveChest + 1));
+}
+
+TEST_F(LunvikChestWorldTest, AFreeChestOpensAtATouchAndAKnockedPlayerKeepsTheFill) {
+    SendRivalsAway();
+    WatchVideos();
+    CountVideos();
+    TreasureChestReward& wooden = *chests().treasureChests[2];
+    wooden.transform().SetPosition(Layout::ChestPlaces[0]);
+    wooden.SetupChest({.ChestType = ChestType::Wooden, .UnlockType = UnlockType::Free, .Gold = 150});
+    EXPECT_FALSE(wooden.progressReward->object().activeSelf());
+    action().IsStunned = true;
+    StepInto(wooden);
+    RunSeconds(0.6f);
+    EXPECT_TRUE(panel().IsVisible());
+    action().IsStunned = false;
+    panel().ClickClaimX1();
+
+    TreasureChestReward& golden = *chests().treasureChests[0];
+    golden.transform().SetPosition(Layout::ChestPlaces[1]);
+    golden.SetupChest({.ChestType = ChestType::Golden, .UnlockType = UnlockType::Video, .Gold = 8000});
+    auto& ring = *golden.progressReward;
+    // Stepping out of an unfinished ring empties it...
+    StepInto(golden);
+    RunSeconds(0.5f);
+    EXPECT_LT(ring.angle(), Common::ProgressRing::Empty);
+    player().Teleport(golden.transform().position() + Vec3{8, 0, 0});
+    RunSeconds(0.2f);
+    EXPECT_FLOAT_EQ(ring.angle(), Common::ProgressRing::Empty);
+    // ...but a player knocked out of it lets the fill run on to the video and the open chest.
+    StepInto(golden);
+    RunSeconds(0.3f);
+    action().IsHit = true;
+    player().Teleport(golden.transform().position() + Vec3{8, 0, 0});
+    RunSeconds(0.2f);
+    EXPECT_LT(ring.angle(), Common::ProgressRing::Empty);
+    action().IsHit = false;
+    EXPECT_TRUE(RunUntil([&] { return panel().IsVisible(); }, 20));
 }
 
 }  // namespace

@@ -8,6 +8,10 @@
 #include "modes/shared/hud/flying_coins.h"
 #include "modes/shared/hud/notice.h"
 
+namespace Ormund {
+class TreasureChestPanel;
+}
+
 namespace Lunvik {
 
 class LeaderBoardManager;
@@ -40,6 +44,7 @@ public:
     Ref<UpgradePanel> upgradeBasePanel;
     Ref<OutfitPanel> outfitPanel;
     Ref<AdsBonusRewardPanel> adsBonusRewardPanel;
+    Ref<Ormund::TreasureChestPanel> chestPanel;
     Template<LeaderBoardPanel> leaderBoardPanelTemplate;
     LazyPanel<LeaderBoardPanel> leaderBoardPanel;
 

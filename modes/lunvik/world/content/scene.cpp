@@ -12,12 +12,15 @@
 #include "modes/lunvik/interface/panels/snow_shop.h"
 #include "modes/lunvik/world/booster_manager.h"
 #include "modes/lunvik/world/boss/boss.h"
+#include "modes/lunvik/world/chest/mini_event.h"
 #include "modes/lunvik/world/content/content.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/home/door_lock.h"
 #include "modes/lunvik/world/home/house.h"
 #include "modes/lunvik/world/layout.h"
+#include "modes/lunvik/world/map_manager.h"
 #include "modes/lunvik/world/pet_stand.h"
+#include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/pool.h"
 #include "modes/lunvik/world/portal.h"
 #include "modes/lunvik/world/rivals/bot.h"
@@ -367,6 +370,48 @@ void AddOffers(Object& map, ObjectPool& pool) {
     Level::Sign(map, {38, FloorY, 22}, 180, "New looks for videos", Hue::Purple, {4, 1.8f});
 }
 
+/// A chest of that kind, shut, with its ring for the video chests.
+TreasureChestReward& AddChest(Object& parent, ChestType type) {
+    constexpr Level::Options Loose{.isStatic = false, .solid = false};
+    const Color wood = Color::Hex(0x7a4a2a);
+    const Color trim = Color::Hex(type == ChestType::Golden   ? 0xffc93c
+                                  : type == ChestType::Silver ? 0xcfe3ff
+                                                              : 0x9b6a3f);
+    Object& root = parent.AddChild(fmt::format("{}Chest", EnumName(type)));
+    auto& chest = root.Add<TreasureChestReward>();
+    chest.chestType = type;
+    root.Add<BoxCollider>(Vec3{3, 2, 3}, Vec3{0, 1, 0}).SetTrigger();
+    Level::Block(root, "Box", {0, 0.5f, 0}, {1.8f, 1, 1.2f}, {.color = wood, .pattern = Pattern::Planks}, Loose);
+    Level::Block(root, "Band", {0, 0.52f, 0}, {1.9f, 0.2f, 1.25f}, {.color = trim, .gloss = 0.7f}, Loose);
+    chest.lid = root.AddChild("Lid", {0, 1, -0.6f});
+    Level::Block(*chest.lid, "Top", {0, 0.22f, 0.6f}, {1.85f, 0.45f, 1.25f}, {.color = trim, .gloss = 0.7f}, Loose);
+    Level::Label(root, "Name", {0, 2.4f, 0}, fmt::format("{} CHEST", EnumName(type)), 0.5f, trim.Lighter(0.3f));
+    auto& ring = Level::ProgressRing(root, {0, 0.05f, 0}, 3.4f, Hue::Yellow);
+    Level::Label(ring.object(), "Video", {0, 0, -2.2f}, "WATCH TO OPEN", 0.36f, Hue::Purple);
+    chest.progressReward = AddProgressRing<ProgressReward>(ring);
+    chest.isPlayer = [](Collider& other) { return other.HasTag(Tags::Player); };
+    // A player knocked out of the ring does not lose the fill.
+    chest.keepsFilling = [] {
+        const auto controller = GameControllerZibbit::Instance();
+        if (!controller || !controller->_pThirdPersonController) return false;
+        const auto& action = controller->PlayerAction();
+        return action.IsHit || action.IsStunned;
+    };
+    return chest;
+}
+
+/// The three chests, one shown at a time at one of their places between the zone and the homes.
+void AddChests(Object& map, GameControllerZibbit& controller) {
+    auto& manager = map.AddChild("Chests").Add<MiniEventManager>();
+    controller._mapManager->miniEventManager = manager;
+    manager.treasureChests = {AddChest(manager.object(), ChestType::Golden),
+                              AddChest(manager.object(), ChestType::Silver),
+                              AddChest(manager.object(), ChestType::Wooden)};
+    for (const Vec3& place : ChestPlaces)
+        manager.posTreasureChests.push_back(manager.object().AddChild("Place", place));
+    for (const auto& chest : manager.treasureChests) chest->object().SetActive(false);
+}
+
 /// The portal between the servers, near the zone on the right.
 void AddPortal(Object& map) {
     Object& portal = map.AddChild("Portal", {27, FloorY, 5});
@@ -403,11 +448,14 @@ void BuildScene(Scene& scene) {
     AddTurntable(map, controller);
     AddWinter(map);
     AddPortal(map);
+    AddChests(map, controller);
     AddOffers(map, *pool);
     Common::MarkSeeThrough(map, Common::CrownedProps);
     AddNavigation(map);
 
-    AddInterface(scene.Add("Interface")).snowShop->event = map.FindChild("EventChristmas")->Find<EventChristmas>();
+    auto& ui = AddInterface(scene.Add("Interface"));
+    ui.snowShop->event = map.FindChild("EventChristmas")->Find<EventChristmas>();
+    controller._mapManager->miniEventManager->panel = ui.chestPanel;
     auto& rig = scene.Add("CameraRig", PlayerSpawn.position, Yaw(PlayerSpawn.yaw)).Add<Shared::OrbitFollow>();
     rig.BuildRig(10, 18);
     controller.followPlayer = rig;
