@@ -20,6 +20,7 @@ class VehicleController;
 namespace Lunvik {
 class ZibbitChar;
 class pThirdPersonAction;
+class TrapManager;
 class pThirdPersonController;
 
 /// The scene's root: it spawns the player in the hub's skin, knows the map, and starts the rest.
@@ -30,6 +31,7 @@ public:
     Ref<Shared::OrbitFollow> followPlayer;
     Ref<MapManager> _mapManager;
     Ref<BoosterManager> boosterManager;
+    Ref<TrapManager> trapManager;
     Ref<Shared::GuideArrow> guideHome;  // marches from a carrier to the home's door
     Ref<Transform> homeDoor;
     Ref<pThirdPersonController> _pThirdPersonController;

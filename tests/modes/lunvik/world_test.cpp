@@ -20,6 +20,7 @@
 #include "modes/lunvik/world/pool.h"
 #include "modes/lunvik/world/rivals/bot.h"
 #include "modes/lunvik/world/rivals/bot_home.h"
+#include "modes/lunvik/world/trap_manager.h"
 #include "modes/lunvik/world/winter/winter_event.h"
 #include "modes/lunvik/world/zibbits/spawner.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
@@ -829,6 +830,35 @@ TEST_F(LunvikChestWorldTest, AFreeChestOpensAtATouchAndAKnockedPlayerKeepsTheFil
     EXPECT_LT(ring.angle(), Common::ProgressRing::Empty);
     action().IsHit = false;
     EXPECT_TRUE(RunUntil([&] { return panel().IsVisible(); }, 20));
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+TEST_F(LunvikWorldTest, ATrapStandGivesOneTrapOfItsKindAndGoes) {
+    SendRivalsAway();
+    LullGiants();
+    TrapManager& traps = *controller().trapManager;
+    const auto& inventory = profile().inventoryProfile;
+    EXPECT_EQ(traps.trapCount, 3);
+    auto& stand = *controller()._mapManager->object().FindChild("TrapStands")->FindChild("SpikeTrapReward");
+    stand.Find<TrapReward>()->AddTrapToInventory();
+    EXPECT_EQ(inventory.spikeTrap, 1);
+    EXPECT_EQ(inventory.bearTrap, 0);
+    EXPECT_EQ(traps.trapCount, 2);
+
+    // Laying one takes it from the inventory, keeps its place and puts the sword back on the button.
+    Hud().weaponType = WeaponType::SpikeTrap;
+    traps.PlaceTrap(WeaponType::SpikeTrap, {1, 2, 3}, 2);
+    EXPECT_EQ(inventory.spikeTrap, 0);
+    EXPECT_EQ(inventory.posSpikeTrapUsed, (std::vector<Vec3>{{1, 2, 3}}));
+    EXPECT_EQ(Hud().weaponType, WeaponType::Sword);
+    traps.PlaceTrap(WeaponType::Sword, {4, 5, 6}, 2);
+    EXPECT_EQ(inventory.spikeTrap, 0);
+    EXPECT_TRUE(inventory.posBearTrapUsed.empty());
 }
 
 }  // namespace

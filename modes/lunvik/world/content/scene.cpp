@@ -26,6 +26,7 @@
 #include "modes/lunvik/world/rivals/bot.h"
 #include "modes/lunvik/world/rivals/bot_home.h"
 #include "modes/lunvik/world/strength_station.h"
+#include "modes/lunvik/world/trap_manager.h"
 #include "modes/lunvik/world/winter/winter_event.h"
 #include "modes/lunvik/world/zibbits/spawner.h"
 #include "modes/lunvik/world/zone/zone_steal.h"
@@ -370,6 +371,28 @@ void AddOffers(Object& map, ObjectPool& pool) {
     Level::Sign(map, {38, FloorY, 22}, 180, "New looks for videos", Hue::Purple, {4, 1.8f});
 }
 
+/// The trap manager, and a stand of each trap kind on the player's side of the homes.
+void AddTraps(Object& map, GameControllerZibbit& controller) {
+    auto& traps = controller.object().AddChild("TrapManager").Add<TrapManager>();
+    controller.trapManager = traps;
+    Object& root = map.AddChild("TrapStands");
+    for (int index = 0; const WeaponType type : traps.traps) {
+        const char* label = type == WeaponType::BearTrap    ? "BEAR TRAP"
+                            : type == WeaponType::SpikeTrap ? "SPIKE TRAP"
+                                                            : "TURRET";
+        auto& stand = Ormund::StandTemplate({.label = label,
+                                             .icon = Icon("box"),
+                                             .color = Color::Hex(0xff9a2e),
+                                             .placement = fmt::format("watch_ads_trap_{}", EnumName(type))})
+                          .Instantiate({.position = TrapStands[index++], .parent = root});
+        stand.object().SetName(fmt::format("{}Stand", EnumName(type)));
+        auto& reward = root.AddChild(fmt::format("{}Reward", EnumName(type))).Add<TrapReward>();
+        reward.weaponType = type;
+        reward.stand = stand;
+        ++traps.trapCount;
+    }
+}
+
 /// A chest of that kind, shut, with its ring for the video chests.
 TreasureChestReward& AddChest(Object& parent, ChestType type) {
     constexpr Level::Options Loose{.isStatic = false, .solid = false};
@@ -450,6 +473,7 @@ void BuildScene(Scene& scene) {
     AddPortal(map);
     AddChests(map, controller);
     AddOffers(map, *pool);
+    AddTraps(map, controller);
     Common::MarkSeeThrough(map, Common::CrownedProps);
     AddNavigation(map);
 
