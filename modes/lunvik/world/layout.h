@@ -26,7 +26,7 @@ inline constexpr Vec3 PlayerGate{0, FloorY, 31};         // a strike throws the 
 inline constexpr Spot RivalHomes[] = {{{-31, FloorY, 46}, 180}, {{31, FloorY, 46}, 180}, {{-31, FloorY, 20}, 90}};
 inline constexpr Spot StrengthStation{{-9, FloorY, 7}};
 inline constexpr Spot IndexStand{{12, FloorY, 7}};
-inline constexpr Vec3 TrapStands[] = {{-20, FloorY, 29}, {-14, FloorY, 29}, {-8, FloorY, 29}};
+inline constexpr Vec3 TrapStands[] = {{-21, FloorY, 2}, {-27, FloorY, 4}, {-33, FloorY, 7}};
 inline constexpr Vec3 ChestPlaces[] = {{-18, FloorY, 15}, {7, FloorY, 19}, {19, FloorY, 13}, {0, FloorY, 4}};
 
 /// The five point lists, by depth: Common and Rare nearest, Secret at the back wall.
