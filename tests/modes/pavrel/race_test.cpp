@@ -159,6 +159,28 @@ TEST_F(PavrelRace, ARivalWithNoHealthLeftDiesOnceAndComesBackOnce) {
     EXPECT_EQ(bot.initialSpawnPosition, reborn) << "came back twice";
 }
 
+TEST_F(PavrelRace, ARivalsEventsLeadOnlyWhereItsTableSays) {
+    Enter();
+    ASSERT_TRUE(RunUntil([] { return !Level().aiPlayerController->GetActiveBots().empty(); }, 3));
+    BotBehaviour& mind = Level().aiPlayerController->GetActiveBots().front()->Behaviour();
+    using enum AiState;
+    using enum FSMTranstion;
+    struct Case {
+        AiState from;
+        FSMTranstion event;
+        AiState to;
+    };
+    for (const Case& c : {Case{MoveToShop, ToMove, Move}, Case{MoveToShop, ToJump, MoveToShop}, Case{Idle, ToDie, Die},
+                          Case{Idle, ToAttack, Idle}, Case{Die, ToIdle, Idle}, Case{Die, ToMove, Die},
+                          Case{FindTarget, ToAttack, Attack}, Case{Attack, ToFinishLine, Attack}}) {
+        mind.ChangeState(c.from);
+        ASSERT_EQ(mind.GetCurrentState(), c.from);
+        mind.SendEvent(c.event);
+        EXPECT_EQ(mind.GetCurrentState(), c.to) << EnumName(c.from) << " on " << EnumName(c.event);
+        EXPECT_EQ(mind.CurrentState, c.to);
+    }
+}
+
 TEST_F(PavrelRace, ASecondWorldSwitchWhileOneRunsIsIgnored) {
     Scenes::SetCatalogue(WorldScenes());
     Enter();
