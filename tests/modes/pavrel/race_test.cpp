@@ -4,8 +4,10 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/store.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loading.h"
+#include "engine/ui/world_text.h"
 #include "hub/game_manager.h"
 #include "modes/pavrel/content/content.h"
 #include "modes/pavrel/game_controller.h"
@@ -179,6 +181,17 @@ TEST_F(PavrelRace, ARivalsEventsLeadOnlyWhereItsTableSays) {
         EXPECT_EQ(mind.GetCurrentState(), c.to) << EnumName(c.from) << " on " << EnumName(c.event);
         EXPECT_EQ(mind.CurrentState, c.to);
     }
+}
+
+TEST_F(PavrelRace, ARivalsNameFacesTheWayTheCameraLooks) {
+    Enter();
+    ASSERT_TRUE(RunUntil([] { return !Level().aiPlayerController->GetActiveBots().empty(); }, 3));
+    RunSeconds(2);  // the camera settles behind the player
+    const auto bot = Level().aiPlayerController->GetActiveBots().front();
+    bot->transform().SetRotation(LookRotation(Axis::Right));
+    RunFrames(2);
+    const Vec3 look = Camera::Main()->transform().forward();
+    EXPECT_GT(Dot(bot->botName->transform().forward(), look), 0.999f);
 }
 
 TEST_F(PavrelRace, ASecondWorldSwitchWhileOneRunsIsIgnored) {
