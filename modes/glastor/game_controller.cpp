@@ -15,6 +15,7 @@
 #include "modes/glastor/player/player.h"
 #include "modes/glastor/rivals/agent_node.h"
 #include "modes/glastor/rivals/ai_player_manager.h"
+#include "modes/glastor/rivals/ally.h"
 #include "modes/glastor/world/check_point.h"
 #include "services/services.h"
 
@@ -37,6 +38,7 @@ void GameController::PlayChapter(ChappterType chapter, bool isFromMainMenu) {
     loading.Stop();
     DestroyChapter();
     aiPlayerManager->HardDestroyAIPlayers();
+    AllyManager->HardDestroyALyyPlayers();
     aiPlayerManager->ClearPaths();
     Game().SceneConfigData.ChangeSkyScene(chapter, *environment);
     ChapterPlay = chapter;
@@ -182,6 +184,7 @@ void GameController::CleanUpLevel() {
     if (Player) Player->ReleaseFromRides();
     DestroyChapter();
     aiPlayerManager->HardDestroyAIPlayers();
+    AllyManager->HardDestroyALyyPlayers();
     aiPlayerManager->ClearPaths();
     Game().SaveProfile();
 }

@@ -10,6 +10,7 @@ namespace Glastor {
 
 class AIPathProvider;
 class AIPlayerManager;
+class AllyManager;
 class CameraController;
 class checkPoint;
 class Glas_LeaderBoardManager;
@@ -25,6 +26,7 @@ public:
     Ref<Glas_LeaderBoardManager> glasLeaderBoardManager;
     Ref<AIPlayerManager> aiPlayerManager;
     Ref<AIPathProvider> aiPathProvider;
+    Ref<Glastor::AllyManager> AllyManager;
     Ref<Environment> environment;              // the base scene's sky, which each chapter repaints
     std::vector<Ref<checkPoint>> checkPoints;  // by ID, which is also the saved index
     ChapterUnit chapterUnit;                   // of the chapter being played

@@ -3,6 +3,7 @@
 #include "modes/glastor/game_controller.h"
 #include "modes/glastor/player/player.h"
 #include "modes/glastor/rivals/ai_player.h"
+#include "modes/glastor/rivals/ally.h"
 #include "modes/glastor/rivals/boss.h"
 #include "modes/glastor/weapons/hook.h"
 #include "modes/glastor/weapons/player_weapon.h"
@@ -22,6 +23,11 @@ void Pooling::DestroySkin(CharacterType, Ref<Object> skin) {
 Ref<Glastor::AIPlayer> Pooling::InstantiateAIPlayer() {
     if (!aiPlayer) return {};
     return Shared::TakeFromPool(aiPlayer, {}).Find<Glastor::AIPlayer>();
+}
+
+Ref<Glastor::AllyPlayer> Pooling::InstantiateAllyPlayer() {
+    if (!AIPlayer) return {};
+    return Shared::TakeFromPool(AIPlayer, {}).Find<Glastor::AllyPlayer>();
 }
 
 void Pooling::InstantiateEffect(EffectType type, Vec3 position, Ref<Transform> parent) {
@@ -58,6 +64,11 @@ Ref<Object> Pooling::InstantiateHookGun(Ref<Transform> holder) {
 Ref<Glastor::ballShot> Pooling::InstantiateBallShot(Vec3 position) {
     if (!ballShot) return {};
     return Shared::TakeFromPool(ballShot, position).Find<Glastor::ballShot>();
+}
+
+Ref<Glastor::ballShot> Pooling::InstantiateRoket(Vec3 position) {
+    if (!roket) return {};
+    return Shared::TakeFromPool(roket, position).Find<Glastor::roket>();
 }
 
 Ref<Glastor::ball> Pooling::InstantiateBall(Vec3 position) {

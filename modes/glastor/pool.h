@@ -9,7 +9,9 @@ namespace Glastor {
 class Glas_PlayerSkin;
 class ball;
 class AIPlayer;
+class AllyPlayer;
 class Glas_ShopSkinPanel;
+class Glas_CashPanel;
 class ballShot;
 class Glas_grablingHook;
 class MeleeWeapon;
@@ -18,13 +20,16 @@ class MeleeWeapon;
 class Pooling {
 public:
     Shared::TemplatePool<CharacterType, Glas_PlayerSkin> playerSkins;
-    Template<Glastor::ball> ball;          // thrown from the hand
-    Template<Glastor::AIPlayer> aiPlayer;  // the enemy bot
+    Template<Glastor::ball> ball;            // thrown from the hand
+    Template<Glastor::AIPlayer> aiPlayer;    // the enemy bot
+    Template<Glastor::AllyPlayer> AIPlayer;  // the ally, whatever the field's name says
     Shared::TemplatePool<EffectType, Shared::PooledEffect> effects;
     Shared::TemplatePool<SlapType, MeleeWeapon> MeleeWeapons;  // the hook is no melee weapon and has none
     Template<Glas_grablingHook> hookGun;
     Template<Glastor::ballShot> ballShot;  // duels' shots
+    Template<Glastor::ballShot> roket;     // the robot's
     Template<Glas_ShopSkinPanel> shopSkinPanel;
+    Template<Glas_CashPanel> cashPanel;  // the weapon shop
 
     /// A skin of that type, or nothing when it has no template.
     Ref<Glas_PlayerSkin> InstantiateSkin(CharacterType type);
@@ -32,6 +37,8 @@ public:
 
     Ref<Glastor::AIPlayer> InstantiateAIPlayer();
     void DestroyAIPlayer(Ref<Object> copy) { Shared::ReturnToPool(copy); }
+    Ref<Glastor::AllyPlayer> InstantiateAllyPlayer();
+    void DestroyAllyPlayer(Ref<Object> copy) { Shared::ReturnToPool(copy); }
 
     /// Nothing for a kind without a template. Under a parent it sits at the parent, turned to face up.
     void InstantiateEffect(EffectType type, Vec3 position, Ref<Transform> parent = {});
@@ -49,6 +56,8 @@ public:
 
     Ref<Glastor::ballShot> InstantiateBallShot(Vec3 position);
     void DestroyBallShot(Ref<Object> copy) { Shared::ReturnToPool(copy); }
+    Ref<Glastor::ballShot> InstantiateRoket(Vec3 position);
+    void DestroyRoket(Ref<Object> copy) { Shared::ReturnToPool(copy); }
 
     Ref<Glastor::ball> InstantiateBall(Vec3 position);
     void DestroyBall(Ref<Object> copy) { Shared::ReturnToPool(copy); }

@@ -4,6 +4,18 @@
 #include "modes/lunvik/world/game_controller.h"
 
 namespace Lunvik {
+namespace {
+
+/// A debug action that only acts inside the mode.
+DebugAction InMode(std::string name, void (*act)(GameControllerZibbit&)) {
+    return {std::move(name), [act] {
+                const auto controller = GameControllerZibbit::Instance();
+                if (!controller) return Log::Info("You are not in Lunvik game");
+                act(*controller);
+            }};
+}
+
+}  // namespace
 
 ModeRecord Mode() {
     return {.id = MiniGameID::LunvikZibbit,
@@ -11,7 +23,10 @@ ModeRecord Mode() {
             .entry = "lunvik/entry.json",
             .arrival = {.placement = "select_lunvik_mode", .banner = Arrival::Banner::AtBottom},
             .cleanUp = [] { LunvikCleanUp(); },
-            .picture = BuildPicture};
+            .picture = BuildPicture,
+            .debugActions = {
+                InMode("UnlockAllLvZibbit", [](GameControllerZibbit& controller) { controller.UnlockAllLvZibbit(); }),
+                InMode("LoadListLvZibbit", [](GameControllerZibbit& controller) { controller.LoadListLvZibbit(); })}};
 }
 
 }  // namespace Lunvik

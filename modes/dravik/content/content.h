@@ -47,6 +47,11 @@ Template<CashShopPanel> CashShopTemplate();
 Template<AdminPanel> AdminPanelTemplate();
 Template<CollecPanel> CollecPanelTemplate();
 
+/// The layer of a zibbit's feet, which meet the ground and nothing else: a VIP that the rocket drops lands on the
+/// meadow and passes through players. `NameZibbitBodyLayer` names it and sets what it meets, as the scene is built.
+inline constexpr int ZibbitBodyLayer = 12;
+void NameZibbitBodyLayer();
+
 /// The colour of a coin.
 Color CoinColor(CoinType type);
 

@@ -195,9 +195,9 @@ void AddCourse(Object& map, int id, Heights& heights) {
     }
     const float topHeight = Layout::StepRise * static_cast<float>(Layout::StepsPerCourse + 1);
     const float topZ = Layout::FirstStepZ + Layout::StepPitch * static_cast<float>(Layout::StepsPerCourse) + 1;
-    Kit::Block(course, "Landing", {x, topHeight, topZ}, {7, topHeight, 6}, Solid(color.Lighter(0.3f), Pattern::Tiles),
-               Kit::Movable);
-    Kit::Label(course, "Top", {x, topHeight + 5.5f, topZ + 2.5f}, fmt::format("COURSE {}", id + 1), 0.7f, color);
+    // The landing stands whether or not the course is open, so that its zibbits are seen waiting up there.
+    Kit::Block(map, "Landing", {x, topHeight, topZ}, {7, topHeight, 6}, Solid(color.Lighter(0.3f), Pattern::Tiles));
+    Kit::Label(map, "Top", {x, topHeight + 5.5f, topZ + 2.5f}, fmt::format("COURSE {}", id + 1), 0.7f, color);
     route.AddChild("Landing", {x, topHeight, topZ - 1.5f});
     heights.spots.push_back({x - 1.8f, topHeight, topZ});
     heights.spots.push_back({x + 1.8f, topHeight, topZ});

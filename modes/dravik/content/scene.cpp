@@ -44,6 +44,7 @@ Dk_GameManager& AddGameManager(Scene& scene) {
 }  // namespace
 
 void BuildScene(Scene& scene) {
+    NameZibbitBodyLayer();
     const Dk_GameManager& manager = AddGameManager(scene);
     Object& root = scene.Add("GameController");
     auto& game = root.Add<Dk_GameController>();

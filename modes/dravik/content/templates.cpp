@@ -29,13 +29,15 @@ namespace Kit = Art::Level;
 
 namespace {
 
-// Solid, but only against the ground: a VIP that the rocket drops lands on the meadow and passes through players.
-constexpr int ZibbitBodyLayer = 12;
-
 // The can and the jetpack are carried at fifty times their size, so they are modelled at a fiftieth.
 constexpr float Fiftieth = 1.0f / 50;
 
 }  // namespace
+
+void NameZibbitBodyLayer() {
+    LayerNames::Set(ZibbitBodyLayer, "DkZibbitBody");
+    for (int layer = 0; layer < 32; ++layer) Physics::SetLayersCollide(ZibbitBodyLayer, layer, layer == Layers::Ground);
+}
 
 Color CoinColor(CoinType type) {
     switch (type) {
@@ -48,9 +50,6 @@ Color CoinColor(CoinType type) {
 
 Template<DkZibbit> ZibbitTemplate() {
     return {"Zibbit", [](Object& root) -> DkZibbit& {
-                LayerNames::Set(ZibbitBodyLayer, "DkZibbitBody");
-                for (int layer = 0; layer < 32; ++layer)
-                    Physics::SetLayersCollide(ZibbitBodyLayer, layer, layer == Layers::Ground);
                 auto& zibbit = root.SetTag("Zibbit").SetLayer(Layers::Zibbit).Add<DkZibbit>();
                 zibbit.model = AddZibbit(root, {.base = "NoobiniPizzanini"});
                 root.Add<SphereCollider>(1.1f, Vec3{0, 1.1f, 0}).SetTrigger();
@@ -58,7 +57,6 @@ Template<DkZibbit> ZibbitTemplate() {
                 zibbit.rb->freezeRotation = true;
                 root.AddChild("Feet").SetLayer(ZibbitBodyLayer).Add<SphereCollider>(0.5f, Vec3{0, 0.5f, 0});
                 zibbit.txtRarity = Kit::Label(root, "Rarity", {0, 3.3f, 0}, "", 0.55f);
-                Kit::Label(root, "Touch", {0, 2.7f, 0}, "", 0.4f);
                 root.Add<DropShadow>();
                 return zibbit;
             }};

@@ -6,6 +6,7 @@
 #include "art/model/shapes.h"
 #include "art/sound/sounds.h"
 #include "engine/audio/audio_source.h"
+#include "engine/nav/nav_agent.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -29,12 +30,14 @@
 #include "modes/glastor/rivals/agent_node.h"
 #include "modes/glastor/rivals/ai_player.h"
 #include "modes/glastor/rivals/ai_player_manager.h"
+#include "modes/glastor/rivals/ally.h"
 #include "modes/glastor/rivals/boss.h"
 #include "modes/glastor/rivals/wave_game.h"
 #include "modes/glastor/weapons/hook.h"
 #include "modes/glastor/weapons/player_weapon.h"
 #include "modes/glastor/world/props.h"
 #include "modes/glastor/world/zones.h"
+#include "modes/shared/leaderboard/board_display.h"
 #include "modes/shared/skin_shop/skin_shop_template.h"
 
 namespace Glastor {
@@ -90,11 +93,12 @@ Template<MeleeWeapon> SlapTemplate(SlapType slap) {
             }};
 }
 
-Template<ballShot> ShotTemplate() {
-    return {"Shot", [](Object& root) -> ballShot& {
+template <class Kind>
+Template<ballShot> ShotTemplate(const char* name, Vec3 size) {
+    return {name, [size](Object& root) -> ballShot& {
                 Art::ModelBuilder model;
-                model.Add(Art::Shapes::Ball({0.4f, 0.4f, 0.4f}, 8), {.color = Colors::White});
-                auto& shot = root.Add<ballShot>();
+                model.Add(Art::Shapes::Ball(size, 8), {.color = Colors::White});
+                auto& shot = root.Add<Kind>();
                 shot.mat = Art::AddModel(root, model.Build());
                 shot.colors = {Color::Hex(0xff8a2a), Color::Hex(0x3fb0ff), Color::Hex(0xff74c4), Color::Hex(0xffd335)};
                 root.Add<SphereCollider>(0.25f).SetTrigger();
@@ -202,9 +206,18 @@ Player& AddPlayer(Object& root) {
     player.coilController = coils;
     AddHook(root, player);
     root.Add<PlayerShot>();
+    root.Add<PlayerTargeting>();
 
     player.boosterManager = root.Add<BoosterManager>();
     player.boosterManager->player = player;
+    auto& jetpack = root.Add<PlayerJetpack>();
+    jetpack.player = player;
+    Object& pack = root.AddChild("Jetpack", {0, 1.3f, -0.35f});
+    Art::Level::Block(pack, "Tank", {0, 0.45f, 0}, {0.7f, 0.9f, 0.35f}, {.color = Color::Hex(0x9aa4b8)},
+                      Art::Level::Decoration);
+    Art::Level::Drum(pack, "Nozzle", {0, 0, -0.05f}, 0.3f, 0.2f, {.color = Color::Hex(0xff8a2a)},
+                     Art::Level::Decoration);
+    jetpack.g_jetpack = pack;
     AddGadgets(root, player);
     player.seat.lock = {&player, [&player](Object&, bool locked) { player.isCannotMove = locked; }};
     return player;
@@ -225,6 +238,30 @@ Template<AIPlayer> BotTemplate() {
                 bot.jumpForce = 11;
                 bot.stopDistance = 0.4f;
                 return bot;
+            }};
+}
+
+Template<AllyPlayer> AllyTemplate() {
+    return {"Ally", [](Object& root) -> AllyPlayer& {
+                root.SetTag(Tags::Ally).SetLayer(Art::Layers::Rival);
+                root.Add<CapsuleCollider>(BodyRadius, BodyHeight, Vec3{0, BodyHeight / 2, 0});
+                auto& ally = root.Add<AllyPlayer>();
+                ally.rb = root.Add<Body>().SetKinematic();
+                ally.rb->freezeRotation = true;
+                ally.navAgent = root.Add<NavAgent>();
+                ally.navAgent->speed = 4;
+                ally.AllyOutFit = root.Add<AllySkinHandler>();
+                ally.AllyOutFit->skinContainer = root.AddChild("Skin");
+                ally.playerAnimator = root.Add<AIPlayerAnimator>();
+                ally.PlayerWeapon = root.Add<PlayerWeapon>();
+                ally.PlayerWeapon->isPlayerWeapon = false;
+                ally.PlayerWeapon->skinHandler = ally.AllyOutFit;
+                ally.AllyWeapon = root.Add<AllyWeapon>();
+                ally.AllyWeapon->weaponController = ally.PlayerWeapon;
+                Object& marker = root.AddChild("TargetLockIn", {0, 2.5f, 0});
+                Art::Level::Label(marker, "LockIn", {}, "▼", 0.6f, Color::Hex(0xff5560));
+                ally.TargetLockIn = marker.SetActive(false);
+                return ally;
             }};
 }
 
@@ -252,9 +289,12 @@ void AddGameManager(Scene& scene) {
     game.Pooling.playerSkins = SkinTemplate;
     game.Pooling.ball = BallTemplate();
     game.Pooling.aiPlayer = BotTemplate();
+    game.Pooling.AIPlayer = AllyTemplate();
     game.Pooling.MeleeWeapons = SlapTemplate;
     game.Pooling.hookGun = HookGunTemplate();
-    game.Pooling.ballShot = ShotTemplate();
+    game.Pooling.ballShot = ShotTemplate<ballShot>("Shot", {0.4f, 0.4f, 0.4f});
+    game.Pooling.roket = ShotTemplate<roket>("Rocket", {0.3f, 0.3f, 0.8f});
+    game.Pooling.cashPanel = CashPanelTemplate();
     game.Pooling.shopSkinPanel = Shared::SkinShopTemplate<Glas_ShopSkinPanel, Glas_SkinItem>(
         {.sortingOrder = 30, .takesCash = false, .click = [] {
              AudioManager::Instance()->PlayCommon(CommonSoundType::ButtonClick);
@@ -289,9 +329,17 @@ void BuildScene(Scene& scene) {
     auto& level = controllerObject.Add<GameController>();
     level.environment = scene.Add("Sky").Add<Environment>(Art::Level::Sky("meadow"));
     level.glasLeaderBoardManager = controllerObject.Add<Glas_LeaderBoardManager>();
+    // The stand beside every chapter's start, where all six courses begin.
+    Object& stand = scene.Add("LeaderboardStand");
+    Art::Level::Block(stand, "Plinth", {-11, 0, 6}, {6, 1.5f, 2}, {.color = Color::Hex(0x6f7d8c)});
+    const Shared::BoardLook look{"Leaderboard", "MOST CHECKPOINTS", "trophy", Color::Hex(0xffb020)};
+    auto& board = Shared::AddBoardDisplay(stand, {{-11, 0, 6}, 90}, look, 0);
+    level.glasLeaderBoardManager->leaderboardPanel = board;
+    Shared::AddBoardRows(board, look, level.glasLeaderBoardManager->RowCount());
     level.aiPlayerManager = controllerObject.AddChild("AIPlayerManager").Add<AIPlayerManager>();
     level.aiPathProvider = controllerObject.AddChild("AIPathProvider").Add<AIPathProvider>();
     controllerObject.AddChild("RewardHandler").Add<Glas_RewardHandler>();
+    level.AllyManager = controllerObject.AddChild("AllyManager").Add<AllyManager>();
 
     Object& playerObject = scene.Add("Player");
     level.Player = AddPlayer(playerObject);

@@ -13,9 +13,13 @@
 #include "hub/save/saved.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/glastor/game_controller.h"
+#include "modes/glastor/game_manager.h"
 #include "modes/glastor/hud/home_panel.h"
+#include "modes/glastor/hud/item_bar.h"
 #include "modes/glastor/hud/ui_manager.h"
+#include "modes/glastor/offers/cash_shop.h"
 #include "modes/glastor/offers/skin_shop.h"
+#include "modes/glastor/player/booster_manager.h"
 #include "modes/glastor/player/gadgets.h"
 #include "modes/glastor/player/player.h"
 #include "modes/glastor/player/player_move.h"
@@ -56,8 +60,22 @@ void TitleInGame::OnUpdate() {
     if (txCoutDown) txCoutDown->SetText(fmt::format("{:02}:{:02}", CountDown / 60, CountDown % 60));
 }
 
+void GoldUi::OnStart() {
+    gold = Profile().Gold;
+    if (txGold) txGold->SetText(fmt::format("{}", gold));
+    Listen<GoldEvent>(this, [this](const GoldEvent& event) {
+        count.Kill();
+        count =
+            TweenValue(*this, static_cast<float>(gold), static_cast<float>(event.GoldCur), 0.3f, [this](float value) {
+                if (txGold) txGold->SetText(fmt::format("{}", static_cast<int>(value)));
+            });
+        gold = event.GoldCur;
+    });
+}
+
 void InGamePanel::OnStart() {
     player = Level().Player;
+    if (groupJetpack) groupJetpack->SetActive(false);
     constexpr float TutorialTime = 8;  // seconds the tip stays up
     if (ttTutorial) {
         ttTutorial->SetActive(!Store::Has(TutorialKey));
@@ -66,8 +84,25 @@ void InGamePanel::OnStart() {
     Store::SetInt(TutorialKey, 1);
 }
 
+void InGamePanel::OnJetpack(bool state) {
+    if (groupJetpack) groupJetpack->SetActive(state);
+}
+
+void InGamePanel::JetpackAction(int direction) {
+    if (!player) return;
+    const auto jetpack = player->object().Find<PlayerJetpack>();
+    if (jetpack) jetpack->currentDirection = direction == -1 ? -1.0f : direction == 1 ? 1.0f : 0.0f;
+}
+
+void InGamePanel::RefreshItemBar() {
+    for (const auto& item : itemBars) {
+        if (item) item->SetInfo();
+    }
+}
+
 void InGamePanel::Open() {
     titleInGame->SetInfo();
+    RefreshItemBar();
     UpdateAttackButtons(EquipProfile().GetCurrentSlapID());
     Show();
 }
@@ -192,6 +227,11 @@ namespace Glastor {
 void InGamePanel::OpenShop() {
     AudioManager::Instance()->PlayCommon(CommonSoundType::ButtonClick);
     Ui().shopSkinPanel->SetInfo();
+}
+
+void InGamePanel::OpenWeapon() {
+    AudioManager::Instance()->PlayCommon(CommonSoundType::ButtonClick);
+    Ui().cashPanel->Open();
 }
 
 void InGamePanel::OpenChapters() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/async/tween.h"
 #include "modes/glastor/data/enums.h"
 
@@ -12,6 +14,7 @@ namespace Glastor {
 
 class Player;
 class UIAttackPlayerx;
+class Glas_ItemBar;
 
 /// The chapter's clock: the seconds spent in it over all visits, kept under "cd_C1" to "cd_C6".
 class TitleInGame : public Component {
@@ -36,6 +39,18 @@ private:
     ChappterType chapter{};
 };
 
+/// The gold that the profile holds.
+class GoldUi : public Component {
+public:
+    Ref<Text> txGold;
+    int gold = 0;
+
+private:
+    void OnStart() override;
+
+    Tween count;
+};
+
 /// The HUD of a running chapter: progress, health, the clock, and the buttons that move the player.
 class InGamePanel : public BaseUI {
 public:
@@ -51,6 +66,8 @@ public:
     Ref<Object> btAction;                           // while a ball is held
     Ref<Glastor::UIAttackPlayerx> UIAttackPlayerx;  // the duel bar, shown by a boss
     Ref<Object> UIInGameBossMapGrummy;              // the wave game's display, with its own shoot button
+    std::vector<Ref<Glas_ItemBar>> itemBars;
+    Ref<Object> groupJetpack;  // its up and down arrows
     Ref<Object> btnMeleeAttack;
     Ref<Image> meleeWeaponImage;
     Ref<Image> meleeWeaponImageCoolDown;
@@ -68,6 +85,10 @@ public:
     Glastor::TitleInGame& TitleInGame() const { return *titleInGame; }
 
     void UpdateCheckPoint(int checkPoint, int totalCheckPoints);
+    void RefreshItemBar();
+    void OnJetpack(bool state);
+    /// -1 down, 1 up, anything else hovers.
+    void JetpackAction(int direction);
     void UpdateHealthUI(float currentHealth, float maxHealth);
     void PlayTakeDamageEffect();
 
@@ -85,6 +106,8 @@ public:
     void DropWood();
     /// The skin shop, in the HUD's place.
     void OpenShop();
+    /// The weapon shop, over the HUD.
+    void OpenWeapon();
     /// The chapter list, over the running chapter.
     void OpenChapters();
 

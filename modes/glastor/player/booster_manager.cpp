@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "engine/async/tweens.h"
+#include "engine/physics/body.h"
 #include "engine/ui/image.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/glastor/game_controller.h"
 #include "modes/glastor/game_manager.h"
+#include "modes/glastor/hud/ingame_panel.h"
+#include "modes/glastor/hud/ui_manager.h"
 #include "modes/glastor/player/player.h"
 #include "services/services.h"
 
@@ -15,10 +18,37 @@ namespace Glastor {
 void BoosterManager::OnUserBooster(BoosterType type) {
     if (!IsBooster(type)) BoosterTypes.push_back(type);
     if (type == BoosterType::Skip) Level().NextCheckPoint();
+    if (type == BoosterType::Jetpack) {
+        if (const auto ui = UIManager::Instance(); ui && ui->InGamePanel) ui->InGamePanel->OnJetpack(true);
+        if (const auto jetpack = object().Find<PlayerJetpack>()) jetpack->ActiveJetpack();
+    }
 }
 
 void BoosterManager::DisableBooster(BoosterType type) {
     std::erase(BoosterTypes, type);
+    if (type == BoosterType::Jetpack) {
+        if (const auto ui = UIManager::Instance(); ui && ui->InGamePanel) ui->InGamePanel->OnJetpack(false);
+        if (const auto jetpack = object().Find<PlayerJetpack>()) jetpack->DisableJetpack();
+    }
+}
+
+void PlayerJetpack::ActiveJetpack() {
+    state = true;
+    if (g_jetpack) g_jetpack->SetActive(true);
+    player->rb->useGravity = false;
+}
+
+void PlayerJetpack::DisableJetpack() {
+    state = false;
+    if (g_jetpack) g_jetpack->SetActive(false);
+    if (player && player->rb) player->rb->useGravity = true;
+    currentDirection = 0;
+}
+
+void PlayerJetpack::OnTickableUpdated(float) {
+    if (!state || !player || player->isDie) return;
+    Body& body = *player->rb;
+    body.SetVelocity(Flat(body.velocity()) + Axis::Up * (currentDirection * speed));
 }
 
 bool BoosterManager::IsBooster(BoosterType type) const {
@@ -67,12 +97,12 @@ void BoosterItem::UseSkip() {
 
 void BoosterItem::SwitchOn() {
     if (const auto player = Level().Player) player->object().Get<BoosterManager>().OnUserBooster(boosterType);
-    if (vidicon) vidicon->SetActive(false);
+    if (vidicon && boosterType == BoosterType::Jetpack) vidicon->SetActive(false);
 }
 
 void BoosterItem::SwitchOff() {
     if (const auto player = Level().Player) player->object().Get<BoosterManager>().DisableBooster(boosterType);
-    if (vidicon) vidicon->SetActive(true);
+    if (vidicon && boosterType == BoosterType::Jetpack) vidicon->SetActive(true);
     if (circleTimer) circleTimer->SetFill(0);
 }
 

@@ -24,6 +24,27 @@ public:
     bool IsBooster(BoosterType type) const;
 };
 
+/// A jetpack for the booster's time: gravity off, and the panel's arrows fly it up and down.
+class PlayerJetpack : public TickableBehaviour {
+public:
+    Ref<Glastor::Player> player;
+    Ref<Object> g_jetpack;
+    float speed = 6;  // metres a second, up or down
+    bool state = false;
+    float currentDirection = 0;  // -1 down, 0 hover, 1 up
+
+    void ActiveJetpack();
+    void DisableJetpack();
+    void MoveUp() { currentDirection = 1; }
+    void MoveDown() { currentDirection = -1; }
+    void MoveExit() { currentDirection = 0; }
+
+    void OnTickableUpdated(float dt) override;
+
+private:
+    void OnStart() override { DisableJetpack(); }
+};
+
 /// A HUD button that plays a video for its booster; a timed one shows a ring that empties over the booster's time.
 class BoosterItem : public Component {
 public:

@@ -145,6 +145,7 @@ void PlayerMove::Jump(bool isButton, float jumpForceUp, float forward) {
     if (!playerConfig) return;
     if (playerConfig->stateMove == StateMove::ClimbRongRoc) return Drop();
     if (player->isCannotMove || player->isDie) return;
+    if (player->boosterManager && player->boosterManager->IsBooster(BoosterType::Jetpack)) return;
     if (playerConfig->stateMove == StateMove::Move_Up) return;
     if (player->isJumping) {
         if (playerConfig->jumpState == JumpState::Single) return;

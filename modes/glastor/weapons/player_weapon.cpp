@@ -11,6 +11,7 @@
 #include "modes/glastor/player/player_animator.h"
 #include "modes/glastor/player/player_move.h"
 #include "modes/glastor/rivals/ai_player.h"
+#include "modes/glastor/rivals/ally.h"
 #include "modes/glastor/weapons/hook.h"
 
 namespace Glastor {
@@ -60,6 +61,11 @@ void MeleeWeapon::OnTriggerEnter(Collider& other) {
         return std::ranges::any_of(hitTargets, [&](const Ref<Object>& seen) { return seen.Get() == &body; });
     };
     if (other.HasTag(Tags::Bot) || other.HasTag(Tags::EnemyBot) || other.HasTag(Tags::Ally)) {
+        if (const auto ally = hit.FindInParents<AllyPlayer>()) {
+            if (already(ally->object())) return;
+            hitTargets.push_back(ally->object());
+            return ally->TakeDamage(effectType);
+        }
         const auto bot = hit.FindInParents<AIPlayer>();
         if (!bot || already(bot->object())) return;
         hitTargets.push_back(bot->object());

@@ -15,6 +15,7 @@
 #include "modes/glastor/progress/leaderboard.h"
 #include "modes/glastor/rivals/ai_player.h"
 #include "modes/glastor/rivals/ai_player_manager.h"
+#include "modes/glastor/rivals/ally.h"
 #include "services/services.h"
 
 namespace Glastor {
@@ -50,7 +51,10 @@ void checkPoint::StartSpawning() {
 Task checkPoint::SpawnBotsSequential() {
     // Allies come only from checkpoints of that kind; the rest start nothing here.
     if (CheckPointType != CheckPointType::SpawnBotNavMesh) co_return;
-    for (int i = 0; i < numBotsToSpawn; ++i) co_await Seconds(spawnDelay);
+    for (int i = 0; i < numBotsToSpawn; ++i) {
+        if (const auto allies = Level().AllyManager) allies->SpawnBots(1, ID, SpawnPoint, WanderOnly);
+        co_await Seconds(spawnDelay);
+    }
 }
 
 void checkPoint::OnTriggerEnter(Collider& other) {
@@ -58,6 +62,8 @@ void checkPoint::OnTriggerEnter(Collider& other) {
     if (other.HasTag(Tags::Player)) return OnPlayerReached();
     if (!DestroyBotOrNot || !(other.HasTag(Tags::EnemyBot) || other.HasTag(Tags::Ally))) return;
     if (const auto bot = other.object().FindInParents<AIPlayer>()) bot->DestroyAIPlayer();
+    if (const auto ally = other.object().FindInParents<AllyPlayer>(); ally && Level().AllyManager)
+        Level().AllyManager->DestroyBot(*ally);
 }
 
 void checkPoint::OnPlayerReached() {
@@ -79,6 +85,7 @@ void checkPoint::OnPlayerReached() {
     if (spawner) spawner->UpdatePlayerCheckpoint(ID);
     StartSpawning();
     if (shouldDestroyBotTween && spawner) spawner->DestroyAIPlayers();
+    if (shouldDestroyBotNavMesh && Level().AllyManager) Level().AllyManager->DestroyBots();
 }
 
 }  // namespace Glastor

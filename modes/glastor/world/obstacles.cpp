@@ -10,6 +10,7 @@
 #include "modes/glastor/player/player_animator.h"
 #include "modes/glastor/player/player_move.h"
 #include "modes/glastor/rivals/ai_player.h"
+#include "modes/glastor/rivals/ally.h"
 
 namespace Glastor {
 
@@ -34,6 +35,9 @@ void trap::Hit(Collider& other) {
     if (const auto player = PlayerOf(other)) {
         player->Die();
         hitPlayer();
+    }
+    if (other.HasTag(Tags::Ally)) {
+        if (const auto ally = other.object().FindInParents<AllyPlayer>()) ally->Die();
     }
     if (other.HasTag(Tags::EnemyBot)) {
         if (const auto bot = other.object().FindInParents<AIPlayer>()) bot->DestroyAIPlayer();

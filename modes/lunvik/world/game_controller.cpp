@@ -1,5 +1,6 @@
 #include "modes/lunvik/world/game_controller.h"
 
+#include "engine/platform/store.h"
 #include "hub/game_manager.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/lunvik/interface/game_manager.h"
@@ -43,6 +44,14 @@ void GameControllerZibbit::OnStart() {
     SpawnPlayer();
     SetInfo();
     HideModelZibbit();
+}
+
+// The way home shows while the player carries a zibbit, and not otherwise.
+void GameControllerZibbit::OnUpdate() {
+    if (!guideHome || !_pThirdPersonController) return;
+    const bool carrying = PlayerAction().stealing;
+    guideHome->player = carrying ? Ref<Transform>(PlayerBody()) : Ref<Transform>{};
+    guideHome->target = carrying ? homeDoor : Ref<Transform>{};
 }
 
 void GameControllerZibbit::ShowOnTurntable(LVZibbitType type) {
@@ -155,6 +164,12 @@ void GameControllerZibbit::UseVehicle(VehicleType type) {
     rideSpeed = info == config.vehicleInfoDict.end() ? 10 : info->second.MoveSpeed;
     ride->Mount(rideSpeed);
     ride->onHarm = {this, [this] { PlayerAction().LoseLoadToRide(); }};
+    ride->useShield = [] {
+        auto& boosters = GameManager02::Instance()->PlayerProfile().boosterProfile;
+        if (boosters.shield <= 0) return false;
+        boosters.ChangeShield(-1);
+        return true;
+    };
     player.SetEnabled(false);
     player.controller->SetEnabled(false);
     PlayerAction().IsMove = false;
@@ -214,6 +229,27 @@ void GameControllerZibbit::ChangeTextGoldRateCollectionPlayer() {
     CheckRateBonusGold();
     if (const auto home = PlayerHome())
         home->UpdateAllSlotsGoldRate(GameManager02::Instance()->PlayerProfile().GetRateGold());
+}
+
+void GameControllerZibbit::UnlockAllLvZibbit() {
+    auto& profile = GameManager02::Instance()->PlayerProfile();
+    profile.LvZibbitUnlock.clear();
+    for (int type = 0; type < LVZibbitCount; ++type) profile.LvZibbitUnlock.push_back(type);
+    profile.SaveLvZibbitUnlock();
+    Store::Flush();
+    Raise(OnStealZibbit{});
+    Log::Info("Unlocked all LVZibbit");
+}
+
+void GameControllerZibbit::LoadListLvZibbit() const {
+    Log::Info("<color=cyan>=== LV ZIBBIT UNLOCK LIST ===</color>");
+    const auto& list = GameManager02::Instance()->PlayerProfile().LvZibbitUnlock;
+    for (int index = 0; index < std::ssize(list); ++index) {
+        const auto type = EnumFromNumber<LVZibbitType>(list[index]);
+        Log::Info("Index {}: <color=green>{}</color> (<color=orange>{}</color>)", index,
+                  type ? std::string(EnumName(*type)) : std::string("UNKNOWN"), list[index]);
+    }
+    Log::Info("<color=cyan>================================</color>");
 }
 
 void GameControllerZibbit::CleanUp() {

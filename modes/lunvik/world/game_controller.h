@@ -3,6 +3,7 @@
 #include "modes/lunvik/interface/data/enums.h"
 #include "modes/lunvik/world/map_manager.h"
 #include "modes/shared/camera/orbit_camera.h"
+#include "modes/shared/guide/guide_arrow.h"
 
 namespace Lunvik {
 
@@ -29,6 +30,8 @@ public:
     Ref<Shared::OrbitFollow> followPlayer;
     Ref<MapManager> _mapManager;
     Ref<BoosterManager> boosterManager;
+    Ref<Shared::GuideArrow> guideHome;  // marches from a carrier to the home's door
+    Ref<Transform> homeDoor;
     Ref<pThirdPersonController> _pThirdPersonController;
     Ref<Transform> pointModel;     // on the index's turntable
     Ref<Object> modelZibbitIndex;  // what stands on it, shown while the index is open
@@ -81,6 +84,10 @@ public:
     /// Gives every slot of the home the rate of gold now.
     void ChangeTextGoldRateCollectionPlayer();
 
+    /// For development: every zibbit in the index, saved; and the index in the log.
+    void UnlockAllLvZibbit();
+    void LoadListLvZibbit() const;
+
     /// The way home: the player and the rivals go back to the pool.
     void CleanUp();
 
@@ -89,6 +96,7 @@ private:
     void UseVehicle(VehicleType type);
     float rideSpeed = 0;  // the ride's own, before a load's cut
     void OnStart() override;
+    void OnUpdate() override;
 };
 
 inline GameControllerZibbit& Controller() {

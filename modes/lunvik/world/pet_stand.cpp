@@ -42,4 +42,12 @@ void VehicleStand::OnStart() {
                         }};
 }
 
+void BoosterStand::OnStart() {
+    stand->onGranted = {this, [this](Ormund::RewardStand& granted) {
+                            auto& boosters = GameManager02::Instance()->PlayerProfile().boosterProfile;
+                            type == BoosterType::Shield ? boosters.ChangeShield(1) : boosters.ChangeMagicKey(1);
+                            granted.object().SetActive(true);
+                        }};
+}
+
 }  // namespace Lunvik

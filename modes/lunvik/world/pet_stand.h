@@ -32,4 +32,14 @@ private:
     void OnStart() override;
 };
 
+/// A pad with a shield or a magic key for a video. It stays for the next one.
+class BoosterStand : public Component {
+public:
+    BoosterType type{};
+    Ref<Ormund::RewardStand> stand;
+
+private:
+    void OnStart() override;
+};
+
 }  // namespace Lunvik

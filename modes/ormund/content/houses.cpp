@@ -8,6 +8,7 @@
 #include "modes/ormund/content/content.h"
 #include "modes/ormund/content/items.h"
 #include "modes/ormund/content/layout.h"
+#include "modes/ormund/hud/ads_bonus_reward_panel.h"
 #include "modes/ormund/hud/upgrade_panel.h"
 #include "modes/ormund/interface/game_manager.h"
 #include "modes/ormund/world/house/house_manager.h"
@@ -122,6 +123,7 @@ Ref<LockBase> AddLockPad(Object& parent, House& house, Vec3 position, bool isLoc
         lock.progressReward = AddProgressRing<Lunvik::ProgressReward>(*pad.ring);
         lock.onRewardLocked = {&house, [&house] {
                                    house.SetLockDoorReward();
+                                   AdsBonusRewardPanel::ResetShowInter();
                                    TessarGame::Tracking::TrackingManager::TrackEvent("show_reward", "mode",
                                                                                      CurrentModeName());
                                }};

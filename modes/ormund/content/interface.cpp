@@ -1,14 +1,18 @@
 #include "core/ui/ui_panel.h"
 #include "hub/content/kit.h"
 #include "hub/content/parts.h"
+#include "hub/sound/audio_manager.h"
 #include "modes/ormund/content/content.h"
+#include "modes/ormund/hud/ads_bonus_reward_panel.h"
 #include "modes/ormund/hud/collection_panel.h"
 #include "modes/ormund/hud/ingame_panel.h"
+#include "modes/ormund/hud/outfit_panel.h"
 #include "modes/ormund/hud/upgrade_panel.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/player/third_person_controller.h"
 #include "modes/shared/camera/orbit_camera.h"
 #include "modes/shared/hud/controls.h"
+#include "modes/shared/skin_shop/skin_shop_template.h"
 #include "modes/shared/upgrade/upgrade_window.h"
 
 namespace Ormund {
@@ -65,6 +69,9 @@ void AddActions(InGamePanel& hud) {
     Shared::OnClick(
         Shared::AddMenuEntry(hud.object(), "Index", Place::TopLeft({36, 588}, {132, 132}), "book", Hue::Pink, Key::B),
         hud, &InGamePanel::OnCollectionClick);
+    Shared::OnClick(
+        Shared::AddMenuEntry(hud.object(), "Skins", Place::TopLeft({36, 764}, {132, 132}), "skin", Hue::Orange, Key::K),
+        hud, &InGamePanel::OnOutfitClick);
 
     hud.houseBackBtn = Shared::OnClick(
         Shared::AddMenuEntry(hud.object(), "Home", Place::TopLeft({36, 236}, {132, 132}), "home", Hue::Orange, Key::H),
@@ -125,6 +132,15 @@ void AddInterface(Object& object, GameController& root) {
     root._upgradePanel = AddUpgradePanel(object);
     AddChestPanel(object, root);
     hud.collectionPanel = AddCollectionPanel(object);
+    AddPopUp<AdsBonusRewardPanel>(object, "AdBreak", Order::Window);
+    hud.outfitPanel = Shared::SkinShopTemplate<OutfitPanel, SlotOutfit>(
+                          {.sortingOrder = Order::Window,
+                           .click =
+                               [] {
+                                   if (const auto audio = Common::AudioManager::Instance())
+                                       audio->PlayGameSound(kv_SoundType::buttonClick);
+                               }})
+                          .Instantiate({.parent = object});
     hud.noTrap = Shared::AddNotice(notices, "NoTrap", "No traps left! Trap stands appear around the plaza.");
 }
 

@@ -54,6 +54,7 @@ void AddMapStands(Object& map, GameController& root) {
                                      .placement = fmt::format("watch_ads_pet_{}", EnumName(type)),
                                      .prize = [type](Object& prize) { PetPrize(prize, type); }})
                           .Instantiate({.position = at, .parent = stands.transform()});
+        stand.object().SetName(fmt::format("{}Stand", EnumName(type)));
         stands.pets.push_back({Ref(stand), type});
     }
     for (int i = 0; const VehicleType type : Layout::VehicleStands) {
@@ -64,6 +65,7 @@ void AddMapStands(Object& map, GameController& root) {
                                      .placement = fmt::format("watch_ads_vehicle_{}", EnumName(type)),
                                      .prize = [type](Object& prize) { VehiclePrize(prize, type); }})
                           .Instantiate({.position = at, .parent = stands.transform()});
+        stand.object().SetName(fmt::format("{}Stand", EnumName(type)));
         stands.vehicles.push_back({Ref(stand), type});
     }
     stands.magicKey = StandTemplate({.label = "MAGIC KEY",

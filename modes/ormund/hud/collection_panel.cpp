@@ -1,5 +1,6 @@
 #include "modes/ormund/hud/collection_panel.h"
 
+#include "modes/ormund/hud/ingame_panel.h"
 #include "modes/ormund/world/game_controller.h"
 
 namespace Ormund {
@@ -35,7 +36,13 @@ void CollectionPanel::Open() {
     if (!filled) Fill();
     book->Refresh();
     book->ChangeBoard(0);
+    if (const auto hud = Root()._inGamePanel) hud->Hide();
     Show();
+}
+
+void CollectionPanel::Close() {
+    Hide();
+    if (const auto hud = Root()._inGamePanel) hud->Show();
 }
 
 }  // namespace Ormund

@@ -11,8 +11,9 @@ class CollectionPanel : public BaseUI {
 public:
     Ref<Shared::CollectionBook> book;
 
+    /// It takes the place of the HUD while it is open.
     void Open();
-    void Close() { Hide(); }
+    void Close();
 
 private:
     void Fill();

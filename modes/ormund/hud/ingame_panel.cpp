@@ -3,6 +3,7 @@
 #include "engine/nav/navigation.h"
 #include "hub/kit/number_format.h"
 #include "modes/ormund/hud/collection_panel.h"
+#include "modes/ormund/hud/outfit_panel.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/items/booster_manager.h"
 #include "modes/ormund/world/items/trap_manager.h"
@@ -103,6 +104,10 @@ void InGamePanel::OnFreezeClick() {
 
 void InGamePanel::OnCollectionClick() {
     if (collectionPanel) collectionPanel->Open();
+}
+
+void InGamePanel::OnOutfitClick() {
+    if (outfitPanel) outfitPanel->SetInfo();
 }
 
 void InGamePanel::OnExitVehicleClick() {

@@ -17,7 +17,8 @@ public:
     Ref<Text> sellPriceTxt;
     Ref<Shared::Notice> notEnoughMoney, noEmptySlot, houseLocked, noTrap;
     Ref<Lunvik::WarningPanel> warningPanel;
-    Ref<class CollectionPanel> collectionPanel;  // a rival steals from the player's house
+    Ref<class CollectionPanel> collectionPanel;
+    Ref<class OutfitPanel> outfitPanel;  // a rival steals from the player's house
 
     void SetInfo() override;
 
@@ -43,6 +44,7 @@ public:
     void OnFreezeClick();
     void OnTrapClick();
     void OnCollectionClick();
+    void OnOutfitClick();
 
     /// The hub's home button: the profile is saved on the way out.
     static void OnHomeClick();

@@ -1,5 +1,6 @@
 #include "modes/quarrow/camera/camera_controller.h"
 
+#include "hub/kit/camera/camera_clearance.h"
 #include "modes/quarrow/game_controller.h"
 #include "modes/quarrow/player/player_controller.h"
 
@@ -28,8 +29,15 @@ void CameraController::SetCameraMode(CameraMode newMode) {
     if (mode == CameraMode::FollowTarget) return EnterFollow();
 }
 
+void CameraController::KeepClearOfWalls(bool on) {
+    // The clearance pulls the camera in towards the follow rig's pivot, which the strafe camera has left behind.
+    if (!_MainCamera) return;
+    if (const auto clearance = _MainCamera->object().Find<Common::CameraClearance>()) clearance->SetEnabled(on);
+}
+
 void CameraController::EnterFollow() {
     if (_CameraStrafe) _CameraStrafe->SetEnabled(false);
+    KeepClearOfWalls(true);
     if (_FollowPlayer) _FollowPlayer->SetEnabled(true);
     if (_CameraCollider) _CameraCollider->SetEnabled(true);
     // The strafe camera moved the main camera itself: it goes back on its arm behind the pivot.
@@ -43,6 +51,7 @@ void CameraController::EnterFollow() {
 
 void CameraController::EnterStrafe() {
     if (_CameraCollider) _CameraCollider->SetEnabled(false);
+    KeepClearOfWalls(false);
     if (_FollowPlayer) _FollowPlayer->SetEnabled(false);
     AimStrafeAtPlayer();
 }

@@ -33,6 +33,7 @@ private:
     void EnterFollow();
     void EnterStrafe();
     void AimStrafeAtPlayer();
+    void KeepClearOfWalls(bool on);
 };
 
 /// Makes `root` the rig, with the main camera.

@@ -117,6 +117,7 @@ CompleteLevelPanel& AddCompletePanel(Object& canvas) {
         .button->onClick.Add(&panel, &CompleteLevelPanel::OnRetry);
     Theme::AddButton(body, "Next", Place::Bottom({230, 10}, {400, 130}), "Next", Hue::Green, Icon("play"))
         .button->onClick.Add(&panel, &CompleteLevelPanel::OnNext);
+    AddSettingsButton(panel.object());  // the way home stays open while the HUD is away
     return panel;
 }
 

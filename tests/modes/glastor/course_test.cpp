@@ -2,19 +2,21 @@
 
 #include "modes/glastor/content/content.h"
 #include "modes/glastor/data/tables.h"
+#include "modes/glastor/mode.h"
 #include "modes/glastor/world/check_point.h"
 #include "modes/glastor/world/obstacles.h"
 #include "modes/glastor/world/zones.h"
-#include "tests/support/engine_test.h"
+#include "tests/modes/mode_test.h"
 
 namespace Glastor {
 namespace {
 
-class CourseTest : public EngineTest {};
+class CourseTest : public Common::ModeTest {};
 
 // The controller relies on each chapter's checkpoints running 0 to n - 1 over all of its maps, the saved index being
 // a place in that list; a map without a kill volume would let a fall go on for ever.
 TEST_F(CourseTest, EveryChapterHasCheckpointsInOrderOneFinishAndAFloorToFallOnto) {
+    Open(RuskelMode());  // the base scene, without a chapter: the maps are loaded here one chapter at a time
     Scenes::SetCatalogue(ChapterScenes());
     const ChapterData chapters = ChapterData::Load();
     for (const auto& [chapter, unit] : chapters.chapters) {

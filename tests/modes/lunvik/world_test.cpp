@@ -597,3 +597,118 @@ TEST_F(LunvikWorldTest, TheBaseUpgradeCountsThisLevelsNeedsOnly) {
 
 }  // namespace
 }  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+// The sword throws a rival; the ice slap only stuns it, for longer.
+TEST_F(LunvikWorldTest, ARivalReelsByThePlayersWeapon) {
+    EXPECT_TRUE(LvBotAction::ReactionTo(WeaponType::Sword).thrown);
+    EXPECT_FLOAT_EQ(LvBotAction::ReactionTo(WeaponType::IceSlap).stun, 3.5f);
+    EXPECT_FALSE(LvBotAction::ReactionTo(WeaponType::IceSlap).thrown);
+    EXPECT_FALSE(LvBotAction::ReactionTo(WeaponType::BearTrap).reacts);
+
+    auto& bot = *controller()._mapManager->spawnBotManager->ListBot.front();
+    bot.lvBotAction->isDisabled = true;  // it stands still to be hit
+    bot.StopRoutines();
+    bot.agent->ResetPath();
+    bot.agent->Stop();
+    bot.agent->Warp({0, Layout::FloorY, 20});  // in the open, clear of the homes' locks
+    LullGiants();
+    const Vec3 at = bot.transform().position();
+    player().Teleport(at + Vec3{0, 0, 1.2f});  // facing -z, as it spawned
+    player().transform().SetRotation(Yaw(180));
+    RunSeconds(0.2f);
+    Hud().OnAttack();
+    bool reeled = false;
+    for (int frame = 0; frame < 90 && !reeled; ++frame) {
+        RunFrames();
+        reeled = bot.lvBotAction->isBeingKnockedBack;
+    }
+    EXPECT_TRUE(reeled);
+    RunSeconds(1.6f);
+    EXPECT_GT(Length(bot.transform().position() - at), 5);
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+TEST_F(LunvikWorldTest, TheDebugActionFillsTheIndex) {
+    const auto actions = Mode().debugActions;
+    const auto unlockAll = std::ranges::find(actions, "UnlockAllLvZibbit", &DebugAction::name);
+    ASSERT_NE(unlockAll, actions.end());
+    unlockAll->run();
+    EXPECT_EQ(std::ssize(profile().LvZibbitUnlock), LVZibbitCount);
+    EXPECT_EQ(Hud().txtQuantityZibbit->text(), "324 / 324");
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+TEST_F(LunvikWorldTest, EachWinterAfterTheFirstBringsTheNextSet) {
+    auto& shop = *Ui().snowShop;
+    ASSERT_TRUE(shop.event);
+    EXPECT_EQ(shop.listCurrentData.front().ID, 1);
+    shop.event->onWinterStarts();
+    EXPECT_EQ(shop.listCurrentData.front().ID, 1);
+    shop.event->onWinterStarts();
+    EXPECT_EQ(shop.listCurrentData.front().ID, 2);
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+TEST_F(LunvikWorldTest, TheSweepTakesAwayTheStealButtonOfASweptTarget) {
+    const auto zibbit = Wild(RarityType::Common);
+    ASSERT_TRUE(zibbit);
+    LullGiants();
+    player().Teleport(zibbit->transform().position() + Vec3{0, 0, 0.5f});
+    RunSeconds(0.2f);
+    ASSERT_TRUE(Hud().stealZibbitBtn->activeSelf());
+    spawner().timeSpawn = 0;
+    RunFrames();
+    EXPECT_FALSE(Hud().stealZibbitBtn->activeSelf());
+    EXPECT_FALSE(action().zibbitChar == zibbit);
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+// A giant's blow to a ride costs its rider a zibbit from a rival's slot: back into that slot, not onto the ground.
+TEST_F(LunvikWorldTest, ABlowToTheRideHandsARivalsZibbitBack) {
+    SendRivalsAway();
+    auto& homeOfRival = *controller()._mapManager->houseManager->listHomeBot.front();
+    homeOfRival.OpenDoor();
+    const auto slot = homeOfRival.GetStealableSlot();
+    ASSERT_TRUE(slot);
+    LullGiants();
+    player().Teleport(slot->transform().position());
+    RunSeconds(0.2f);
+    Hud().OnStealZibbitBot();
+    ASSERT_TRUE(action().StealZibbitBot);
+    const auto taken = slot->curZibbitChar;
+    controller().GetVehicle(VehicleType::Tiger);
+    ASSERT_TRUE(controller()._vehicleController);
+    action().KnockBack(BossController::StrikeForce, BossController::StrikeHeight, BossController::StrikeTime);
+    EXPECT_FALSE(action().stealing);
+    EXPECT_EQ(taken->object().parent().Get(), slot->pointZibbit.Get());
+    EXPECT_FALSE(slot->isBeingStolen);
+    controller().ExitVehicle();
+    EXPECT_FALSE(controller()._vehicleController);
+    EXPECT_TRUE(player().controller->enabled());
+}
+
+}  // namespace
+}  // namespace Lunvik

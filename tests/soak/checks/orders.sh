@@ -1,9 +1,10 @@
 # Modes played in every order lose none of each other's progress: a visit in which the player does nothing leaves
 # every stored value as the modes before it left it, and playing changes only what the mode reads.
 
-# What moves by itself: the boards' rivals, dates, the income that gathers in Fendly's slots, and a slap that was
-# put away, which is in the hand again at the next start.
-readonly Restless='^(LB_|Leaderboard|PlayerLeaderboardRank|Last.*Time|s_m\||slap_equip\|0)'
+# What moves by itself: the boards' rivals, dates, the income that gathers in Fendly's slots, a slap that was
+# put away, which is in the hand again at the next start, and the seconds of a freeze of the rivals, which run on in
+# either house mode.
+readonly Restless='^(LB_|Leaderboard|PlayerLeaderboardRank|Last.*Time|s_m\||slap_equip\|0|time_freeze_ai\|)'
 # What is written and never read: a copy of the worn skin.
 readonly WriteOnly='C_C_T'
 

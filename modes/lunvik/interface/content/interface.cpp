@@ -1,12 +1,16 @@
+#include "art/characters/character.h"
 #include "art/ui/theme.h"
+#include "engine/ui/layout.h"
 #include "hub/content/kit.h"
 #include "hub/content/parts.h"
 #include "hub/kit/input_keyboard.h"
 #include "hub/kit/warning_panel.h"
+#include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/interface/panels/ad_break.h"
 #include "modes/lunvik/interface/panels/collection_panel.h"
 #include "modes/lunvik/interface/panels/leaderboard.h"
+#include "modes/lunvik/interface/panels/outfit_panel.h"
 #include "modes/lunvik/interface/panels/snow_shop.h"
 #include "modes/lunvik/interface/panels/upgrade_panel.h"
 #include "modes/lunvik/interface/panels/upgrade_power_panel.h"
@@ -38,8 +42,14 @@ void AddCounters(Object& root, InGamePanel& hud) {
     hud.txtStrength =
         Theme::AddCounter(root, "Strength", Place::TopLeft({430, 26}, {220, 88}), Icon("attack"), Hue::Orange);
     hud.txtRankCup = Theme::AddCounter(root, "Rank", Place::TopLeft({670, 26}, {240, 88}), Icon("trophy"), Hue::Yellow);
+    hud.txtShieldQuantity =
+        Theme::AddCounter(root, "Shields", Place::TopLeft({30, 130}, {170, 80}), Icon("shield"), Color::Hex(0x4fc3f7));
+    hud.shieldInfo = hud.txtShieldQuantity->object().parent();
+    hud.txtMagicKeyQuantity =
+        Theme::AddCounter(root, "MagicKeys", Place::TopLeft({220, 130}, {170, 80}), Icon("lock"), Hue::Yellow);
+    hud.magicKeyInfo = hud.txtMagicKeyQuantity->object().parent();
     hud.txtSnow =
-        Theme::AddCounter(root, "Snow", Place::TopLeft({930, 26}, {200, 88}), Icon("star"), Color::Hex(0x9be7ff));
+        Theme::AddCounter(root, "Snow", Place::TopLeft({410, 130}, {200, 80}), Icon("star"), Color::Hex(0x9be7ff));
 }
 
 void AddActions(Object& root, InGamePanel& hud) {
@@ -103,6 +113,9 @@ void AddMenu(Object& root, InGamePanel& hud) {
     const auto upgrade =
         Shared::AddMenuEntry(root, "Upgrade", Place::TopRight({612, 24}, {130, 130}), "upgrade", Hue::Green, Key::U);
     Shared::OnClick(upgrade, hud, &InGamePanel::CLickButtonUpgrade);
+    const auto outfits =
+        Shared::AddMenuEntry(root, "Outfits", Place::TopRight({758, 24}, {130, 130}), "skin", Hue::Pink, Key::K);
+    Shared::OnClick(outfits, hud, &InGamePanel::OpenShopOutfit);
     hud.redDotUpgrade = Theme::AddBadge(upgrade.button->object(), "!").object().parent();
     hud.txtPercentUpgrade =
         Theme::AddLabel(upgrade.button->object(), "Percent", Place::BottomStrip(40, {0, -44}), "0%", 36);
@@ -264,6 +277,33 @@ UpgradePanel& AddBaseUpgrade(Object& parent) {
     return panel;
 }
 
+OutfitPanel& AddOutfitPanel(Object& parent) {
+    auto& panel = AddPopUp<OutfitPanel>(parent, "OutfitPanel", Layout::Order::Window);
+    Object& root = panel.object();
+    const auto window = Theme::AddWindow(root, "Outfits", {1600, 900}, Hue::Pink, Icon("skin"));
+    window.close->onClick.Add(&panel, &OutfitPanel::Close);
+    BindKey(window.close->object(), Key::Escape);
+    Object& well = Theme::AddSurface(*window.body, "Well", Place::Fill(6), Surface::Rounded, Hue::Sand).object();
+    auto& shelf = AddWidget<ScrollView>(well, "Shelf", Place::Fill(8));
+    shelf.content().Add<GridLayout>(Vec2{220, 280}, Vec2{16, 16});
+    for (const auto& row : RawOutfitData::Load().rawOutfits) {  // the data root is not awake while a recipe runs
+        const auto card =
+            Theme::AddCard(shelf.content(), fmt::format("{}", row.CharacterType), Place::Sized({220, 280}), Hue::Pink);
+        Object& face = *card.root;
+        auto& slot = face.Add<SlotOutfit>();
+        slot.rawOutfit = row;
+        slot.imgSkin = Theme::AddPicture(face, "Skin", Place::Top({0, 14}, {180, 180}),
+                                         Art::SkinIcon(fmt::format("{}", row.CharacterType)));
+        slot.txtCup = Theme::AddLabel(face, "Cups", Place::BottomStrip(44, {10, 50}), "", 36, Hue::Yellow);
+        slot.txtAds = Theme::AddLabel(face, "Videos", Place::BottomStrip(44, {10, 8}), "", 36);
+        slot.iconLock = Theme::AddPicture(face, "Lock", Place::TopRight({8, 8}, {56, 56}), Icon("video")).object();
+        slot.imgFrameChoose = Theme::AddPicture(face, "Worn", Place::TopLeft({8, 8}, {56, 56}), Icon("check")).object();
+        face.Add<Button>().onClick.Add(&slot, &SlotOutfit::OnClick);
+        panel.slots.emplace_back(slot);
+    }
+    return panel;
+}
+
 }  // namespace
 
 UIMainManager& AddInterface(Object& root) {
@@ -279,6 +319,7 @@ UIMainManager& AddInterface(Object& root) {
     ui.leaderboardManager = root.AddChild("LeaderBoardManager").Add<LeaderBoardManager>();
     ui.snowShop = AddSnowShop(root);
     ui.upgradeBasePanel = AddBaseUpgrade(root);
+    ui.outfitPanel = AddOutfitPanel(root);
     ui.adsBonusRewardPanel = AddPopUp<AdsBonusRewardPanel>(root, "AdBreak", Layout::Order::AdBreak);
     Object& fade = AddRect(root, "ServerFade");
     fade.Add<Canvas>(Layout::Order::Coins);

@@ -7,6 +7,7 @@
 #include "modes/lunvik/interface/panels/ad_break.h"
 #include "modes/lunvik/interface/panels/collection_panel.h"
 #include "modes/lunvik/interface/panels/leaderboard.h"
+#include "modes/lunvik/interface/panels/outfit_panel.h"
 #include "modes/lunvik/interface/panels/snow_shop.h"
 #include "modes/lunvik/interface/panels/upgrade_panel.h"
 #include "modes/lunvik/world/booster_manager.h"
@@ -39,12 +40,22 @@ void InGamePanel::OnEnable() {
     Listen<StrengthEvent>(this, [this] { ChangeTextStrength(); });
     Listen<CupChangeEvent>(this, [this] { ChangeTextRank(); });
     Listen(this, [this](const SnowEvent& event) { txtSnow->SetText(fmt::format("{}", event.Snow)); });
+    Listen(this, [this](const ShieldEvent& event) {
+        shieldInfo->SetActive(event.Shield > 0);
+        txtShieldQuantity->SetText(fmt::format("x{}", event.Shield));
+    });
+    Listen(this, [this](const MagicKeyEvent& event) {
+        magicKeyInfo->SetActive(event.MagicKey > 0);
+        txtMagicKeyQuantity->SetText(fmt::format("x{}", event.MagicKey));
+    });
 }
 
 void InGamePanel::SetInfo() {
     for (const auto& button : {dropZibbitBtn, stealZibbitBotBtn, dropZibbitToSlotBtn, sellZibbitBtn, stealZibbitBtn}) {
         button->SetActive(false);
     }
+    Profile().boosterProfile.ChangeShield(0);
+    Profile().boosterProfile.ChangeMagicKey(0);
     ChangeTextRank();
     txtSnow->SetText(fmt::format("{}", Profile().snow));
     ChangeTextGold();
@@ -170,6 +181,10 @@ void InGamePanel::OnAttack() {
 void InGamePanel::OpenIndexPanel() {
     if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
     Run(OpenIndex());
+}
+
+void InGamePanel::OpenShopOutfit() {
+    Ui().outfitPanel->Open();
 }
 
 void InGamePanel::OpenSnowShop() {

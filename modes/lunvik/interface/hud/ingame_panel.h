@@ -12,6 +12,8 @@ class InGamePanel : public BaseUI {
 public:
     Ref<Text> txtGold;
     Ref<Text> txtSnow;
+    Ref<Object> shieldInfo, magicKeyInfo;
+    Ref<Text> txtShieldQuantity, txtMagicKeyQuantity;
     Ref<Text> txtRankCup;
     Ref<Text> txtStrength;
     Ref<Text> txtQuantityZibbit;
@@ -64,6 +66,7 @@ public:
     void CheckRedDotUpgrade(bool state) { redDotUpgrade->SetActive(state); }
     void ChangeTextPercentUpgrade(int percent) { txtPercentUpgrade->SetText(fmt::format("{}%", percent)); }
     void OpenSnowShop();
+    void OpenShopOutfit();
 
     /// The way home: the world's actors go back to the pool.
     void OnHome();

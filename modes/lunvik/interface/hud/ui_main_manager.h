@@ -15,6 +15,7 @@ class LeaderBoardPanel;
 class AdsBonusRewardPanel;
 class ChristmasTreePanel;
 class LvCollectionPanel;
+class OutfitPanel;
 class UpgradePanel;
 class UpgradePowerPanel;
 class WarningPanel;
@@ -37,6 +38,7 @@ public:
     Ref<LeaderBoardManager> leaderboardManager;
     Ref<ChristmasTreePanel> snowShop;
     Ref<UpgradePanel> upgradeBasePanel;
+    Ref<OutfitPanel> outfitPanel;
     Ref<AdsBonusRewardPanel> adsBonusRewardPanel;
     Template<LeaderBoardPanel> leaderBoardPanelTemplate;
     LazyPanel<LeaderBoardPanel> leaderBoardPanel;

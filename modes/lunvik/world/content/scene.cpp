@@ -51,6 +51,8 @@ GameControllerZibbit& AddRoots(Scene& scene, ObjectPool*& pool) {
     controller.pointSpawnPlayer = root.AddChild("PointSpawnPlayer", PlayerSpawn.position, Yaw(PlayerSpawn.yaw));
     controller.gatePlayer = root.AddChild("GatePlayer", PlayerGate);
     controller.boosterManager = root.Add<BoosterManager>();
+    controller.guideHome = Shared::AddGuide(root);
+    controller.homeDoor = root.AddChild("HomeDoor", PlayerGate + Vec3{0, 0, 4});
     return controller;
 }
 
@@ -349,6 +351,19 @@ void AddOffers(Object& map, ObjectPool& pool) {
     auto& rides = root.AddChild("VehicleStand").Add<VehicleStand>();
     rides.type = Ride;
     rides.stand = garage;
+
+    for (const auto& [type, at] : {std::pair{BoosterType::Shield, Vec3{-15.5f, FloorY, 45}},
+                                   std::pair{BoosterType::MagicKey, Vec3{15.5f, FloorY, 45}}}) {
+        const bool shield = type == BoosterType::Shield;
+        auto& pickup = Ormund::StandTemplate({.label = shield ? "SHIELD" : "MAGIC KEY",
+                                              .icon = Icon(shield ? "shield" : "lock"),
+                                              .color = shield ? Color::Hex(0x4fc3f7) : Color::Hex(0xffd23f),
+                                              .placement = fmt::format("watch_ads_booster_{}", EnumName(type))})
+                           .Instantiate({.position = at, .parent = root});
+        auto& booster = root.AddChild("BoosterStand").Add<BoosterStand>();
+        booster.type = type;
+        booster.stand = pickup;
+    }
     Level::Sign(map, {38, FloorY, 22}, 180, "New looks for videos", Hue::Purple, {4, 1.8f});
 }
 

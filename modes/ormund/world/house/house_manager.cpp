@@ -5,6 +5,7 @@
 #include "modes/ormund/world/bot/bot_controller.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
+#include "modes/shared/pet/pet_controller.h"
 
 namespace Ormund {
 
@@ -44,11 +45,50 @@ Task HouseManager::SpawnBot(int playerHouse) {
         bot->object().SetParent(botParent);
         botLists.push_back(bot);
         botHouseIds.push_back(house->houseID);
+        SpawnPet(bot->transform());
         Run(SpawnZibbit(house->houseID));
         bot->StartTree();
         co_await Seconds(BotInterval);
     }
+    // Once all have moved in, the rivals fetch their rides and arm their houses.
+    for (const auto& bot : botLists)
+        if (bot) SpawnVehicle(*bot);
     for (const int id : botHouseIds) houseList.at(id)->InitTrapInHouse();
+}
+
+void HouseManager::SpawnVehicle(BotController& bot) {
+    WeightedRandomizer<VehicleType> draw;
+    for (const auto& row : Manager().tables.rawAIVehicle.rawAIVehicles)
+        if (row.Rate > 0) draw.AddOrUpdateValue(row.VehicleType, row.Rate);
+    const VehicleType type = draw.GetRandom();
+    if (type == VehicleType::None) return;
+    const auto ride = ObjectPool::Instance().botVehicles.Take(type, bot.Position(), bot.transform().rotation());
+    if (!ride) return;
+    ride->object().SetParent(bot.transform(), Keep::LocalPose);
+    ride->transform().SetLocalPose({});
+    // The rider sits up on it, and his name with him.
+    const auto seat = Manager().gameConfig.vehicleBotPostionDict.find(type);
+    const Vec3 lift = seat == Manager().gameConfig.vehicleBotPostionDict.end() ? Vec3{} : seat->second;
+    if (const auto model = bot.object().FindChild("Model")) model->SetLocalPosition(model->localPosition() + lift);
+    if (bot._nameTxt) bot._nameTxt->transform().SetLocalPosition(bot._nameTxt->transform().localPosition() + lift);
+}
+
+void HouseManager::SpawnPet(Transform& bot) {
+    // Every other rival, about, brings a pet.
+    if (Random().Range(0, 2) != 0) return;
+    WeightedRandomizer<PetType> draw;
+    for (const auto& row : Manager().tables.rawAIPetData.rawAIPets)
+        if (row.Rate > 0 && row.PetType != PetType::None) draw.AddOrUpdateValue(row.PetType, row.Rate);
+    const PetType type = draw.GetRandom();
+    if (type == PetType::None) return;
+    const auto pet = ObjectPool::Instance().pets.Take(type, bot.position());
+    if (!pet) return;
+    pet->owner = bot;
+    pet->speedLow = Manager().gameConfig.speedLow;
+    pet->speedFast = Manager().gameConfig.speedFast;
+    pet->object().SetParent(transform());
+    pet->OnPet();
+    botPetLists.push_back(pet);
 }
 
 Task HouseManager::SpawnZibbit(int houseId) {

@@ -4,6 +4,8 @@
 
 namespace Ormund {
 
+class PetController;
+
 /// Every house of the map, and the rivals who live in six or seven of them.
 class HouseManager : public Component {
 public:
@@ -12,6 +14,7 @@ public:
     std::vector<Ref<House>> houseList;  // a house's id is its place here
     std::vector<Ref<BotController>> botLists;
     std::vector<int> botHouseIds;
+    std::vector<Ref<PetController>> botPetLists;
 
     /// Names the houses, then brings the rivals in one by one.
     void SetInfo(int playerHouse);
@@ -30,6 +33,8 @@ public:
 
 private:
     Task SpawnBot(int playerHouse);
+    void SpawnPet(Transform& bot);
+    void SpawnVehicle(BotController& bot);
 
     TaskHandle spawnBot;
 };

@@ -1,0 +1,142 @@
+#include "modes/glastor/hud/item_bar.h"
+
+#include "hub/analytics.h"
+#include "hub/events.h"
+#include "hub/game_manager.h"
+#include "hub/sound/audio_manager.h"
+#include "modes/glastor/game_controller.h"
+#include "modes/glastor/player/player.h"
+#include "modes/glastor/weapons/player_weapon.h"
+#include "modes/shared/offers/item_rewards.h"
+#include "services/services.h"
+
+namespace Glastor {
+
+namespace {
+
+const RawCoilData* CoilRow(CoilType type) {
+    return Hub().rawCoilData.Find(type);
+}
+
+}  // namespace
+
+void Glas_ItemBar::OnEnable() {
+    Listen<FinishWatchingAd>(this, [this] { SetInfo(); });
+    Listen<EquipChangeWeaponEvent>(this, [this] { SetInfo(); });
+    SetInfo();
+}
+
+bool Glas_ItemBar::IsOwned() const {
+    switch (role) {
+        case ItemRole::Slap:
+        case ItemRole::Hook: return EquipProfile().IsSlapUnlocked(slapType);
+        case ItemRole::DeselectSlap: return true;
+        case ItemRole::Coil: return EquipProfile().GetCoilUnlock(coilType);
+    }
+    return false;
+}
+
+void Glas_ItemBar::SetInfo() {
+    if (!slot) return;
+    const bool owned = IsOwned();
+    bool equipped = false;
+    switch (role) {
+        case ItemRole::DeselectSlap:
+            slot->Show({}, "None");
+            equipped = EquipProfile().GetCurrentSlapID() == SlapType::NormalSlap;
+            break;
+        case ItemRole::Slap:
+            slot->Show(Hub().commonSpriteCollection.GetSlapSprite(slapType), EnumName(slapType));
+            equipped = EquipProfile().GetCurrentSlapID() == slapType;
+            break;
+        case ItemRole::Coil:
+            slot->Show(Hub().commonSpriteCollection.GetCoilSprite(coilType), EnumName(coilType));
+            equipped = EquipProfile().IsCoilEquipped(coilType);
+            break;
+        case ItemRole::Hook: break;  // its picture and name are the recipe's; it never shows as worn
+    }
+    slot->ShowActive(equipped);
+    int watched = 0, needed = 0;
+    bool byVideo = false;
+    if (role == ItemRole::Coil) {
+        if (const auto* row = CoilRow(coilType); row && row->BuyType == BuyType::Video) {
+            byVideo = true;
+            watched = EquipProfile().GetCoilVideoWatchedCount(coilType);
+            needed = row->VidCount;
+        }
+    } else if (role != ItemRole::DeselectSlap) {
+        if (const auto* row = WeaponLogicHelper::GetData(slapType); row && row->BuyType == BuyType::Video) {
+            byVideo = true;
+            watched = EquipProfile().GetSlapVideoWatchedCount(slapType);
+            needed = row->VidCount;
+        }
+    }
+    if (!owned && byVideo) {
+        slot->ShowVideos(watched, needed);
+    } else {
+        slot->HideVideos();
+    }
+}
+
+void Glas_ItemBar::OnClick() {
+    if (_isPurchasing) return;
+    if (IsOwned()) {
+        Equip();
+    } else {
+        PlayVideo();
+    }
+    AudioManager::Instance()->PlayCommon(CommonSoundType::ButtonClick);
+}
+
+void Glas_ItemBar::Equip() {
+    CommonEquipProfile& equipment = EquipProfile();
+    switch (role) {
+        case ItemRole::DeselectSlap: equipment.UseChange(SlapType::NormalSlap); break;
+        case ItemRole::Slap:
+            equipment.UseChange(equipment.GetCurrentSlapID() == slapType ? SlapType::NormalSlap : slapType);
+            break;
+        case ItemRole::Coil:
+            equipment.ToggleEquipCoil(coilType);
+            if (const auto player = ThePlayer()) player->coilController->ApplyCoilBuffs();
+            break;
+        case ItemRole::Hook: break;  // the bar holds the hook as a slap button: this kind equips nothing
+    }
+    SetInfo();
+}
+
+void Glas_ItemBar::PlayVideo() {
+    const bool isCoil = role == ItemRole::Coil;
+    std::string placement;
+    if (isCoil) {
+        const auto* row = CoilRow(coilType);
+        if (!row || row->BuyType != BuyType::Video) return;
+        placement = fmt::format("coil_{}", coilType);
+    } else {
+        const auto* row = WeaponLogicHelper::GetData(slapType);
+        if (!row || row->BuyType != BuyType::Video) return;
+        placement = fmt::format("weapon_{}", slapType);
+    }
+    _isPurchasing = true;
+    AdManager::Instance()->ShowRewardedVideo(
+        {this,
+         [this, isCoil] {
+             _isPurchasing = false;
+             const SharedItem item = isCoil ? SharedItem{coilType} : SharedItem{slapType};
+             TrackingManager::TrackEvent(CurrentModeName() + (isCoil ? "buy_coil_With_ad" : "buy_slap_With_ad"),
+                                         isCoil ? "type" : "id", item.name());
+             TrackShowReward();
+             // The last video makes the item the player's; a tap then puts it on.
+             if (Shared::CountVideoAndAnnounce(item)) {
+                 if (isCoil) {
+                     EquipProfile().SetUnlockCoil(coilType);
+                 } else {
+                     EquipProfile().SetUnlockSlap(slapType);
+                 }
+                 EquipProfile().Save();
+             }
+             SetInfo();
+         }},
+        {this, [this] { _isPurchasing = false; }}, placement);
+}
+
+}  // namespace Glastor

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "modes/glastor/glastor.h"
+#include "modes/shared/item_bar/item_slot.h"
+
+namespace Glastor {
+
+/// One button of the HUD's item row: a coil, a slap, the hook, or back to the plain slap. A tap equips or takes off
+/// an owned item, or plays a video towards one earned so.
+class Glas_ItemBar : public Component {
+public:
+    enum class ItemRole : std::int32_t { Coil, Slap, Hook, DeselectSlap };
+
+    ItemRole role{};
+    CoilType coilType{};
+    SlapType slapType{};
+    Ref<Shared::ItemSlot> slot;
+
+    void SetInfo();
+    void OnClick();
+    bool IsOwned() const;
+
+private:
+    void OnEnable() override;
+    void Equip();
+    void PlayVideo();
+
+    bool _isPurchasing = false;
+};
+
+}  // namespace Glastor
