@@ -2,12 +2,14 @@
 #include "engine/anim/animator.h"
 #include "engine/physics/body.h"
 #include "engine/platform/store.h"
+#include "engine/ui/image.h"
 #include "hub/game_manager.h"
 #include "modes/quarrow/agents/agent_controller.h"
 #include "modes/quarrow/agents/agents_manager.h"
 #include "modes/quarrow/camera/camera_controller.h"
 #include "modes/quarrow/game_controller.h"
 #include "modes/quarrow/game_manager.h"
+#include "modes/quarrow/hud/panels.h"
 #include "modes/quarrow/levels/level_scene_manager.h"
 #include "modes/quarrow/levels/map_controller.h"
 #include "modes/quarrow/mode.h"
@@ -244,6 +246,33 @@ TEST_F(QuarrowCourse, TheDebugOptionsActOnlyInTheMode) {
     action("GoToPreviousQuarrowMap")();  // there is none before the first
     RunFrames();
     EXPECT_EQ(Level().currentLevel, 1);
+}
+
+TEST_F(QuarrowCourse, TheAttackWaitsForItsSweepAndASlapChangeCutsItShort) {
+    Start();
+    IngamePanel& hud = *Scenes::Find<IngamePanel>();
+    ASSERT_TRUE(hud.weaponCoolDownFillImage);
+    Image& sweep = *hud.weaponCoolDownFillImage;
+    const auto turn = [&] { return DeltaAngle(0, EulerAngles(sweep.transform().localRotation()).z); };
+
+    hud.OnAttack();
+    EXPECT_TRUE(Player().isAttacking());
+    RunSeconds(hud.attackDuration / 2);
+    hud.OnAttack();  // within the sweep: nothing, and the sweep goes on where it was
+    EXPECT_TRUE(hud.isAttacking());
+    EXPECT_NEAR(sweep.fill(), 0.5f, 0.05f);
+    EXPECT_NEAR(std::abs(turn()), 180, 10) << "the sweep turns one circle over the cool-down";
+    RunSeconds(hud.attackDuration / 2 + 0.1f);
+    EXPECT_FALSE(hud.isAttacking());
+    EXPECT_NEAR(turn(), 0, 0.01f);
+
+    hud.OnAttack();
+    RunSeconds(hud.attackDuration / 4);
+    EXPECT_LT(turn(), -45) << "clockwise";
+    hud.UpdateAttackButtons(SlapType::NormalSlap);
+    EXPECT_FALSE(hud.isAttacking()) << "a new slap can be used at once";
+    EXPECT_NEAR(turn(), 0, 0.01f);
+    EXPECT_EQ(sweep.fill(), 0);
 }
 
 TEST_F(QuarrowCourse, EverySkinHasItsPlayer) {
