@@ -15,6 +15,7 @@
 #include "modes/quarrow/mode.h"
 #include "modes/quarrow/player/grappling_hook.h"
 #include "modes/quarrow/player/player_controller.h"
+#include "modes/quarrow/player/player_movement.h"
 #include "modes/quarrow/world/traps.h"
 #include "tests/modes/player_test.h"
 
@@ -105,6 +106,31 @@ TEST_F(QuarrowCourse, ALadderEnteredWithoutAPushLetsGoAndASpawnForgetsIt) {
     player.Movement->EnterLadder(rungs);
     Level().TeleportPlayerToSpawn();
     EXPECT_FALSE(player.Movement->OnLadder());
+}
+
+TEST_F(QuarrowCourse, AStunnedPlayerIgnoresTheStickUntilItIsOver) {
+    Start();
+    PlayerController& player = Player();
+    PlayerMovementController& legs = *player.Movement;
+    player.transform().SetRotation({});
+    Level().cameraController->LookBehindPlayer();
+    legs.Teleport(Yard);
+    RunFrames(3);
+
+    legs.SetStunned(0);
+    EXPECT_FALSE(legs.IsStunned()) << "no time, no stun";
+    legs.SetStunned(2);
+    Hold(Key::W, 0.8f);
+    EXPECT_LT(FlatDistance(player.transform().position(), Yard), 0.1f);
+    legs.TurnBackToNormal();
+    Hold(Key::W, 0.8f);
+    EXPECT_GT(FlatDistance(player.transform().position(), Yard), 2) << "the stick answers again";
+
+    Object& mark = NewObject("Mark", Yard + Vec3{5, 0, -5});
+    mark.SetRotation(Euler(0, 90, 0));
+    legs.ChangeTransformPlayer(mark);
+    RunFrames();
+    EXPECT_LT(Distance(player.transform().position(), mark.position()), 0.2f);
 }
 
 TEST_F(QuarrowCourse, AHookWornBeforeTheStartGivesTheStrafeCameraAndLegs) {
