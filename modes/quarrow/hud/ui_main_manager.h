@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modes/quarrow/events.h"
+#include "modes/quarrow/hud/ad_break_panel.h"
 #include "modes/quarrow/hud/panels.h"
 
 namespace Engine {
@@ -22,6 +23,7 @@ public:
     Ref<NotEnoughMoneyPanel> notEnoughMoneyPanel;
     Ref<ShopSkinPanel> shopSkinPanel;
     Ref<CompleteLevelPanel> completeLevelPanel;
+    Ref<AdbrekPanel> adbrekPanel;
 
     /// Once, when the mode starts.
     void SetInfo();
