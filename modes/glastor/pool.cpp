@@ -66,6 +66,11 @@ Ref<Glastor::ballShot> Pooling::InstantiateBallShot(Vec3 position) {
     return Shared::TakeFromPool(ballShot, position).Find<Glastor::ballShot>();
 }
 
+Ref<Glastor::ballShot> Pooling::InstantiateRoket(Vec3 position) {
+    if (!roket) return {};
+    return Shared::TakeFromPool(roket, position).Find<Glastor::roket>();
+}
+
 Ref<Glastor::ball> Pooling::InstantiateBall(Vec3 position) {
     if (!ball) return {};
     return Shared::TakeFromPool(ball, position).Find<Glastor::ball>();

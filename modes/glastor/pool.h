@@ -11,6 +11,7 @@ class ball;
 class AIPlayer;
 class AllyPlayer;
 class Glas_ShopSkinPanel;
+class Glas_CashPanel;
 class ballShot;
 class Glas_grablingHook;
 class MeleeWeapon;
@@ -26,7 +27,9 @@ public:
     Shared::TemplatePool<SlapType, MeleeWeapon> MeleeWeapons;  // the hook is no melee weapon and has none
     Template<Glas_grablingHook> hookGun;
     Template<Glastor::ballShot> ballShot;  // duels' shots
+    Template<Glastor::ballShot> roket;     // the robot's
     Template<Glas_ShopSkinPanel> shopSkinPanel;
+    Template<Glas_CashPanel> cashPanel;  // the weapon shop
 
     /// A skin of that type, or nothing when it has no template.
     Ref<Glas_PlayerSkin> InstantiateSkin(CharacterType type);
@@ -53,6 +56,8 @@ public:
 
     Ref<Glastor::ballShot> InstantiateBallShot(Vec3 position);
     void DestroyBallShot(Ref<Object> copy) { Shared::ReturnToPool(copy); }
+    Ref<Glastor::ballShot> InstantiateRoket(Vec3 position);
+    void DestroyRoket(Ref<Object> copy) { Shared::ReturnToPool(copy); }
 
     Ref<Glastor::ball> InstantiateBall(Vec3 position);
     void DestroyBall(Ref<Object> copy) { Shared::ReturnToPool(copy); }

@@ -68,6 +68,7 @@ struct Step {
         Yard,
         Arena,
         Waves,
+        RobotArena,
         Pickup  // `length` says which: 0 a coil, 1 a slap, 2 a skin
     } kind;
     float length = 0;  // metres ahead
@@ -145,7 +146,9 @@ const std::map<ChappterType, ChapterCourse>& Courses() {
             {Floor, 8},
             {Box, 20},
             {Check},
-            {Floor, 10},
+            {Floor, 4},
+            {RobotArena, 18},
+            {Floor, 6},
             {Finish}}}}},
         // Candy Works: a coaster, crushers over the belts, and a locked door.
         {ChappterType::C3,
@@ -168,7 +171,16 @@ const std::map<ChappterType, ChapterCourse>& Courses() {
         // Frost Keep: a spinning seat, a fan that a button starts, a lift, and a basket to score in.
         {ChappterType::C4,
          {{Color::Hex(0xdfeaf5), Color::Hex(0x9fb8d8), Hue::Teal, Pattern::Bricks, {"pine", "snowman", "crystal"}},
-          {{{Check}, {Floor, 12}, {Spin, 14}, {Floor, 4}, {Check}, {Yard, 20}, {Floor, 4}, {Fan, 0, 4}, {Floor, 6}},
+          {{{Check},
+            {Floor, 12},
+            {Spin, 14},
+            {Floor, 4},
+            {Check},
+            {Floor, 4},
+            {Yard, 20},
+            {Floor, 4},
+            {Fan, 0, 4},
+            {Floor, 6}},
            {{Check}, {Floor, 6}, {Lift, 0, 5}, {Floor, 6}, {Hoops}, {Stairs, 8, 3}, {Floor, 6}, {Finish}}}}},
         // Robot Yard: a taxi, a machine hall, a kart to drive and planks to carry, and the box.
         {ChappterType::C5,
@@ -287,6 +299,7 @@ private:
             case Yard: AddYard(step.length); break;
             case Arena: AddArena(step.length); break;
             case Waves: AddWaves(); break;
+            case RobotArena: AddRobotArena(step.length); break;
             case Pickup: AddPickup(static_cast<int>(step.length)); break;
         }
     }
@@ -310,6 +323,14 @@ private:
             Object& watch = AddVolume(*root, "GuardZone", at, {YardWidth, 4, length});
             watch.SetLocalPosition(at + Vec3{0, 0, length / 2});
             teacher.triggerPlayer = watch.Add<TriggerPlayer>();
+            // The guard can be shot down: it carries a target for the player's shots.
+            auto& chef = guard.Add<Chef>();
+            chef.teacher = teacher;
+            chef.triggerPlayer = teacher.triggerPlayer;
+            chef.g_game = guard;
+            Object& mark = guard.AddChild("ChefTarget");
+            mark.SetTag(Tags::Enemy);
+            mark.Add<CapsuleCollider>(0.6f, 3, Vec3{0, 1.5f, 0}).SetTrigger();
             Kit::Label(guard, "GuardLabel", {0, 2.6f, 0}, "GUARD", 0.6f, Hue::Red);
             Sign("DON'T GET CAUGHT", 1);
         }
@@ -366,6 +387,39 @@ private:
             Kit::Label(*root, "WaveLabel", deck + Vec3{0, 3, 0}, "WAVE GAME", 0.8f, look.accent);
             Sign("WAVE GAME →", 5);
         }
+    }
+
+    /// A yard where a robot roams on the mesh and fires bursts of rockets at whoever comes in.
+    void AddRobotArena(float length) {
+        if (root) {
+            Kit::Block(*root, "RobotYard", at + Vec3{0, 0, length / 2}, {Width + 6, SlabDepth, length},
+                       {.color = look.edge, .pattern = Pattern::Tiles, .patternSize = 3});
+            Object& robot = root->AddChild("Robot", at + Vec3{4, 0, length - 3});
+            Object& legs = robot.AddChild("Legs");
+            Kit::Block(legs, "Base", {0, 1.2f, 0}, {2, 1.2f, 2}, {.color = Colors::Gray}, Kit::Movable);
+            Object& torso = robot.AddChild("Torso", {0, 1.4f, 0});
+            Kit::Block(torso, "Body", {0, 1.6f, 0}, {2.4f, 1.6f, 1.6f},
+                       {.color = look.accent, .pattern = Pattern::Studs}, Kit::Movable);
+            robot.SetTag(Tags::Enemy);
+            robot.Add<CapsuleCollider>(1.2f, 4, Vec3{0, 2, 0}).SetTrigger();
+            auto& mech = robot.Add<RobotAI>();
+            mech.agent = robot.Add<NavAgent>();
+            mech.agent->speed = 2;
+            mech.bone = torso;
+            for (const float side : {-1.0f, 1.0f})
+                mech.shotPoints.push_back(torso.AddChild("Muzzle", {side * 1.3f, 1.2f, 0.9f}));
+            for (const Vec3& corner : {Vec3{4, 0, 3}, Vec3{4, 0, length - 3}, Vec3{-4, 0, length - 3}})
+                mech.points.push_back(root->AddChild("RobotPoint", at + corner));
+            Object& zone = AddVolume(*root, "RobotZone", at, {Width + 6, 6, length});
+            zone.SetLocalPosition(at + Vec3{0, 0, length / 2});
+            mech.triggerPlayer = zone.Add<TriggerPlayer>();
+            mech.g_game = robot;
+            mech.health = 12;
+            Kit::Label(robot, "RobotLabel", {0, 4.6f, 0}, "ROBOT", 0.7f, Hue::Red);
+            Sign("ROCKETS!", 1);
+        }
+        AddFloor(0);
+        at.z += length;
     }
 
     /// A boss at the end of an arena, who duels whoever comes in: its shots against the player's.

@@ -10,6 +10,7 @@
 namespace Glastor {
 
 class GameController;
+class Glas_CashPanel;
 class Glas_PlayerSkin;
 class Player;
 class UIManager;
@@ -24,5 +25,6 @@ std::vector<SceneRecord> ChapterScenes();
 Template<Glas_PlayerSkin> SkinTemplate(CharacterType skin);
 Player& AddPlayer(Object& root);
 UIManager& AddInterface(Scene& scene);
+Template<Glas_CashPanel> CashPanelTemplate();
 
 }  // namespace Glastor

@@ -7,7 +7,9 @@
 #include "modes/glastor/hud/home_panel.h"
 #include "modes/glastor/hud/ingame_panel.h"
 #include "modes/glastor/hud/item_bar.h"
+#include "modes/glastor/hud/small_panels.h"
 #include "modes/glastor/hud/ui_manager.h"
+#include "modes/glastor/offers/cash_shop.h"
 #include "modes/glastor/player/booster_manager.h"
 #include "modes/glastor/player/player.h"
 #include "modes/glastor/rivals/boss.h"
@@ -18,7 +20,39 @@ namespace Glastor {
 namespace {
 
 namespace Order {
-inline constexpr int Hud = 0, Chapters = 20;
+inline constexpr int Hud = 0, Chapters = 20, Notices = 40;
+}
+
+/// The ad break, the rating prompt and the no-connection notice.
+void AddSmallPanels(Object& canvas, UIManager& ui) {
+    auto& adBreak = AddPopUp<InterPanel>(canvas, "InterPanel", Order::Notices);
+    const auto breakWindow = Theme::AddWindow(adBreak.object(), "AD BREAK", {900, 420}, Hue::Purple);
+    breakWindow.close->object().SetActive(false);
+    adBreak.countDownTxt = Theme::AddLabel(*breakWindow.body, "CountDown", Place::Center({0, 40}, {700, 90}), "", 56);
+    adBreak.Fill = Theme::AddBar(*breakWindow.body, "Fill", Place::Center({0, -60}, {600, 60}), Hue::Yellow).fill;
+    ui.InterPanel = adBreak;
+
+    auto& rating = AddPopUp<RatingPanel>(canvas, "RatingPanel", Order::Notices);
+    const auto rateWindow = Theme::AddWindow(rating.object(), "ENJOYING IT?", {1000, 560}, Hue::Yellow, Icon("star"));
+    rateWindow.close->onClick.Add(&rating, &RatingPanel::Close);
+    for (int i = 0; i < 5; ++i) {
+        Theme::AddPicture(*rateWindow.body, fmt::format("StarSlot{}", i),
+                          Place::Center({(i - 2) * 130.0f, 80}, {110, 110}), Icon("star_empty"));
+        Image& star = Theme::AddPicture(*rateWindow.body, fmt::format("Star{}", i),
+                                        Place::Center({(i - 2) * 130.0f, 80}, {110, 110}), Icon("star"));
+        rating.iconStars.push_back(star.object().SetActive(false));
+    }
+    Theme::AddButton(*rateWindow.body, "FiveStars", Place::Center({-200, -120}, {360, 110}), "5 stars")
+        .button->onClick.Add(&rating, [&rating] { rating.OnRating(true); });
+    Theme::AddButton(*rateWindow.body, "FourStars", Place::Center({200, -120}, {360, 110}), "4 stars", Hue::Blue)
+        .button->onClick.Add(&rating, [&rating] { rating.OnRating(false); });
+    ui.RatingPanel = rating;
+
+    // Its probe has no address, so the object stays off and its watch never runs.
+    auto& offline = AddPopUp<NoInternetPanel>(canvas, "NoInternetPanel", Order::Notices);
+    Theme::AddWindow(offline.object(), "NO CONNECTION", {900, 420}, Hue::Red, Icon("network"))
+        .close->onClick.Add(&offline, &NoInternetPanel::Close);
+    offline.object().SetActive(false);
 }
 
 void AddProgress(InGamePanel& hud) {
@@ -31,6 +65,11 @@ void AddProgress(InGamePanel& hud) {
     hud.titleInGame = hud.object().Add<TitleInGame>();
     hud.titleInGame->txCoutDown = clock;
     hud.titleInGame->panel = hud;
+}
+
+void AddGold(InGamePanel& hud) {
+    hud.object().Add<GoldUi>().txGold =
+        Shared::AddCashCounter(hud.object(), "Gold", Place::TopRight({180, 44}, {300, 80}));
 }
 
 void AddHealth(InGamePanel& hud) {
@@ -82,6 +121,9 @@ void AddButtons(InGamePanel& hud) {
     Shared::OnClick(
         Shared::AddMenuEntry(hud.object(), "Skins", Place::TopLeft({20, 260}, {116, 116}), "skin", Hue::Pink, Key::K),
         hud, &InGamePanel::OpenShop);
+    Shared::OnClick(Shared::AddMenuEntry(hud.object(), "Weapons", Place::TopLeft({20, 388}, {116, 116}), "sword",
+                                         Hue::Orange, Key::V),
+                    hud, &InGamePanel::OpenWeapon);
 }
 
 /// The boosters that a video gives: a higher jump for a while, and a skip to the next checkpoint.
@@ -106,7 +148,7 @@ void AddBoosters(InGamePanel& hud) {
             .object();
     jetpack.button->onClick.Add(&jetpackItem, &BoosterItem::OnClick);
 
-    Object& arrows = AddRect(hud.object(), "JetpackArrows", Place::Left({60, 80}, {180, 420}));
+    Object& arrows = AddRect(hud.object(), "JetpackArrows", Place::BottomLeft({420, 60}, {180, 420}));
     const auto up = Shared::AddAction(arrows, "FlyUp", Place::Top({0, 0}, {170, 170}), "up", Hue::Teal, Key::U);
     const auto down =
         Shared::AddAction(arrows, "FlyDown", Place::Bottom({0, 0}, {170, 170}), "down", Hue::Teal, Key::Y);
@@ -127,14 +169,16 @@ void AddBoosters(InGamePanel& hud) {
 /// Six cards, one a chapter, each with a tick once it is won.
 HomePanel& AddChapterList(Object& canvas) {
     auto& panel = AddPopUp<HomePanel>(canvas, "HomePanel", Order::Chapters);
-    const auto window = Theme::AddWindow(panel.object(), "CHAPTERS", {1500, 860}, Hue::Purple, Icon("book"));
+    const auto window = Theme::AddWindow(panel.object(), "CHAPTERS", {1500, 980}, Hue::Purple, Icon("book"));
     window.close->onClick.Add(&panel, &HomePanel::Close);
+    Theme::AddButton(*window.body, "ChapterSkins", Place::Bottom({0, 10}, {360, 100}), "Skins", Hue::Pink, Icon("skin"))
+        .button->onClick.Add(&panel, &HomePanel::OpenSkin);
     const ChapterData chapters = ChapterData::Load();
     constexpr Vec2 Card{420, 280};
     int index = 0;
     for (const auto& [chapter, unit] : chapters.chapters) {
         const float column = static_cast<float>(index % 3) - 1, row = index < 3 ? 1.0f : -1.0f;
-        const Place place = Place::Center({column * (Card.x + 40), row * (Card.y / 2 + 20) - 20}, Card);
+        const Place place = Place::Center({column * (Card.x + 40), row * (Card.y / 2 + 20) + 30}, Card);
         const auto button = Theme::AddButton(*window.body, fmt::format("Chapter{}", EnumName(chapter)), place,
                                              fmt::format("{}\n{}", EnumName(chapter), unit.title));
         auto& item = button.button->object().Add<ItemChapter>();
@@ -207,6 +251,7 @@ InGamePanel& AddHud(Object& canvas) {
     auto& hud = Shared::AddOverlay<InGamePanel>(canvas, "InGamePanel", Order::Hud);
     AddProgress(hud);
     AddHealth(hud);
+    AddGold(hud);
     AddTutorial(hud);
     AddButtons(hud);
     AddBoosters(hud);
@@ -220,6 +265,54 @@ InGamePanel& AddHud(Object& canvas) {
 
 }  // namespace
 
+Template<Glas_CashPanel> CashPanelTemplate() {
+    return {
+        "WeaponShop", [](Object& root) -> Glas_CashPanel& {
+            auto& shop = MakePopUp<Glas_CashPanel>(root, Order::Chapters);
+            const auto window = Theme::AddWindow(root, "WEAPONS", {1500, 820}, Hue::Orange, Icon("sword"));
+            window.close->onClick.Add(&shop, &Glas_CashPanel::Close);
+            struct Entry {
+                Glas_CashItem::ItemRole role;
+                SlapType slap;
+                CoilType coil;
+                const char* name;
+            };
+            using Role = Glas_CashItem::ItemRole;
+            const std::vector<Entry> entries{
+                {Role::Slap, SlapType::IceSlap, CoilType::None, "Ice Slap"},
+                {Role::Slap, SlapType::InfinitySlap, CoilType::None, "Infinity Slap"},
+                {Role::Slap, SlapType::CosmicSlap, CoilType::None, "Cosmic Slap"},
+                {Role::Slap, SlapType::Hook, CoilType::None, "Hook"},
+                {Role::Coil, SlapType::None, CoilType::SpeedCoil, "Speed Coil"},
+                {Role::Coil, SlapType::None, CoilType::GravityCoil, "Gravity Coil"},
+                {Role::Coil, SlapType::None, CoilType::FusionCoil, "Fusion Coil"},
+            };
+            constexpr Vec2 Size{300, 300};
+            for (int i = 0; i < std::ssize(entries); ++i) {
+                const Entry& entry = entries[i];
+                const float column = static_cast<float>(i % 4) - 1.5f, row = i < 4 ? 1.0f : -1.0f;
+                const auto card = Theme::AddCard(*window.body, fmt::format("Card{}", i),
+                                                 Place::Center({column * (Size.x + 30), row * (Size.y / 2 + 20)}, Size),
+                                                 entry.role == Role::Slap ? Hue::Red : Hue::Teal, 96);
+                auto& item = card.root->Add<Glas_CashItem>();
+                item.role = entry.role;
+                item.slapType = entry.slap;
+                item.coilType = entry.coil;
+                item.displayName = entry.name;
+                item.icon = card.picture;
+                item.txtName = card.title;
+                const auto video = Theme::AddVideoButton(*card.footer, fmt::format("Buy{}", i), Place::Fill(), "0/1");
+                video.button->onClick.Add(&item, &Glas_CashItem::OnPurchase);
+                item.btnVideo = video.button->object();
+                item.txtVidCount = video.label;
+                item.btnPurchased =
+                    Theme::AddLabel(*card.footer, "Owned", Place::Fill(), "Owned", 48, Hue::Green).object();
+                shop.allItems.push_back(item);
+            }
+            return shop;
+        }};
+}
+
 UIManager& AddInterface(Scene& scene) {
     Object& canvas = scene.Add("Interface");
     canvas.Add<Canvas>();
@@ -228,6 +321,7 @@ UIManager& AddInterface(Scene& scene) {
     ui.JoyStick = Theme::AddJoystick(canvas, "Move");
     ui.InGamePanel = AddHud(canvas);
     ui.HomePanel = AddChapterList(canvas);
+    AddSmallPanels(canvas, ui);
     return ui;
 }
 

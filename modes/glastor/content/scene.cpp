@@ -37,6 +37,7 @@
 #include "modes/glastor/weapons/player_weapon.h"
 #include "modes/glastor/world/props.h"
 #include "modes/glastor/world/zones.h"
+#include "modes/shared/leaderboard/board_display.h"
 #include "modes/shared/skin_shop/skin_shop_template.h"
 
 namespace Glastor {
@@ -92,11 +93,12 @@ Template<MeleeWeapon> SlapTemplate(SlapType slap) {
             }};
 }
 
-Template<ballShot> ShotTemplate() {
-    return {"Shot", [](Object& root) -> ballShot& {
+template <class Kind>
+Template<ballShot> ShotTemplate(const char* name, Vec3 size) {
+    return {name, [size](Object& root) -> ballShot& {
                 Art::ModelBuilder model;
-                model.Add(Art::Shapes::Ball({0.4f, 0.4f, 0.4f}, 8), {.color = Colors::White});
-                auto& shot = root.Add<ballShot>();
+                model.Add(Art::Shapes::Ball(size, 8), {.color = Colors::White});
+                auto& shot = root.Add<Kind>();
                 shot.mat = Art::AddModel(root, model.Build());
                 shot.colors = {Color::Hex(0xff8a2a), Color::Hex(0x3fb0ff), Color::Hex(0xff74c4), Color::Hex(0xffd335)};
                 root.Add<SphereCollider>(0.25f).SetTrigger();
@@ -204,6 +206,7 @@ Player& AddPlayer(Object& root) {
     player.coilController = coils;
     AddHook(root, player);
     root.Add<PlayerShot>();
+    root.Add<PlayerTargeting>();
 
     player.boosterManager = root.Add<BoosterManager>();
     player.boosterManager->player = player;
@@ -289,7 +292,9 @@ void AddGameManager(Scene& scene) {
     game.Pooling.AIPlayer = AllyTemplate();
     game.Pooling.MeleeWeapons = SlapTemplate;
     game.Pooling.hookGun = HookGunTemplate();
-    game.Pooling.ballShot = ShotTemplate();
+    game.Pooling.ballShot = ShotTemplate<ballShot>("Shot", {0.4f, 0.4f, 0.4f});
+    game.Pooling.roket = ShotTemplate<roket>("Rocket", {0.3f, 0.3f, 0.8f});
+    game.Pooling.cashPanel = CashPanelTemplate();
     game.Pooling.shopSkinPanel = Shared::SkinShopTemplate<Glas_ShopSkinPanel, Glas_SkinItem>(
         {.sortingOrder = 30, .takesCash = false, .click = [] {
              AudioManager::Instance()->PlayCommon(CommonSoundType::ButtonClick);
@@ -324,6 +329,13 @@ void BuildScene(Scene& scene) {
     auto& level = controllerObject.Add<GameController>();
     level.environment = scene.Add("Sky").Add<Environment>(Art::Level::Sky("meadow"));
     level.glasLeaderBoardManager = controllerObject.Add<Glas_LeaderBoardManager>();
+    // The stand beside every chapter's start, where all six courses begin.
+    Object& stand = scene.Add("LeaderboardStand");
+    Art::Level::Block(stand, "Plinth", {-11, 0, 6}, {6, 1.5f, 2}, {.color = Color::Hex(0x6f7d8c)});
+    const Shared::BoardLook look{"Leaderboard", "MOST CHECKPOINTS", "trophy", Color::Hex(0xffb020)};
+    auto& board = Shared::AddBoardDisplay(stand, {{-11, 0, 6}, 90}, look, 0);
+    level.glasLeaderBoardManager->leaderboardPanel = board;
+    Shared::AddBoardRows(board, look, level.glasLeaderBoardManager->RowCount());
     level.aiPlayerManager = controllerObject.AddChild("AIPlayerManager").Add<AIPlayerManager>();
     level.aiPathProvider = controllerObject.AddChild("AIPathProvider").Add<AIPathProvider>();
     controllerObject.AddChild("RewardHandler").Add<Glas_RewardHandler>();

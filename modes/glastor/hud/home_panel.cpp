@@ -6,6 +6,7 @@
 #include "modes/glastor/game_controller.h"
 #include "modes/glastor/game_manager.h"
 #include "modes/glastor/hud/ui_manager.h"
+#include "modes/glastor/offers/skin_shop.h"
 #include "services/services.h"
 
 namespace Glastor {
@@ -30,6 +31,11 @@ void HomePanel::LoadInfo() {
     for (const auto& item : itemChapters) {
         if (item) item->SetInfo();
     }
+}
+
+void HomePanel::OpenSkin() {
+    Hide();
+    Ui().shopSkinPanel->SetInfo();
 }
 
 void HomePanel::Setting() {

@@ -32,6 +32,8 @@ public:
     void Close() { Hide(); }
     void LoadInfo();
     void Setting();
+    /// The skin shop, made first when it is not yet.
+    void OpenSkin();
 
 private:
     void OnStart() override { LoadInfo(); }

@@ -13,9 +13,11 @@
 #include "hub/save/saved.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/glastor/game_controller.h"
+#include "modes/glastor/game_manager.h"
 #include "modes/glastor/hud/home_panel.h"
 #include "modes/glastor/hud/item_bar.h"
 #include "modes/glastor/hud/ui_manager.h"
+#include "modes/glastor/offers/cash_shop.h"
 #include "modes/glastor/offers/skin_shop.h"
 #include "modes/glastor/player/booster_manager.h"
 #include "modes/glastor/player/gadgets.h"
@@ -56,6 +58,19 @@ void TitleInGame::OnUpdate() {
     time = 0;
     ++CountDown;
     if (txCoutDown) txCoutDown->SetText(fmt::format("{:02}:{:02}", CountDown / 60, CountDown % 60));
+}
+
+void GoldUi::OnStart() {
+    gold = Profile().Gold;
+    if (txGold) txGold->SetText(fmt::format("{}", gold));
+    Listen<GoldEvent>(this, [this](const GoldEvent& event) {
+        count.Kill();
+        count =
+            TweenValue(*this, static_cast<float>(gold), static_cast<float>(event.GoldCur), 0.3f, [this](float value) {
+                if (txGold) txGold->SetText(fmt::format("{}", static_cast<int>(value)));
+            });
+        gold = event.GoldCur;
+    });
 }
 
 void InGamePanel::OnStart() {
@@ -212,6 +227,11 @@ namespace Glastor {
 void InGamePanel::OpenShop() {
     AudioManager::Instance()->PlayCommon(CommonSoundType::ButtonClick);
     Ui().shopSkinPanel->SetInfo();
+}
+
+void InGamePanel::OpenWeapon() {
+    AudioManager::Instance()->PlayCommon(CommonSoundType::ButtonClick);
+    Ui().cashPanel->Open();
 }
 
 void InGamePanel::OpenChapters() {

@@ -39,6 +39,18 @@ private:
     ChappterType chapter{};
 };
 
+/// The gold that the profile holds.
+class GoldUi : public Component {
+public:
+    Ref<Text> txGold;
+    int gold = 0;
+
+private:
+    void OnStart() override;
+
+    Tween count;
+};
+
 /// The HUD of a running chapter: progress, health, the clock, and the buttons that move the player.
 class InGamePanel : public BaseUI {
 public:
@@ -94,6 +106,8 @@ public:
     void DropWood();
     /// The skin shop, in the HUD's place.
     void OpenShop();
+    /// The weapon shop, over the HUD.
+    void OpenWeapon();
     /// The chapter list, over the running chapter.
     void OpenChapters();
 

@@ -3,12 +3,15 @@
 #include "engine/ui/button.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/glastor/game_manager.h"
+#include "modes/glastor/offers/cash_shop.h"
 #include "modes/glastor/offers/skin_shop.h"
 #include "services/services.h"
 
 namespace Glastor {
 
-UIManager::UIManager() : shopSkinPanel(*this, []() -> auto& { return Game().Pooling.shopSkinPanel; }) {}
+UIManager::UIManager()
+    : shopSkinPanel(*this, []() -> auto& { return Game().Pooling.shopSkinPanel; }),
+      cashPanel(*this, []() -> auto& { return Game().Pooling.cashPanel; }) {}
 
 void UIManager::CheckNOADS() {
     AdManager::Instance()->OnFake(true, true, true, false);

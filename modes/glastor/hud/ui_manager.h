@@ -16,7 +16,10 @@ class TouchField;
 namespace Glastor {
 
 class Glas_ShopSkinPanel;
+class Glas_CashPanel;
 class HomePanel;
+class InterPanel;
+class RatingPanel;
 class InGamePanel;
 
 /// Holds the mode's panels and its touch controls. Every button below it clicks.
@@ -26,10 +29,13 @@ public:
 
     Ref<Glastor::InGamePanel> InGamePanel;
     Ref<Glastor::HomePanel> HomePanel;  // the chapter list
+    Ref<Glastor::InterPanel> InterPanel;
+    Ref<Glastor::RatingPanel> RatingPanel;  // the hub's prompt serves the checkpoints
     Ref<Joystick> JoyStick;
     Ref<Pavrel::TouchField> TouchField;
     std::vector<Ref<Button>> buttons;
     LazyPanel<Glas_ShopSkinPanel> shopSkinPanel;  // made at its first opening
+    LazyPanel<Glas_CashPanel> cashPanel;          // the same
 
     /// Rewarded videos stay; every other kind of advertisement is suppressed.
     static void CheckNOADS();

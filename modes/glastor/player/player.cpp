@@ -197,6 +197,42 @@ void PlayerHealth::TakeDamage(int damage) {
     if (healthCur <= 0) Player->Die();
 }
 
+CharacterType Glas_PlayerSkin::ParseCharacterTypeFromName(std::string name) {
+    if (name.empty()) return CharacterType::Default;
+    const auto lower = [](std::string text) {
+        for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        return text;
+    };
+    const auto bare = [&lower](std::string text) {
+        text = lower(std::move(text));
+        std::erase(text, '_');
+        return text;
+    };
+    for (const std::string_view word : {"Map", "Migrated", "Reward", "OnMap"}) {
+        for (std::size_t at = 0; (at = name.find(word, at)) != std::string::npos;) name.erase(at, word.size());
+    }
+    if (const auto skin = lower(name).find("skin"); skin != std::string::npos) name.resize(skin);
+    constexpr const char* Padding = " _0123456789";
+    name.erase(0, name.find_first_not_of(Padding));
+    name.erase(name.find_last_not_of(Padding) + 1);
+    for (const CharacterType type : EnumValues<CharacterType>()) {
+        if (lower(std::string(EnumName(type))) == lower(name)) return type;
+    }
+    const std::string key = bare(name);
+    CharacterType best = CharacterType::Default;
+    std::size_t bestLength = 0;
+    for (const CharacterType type : EnumValues<CharacterType>()) {
+        if (type == CharacterType::Default) continue;
+        const std::string candidate = bare(std::string(EnumName(type)));
+        const bool matches = candidate.find(key) != std::string::npos || key.find(candidate) != std::string::npos;
+        if (matches && candidate.size() > bestLength) {
+            best = type;
+            bestLength = candidate.size();
+        }
+    }
+    return best;
+}
+
 Transform& Glas_PlayerSkin::GetWeaponHolder(SlapType weaponID) {
     Ref<Transform> holder;
     switch (weaponID) {

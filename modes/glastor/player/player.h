@@ -109,6 +109,9 @@ public:
 
     /// Where a weapon of that kind hangs; the skin itself when that holder is missing.
     Transform& GetWeaponHolder(SlapType weaponID);
+
+    /// The skin that an object's name stands for ("Kitty_Skin_02", "KittyOnMap"); `Default` when it names none.
+    static CharacterType ParseCharacterTypeFromName(std::string objName);
 };
 
 }  // namespace Glastor

@@ -454,6 +454,42 @@ void AllyPlayer::ResetStatus() {
     navAgent->Resume();
 }
 
+void PlayerTargeting::OnTickableUpdated(float) {
+    const Vec3 from = transform().position();
+    const Vec3 ahead = transform().forward();
+    Ref<Transform> best;
+    Ref<Object> bestMarker;
+    float nearest = Infinity;
+    for (const auto& collider : Physics::OverlapSphere(from, detectionRadius, enemyLayer, Triggers::Ignore)) {
+        if (!collider) continue;
+        Object& body = collider->object();
+        const Vec3 to = body.position() - from;
+        const float distance = Length(to);
+        if (distance > 0 && Dot(to / distance, ahead) < 0.2f) continue;
+        Ref<Object> marker;
+        if (const auto ally = body.FindInParents<AllyPlayer>()) {
+            if (ally->AiState == AiState::Die) continue;
+            marker = ally->TargetLockIn;
+        } else if (!body.FindInParents<AIPlayer>()) {
+            continue;
+        }
+        if (distance < nearest) {
+            nearest = distance;
+            best = body;
+            bestMarker = marker;
+        }
+    }
+    if (best.Get() != CurrentTargetTransform.Get()) {
+        if (currentLockInVisual) currentLockInVisual->SetActive(false);
+        CurrentTargetTransform = best;
+        currentLockInVisual = bestMarker;
+        if (currentLockInVisual) currentLockInVisual->SetActive(true);
+    } else if (!best && currentLockInVisual) {
+        currentLockInVisual->SetActive(false);
+        currentLockInVisual = {};
+    }
+}
+
 void AllyManager::SpawnBots(int numBots, int checkpointId, const std::vector<Ref<Transform>>& spawnPoints,
                             bool wanderOnly) {
     if (spawnPoints.empty()) {

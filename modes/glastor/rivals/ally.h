@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "art/layers.h"
 #include "modes/glastor/rivals/ai_player.h"
 #include "modes/glastor/rivals/guard.h"
 
@@ -79,6 +80,17 @@ public:
     float GetAttackRange() const { return 1; }
     void ResetStatus();
     bool AgentValid() const;
+
+    void OnTickableUpdated(float dt) override;
+};
+
+/// Marks the nearest ally or rival ahead of the player, within reach of a slap's aim.
+class PlayerTargeting : public TickableBehaviour {
+public:
+    float detectionRadius = 10;  // metres
+    LayerMask enemyLayer = LayerMask::Of(Art::Layers::Rival);
+    Ref<Transform> CurrentTargetTransform;
+    Ref<Object> currentLockInVisual;
 
     void OnTickableUpdated(float dt) override;
 };

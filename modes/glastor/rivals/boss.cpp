@@ -1,6 +1,7 @@
 #include "modes/glastor/rivals/boss.h"
 
 #include "engine/async/tweens.h"
+#include "engine/nav/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
@@ -21,6 +22,7 @@ namespace Glastor {
 
 namespace {
 constexpr float ShotLifetime = 10;  // seconds
+constexpr float BodyReach = 0.6f;   // metres from the player's upright axis
 constexpr float CloseIn = 7;        // metres: a boss farther than this walks up
 constexpr float WalkSpeed = 2;      // metres a second
 constexpr float FallDelay = 4;      // seconds from the last hit to the arena's end
@@ -56,6 +58,20 @@ void ballShot::OnUpdate() {
     if (step > 0 && LengthSquared(_dir) > 0) {
         if (const auto hit = Physics::Raycast(from, _dir, step, {}, Triggers::Ignore); hit && hit->collider) {
             if (Hit(*hit->collider)) return;
+        }
+        // A shot at the player hits its body wherever the flight passes through it.
+        if (tag == Tags::Player) {
+            if (const auto player = ThePlayer(); player && player->collider && !player->isDie) {
+                const Vec3 feet = player->transform().position();
+                for (float height = 0.4f; height <= 2.2f; height += 0.45f) {
+                    const Vec3 body = feet + Axis::Up * height;
+                    const float along = std::clamp(Dot(body - from, _dir), 0.0f, step);
+                    if (Length(from + _dir * along - body) < BodyReach) {
+                        if (Hit(*player->collider)) return;
+                        break;
+                    }
+                }
+            }
         }
     }
     transform().SetPosition(from + _dir * step);
@@ -95,17 +111,30 @@ void TeacherXeAI::OnStart() {
     player = ThePlayer();
 }
 
-void TeacherXeAI::OnUpdate() {
-    if (isDie || !player) return;
-    const bool inRange = triggerPlayer && triggerPlayer->triggered && !player->isDie;
+bool TeacherXeAI::HoldDuel() {
+    if (!player) player = ThePlayer();
+    const bool inRange = player && triggerPlayer && triggerPlayer->triggered && !player->isDie;
     if (!inRange) {
         // Only the boss that opened a duel closes it; an idle one leaves the others' alone.
         if (dueling) Leave();
-        return;
+        return false;
     }
     dueling = true;
     SetView(CamType::first_person);
     if (const auto bar = DuelBar()) bar->SetInfo(*this);
+    return true;
+}
+
+bool TeacherXeAI::TakeHit(float damage) {
+    if (isDie) return false;
+    if ((healthCur -= damage) > 0) return false;
+    completed();
+    isDie = true;
+    return true;
+}
+
+void TeacherXeAI::OnUpdate() {
+    if (isDie || !HoldDuel()) return;
     const Vec3 away = transform().position() - player->pointLookAt->position();
     if (LengthSquared(Flat(away)) > 0.001f) transform().SetRotation(LookRotation(Flat(away)));
     if (Length(Flat(away)) > CloseIn)
@@ -130,10 +159,7 @@ void TeacherXeAI::Shot() {
 }
 
 void TeacherXeAI::OnTakeDamage(float damage) {
-    if (isDie) return;
-    if ((healthCur -= damage) > 0) return;
-    completed();
-    isDie = true;
+    if (!TakeHit(damage)) return;
     if (eff) eff->SetActive(true);
     LocalRotateTo(transform(), transform().localRotation() * Yaw(359), 36).SetEase(Ease::Linear);
     After(FallDelay, [this] {
@@ -141,6 +167,73 @@ void TeacherXeAI::OnTakeDamage(float damage) {
     });
     Leave();
     AudioManager::Instance()->PlayGameSound(SoundType::boss67Die);
+}
+
+void Chef::OnUpdate() {
+    if (!isDie) HoldDuel();
+}
+
+void Chef::OnTakeDamage(float damage) {
+    if (!TakeHit(damage)) return;
+    if (teacher) {
+        if (teacher->Behaviour) teacher->Behaviour->Stop();
+        if (teacher->agent) teacher->agent->speed = 0;
+    }
+    if (g_game) g_game->SetActive(false);
+    Leave();
+    AudioManager::Instance()->PlayGameSound(SoundType::boss67Die);
+}
+
+void RobotAI::OnStart() {
+    TeacherXeAI::OnStart();
+    Run([](Ref<RobotAI> self) -> Task {
+        while (self) {
+            if (!self->points.empty())
+                self->posMove = self->points[Random().Range(0, static_cast<int>(self->points.size()))];
+            co_await Seconds(Random().Range(4, 6));
+        }
+    }(*this));
+}
+
+void RobotAI::OnUpdate() {
+    if (isDie) return;
+    if (player && bone) {
+        const Vec3 to = player->pointLookAt->position() - bone->position();
+        if (LengthSquared(Flat(to)) > 0.001f) bone->SetRotation(LookRotation(Flat(to)));
+    }
+    if (agent && posMove) agent->SetDestination(posMove->position());
+    if (!HoldDuel()) return;
+    if ((timer += Time::Delta()) >= timeShot) {
+        timer = 0;
+        Shot();
+    }
+}
+
+void RobotAI::Shot() {
+    for (const auto& muzzle : shotPoints) {
+        if (muzzle) Run(Burst(muzzle));
+    }
+}
+
+Task RobotAI::Burst(Ref<Transform> muzzle) {
+    for (int i = 0; i < countBullet; ++i) {
+        co_await Seconds(0.1);
+        if (!muzzle || !player || isDie) co_return;
+        const auto rocket = Game().Pooling.InstantiateRoket(muzzle->position());
+        if (rocket) rocket->Shot(Normalized(player->pointLookAt->position() - muzzle->position()), Tags::Player);
+    }
+}
+
+void RobotAI::OnTakeDamage(float damage) {
+    if (!TakeHit(damage)) return;
+    if (agent) agent->speed = 0;
+    if (g_game) g_game->SetActive(false);
+    Leave();
+    AudioManager::Instance()->PlayGameSound(SoundType::boss67Die);
+}
+
+void roket::DestroyBall() {
+    Game().Pooling.DestroyRoket(object());
 }
 
 void UIAttackPlayerx::SetInfo(TeacherXeAI& boss) {

@@ -7,6 +7,7 @@
 namespace Engine {
 class Image;
 class MeshRenderer;
+class NavAgent;
 }  // namespace Engine
 
 namespace Glastor {
@@ -32,6 +33,7 @@ public:
     Vec3 _dir{};
     std::string tag;
 
+    virtual ~ballShot() = default;
     void Shot(Vec3 dir, std::string targetTag);
     virtual void DestroyBall();
 
@@ -57,15 +59,60 @@ public:
     bool isDie = false;
     Signal<> completed;
 
-    void Shot();
+    virtual void Shot();
+    void OnTakeDamage(float damage) override;
+
+protected:
+    void OnStart() override;
+    void OnUpdate() override;
+
+    /// The duel's view and bar, for a player in the volume; false, and the duel closed, when there is none.
+    bool HoldDuel();
+    void Leave();
+    /// The damage rule of every boss: true when this hit brought it down.
+    bool TakeHit(float damage);
+
+    bool dueling = false;
+};
+
+class TeacherAI;
+
+/// A patrolling guard that can be shot down; it does not shoot.
+class Chef : public TeacherXeAI {
+public:
+    Ref<TeacherAI> teacher;
+
+    void OnTakeDamage(float damage) override;
+
+private:
+    void OnUpdate() override;
+};
+
+/// A robot that roams between points on the mesh, aims its upper body at the player and fires rockets from every
+/// muzzle in bursts.
+class RobotAI : public TeacherXeAI {
+public:
+    Ref<NavAgent> agent;
+    Ref<Transform> bone;
+    std::vector<Ref<Transform>> points, shotPoints;
+    float timeShot = 3;   // seconds between bursts
+    int countBullet = 3;  // rockets from each muzzle in a burst
+    Ref<Transform> posMove;
+    float timer = 0;
+
+    void Shot() override;
     void OnTakeDamage(float damage) override;
 
 private:
     void OnStart() override;
     void OnUpdate() override;
-    void Leave();
+    Task Burst(Ref<Transform> muzzle);
+};
 
-    bool dueling = false;
+/// A robot's rocket: a shot that goes back to a pool of its own.
+class roket : public ballShot {
+public:
+    void DestroyBall() override;
 };
 
 /// The duel's bar on the HUD: both healths, and the button that shoots.

@@ -11,6 +11,7 @@
 #include "engine/ui/world_text.h"
 #include "hub/content/kit.h"
 #include "modes/ormund/content/content.h"
+#include "modes/ormund/world/bot/bot_controller.h"
 #include "modes/shared/pet/pet_controller.h"
 #include "modes/shared/pickup/reward_stand.h"
 #include "modes/shared/trap/trap.h"
@@ -187,6 +188,16 @@ Template<VehicleController> VehicleTemplate(VehicleType type) {
                 ride.stunFx = root.AddChild("Stun", {0, 3.2f, 0}).SetActive(false);
                 root.Add<TrapVictim>();
                 root.Add<DropShadow>();
+                return ride;
+            }};
+}
+
+Template<VehicleForBot> BotVehicleTemplate(VehicleType type) {
+    if (type == VehicleType::None) return {};
+    return {fmt::format("Bot{}", EnumName(type)), [type](Object& root) -> VehicleForBot& {
+                auto& ride = root.Add<VehicleForBot>();
+                ride.vehicleType = type;
+                VehicleModel(root, type);
                 return ride;
             }};
 }

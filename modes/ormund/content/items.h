@@ -32,6 +32,7 @@ Template<GunTurret> TurretTemplate();
 Template<RewardStand> StandTemplate(const StandLook& look);
 Template<PetController> PetTemplate(PetType type);
 Template<VehicleController> VehicleTemplate(VehicleType type);
+Template<class VehicleForBot> BotVehicleTemplate(VehicleType type);
 
 /// Small models of what a stand gives.
 void PetPrize(Object& parent, PetType type);

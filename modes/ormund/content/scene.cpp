@@ -101,6 +101,7 @@ GameController& AddManagers(Scene& scene) {
     pool.turrets = [](int) { return TurretTemplate(); };
     pool.pets = PetTemplate;
     pool.vehicles = VehicleTemplate;
+    pool.botVehicles = BotVehicleTemplate;
     AddStandTemplates(pool);
 
     Object& object = scene.Add("GameController");

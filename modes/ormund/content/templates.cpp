@@ -57,6 +57,8 @@ Template<pThirdPersonController> PlayerTemplate(CharacterType skin) {
                 Art::AddEffect(*action._stunFx, "stun");
                 player._shieldFx = root.AddChild("Shield").SetActive(false);
                 Art::AddEffect(*player._shieldFx, "sparkle");
+                player._energyNovaFx = root.AddChild("EnergyNova").SetActive(false);
+                Art::AddEffect(*player._energyNovaFx, "energy_burst");
                 player._scrollingArrow = Shared::AddGuide(root);
                 player._scrollingArrow->object().SetActive(false);
                 player.posTrap = root.AddChild("PosTrap", {0, 0, 1.8f});

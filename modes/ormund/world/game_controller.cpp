@@ -5,6 +5,7 @@
 #include "hub/events.h"
 #include "hub/game_manager.h"
 #include "modes/ormund/hud/ingame_panel.h"
+#include "modes/ormund/interface/events.h"
 #include "modes/ormund/interface/pool/object_pool.h"
 #include "modes/ormund/world/bot/bot_controller.h"
 #include "modes/ormund/world/house/house_manager.h"
@@ -36,6 +37,17 @@ void GameController::OnStart() {
     Manager().EnterMode();
     sceneMode = Profile()._GameMode;
     Listen<SelectCharacterEvent>(this, [this] { Run(UniSpawnCharacter()); });
+    // The freeze: ice under every rival while it lasts, and a burst of energy about the player as it begins.
+    Listen<UseFreezeBoosterEvent>(this, [this] {
+        if (_houseManager) _houseManager->BotFreeze();
+        if (const auto player = _pThirdPersonController; player && player->_energyNovaFx) {
+            player->_energyNovaFx->SetActive(true);
+            player->After(2, [player] { player->_energyNovaFx->SetActive(false); });
+        }
+    });
+    Listen<CancleFreezeBoosterEvent>(this, [this] {
+        if (_houseManager) _houseManager->BotUnFreeze();
+    });
     SetInfo();
 }
 

@@ -43,3 +43,19 @@ TEST_F(CoilTest, CoilsAndFlashSkinsRaiseSpeedAndJumpWithinTheCaps) {
 
 }  // namespace
 }  // namespace Glastor
+
+namespace Glastor {
+namespace {
+
+TEST(SkinNameTest, ATemplatesNameGivesItsSkin) {
+    const std::vector<std::pair<std::string, CharacterType>> cases{
+        {"Kitty_Skin_02", CharacterType::Kitty},
+        {"KittyOnMap", CharacterType::Kitty},
+        {"", CharacterType::Default},
+        {"NoSuchFigure", CharacterType::Default},
+    };
+    for (const auto& [name, skin] : cases) EXPECT_EQ(Glas_PlayerSkin::ParseCharacterTypeFromName(name), skin) << name;
+}
+
+}  // namespace
+}  // namespace Glastor

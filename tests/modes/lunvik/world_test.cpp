@@ -647,3 +647,68 @@ TEST_F(LunvikWorldTest, TheDebugActionFillsTheIndex) {
 
 }  // namespace
 }  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+TEST_F(LunvikWorldTest, EachWinterAfterTheFirstBringsTheNextSet) {
+    auto& shop = *Ui().snowShop;
+    ASSERT_TRUE(shop.event);
+    EXPECT_EQ(shop.listCurrentData.front().ID, 1);
+    shop.event->onWinterStarts();
+    EXPECT_EQ(shop.listCurrentData.front().ID, 1);
+    shop.event->onWinterStarts();
+    EXPECT_EQ(shop.listCurrentData.front().ID, 2);
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+TEST_F(LunvikWorldTest, TheSweepTakesAwayTheStealButtonOfASweptTarget) {
+    const auto zibbit = Wild(RarityType::Common);
+    ASSERT_TRUE(zibbit);
+    LullGiants();
+    player().Teleport(zibbit->transform().position() + Vec3{0, 0, 0.5f});
+    RunSeconds(0.2f);
+    ASSERT_TRUE(Hud().stealZibbitBtn->activeSelf());
+    spawner().timeSpawn = 0;
+    RunFrames();
+    EXPECT_FALSE(Hud().stealZibbitBtn->activeSelf());
+    EXPECT_FALSE(action().zibbitChar == zibbit);
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+// A giant's blow to a ride costs its rider a zibbit from a rival's slot: back into that slot, not onto the ground.
+TEST_F(LunvikWorldTest, ABlowToTheRideHandsARivalsZibbitBack) {
+    SendRivalsAway();
+    auto& homeOfRival = *controller()._mapManager->houseManager->listHomeBot.front();
+    homeOfRival.OpenDoor();
+    const auto slot = homeOfRival.GetStealableSlot();
+    ASSERT_TRUE(slot);
+    LullGiants();
+    player().Teleport(slot->transform().position());
+    RunSeconds(0.2f);
+    Hud().OnStealZibbitBot();
+    ASSERT_TRUE(action().StealZibbitBot);
+    const auto taken = slot->curZibbitChar;
+    controller().GetVehicle(VehicleType::Tiger);
+    ASSERT_TRUE(controller()._vehicleController);
+    action().KnockBack(BossController::StrikeForce, BossController::StrikeHeight, BossController::StrikeTime);
+    EXPECT_FALSE(action().stealing);
+    EXPECT_EQ(taken->object().parent().Get(), slot->pointZibbit.Get());
+    EXPECT_FALSE(slot->isBeingStolen);
+    controller().ExitVehicle();
+    EXPECT_FALSE(controller()._vehicleController);
+    EXPECT_TRUE(player().controller->enabled());
+}
+
+}  // namespace
+}  // namespace Lunvik

@@ -116,6 +116,14 @@ void ChristmasTreePanel::OnWake() {
     SetDataShop();
 }
 
+void ChristmasTreePanel::OnStart() {
+    // Each winter after the first brings the next set.
+    if (event)
+        event->onWinterStarts.Add(this, [this] {
+            if (std::exchange(seenWinter, true)) SetDataShop();
+        });
+}
+
 void ChristmasTreePanel::SetInfo() {
     ListenAlways(this, &ChristmasTreePanel::ChangeTextSnow);
     for (const auto& row : GameManager02::Instance()->tables.rawChristmasShopData.rawChristmasShops) {

@@ -56,7 +56,9 @@ public:
 
 private:
     void OnWake() override;
+    void OnStart() override;
     void OnUpdate() override;
+    bool seenWinter = false;
 };
 
 }  // namespace Lunvik

@@ -120,6 +120,7 @@ Task EventChristmas::StartGame() {
         }
         timer = config.timeEventChristmas;
         SetMapChristmas(true);
+        onWinterStarts();
         smallTree->textEvent->SetText("<color=#00FFFF>Winter is here!</color>");
         if (!satanController->points.empty()) {
             const auto& at =

@@ -69,6 +69,7 @@ public:
     Ref<Object> normalMap, winterMap;
     Ref<SmallChristmasTree> smallTree;
     bool isEvent = false;
+    Signal<> onWinterStarts;  // the snow shop turns to its next set
 
     /// Seconds to the next change.
     int TimeLeft() const { return timer; }

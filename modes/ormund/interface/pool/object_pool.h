@@ -11,6 +11,7 @@ class PetController;
 class RewardStand;
 class SpikeTrap;
 class VehicleController;
+class VehicleForBot;
 class pThirdPersonController;
 class ZibbitMonster;
 }  // namespace Ormund
@@ -31,6 +32,7 @@ public:
     Shared::TemplatePool<Ormund::BoosterType, Ormund::RewardStand> boosterStands;
     Shared::TemplatePool<Ormund::PetType, Ormund::PetController> pets;
     Shared::TemplatePool<Ormund::VehicleType, Ormund::VehicleController> vehicles;
+    Shared::TemplatePool<Ormund::VehicleType, Ormund::VehicleForBot> botVehicles;
 
     Engine::Ref<Ormund::ZibbitMonster> InstantiateZibbitMonster(Ormund::ZibbitType type, Engine::Vec3 position);
     Engine::Ref<Ormund::ZibbitMonster> InstantiateZibbitCubelandMonster(Ormund::ZibbitType type, Engine::Vec3 position);

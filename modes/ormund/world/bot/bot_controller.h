@@ -106,6 +106,12 @@ private:
     TaskHandle knockBack, stun;
 };
 
+/// The ride under a rival: only a look, which goes where the rival walks.
+class VehicleForBot : public Component {
+public:
+    VehicleType vehicleType = VehicleType::None;
+};
+
 /// The rival whose body that is.
 Ref<BotController> BotOf(Collider& collider);
 

@@ -50,7 +50,27 @@ Task HouseManager::SpawnBot(int playerHouse) {
         bot->StartTree();
         co_await Seconds(BotInterval);
     }
+    // Once all have moved in, the rivals fetch their rides and arm their houses.
+    for (const auto& bot : botLists)
+        if (bot) SpawnVehicle(*bot);
     for (const int id : botHouseIds) houseList.at(id)->InitTrapInHouse();
+}
+
+void HouseManager::SpawnVehicle(BotController& bot) {
+    WeightedRandomizer<VehicleType> draw;
+    for (const auto& row : Manager().tables.rawAIVehicle.rawAIVehicles)
+        if (row.Rate > 0) draw.AddOrUpdateValue(row.VehicleType, row.Rate);
+    const VehicleType type = draw.GetRandom();
+    if (type == VehicleType::None) return;
+    const auto ride = ObjectPool::Instance().botVehicles.Take(type, bot.Position(), bot.transform().rotation());
+    if (!ride) return;
+    ride->object().SetParent(bot.transform(), Keep::LocalPose);
+    ride->transform().SetLocalPose({});
+    // The rider sits up on it, and his name with him.
+    const auto seat = Manager().gameConfig.vehicleBotPostionDict.find(type);
+    const Vec3 lift = seat == Manager().gameConfig.vehicleBotPostionDict.end() ? Vec3{} : seat->second;
+    if (const auto model = bot.object().FindChild("Model")) model->SetLocalPosition(model->localPosition() + lift);
+    if (bot._nameTxt) bot._nameTxt->transform().SetLocalPosition(bot._nameTxt->transform().localPosition() + lift);
 }
 
 void HouseManager::SpawnPet(Transform& bot) {

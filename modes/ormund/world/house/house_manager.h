@@ -34,6 +34,7 @@ public:
 private:
     Task SpawnBot(int playerHouse);
     void SpawnPet(Transform& bot);
+    void SpawnVehicle(BotController& bot);
 
     TaskHandle spawnBot;
 };

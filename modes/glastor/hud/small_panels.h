@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "modes/glastor/glastor.h"
+
+namespace Engine {
+class Image;
+class Text;
+}  // namespace Engine
+
+namespace Glastor {
+
+/// Every minute it would count down to an interstitial; the ad-free player never has one, so it never shows.
+class InterPanel : public BaseUI {
+public:
+    Ref<Text> countDownTxt;
+    Ref<Image> Fill;
+    float showInterval = 60;  // seconds
+    float countdownTime = 3;  // seconds
+
+    void Close();
+
+private:
+    void OnStart() override { StartCooldown(); }
+    void StartCooldown();
+    void ShowPanel();
+
+    Tween _cooldownTween, _fillTween, _countTween;
+};
+
+/// Shows itself while the device has no network, or a probe of `address` fails. With no address it never probes,
+/// and the scene keeps its object switched off.
+class NoInternetPanel : public BaseUI {
+public:
+    std::string address;  // a setting; empty, so that nothing is ever sent
+
+    void Close() { Hide(); }
+
+private:
+    void OnStart() override { Run(Watch()); }
+    Task Watch();
+};
+
+/// The mode's five-star prompt, at checkpoint milestones.
+class RatingPanel : public BaseUI {
+public:
+    static constexpr const char* RatingKey = "rating";
+
+    std::vector<Ref<Object>> iconStars;  // five
+    bool isSelected = false;
+
+    /// Whether the prompt shows at that many checkpoints in all: at 2, and at every third from 3 on.
+    static bool IsMilestone(int total);
+
+    void Open(std::function<void()> callback = {});
+    void OnRating(bool isRating5Stars);
+    void Close();
+
+private:
+    Task Fill(int count, bool five);
+};
+
+}  // namespace Glastor
