@@ -304,6 +304,7 @@ Task NotEnoughMoneyPanel::HideLater() {
 // ---- Collection book
 
 void ZibbitCollectionPanel::OpenPanel() {
+    if (const auto ui = UIMainManager::Instance()) ui->ResetJoystick();
     Show();
     SetInfo();
 }
@@ -377,6 +378,7 @@ void SkinItem::OnWatchVideoSuccess() {
 }
 
 void ShopSkinPanel::OpenPanel() {
+    if (const auto ui = UIMainManager::Instance()) ui->ResetJoystick();
     Show();
     RefreshUI();
 }

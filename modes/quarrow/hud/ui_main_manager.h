@@ -28,6 +28,8 @@ public:
     /// Once, when the mode starts.
     void SetInfo();
     bool IsAnyPopupActive() const;
+    /// Lets go of the stick and of a camera drag, so that neither runs on behind a panel.
+    void ResetJoystick();
 };
 
 inline UIMainManager& Ui() {

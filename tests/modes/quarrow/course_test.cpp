@@ -1,15 +1,19 @@
 #include "art/level/terrain.h"
 #include "engine/anim/animator.h"
+#include "engine/input/input.h"
 #include "engine/physics/body.h"
 #include "engine/platform/store.h"
 #include "engine/ui/image.h"
+#include "engine/ui/joystick.h"
 #include "hub/game_manager.h"
+#include "hub/kit/camera/touch_field.h"
 #include "modes/quarrow/agents/agent_controller.h"
 #include "modes/quarrow/agents/agents_manager.h"
 #include "modes/quarrow/camera/camera_controller.h"
 #include "modes/quarrow/game_controller.h"
 #include "modes/quarrow/game_manager.h"
 #include "modes/quarrow/hud/panels.h"
+#include "modes/quarrow/hud/ui_main_manager.h"
 #include "modes/quarrow/levels/level_scene_manager.h"
 #include "modes/quarrow/levels/map_controller.h"
 #include "modes/quarrow/mode.h"
@@ -299,6 +303,31 @@ TEST_F(QuarrowCourse, TheAttackWaitsForItsSweepAndASlapChangeCutsItShort) {
     EXPECT_FALSE(hud.isAttacking()) << "a new slap can be used at once";
     EXPECT_NEAR(turn(), 0, 0.01f);
     EXPECT_EQ(sweep.fill(), 0);
+}
+
+TEST_F(QuarrowCourse, APanelOpenedMidRunLetsGoOfTheStickAndTheCameraDrag) {
+    Start();
+    UIMainManager& ui = *UIMainManager::Instance();
+    ASSERT_TRUE(ui.joystickMove && ui._TouchField && ui.ingamePanel);
+    const Vec2 stick = ui.joystickMove->RestPixel();
+    Input::Device::FingerDown(1, stick);
+    RunFrames();
+    Input::Device::FingerMove(1, stick + Vec2{0, -ui.joystickMove->RadiusInPixels()});
+    Input::Device::FingerDown(2, {900, 300});
+    RunFrames();
+    Input::Device::FingerMove(2, {960, 300});
+    RunFrames();
+    ASSERT_GT(Length(ui.joystickMove->axes()), 0.5f);
+    ASSERT_TRUE(ui._TouchField->Pressed);
+
+    for (const auto open : {&IngamePanel::ShowIndex, &IngamePanel::ShowSkinShop}) {
+        ((*ui.ingamePanel).*open)();
+        RunFrames();
+        EXPECT_EQ(ui.joystickMove->axes(), Vec2{0});
+        EXPECT_FALSE(ui._TouchField->Pressed);
+        EXPECT_EQ(ui._TouchField->TouchDist, Vec2{0}) << "a drag left running would spin the camera";
+    }
+    Input::Device::ReleaseAll();
 }
 
 TEST_F(QuarrowCourse, EverySkinHasItsPlayer) {
