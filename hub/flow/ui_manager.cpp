@@ -12,7 +12,12 @@ void CommonUIManager::FillPanels() {
 }
 
 void CommonUIManager::OnUpdate() {
-    Application::IsNetworkReachable() ? networkErrorPanel->SetHide() : networkErrorPanel->SetShow();
+    if (Application::IsNetworkReachable()) {
+        offlineShown = false;
+        networkErrorPanel->SetHide();
+    } else if (!std::exchange(offlineShown, true)) {
+        networkErrorPanel->SetShow();
+    }
 }
 
 }  // namespace Common

@@ -35,6 +35,8 @@ public:
 private:
     void OnStart() override { FillPanels(); }
     void OnUpdate() override;
+
+    bool offlineShown = false;  // since the connection was last lost: a notice tapped away stays away
 };
 
 inline CommonUIManager& HubUI() {

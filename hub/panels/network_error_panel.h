@@ -4,7 +4,7 @@
 
 namespace Common {
 
-/// Says that the device is offline. Its owner shows it again, frame by frame, for as long as that lasts.
+/// Says that the device is offline. Its owner shows it once each time the connection goes; a tap puts it away.
 class NetworkErrorPanel : public BaseUI {
 public:
     /// From the start of its show animation to the end of its hide animation.

@@ -95,6 +95,7 @@ Task Dk_GameController::Rebuild() {
     const Quat rotation = old.rotation();
     const bool carriedGas = static_cast<bool>(curGas), wasFlying = _pThirdPersonController->isFlying;
     const bool hadJetpack = static_cast<bool>(currentJetpack);
+    const Ref<dkPlayerController> replaced = _pThirdPersonController;
     // What the old body carries goes back to its pools with it, to be shown again on the new one.
     if (curGas) Pool().DesGas(std::exchange(curGas, {}));
     if (currentJetpack) Pool().DestroyJetpack(std::exchange(currentJetpack, {}));
@@ -107,6 +108,7 @@ Task Dk_GameController::Rebuild() {
     player.object().SetParent(transform());
     player.transform().SetRotation(rotation);
     SetInfo();
+    if (replaced) _CameraController->OnPlayerReplaced(*replaced, player);
     player.SetTextIndex();
     if (carriedGas) {
         player._pThirdPersonAction->IsHoldingFuelTank = true;

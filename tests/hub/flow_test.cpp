@@ -111,7 +111,14 @@ TEST_F(Flow, EscapeOpensAndClosesTheSettings) {
 TEST_F(Flow, TheOfflineNoticeFollowsTheNetworkAndNeverBlocksPlay) {
     Application::SetNetworkReachable(false);
     LaunchToModeList();
-    Tap("Offline");
+    EXPECT_TRUE(Shows("No connection"));
+    Tap("Offline");  // tapped away, it stays away for as long as this loss lasts
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Shows("No connection"));
+    Application::SetNetworkReachable(true);
+    RunSeconds(0.5f);
+    Application::SetNetworkReachable(false);
+    RunSeconds(0.5f);
     EXPECT_TRUE(Shows("No connection"));
     Application::SetNetworkReachable(true);
     RunSeconds(0.5f);

@@ -6,20 +6,38 @@
 
 namespace Dravik {
 
+class dkPlayerController;
+
+inline constexpr float FollowDistance = 12;  // metres from the pivot to the camera, with no wall between
+
 using Dk_FollowPlayer = Shared::OrbitFollow;
 using Dk_CameraCollider = Shared::OrbitCollider;
 
 class FocusCamera : public Shared::FocusCamera {
+public:
+    /// Stands at the viewpoint at once, with no flight: for a body that replaces a framed one.
+    void HoldFocus();
+    void SetOff() { focusCamera->SetEnabled(false); }
+
+private:
     void ShowJoystick(bool isShown) override;
 };
 using Dk_FocusCamera = FocusCamera;
+
+/// Sits on the rig so that a hit can shake it one day; for now it does nothing.
+class Dk_ShakeCamera : public Component {};
 
 /// The camera rig.
 class Dk_CameraController : public Component {
 public:
     Ref<Camera> _MainCamera;
+    Ref<Camera> _ShopCamera;  // a fixed view of the square, off until the rig has glided to it
     Ref<Dk_FollowPlayer> _FollowPlayer;
     Ref<Dk_CameraCollider> _CameraCollider;
+    Ref<Dk_ShakeCamera> _ShakeCamera;
+    Vec3 _ThirdPersonPos{};  // the rig as it stood when the shop view was entered
+    Quat _ThirdPersonRotation{};
+    Quat _P0Rotation{};
 
     /// Cuts to the view from behind a player who faces that way.
     void LookAlong(Vec3 direction);
@@ -27,9 +45,26 @@ public:
     /// Flies round to the front of the player, who then stands in the left third of the screen; and back.
     void SwitchCameraShop();
     void SwitchThirdPersionCamera();
+    /// The player's body has been replaced: a framed view goes on framing the new one.
+    void OnPlayerReplaced(dkPlayerController& old, dkPlayerController& now);
+
+    /// Glides the rig onto the shop camera in 0.3 s and hands over to it; `onComplete` runs once it has.
+    void SwitchFirstPersionCamera(Callback<> onComplete = {});
+    /// Glides back to where the rig stood, as far behind the pivot as the wall test allows, and gives the player the
+    /// controls again.
+    Task SmoothTransitionToThirdPerson();
+    void SwitchShopCameraCallback();
+
+private:
+    bool isFramingPlayer = false;  // the player's focus camera is on, or flying there
+    std::pair<float, float> thirdPersonLimits{0.5f, FollowDistance};  // the wall test's nearest and farthest
+
+    Task SmoothTransitionToFirstPerson(Callback<> onComplete);
+    Task Blend(Vec3 toPosition, Quat toRotation, Quat toPivot, Vec3 toCamera);
 };
 
-/// Makes `root` the rig, with the main camera. It looks along the root's forward axis.
-Dk_CameraController& AddCameraRig(Object& root);
+/// Makes `root` the rig, with the main camera and the shop camera at `shopView`. It looks along the root's forward
+/// axis.
+Dk_CameraController& AddCameraRig(Object& root, Object& shopView);
 
 }  // namespace Dravik

@@ -15,6 +15,8 @@ inline constexpr Spot Leaderboard{{-22, 0, -24}, 140};
 inline constexpr Spot CoinMachine{{14, 0, -36}, 215};
 inline constexpr Spot FuelStation{{50, 0, -50}, 315};
 inline constexpr Spot Rocket{{-50, 0, 34}, 135};
+/// Behind the cash shop: a look back south over the start and the coin machine.
+inline constexpr Vec3 ShopView{0, 7, -22};
 
 /// Zibbits walk both ways across the middle.
 inline constexpr float LaneLength = 100, LaneZ = 10;

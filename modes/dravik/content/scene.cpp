@@ -53,7 +53,8 @@ void BuildScene(Scene& scene) {
     game.pointRocket = root.AddChild("PointRocket", Layout::Rocket.position + Vec3{5, 0.1f, -5});
     AddInterface(scene);
     AddMap(scene, game, static_cast<int>(manager.rawSpawnRandomOnMapData.rawSpawnRandomOnMaps.size()));
-    game._CameraController = AddCameraRig(scene.Add("CameraRig"));
+    game._CameraController =
+        AddCameraRig(scene.Add("CameraRig"), scene.Add("ShopView", Layout::ShopView, Euler(0, 180, 0)));
 }
 
 }  // namespace Dravik

@@ -50,7 +50,7 @@ Color CoinColor(CoinType type) {
 
 Template<DkZibbit> ZibbitTemplate() {
     return {"Zibbit", [](Object& root) -> DkZibbit& {
-                auto& zibbit = root.SetTag("Zibbit").SetLayer(Layers::Zibbit).Add<DkZibbit>();
+                auto& zibbit = root.SetTag("Zibbit").SetLayer(Layers::Zibbit).Add<FrZibbitMove>();
                 zibbit.model = AddZibbit(root, {.base = "NoobiniPizzanini"});
                 root.Add<SphereCollider>(1.1f, Vec3{0, 1.1f, 0}).SetTrigger();
                 zibbit.rb = root.Add<Body>().SetKinematic();

@@ -95,10 +95,7 @@ void DkIngamePanel::OpenShopOutfit() {
 
 void DkIngamePanel::OpenCashShop() {
     Ui().CheckSpawnCashShopPanel();
-    After(OpenDelay, [] {
-        Ui().cashShopPanel->SetInfor();
-        Ui().cashShopPanel->Show();
-    });
+    After(OpenDelay, [] { Ui().cashShopPanel->Open(); });
 }
 
 void DkIngamePanel::OpenAdmin() {

@@ -1,7 +1,9 @@
 #include "modes/dravik/offers/cash_shop.h"
 
 #include "engine/platform/store.h"
+#include "modes/dravik/camera/camera_controller.h"
 #include "modes/dravik/events.h"
+#include "modes/dravik/game_controller.h"
 #include "modes/dravik/game_manager.h"
 #include "modes/dravik/offers/admin_pack.h"
 #include "modes/dravik/offers/stands.h"
@@ -66,6 +68,18 @@ void CashShopPanel::SetInfor() {
 void CashShopPanel::Open() {
     SetInfor();
     Show();
+    if (inShopView || !Controller()._CameraController) return;
+    inShopView = true;
+    Dk_CameraController& camera = *Controller()._CameraController;
+    camera.SwitchFirstPersionCamera({&camera, &Dk_CameraController::SwitchShopCameraCallback});
+}
+
+void CashShopPanel::Close() {
+    Hide();
+    if (!inShopView || !Controller()._CameraController) return;
+    inShopView = false;
+    Dk_CameraController& camera = *Controller()._CameraController;
+    camera.Run(camera.SmoothTransitionToThirdPerson());
 }
 
 void CashShopPanel::OnBuyAdmin() {

@@ -32,8 +32,11 @@ public:
 
     void SetInfor();
     void Open();
-    void Close() { Hide(); }
+    void Close();
     void OnBuyAdmin();
+
+private:
+    bool inShopView = false;  // the camera has gone to the shop view and owes a way back
 };
 
 }  // namespace Dravik

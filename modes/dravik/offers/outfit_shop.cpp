@@ -2,7 +2,9 @@
 
 #include "hub/analytics.h"
 #include "hub/game_manager.h"
+#include "modes/dravik/camera/camera_controller.h"
 #include "modes/dravik/events.h"
+#include "modes/dravik/game_controller.h"
 #include "modes/dravik/game_manager.h"
 #include "modes/dravik/offers/stands.h"
 
@@ -32,11 +34,14 @@ void DkShopOutfit::OnWake() {
 void DkShopOutfit::Open() {
     Show();
     RefreshUI();
+    // The camera comes round to the player, who stands beside the cards trying each outfit on.
+    if (Controller()._CameraController) Controller()._CameraController->SwitchCameraShop();
 }
 
 void DkShopOutfit::Close() {
     Hide();
     PlaySound(Dk_SoundType::buttonClick);
+    if (Controller()._CameraController) Controller()._CameraController->SwitchThirdPersionCamera();
 }
 
 void DkShopOutfit::HackGold() {}

@@ -47,6 +47,9 @@ private:
     void SetUp(DKZibbitType kind, RarityType rarity, ZibbitSpawnType spawn, bool useGravity);
 };
 
+/// A zibbit of the same pace and the same walk; the map's zibbits are of this kind.
+class FrZibbitMove : public DkZibbit {};
+
 /// Announces a find, and hides itself a moment later.
 class FoundZibbitPanel : public BaseUI {
 public:

@@ -45,7 +45,7 @@ void fyPlayerProfile::Load() {
     purse.Load();
     monneyBonus = Saved::Float(Pref::MONNEY_BONUS, 1, 0, std::numeric_limits<float>::max());
     DoubleSpeed = Saved::Flag(Pref::DoubleSpeed);
-    Rebirth = Shared::SavedLevel(Pref::Rebirth, tables.fyRawRebirthDatas.size());
+    Rebirth = loadedRebirth = Shared::SavedLevel(Pref::Rebirth, tables.fyRawRebirthDatas.size());
     latestZibbit = Store::GetInt(Pref::LATEST_ZIBBTIT);
     isBoughtX2Speed = Saved::Flag(Pref::X2Speed) || IsGranted(tables.rawX2Speeds);
     isBoughtX2Gold = Saved::Flag(Pref::X2Gold) || IsGranted(tables.rawX2Golds);
@@ -70,7 +70,7 @@ void fyPlayerProfile::Save() const {
     Store::SetInt(Pref::Speed, 0);
     Saved::SetFlagUnlessAbsent(Pref::DoubleSpeed, DoubleSpeed);
     Store::SetInt(Pref::SpeedLevel, speedLevel);
-    Store::SetInt(Pref::Rebirth, Rebirth);
+    if (Rebirth != loadedRebirth) Store::SetInt(Pref::Rebirth, Rebirth);
     purse.Save();
     zibbitUnlock.Save();
     zibbitInventory.Save();

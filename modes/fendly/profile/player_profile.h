@@ -73,6 +73,7 @@ public:
     int GetAdsX2Gold() const { return adsWatchedX2Gold; }
 
 private:
+    int loadedRebirth = 1;  // "r" as it was read: Wave Escape and the race count from 0, so only a change is written
     double GainFactor() const override { return isBoughtX2Gold ? 2 : 1; }
 
     /// Raises `UpdateProfileEvent` and saves.

@@ -47,7 +47,7 @@ namespace {
 // Metres.
 constexpr float BodyRadius = 0.4f;
 constexpr float BodyHeight = Art::Character::Height;
-constexpr float LookHeight = 2.2f;
+constexpr float LookHeight = 1.5f;  // inside the body, at the top of its straight part: guards aim here
 constexpr float CameraDistance = 8;
 
 /// Stronger than the earth's, so that a jump is quick and its arc easy to judge.

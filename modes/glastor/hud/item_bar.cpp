@@ -20,6 +20,16 @@ const RawCoilData* CoilRow(CoilType type) {
 
 }  // namespace
 
+bool OwnsItem(const SharedItem& item) {
+    const bool held =
+        item.buyType() != BuyType::Free && item.buyType() != BuyType::Video && item.buyType() != BuyType::Cash;
+    if (held && !item.IsUnlocked()) {
+        item.Unlock();
+        SharedProfile().Save();
+    }
+    return item.IsUnlocked();
+}
+
 void Glas_ItemBar::OnEnable() {
     Listen<FinishWatchingAd>(this, [this] { SetInfo(); });
     Listen<EquipChangeWeaponEvent>(this, [this] { SetInfo(); });
@@ -29,9 +39,9 @@ void Glas_ItemBar::OnEnable() {
 bool Glas_ItemBar::IsOwned() const {
     switch (role) {
         case ItemRole::Slap:
-        case ItemRole::Hook: return EquipProfile().IsSlapUnlocked(slapType);
+        case ItemRole::Hook: return OwnsItem(SharedItem{slapType});
         case ItemRole::DeselectSlap: return true;
-        case ItemRole::Coil: return EquipProfile().GetCoilUnlock(coilType);
+        case ItemRole::Coil: return OwnsItem(SharedItem{coilType});
     }
     return false;
 }

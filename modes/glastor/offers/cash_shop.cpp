@@ -6,6 +6,7 @@
 #include "hub/game_manager.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/glastor/hud/ingame_panel.h"
+#include "modes/glastor/hud/item_bar.h"
 #include "modes/glastor/hud/ui_manager.h"
 #include "modes/glastor/offers/rewards_on_map.h"
 #include "modes/glastor/weapons/player_weapon.h"
@@ -37,7 +38,7 @@ SharedItem ItemOf(const Glas_CashItem& card) {
 }  // namespace
 
 bool Glas_CashItem::Owned() const {
-    return role == ItemRole::Slap ? EquipProfile().IsSlapUnlocked(slapType) : EquipProfile().GetCoilUnlock(coilType);
+    return OwnsItem(ItemOf(*this));
 }
 
 void Glas_CashItem::SetInfo() {

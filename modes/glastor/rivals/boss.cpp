@@ -22,7 +22,6 @@ namespace Glastor {
 
 namespace {
 constexpr float ShotLifetime = 10;  // seconds
-constexpr float BodyReach = 0.6f;   // metres from the player's upright axis
 constexpr float CloseIn = 7;        // metres: a boss farther than this walks up
 constexpr float WalkSpeed = 2;      // metres a second
 constexpr float FallDelay = 4;      // seconds from the last hit to the arena's end
@@ -58,20 +57,6 @@ void ballShot::OnUpdate() {
     if (step > 0 && LengthSquared(_dir) > 0) {
         if (const auto hit = Physics::Raycast(from, _dir, step, {}, Triggers::Ignore); hit && hit->collider) {
             if (Hit(*hit->collider)) return;
-        }
-        // A shot at the player hits its body wherever the flight passes through it.
-        if (tag == Tags::Player) {
-            if (const auto player = ThePlayer(); player && player->collider && !player->isDie) {
-                const Vec3 feet = player->transform().position();
-                for (float height = 0.4f; height <= 2.2f; height += 0.45f) {
-                    const Vec3 body = feet + Axis::Up * height;
-                    const float along = std::clamp(Dot(body - from, _dir), 0.0f, step);
-                    if (Length(from + _dir * along - body) < BodyReach) {
-                        if (Hit(*player->collider)) return;
-                        break;
-                    }
-                }
-            }
         }
     }
     transform().SetPosition(from + _dir * step);

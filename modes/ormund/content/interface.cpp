@@ -65,6 +65,10 @@ void AddActions(InGamePanel& hud) {
         Shared::AddMenuEntry(hud.object(), "Freeze", Place::TopLeft({36, 412}, {132, 132}), "video", Hue::Blue, Key::Z),
         hud, &InGamePanel::OnFreezeClick);
     hud.freezeTxt = Theme::AddLabel(*hud.freezeBtn, "Time", Place::Right({-150, 0}, {160, 50}), "", 40, Hue::Yellow);
+    hud.btnBonusGold =
+        Shared::OnClick(Shared::AddMenuEntry(hud.object(), "x2 Gold", Place::TopLeft({204, 236}, {132, 132}), "video",
+                                             Hue::Yellow, Key::G),
+                        hud, &InGamePanel::ClickBonusGold);
 
     Shared::OnClick(
         Shared::AddMenuEntry(hud.object(), "Index", Place::TopLeft({36, 588}, {132, 132}), "book", Hue::Pink, Key::B),

@@ -2,6 +2,8 @@
 
 #include "engine/nav/navigation.h"
 #include "hub/kit/number_format.h"
+#include "hub/sound/audio_manager.h"
+#include "modes/ormund/hud/ads_bonus_reward_panel.h"
 #include "modes/ormund/hud/collection_panel.h"
 #include "modes/ormund/hud/outfit_panel.h"
 #include "modes/ormund/world/game_controller.h"
@@ -100,6 +102,16 @@ void InGamePanel::OnFreezeClick() {
     ShowRewarded("ads_freeze_ai", {this, [] {
                                        if (const auto manager = Root()._boosterManager) manager->SetFreezeAI();
                                    }});
+}
+
+void InGamePanel::ClickBonusGold() {
+    ShowRewarded("ads_x2gold", {this, [] {
+                                    if (const auto manager = Root()._boosterManager) manager->SetX2Gold();
+                                    if (const auto audio = Common::AudioManager::Instance()) {
+                                        audio->PlayGameSound(kv_SoundType::boosterX2Gold);
+                                    }
+                                    AdsBonusRewardPanel::ResetShowInter();
+                                }});
 }
 
 void InGamePanel::OnCollectionClick() {

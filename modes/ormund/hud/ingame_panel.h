@@ -12,7 +12,8 @@ namespace Ormund {
 class InGamePanel : public BaseUI {
 public:
     Ref<Text> goldTxt, cupTxt;
-    Ref<Object> buyZibbitBtn, sellZibbitBtn, stealZibbitBtn, houseBackBtn, exitVehicleBtn, freezeBtn, trapBtn;
+    Ref<Object> buyZibbitBtn, sellZibbitBtn, stealZibbitBtn, houseBackBtn, exitVehicleBtn, freezeBtn, trapBtn,
+        btnBonusGold;
     Ref<Text> freezeTxt, trapTxt, shieldTxt, keyTxt;
     Ref<Text> sellPriceTxt;
     Ref<Shared::Notice> notEnoughMoney, noEmptySlot, houseLocked, noTrap;
@@ -42,6 +43,7 @@ public:
     void OnHouseBackClick();
     void OnExitVehicleClick();
     void OnFreezeClick();
+    void ClickBonusGold();
     void OnTrapClick();
     void OnCollectionClick();
     void OnOutfitClick();

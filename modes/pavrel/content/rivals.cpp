@@ -7,6 +7,7 @@
 #include "engine/ui/world_text.h"
 #include "hub/kit/hit_effects.h"
 #include "modes/pavrel/content/content.h"
+#include "modes/pavrel/player/player_move.h"
 #include "modes/pavrel/player/player_weapon.h"
 #include "modes/pavrel/rivals/bot_controller.h"
 #include "modes/shared/agent_bot/bot_animator.h"
@@ -39,6 +40,8 @@ Template<BotController> RivalTemplate(std::string skin) {
                 bot.animator1->animator = character.animator;
                 bot.botName = Art::Level::Label(root, "Name", {0, 2.6f, 0}, "", 0.4f);
                 bot.botName->cullDistance = 30;
+                bot.botName->billboard = false;
+                bot.botName->object().Add<CameraFoward>();
                 auto& effects = root.Add<PlayerEffectController>();
                 effects.burstDelay = 0.2f;
                 effects.blackHoleDelay = 6;  // as long as it holds a rival up

@@ -14,35 +14,14 @@
 #include "services/services.h"
 
 namespace Pavrel {
-namespace {
 
-void TrackItem(std::string_view event, const std::string& type) {
-    TrackingManager::TrackEvent(event, TrackingParamater::MODE, EnumName(MiniGameID::Pavrel), TrackingParamater::TYPE,
-                                type);
-}
-
-void ApplyEquipment() {
-    if (const auto player = Level().player) player->coilController->ApplyCoilBuffs();
-    Raise(EquipChangeWeaponEvent{});
-    EquipProfile().Save();
-    Hud().RefreshItemBar();
-}
-
-/// Rows whose buy type is past the three that the game knows are held from the start.
-bool IsGranted(const SharedItem& item) {
-    return static_cast<int>(item.buyType()) > static_cast<int>(BuyType::Cash);
-}
-
-}  // namespace
-
-void ItemBar::OnEnable() {
-    Listen<FinishWatchingAd>(this, &ItemBar::SetInfo);
-}
-
-std::optional<SharedItem> ItemBar::item() const {
-    if (role == ItemRole::Coil) return SharedItem(coilType);
-    if (role == ItemRole::Slap) return SharedItem(slapType);
-    return std::nullopt;
+ItemBar::Kind ItemBar::kind() const {
+    switch (role) {
+        case ItemRole::Coil: return Kind::Coil;
+        case ItemRole::Slap: return Kind::Slap;
+        case ItemRole::DeselectSlap: return Kind::DeselectSlap;
+        default: return Kind::Boost;
+    }
 }
 
 IapType ItemBar::booster() const {
@@ -58,114 +37,29 @@ bool* ItemBar::boosterFlag() const {
     switch (role) {
         case ItemRole::X2Cash: return &Profile().DoubleCash;
         case ItemRole::X2Health: return &Profile().DoubleHealth;
-        case ItemRole::X2Speed: return &Profile().DoubleSpeed;
-        default: return nullptr;
+        default: return &Profile().DoubleSpeed;
     }
 }
 
-bool ItemBar::IsOwned() const {
-    if (const bool* flag = boosterFlag()) return *flag;
-    if (const auto shared = item()) return shared->IsUnlocked() || IsGranted(*shared);
-    return role == ItemRole::DeselectSlap;
-}
-
-std::optional<ItemBar::VideoProgress> ItemBar::videos() const {
-    if (const auto shared = item(); shared && shared->buyType() == BuyType::Video) {
-        return VideoProgress{shared->videosWatched(), shared->videosNeeded()};
-    }
-    if (const auto* row = Game().rawIAPShopData.Find(booster()); row && row->BuyType == BuyType::Video) {
-        return VideoProgress{Profile().GetBoosterVideoWatchedCount(booster()), row->VidCount};
-    }
-    return std::nullopt;
-}
-
-void ItemBar::SetInfo() {
-    const auto icon = [](const char* name) { return Art::Icon(name); };
+void ItemBar::ShowBoost() {
     switch (role) {
-        case ItemRole::X2Cash: slot->Show(icon("cash"), "X2 Cash"); break;
-        case ItemRole::X2Health: slot->Show(icon("heart"), "X2 Health"); break;
-        case ItemRole::X2Speed: slot->Show(icon("speed"), "X2 Speed"); break;
-        case ItemRole::DeselectSlap: slot->Show(icon("close"), ""); break;
-        default: slot->Show(item() ? item()->icon() : Sprite{}, "");
+        case ItemRole::X2Cash: return slot->Show(Art::Icon("cash"), "X2 Cash");
+        case ItemRole::X2Health: return slot->Show(Art::Icon("heart"), "X2 Health");
+        default: return slot->Show(Art::Icon("speed"), "X2 Speed");
     }
-    if (const bool* flag = boosterFlag()) {
-        slot->ShowActive(*flag);
-    } else if (role == ItemRole::DeselectSlap) {
-        slot->ShowActive(false);
-    } else {
-        slot->ShowActive(item()->IsEquipped());
-    }
-    const auto progress = videos();
-    if (!progress || IsOwned()) return slot->HideVideos();
-    slot->ShowVideos(progress->watched, progress->needed);
 }
 
-void ItemBar::OnClick() {
-    if (_isPurchasing) return;
-    if (IsOwned()) {
-        ExecuteEquipLogic();
-    } else if (role == ItemRole::Slap && slapType == SlapType::NormalSlap) {
-        UnlockAndEquip();
-    } else if (const auto progress = videos()) {
-        if (const auto shared = item()) {
-            PlayVideo((role == ItemRole::Coil ? "coil_" : "slap_") + shared->name(), {this, &ItemBar::OnItemVideo});
-        } else {
-            PlayVideo(fmt::format("booster_{}", booster()), {this, &ItemBar::OnBoosterVideo});
-        }
-    }
-    if (const auto audio = AudioManager::Instance()) audio->PlayCommon(CommonSoundType::ButtonClick);
+std::optional<ItemBar::VideoProgress> ItemBar::BoostVideos() const {
+    const auto* row = Game().rawIAPShopData.Find(booster());
+    if (!row || row->BuyType != BuyType::Video) return std::nullopt;
+    return VideoProgress{Profile().GetBoosterVideoWatchedCount(booster()), row->VidCount};
 }
 
-void ItemBar::PlayVideo(const std::string& placement, Callback<> onReward) {
-    const auto ads = AdManager::Instance();
-    if (!ads) return;
-    _isPurchasing = true;
-    ads->ShowRewardedVideo({this,
-                            [this, onReward] {
-                                _isPurchasing = false;
-                                onReward();
-                            }},
-                           {this, [this] { _isPurchasing = false; }}, placement);
+std::string ItemBar::BoostPlacement() const {
+    return fmt::format("booster_{}", booster());
 }
 
-void ItemBar::ExecuteEquipLogic() {
-    if (booster() != IapType::None) return;  // a boost, once held, stays on
-    auto& equip = EquipProfile();
-    if (role == ItemRole::DeselectSlap) equip.slapEquip = SlapType::None;
-    if (role == ItemRole::Slap) equip.slapEquip = equip.slapEquip == slapType ? SlapType::None : slapType;
-    if (role == ItemRole::Coil && std::erase(equip.equippedCoils, coilType) == 0) {
-        equip.equippedCoils.push_back(coilType);
-    }
-    ApplyEquipment();
-}
-
-void ItemBar::UnlockAndEquip() {
-    item()->Unlock();
-    auto& equip = EquipProfile();
-    if (role == ItemRole::Slap) equip.slapEquip = slapType;
-    if (role == ItemRole::Coil && std::ranges::count(equip.equippedCoils, coilType) == 0) {
-        equip.equippedCoils.push_back(coilType);
-    }
-    ApplyEquipment();
-}
-
-void ItemBar::OnItemVideo() {
-    const SharedItem shared = *item();
-    const FinishWatchingAd progress{shared.rewardType(), shared.row(), shared.icon(), shared.CountVideo(),
-                                    shared.videosNeeded()};
-    TrackItem(TrackingEvent::WATCH_VIDEO, shared.name());
-    Raise(progress);
-    if (progress.Watched >= progress.Total) {
-        UnlockAndEquip();
-        Raise(progress);
-        if (role == ItemRole::Coil)
-            TrackingManager::TrackEvent("unlock_coil_video", "result", "success_" + shared.name());
-        TrackItem(TrackingEvent::UNLOCK, shared.name());
-    }
-    Hud().RefreshItemBar();
-}
-
-void ItemBar::OnBoosterVideo() {
+void ItemBar::OnBoostVideo() {
     auto& profile = Profile();
     profile.IncrementBoosterVideoWatchedCount(booster());
     const auto progress = videos();
@@ -176,10 +70,35 @@ void ItemBar::OnBoosterVideo() {
             if (role == ItemRole::X2Health) player->playerHealth->SetInfo();
         }
         constexpr std::array Names{"doubleCash", "doubleHealth", "doubleSpeed"};
-        TrackItem(TrackingEvent::UNLOCK, Names.at(static_cast<int>(role)));
+        Track(TrackingEvent::UNLOCK, Names.at(static_cast<int>(role)));
         profile.Save();
     }
     Hud().RefreshItemBar();
+}
+
+/// Rows whose buy type is past the three that the game knows are held from the start.
+bool ItemBar::IsHeldFromStart(const SharedItem& item) const {
+    return static_cast<int>(item.buyType()) > static_cast<int>(BuyType::Cash);
+}
+
+void ItemBar::ApplyCoils() {
+    if (const auto player = Level().player) player->coilController->ApplyCoilBuffs();
+}
+
+void ItemBar::RefreshRow() {
+    Hud().RefreshItemBar();
+}
+
+void ItemBar::PlayClick() {
+    if (const auto audio = AudioManager::Instance()) audio->PlayCommon(CommonSoundType::ButtonClick);
+}
+
+std::string ItemBar::ModeName() const {
+    return EnumName(MiniGameID::Pavrel);
+}
+
+void ItemBar::OnItemUnlocked(const SharedItem& item) {
+    if (role == ItemRole::Coil) TrackingManager::TrackEvent("unlock_coil_video", "result", "success_" + item.name());
 }
 
 std::vector<Ref<ItemBar>> AddItemBars(Object& hud) {

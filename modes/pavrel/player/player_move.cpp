@@ -1,6 +1,7 @@
 #include "modes/pavrel/player/player_move.h"
 
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "hub/game_manager.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/pavrel/game_controller.h"
@@ -79,6 +80,16 @@ void CoilController::ApplyCoilBuffs() {
     const auto& config = player->playerConfig;
     const float bonus = WearsFlashSkin() ? flashSkinSpeedBonus : 0;
     player->playerMove->UpdateTemporaryStats(config.speed * speedFactor + bonus, config.jumpForce * jumpFactor);
+}
+
+void CameraFoward::OnStart() {
+    main = Camera::Main();
+}
+
+void CameraFoward::OnLateUpdate() {
+    // The hub's camera is the main one until the race's own takes over.
+    if (!main || !main->IsActiveAndEnabled()) main = Camera::Main();
+    if (main) transform().SetRotation(LookRotation(main->transform().forward()));
 }
 
 bool WearsFlashSkin() {

@@ -3,6 +3,10 @@
 #include "modes/pavrel/pavrel.h"
 #include "modes/shared/runner/body_mover.h"
 
+namespace Engine {
+class Camera;
+}
+
 namespace Pavrel {
 
 class Player;
@@ -41,6 +45,17 @@ public:
 
 private:
     Ref<Player> player;
+};
+
+/// Keeps its object turned the way the main camera looks, so that a label over a head reads square to the screen.
+/// It turns after the frame's moves, so that a turning rival does not drag its label round.
+class CameraFoward : public Component {
+public:
+    Ref<Camera> main;
+
+private:
+    void OnStart() override;
+    void OnLateUpdate() override;
 };
 
 /// Whether the skin that is worn is one of the three that run faster.

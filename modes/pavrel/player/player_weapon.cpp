@@ -9,6 +9,7 @@
 #include "modes/pavrel/player/player.h"
 #include "modes/pavrel/pool.h"
 #include "modes/pavrel/rivals/bot_controller.h"
+#include "modes/shared/combat/slap_effect.h"
 
 namespace Pavrel {
 
@@ -95,13 +96,7 @@ void PlayerWeapon::OpenHitBox() {
 }
 
 EffectType WeaponLogicHelper::GetEffect(SlapType id) {
-    switch (id) {
-        case SlapType::IceSlap: return EffectType::FreezeHit;
-        case SlapType::VineSlap: return EffectType::RootHit;
-        case SlapType::InfinitySlap: return EffectType::EnergyPull;
-        case SlapType::CosmicSlap: return EffectType::BlackHolePull;
-        default: return EffectType::Normal;
-    }
+    return Shared::SlapEffect(id);
 }
 
 const RawSlapData* WeaponLogicHelper::GetData(SlapType id) {

@@ -1,5 +1,7 @@
 #include "modes/pavrel/rivals/bot_controller.h"
 
+#include <array>
+
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/navigation.h"
 #include "engine/physics/body.h"
@@ -148,6 +150,53 @@ BotBehaviour::BotBehaviour(BotController& controller) : AIBehaviour1("ally"), co
     Register<Shared::BotFindTargetAction1>(FindTarget, controller);
     Register<Shared::BotAttackAction1>(Attack, controller);
     Register<BotMoveToShopAction>(MoveToShop, controller);
+
+    using enum FSMTranstion;
+    struct Link {
+        AiState from;
+        FSMTranstion event;
+        AiState to;
+    };
+    static constexpr std::array Links{
+        Link{Idle, ToMove, Move},
+        Link{Idle, ToDie, Die},
+        Link{Idle, ToJump, Jump},
+        Link{Idle, ToHit, GotHit},
+        Link{Idle, ToFindTarget, FindTarget},
+        Link{Move, ToIdle, Idle},
+        Link{Move, ToDie, Die},
+        Link{Move, ToHit, GotHit},
+        Link{Move, ToJump, Jump},
+        Link{Move, ToFindHideSpot, FindHideSpot},
+        Link{GoFinishLine, ToHit, GotHit},
+        Link{GoFinishLine, ToDie, Die},
+        Link{GoFinishLine, ToJump, Jump},
+        Link{GoFinishLine, ToFindHideSpot, FindHideSpot},
+        Link{GoFinishLine, ToFindTarget, FindTarget},
+        Link{FindHideSpot, ToMove, Move},
+        Link{FindHideSpot, ToHit, GotHit},
+        Link{FindHideSpot, ToJump, Jump},
+        Link{FindTarget, ToAttack, Attack},
+        Link{FindTarget, ToMove, Move},
+        Link{FindTarget, ToHit, GotHit},
+        Link{Attack, ToMove, Move},
+        Link{Attack, ToIdle, Idle},
+        Link{Attack, ToHit, GotHit},
+        Link{Attack, ToDie, Die},
+        Link{Attack, ToJump, Jump},
+        Link{MoveToShop, ToMove, Move},
+        Link{MoveToShop, ToHit, GotHit},
+        Link{FindButton, ToMove, Move},
+        Link{GotHit, ToMove, Move},
+        Link{GotHit, ToDie, Die},
+        Link{Die, ToIdle, Idle},
+        Link{Jump, ToIdle, Idle},
+        Link{Jump, ToMove, Move},
+        Link{Jump, ToFindHideSpot, FindHideSpot},
+        Link{Jump, ToFinishLine, GoFinishLine},
+    };
+    // The race's rivals ask for their states outright; the events are there for whoever sends them.
+    for (const Link& link : Links) Connect(link.from, link.event, link.to);
 }
 
 void BotBehaviour::DecideNextGoal() {

@@ -12,39 +12,18 @@
 
 namespace Pavrel {
 
-void Enemy67Controller::Init(float newSpeed, int newDamage, Vec3 target) {
-    speed = newSpeed;
-    damage = newDamage;
-    targetPos = target;
-}
-
-bool Enemy67Controller::TryHitTarget(Ref<Object> target) {
-    if (std::ranges::count(_hitVictims, target) > 0) return false;
-    _hitVictims.push_back(target);
-    return true;
-}
-
-void Enemy67Controller::OnTickableEnabled() {
-    TickableBehaviour::OnTickableEnabled();
-    _hitVictims.clear();
-}
-
-void Enemy67Controller::OnTickableUpdated(float dt) {
-    constexpr float ArrivalDistance = 0.1f;  // metres
-    const Vec3 position = transform().position();
-    transform().SetPosition(MoveTowards(position, {targetPos.x, position.y, targetPos.z}, speed * dt));
-    std::erase_if(_hitCooldowns, [dt](Cooldown& cooldown) { return (cooldown.secondsLeft -= dt) <= 0; });
-    if (FlatDistance(transform().position(), targetPos) < ArrivalDistance) GamePool().DestroyEnemy67(EnemyType, this);
+void Enemy67Controller::OnArrived() {
+    GamePool().DestroyEnemy67(EnemyType, this);
 }
 
 void Enemy67Controller::OnTriggerEnter(Collider& other) {
     if (!other.HasTag(Tags::Player)) return;
     const Ref<Object> victim = other.object();
-    if (std::ranges::count(_hitCooldowns, victim, &Cooldown::victim) > 0) return;
+    if (IsCoolingDown(victim)) return;
     const auto health = other.object().Find<PlayerHealth>();
     if (!health) return;
     health->TakeDamage(damage);
-    _hitCooldowns.push_back({victim, DAMAGE_COOLDOWN});
+    StartCooldown(victim);
     Log::Info("Enemy hit player! Next hit possible in {}s", DAMAGE_COOLDOWN);
 }
 

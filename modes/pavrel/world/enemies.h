@@ -2,6 +2,7 @@
 
 #include "modes/pavrel/data/enums.h"
 #include "modes/pavrel/pavrel.h"
+#include "modes/shared/sweeper/sweeper.h"
 
 namespace Engine {
 class AudioSource;
@@ -11,33 +12,13 @@ namespace Pavrel {
 
 /// A sweeping enemy. It runs in a straight line at its own height, through walls, and vanishes at its end point.
 /// It hurts the player at most once in two seconds; a rival's own trigger takes the hit, once for each run.
-class Enemy67Controller : public TickableBehaviour {
+class Enemy67Controller : public Shared::Sweeper {
 public:
-    static constexpr float DAMAGE_COOLDOWN = 2;  // seconds
-
     Pavrel::EnemyType EnemyType{};
-    float speed = 0;  // metres a second
-    int damage = 0;
-    Vec3 targetPos{};
-
-    void Init(float newSpeed, int newDamage, Vec3 target);
-
-    /// True the first time that this run is asked about that target.
-    bool TryHitTarget(Ref<Object> target);
-
-    void OnTickableEnabled() override;
-    void OnTickableUpdated(float dt) override;
 
 private:
-    struct Cooldown {
-        Ref<Object> victim;
-        float secondsLeft;
-    };
-
+    void OnArrived() override;
     void OnTriggerEnter(Collider& other) override;
-
-    std::vector<Ref<Object>> _hitVictims;
-    std::vector<Cooldown> _hitCooldowns;
 };
 
 /// An enemy's growl, louder as it nears the player: it is heard coming well before it is seen.

@@ -21,6 +21,7 @@ inline constexpr int Notice = 20;
 inline constexpr int Book = 30;
 inline constexpr int SkinShop = 40;
 inline constexpr int Complete = 50;
+inline constexpr int AdBreak = 60;
 }  // namespace Order
 
 void BuildScene(Scene& scene);

@@ -339,8 +339,9 @@ void Course::Finish() {
     trap.damagePerTick = FallerDamage;
     trap.damageInterval = DotInterval;
 
-    // Scenery on either side, far enough out that it never stands between the camera and the way.
-    constexpr float Clearance = 22;  // metres beside the course
+    // Scenery on either side, far enough out that it never stands between the camera and the way: a cloud at three
+    // times its size reaches some 37 m from where it stands.
+    constexpr float Clearance = 40;  // metres beside the course
     const Kit::Scattering scenery{.kinds = look.props, .count = 14, .smallest = 1.5f, .largest = 3};
     Kit::Scatter(map, {from.x, lowest.y - 30, from.z}, {lowest.x - Clearance, highest.y + 25, to.z}, scenery);
     Kit::Scatter(map, {highest.x + Clearance, lowest.y - 30, from.z}, {to.x, highest.y + 25, to.z}, scenery);

@@ -275,7 +275,7 @@ constexpr Recipe Courses[] = {Course1, Course2, Course3, Course4,  Course5, Cour
                               Course7, Course8, Course9, Course10, Course11};
 
 const CourseLook Looks[] = {
-    {"meadow", Color::Hex(0x7ed957), Color::Hex(0xf6f2d8), Hue::Orange, Pattern::Grass, {"tree", "cloud", "hill"}},
+    {"meadow", Color::Hex(0x7ed957), Color::Hex(0xf6f2d8), Hue::Orange, Pattern::Grass, {"tree", "cloud", "rock"}},
     {"lagoon", Color::Hex(0x4fc3f7), Color::Hex(0xfff3c4), Hue::Yellow, Pattern::Tiles, {"palm", "cloud", "island"}},
     {"candy", Color::Hex(0xff9ad5), Color::Hex(0xfff0fa), Hue::Purple, Pattern::Dots, {"lollipop", "cupcake", "cloud"}},
     {"meadow", Color::Hex(0xffc14d), Color::Hex(0x7a4f2a), Hue::Teal, Pattern::Planks, {"balloon", "cloud", "tree"}},

@@ -163,6 +163,7 @@ UIMainManager& AddInterface(Scene& scene) {
     ui.shopSkinPanel =
         Shared::SkinShopTemplate<ShopSkinPanel, SkinItem>({.sortingOrder = Order::SkinShop, .click = Click})
             .Instantiate({.parent = canvas});
+    ui.adbrekPanel = AddPopUp<AdbrekPanel>(canvas, "AdBreak", Order::AdBreak);
     return ui;
 }
 

@@ -1,6 +1,7 @@
 #include "modes/quarrow/hud/panels.h"
 
 #include "core/ui/ui_panel.h"
+#include "engine/async/tweens.h"
 #include "engine/platform/store.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
@@ -66,7 +67,10 @@ void IngamePanel::OnWake() {
 void IngamePanel::SetInfo() {
     UiElement().ShowUiElement();
     Show();
-    if (monneyText) _defaultCashColor = monneyText->style().color;
+    if (monneyText) {
+        CompleteTweens(*monneyText);  // a flash still running would be taken for the counter's own colour
+        _defaultCashColor = monneyText->color();
+    }
     if (GameManager::Instance() && Game().PlayerProfile && monneyText) {
         monneyText->SetText(fmt::format(
             "${}", Pavrel::FormatNumber::FormatNumberInt(static_cast<std::int64_t>(Game().PlayerProfile->Gold))));
@@ -97,9 +101,21 @@ void IngamePanel::OnCashChange(const GoldEvent& event) {
     if (!monneyText) return;
     monneyText->SetText(
         fmt::format("${}", Pavrel::FormatNumber::FormatNumberInt(static_cast<std::int64_t>(event.Gold))));
-    cashTween.Complete();
-    monneyText->transform().SetLocalScale(1);
-    cashTween = PunchScale(monneyText->transform(), Vec3{0.2f}, 0.6f);
+    PlayTextEffect(*monneyText, _defaultCashColor);
+}
+
+void IngamePanel::PlayTextEffect(Text& text, Color defaultColor) {
+    // The counter swells and flashes green, then settles back in its own colour.
+    constexpr float Swell = 1.2f, SwellTime = 0.3f, TintTime = 0.05f;
+    CompleteTweens(text.transform());
+    CompleteTweens(text);
+    text.SetColor(defaultColor);
+    text.transform().SetLocalScale(1);
+    Sequence(text)
+        .Append(ScaleTo(text.transform(), Swell, SwellTime).SetEase(Ease::OutBack))
+        .Join(ColorTo(text, Colors::Green, TintTime))
+        .Append(ScaleTo(text.transform(), 1, SwellTime).SetEase(Ease::InBack))
+        .Join(ColorTo(text, defaultColor, TintTime));
 }
 
 void IngamePanel::OnEquipWeaponChanged() {
@@ -132,9 +148,12 @@ Task IngamePanel::CooldownProcess() {
         elapsed += Time::Delta();
         const float t = std::clamp(elapsed / attackDuration, 0.0f, 1.0f);
         sweep.SetFill(1 - t);
+        // The sweep turns clockwise as it empties: one full circle over the cool-down with the default speed.
+        sweep.transform().SetLocalRotation(Euler(0, 0, -cooldownRotationSpeed * t));
         co_await NextFrame();
     }
     sweep.SetFill(0);
+    sweep.transform().SetLocalRotation({});
     attackLocked = false;
     sweep.object().SetActive(false);
 }
@@ -162,6 +181,7 @@ void IngamePanel::UpdateAttackButtons(SlapType slap) {
     }
     if (weaponCoolDownFillImage) {
         weaponCoolDownFillImage->SetFill(0);
+        weaponCoolDownFillImage->transform().SetLocalRotation({});
         weaponCoolDownFillImage->object().SetActive(false);
     }
     meleeCooldownRoutine.Stop();
@@ -284,6 +304,7 @@ Task NotEnoughMoneyPanel::HideLater() {
 // ---- Collection book
 
 void ZibbitCollectionPanel::OpenPanel() {
+    if (const auto ui = UIMainManager::Instance()) ui->ResetJoystick();
     Show();
     SetInfo();
 }
@@ -357,6 +378,7 @@ void SkinItem::OnWatchVideoSuccess() {
 }
 
 void ShopSkinPanel::OpenPanel() {
+    if (const auto ui = UIMainManager::Instance()) ui->ResetJoystick();
     Show();
     RefreshUI();
 }

@@ -58,11 +58,11 @@ private:
     void OnCashChange(const GoldEvent& event);
     void OnEquipWeaponChanged();
     Task CooldownProcess();
+    static void PlayTextEffect(Text& text, Color defaultColor);
 
     bool attackLocked = false;
     TaskHandle meleeCooldownRoutine;
     Tween healthTween;
-    Tween cashTween;
     Color _defaultCashColor;
 };
 

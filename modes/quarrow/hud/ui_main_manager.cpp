@@ -1,5 +1,8 @@
 #include "modes/quarrow/hud/ui_main_manager.h"
 
+#include "engine/ui/joystick.h"
+#include "hub/kit/camera/touch_field.h"
+
 namespace Quarrow {
 
 void UIMainManager::SetInfo() {
@@ -10,6 +13,11 @@ void UIMainManager::SetInfo() {
 
 bool UIMainManager::IsAnyPopupActive() const {
     return zibbitICollectionPanel && zibbitICollectionPanel->IsVisible();
+}
+
+void UIMainManager::ResetJoystick() {
+    if (_TouchField) _TouchField->HandlePointerUp();
+    if (joystickMove) joystickMove->Reset();
 }
 
 }  // namespace Quarrow

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modes/quarrow/events.h"
+#include "modes/quarrow/hud/ad_break_panel.h"
 #include "modes/quarrow/hud/panels.h"
 
 namespace Engine {
@@ -22,10 +23,13 @@ public:
     Ref<NotEnoughMoneyPanel> notEnoughMoneyPanel;
     Ref<ShopSkinPanel> shopSkinPanel;
     Ref<CompleteLevelPanel> completeLevelPanel;
+    Ref<AdbrekPanel> adbrekPanel;
 
     /// Once, when the mode starts.
     void SetInfo();
     bool IsAnyPopupActive() const;
+    /// Lets go of the stick and of a camera drag, so that neither runs on behind a panel.
+    void ResetJoystick();
 };
 
 inline UIMainManager& Ui() {

@@ -59,6 +59,24 @@ void PlayerMovementController::DisableInput() {
     input.Clear();
 }
 
+void PlayerMovementController::SetStunned(float duration) {
+    if (duration <= 0 || _isStunned || !playerController) return;
+    _isStunned = true;
+    _stunEndTime = static_cast<float>(Time::Now()) + duration;
+    input.jump = false;
+    input.move = {};
+}
+
+void PlayerMovementController::TurnBackToNormal() {
+    _isStunned = false;
+}
+
+void PlayerMovementController::ChangeTransformPlayer(const Transform& newTransform) {
+    Teleport(newTransform.position());
+    transform().SetRotation(newTransform.rotation());
+    ExitLadder();  // the rungs stay where they were
+}
+
 void PlayerMovementController::StopInstantly() {
     speed = 0;
     input.move = {};
@@ -101,7 +119,7 @@ void PlayerMovementController::OnTickableUpdated(float dt) {
     CheckGround();
     Animate();
     if (!_isMovementDisabled) {
-        ReadStick();
+        if (!_isStunned) ReadStick();
         MoveStep(dt);
     } else {
         input.move = {};
@@ -121,7 +139,7 @@ bool PlayerMovementController::LadderStep(float dt) {
     verticalVelocity = 0;
     _isJumping = false;
     // The stick is read here too: one that rests as the ladder is reached must not hold the player on it.
-    if (!_isMovementDisabled) ReadStick();
+    if (!_isMovementDisabled && !_isStunned) ReadStick();
     const float y = transform().position().y, climb = input.move.y;
     if ((climb > 0 && y >= top - LadderEnd) || (climb < 0 && y <= bottom + LadderEnd && Grounded) ||
         (climb <= DeadZone && Grounded) || input.jump) {

@@ -33,6 +33,12 @@ public:
     void ExitLadder();
     bool OnLadder() const { return _isOnLadder; }
     void ApplyBallisticLaunch(float initialVelocity);
+    /// The stick stops answering until `TurnBackToNormal`; a stun already running is not lengthened.
+    void SetStunned(float duration);
+    void TurnBackToNormal();
+    bool IsStunned() const { return _isStunned; }
+    /// Puts the player there at once, past any wall between.
+    void ChangeTransformPlayer(const Transform& newTransform);
     int RemainingJumps() const { return _remainingJumps; }
     int MaxJumps() const { return _maxJumps; }
 
@@ -53,6 +59,8 @@ private:
     Ref<Ladder> _currentLadder;
     bool _isOnLadder = false;
     bool _isMovementDisabled = false;
+    bool _isStunned = false;
+    float _stunEndTime = 0;
     bool _isJumping = false;
     float _jumpStartTime = 0;
     int _baseMaxAirJump = 0;

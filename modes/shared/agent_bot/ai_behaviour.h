@@ -42,6 +42,15 @@ public:
         fsm->ChangeToState(state->second);
     }
 
+    /// Follows the current state's transition for the event; without one, or before the first state, stays.
+    template <class EventId>
+    void SendEvent(EventId event) {
+        const auto here = states.find(GetCurrentState());
+        if (!hasEnteredAState || here == states.end() || !here->second->GetTransition(event)) return;
+        fsm->SendEvent(event);
+        CurrentState = GetCurrentState();
+    }
+
     /// An empty machine reads as the first state.
     StateId GetCurrentState() const { return fsm ? fsm->GetCurrentState<StateId>() : StateId{}; }
 
@@ -64,6 +73,12 @@ protected:
     void Register(StateId id, Args&... args) {
         states[id] = fsm->AddState(id);
         states[id]->template Add<Action>(args...);
+    }
+
+    /// Where an event leads from a state; both states are registered first.
+    template <class EventId>
+    void Connect(StateId from, EventId event, StateId to) {
+        states.at(from)->AddTransition(event, states.at(to));
     }
 
 private:

@@ -13,30 +13,14 @@
 #include "services/services.h"
 
 namespace Vannoch {
-namespace {
 
-void TrackItem(std::string_view event, const SharedItem& item) {
-    TrackingManager::TrackEvent(event, TrackingParamater::MODE, CurrentModeName(), TrackingParamater::TYPE,
-                                item.name());
-}
-
-void ApplyEquipment() {
-    Level().player->coilController->ApplyCoilBuffs();
-    Raise(EquipChangeWeaponEvent{});
-    EquipProfile().Save();
-    Hud().RefreshItemBar();
-}
-
-}  // namespace
-
-void Vh_ItemBar::OnEnable() {
-    Listen<FinishWatchingAd>(this, &Vh_ItemBar::SetInfo);
-}
-
-std::optional<SharedItem> Vh_ItemBar::item() const {
-    if (role == ItemRole::Coil) return SharedItem(coilType);
-    if (role == ItemRole::Slap) return SharedItem(slapType);
-    return std::nullopt;
+Vh_ItemBar::Kind Vh_ItemBar::kind() const {
+    switch (role) {
+        case ItemRole::Coil: return Kind::Coil;
+        case ItemRole::Slap: return Kind::Slap;
+        case ItemRole::DeselectSlap: return Kind::DeselectSlap;
+        default: return Kind::Boost;
+    }
 }
 
 IapType Vh_ItemBar::booster() const {
@@ -44,80 +28,30 @@ IapType Vh_ItemBar::booster() const {
     return role == ItemRole::X2Speed ? IapType::DoubleSpeed : IapType::None;
 }
 
-bool Vh_ItemBar::IsOwned() const {
-    if (role == ItemRole::X2Cash) return Profile().DoubleCash;
-    if (role == ItemRole::X2Speed) return Profile().DoubleSpeed;
-    return item() ? item()->IsUnlocked() : role == ItemRole::DeselectSlap;
-}
-
-std::optional<Vh_ItemBar::VideoProgress> Vh_ItemBar::videos() const {
-    if (const auto shared = item(); shared && shared->buyType() == BuyType::Video) {
-        return VideoProgress{shared->videosWatched(), shared->videosNeeded()};
-    }
-    if (const auto* row = Game().rawIAPShopData.Find(booster()); row && row->BuyType == BuyType::Video) {
-        return VideoProgress{Profile().GetBoosterVideoWatchedCount(booster()), row->VidCount};
-    }
-    return std::nullopt;
-}
-
-void Vh_ItemBar::SetInfo() {
+void Vh_ItemBar::ShowBoost() {
     switch (role) {
-        case ItemRole::X2Cash: slot->Show(Vh_SpriteCollection::ItemBar(ItemBarType::DoubleCash), "X2 Cash"); break;
-        case ItemRole::X2Speed: slot->Show(Vh_SpriteCollection::ItemBar(ItemBarType::DoubleSpeed), "X2 Speed"); break;
-        case ItemRole::X2Carry: slot->Show({}, "X2 Carry"); break;
-        default: slot->Show(item() ? item()->icon() : Sprite{}, "");
+        case ItemRole::X2Cash: return slot->Show(Vh_SpriteCollection::ItemBar(ItemBarType::DoubleCash), "X2 Cash");
+        case ItemRole::X2Speed: return slot->Show(Vh_SpriteCollection::ItemBar(ItemBarType::DoubleSpeed), "X2 Speed");
+        default: return slot->Show({}, "X2 Carry");
     }
-    slot->ShowActive(item() ? item()->IsEquipped() : booster() != IapType::None && IsOwned());
-
-    const auto progress = videos();
-    if (!progress || IsOwned()) return slot->HideVideos();
-    slot->ShowVideos(progress->watched, progress->needed);
 }
 
-// A video covers the screen, so no second tap can reach the bar while one plays.
-void Vh_ItemBar::OnClick() {
-    if (IsOwned()) {
-        ExecuteEquipLogic();
-    } else if (role == ItemRole::Slap && slapType == SlapType::NormalSlap) {
-        UnlockAndEquip();
-    } else if (videos() && item()) {
-        ShowRewarded((role == ItemRole::Coil ? "coil_" : "slap_") + item()->name(), {this, &Vh_ItemBar::OnItemVideo});
-    } else if (videos()) {
-        ShowRewarded(fmt::format("booster_{}", booster()), {this, &Vh_ItemBar::OnBoosterVideo});
-    }
-    PlaySound(SoundType::buttonClick);
+bool Vh_ItemBar::IsBoostHeld() const {
+    if (role == ItemRole::X2Cash) return Profile().DoubleCash;
+    return role == ItemRole::X2Speed && Profile().DoubleSpeed;
 }
 
-void Vh_ItemBar::ExecuteEquipLogic() {
-    auto& equip = EquipProfile();
-    if (role == ItemRole::DeselectSlap) equip.slapEquip = SlapType::None;
-    if (role == ItemRole::Slap) equip.slapEquip = equip.slapEquip == slapType ? SlapType::None : slapType;
-    if (role == ItemRole::Coil && std::erase(equip.equippedCoils, coilType) == 0)
-        equip.equippedCoils.push_back(coilType);
-    ApplyEquipment();
+std::optional<Vh_ItemBar::VideoProgress> Vh_ItemBar::BoostVideos() const {
+    const auto* row = Game().rawIAPShopData.Find(booster());
+    if (!row || row->BuyType != BuyType::Video) return std::nullopt;
+    return VideoProgress{Profile().GetBoosterVideoWatchedCount(booster()), row->VidCount};
 }
 
-void Vh_ItemBar::UnlockAndEquip() {
-    item()->Unlock();
-    if (item()->IsEquipped()) return ApplyEquipment();
-    ExecuteEquipLogic();
+std::string Vh_ItemBar::BoostPlacement() const {
+    return fmt::format("booster_{}", booster());
 }
 
-void Vh_ItemBar::OnItemVideo() {
-    const SharedItem shared = *item();
-    const FinishWatchingAd progress{shared.rewardType(), shared.row(), shared.icon(), shared.CountVideo(),
-                                    shared.videosNeeded()};
-    TrackItem(TrackingEvent::WATCH_VIDEO, shared);
-    TrackShowReward();
-    Raise(progress);
-    if (progress.Watched < progress.Total) return;
-
-    UnlockAndEquip();
-    Raise(progress);
-    TrackItem(TrackingEvent::UNLOCK, shared);
-}
-
-void Vh_ItemBar::OnBoosterVideo() {
+void Vh_ItemBar::OnBoostVideo() {
     auto& profile = Profile();
     profile.IncrementBoosterVideoWatchedCount(booster());
     TrackShowReward();
@@ -129,6 +63,26 @@ void Vh_ItemBar::OnBoosterVideo() {
         Level().player->coilController->ApplyCoilBuffs();
     }
     Hud().RefreshItemBar();
+}
+
+void Vh_ItemBar::ApplyCoils() {
+    Level().player->coilController->ApplyCoilBuffs();
+}
+
+void Vh_ItemBar::RefreshRow() {
+    Hud().RefreshItemBar();
+}
+
+void Vh_ItemBar::PlayClick() {
+    PlaySound(SoundType::buttonClick);
+}
+
+std::string Vh_ItemBar::ModeName() const {
+    return CurrentModeName();
+}
+
+void Vh_ItemBar::OnItemVideoWatched(const SharedItem&) {
+    TrackShowReward();
 }
 
 }  // namespace Vannoch

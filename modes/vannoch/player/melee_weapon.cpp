@@ -1,6 +1,7 @@
 #include "modes/vannoch/player/melee_weapon.h"
 
 #include "hub/game_manager.h"
+#include "modes/shared/combat/slap_effect.h"
 #include "modes/vannoch/player/player.h"
 
 namespace Vannoch {
@@ -30,13 +31,7 @@ void Vh_MeleeWeapon::OnStrike(Collider& other) {
 }
 
 EffectType WeaponLogicHelper::GetEffect(SlapType id) {
-    switch (id) {
-        case SlapType::IceSlap: return EffectType::FreezeHit;
-        case SlapType::VineSlap: return EffectType::RootHit;
-        case SlapType::InfinitySlap: return EffectType::EnergyPull;
-        case SlapType::CosmicSlap: return EffectType::BlackHolePull;
-        default: return EffectType::Normal;
-    }
+    return Shared::SlapEffect(id);
 }
 
 const RawSlapData* WeaponLogicHelper::GetData(SlapType id) {

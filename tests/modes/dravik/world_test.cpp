@@ -1,7 +1,13 @@
+#include "engine/ui/joystick.h"
 #include "engine/ui/world_text.h"
+#include "hub/game_manager.h"
+#include "modes/dravik/camera/camera_controller.h"
 #include "modes/dravik/game_controller.h"
 #include "modes/dravik/game_manager.h"
+#include "modes/dravik/hud/ui_manager.h"
 #include "modes/dravik/mode.h"
+#include "modes/dravik/offers/cash_shop.h"
+#include "modes/dravik/offers/outfit_shop.h"
 #include "modes/dravik/player/player_controller.h"
 #include "modes/dravik/world/coin_machine.h"
 #include "modes/dravik/world/fuel_rocket.h"
@@ -40,6 +46,60 @@ protected:
         RunSeconds(0.3f);
     }
 };
+
+TEST_F(DravikWorldTest, TheCashShopGlidesToTheShopViewAndBackToWhereTheRigStood) {
+    Dk_CameraController& rig = *Controller()._CameraController;
+    const Vec3 stood = rig.transform().position();
+    const Quat facing = rig.transform().rotation();
+    Ui().CheckSpawnCashShopPanel();
+    Ui().cashShopPanel->Open();
+    RunSeconds(0.1f);
+    EXPECT_TRUE(rig._MainCamera->enabled()) << "the glide takes a moment";
+    RunSeconds(0.4f);
+    Ui().cashShopPanel->Open();  // a second tap while it is open saves no shop pose as the way back
+    RunSeconds(0.4f);
+    EXPECT_TRUE(rig._ShopCamera->enabled());
+    EXPECT_FALSE(rig._MainCamera->enabled());
+    EXPECT_FALSE(rig._FollowPlayer->enabled());
+    EXPECT_FALSE(Ui().joystickMove->object().IsActive());
+    EXPECT_LT(Distance(rig.transform().position(), rig._ShopCamera->transform().position()), 0.01f);
+
+    Ui().cashShopPanel->Close();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(rig._MainCamera->enabled());
+    EXPECT_FALSE(rig._ShopCamera->enabled());
+    EXPECT_TRUE(rig._FollowPlayer->enabled());
+    EXPECT_TRUE(rig._CameraCollider->enabled());
+    EXPECT_TRUE(Ui().joystickMove->object().IsActive());
+    EXPECT_LT(Distance(rig.transform().position(), stood), 0.5f) << "the player stood still: the rig is back";
+    EXPECT_GT(std::abs(glm::dot(rig.transform().rotation(), facing)), 0.999f);
+}
+
+TEST_F(DravikWorldTest, TheOutfitShopFramesThePlayerThroughEveryChangeOfOutfitAndLetsGoOnClosing) {
+    Dk_CameraController& rig = *Controller()._CameraController;
+    Ui().CheckSpawnShopPanel();
+    Ui().shopPanel->Open();
+    RunSeconds(0.6f);
+    const Ref<dkPlayerController> old = Controller()._pThirdPersonController;
+    EXPECT_FALSE(rig._MainCamera->enabled());
+    EXPECT_TRUE(old->_cameraFocus->focusCamera->enabled());
+
+    SkinProfile().SetChoosedSkin(CharacterType::Adventurer);
+    Controller().RebuildPlayer();
+    RunSeconds(0.3f);
+    dkPlayerController& now = Player();
+    ASSERT_NE(Ref(now), old);
+    EXPECT_FALSE(old->_cameraFocus->focusCamera->enabled()) << "a pooled body keeps no camera on";
+    EXPECT_TRUE(now._cameraFocus->focusCamera->enabled()) << "the new body is framed at once";
+    EXPECT_FALSE(rig._MainCamera->enabled());
+    EXPECT_LT(Distance(now._cameraFocus->transform().position(), now._cameraFocus->target->position()), 0.01f);
+
+    Ui().shopPanel->Close();
+    RunSeconds(0.6f);
+    EXPECT_TRUE(rig._MainCamera->enabled());
+    EXPECT_FALSE(now._cameraFocus->focusCamera->enabled());
+    EXPECT_TRUE(Ui().joystickMove->object().IsActive());
+}
 
 TEST_F(DravikWorldTest, ThreeCoinsOpenTheMachineWhichGivesAVipAndPutsTheCoinsOutAgain) {
     EXPECT_EQ(Machine().txtMachine->text(), "Find the 3 Coins! \n (0/3)");

@@ -59,6 +59,22 @@ TEST_F(FendlyEconomyTest, TheProfileComesBackAsItWasSaved) {
     EXPECT_FALSE(Store::Has("d_s"));
 }
 
+// Wave Escape and the race read an absent "r" as no rebirth and count from 0; here the first row is 1.
+TEST_F(FendlyEconomyTest, TheSharedRebirthIsWrittenOnlyWhenARebirthHereChangesIt) {
+    fyPlayerProfile fresh(tables);
+    fresh.Save();
+    EXPECT_FALSE(Store::Has("r"));
+
+    Store::SetInt("r", 0);
+    fyPlayerProfile fromAnother(tables);
+    fromAnother.Save();
+    EXPECT_EQ(Store::GetInt("r", -1), 0);
+
+    fromAnother.Rebirth = 2;
+    fromAnother.Save();
+    EXPECT_EQ(Store::GetInt("r", -1), 2);
+}
+
 TEST_F(FendlyEconomyTest, DoubleGoldDoublesGainsAloneAndThePurseCannotBeOverdrawn) {
     tables.rawX2Golds.front().UnlockType = UnlockType::Granted;
     fyPlayerProfile profile(tables);

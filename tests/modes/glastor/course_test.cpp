@@ -1,8 +1,13 @@
 #include <set>
 
+#include "engine/physics/collider.h"
 #include "modes/glastor/content/content.h"
 #include "modes/glastor/data/tables.h"
+#include "modes/glastor/game_controller.h"
+#include "modes/glastor/game_manager.h"
 #include "modes/glastor/mode.h"
+#include "modes/glastor/player/player.h"
+#include "modes/glastor/rivals/boss.h"
 #include "modes/glastor/world/check_point.h"
 #include "modes/glastor/world/obstacles.h"
 #include "modes/glastor/world/zones.h"
@@ -39,6 +44,31 @@ TEST_F(CourseTest, EveryChapterHasCheckpointsInOrderOneFinishAndAFloorToFallOnto
         EXPECT_EQ(killVolumes, unit.maps.size());
         for (const auto& map : maps) Scenes::Unload(map);
         RunFrames(2);
+    }
+}
+
+// Bosses aim at the player's aim point, so it must lie inside the body that their shots are cast against: from below,
+// level with it and from above.
+TEST_F(CourseTest, AShotAtThePlayersAimPointHitsTheBody) {
+    Open(RuskelMode());
+    const auto player = ThePlayer();
+    ASSERT_TRUE(player);
+    const Vec3 feet = player->transform().position();
+    Build([&] {
+        Scenes::Current().Add("Floor", feet + Vec3{0, -0.5f, 0}).Add<BoxCollider>(Vec3{40, 1, 40});
+        player->object().SetActive(true);  // as a chapter's start leaves it
+    });
+    RunFrames(30);
+    for (const float muzzleHeight : {0.5f, 2.2f, 4.0f}) {
+        SCOPED_TRACE(muzzleHeight);
+        const int before = player->PlayerHealth->healthCur;
+        const Vec3 from = player->transform().position() + Vec3{0, muzzleHeight, -6};
+        const auto shot = Game().Pooling.InstantiateBallShot(from);
+        ASSERT_TRUE(shot);
+        shot->Shot(Normalized(player->pointLookAt->position() - from), Tags::Player);
+        RunFrames(60);
+        EXPECT_EQ(player->PlayerHealth->healthCur, before - 1);
+        EXPECT_FALSE(shot->object().IsActive()) << "a shot that hit goes back to its pool";
     }
 }
 

@@ -4,8 +4,10 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/store.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loading.h"
+#include "engine/ui/world_text.h"
 #include "hub/game_manager.h"
 #include "modes/pavrel/content/content.h"
 #include "modes/pavrel/game_controller.h"
@@ -157,6 +159,39 @@ TEST_F(PavrelRace, ARivalWithNoHealthLeftDiesOnceAndComesBackOnce) {
     RunSeconds(8);
     EXPECT_FALSE(bot.isDead);
     EXPECT_EQ(bot.initialSpawnPosition, reborn) << "came back twice";
+}
+
+TEST_F(PavrelRace, ARivalsEventsLeadOnlyWhereItsTableSays) {
+    Enter();
+    ASSERT_TRUE(RunUntil([] { return !Level().aiPlayerController->GetActiveBots().empty(); }, 3));
+    BotBehaviour& mind = Level().aiPlayerController->GetActiveBots().front()->Behaviour();
+    using enum AiState;
+    using enum FSMTranstion;
+    struct Case {
+        AiState from;
+        FSMTranstion event;
+        AiState to;
+    };
+    for (const Case& c : {Case{MoveToShop, ToMove, Move}, Case{MoveToShop, ToJump, MoveToShop}, Case{Idle, ToDie, Die},
+                          Case{Idle, ToAttack, Idle}, Case{Die, ToIdle, Idle}, Case{Die, ToMove, Die},
+                          Case{FindTarget, ToAttack, Attack}, Case{Attack, ToFinishLine, Attack}}) {
+        mind.ChangeState(c.from);
+        ASSERT_EQ(mind.GetCurrentState(), c.from);
+        mind.SendEvent(c.event);
+        EXPECT_EQ(mind.GetCurrentState(), c.to) << EnumName(c.from) << " on " << EnumName(c.event);
+        EXPECT_EQ(mind.CurrentState, c.to);
+    }
+}
+
+TEST_F(PavrelRace, ARivalsNameFacesTheWayTheCameraLooks) {
+    Enter();
+    ASSERT_TRUE(RunUntil([] { return !Level().aiPlayerController->GetActiveBots().empty(); }, 3));
+    RunSeconds(2);  // the camera settles behind the player
+    const auto bot = Level().aiPlayerController->GetActiveBots().front();
+    bot->transform().SetRotation(LookRotation(Axis::Right));
+    RunFrames(2);
+    const Vec3 look = Camera::Main()->transform().forward();
+    EXPECT_GT(Dot(bot->botName->transform().forward(), look), 0.999f);
 }
 
 TEST_F(PavrelRace, ASecondWorldSwitchWhileOneRunsIsIgnored) {

@@ -1,18 +1,25 @@
 #include "art/level/terrain.h"
 #include "engine/anim/animator.h"
+#include "engine/input/input.h"
 #include "engine/physics/body.h"
 #include "engine/platform/store.h"
+#include "engine/ui/image.h"
+#include "engine/ui/joystick.h"
 #include "hub/game_manager.h"
+#include "hub/kit/camera/touch_field.h"
 #include "modes/quarrow/agents/agent_controller.h"
 #include "modes/quarrow/agents/agents_manager.h"
 #include "modes/quarrow/camera/camera_controller.h"
 #include "modes/quarrow/game_controller.h"
 #include "modes/quarrow/game_manager.h"
+#include "modes/quarrow/hud/panels.h"
+#include "modes/quarrow/hud/ui_main_manager.h"
 #include "modes/quarrow/levels/level_scene_manager.h"
 #include "modes/quarrow/levels/map_controller.h"
 #include "modes/quarrow/mode.h"
 #include "modes/quarrow/player/grappling_hook.h"
 #include "modes/quarrow/player/player_controller.h"
+#include "modes/quarrow/player/player_movement.h"
 #include "modes/quarrow/world/traps.h"
 #include "tests/modes/player_test.h"
 
@@ -103,6 +110,31 @@ TEST_F(QuarrowCourse, ALadderEnteredWithoutAPushLetsGoAndASpawnForgetsIt) {
     player.Movement->EnterLadder(rungs);
     Level().TeleportPlayerToSpawn();
     EXPECT_FALSE(player.Movement->OnLadder());
+}
+
+TEST_F(QuarrowCourse, AStunnedPlayerIgnoresTheStickUntilItIsOver) {
+    Start();
+    PlayerController& player = Player();
+    PlayerMovementController& legs = *player.Movement;
+    player.transform().SetRotation({});
+    Level().cameraController->LookBehindPlayer();
+    legs.Teleport(Yard);
+    RunFrames(3);
+
+    legs.SetStunned(0);
+    EXPECT_FALSE(legs.IsStunned()) << "no time, no stun";
+    legs.SetStunned(2);
+    Hold(Key::W, 0.8f);
+    EXPECT_LT(FlatDistance(player.transform().position(), Yard), 0.1f);
+    legs.TurnBackToNormal();
+    Hold(Key::W, 0.8f);
+    EXPECT_GT(FlatDistance(player.transform().position(), Yard), 2) << "the stick answers again";
+
+    Object& mark = NewObject("Mark", Yard + Vec3{5, 0, -5});
+    mark.SetRotation(Euler(0, 90, 0));
+    legs.ChangeTransformPlayer(mark);
+    RunFrames();
+    EXPECT_LT(Distance(player.transform().position(), mark.position()), 0.2f);
 }
 
 TEST_F(QuarrowCourse, AHookWornBeforeTheStartGivesTheStrafeCameraAndLegs) {
@@ -244,6 +276,58 @@ TEST_F(QuarrowCourse, TheDebugOptionsActOnlyInTheMode) {
     action("GoToPreviousQuarrowMap")();  // there is none before the first
     RunFrames();
     EXPECT_EQ(Level().currentLevel, 1);
+}
+
+TEST_F(QuarrowCourse, TheAttackWaitsForItsSweepAndASlapChangeCutsItShort) {
+    Start();
+    IngamePanel& hud = *Scenes::Find<IngamePanel>();
+    ASSERT_TRUE(hud.weaponCoolDownFillImage);
+    Image& sweep = *hud.weaponCoolDownFillImage;
+    const auto turn = [&] { return DeltaAngle(0, EulerAngles(sweep.transform().localRotation()).z); };
+
+    hud.OnAttack();
+    EXPECT_TRUE(Player().isAttacking());
+    RunSeconds(hud.attackDuration / 2);
+    hud.OnAttack();  // within the sweep: nothing, and the sweep goes on where it was
+    EXPECT_TRUE(hud.isAttacking());
+    EXPECT_NEAR(sweep.fill(), 0.5f, 0.05f);
+    EXPECT_NEAR(std::abs(turn()), 180, 10) << "the sweep turns one circle over the cool-down";
+    RunSeconds(hud.attackDuration / 2 + 0.1f);
+    EXPECT_FALSE(hud.isAttacking());
+    EXPECT_NEAR(turn(), 0, 0.01f);
+
+    hud.OnAttack();
+    RunSeconds(hud.attackDuration / 4);
+    EXPECT_LT(turn(), -45) << "clockwise";
+    hud.UpdateAttackButtons(SlapType::NormalSlap);
+    EXPECT_FALSE(hud.isAttacking()) << "a new slap can be used at once";
+    EXPECT_NEAR(turn(), 0, 0.01f);
+    EXPECT_EQ(sweep.fill(), 0);
+}
+
+TEST_F(QuarrowCourse, APanelOpenedMidRunLetsGoOfTheStickAndTheCameraDrag) {
+    Start();
+    UIMainManager& ui = *UIMainManager::Instance();
+    ASSERT_TRUE(ui.joystickMove && ui._TouchField && ui.ingamePanel);
+    const Vec2 stick = ui.joystickMove->RestPixel();
+    Input::Device::FingerDown(1, stick);
+    RunFrames();
+    Input::Device::FingerMove(1, stick + Vec2{0, -ui.joystickMove->RadiusInPixels()});
+    Input::Device::FingerDown(2, {900, 300});
+    RunFrames();
+    Input::Device::FingerMove(2, {960, 300});
+    RunFrames();
+    ASSERT_GT(Length(ui.joystickMove->axes()), 0.5f);
+    ASSERT_TRUE(ui._TouchField->Pressed);
+
+    for (const auto open : {&IngamePanel::ShowIndex, &IngamePanel::ShowSkinShop}) {
+        ((*ui.ingamePanel).*open)();
+        RunFrames();
+        EXPECT_EQ(ui.joystickMove->axes(), Vec2{0});
+        EXPECT_FALSE(ui._TouchField->Pressed);
+        EXPECT_EQ(ui._TouchField->TouchDist, Vec2{0}) << "a drag left running would spin the camera";
+    }
+    Input::Device::ReleaseAll();
 }
 
 TEST_F(QuarrowCourse, EverySkinHasItsPlayer) {

@@ -15,6 +15,16 @@ void BoosterManager::SetInfo() {
     Run(SpawnStands());
 }
 
+void BoosterManager::SetX2Gold() {
+    Profile().boosterProfile.timeX2Gold = Manager().gameConfig.timeX2Gold;
+    Run(RestartGoldRate());
+}
+
+Task BoosterManager::RestartGoldRate() {
+    co_await NextFrame();
+    Profile().boosterProfile.goldRateBooster = Manager().gameConfig.goldRateX2;
+}
+
 void BoosterManager::SetFreezeAI() {
     Profile().boosterProfile.timeFreezeAI = Manager().gameConfig.timeFreezeAI;
     freeze.Stop();

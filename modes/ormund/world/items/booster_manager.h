@@ -14,6 +14,9 @@ public:
 
     void SetInfo();
 
+    /// After the video: the doubled gold, which holds all along, is booked for its time again.
+    void SetX2Gold();
+
     /// After the video: the rivals slow down for a while.
     void SetFreezeAI();
     bool IsFreezing() const;
@@ -30,6 +33,7 @@ public:
 
 private:
     Task FreezeCountdown();
+    Task RestartGoldRate();
     Task SpawnStands();
 
     TaskHandle freeze;

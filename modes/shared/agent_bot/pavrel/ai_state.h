@@ -8,6 +8,11 @@ namespace Pavrel {
 NAMED_ENUM(AiState, std::int32_t, Idle, Move, Attack, FindHideSpot, Jump, GoFinishLine, Die, GotHit, FindTarget,
            AttackOtherBot, AttackPlayer, FindButton, MoveToShop, FindCloseZibBit, PickUpZibBit, TakeZibbitToSlot);
 
+/// The events that lead from one of those states to another.
+NAMED_ENUM(FSMTranstion, std::int32_t, ToAttack, ToIdle, ToMove, ToFindHideSpot, ToJump, ToFinishLine, ToDie, ToHit,
+           ToFindTarget, ToAttackOtherBot, ToAttackPlayer, ToFindButton, ToMoveToShop, ToFindCloseZibBit,
+           ToPickUpZibBit, ToTakeZibbitToSlot);
+
 }  // namespace Pavrel
 
 namespace Shared {
