@@ -14,6 +14,7 @@
 #include "modes/pavrel/player/player_move.h"
 #include "modes/pavrel/player/player_weapon.h"
 #include "modes/pavrel/progress/rebirth_panel.h"
+#include "modes/shared/hud/controls.h"
 
 namespace Pavrel {
 
@@ -55,22 +56,15 @@ void pz_IngamePanel::RefreshItemBar() {
 }
 
 void pz_IngamePanel::ShowEquippedSlap() {
-    const SlapType slap = EquipProfile().GetCurrentSlapID();
-    UpdateAttackButtons(slap == SlapType::Hook ? SlapType::None : slap);  // there is no hook in this mode
+    UpdateAttackButtons(EquipProfile().GetCurrentSlapID());
 }
 
 void pz_IngamePanel::UpdateAttackButtons(SlapType id) {
-    btnMeleeAttack->SetActive(id != SlapType::None);
-    if (id == SlapType::None) return;
-    meleeWeaponImage->SetSprite(WeaponLogicHelper::GetSlapIcon(id));
-    StartCooldown(0);
+    Shared::ShowWornSlap(*btnMeleeAttack, *meleeWeaponImage, *meleeWeaponImageCoolDown, id);
 }
 
 void pz_IngamePanel::StartCooldown(float seconds) {
-    Image& overlay = *meleeWeaponImageCoolDown;
-    KillTweens(overlay);
-    overlay.SetFill(seconds > 0 ? 1 : 0);
-    if (seconds > 0) FillTo(overlay, 0, seconds).SetEase(Ease::Linear);
+    Shared::RunCooldown(*meleeWeaponImageCoolDown, seconds);
 }
 
 void pz_IngamePanel::OnAttack() {

@@ -1,5 +1,6 @@
 #include "modes/shared/hud/controls.h"
 
+#include "hub/game_manager.h"
 #include "hub/kit/input_keyboard.h"
 
 namespace Shared {
@@ -25,6 +26,20 @@ Image& AddCooldown(Object& button) {
     shade.fillMode = FillMode::Anticlockwise;
     shade.SetFill(0);
     return shade;
+}
+
+void RunCooldown(Image& shade, float seconds) {
+    KillTweens(shade);
+    shade.SetFill(seconds > 0 ? 1 : 0);
+    if (seconds > 0) FillTo(shade, 0, seconds).SetEase(Ease::Linear);
+}
+
+void ShowWornSlap(Object& button, Image& icon, Image& shade, Common::SlapType slap) {
+    if (slap == Common::SlapType::Hook) slap = Common::SlapType::None;
+    button.SetActive(slap != Common::SlapType::None);
+    if (slap == Common::SlapType::None) return;
+    icon.SetSprite(Common::Hub().commonSpriteCollection.GetSlapSprite(slap));
+    RunCooldown(shade, 0);
 }
 
 Text& AddCashCounter(Object& hud, std::string name, const Place& place) {

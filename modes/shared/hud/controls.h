@@ -2,6 +2,7 @@
 
 #include "art/ui/theme.h"
 #include "engine/input/input.h"
+#include "hub/enums.h"
 #include "modes/shared/shared.h"
 
 // The buttons and figures that every mode's HUD is made of.
@@ -17,6 +18,13 @@ Art::Theme::ButtonParts AddMenuEntry(Object& hud, const std::string& name, const
 
 /// A shade over an action button, which covers as much of it as its fill says: none at first.
 Image& AddCooldown(Object& button);
+
+/// Runs the shade from full to empty over `seconds`; a time of 0 clears it at once.
+void RunCooldown(Image& shade, float seconds);
+
+/// The attack button of the slap worn now, with its icon and no cool-down; hidden for no slap. The hook is no slap
+/// for these buttons: the modes that use them have none.
+void ShowWornSlap(Object& button, Image& icon, Image& shade, Common::SlapType slap);
 
 Text& AddCashCounter(Object& hud, std::string name, const Place& place);
 

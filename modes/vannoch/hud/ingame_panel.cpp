@@ -2,6 +2,7 @@
 
 #include "hub/game_manager.h"
 #include "hub/kit/number_format.h"
+#include "modes/shared/hud/controls.h"
 #include "modes/vannoch/game_controller.h"
 #include "modes/vannoch/game_manager.h"
 #include "modes/vannoch/hud/item_bar.h"
@@ -114,22 +115,15 @@ void Vh_IngamePanel::ShowSpawnAnnouncement(std::string_view enemyName) {
 }
 
 void Vh_IngamePanel::ShowEquippedSlap() {
-    const SlapType slap = EquipProfile().GetCurrentSlapID();
-    UpdateAttackButtons(slap == SlapType::Hook ? SlapType::None : slap);  // there is no hook in this mode
+    UpdateAttackButtons(EquipProfile().GetCurrentSlapID());
 }
 
 void Vh_IngamePanel::UpdateAttackButtons(SlapType id) {
-    btnMeleeAttack->SetActive(id != SlapType::None);
-    if (id == SlapType::None) return;
-    meleeWeaponImage->SetSprite(WeaponLogicHelper::GetSlapIcon(id));
-    StartCooldown(0);
+    Shared::ShowWornSlap(*btnMeleeAttack, *meleeWeaponImage, *meleeWeaponImageCoolDown, id);
 }
 
 void Vh_IngamePanel::StartCooldown(float seconds) {
-    Image& overlay = *meleeWeaponImageCoolDown;
-    KillTweens(overlay);
-    overlay.SetFill(seconds > 0 ? 1 : 0);
-    if (seconds > 0) FillTo(overlay, 0, seconds).SetEase(Ease::Linear);
+    Shared::RunCooldown(*meleeWeaponImageCoolDown, seconds);
 }
 
 void Vh_IngamePanel::ShowSkinShop() {
