@@ -7,6 +7,7 @@ namespace Ormund {
 class BearTrap;
 class BotController;
 class GunTurret;
+class OrmundShopPanel;
 class PetController;
 class RewardStand;
 class SpikeTrap;
@@ -33,6 +34,9 @@ public:
     Shared::TemplatePool<Ormund::PetType, Ormund::PetController> pets;
     Shared::TemplatePool<Ormund::VehicleType, Ormund::VehicleController> vehicles;
     Shared::TemplatePool<Ormund::VehicleType, Ormund::VehicleForBot> botVehicles;
+
+    // The panels that are made on first use.
+    Engine::Template<Ormund::OrmundShopPanel> shopPanel;
 
     Engine::Ref<Ormund::ZibbitMonster> InstantiateZibbitMonster(Ormund::ZibbitType type, Engine::Vec3 position);
     Engine::Ref<Ormund::ZibbitMonster> InstantiateZibbitCubelandMonster(Ormund::ZibbitType type, Engine::Vec3 position);

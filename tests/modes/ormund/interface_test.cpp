@@ -1,0 +1,121 @@
+#include "engine/platform/store.h"
+#include "hub/events.h"
+#include "hub/game_manager.h"
+#include "modes/ormund/hud/info_panel.h"
+#include "modes/ormund/hud/ingame_panel.h"
+#include "modes/ormund/hud/ormund_shop_item.h"
+#include "modes/ormund/hud/ormund_shop_panel.h"
+#include "modes/ormund/hud/ui_manager.h"
+#include "modes/ormund/mode.h"
+#include "modes/ormund/world/game_controller.h"
+#include "tests/modes/mode_test.h"
+
+namespace Ormund {
+namespace {
+
+class OrmundShopItemTest : public EngineTest {
+protected:
+    OrmundShopItem& Item(CharacterType type) {
+        Object& object = NewObject("Item");
+        auto& item = object.Add<OrmundShopItem>();
+        item.charType = type;
+        item.btnSelect = object.AddChild("Select");
+        item.btnSelected = object.AddChild("Selected");
+        item.btnBuyWithAd = object.AddChild("Ad");
+        item.btnBuyWithCash = object.AddChild("Cash");
+        return item;
+    }
+
+    static std::string Shown(const OrmundShopItem& item) {
+        std::string shown;
+        for (const auto& button : {item.btnSelect, item.btnSelected, item.btnBuyWithAd, item.btnBuyWithCash})
+            if (button->IsActive()) shown += (shown.empty() ? "" : " ") + button->name();
+        return shown;
+    }
+};
+
+TEST_F(OrmundShopItemTest, ShowsTheButtonsOfItsState) {
+    OrmundShopItem& first = Item(CharacterType::Default);
+    first.RefreshUI();
+    EXPECT_EQ(Shown(first), "Selected");
+
+    OrmundShopItem& third = Item(static_cast<CharacterType>(3));
+    third.RefreshUI();
+    EXPECT_EQ(Shown(third), "Ad Cash");
+
+    Store::SetInt("CHAR_SELECTED", 3);
+    Store::SetInt(third.UnlockKey(), 1);
+    first.RefreshUI();
+    third.RefreshUI();
+    EXPECT_EQ(Shown(first), "Select");
+    EXPECT_EQ(Shown(third), "Selected");
+}
+
+TEST_F(OrmundShopItemTest, CoinsBuyTheCharacterAndAreNotTakenWithoutIt) {
+    OrmundShopItem& item = Item(static_cast<CharacterType>(3));
+    Store::SetInt("COIN", 499);
+    item.OnClickBuyWithCash();
+    EXPECT_EQ(Store::GetInt("COIN"), 499);
+    EXPECT_FALSE(item.IsUnlocked());
+
+    Store::SetInt("COIN", 700);
+    item.OnClickBuyWithCash();
+    EXPECT_EQ(Store::GetInt("COIN"), 200);
+    EXPECT_TRUE(item.IsUnlocked());
+    EXPECT_EQ(Shown(item), "Select");
+
+    // Once owned, the coin button is gone: a second tap cannot spend again.
+    item.OnClickBuyWithCash();
+    EXPECT_EQ(Store::GetInt("COIN"), 200);
+}
+
+class OrmundInterfaceTest : public Common::ModeTest {
+protected:
+    void SetUp() override {
+        Open(Mode());
+        RunSeconds(1);
+        ASSERT_TRUE(UIMainManager::Instance());
+    }
+};
+
+TEST_F(OrmundInterfaceTest, TheShopIsMadeOnFirstUseAndMarksTheWornSkin) {
+    EXPECT_FALSE(Ui().ormundShopPanel.IfMade());
+    EXPECT_FALSE(Ui().IsAnyPopupActive());
+    Ui().infoPanel->ClickButtonOutFit();
+    RunSeconds(1);
+    const auto shop = Ui().ormundShopPanel.IfMade();
+    ASSERT_TRUE(shop);
+    EXPECT_TRUE(shop->IsVisible());
+    EXPECT_TRUE(Ui().IsAnyPopupActive());
+    EXPECT_FALSE(Ui().inGamePanel->IsVisible());
+
+    // A skin chosen elsewhere while the shop is open: it refreshes, and exactly that card is the worn one.
+    const auto worn = static_cast<CharacterType>(5);
+    SkinProfile().skinEquip = worn;
+    SkinProfile().SetUnlockSkin(worn);
+    Raise(SelectCharacterEvent{worn});
+    for (const auto& card : shop->skinItems)
+        EXPECT_EQ(card->btnSelected->IsActive(), card->type == worn) << EnumName(card->type);
+
+    shop->OnClose();
+    RunSeconds(1);
+    EXPECT_TRUE(Ui().inGamePanel->IsVisible());
+    Ui().infoPanel->ClickButtonOutFit();
+    RunSeconds(1);
+    EXPECT_EQ(Ui().ormundShopPanel.IfMade(), shop);  // made once
+}
+
+TEST_F(OrmundInterfaceTest, TheInfoBarFollowsGoldAndHidesTheShopInTheSecondWorld) {
+    Profile().ChangeGold(1234);
+    EXPECT_EQ(Ui().infoPanel->txtGold->text(), "$1.3K");
+
+    Profile()._GameMode = GameMode::Cubeland;
+    Ui().infoPanel->SetInfo();
+    EXPECT_FALSE(Ui().infoPanel->btnOutFit->object().IsActive());
+    Profile()._GameMode = GameMode::Normal;
+    Ui().infoPanel->SetInfo();
+    EXPECT_TRUE(Ui().infoPanel->btnOutFit->object().IsActive());
+}
+
+}  // namespace
+}  // namespace Ormund
