@@ -79,11 +79,12 @@ void AddActions(InGamePanel& hud) {
         Shared::AddMenuEntry(hud.object(), "Index", Place::TopLeft({36, 588}, {132, 132}), "book", Hue::Pink, Key::B),
         hud, &InGamePanel::OnCollectionClick);
 
+    // The board sits under the settings, its place beside it.
     hud.txtRankCup = Theme::AddLabel(
-        Shared::OnClick(Shared::AddMenuEntry(hud.object(), "Board", Place::TopLeft({36, 764}, {132, 132}), "trophy",
+        Shared::OnClick(Shared::AddMenuEntry(hud.object(), "Board", Place::TopRight({24, 176}, {130, 130}), "trophy",
                                              Hue::Yellow, Key::L),
                         hud, &InGamePanel::ClickButtonLeaderBoard),
-        "Rank", Place::Right({-150, 0}, {170, 50}), "", 40, Hue::Yellow);
+        "Rank", Place::Left({-214, 0}, {200, 56}), "", 44, Hue::Yellow, Align::Right);
 
     hud.houseBackBtn = Shared::OnClick(
         Shared::AddMenuEntry(hud.object(), "Home", Place::TopLeft({36, 236}, {132, 132}), "home", Hue::Orange, Key::H),
@@ -152,7 +153,7 @@ inline constexpr float Width = 1160, RowHeight = 96, Spacing = 14;
 /// One row of the board: a plate, the place or a medal, a flag, the name and the cups.
 LeaderBoard::LeaderBoardItem& MakeBoardRow(Object& root) {
     using namespace Board;
-    root.Add<Rect>().SetSize({Width, RowHeight});
+    Rect::Of(root).SetPlace(Place::Sized({Width, RowHeight}));
     auto& item = root.Add<LeaderBoard::LeaderBoardItem>();
     Object& face = AddRect(root, "Face", Place::Fill());
     item.face = face;

@@ -62,7 +62,13 @@ LeaderboardEntry& LeaderBoardManager::Player() {
 }
 
 LeaderboardEntry LeaderBoardManager::NewBot(int cups) const {
-    return {GetRandomBotName(), static_cast<double>(cups), 0, false};
+    constexpr int MostDraws = 10;  // the table may hold fewer names than the board has rows
+    std::string name;
+    for (int draw = 0; draw < MostDraws; ++draw) {
+        name = GetRandomBotName();
+        if (std::ranges::count(entries, name, &LeaderboardEntry::playerName) == 0) break;
+    }
+    return {name, static_cast<double>(cups), 0, false};
 }
 
 int LeaderBoardManager::CalculatePlayerRankFromCups(int cups) {
