@@ -9,6 +9,7 @@
 #include "modes/ormund/hud/info_panel.h"
 #include "modes/ormund/hud/ingame_panel.h"
 #include "modes/ormund/hud/ormund_shop_panel.h"
+#include "modes/ormund/hud/setting_panels.h"
 #include "modes/ormund/hud/ui_manager.h"
 #include "modes/ormund/hud/upgrade_panel.h"
 #include "modes/ormund/interface/pool/object_pool.h"
@@ -198,6 +199,54 @@ LeaderBoard::LeaderBoardPanel& AddLeaderboardPanel(Object& parent) {
     return panel;
 }
 
+SelectSkinPanel& AddSelectSkinPanel(Object& parent) {
+    Object& root = AddRect(parent, "SelectSkinPanel");
+    auto& panel = MakePopUp<SelectSkinPanel>(root, Order::Window);
+    const auto window = Theme::AddWindow(root, "Choose your player", {1100, 760}, Hue::Blue, Icon("skin"));
+    window.close->object().SetActive(false);  // a choice is made here
+    const auto card = [&](const char* name, float x, CharacterType skin, Color color) {
+        const auto parts = Theme::AddCard(*window.body, name, Place::Center({x, 0}, {400, 520}), color);
+        parts.picture->SetSprite(Hub().commonSpriteCollection.GetOutfit(skin));
+        parts.title->SetText(name);
+        return Ref(parts.root->Add<Button>());
+    };
+    panel.btnSelectMen = card("Boy", -240, CharacterType::Default, Hue::Blue);
+    panel.btnSelectWomen = card("Girl", 240, CharacterType::GirlDefault, Hue::Pink);
+    panel.btnSelectMen->onClick.Add(&panel, &SelectSkinPanel::ClickSelectMen);
+    panel.btnSelectWomen->onClick.Add(&panel, &SelectSkinPanel::ClickSelectWomen);
+    return panel;
+}
+
+ButtonSetting& AddSwitch(Object& row) {
+    constexpr Vec2 Track{200, 88};
+    Image& track = Theme::AddSurface(row, "Switch", Place::Right({28, 0}, Track), Surface::Pill, Hue::Gray);
+    auto& look = track.object().Add<ButtonSetting>();
+    look.imageButton = track;
+    look.rectButton = Rect::Of(track.object());
+    look.textOn = Theme::AddLabel(track.object(), "On", Place::Left({24, 0}, {90, 60}), "ON", 36).object();
+    look.textOff = Theme::AddLabel(track.object(), "Off", Place::Right({24, 0}, {90, 60}), "OFF", 36).object();
+    look.rectHandle = Rect::Of(Theme::AddSurface(track.object(), "Knob", Place::Center({0, 0}, Vec2(Track.y - 8)),
+                                                 Surface::Knob, Colors::White)
+                                   .object());
+    return look;
+}
+
+SettingPanel& AddModeSettings(Object& parent) {
+    Object& root = AddRect(parent, "ModeSettings");
+    auto& panel = MakePopUp<SettingPanel>(root, Order::Window);
+    const auto window = Theme::AddWindow(root, "Sound", {1000, 720}, Hue::Slate, Icon("sound"));
+    panel.btnClose = window.close;
+    const auto row = [&](const char* name, float y, const char* icon, Ref<Button>& button, Ref<ButtonSetting>& look) {
+        const auto parts = Theme::AddRow(*window.body, name, Place::Top({0, y}, {860, 130}), name, Icon(icon));
+        button = parts.root->Add<Button>();
+        look = AddSwitch(*parts.root);
+    };
+    row("Sound", 30, "sound", panel.btnSound, panel.btnSettingSound);
+    row("Music", 190, "music", panel.btnMusic, panel.btnSettingMusic);
+    row("Vibration", 350, "vibration", panel.btnVibrate, panel.btnSettingVibrate);
+    return panel;
+}
+
 }  // namespace
 
 void AddInterface(Object& object, GameController& root) {
@@ -220,6 +269,17 @@ void AddInterface(Object& object, GameController& root) {
     AddChestPanel(object, root);
     hud.collectionPanel = AddCollectionPanel(object);
     hud.leaderBoardPanel = AddLeaderboardPanel(object);
+    ui.selectSkinPanel = AddSelectSkinPanel(object);
+    ui.settingPanel = AddModeSettings(object);
+    // The face in the bar changes the player's choice; the speaker beside the settings has the mode's switches.
+    SelectSkinPanel* choice = ui.selectSkinPanel.Get();
+    ui.infoPanel->imgAvatar->object().parent()->Add<Button>().onClick.Add(choice, [choice] { choice->Open(); });
+    Theme::AddMenuButton(ui.infoPanel->object(), "Sound", Place::TopRight({328, 24}, {130, 130}), Icon("sound"), "",
+                         Hue::Teal)
+        .button->onClick.Add(ui.settingPanel.Get(), [settings = ui.settingPanel.Get()] {
+            settings->SetInfo();
+            settings->Open();
+        });
     AddPopUp<AdsBonusRewardPanel>(object, "AdBreak", Order::Window);
     ObjectPool::Instance().shopPanel = Shared::SkinShopTemplate<OrmundShopPanel, OrmundSkinItem>(
         {.sortingOrder = Order::Window, .click = [] {

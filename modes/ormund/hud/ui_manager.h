@@ -10,6 +10,7 @@ namespace Ormund {
 class InGamePanel;
 class InfoPanel;
 class OrmundShopPanel;
+class SelectSkinPanel;
 
 /// The mode's screens. The HUD and the info bar are there from the start; the heavier panels are made the first time
 /// they are used.
@@ -21,6 +22,8 @@ public:
     Ref<Pavrel::TouchField> _TouchField;
     Ref<InGamePanel> inGamePanel;
     Ref<InfoPanel> infoPanel;
+    Ref<SelectSkinPanel> selectSkinPanel;
+    Ref<SettingPanel> settingPanel;
     LazyPanel<OrmundShopPanel> ormundShopPanel;
 
     /// Once, from the mode's set-up: the HUD, then the info bar.

@@ -5,6 +5,7 @@
 #include "modes/ormund/hud/ingame_panel.h"
 #include "modes/ormund/hud/ormund_shop_item.h"
 #include "modes/ormund/hud/ormund_shop_panel.h"
+#include "modes/ormund/hud/setting_panels.h"
 #include "modes/ormund/hud/ui_manager.h"
 #include "modes/ormund/mode.h"
 #include "modes/ormund/world/game_controller.h"
@@ -115,6 +116,44 @@ TEST_F(OrmundInterfaceTest, TheInfoBarFollowsGoldAndHidesTheShopInTheSecondWorld
     Profile()._GameMode = GameMode::Normal;
     Ui().infoPanel->SetInfo();
     EXPECT_TRUE(Ui().infoPanel->btnOutFit->object().IsActive());
+}
+
+TEST_F(OrmundInterfaceTest, TheChoiceOfPlayerIsRecordedAndBringsTheHudBack) {
+    SelectSkinPanel& choice = *Ui().selectSkinPanel;
+    choice.SetInfo();  // no choice yet: it stands in front of the HUD
+    RunSeconds(1);
+    EXPECT_TRUE(choice.IsVisible());
+    EXPECT_FALSE(Ui().inGamePanel->IsVisible());
+    choice.ClickSelectWomen();
+    RunSeconds(1);
+    EXPECT_EQ(Profile().avaPlayer, 1);
+    EXPECT_EQ(Profile().outfitProfile.choosedSkin, 1);
+    EXPECT_FALSE(choice.IsVisible());
+    EXPECT_TRUE(Ui().inGamePanel->IsVisible());
+    EXPECT_TRUE(Ui().infoPanel->IsVisible());
+
+    choice.SetInfo();  // chosen: the HUD comes back without the choice
+    RunSeconds(1);
+    EXPECT_FALSE(choice.IsVisible());
+    EXPECT_TRUE(Ui().inGamePanel->IsVisible());
+}
+
+TEST_F(OrmundInterfaceTest, TheModesSwitchesFlipAndTheKnobFollows) {
+    SettingPanel& settings = *Ui().settingPanel;
+    settings.SetInfo();
+    settings.Open();
+    RunSeconds(1);
+    const float onAt = settings.btnSettingSound->rectHandle->position().x;
+    EXPECT_GT(onAt, 0);
+    settings.ChangeSound();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Manager().settingData.IsSoundOn);
+    EXPECT_FLOAT_EQ(settings.btnSettingSound->rectHandle->position().x, -onAt);
+    EXPECT_TRUE(settings.btnSettingSound->textOff->IsActive());
+    settings.ChangeSound();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Manager().settingData.IsSoundOn);
+    EXPECT_FLOAT_EQ(settings.btnSettingSound->rectHandle->position().x, onAt);
 }
 
 }  // namespace
