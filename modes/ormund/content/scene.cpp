@@ -19,6 +19,7 @@
 #include "modes/ormund/world/items/booster_manager.h"
 #include "modes/ormund/world/items/trap_manager.h"
 #include "modes/ormund/world/map_manager.h"
+#include "modes/ormund/world/player/player_loader.h"
 #include "modes/ormund/world/portal.h"
 #include "modes/ormund/world/zibbit/spawn_zibbit_ratting.h"
 #include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
@@ -95,7 +96,9 @@ GameController& AddManagers(Scene& scene) {
     auto& pool = managers.Add<ObjectPool>();
     pool.zibbitMonsters = ZibbitTemplate;
     pool.zibbitCubelandMonsters = ZibbitTemplate;
-    pool.characters = PlayerTemplate;
+    // The characters come from the loader, in the order of their names, which is that of their types.
+    managers.Add<PlayerLoader>().catalogue = PlayerTemplates;
+    pool.characters = [&pool](CharacterType type) { return pool.CharacterTemplate(type); };
     pool.bots = BotTemplate;
     pool.bearTraps = [](int) { return BearTrapTemplate(); };
     pool.spikeTraps = [](int) { return SpikeTrapTemplate(); };

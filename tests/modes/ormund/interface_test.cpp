@@ -7,8 +7,11 @@
 #include "modes/ormund/hud/ormund_shop_panel.h"
 #include "modes/ormund/hud/setting_panels.h"
 #include "modes/ormund/hud/ui_manager.h"
+#include "modes/ormund/interface/pool/object_pool.h"
 #include "modes/ormund/mode.h"
 #include "modes/ormund/world/game_controller.h"
+#include "modes/ormund/world/player/player_loader.h"
+#include "modes/ormund/world/player/third_person_controller.h"
 #include "tests/modes/mode_test.h"
 
 namespace Ormund {
@@ -154,6 +157,38 @@ TEST_F(OrmundInterfaceTest, TheModesSwitchesFlipAndTheKnobFollows) {
     RunSeconds(0.5f);
     EXPECT_TRUE(Manager().settingData.IsSoundOn);
     EXPECT_FLOAT_EQ(settings.btnSettingSound->rectHandle->position().x, onAt);
+}
+
+TEST(OrmundNaturalOrderTest, DigitRunsCompareByValueAndLettersWithoutCase) {
+    struct Case {
+        std::string_view x, y;
+        int order;
+    };
+    const Case cases[] = {{"1_x", "2_x", -1}, {"10_x", "2_x", 1}, {"2_x", "2_x", 0},  {"a", "B", -1},
+                          {"Abc", "abc", 0},  {"x9", "x09", 0},   {"x9y", "x10", -1}, {"ab", "abc", -1}};
+    for (const auto& [x, y, order] : cases) EXPECT_EQ(NaturalStringComparer::Compare(x, y), order) << x << " " << y;
+}
+
+TEST_F(OrmundInterfaceTest, TheCharactersAreReadyInTheOrderOfTheirTypes) {
+    const auto& characters = ObjectPool::Instance()._Characters;
+    ASSERT_EQ(characters.size(), EnumValues<CharacterType>().size());
+    for (std::size_t i = 0; i < characters.size(); ++i)
+        EXPECT_EQ(characters[i].name(), fmt::format("{}_{}", i, EnumName(EnumValues<CharacterType>()[i])));
+
+    // Loaded in another order, they are put back in order of name.
+    auto& loader = NewObject("Loader").Add<PlayerLoader>();
+    loader.catalogue = [](std::string_view) {
+        std::vector<Template<pThirdPersonController>> found;
+        for (const char* name : {"2_b", "10_c", "1_a"})
+            found.emplace_back(
+                name, [](Object& root) -> pThirdPersonController& { return root.Add<pThirdPersonController>(); });
+        return found;
+    };
+    loader.LoadAllPlayers();
+    ASSERT_EQ(characters.size(), 3u);
+    EXPECT_EQ(characters[0].name(), "1_a");
+    EXPECT_EQ(characters[1].name(), "2_b");
+    EXPECT_EQ(characters[2].name(), "10_c");
 }
 
 }  // namespace

@@ -24,6 +24,10 @@ public:
     Shared::TemplatePool<Ormund::ZibbitType, Ormund::ZibbitMonster> zibbitMonsters;
     Shared::TemplatePool<Ormund::ZibbitType, Ormund::ZibbitMonster> zibbitCubelandMonsters;
     Shared::TemplatePool<Ormund::CharacterType, Ormund::pThirdPersonController> characters;
+    std::vector<Engine::Template<Ormund::pThirdPersonController>> _Characters;  // by character type, as loaded
+
+    /// Empty for a type that the loaded list does not reach.
+    Engine::Template<Ormund::pThirdPersonController> CharacterTemplate(Ormund::CharacterType type) const;
     Shared::TemplatePool<int, Ormund::BotController> bots;  // by the rival's look, 0 and up
     Shared::TemplatePool<Ormund::EffectType, Engine::Component> effects;
     Shared::TemplatePool<int, Ormund::BearTrap> bearTraps;
