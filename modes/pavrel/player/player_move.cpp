@@ -21,7 +21,7 @@ void PlayerMove::OnTickableEnabled() {
     _hasPlayedMoveSound = false;
 }
 
-void PlayerMove::OnTickableUpdated(float) {
+void PlayerMove::OnTickableUpdated(float dt) {
     if (player->isCannotMove) {
         Coast();
         // Dead, finished or stunned: the footsteps end with the run.
@@ -33,7 +33,7 @@ void PlayerMove::OnTickableUpdated(float) {
     if (player->isMove && !std::exchange(_hasPlayedMoveSound, true) && WearsFlashSkin()) {
         PlaySound(pz67_SoundType::Flash_StartRun);
     }
-    Steer();
+    Steer(dt);
     SetStepSound(player->isMove && player->isGrounded);
     if (Input::WentDown(Key::Space)) Jump();
 }
