@@ -58,6 +58,21 @@ void PlayerMove::UpdateTemporaryStats(float speed, float jumpForce) {
     currentJumpForce = jumpForce;
 }
 
+void CoilController::Debug_AddCoil(CoilType coil) {
+    if (!player) return;
+    auto& worn = EquipProfile().equippedCoils;
+    if (std::ranges::count(worn, coil) == 0) worn.push_back(coil);
+    Log::Info("<color=cyan>Added Coil: {}</color>", coil);
+    ApplyCoilBuffs();
+}
+
+void CoilController::Debug_ClearCoils() {
+    if (!player) return;
+    EquipProfile().equippedCoils.clear();
+    Log::Info("<color=red>Cleared All Coils</color>");
+    ApplyCoilBuffs();
+}
+
 void CoilController::ApplyCoilBuffs() {
     struct Buff {
         float speed, jump;
