@@ -285,6 +285,10 @@ void AddInterface(Object& object, GameController& root) {
         {.sortingOrder = Order::Window, .click = [] {
              if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(kv_SoundType::buttonClick);
          }});
+    Object& coins = AddRect(object, "Coins");
+    coins.Add<Canvas>(Order::Notices + 5);
+    ui.goldEffect = coins.Add<Shared::FlyingCoins>();
+    ui.goldEffect->particleImageDollaAttaction = Shared::AddCoinFlight(coins, ui.infoPanel->txtGold->rect());
     hud.noTrap = Shared::AddNotice(notices, "NoTrap", "No traps left! Trap stands appear around the plaza.");
 }
 

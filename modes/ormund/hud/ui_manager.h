@@ -4,6 +4,7 @@
 #include "hub/kit/camera/touch_field.h"
 #include "hub/kit/panel_spawning.h"
 #include "modes/ormund/ormund.h"
+#include "modes/shared/hud/flying_coins.h"
 
 namespace Ormund {
 
@@ -25,6 +26,7 @@ public:
     Ref<SelectSkinPanel> selectSkinPanel;
     Ref<SettingPanel> settingPanel;
     LazyPanel<OrmundShopPanel> ormundShopPanel;
+    Ref<Shared::FlyingCoins> goldEffect;  // coins that fly into the gold counter
 
     /// Once, from the mode's set-up: the HUD, then the info bar.
     void SetInfo();
@@ -38,6 +40,9 @@ public:
     /// Whether a panel that stands in front of play is up. Panels never made count as hidden.
     bool IsAnyPopupActive() const;
 };
+
+/// Coins fly into the gold counter, while the mode's interface is there.
+void PlayGoldFlight();
 
 inline UIMainManager& Ui() {
     return *UIMainManager::Instance();

@@ -4,6 +4,7 @@
 #include "hub/game_manager.h"
 #include "hub/save/saved.h"
 #include "hub/sound/audio_manager.h"
+#include "modes/ormund/hud/ui_manager.h"
 #include "modes/ormund/interface/events.h"
 #include "modes/ormund/interface/profile/pref_keys.h"
 
@@ -101,6 +102,7 @@ void PlayerProfiles::Save(bool isQuit) {
 void PlayerProfiles::ChangeGold(int value) {
     if (value > 0) {
         if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(kv_SoundType::moneyCollect);
+        PlayGoldFlight();
         if (const auto hub = CommonGameManager::Instance()) hub->vibrationData.SetVibra(VibrationData::VibraType::all);
     }
     Gold += static_cast<float>(value);
