@@ -96,6 +96,25 @@ InGamePanel& AddHud(Object& root) {
     auto& hud = Shared::AddOverlay<InGamePanel>(root, "Hud", Order::Hud);
     Object& layer = hud.object();
     hud.cupTxt = Theme::AddCounter(layer, "Cups", Place::TopLeft({36, 124}, {240, 88}), Icon("trophy"));
+    hud.txtQuantityZibbit =
+        Theme::AddCounter(layer, "Collected", Place::TopLeft({292, 124}, {260, 88}), Icon("zibbit"));
+    // What is always the player's, under the board's button.
+    const auto badge = [&](const char* name, float y, const char* text, Color color) {
+        Text& label = Theme::AddNotice(layer, name, Place::TopRight({24, y}, {300, 58}), text, color);
+        return Ref<Object>(label.object().parent());
+    };
+    hud.Luckx10 = badge("Luck", 330, "LUCK x10", Hue::Green.Darker(0.35f));
+    hud.GoldX2 = badge("GoldBonus", 398, "GOLD x2", Hue::Orange.Darker(0.3f));
+    hud.serverMode = badge("Server", 466, "PRIVATE SERVER", Hue::Purple.Darker(0.3f));
+    for (const auto& shown : {hud.Luckx10, hud.GoldX2, hud.serverMode}) shown->SetActive(false);
+    const auto placed = [&](const char* name, float y) {
+        Text& label = Theme::AddNotice(layer, name, Place::BottomRight({560, y}, {220, 54}), "", Hue::Shade);
+        label.object().parent()->SetActive(false);
+        return Ref(label);
+    };
+    hud.txtBearTrapUsedQuantity = placed("BearTrapsPlaced", 420);
+    hud.txtSpikeTrapUsedQuantity = placed("SpikesPlaced", 360);
+    hud.txtGunTurretUsedQuantity = placed("TurretsPlaced", 300);
     hud.shieldTxt = Theme::AddCounter(layer, "Shields", Place::Top({-140, 24}, {220, 88}), Icon("shield"));
     hud.keyTxt = Theme::AddCounter(layer, "Keys", Place::Top({140, 24}, {220, 88}), Icon("lock"));
     AddActions(hud);

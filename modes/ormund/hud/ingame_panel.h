@@ -21,6 +21,9 @@ public:
     Ref<Text> freezeTxt, trapTxt, shieldTxt, keyTxt;
     Ref<Text> sellPriceTxt;
     Ref<Text> txtRankCup;
+    Ref<Text> txtQuantityZibbit;  // kinds ever placed at home, of all
+    Ref<Object> Luckx10, GoldX2, serverMode;
+    Ref<Text> txtBearTrapUsedQuantity, txtSpikeTrapUsedQuantity, txtGunTurretUsedQuantity;  // on pills, shown when any
     Ref<LeaderBoard::LeaderBoardPanel> leaderBoardPanel;
     Ref<Shared::Notice> notEnoughMoney, noEmptySlot, houseLocked, noTrap;
     Ref<Lunvik::WarningPanel> warningPanel;
@@ -55,6 +58,11 @@ public:
 
     /// "#" and the place that the board last gave the player.
     void ChangeTextRank();
+    void ChangeTextQuantityZibibt();
+    /// The traps of each kind that stand placed.
+    void SetBearTrapUsedInfo();
+    void SetSpikeTrapUsedInfo();
+    void SetGunTurretUsedInfo();
 
     /// The hub's home button: the profile is saved on the way out.
     static void OnHomeClick();

@@ -121,6 +121,35 @@ TEST_F(OrmundInterfaceTest, TheInfoBarFollowsGoldAndHidesTheShopInTheSecondWorld
     EXPECT_TRUE(Ui().infoPanel->btnOutFit->object().IsActive());
 }
 
+TEST_F(OrmundInterfaceTest, TheHudCountsKindsCollectedAndPlacedTraps) {
+    InGamePanel& hud = *Ui().inGamePanel;
+    const auto total = Manager().tables.rawZibbitData.rawZibbits.size() - 1;
+    EXPECT_EQ(hud.txtQuantityZibbit->text(), fmt::format("0/{}", total));
+    Profile().AddZibbitInventory(ZibbitType::TimCheese);
+    Profile().AddZibbitInventory(ZibbitType::TimCheese);  // the same kind again
+    EXPECT_EQ(hud.txtQuantityZibbit->text(), fmt::format("1/{}", total));
+
+    EXPECT_FALSE(hud.txtBearTrapUsedQuantity->object().parent()->IsActive());
+    Profile().inventoryProfile.posBearTrapUsed.push_back({1, 0, 1});
+    hud.SetBearTrapUsedInfo();
+    EXPECT_TRUE(hud.txtBearTrapUsedQuantity->object().parent()->IsActive());
+    EXPECT_EQ(hud.txtBearTrapUsedQuantity->text(), "Bear traps x1");
+    for (const auto& badge : {hud.Luckx10, hud.GoldX2, hud.serverMode}) EXPECT_TRUE(badge->IsActive());
+}
+
+TEST_F(OrmundInterfaceTest, TheFreezeButtonTakesNoTapWhileTheFreezeRuns) {
+    InGamePanel& hud = *Ui().inGamePanel;
+    hud.CheckStatusButtonFreezeAI(3725.5f);
+    EXPECT_EQ(hud.freezeTxt->text(), "62:05");
+    EXPECT_FALSE(hud.freezeBtn->Find<Button>()->interactable());
+    hud.CheckStatusButtonFreezeAI(0.4f);
+    EXPECT_EQ(hud.freezeTxt->text(), "00:00");
+    EXPECT_FALSE(hud.freezeBtn->Find<Button>()->interactable());
+    hud.CheckStatusButtonFreezeAI(0);
+    EXPECT_EQ(hud.freezeTxt->text(), "");
+    EXPECT_TRUE(hud.freezeBtn->Find<Button>()->interactable());
+}
+
 TEST_F(OrmundInterfaceTest, TheChoiceOfPlayerIsRecordedAndBringsTheHudBack) {
     SelectSkinPanel& choice = *Ui().selectSkinPanel;
     choice.SetInfo();  // no choice yet: it stands in front of the HUD
