@@ -59,6 +59,8 @@ void LeaderBoardPanel::SetProfileRank() {
             profile->SetRank(player->rank);
         }
     }
+    // The HUD's place is the one that the board gave last.
+    if (const auto ui = UIMainManager::Instance(); ui && ui->inGamePanel) ui->inGamePanel->ChangeTextRank();
 }
 
 void LeaderBoardPanel::ShowLeaderBoard() {
