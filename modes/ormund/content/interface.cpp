@@ -146,6 +146,10 @@ CollectionPanel& AddCollectionPanel(Object& parent) {
     auto& panel = MakePopUp<CollectionPanel>(root, Order::Window);
     const auto [book, window] = Shared::AddBookWindow(root, {"Normal", "Golden", "Diamond", "Rainbow", "Cursed"});
     panel.book = book;
+    Object& corner = AddRect(*window.frame, "Preview", Place::TopLeft({150, 14}, {440, 90}));
+    panel.preview = Theme::AddPicture(corner, "Picture", Place::Left({0, 0}, {90, 90}));
+    panel.previewName =
+        Theme::AddLabel(corner, "Name", Place::Fill({100, 0, 0, 0}), "", 34, Colors::White, Align::Left);
     window.close->onClick.Add(&panel, &CollectionPanel::Close);
     return panel;
 }

@@ -1,6 +1,7 @@
 #include "engine/platform/store.h"
 #include "hub/events.h"
 #include "hub/game_manager.h"
+#include "modes/ormund/hud/collection_panel.h"
 #include "modes/ormund/hud/info_panel.h"
 #include "modes/ormund/hud/ingame_panel.h"
 #include "modes/ormund/hud/ormund_shop_item.h"
@@ -135,6 +136,23 @@ TEST_F(OrmundInterfaceTest, TheHudCountsKindsCollectedAndPlacedTraps) {
     EXPECT_TRUE(hud.txtBearTrapUsedQuantity->object().parent()->IsActive());
     EXPECT_EQ(hud.txtBearTrapUsedQuantity->text(), "Bear traps x1");
     for (const auto& badge : {hud.Luckx10, hud.GoldX2, hud.serverMode}) EXPECT_TRUE(badge->IsActive());
+}
+
+TEST_F(OrmundInterfaceTest, TheIndexPreviewsTheLatestKindAndANewSaveNone) {
+    CollectionPanel& index = *Ui().inGamePanel->collectionPanel;
+    index.Open();
+    RunSeconds(0.5f);
+    EXPECT_EQ(index.zibbitTypeChoosed, ZibbitType::None);
+    EXPECT_FALSE(index.preview->object().IsActive());
+    index.ClickButtonSlot(static_cast<int>(ZibbitType::TimCheese));  // never owned: nothing
+    EXPECT_EQ(index.zibbitTypeChoosed, ZibbitType::None);
+    index.Close();
+
+    Profile().AddZibbitInventory(ZibbitType::TimCheese);
+    index.Open();
+    RunSeconds(0.5f);
+    EXPECT_EQ(index.zibbitTypeChoosed, ZibbitType::TimCheese);
+    EXPECT_TRUE(index.preview->object().IsActive());
 }
 
 TEST_F(OrmundInterfaceTest, TheFreezeButtonTakesNoTapWhileTheFreezeRuns) {
