@@ -38,6 +38,7 @@ void GameController::OnStart() {
     Manager().EnterMode();
     sceneMode = Profile()._GameMode;
     Listen<SelectCharacterEvent>(this, [this] { Run(UniSpawnCharacter()); });
+    Listen<RefreshSkinShopEvent>(this, [this] { Run(UniSpawnCharacter()); });
     // The freeze: ice under every rival while it lasts, and a burst of energy about the player as it begins.
     Listen<UseFreezeBoosterEvent>(this, [this] {
         if (_houseManager) _houseManager->BotFreeze();
