@@ -63,22 +63,22 @@ void ShieldLook(Object& look) {
     const Material face{.color = Color::Hex(0x4fc3f7), .gloss = 0.6f};
     const Material rim{.color = Color::Hex(0xd7dde8), .gloss = 0.8f};
     const Material boss{.color = Color::Hex(0xffd23f), .gloss = 0.8f};
-    Object& upright = look.AddChild("Upright", {0, 0.9f, 0}, Euler(90, 0, 0));
+    Object& upright = look.AddChild("Upright", {0, 0.8f, 0}, Euler(90, 0, 0));
     Drum(upright, "Rim", {0, 0.06f, 0}, 1.5f, 0.12f, rim, Shown);
     Drum(upright, "Face", {0, 0.12f, 0}, 1.3f, 0.12f, face, Shown);
     Drum(upright, "Boss", {0, 0.24f, 0}, 0.45f, 0.12f, boss, Shown);
     Block(upright, "Bar", {0, 0.15f, 0}, {0.18f, 0.05f, 1.2f}, rim, Shown);
 }
 
-/// A big golden key, bow up.
+/// A big golden key, lying on its side at the height of a hand: bow, shaft and teeth.
 void KeyLook(Object& look) {
     const Material gold{.color = Color::Hex(0xffd23f), .gloss = 0.9f};
-    Object& upright = look.AddChild("Upright", {0, 1.45f, 0}, Euler(90, 0, 0));
-    Drum(upright, "Bow", {0, 0.06f, 0}, 0.7f, 0.12f, gold, Shown);
-    Drum(upright, "Hole", {0, 0.08f, 0}, 0.32f, 0.16f, {.color = Color::Hex(0x7a5a10)}, Shown);
-    Block(look, "Shaft", {0, 1.1f, 0}, {0.14f, 1.1f, 0.14f}, gold, Shown);
-    Block(look, "Tooth", {0.18f, 0.2f, 0}, {0.24f, 0.14f, 0.12f}, gold, Shown);
-    Block(look, "Tooth2", {0.14f, 0.45f, 0}, {0.16f, 0.12f, 0.12f}, gold, Shown);
+    Object& bow = look.AddChild("Bow", {-0.75f, 0.6f, 0}, Euler(90, 0, 0));
+    Drum(bow, "Ring", {0, 0.1f, 0}, 0.9f, 0.2f, gold, Shown);
+    Drum(bow, "Hole", {0, 0.12f, 0}, 0.4f, 0.24f, {.color = Color::Hex(0x7a5a10)}, Shown);
+    Block(look, "Shaft", {0.25f, 0.7f, 0}, {1.3f, 0.22f, 0.22f}, gold, Shown);
+    Block(look, "Tooth", {0.65f, 0.5f, 0}, {0.16f, 0.3f, 0.2f}, gold, Shown);
+    Block(look, "Tooth2", {0.85f, 0.5f, 0}, {0.16f, 0.22f, 0.2f}, gold, Shown);
 }
 
 Object& PetModel(Object& parent, PetType type) {
@@ -164,22 +164,26 @@ Template<GunTurret> TurretTemplate() {
 }
 
 Template<RewardStand> StandTemplate(const StandLook& look) {
-    return {"Stand", [look](Object& root) -> RewardStand& {
-                const auto pad = Pad(root, "Pad", {}, {.color = look.color, .label = look.label, .icon = look.icon});
-                auto& stand = root.Add<RewardStand>();
-                root.Add<BoxCollider>(Vec3{3.2f, 2, 3.2f}, Vec3{0, 1, 0}).SetTrigger();
-                stand.progressReward = AddProgressRing<Lunvik::ProgressReward>(*pad.ring);
-                stand.label = pad.label;
-                stand.placement = look.placement;
-                stand.needsVideo = look.needsVideo;
-                stand.isPlayer = [](Collider& other) { return other.HasTag(Tags::Player); };
-                if (look.prize) {
-                    Object& prize = root.AddChild("Prize", {0, 0.6f, 0});
-                    look.prize(prize);
-                    Hover(prize);
-                }
-                return stand;
-            }};
+    return {
+        "Stand", [look](Object& root) -> RewardStand& {
+            // A prize turns between the pad and the icon, which hangs higher to make room for it.
+            const auto pad = Pad(
+                root, "Pad", {},
+                {.color = look.color, .label = look.label, .icon = look.icon, .labelHeight = look.prize ? 4.4f : 3.6f});
+            auto& stand = root.Add<RewardStand>();
+            root.Add<BoxCollider>(Vec3{3.2f, 2, 3.2f}, Vec3{0, 1, 0}).SetTrigger();
+            stand.progressReward = AddProgressRing<Lunvik::ProgressReward>(*pad.ring);
+            stand.label = pad.label;
+            stand.placement = look.placement;
+            stand.needsVideo = look.needsVideo;
+            stand.isPlayer = [](Collider& other) { return other.HasTag(Tags::Player); };
+            if (look.prize) {
+                Object& prize = root.AddChild("Prize", {0, 0.6f, 0});
+                look.prize(prize);
+                Hover(prize);
+            }
+            return stand;
+        }};
 }
 
 Template<PetController> PetTemplate(PetType type) {

@@ -55,10 +55,10 @@ void AddServerPortal(Object& map) {
     Object& root = map.AddChild("ServerPortal", Layout::ServerPortalSpot);
     auto& portal = Zone(root, "Gate", {}, {5, 5, 2}).Add<PortalPrivateServer>();
     portal.privateServer = root.AddChild("Private");
-    Arch(*portal.privateServer, {}, 0, 6, 6.5f, "PRIVATE SERVER", Color::Hex(0x7fd35a), "NO STRANGERS HERE");
+    Arch(*portal.privateServer, {}, 180, 6, 6.5f, "PRIVATE SERVER", Color::Hex(0x7fd35a), "NO STRANGERS HERE");
     Prop(*portal.privateServer, "crystal", {-4, 0, 0}, {.color = Color::Hex(0x7fd35a)});
     portal.onlineServer = root.AddChild("Online");
-    Arch(*portal.onlineServer, {}, 0, 6, 6.5f, "ONLINE SERVER", Color::Hex(0x4fc3f7));
+    Arch(*portal.onlineServer, {}, 180, 6, 6.5f, "ONLINE SERVER", Color::Hex(0x4fc3f7));
     Prop(*portal.onlineServer, "crystal", {-4, 0, 0}, {.color = Color::Hex(0x4fc3f7)});
 }
 
