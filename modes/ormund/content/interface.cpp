@@ -40,9 +40,6 @@ void AddActions(InGamePanel& hud) {
     Shared::OnClick(
         Shared::AddAction(actions, "Jump", Place::BottomRight({70, 70}, {230, 230}), "jump", Hue::Blue, Key::Space),
         hud, &InGamePanel::OnJumpClick);
-    Shared::OnClick(
-        Shared::AddAction(actions, "Attack", Place::BottomRight({90, 330}, {180, 180}), "attack", Hue::Red, Key::F),
-        hud, &InGamePanel::OnAttackClick);
 
     const Place contextual = Place::BottomRight({330, 150}, {200, 200});
     hud.buyZibbitBtn =
@@ -91,6 +88,7 @@ InGamePanel& AddHud(Object& root) {
     hud.keyTxt = Theme::AddCounter(layer, "Keys", Place::Top({140, 24}, {220, 88}), Icon("lock"));
     AddSettingsButton(layer);
     AddActions(hud);
+    AddFlights(layer, hud.goldTxt, hud.cupTxt);
     return hud;
 }
 
@@ -127,6 +125,10 @@ void AddInterface(Object& object, GameController& root) {
     Theme::AddJoystick(object, pThirdPersonController::Joystick);
     auto& hud = AddHud(object);
     root._inGamePanel = hud;
+    AddInventory(object, *hud.object().FindChild("Actions"),
+                 {.useWeapon = Place::BottomRight({90, 330}, {180, 180}),
+                  .inventory = Place::TopLeft({204, 412}, {132, 132}),
+                  .panelOrder = Order::Window});
 
     Object& notices = AddWidget<Canvas>(object, "Notices", {}, Order::Notices).object();
     hud.notEnoughMoney = Shared::AddNotice(notices, "NoMoney", "Not enough gold!", Shared::AboveTheWindows);

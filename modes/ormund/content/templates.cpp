@@ -10,6 +10,7 @@
 #include "engine/render/environment.h"
 #include "engine/ui/world_text.h"
 #include "modes/ormund/content/content.h"
+#include "modes/ormund/interface/inventory/held_weapon.h"
 #include "modes/ormund/world/bot/bot_controller.h"
 #include "modes/ormund/world/player/third_person_controller.h"
 #include "modes/ormund/world/zibbit/zibbit_monster.h"
@@ -65,6 +66,9 @@ Template<pThirdPersonController> PlayerTemplate(CharacterType skin) {
                 root.Add<TrapVictim>();
                 auto& animation = player.character->object().Add<Shared::WalkerAnimation>();
                 animation.action = action;
+                using enum WeaponType;
+                for (const auto weapon : {Sword, BaseballBat, IceSlap, VineSlap, InfinitySlap, CosmicSlap, Lava})
+                    animation.AddWeapon<HeldWeapon>(*player.character->rightHand, weapon);
                 return player;
             }};
 }
