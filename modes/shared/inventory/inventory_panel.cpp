@@ -331,7 +331,7 @@ Ref<Slot> InventoryPanel::TakeSlot(std::map<int, Ref<Slot>>& slots, const Templa
 
 void InventoryPanel::GetSlotWeapon(WeaponType type) {
     if (const auto found = weaponSlots.find(type);
-        found != weaponSlots.end() && found->second && found->second->object().IsActive()) {
+        found != weaponSlots.end() && found->second && found->second->object().activeSelf()) {
         found->second->ChangeTextQuantity();
         return;
     }
@@ -368,7 +368,11 @@ void InventoryPanel::InitWeaponSlot() {
         if (std::ranges::find(listed, static_cast<WeaponType>(row.type)) != listed.end()) add(row);
     if (!HoldsWeapon(WeaponType::InfinitySlap)) return;
     const auto infinity = std::ranges::find(rows, static_cast<int>(WeaponType::InfinitySlap), &InventoryItem::type);
-    if (infinity != rows.end()) add(*infinity);
+    if (infinity == rows.end()) return;
+    add(*infinity);
+    // Held, so it wants no videos, whatever its row says.
+    if (std::ranges::find(listed, WeaponType::InfinitySlap) == listed.end())
+        weaponSlots[WeaponType::InfinitySlap]->videoRewardGo->SetActive(false);
 }
 
 void InventoryPanel::UpdateWeaponSlot(WeaponType type, int quantity) {

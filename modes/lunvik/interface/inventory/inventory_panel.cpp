@@ -94,7 +94,7 @@ void SlotWeapon::Refresh() {
 void SlotWeapon::OnShopRefreshed() {
     if (!panel || row.name.empty()) return;
     Log::Info("OnShopRefreshed");
-    const bool wasLocked = videoRewardGo->IsActive();
+    const bool wasLocked = videoRewardGo->activeSelf();
     Refresh();
     if (!wasLocked || !IsVideoComplete()) return;
     EquipProfile().SetUnlockSlap(Kelvora::WeaponSlapMapper::ToSlapType(weaponType));
@@ -363,7 +363,7 @@ void ButtonWeapon::ClickButtonInventory() {
 void ButtonWeapon::CheckDotRedInventory(const Shared::InventoryPanel& panel) {
     if (!redDotInventory || panel.weaponSlots.empty()) return;
     const bool anyNew = std::ranges::any_of(panel.weaponSlots, [](const auto& entry) {
-        return entry.second && entry.second->object().IsActive() && entry.second->hasNewWeapon;
+        return entry.second && entry.second->object().activeSelf() && entry.second->hasNewWeapon;
     });
     redDotInventory->SetActive(anyNew);
 }

@@ -64,7 +64,7 @@ void ButtonWeapon::ClickButtonUseWeapon() {
 void ButtonWeapon::CheckDotRedInventory(const InventoryPanel& panel) {
     if (!redDotInventory || panel.weaponSlots.empty()) return;
     const bool anyNew = std::ranges::any_of(panel.weaponSlots, [](const auto& entry) {
-        return entry.second && entry.second->object().IsActive() && entry.second->hasNewWeapon;
+        return entry.second && entry.second->object().activeSelf() && entry.second->hasNewWeapon;
     });
     redDotInventory->SetActive(anyNew);
 }
