@@ -46,9 +46,6 @@ void AddActions(InGamePanel& hud) {
     Shared::OnClick(
         Shared::AddAction(actions, "Jump", Place::BottomRight({70, 70}, {230, 230}), "jump", Hue::Blue, Key::Space),
         hud, &InGamePanel::OnJumpClick);
-    Shared::OnClick(
-        Shared::AddAction(actions, "Attack", Place::BottomRight({90, 330}, {180, 180}), "attack", Hue::Red, Key::F),
-        hud, &InGamePanel::OnAttackClick);
 
     const Place contextual = Place::BottomRight({330, 150}, {200, 200});
     hud.buyZibbitBtn =
@@ -99,6 +96,7 @@ InGamePanel& AddHud(Object& root) {
     hud.shieldTxt = Theme::AddCounter(layer, "Shields", Place::Top({-140, 24}, {220, 88}), Icon("shield"));
     hud.keyTxt = Theme::AddCounter(layer, "Keys", Place::Top({140, 24}, {220, 88}), Icon("lock"));
     AddActions(hud);
+    AddFlights(layer, hud.goldTxt, hud.cupTxt);
     return hud;
 }
 
@@ -259,6 +257,10 @@ void AddInterface(Object& object, GameController& root) {
     root._inGamePanel = hud;
     ui.inGamePanel = hud;
     ui.infoPanel = AddInfoBar(object);
+    AddInventory(object, *hud.object().FindChild("Actions"),
+                 {.useWeapon = Place::BottomRight({90, 330}, {180, 180}),
+                  .inventory = Place::TopLeft({204, 412}, {132, 132}),
+                  .panelOrder = Order::Window});
 
     Object& notices = AddWidget<Canvas>(object, "Notices", {}, Order::Notices).object();
     hud.notEnoughMoney = Shared::AddNotice(notices, "NoMoney", "Not enough gold!", Shared::AboveTheWindows);

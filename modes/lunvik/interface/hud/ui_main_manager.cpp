@@ -1,6 +1,7 @@
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 
 #include "hub/kit/warning_panel.h"
+#include "modes/lunvik/interface/inventory/inventory_panel.h"
 #include "modes/lunvik/interface/panels/collection_panel.h"
 #include "modes/lunvik/interface/panels/leaderboard.h"
 #include "modes/lunvik/interface/panels/upgrade_power_panel.h"
@@ -10,10 +11,14 @@ namespace Lunvik {
 UIMainManager::UIMainManager()
     : upgradePanel(*this, [this]() -> const Template<UpgradePowerPanel>& { return upgradePanelTemplate; }),
       collectionPanel(*this, [this]() -> const Template<LvCollectionPanel>& { return collectionPanelTemplate; }),
-      leaderBoardPanel(*this, [this]() -> const Template<LeaderBoardPanel>& { return leaderBoardPanelTemplate; }) {}
+      leaderBoardPanel(*this, [this]() -> const Template<LeaderBoardPanel>& { return leaderBoardPanelTemplate; }),
+      inventoryPanel(*this, [this]() -> const Template<InventoryPanel>& { return inventoryPanelTemplate; }) {}
 
 void UIMainManager::SetInfo() {
     inGamePanel->SetInfo();
+    // The sword goes onto the weapon button, which makes the inventory on the way.
+    if (inGamePanel->buttonWeapon) inGamePanel->buttonWeapon->SetInfo();
+    inventoryPanel->SetInfo();
 }
 
 void UIMainManager::ShowStealWarning(std::string_view message) {
