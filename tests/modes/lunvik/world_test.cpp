@@ -13,6 +13,7 @@
 #include "modes/lunvik/world/boss/boss.h"
 #include "modes/lunvik/world/chest/mini_event.h"
 #include "modes/lunvik/world/game_controller.h"
+#include "modes/lunvik/world/home/door_lock.h"
 #include "modes/lunvik/world/home/house.h"
 #include "modes/lunvik/world/layout.h"
 #include "modes/lunvik/world/number_text.h"
@@ -738,6 +739,62 @@ TEST(LunvikChestTest, TheNextChestIsSilverFirstAndThenByWeight) {
     EXPECT_EQ(MiniEventManager::PickChest(none, true, 0), nullptr);
     EXPECT_EQ(MiniEventManager::PickChest({}, false, 0), nullptr);
     EXPECT_EQ(MiniEventManager::ChestIndex(ChestType::None), -1);
+}
+
+TEST_F(LunvikWorldTest, TheHomesLocksRunOneAtATimeAndTheLongerWins) {
+    SendRivalsAway();
+    Orl::Ads::AdManager::Instance()->OnFake(false, false, false, true);
+    const auto pads = controller()._mapManager->object().FindAllInChildren<DoorLock>();
+    ASSERT_EQ(pads.size(), 2u);
+    DoorLock& free = pads[0]->isAds() ? *pads[1] : *pads[0];
+    DoorLock& video = pads[0]->isAds() ? *pads[0] : *pads[1];
+    EXPECT_FLOAT_EQ(free.time(), 60);
+    EXPECT_FLOAT_EQ(video.time(), 300);
+    int reported = 0;
+    video.onVideoWatched = {&video, [&] { ++reported; }};
+    const auto stepOn = [&](DoorLock& pad) {
+        player().Teleport(pad.transform().position());
+        RunSeconds(0.3f);
+        player().Teleport(Layout::PlayerSpawn.position);
+        RunSeconds(0.3f);
+    };
+
+    stepOn(free);
+    EXPECT_FALSE(home().isOpen);
+    EXPECT_TRUE(free.door->activeSelf());
+    EXPECT_EQ(home().currentActiveLock, &free);
+    EXPECT_EQ(free.txtCooldown().text(), "60s");
+    RunSeconds(1);
+    EXPECT_EQ(free.txtCooldown().text(), "59s");
+
+    // The video's five minutes outlast the free minute: the free pad stops and hides until the video lock ends.
+    stepOn(video);
+    EXPECT_EQ(home().currentActiveLock, &video);
+    EXPECT_FALSE(free.isCountingDown());
+    EXPECT_FALSE(free.object().IsActive());
+    EXPECT_TRUE(controller()._mapManager->object().IsActive());
+    EXPECT_EQ(video.txtCooldown().text(), "300s");
+    EXPECT_EQ(reported, 1);
+
+    // ...and a free lock never cuts a longer one short.
+    free.ActivateDoorLock(free);
+    EXPECT_EQ(home().currentActiveLock, &video);
+    EXPECT_FALSE(free.isCountingDown());
+
+    RunSeconds(301);
+    EXPECT_TRUE(home().isOpen);
+    EXPECT_FALSE(video.door->activeSelf());
+    EXPECT_EQ(home().currentActiveLock, nullptr);
+    EXPECT_TRUE(free.object().IsActive());
+    EXPECT_TRUE(free.sphereCollider->enabled());
+    EXPECT_EQ(free.txtCooldown().text(), free.defaultText);
+    EXPECT_EQ(video.txtCooldown().text(), video.defaultText);
+
+    // Ready again: the free pad locks for its minute.
+    stepOn(free);
+    EXPECT_FALSE(home().isOpen);
+    RunSeconds(60);
+    EXPECT_TRUE(home().isOpen);
 }
 
 class LunvikChestWorldTest : public LunvikWorldTest {

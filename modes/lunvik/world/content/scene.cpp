@@ -239,21 +239,27 @@ void AddLockPads(Object& map, LVHouseManager& home, const GameConfig& config) {
     Object& door = map.AddChild("LockedDoor", PlayerGate + Vec3{0, 0, 1});
     Level::Block(door, "Bars", {0, 4.5f, 0}, {12, 4.5f, 0.5f},
                  {.color = Color::Hex(0x42c8ff), .pattern = Pattern::Stripes}, Level::Decoration);
-    const auto add = [&](const char* name, Vec3 at, const char* label, Color color, bool isAds, int rate) -> DoorLock& {
-        const auto pad = Level::Pad(
-            map, name, at, {.color = color, .label = label, .icon = Icon(isAds ? "video" : "lock"), .diameter = 3.2f});
+    const auto add = [&](const char* name, Vec3 at, const char* label, Color color, bool isAds) -> DoorLock& {
+        // Each pad stands in a holder of its own, which the video lock hides with the free pad in it.
+        Object& holder = map.AddChild(fmt::format("{}Pad", name));
+        const auto pad =
+            Level::Pad(holder, name, at,
+                       {.color = color, .label = label, .icon = Icon(isAds ? "video" : "lock"), .diameter = 3.2f});
         auto& lock = pad.root->Add<DoorLock>();
-        lock.txtCooldown = pad.label;
+        lock.lockHouseTimerTxt = pad.label;
         lock.door = door;
-        lock.isAds = isAds;
-        lock.time = config.lockDurationSeconds * rate;
+        lock.isLockReward = isAds;
+        lock.placement = "";
+        lock.settings = {.lockDurationSeconds = config.lockDurationSeconds,
+                         .rateLockNormal = config.rateLockNormal,
+                         .rateLockReward = config.rateLockReward};
         lock.sphereCollider = pad.trigger;
         lock.LVHouseManager = home;
         lock.video = isAds ? pad.emblem->object() : Ref<Object>{};
         return lock;
     };
-    auto& free = add("LockFree", PlayerGate + Vec3{-8, 0, -3}, "LOCK", Hue::Blue, false, config.rateLockNormal);
-    auto& video = add("LockVideo", PlayerGate + Vec3{8, 0, -3}, "LOCK x5", Hue::Purple, true, config.rateLockReward);
+    auto& free = add("LockFree", PlayerGate + Vec3{-8, 0, -3}, "LOCK", Hue::Blue, false);
+    auto& video = add("LockVideo", PlayerGate + Vec3{8, 0, -3}, "LOCK x5", Hue::Purple, true);
     video.g_lockDefault = free;
     door.SetActive(false);
 }
