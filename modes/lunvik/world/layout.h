@@ -27,6 +27,10 @@ inline constexpr Spot RivalHomes[] = {{{-31, FloorY, 46}, 180}, {{31, FloorY, 46
 inline constexpr Spot StrengthStation{{-9, FloorY, 7}};
 inline constexpr Spot IndexStand{{12, FloorY, 7}};
 inline constexpr Vec3 TrapStands[] = {{-21, FloorY, 2}, {-27, FloorY, 4}, {-33, FloorY, 7}};
+// Pads with rides for videos, in the gaps between the homes; pads with pets, by the right-hand wall.
+inline constexpr Vec3 RideStands[] = {
+    {-15.5f, FloorY, 38}, {15.5f, FloorY, 38}, {-15.5f, FloorY, 53}, {15.5f, FloorY, 53}};
+inline constexpr Vec3 PetStands[] = {{30, FloorY, 24}, {38, FloorY, 28}, {24, FloorY, 28}};
 inline constexpr Vec3 ChestPlaces[] = {{-18, FloorY, 15}, {7, FloorY, 19}, {19, FloorY, 13}, {0, FloorY, 4}};
 
 /// The five point lists, by depth: Common and Rare nearest, Secret at the back wall.

@@ -17,6 +17,7 @@
 #include "modes/lunvik/world/home/house.h"
 #include "modes/lunvik/world/layout.h"
 #include "modes/lunvik/world/number_text.h"
+#include "modes/lunvik/world/pet_stand.h"
 #include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/pool.h"
 #include "modes/lunvik/world/rivals/bot.h"
@@ -26,6 +27,7 @@
 #include "modes/lunvik/world/zibbits/spawner.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/lunvik/world/zone/zone_steal.h"
+#include "modes/shared/vehicle/vehicle_controller.h"
 #include "services/ads/ad_manager.h"
 #include "tests/modes/mode_test.h"
 
@@ -795,6 +797,38 @@ TEST_F(LunvikWorldTest, TheHomesLocksRunOneAtATimeAndTheLongerWins) {
     EXPECT_FALSE(home().isOpen);
     RunSeconds(60);
     EXPECT_TRUE(home().isOpen);
+}
+
+TEST_F(LunvikWorldTest, ARidePadCountsItsVideosAndGoesOnceTheRideIsHeld) {
+    SendRivalsAway();
+    const auto& rides = controller()._vehicleManager->vehicleOnMaps;
+    ASSERT_EQ(rides.size(), 4u);
+    VehicleVideoStand* dragon = nullptr;
+    for (const auto& ride : rides) {
+        EXPECT_TRUE(ride->stand->object().activeSelf()) << EnumName(ride->type);
+        if (ride->type == VehicleType::BlackDragon) dragon = ride.Get();
+    }
+    ASSERT_TRUE(dragon);
+    const int needed = GameManager02::Instance()->tables.rawVehicleData.Find(VehicleType::BlackDragon)->Price;
+    ASSERT_GT(needed, 1);
+
+    for (int video = 1; video < needed; ++video) {
+        dragon->stand->Grant();
+        EXPECT_EQ(dragon->GetCurrentWatchedAdsCount(), video);
+        EXPECT_TRUE(dragon->stand->object().activeSelf());
+        EXPECT_EQ(dragon->stand->label->text(), fmt::format("BlackDragon\n{}/{}", video, needed));
+    }
+    dragon->stand->Grant();
+    EXPECT_FALSE(dragon->stand->object().activeSelf());
+    ASSERT_TRUE(controller()._vehicleController);
+    EXPECT_EQ(controller()._vehicleController->vehicleType, static_cast<int>(VehicleType::BlackDragon));
+    const auto& inventory = profile().inventoryProfile;
+    EXPECT_NE(std::ranges::find(inventory.vehicleUnlocked, VehicleType::BlackDragon), inventory.vehicleUnlocked.end());
+
+    // Held, its pad stays away at the next start; an unheld ride's pad is set up again.
+    controller()._vehicleManager->Init();
+    EXPECT_FALSE(dragon->stand->object().activeSelf());
+    EXPECT_TRUE(rides.front()->stand->object().activeSelf());
 }
 
 class LunvikChestWorldTest : public LunvikWorldTest {
