@@ -27,6 +27,7 @@
 #include "modes/lunvik/world/zibbits/spawner.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/lunvik/world/zone/zone_steal.h"
+#include "modes/shared/combat/weapon.h"
 #include "modes/shared/vehicle/vehicle_controller.h"
 #include "services/ads/ad_manager.h"
 #include "tests/modes/mode_test.h"
@@ -829,6 +830,25 @@ TEST_F(LunvikWorldTest, ARidePadCountsItsVideosAndGoesOnceTheRideIsHeld) {
     controller()._vehicleManager->Init();
     EXPECT_FALSE(dragon->stand->object().activeSelf());
     EXPECT_TRUE(rides.front()->stand->object().activeSelf());
+}
+
+TEST_F(LunvikWorldTest, ABlowInTheMiddleOfASwingEndsIt) {
+    SendRivalsAway();
+    const auto rack = player().character->object().Find<Shared::WeaponRack>();
+    ASSERT_TRUE(rack && rack->playerTakeDamage);
+    for (const bool stunned : {false, true}) {
+        action().SetAttack();
+        rack->OnClipEvent("TakeDamage");  // the swing's hit moment; its end never comes
+        ASSERT_TRUE(rack->playerTakeDamage->attackCollider->enabled());
+        if (stunned) {
+            action().SetStun(0.5f);
+        } else {
+            controller().TakeDamageFromEnemy(player().transform().position() + Vec3{0, 0, 2});
+        }
+        RunSeconds(0.1f);
+        EXPECT_FALSE(rack->playerTakeDamage->attackCollider->enabled()) << stunned;
+        EXPECT_FALSE(action().IsAttack || action().IsAttack2) << stunned;
+    }
 }
 
 class LunvikChestWorldTest : public LunvikWorldTest {
