@@ -336,6 +336,7 @@ TEST_F(LunvikWorldTest, LeftAloneEveryRivalKeepsPlaying) {
         std::string last;
         double since = 0;
         double longest = 0;
+        float nearestTheZone = Infinity;  // the least z it reached: each rival goes out into the zone
     };
     std::vector<Record> records(bots.size());
     for (double end = Time::Now() + 600; Time::Now() < end;) {
@@ -349,6 +350,7 @@ TEST_F(LunvikWorldTest, LeftAloneEveryRivalKeepsPlaying) {
                 record.since = Time::Now();
             }
             record.longest = std::max(record.longest, Time::Now() - record.since);
+            record.nearestTheZone = std::min(record.nearestTheZone, bots[index]->transform().position().z);
         }
     }
     int robberies = 0;
@@ -358,6 +360,7 @@ TEST_F(LunvikWorldTest, LeftAloneEveryRivalKeepsPlaying) {
         EXPECT_TRUE(record.visited.contains("BotCatchState")) << index;
         robberies += record.visited.contains("BotStealState");
         EXPECT_LT(record.longest, 90) << index << " stood in " << record.last;
+        EXPECT_LT(record.nearestTheZone, Layout::ZoneFront) << index << " never left its home";
     }
     EXPECT_GT(robberies, 0);
 }
