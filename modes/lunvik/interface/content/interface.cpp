@@ -188,18 +188,36 @@ LeaderBoardPanel& MakeLeaderBoardPanel(Object& root, Ref<LeaderBoardManager> man
     Object& list = panel.scrollRect->content();
     list.Add<ColumnLayout>(8.0f, Margins{6}, Align::Top);
     constexpr float RowHeight = 76, RowWidth = 860;
-    for (int index = 0; index < manager->RowCount(); ++index) {
+    const auto addRow = [&](Object& parent, std::string name) {
         LeaderBoardItem item;
-        item.background = Theme::AddSurface(list, fmt::format("Row{}", index), Place::Sized({RowWidth, RowHeight}),
+        item.background = Theme::AddSurface(parent, std::move(name), Place::Sized({RowWidth, RowHeight}),
                                             Surface::Rounded, Colors::White);
         item.root = item.background->object();
-        item.rankText = Theme::AddLabel(*item.root, "Rank", Place::Left({16, 0}, {150, 64}), "", 44);
+        item.rankText = Theme::AddLabel(*item.root, "Rank", Place::Left({16, 0}, {130, 64}), "", 44);
+        const auto medal = [&](const char* medalName, Color tint) {
+            auto& picture = Theme::AddPicture(*item.root, medalName, Place::Left({46, 0}, {64, 64}), Icon("trophy"));
+            picture.SetColor(tint);
+            return Ref<Object>(picture.object());
+        };
+        item.Rank1Image = medal("Gold", Colors::White);
+        item.Rank2Image = medal("Silver", Color::Hex(0xd6dde8));
+        item.Rank3Image = medal("Bronze", Color::Hex(0xe0925a));
+        item.nationImage = Theme::AddPicture(*item.root, "Flag", Place::Left({156, 0}, {66, 44}));
         item.nameText =
-            Theme::AddLabel(*item.root, "Name", Place::Left({180, 0}, {460, 64}), "", 44, Colors::White, Align::Left);
+            Theme::AddLabel(*item.root, "Name", Place::Left({236, 0}, {400, 64}), "", 44, Colors::White, Align::Left);
+        item.playerIndicator =
+            Theme::AddSurface(*item.root, "You", Place::Left({156, 0}, {76, 52}), Surface::Pill, Hue::Green).object();
+        Theme::AddLabel(*item.playerIndicator, "YouText", Place::Fill(4), "YOU", 32);
         item.cupPointText =
             Theme::AddLabel(*item.root, "Cups", Place::Right({24, 0}, {200, 64}), "", 44, Hue::Yellow, Align::Right);
-        panel.items.push_back(item);
-    }
+        return item;
+    };
+    for (int index = 0; index < manager->RowCount(); ++index)
+        panel.items.push_back(addRow(list, fmt::format("Row{}", index)));
+    Object& floating = AddRect(*window.body, "Rising", Place::Center({0, 0}, {RowWidth, RowHeight}));
+    panel.externalPlayerItem = addRow(floating, "RisingRow");
+    panel.externalPlayerItem.root = floating;
+    floating.SetActive(false);
     return panel;
 }
 
