@@ -42,6 +42,20 @@ protected:
     }
 };
 
+TEST_F(LunvikInterfaceTest, ASlapBoughtWithSnowAsksForNoMoreVideos) {
+    auto& shop = *Ui().snowShop;
+    const SharedItem slap{SlapType::IceSlap};
+    ASSERT_FALSE(slap.IsUnlocked());
+    RawChristmasShop row{
+        .ID = 1, .ShopChristmasType = ShopChristmasType::Weapon, .WeaponType = WeaponType::IceSlap, .Price = 5};
+    auto& offer = *shop.slots.front();
+    offer.SetInfo(row);
+    profile().AddSnow(10);
+    offer.ClickButtonBuy();
+    EXPECT_TRUE(slap.IsUnlocked());
+    EXPECT_EQ(profile().snow, 5);
+}
+
 TEST_F(LunvikInterfaceTest, TheBoardShowsMedalsFlagsAndThePlayersRow) {
     auto& board = Ui().leaderBoardPanel.Get();
     profile().Cup = 2499;  // second: one rival above
