@@ -9,16 +9,17 @@ class RewardStand;
 namespace Lunvik {
 
 /// A pad with a pet on it: after its videos the pet is the player's, follows at once and adds to the income.
-class PetStand : public Component {
+class PetRewardOnMap : public Component {
 public:
-    PetType type{};
+    PetType petType{};
     Ref<Ormund::RewardStand> stand;
 
-    void ShowProgress();
+    /// The videos watched over those the pet needs, on the stand.
+    void SetInfoReward();
 
 private:
     void OnStart() override;
-    void OnVideo();
+    void OnRewardComplete();
     int Needed() const;
 };
 
@@ -32,14 +33,19 @@ private:
     void OnStart() override;
 };
 
-/// A pad with a shield or a magic key for a video. It stays for the next one.
-class BoosterStand : public Component {
+/// A pad with a shield or a magic key for a video. One video takes it away.
+class BoosterReward : public Component {
 public:
-    BoosterType type{};
+    BoosterType boosterType{};
     Ref<Ormund::RewardStand> stand;
+
+    void AddBooster();
 
 private:
     void OnStart() override;
 };
+
+/// Whether a collider is the player, free to fill a stand's ring: one who is hit or stunned must step in again.
+bool IsPlayerFreeToFill(Collider& other);
 
 }  // namespace Lunvik

@@ -4,11 +4,15 @@
 #include "hub/game_manager.h"
 #include "hub/profile/shared_item.h"
 #include "modes/lunvik/interface/game_manager.h"
+#include "modes/lunvik/interface/hud/info_panel.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/offers.h"
 #include "modes/lunvik/interface/panels/leaderboard.h"
+#include "modes/lunvik/interface/panels/outfit_panel.h"
 #include "modes/lunvik/interface/panels/snow_shop.h"
 #include "modes/lunvik/mode.h"
 #include "modes/lunvik/world/game_controller.h"
+#include "modes/lunvik/world/pet_stand.h"
 #include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/shared/pickup/reward_stand.h"
@@ -41,6 +45,102 @@ protected:
         RunSeconds(0.1f);
     }
 };
+
+TEST_F(LunvikInterfaceTest, ABoosterStandGivesOneAndGoes) {
+    const auto shield = Scenes::FindAll<BoosterReward>();
+    ASSERT_FALSE(shield.empty());
+    auto& booster = *shield.front();
+    const int before = booster.boosterType == BoosterType::Shield ? profile().boosterProfile.shield
+                                                                  : profile().boosterProfile.magicKey;
+    Watch(*booster.stand);
+    const int after = booster.boosterType == BoosterType::Shield ? profile().boosterProfile.shield
+                                                                 : profile().boosterProfile.magicKey;
+    EXPECT_EQ(after, before + 1);
+    EXPECT_FALSE(booster.stand->object().activeSelf());
+}
+
+TEST_F(LunvikInterfaceTest, ARideStandCountsItsVideosAndGivesTheRideAtTheLast) {
+    const auto stands = Scenes::FindAll<VehicleOnMap>();
+    ASSERT_EQ(stands.size(), 1u);
+    auto& car = *stands.front();
+    const auto* row = GameManager02::Instance()->tables.rawVehicleData.Find(car.vehicleType);
+    ASSERT_TRUE(row);
+    ASSERT_GE(row->Price, 2);
+    auto& owned = profile().inventoryProfile.vehicleUnlocked;
+    ASSERT_EQ(std::ranges::count(owned, car.vehicleType), 0);
+
+    Watch(*car.stand);
+    EXPECT_EQ(car.GetCurrentWatchedAdsCount(), 1);
+    EXPECT_TRUE(car.stand->object().activeSelf());
+    EXPECT_EQ(std::ranges::count(owned, car.vehicleType), 0);
+    for (int video = 1; video < row->Price; ++video) Watch(*car.stand);
+    EXPECT_EQ(std::ranges::count(owned, car.vehicleType), 1);
+    EXPECT_FALSE(car.stand->object().activeSelf());
+    EXPECT_TRUE(controller()._vehicleController);
+    controller().ExitVehicle();
+}
+
+TEST_F(LunvikInterfaceTest, AnOutfitStandOwnsTheOutfitWithItsCupsAtItsLastVideo) {
+    const auto stands = Scenes::FindAll<SkinOnMap>();
+    ASSERT_EQ(stands.size(), 1u);
+    auto& stand = *stands.front();
+    const auto* row = GameManager02::Instance()->tables.rawOutfitData.Find(stand.characterType);
+    ASSERT_TRUE(row);
+    const int cups = profile().GetCup();
+    for (int video = 0; video < row->Price; ++video) Watch(*stand.stand);
+    const auto& owned = profile().outfitProfile.skinUnlocked;
+    EXPECT_EQ(std::ranges::count(owned, stand.characterType), 1);
+    EXPECT_EQ(profile().outfitProfile.skinEquip, stand.characterType);
+    EXPECT_EQ(profile().GetCup(), cups + row->Cup);
+    EXPECT_FALSE(stand.stand->object().activeSelf());
+}
+
+TEST_F(LunvikInterfaceTest, TheOutfitListPutsTheWornOneFirstAndTheLockedOnesLast) {
+    auto& panel = *Ui().outfitPanel;
+    panel.Open();
+    RunSeconds(0.5f);
+    const auto place = [&](CharacterType type) {
+        for (const auto& slot : panel.slots) {
+            if (slot->rawOutfit.CharacterType == type) return slot->object().siblingIndex();
+        }
+        return -1;
+    };
+    const auto lastLocked = [&] {
+        int last = -1;
+        for (const auto& slot : panel.slots) {
+            if (!slot->isUnlock) last = std::max(last, slot->object().siblingIndex());
+        }
+        return last;
+    };
+    EXPECT_EQ(place(profile().outfitProfile.skinEquip), 0);
+
+    // An owned one that is tapped is worn, and comes first.
+    const CharacterType other = profile().outfitProfile.skinEquip == CharacterType::Default ? CharacterType::GirlDefault
+                                                                                            : CharacterType::Default;
+    for (const auto& slot : panel.slots) {
+        if (slot->rawOutfit.CharacterType == other) slot->ClickButtonSlot();
+    }
+    EXPECT_EQ(profile().outfitProfile.skinEquip, other);
+    EXPECT_EQ(place(other), 0);
+    EXPECT_EQ(lastLocked(), static_cast<int>(panel.slots.size()) - 1);
+    for (const auto& slot : panel.slots) {
+        if (!slot->isUnlock) EXPECT_FALSE(slot->imgFrameChoose->activeSelf());
+    }
+}
+
+TEST_F(LunvikInterfaceTest, TheSkinShopLeavesOutItsFourSkins) {
+    auto& shop = Ui().shopOutfitPanel.Get();
+    shop.Open();
+    RunSeconds(0.5f);
+    ASSERT_FALSE(shop.skinItems.empty());
+    for (const auto& card : shop.skinItems) {
+        EXPECT_EQ(std::ranges::count(ShopOutfitPanel::Hidden, card->type), 0) << EnumName(card->type);
+    }
+    EXPECT_TRUE(Ui().IsAnyPopupActive());
+    shop.Close();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Ui().IsAnyPopupActive());
+}
 
 TEST_F(LunvikInterfaceTest, ASlapBoughtWithSnowAsksForNoMoreVideos) {
     auto& shop = *Ui().snowShop;
@@ -90,6 +190,44 @@ TEST_F(LunvikInterfaceTest, ARiseWhileTheBoardIsOpenLiftsThePlayersRowOnce) {
     for (const auto& row : board.items) shownPlayers += row.root->activeSelf() && row.entry.isPlayer;
     EXPECT_EQ(shownPlayers, 1);
     EXPECT_EQ(profile().GetRank(), 20);
+}
+
+// A new skin dresses the same body: the load stays in its hands, and the stay's set-up is not run again.
+TEST_F(LunvikInterfaceTest, ASkinChangedWhileCarryingKeepsTheBodyTheLoadAndTheCountdowns) {
+    auto& action = controller().PlayerAction();
+    const Ref<pThirdPersonController> body = controller()._pThirdPersonController;
+    const auto shop = Ui().snowShop;
+    RawChristmasShop row{.ID = 1, .ShopChristmasType = ShopChristmasType::Zibbit, .Price = 0};
+    shop->slots.front()->SetInfo(row);
+    shop->slots.front()->ClickButtonBuy();
+    ASSERT_TRUE(action.stealing);
+    const Ref<ZibbitChar> load = action.zibbitChar;
+
+    profile().boosterProfile.timeFreezeAI = 0;
+    Hud().ClickFreezeTime();
+    ASSERT_TRUE(RunUntil([&] { return profile().boosterProfile.timeFreezeAI > 0; }, 10));
+    const float freeze = profile().boosterProfile.timeFreezeAI;
+    ASSERT_GT(freeze, 0);
+
+    for (const CharacterType skin : {CharacterType::Kitty, CharacterType::GirlDefault}) {
+        ApplyEquipped(SharedItem{skin});
+        controller().EquipSkin(skin);
+        RunSeconds(0.1f);
+    }
+    EXPECT_EQ(controller()._pThirdPersonController, body);
+    EXPECT_TRUE(action.stealing);
+    EXPECT_EQ(action.zibbitChar, load);
+    EXPECT_EQ(load->object().parent().Get(), action._zibbitPoint.Get());
+    RunSeconds(3);
+    EXPECT_NEAR(profile().boosterProfile.timeFreezeAI, freeze - 3, 1.01f);  // one countdown, not two
+}
+
+// Each kind tapped in the index takes the turntable from the last: one model stands there at a time.
+TEST_F(LunvikInterfaceTest, TheTurntableHoldsOneModelHoweverOftenKindsAreTapped) {
+    for (const LVZibbitType type : {LVZibbitType{}, static_cast<LVZibbitType>(5), LVZibbitType{}})
+        controller().ShowOnTurntable(type);
+    RunSeconds(0.1f);
+    EXPECT_EQ(controller().pointModel->object().FindAllInChildren<LvModelZibbit>().size(), 1u);
 }
 
 TEST(LunvikFlagsTest, EveryCountryHasItsFlagAndAnUnknownOneTheWhiteFlag) {

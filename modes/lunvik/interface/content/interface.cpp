@@ -5,7 +5,9 @@
 #include "hub/content/parts.h"
 #include "hub/kit/input_keyboard.h"
 #include "hub/kit/warning_panel.h"
+#include "hub/sound/audio_manager.h"
 #include "modes/lunvik/interface/game_manager.h"
+#include "modes/lunvik/interface/hud/info_panel.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/interface/panels/ad_break.h"
 #include "modes/lunvik/interface/panels/collection_panel.h"
@@ -19,6 +21,7 @@
 #include "modes/shared/book/collection_book.h"
 #include "modes/shared/chest/treasure_chest.h"
 #include "modes/shared/hud/controls.h"
+#include "modes/shared/skin_shop/skin_shop_template.h"
 #include "modes/shared/upgrade/upgrade_window.h"
 
 namespace Lunvik {
@@ -39,7 +42,6 @@ Object& AddContextButton(Object& parent, InGamePanel& hud, const char* name, con
 }
 
 void AddCounters(Object& root, InGamePanel& hud) {
-    hud.txtGold = Shared::AddCashCounter(root, "Gold", Place::TopLeft({30, 26}, {380, 88}));
     hud.txtStrength =
         Theme::AddCounter(root, "Strength", Place::TopLeft({430, 26}, {220, 88}), Icon("attack"), Hue::Orange);
     hud.txtRankCup = Theme::AddCounter(root, "Rank", Place::TopLeft({670, 26}, {240, 88}), Icon("trophy"), Hue::Yellow);
@@ -115,8 +117,8 @@ void AddMenu(Object& root, InGamePanel& hud) {
         Shared::AddMenuEntry(root, "Upgrade", Place::TopRight({612, 24}, {130, 130}), "upgrade", Hue::Green, Key::U);
     Shared::OnClick(upgrade, hud, &InGamePanel::CLickButtonUpgrade);
     const auto outfits =
-        Shared::AddMenuEntry(root, "Outfits", Place::TopRight({758, 24}, {130, 130}), "skin", Hue::Pink, Key::K);
-    Shared::OnClick(outfits, hud, &InGamePanel::OpenShopOutfit);
+        Shared::AddMenuEntry(root, "Outfits", Place::TopRight({758, 24}, {130, 130}), "skin", Hue::Pink, Key::O);
+    Shared::OnClick(outfits, hud, &InGamePanel::OpenOutfitPanel);
     hud.redDotUpgrade = Theme::AddBadge(upgrade.button->object(), "!").object().parent();
     hud.txtPercentUpgrade =
         Theme::AddLabel(upgrade.button->object(), "Percent", Place::BottomStrip(40, {0, -44}), "0%", 36);
@@ -126,10 +128,20 @@ InGamePanel& AddHud(Object& parent) {
     auto& hud = Shared::AddOverlay<InGamePanel>(parent, "InGamePanel", Layout::Order::Hud);
     Object& root = hud.object();
     AddCounters(root, hud);
-    AddSettingsButton(root);
     AddMenu(root, hud);
     AddActions(root, hud);
     return hud;
+}
+
+/// The gold, and under the settings the hub's skins.
+InfoPanel& AddInfoBar(Object& parent) {
+    auto& info = Shared::AddOverlay<InfoPanel>(parent, "InfoPanel", Layout::Order::Hud);
+    Object& root = info.object();
+    info.txtGold = Shared::AddCashCounter(root, "Gold", Place::TopLeft({30, 26}, {380, 88}));
+    info.btnSetting = AddSettingsButton(root);
+    info.btnOutFit =
+        Shared::AddMenuEntry(root, "Skins", Place::TopRight({24, 174}, {130, 130}), "skin", Hue::Purple, Key::K).button;
+    return info;
 }
 
 UpgradePowerPanel& MakeUpgradePanel(Object& root) {
@@ -311,13 +323,14 @@ OutfitPanel& AddOutfitPanel(Object& parent) {
         Object& face = *card.root;
         auto& slot = face.Add<SlotOutfit>();
         slot.rawOutfit = row;
+        slot.frameSlot = card.plate;
         slot.imgSkin = Theme::AddPicture(face, "Skin", Place::Top({0, 14}, {180, 180}),
                                          Art::SkinIcon(fmt::format("{}", row.CharacterType)));
         slot.txtCup = Theme::AddLabel(face, "Cups", Place::BottomStrip(44, {10, 50}), "", 36, Hue::Yellow);
         slot.txtAds = Theme::AddLabel(face, "Videos", Place::BottomStrip(44, {10, 8}), "", 36);
         slot.iconLock = Theme::AddPicture(face, "Lock", Place::TopRight({8, 8}, {56, 56}), Icon("video")).object();
         slot.imgFrameChoose = Theme::AddPicture(face, "Worn", Place::TopLeft({8, 8}, {56, 56}), Icon("check")).object();
-        face.Add<Button>().onClick.Add(&slot, &SlotOutfit::OnClick);
+        face.Add<Button>().onClick.Add(&slot, &SlotOutfit::ClickButtonSlot);
         panel.slots.emplace_back(slot);
     }
     return panel;
@@ -351,6 +364,7 @@ UIMainManager& AddInterface(Object& root) {
     ui.touchField = AddTouchField(root);
     ui.joystick = Theme::AddJoystick(root, "Move");
     ui.inGamePanel = AddHud(root);
+    ui.infoPanel = AddInfoBar(root);
     ui.warningPanel = WarningPanelTemplate(Layout::Order::Notice).Instantiate({.parent = root});
     ui.noEmptySlotPanel = Shared::AddNotice(root, "NoEmptySlot", "Your home is full! Sell a zibbit or open a slot.");
     ui.upgradePanelTemplate = {"UpgradePowerPanel", MakeUpgradePanel};
@@ -367,6 +381,13 @@ UIMainManager& AddInterface(Object& root) {
     ui.fadeText = Theme::AddLabel(fade, "Server", Place::Center({0, 0}, {1200, 120}), "", 72);
     ui.fade = fade;
     fade.SetActive(false);
+    ui.shopOutfitPanelTemplate = Shared::SkinShopTemplate<ShopOutfitPanel, OutfitItem>(
+        {.sortingOrder = Layout::Order::Window,
+         .click =
+             [] {
+                 if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
+             },
+         .hidden = {std::begin(ShopOutfitPanel::Hidden), std::end(ShopOutfitPanel::Hidden)}});
     ui.leaderBoardPanelTemplate = {"LeaderBoardPanel",
                                    [manager = ui.leaderboardManager](Object& panelRoot) -> LeaderBoardPanel& {
                                        return MakeLeaderBoardPanel(panelRoot, manager);
