@@ -324,8 +324,8 @@ OutfitPanel& AddOutfitPanel(Object& parent) {
         auto& slot = face.Add<SlotOutfit>();
         slot.rawOutfit = row;
         slot.frameSlot = card.plate;
-        slot.imgSkin = Theme::AddPicture(face, "Skin", Place::Top({0, 14}, {180, 180}),
-                                         Art::SkinIcon(fmt::format("{}", row.CharacterType)));
+        slot.imgSkin = card.picture;  // the card's own picture, so no blank one shows behind it
+        slot.imgSkin->SetSprite(Art::SkinIcon(fmt::format("{}", row.CharacterType)));
         slot.txtCup = Theme::AddLabel(face, "Cups", Place::BottomStrip(44, {10, 50}), "", 36, Hue::Yellow);
         slot.txtAds = Theme::AddLabel(face, "Videos", Place::BottomStrip(44, {10, 8}), "", 36);
         slot.iconLock = Theme::AddPicture(face, "Lock", Place::TopRight({8, 8}, {56, 56}), Icon("video")).object();
