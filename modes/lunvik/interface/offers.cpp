@@ -8,7 +8,6 @@
 #include "modes/lunvik/interface/panels/ad_break.h"
 #include "modes/lunvik/interface/panels/outfit_panel.h"
 #include "modes/lunvik/world/game_controller.h"
-#include "modes/lunvik/world/pet_stand.h"
 #include "modes/lunvik/world/player/player.h"
 #include "modes/shared/combat/weapon.h"
 #include "modes/shared/offers/item_rewards.h"
@@ -56,6 +55,14 @@ Ref<Shared::MapOffer> SkinOfferManager::TakeOffer(CharacterType type, Vec3 posit
     return pool ? Ref<Shared::MapOffer>(pool->Take(type, position, rotation, transform())) : Ref<Shared::MapOffer>{};
 }
 
+bool IsPlayerFreeToFill(Collider& other) {
+    if (!other.HasTag(Tags::Player)) return false;
+    const auto controller = GameControllerZibbit::Instance();
+    if (!controller || !controller->_pThirdPersonController) return true;
+    const auto& action = controller->PlayerAction();
+    return !action.IsHit && !action.IsStunned;
+}
+
 // The mode's outfit on a pad
 
 void SkinOnMap::OnStart() {
@@ -84,40 +91,6 @@ void SkinOnMap::OnRewardComplete() {
     if (row) Ui().outfitPanel->CheckRewardOutfitComplete(*row);
     Init();
     TrackShowReward();
-}
-
-// A ride on a pad
-
-int VehicleOnMap::Needed() const {
-    const auto* row = GameManager02::Instance()->tables.rawVehicleData.Find(vehicleType);
-    return row ? row->Price : 1;
-}
-
-int VehicleOnMap::GetCurrentWatchedAdsCount() const {
-    return Profile().inventoryProfile.vehicleInfoRewards[vehicleType];
-}
-
-void VehicleOnMap::OnStart() {
-    stand->isPlayer = IsPlayerFreeToFill;
-    stand->onGranted = {this, [this](Ormund::RewardStand&) { OnRewardComplete(); }};
-    const auto& owned = Profile().inventoryProfile.vehicleUnlocked;
-    if (std::ranges::find(owned, vehicleType) == owned.end()) return RefreshVehicleRewardState();
-    stand->object().SetActive(false);
-}
-
-void VehicleOnMap::RefreshVehicleRewardState() {
-    if (!GameManager02::Instance()->tables.rawVehicleData.Find(vehicleType)) return;
-    const int watched = GetCurrentWatchedAdsCount();
-    if (stand->label) stand->label->SetText(fmt::format("{}\n{}/{}", EnumName(vehicleType), watched, Needed()));
-    stand->object().SetActive(watched < Needed());
-}
-
-void VehicleOnMap::OnRewardComplete() {
-    auto& inventory = Profile().inventoryProfile;
-    if (++inventory.vehicleInfoRewards[vehicleType] >= Needed()) Controller().GetVehicle(vehicleType);
-    GameManager02::Instance()->SaveData();
-    RefreshVehicleRewardState();
-    RewardGranted();
 }
 
 }  // namespace Lunvik

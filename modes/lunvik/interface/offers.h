@@ -65,24 +65,7 @@ private:
     void OnRewardComplete();
 };
 
-/// A pad with a ride on it that the player does not hold yet. Its videos count in the mode's save; the last one owns
-/// the ride and puts the player on it.
-class VehicleOnMap : public Component {
-public:
-    VehicleType vehicleType{};
-    Ref<Ormund::RewardStand> stand;
-
-    static std::string Placement(VehicleType type) { return "watch_ads_vehicle_" + EnumName(type); }
-
-    int GetCurrentWatchedAdsCount() const;
-
-    /// The count on the pad; the pad goes once the count is reached, however it was reached.
-    void RefreshVehicleRewardState();
-
-private:
-    void OnStart() override;
-    void OnRewardComplete();
-    int Needed() const;
-};
+/// Whether a collider is the player, free to fill a stand's ring: one who is hit or stunned must step in again.
+bool IsPlayerFreeToFill(Collider& other);
 
 }  // namespace Lunvik

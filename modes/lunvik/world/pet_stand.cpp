@@ -1,72 +1,52 @@
 #include "modes/lunvik/world/pet_stand.h"
 
 #include "modes/lunvik/interface/game_manager.h"
-#include "modes/lunvik/interface/panels/ad_break.h"
 #include "modes/lunvik/world/game_controller.h"
-#include "modes/lunvik/world/player/player.h"
 #include "modes/shared/pickup/reward_stand.h"
 
 namespace Lunvik {
 
-bool IsPlayerFreeToFill(Collider& other) {
-    if (!other.HasTag(Tags::Player)) return false;
-    const auto controller = GameControllerZibbit::Instance();
-    if (!controller || !controller->_pThirdPersonController) return true;
-    const auto& action = controller->PlayerAction();
-    return !action.IsHit && !action.IsStunned;
-}
-
-int PetRewardOnMap::Needed() const {
-    const auto* row = GameManager02::Instance()->tables.rawPetData.Find(petType);
+int PetStand::Needed() const {
+    const auto* row = GameManager02::Instance()->tables.rawPetData.Find(type);
     return row ? std::max(row->Price, 1) : 1;
 }
 
-void PetRewardOnMap::OnStart() {
+void PetStand::OnStart() {
     const auto& owned = GameManager02::Instance()->PlayerProfile().inventoryProfile.petUnlocked;
-    stand->object().SetActive(std::ranges::find(owned, petType) == owned.end());
-    stand->isPlayer = IsPlayerFreeToFill;
-    stand->onGranted = {this, [this](Ormund::RewardStand&) { OnRewardComplete(); }};
-    SetInfoReward();
+    stand->object().SetActive(std::ranges::find(owned, type) == owned.end());
+    stand->onGranted = {this, [this](Ormund::RewardStand&) { OnVideo(); }};
+    ShowProgress();
 }
 
-void PetRewardOnMap::SetInfoReward() {
+void PetStand::ShowProgress() {
     auto& inventory = GameManager02::Instance()->PlayerProfile().inventoryProfile;
     if (stand->label)
-        stand->label->SetText(fmt::format("{}\n{}/{}", EnumName(petType), inventory.petInfoRewards[petType], Needed()));
+        stand->label->SetText(fmt::format("{}\n{}/{}", EnumName(type), inventory.petInfoRewards[type], Needed()));
 }
 
-void PetRewardOnMap::OnRewardComplete() {
+void PetStand::OnVideo() {
     auto& inventory = GameManager02::Instance()->PlayerProfile().inventoryProfile;
-    if (++inventory.petInfoRewards[petType] >= Needed()) {
-        Controller().UnlockPet(petType);
-        Controller().EquipPet(petType);
-    } else {
-        stand->object().SetActive(true);  // it stays until the pet is the player's
+    if (++inventory.petInfoRewards[type] < Needed()) {
+        stand->object().SetActive(true);
+        return ShowProgress();
     }
+    Controller().UnlockPet(type);
+    Controller().EquipPet(type);
     GameManager02::Instance()->SaveData();
-    SetInfoReward();
-    RewardGranted();
 }
 
 void VehicleStand::OnStart() {
-    stand->isPlayer = IsPlayerFreeToFill;
     stand->onGranted = {this, [this](Ormund::RewardStand& granted) {
                             Controller().GetVehicle(type);
                             granted.object().SetActive(true);  // the pad stays, for the next ride
                         }};
 }
 
-void BoosterReward::AddBooster() {
-    auto& boosters = GameManager02::Instance()->PlayerProfile().boosterProfile;
-    if (boosterType == BoosterType::Shield) boosters.ChangeShield(1);
-    if (boosterType == BoosterType::MagicKey) boosters.ChangeMagicKey(1);
-}
-
-void BoosterReward::OnStart() {
-    stand->isPlayer = IsPlayerFreeToFill;
-    stand->onGranted = {this, [this](Ormund::RewardStand&) {
-                            AddBooster();
-                            RewardGranted();
+void BoosterStand::OnStart() {
+    stand->onGranted = {this, [this](Ormund::RewardStand& granted) {
+                            auto& boosters = GameManager02::Instance()->PlayerProfile().boosterProfile;
+                            type == BoosterType::Shield ? boosters.ChangeShield(1) : boosters.ChangeMagicKey(1);
+                            granted.object().SetActive(true);
                         }};
 }
 

@@ -9,17 +9,16 @@ class RewardStand;
 namespace Lunvik {
 
 /// A pad with a pet on it: after its videos the pet is the player's, follows at once and adds to the income.
-class PetRewardOnMap : public Component {
+class PetStand : public Component {
 public:
-    PetType petType{};
+    PetType type{};
     Ref<Ormund::RewardStand> stand;
 
-    /// The videos watched over those the pet needs, on the stand.
-    void SetInfoReward();
+    void ShowProgress();
 
 private:
     void OnStart() override;
-    void OnRewardComplete();
+    void OnVideo();
     int Needed() const;
 };
 
@@ -33,19 +32,14 @@ private:
     void OnStart() override;
 };
 
-/// A pad with a shield or a magic key for a video. One video takes it away.
-class BoosterReward : public Component {
+/// A pad with a shield or a magic key for a video. It stays for the next one.
+class BoosterStand : public Component {
 public:
-    BoosterType boosterType{};
+    BoosterType type{};
     Ref<Ormund::RewardStand> stand;
-
-    void AddBooster();
 
 private:
     void OnStart() override;
 };
-
-/// Whether a collider is the player, free to fill a stand's ring: one who is hit or stunned must step in again.
-bool IsPlayerFreeToFill(Collider& other);
 
 }  // namespace Lunvik

@@ -4,7 +4,6 @@
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/interface/panels/ad_break.h"
 #include "modes/lunvik/world/game_controller.h"
-#include "modes/lunvik/world/pet_stand.h"
 
 namespace Lunvik {
 
@@ -74,7 +73,6 @@ void TrapReward::AddTrapToInventory() {
 }
 
 void TrapReward::OnStart() {
-    stand->isPlayer = IsPlayerFreeToFill;
     stand->onGranted = {this, [this](Ormund::RewardStand& granted) {
                             AddTrapToInventory();
                             granted.object().SetActive(false);

@@ -12,7 +12,6 @@
 #include "modes/lunvik/interface/panels/snow_shop.h"
 #include "modes/lunvik/mode.h"
 #include "modes/lunvik/world/game_controller.h"
-#include "modes/lunvik/world/pet_stand.h"
 #include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/shared/pickup/reward_stand.h"
@@ -45,40 +44,6 @@ protected:
         RunSeconds(0.1f);
     }
 };
-
-TEST_F(LunvikInterfaceTest, ABoosterStandGivesOneAndGoes) {
-    const auto shield = Scenes::FindAll<BoosterReward>();
-    ASSERT_FALSE(shield.empty());
-    auto& booster = *shield.front();
-    const int before = booster.boosterType == BoosterType::Shield ? profile().boosterProfile.shield
-                                                                  : profile().boosterProfile.magicKey;
-    Watch(*booster.stand);
-    const int after = booster.boosterType == BoosterType::Shield ? profile().boosterProfile.shield
-                                                                 : profile().boosterProfile.magicKey;
-    EXPECT_EQ(after, before + 1);
-    EXPECT_FALSE(booster.stand->object().activeSelf());
-}
-
-TEST_F(LunvikInterfaceTest, ARideStandCountsItsVideosAndGivesTheRideAtTheLast) {
-    const auto stands = Scenes::FindAll<VehicleOnMap>();
-    ASSERT_EQ(stands.size(), 1u);
-    auto& car = *stands.front();
-    const auto* row = GameManager02::Instance()->tables.rawVehicleData.Find(car.vehicleType);
-    ASSERT_TRUE(row);
-    ASSERT_GE(row->Price, 2);
-    auto& owned = profile().inventoryProfile.vehicleUnlocked;
-    ASSERT_EQ(std::ranges::count(owned, car.vehicleType), 0);
-
-    Watch(*car.stand);
-    EXPECT_EQ(car.GetCurrentWatchedAdsCount(), 1);
-    EXPECT_TRUE(car.stand->object().activeSelf());
-    EXPECT_EQ(std::ranges::count(owned, car.vehicleType), 0);
-    for (int video = 1; video < row->Price; ++video) Watch(*car.stand);
-    EXPECT_EQ(std::ranges::count(owned, car.vehicleType), 1);
-    EXPECT_FALSE(car.stand->object().activeSelf());
-    EXPECT_TRUE(controller()._vehicleController);
-    controller().ExitVehicle();
-}
 
 TEST_F(LunvikInterfaceTest, AnOutfitStandOwnsTheOutfitWithItsCupsAtItsLastVideo) {
     const auto stands = Scenes::FindAll<SkinOnMap>();

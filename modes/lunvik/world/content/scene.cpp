@@ -340,8 +340,8 @@ void AddOffers(Object& map, ObjectPool& pool) {
                                          .placement = fmt::format("watch_ads_pet_{}", EnumName(Pet)),
                                          .prize = [](Object& prize) { Ormund::PetPrize(prize, Pet); }})
                       .Instantiate({.position = {30, FloorY, 24}, .parent = root});
-    auto& pets = root.AddChild("PetStand").Add<PetRewardOnMap>();
-    pets.petType = Pet;
+    auto& pets = root.AddChild("PetStand").Add<PetStand>();
+    pets.type = Pet;
     pets.stand = stand;
 
     // The tiger is the player's from the start: its pad needs no video.
@@ -356,7 +356,7 @@ void AddOffers(Object& map, ObjectPool& pool) {
     rides.type = Ride;
     rides.stand = garage;
 
-    // One of the mode's own outfits, and a ride the player does not hold yet, each for its videos.
+    // One of the mode's own outfits, for its videos.
     constexpr CharacterType Outfit = CharacterType::Adventurer;
     auto& dress =
         Ormund::StandTemplate(
@@ -370,17 +370,6 @@ void AddOffers(Object& map, ObjectPool& pool) {
     outfit.characterType = Outfit;
     outfit.stand = dress;
 
-    constexpr VehicleType Prize = VehicleType::CandyCar;
-    auto& lot = Ormund::StandTemplate({.label = EnumName(Prize),
-                                       .icon = Icon("run"),
-                                       .color = Color::Hex(0xffb347),
-                                       .placement = VehicleOnMap::Placement(Prize),
-                                       .prize = [](Object& prize) { Ormund::VehiclePrize(prize, Prize); }})
-                    .Instantiate({.position = {-6, FloorY, 26}, .parent = root});
-    auto& car = root.AddChild("VehicleOnMap").Add<VehicleOnMap>();
-    car.vehicleType = Prize;
-    car.stand = lot;
-
     for (const auto& [type, at] : {std::pair{BoosterType::Shield, Vec3{-15.5f, FloorY, 45}},
                                    std::pair{BoosterType::MagicKey, Vec3{15.5f, FloorY, 45}}}) {
         const bool shield = type == BoosterType::Shield;
@@ -389,8 +378,8 @@ void AddOffers(Object& map, ObjectPool& pool) {
                                               .color = shield ? Color::Hex(0x4fc3f7) : Color::Hex(0xffd23f),
                                               .placement = fmt::format("watch_ads_booster_{}", EnumName(type))})
                            .Instantiate({.position = at, .parent = root});
-        auto& booster = root.AddChild("BoosterStand").Add<BoosterReward>();
-        booster.boosterType = type;
+        auto& booster = root.AddChild("BoosterStand").Add<BoosterStand>();
+        booster.type = type;
         booster.stand = pickup;
     }
     Level::Sign(map, {38, FloorY, 22}, 180, "New looks for videos", Hue::Purple, {4, 1.8f});
