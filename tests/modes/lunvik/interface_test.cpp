@@ -10,6 +10,7 @@
 #include "modes/lunvik/interface/panels/leaderboard.h"
 #include "modes/lunvik/interface/panels/outfit_panel.h"
 #include "modes/lunvik/interface/panels/snow_shop.h"
+#include "modes/lunvik/interface/startup/loading_scene.h"
 #include "modes/lunvik/mode.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/player/player.h"
@@ -193,6 +194,32 @@ TEST_F(LunvikInterfaceTest, TheTurntableHoldsOneModelHoweverOftenKindsAreTapped)
         controller().ShowOnTurntable(type);
     RunSeconds(0.1f);
     EXPECT_EQ(controller().pointModel->object().FindAllInChildren<LvModelZibbit>().size(), 1u);
+}
+
+// Until it opens the hub: the remote settings wake after a second, and the texts take turns, the first one twice.
+TEST_F(LunvikInterfaceTest, TheLoadingScreenWakesTheRemoteSettingsAfterASecond) {
+    Ref<LoadingScene> loading;
+    Ref<Object> remote;
+    Build([&] {
+        Object& root = Scenes::Current().Add("Loading");
+        root.Add<Canvas>();
+        remote = root.AddChild("Remote").SetActive(false);
+        auto& screen = root.Add<LoadingScene>();
+        screen.imgFill = AddWidget<Image>(root, "Fill", Place::Fill());
+        screen.loadingTxt = AddWidget<Text>(root, "Text", Place::Fill());
+        screen.loadings = {"A", "B"};
+        screen.remoteConfigManager = remote;
+        loading = screen;
+    });
+    std::vector<std::string> shown;
+    for (int step = 0; step < 8; ++step) {
+        RunSeconds(0.26f);
+        if (shown.empty() || shown.back() != loading->loadingTxt->text()) shown.push_back(loading->loadingTxt->text());
+        if (step == 2) EXPECT_FALSE(remote->activeSelf());
+    }
+    EXPECT_TRUE(remote->activeSelf());
+    EXPECT_EQ(shown, (std::vector<std::string>{"A", "B", "A", "B"}));
+    loading->object().Destroy();
 }
 
 TEST(LunvikFlagsTest, EveryCountryHasItsFlagAndAnUnknownOneTheWhiteFlag) {
