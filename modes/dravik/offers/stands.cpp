@@ -19,12 +19,6 @@ void RefreshHomeSlots() {
     for (const auto& coil : Hud().allCoils) coil->SetInfo();
 }
 
-void RewardOnMap::OnWatchVideoSuccess() {
-    if (!Shared::CountVideoAndAnnounce(item)) return;
-    object().SetActive(false);
-    OnRewardCompleteShip();
-}
-
 void RewardOnMap::OnRewardCompleteShip() {
     Shared::UnlockAndEquip(item);
     RefreshHomeSlots();

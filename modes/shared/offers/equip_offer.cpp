@@ -1,0 +1,13 @@
+#include "modes/shared/offers/equip_offer.h"
+
+#include "modes/shared/offers/item_rewards.h"
+
+namespace Shared {
+
+void EquipOffer::OnWatchVideoSuccess() {
+    if (!CountVideoAndAnnounce(item)) return;
+    object().SetActive(false);
+    OnRewardCompleteShip();
+}
+
+}  // namespace Shared
