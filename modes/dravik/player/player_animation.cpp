@@ -4,7 +4,13 @@
 
 namespace Dravik {
 
-// The same weapons are in the bots' hands: theirs knock the player back, and anyone's knock a bot away.
+void PlayerTakeDamage::SetUpFromModel() {
+    if (!attackCollider) attackCollider = object().Get<Collider>();
+    weaponType = WeaponTools::TypeFromName(object().name(), weaponType);
+    object().SetLayer(Art::Layers::Default);
+    if (const auto wielder = object().FindInParents<Shared::ITarget>()) rootTransform = wielder->TargetObject();
+}
+
 void PlayerTakeDamage::OnStrike(Collider& other) {
     if (!IsWieldedByPlayer() && other.HasTag(Tags::Player))
         return Controller().TakeDamageFromEnemy(transform().position());
