@@ -34,6 +34,7 @@ void AddMenu(DkIngamePanel& hud) {
 
 DkIngamePanel& AddHud(Object& canvas) {
     auto& hud = Shared::AddOverlay<DkIngamePanel>(canvas, "InGamePanel", Layout::Order::Hud);
+    hud.canvasGroup = hud.object().Add<Group>();
     AddCounter(hud);
     AddMenu(hud);
     Shared::AddJumpAndFlight(hud);

@@ -24,4 +24,12 @@ void ItemAdmin::SetPower(bool isOn) {
 
 AdminPanel::AdminPanel() : AdminPanelOf({AdminPack::IsUnlocked, AdminPack::ShowPrice, AdminPack::Buy}) {}
 
+void AdminPanel::OnInAnimationStart() {
+    Hud().SetCovered(true);
+}
+
+void AdminPanel::OnOutAnimationStart() {
+    Hud().SetCovered(false);
+}
+
 }  // namespace Dravik

@@ -21,6 +21,11 @@ public:
     AdminPanel();
 
     void OnPurchase() { BuyPack(); }
+
+private:
+    // The HUD steps aside while it is up.
+    void OnInAnimationStart() override;
+    void OnOutAnimationStart() override;
 };
 
 }  // namespace Dravik

@@ -4,6 +4,8 @@
 #include "modes/dravik/camera/camera_controller.h"
 #include "modes/dravik/game_controller.h"
 #include "modes/dravik/game_manager.h"
+#include "modes/dravik/hud/ingame_panel.h"
+#include "modes/dravik/hud/ui_manager.h"
 #include "modes/dravik/offers/admin_pack.h"
 #include "modes/dravik/offers/stands.h"
 
@@ -34,6 +36,14 @@ void CashShopPanel::Close() {
     inShopView = false;
     Dk_CameraController& camera = *Controller()._CameraController;
     camera.Run(camera.SmoothTransitionToThirdPerson());
+}
+
+void CashShopPanel::OnInAnimationStart() {
+    Hud().SetCovered(true);
+}
+
+void CashShopPanel::OnOutAnimationStart() {
+    Hud().SetCovered(false);
 }
 
 }  // namespace Dravik

@@ -24,6 +24,10 @@ public:
     void Close();
 
 private:
+    // The HUD steps aside while it is up.
+    void OnInAnimationStart() override;
+    void OnOutAnimationStart() override;
+
     bool inShopView = false;  // the camera has gone to the shop view and owes a way back
 };
 

@@ -3,6 +3,8 @@
 #include "modes/dravik/camera/camera_controller.h"
 #include "modes/dravik/game_controller.h"
 #include "modes/dravik/game_manager.h"
+#include "modes/dravik/hud/ingame_panel.h"
+#include "modes/dravik/hud/ui_manager.h"
 #include "modes/dravik/offers/stands.h"
 
 namespace Dravik {
@@ -22,6 +24,14 @@ void DkShopOutfit::OnOpened() {
 
 void DkShopOutfit::OnClosed() {
     if (Controller()._CameraController) Controller()._CameraController->SwitchThirdPersionCamera();
+}
+
+void DkShopOutfit::OnInAnimationStart() {
+    Hud().SetCovered(true);
+}
+
+void DkShopOutfit::OnOutAnimationStart() {
+    Hud().SetCovered(false);
 }
 
 }  // namespace Dravik

@@ -23,6 +23,9 @@ private:
     void PlayClick() override;
     void OnOpened() override;
     void OnClosed() override;
+    // The HUD steps aside while it is up.
+    void OnInAnimationStart() override;
+    void OnOutAnimationStart() override;
 };
 
 }  // namespace Dravik
