@@ -34,7 +34,8 @@ dkPlayerController& BuildPlayer(Object& root, CharacterType skin) {
     player.pointJetPack = root.AddChild("PointJetPack", {0, 1.25f, -0.32f});
     player.txtIndex = Art::Level::Label(root, "FoundCount", {0, 3.1f, 0}, "", 0.42f, Art::Hue::Yellow);
     AddGear(player);
-    player._cameraFocus = Shared::AddShopFocus<FocusCamera>(root);
+    // Far enough back that the whole player stands beside the outfit shop on a 4:3 screen too.
+    player._cameraFocus = Shared::AddShopFocus<FocusCamera>(root, {-0.7f, 1.6f, 4.2f});
     BindDebugKey(root, Key::E, {&player, &dkPlayerController::OnRevive});
     return player;
 }

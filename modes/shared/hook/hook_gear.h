@@ -34,14 +34,14 @@ Hands& AddHookGunHands(Walker& player, GrapplingHook& hook, Engine::Ref<WalkerAc
     return hands;
 }
 
-/// The camera that frames the player for the outfit shop. It looks past the character's side, which leaves the right
-/// of the screen to the shop.
+/// The camera that frames the player for the outfit shop, from `viewpoint` (metres, on the player). It looks past the
+/// character's side, which leaves the right of the screen to the shop.
 template <class Focus>
-Focus& AddShopFocus(Engine::Object& player) {
+Focus& AddShopFocus(Engine::Object& player, Engine::Vec3 viewpoint = {-0.6f, 1.6f, 3.4f}) {
     Engine::Object& camera = player.AddChild("ShopCamera");
     auto& focus = camera.Add<Focus>();
     focus.focusCamera = camera.Add<Engine::Camera>();
-    focus.target = player.AddChild("ShopViewpoint", {-0.6f, 1.6f, 3.4f});
+    focus.target = player.AddChild("ShopViewpoint", viewpoint);
     focus.lockAt = player.AddChild("LookAtShopPoint", {-1.9f, 1.1f, 0});
     return focus;
 }
