@@ -1,5 +1,6 @@
 #include "modes/dravik/offers/stands.h"
 
+#include "hub/analytics.h"
 #include "hub/game_manager.h"
 #include "modes/dravik/events.h"
 #include "modes/dravik/game_controller.h"
@@ -17,6 +18,10 @@ void UniSetOutfit() {
 void RefreshHomeSlots() {
     for (const auto& slap : Hud().allSlaps) slap->SetInfo();
     for (const auto& coil : Hud().allCoils) coil->SetInfo();
+}
+
+void RewardOnMap::AfterVideo() {
+    if (item.rewardType() != RewardType::Slap) TrackShowReward();
 }
 
 void RewardOnMap::OnRewardCompleteShip() {

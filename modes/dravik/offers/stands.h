@@ -19,6 +19,8 @@ public:
 
 private:
     void OnRewardCompleteShip() override;
+    /// The coil and the outfit offers report the reward as shown; the slap offers do not.
+    void AfterVideo() override;
 };
 
 using CoilRewardOnMap = RewardOnMap;

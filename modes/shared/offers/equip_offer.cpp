@@ -5,9 +5,11 @@
 namespace Shared {
 
 void EquipOffer::OnWatchVideoSuccess() {
-    if (!CountVideoAndAnnounce(item)) return;
-    object().SetActive(false);
-    OnRewardCompleteShip();
+    if (CountVideoAndAnnounce(item)) {
+        object().SetActive(false);
+        OnRewardCompleteShip();
+    }
+    AfterVideo();
 }
 
 }  // namespace Shared

@@ -11,6 +11,8 @@ protected:
 
 private:
     virtual void OnRewardCompleteShip() = 0;
+    /// After every video towards it that was watched to the end, the last one included.
+    virtual void AfterVideo() {}
 
     std::string Placement() const override { return "watch_skin_on_map" + item.name(); }
     void OnWatchVideoSuccess() override;
