@@ -28,6 +28,7 @@ void AddGameManager(Scene& scene) {
     game.rawNameAiData = RawNameAiCollectionData::Load();
     game.rawQWZibbitData = RawQWZibbitData::Load();
     game.rawQWCashShopData = RawQWCashShopData::Load();
+    game.rawPetData = RawPetData::Load();
     game.rawInterData = RawInterDataData::Load();
     const Data sounds = Data::Load("quarrow/sounds.json");
     game.qw_AudioProfile = sounds.As<QW_AudioProfile>();

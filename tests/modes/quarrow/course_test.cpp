@@ -17,6 +17,7 @@
 #include "modes/quarrow/levels/level_scene_manager.h"
 #include "modes/quarrow/levels/map_controller.h"
 #include "modes/quarrow/mode.h"
+#include "modes/quarrow/pets/pet_controller.h"
 #include "modes/quarrow/player/grappling_hook.h"
 #include "modes/quarrow/player/player_controller.h"
 #include "modes/quarrow/player/player_movement.h"
@@ -328,6 +329,28 @@ TEST_F(QuarrowCourse, APanelOpenedMidRunLetsGoOfTheStickAndTheCameraDrag) {
         EXPECT_EQ(ui._TouchField->TouchDist, Vec2{0}) << "a drag left running would spin the camera";
     }
     Input::Device::ReleaseAll();
+}
+
+TEST_F(QuarrowCourse, TheStartPetKeepsByThePlayerAndWaitsWhenLeftBehind) {
+    Start();
+    ASSERT_EQ(Level().currentMap->pets.size(), 1u);
+    PetController& pet = *Level().currentMap->pets[0];
+    EXPECT_EQ(pet.owner.Get(), &Player().transform());
+    ASSERT_TRUE(pet.rawPet) << "its kind has a row";
+    EXPECT_EQ(pet.rawPet->PetType, pet.petType);
+    for (int i = 0; i < 4; ++i) {
+        RunSeconds(1.5f);
+        EXPECT_LT(Distance(pet.transform().position(), Player().transform().position()), 8.0f)
+            << "it potters about within the square around its owner";
+    }
+
+    // Left behind, it waits on its floor for the player to come back.
+    const Vec3 before = pet.transform().position();
+    Player().Movement->Teleport(Yard);
+    RunSeconds(3);
+    const Vec3 at = pet.transform().position();
+    EXPECT_LT(Distance(at, before), 0.5f);
+    EXPECT_NEAR(at.y, 0, 0.3f);
 }
 
 TEST_F(QuarrowCourse, EverySkinHasItsPlayer) {
