@@ -22,6 +22,7 @@ inline constexpr int Book = 30;
 inline constexpr int SkinShop = 40;
 inline constexpr int Complete = 50;
 inline constexpr int AdBreak = 60;
+inline constexpr int Rating = 70;
 }  // namespace Order
 
 void BuildScene(Scene& scene);

@@ -353,6 +353,81 @@ TEST_F(QuarrowCourse, TheStartPetKeepsByThePlayerAndWaitsWhenLeftBehind) {
     EXPECT_NEAR(at.y, 0, 0.3f);
 }
 
+TEST_F(QuarrowCourse, TheAdBreakCountsDownAndPaysOnlyWithoutTheAdFreeState) {
+    Start();
+    AdbrekPanel& panel = *Ui().adbrekPanel;
+    ASSERT_FALSE(Game().rawInterData.rawInterDatas.empty());
+    const int bonus = Game().rawInterData.rawInterDatas.front().CashBonus;
+    for (const bool adFree : {true, false}) {
+        SharedProfile().IsRemoveAds = adFree;
+        panel.showInterval = 2;
+        panel.currentDataIndex = 0;
+        panel.StartCooldown();
+        const float gold = Game().PlayerProfile->Gold;
+        RunSeconds(2.3f);
+        EXPECT_EQ(panel.IsVisible(), !adFree);
+        if (!adFree) EXPECT_EQ(panel.txtValue->text(), fmt::format("x{}", bonus));
+        RunSeconds(3.3f);
+        EXPECT_FALSE(panel.IsVisible());
+        EXPECT_EQ(Game().PlayerProfile->Gold, adFree ? gold : gold + static_cast<float>(bonus));
+        EXPECT_EQ(panel.currentDataIndex, adFree ? 0 : 1);
+    }
+    panel.KillAllTweens();
+}
+
+TEST_F(QuarrowCourse, TheBonusBoardStaysUnwiredWhenAdFreeAndItsRowsWrap) {
+    Start();
+    AdsBonusRewardPanel& board = *Ui().adsBonusRewardPanel;
+    board.SetInfo();  // the ad-free state: nothing is armed or wired
+    board.btnGetBonus->onClick();
+    EXPECT_EQ(board.countInter, 0);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    SharedProfile().IsRemoveAds = false;
+    board.SetInfo();
+    const float gold = Game().PlayerProfile->Gold;
+    int paid = 0;
+    for (const auto& slot : board.listSlotBonus) {
+        paid += slot->award;
+        board.ClickGetAward();
+    }
+    EXPECT_EQ(board.countInter, 0) << "after the last slot the first one is next";
+    EXPECT_TRUE(board.listSlotBonus.front()->arrow->activeSelf());
+    EXPECT_EQ(Game().PlayerProfile->Gold, gold + static_cast<float>(paid));
+
+    for (int video = 0; video < 10; ++video) board.OnCompleteRewardVideo();
+    EXPECT_TRUE(board.isSkipInter);
+    EXPECT_FALSE(board.btnRemoveAds->interactable());
+    EXPECT_FALSE(board.boardRemoveAds->activeSelf());
+    for (const auto& line : board.listLines) EXPECT_EQ(line->color(), (Color{0, 1, 0, 1}));
+    board.StopCrtShowInterPopup();
+    SharedProfile().IsRemoveAds = true;
+}
+
+TEST_F(QuarrowCourse, RatingFiveStarsIsForGoodAndClosingLeavesFourLit) {
+    Start();
+    RatingPanel& rating = *Ui().ratingPanel;
+    const auto lit = [&] { return std::ranges::count_if(rating.star, [](const auto& s) { return s->activeSelf(); }); };
+    rating.SetInfo();
+    RunSeconds(0.5f);
+    ASSERT_TRUE(rating.IsVisible());
+    rating.Close();
+    EXPECT_EQ(lit(), 4);
+    RunSeconds(0.7f);
+    EXPECT_FALSE(rating.IsVisible());
+
+    rating.SetInfo();
+    RunSeconds(0.5f);
+    rating.FiveStar();
+    EXPECT_EQ(lit(), 5);
+    RunSeconds(0.7f);
+    EXPECT_FALSE(rating.IsVisible());
+    EXPECT_EQ(Store::GetInt(RatingPanel::IS_RATE_5_STAR), 1);
+    rating.SetInfo();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(rating.IsVisible());
+}
+
 TEST_F(QuarrowCourse, EverySkinHasItsPlayer) {
     Start();
     for (const CharacterType skin : EnumValues<CharacterType>())
