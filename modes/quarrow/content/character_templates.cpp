@@ -57,6 +57,8 @@ PlayerController& BuildPlayer(Object& root, CharacterType skin) {
     Art::Character& model = *legs.character;
     auto& animation = root.Add<CharacterHumanoidAnimation>();
     animation.animator = model.animator;
+    model.animator->object().Add<CharacterRootMotionRedirect>();
+    root.Add<CharacterAttack>();
     player.Animation = animation;
     player.Health = root.Add<CharacterHealth>();
     player.StatsBonus = root.Add<CharacterStatsBonus>();

@@ -168,6 +168,31 @@ TEST_F(QuarrowCourse, AWinInTheMiddleOfAHookFlightEndsItAndKeepsThePlayerStill) 
     EXPECT_FALSE(player.Movement->enabled()) << "the dance holds the player; the hook must not let it go";
 }
 
+TEST_F(QuarrowCourse, TheRigHandsItsMotionToThePlayerOnlyDuringAHookFlight) {
+    Start([] {
+        EquipProfile().SetUnlockSlap(SlapType::Hook);
+        EquipProfile().slapEquip = SlapType::Hook;
+    });
+    PlayerController& player = Player();
+    const auto redirect = player.Animation->motionRedirect;
+    ASSERT_TRUE(redirect) << "the player's rig carries the relay";
+    EXPECT_EQ(redirect->MotionRoot().Get(), &player.Animation->animator->transform()) << "root motion is off at rest";
+    player.Movement->Teleport(Yard);
+    player.transform().SetRotation({});
+    NewObject("HookWall", Yard + Vec3{0, 0, 30}).Add<BoxCollider>(Vec3{120, 120, 2});
+    RunSeconds(1.5f);
+    ASSERT_TRUE(player.GrapplingHook->PrepareToShoot());
+    bool relayed = false;
+    for (int frame = 0; frame < 240 && !relayed; ++frame) {
+        RunFrames();
+        relayed = redirect->MotionRoot().Get() == &player.transform();
+    }
+    EXPECT_TRUE(relayed) << "the flight moves the player's root";
+    ASSERT_TRUE(RunUntil([&] { return !player.GrapplingHook->IsUsingGrapplingHook; }, 10));
+    EXPECT_FALSE(redirect->applyRootMotion);
+    EXPECT_GT(player.transform().position().z, Yard.z + 5) << "it flew towards the wall";
+}
+
 TEST_F(QuarrowCourse, APlayerTakenBackDuringATrapDeathComesOutWhole) {
     Start();
     PlayerController& player = Player();
