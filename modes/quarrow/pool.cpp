@@ -44,17 +44,17 @@ Ref<Effect> ObjectPool::InstantiateEffect(DamageEffectType type, Vec3 position, 
 void ObjectPool::SpawnEffectSequence(DamageEffectType hit, DamageEffectType explosion, Vec3 position, float delay,
                                      Ref<Transform> parent) {
     InstantiateEffect(hit, position, parent);
-    if (!parent) {
-        InstantiateEffect(explosion, position, {});
-        return;
-    }
-    GameManager::Instance()->After(delay, [this, explosion, position, parent] {
-        if (parent && parent->object().IsActive()) {
-            InstantiateEffect(explosion, parent->position() + Axis::Up, parent);
-        } else {
-            InstantiateEffect(explosion, position, {});
-        }
-    });
+    const auto game = GameManager::Instance();
+    if (!game) return;
+    game->After(delay,
+                [this, explosion, position, parent] {
+                    if (parent && parent->object().IsActive()) {
+                        InstantiateEffect(explosion, parent->position() + Axis::Up, parent);
+                    } else {
+                        InstantiateEffect(explosion, position, {});
+                    }
+                })
+        .Unscaled();
 }
 
 }  // namespace Quarrow

@@ -453,6 +453,20 @@ TEST_F(QuarrowCourse, RatingFiveStarsIsForGoodAndClosingLeavesFourLit) {
     EXPECT_FALSE(rating.IsVisible());
 }
 
+TEST_F(QuarrowCourse, AHitWithNoOneToFollowStillBurstsAfterItsDelay) {
+    Start();
+    const auto shown = [](DamageEffectType type) {
+        return std::ranges::count_if(Scenes::FindAll<Effect>(), [&](const Ref<Effect>& effect) {
+            return effect->object().name().find(fmt::format("{}", type)) != std::string::npos;
+        });
+    };
+    Pool().SpawnEffectSequence(DamageEffectType::FreezeHit, DamageEffectType::FreezeExplosive, Yard, 0.5f, {});
+    EXPECT_EQ(shown(DamageEffectType::FreezeHit), 1);
+    EXPECT_EQ(shown(DamageEffectType::FreezeExplosive), 0) << "the burst waits for its delay";
+    RunSeconds(0.6f);
+    EXPECT_EQ(shown(DamageEffectType::FreezeExplosive), 1);
+}
+
 TEST_F(QuarrowCourse, EverySkinHasItsPlayer) {
     Start();
     for (const CharacterType skin : EnumValues<CharacterType>())
