@@ -3,6 +3,7 @@
 #include "art/effects/effects.h"
 #include "modes/quarrow/game_manager.h"
 #include "modes/quarrow/player/player_controller.h"
+#include "modes/quarrow/progress/zibbit_model.h"
 #include "modes/quarrow/world/traps.h"
 
 namespace Quarrow {
@@ -27,6 +28,18 @@ void ObjectPool::DestroyPlayerController(CharacterType /*type*/, Ref<PlayerContr
 
 void ObjectPool::InstantiatePlayerSpawnEffect(Vec3 position) {
     Art::PlayEffect("spawn", position);
+}
+
+Ref<ZibbitModel> ObjectPool::InstantiateZibbitModel(ZibbitType type, Vec3 position) {
+    if (!_ZibbitModels.Has(type)) {
+        Log::Info("object pool missing zibbit model: {}", static_cast<int>(type));
+        return {};
+    }
+    return _ZibbitModels.Take(type, position);
+}
+
+void ObjectPool::DestroyZibbitModel(ZibbitType /*type*/, Ref<ZibbitModel> model) {
+    Shared::ReturnToPool(model);
 }
 
 Ref<Effect> ObjectPool::InstantiateEffect(DamageEffectType type, Vec3 position, Ref<Transform> parent) {

@@ -13,6 +13,7 @@ class AgentController;
 class Effect;
 class PlayerController;
 class UIMainManager;
+class ZibbitModel;
 
 /// Sorting orders of the mode's panels, below the hub's.
 namespace Order {
@@ -35,6 +36,7 @@ void BuildCourse(Scene& scene, int level);
 Template<PlayerController> PlayerTemplate(CharacterType skin);
 Template<AgentController> AgentTemplate(CharacterType skin);
 Template<Effect> EffectTemplate(DamageEffectType type);
+Template<ZibbitModel> ZibbitModelTemplate(ZibbitType type);
 
 UIMainManager& AddInterface(Scene& scene);
 

@@ -18,6 +18,7 @@ void FillPool(ObjectPool& pool) {
     pool.Players = PlayerTemplate;
     pool.Agents = AgentTemplate;
     pool.effects = EffectTemplate;
+    pool._ZibbitModels = ZibbitModelTemplate;
     for (const CharacterType skin : EnumValues<CharacterType>()) pool.agentTypes.push_back(skin);
 }
 

@@ -18,6 +18,7 @@
 #include "modes/quarrow/levels/map_controller.h"
 #include "modes/quarrow/mode.h"
 #include "modes/quarrow/pets/pet_controller.h"
+#include "modes/quarrow/progress/zibbit_model.h"
 #include "modes/quarrow/player/grappling_hook.h"
 #include "modes/quarrow/player/player_controller.h"
 #include "modes/quarrow/player/player_movement.h"
@@ -465,6 +466,20 @@ TEST_F(QuarrowCourse, AHitWithNoOneToFollowStillBurstsAfterItsDelay) {
     EXPECT_EQ(shown(DamageEffectType::FreezeExplosive), 0) << "the burst waits for its delay";
     RunSeconds(0.6f);
     EXPECT_EQ(shown(DamageEffectType::FreezeExplosive), 1);
+}
+
+TEST_F(QuarrowCourse, AFoundZibbitHopsOverThePlayerWithItsNameAndGoesBack) {
+    Start();
+    const auto& row = Game().GetRawQWZibbits().at(1);
+    const auto models = [] { return Scenes::FindAll<ZibbitModel>().size(); };
+    RevealFoundZibbit(row.ZibbitType, Player().transform());
+    ASSERT_EQ(models(), 1u);
+    const ZibbitModel& model = *Scenes::FindAll<ZibbitModel>().front();
+    EXPECT_EQ(model.txtInfoReward->text(), row.Name);
+    RunSeconds(0.5f);
+    EXPECT_GT(model.transform().position().y, Player().transform().position().y + 2);
+    RunSeconds(1.5f);
+    EXPECT_EQ(models(), 0u) << "back in its pool";
 }
 
 TEST_F(QuarrowCourse, EverySkinHasItsPlayer) {
