@@ -4,9 +4,11 @@
 #include "hub/content/parts.h"
 #include "modes/quarrow/content/content.h"
 #include "modes/quarrow/game_manager.h"
+#include "modes/quarrow/hud/particle_image_controller.h"
 #include "modes/quarrow/hud/ui_main_manager.h"
 #include "modes/shared/book/collection_book.h"
 #include "modes/shared/hud/controls.h"
+#include "modes/shared/hud/flying_coins.h"
 #include "modes/shared/item_bar/item_slot.h"
 #include "modes/shared/skin_shop/skin_shop_template.h"
 
@@ -182,6 +184,19 @@ NetworkErrorPanel& AddOffline(Object& canvas) {
     return panel;
 }
 
+/// Cups that burst over the level-complete panel, and banknotes that fly into the money counter.
+void AddFlights(Object& canvas, UIMainManager& ui) {
+    auto& flights = canvas.Add<ParticleImageController>();
+    flights.cashEffect = Shared::AddCoinFlight(canvas, ui.ingamePanel->monneyText->rect());
+    auto& cups = AddWidget<PanelParticles>(ui.completeLevelPanel->object(), "FlyingCups",
+                                           Place::Center({0, 180}, {10, 10}), Icon("trophy"));
+    cups.takesTouches = false;
+    cups.count = 14;
+    cups.spread = 420;
+    cups.flightTime = 1.4f;
+    flights.cupEffect = cups;
+}
+
 /// A row of gold slots, each with its mark of taken and its arrow to the next.
 std::vector<Ref<SlotBonusReward>> AddBonusSlots(Object& parent, const char* name, Place place, int count, float size) {
     Object& row = AddRect(parent, name, place);
@@ -259,6 +274,7 @@ UIMainManager& AddInterface(Scene& scene) {
     ui.adbrekPanel = AddAdBreak(canvas);
     ui.adsBonusRewardPanel = AddBonusBoard(canvas);
     ui.ratingPanel = AddRating(canvas);
+    AddFlights(canvas, ui);
     ui.networkErrorPanel = AddOffline(canvas);
     // Rating is the player's own choice, from the panel that ends a course.
     Theme::AddButton(ui.completeLevelPanel->object(), "Rate", Place::TopRight({40, 40}, {240, 100}), "Rate",

@@ -6,6 +6,7 @@
 #include "modes/quarrow/content/course.h"
 #include "modes/quarrow/game_controller.h"
 #include "modes/quarrow/game_manager.h"
+#include "modes/quarrow/hud/particle_image_controller.h"
 #include "modes/quarrow/levels/level_scene_manager.h"
 #include "modes/quarrow/offers/map_offers.h"
 #include "modes/quarrow/progress/collection.h"
@@ -52,6 +53,7 @@ void BuildScene(Scene& scene) {
     controller.collectionManager = controller.object().Add<ZibbitCollectionManager>();
     controller.cameraController = AddCameraRig(scene.Add("CameraRig"));
     AddInterface(scene);
+    controller.particleImageController = ParticleImageController::Instance();
 }
 
 }  // namespace Quarrow

@@ -13,15 +13,16 @@
 #include "modes/quarrow/game_controller.h"
 #include "modes/quarrow/game_manager.h"
 #include "modes/quarrow/hud/panels.h"
+#include "modes/quarrow/hud/particle_image_controller.h"
 #include "modes/quarrow/hud/ui_main_manager.h"
 #include "modes/quarrow/levels/level_scene_manager.h"
 #include "modes/quarrow/levels/map_controller.h"
 #include "modes/quarrow/mode.h"
 #include "modes/quarrow/pets/pet_controller.h"
-#include "modes/quarrow/progress/zibbit_model.h"
 #include "modes/quarrow/player/grappling_hook.h"
 #include "modes/quarrow/player/player_controller.h"
 #include "modes/quarrow/player/player_movement.h"
+#include "modes/quarrow/progress/zibbit_model.h"
 #include "modes/quarrow/world/traps.h"
 #include "tests/modes/player_test.h"
 
@@ -480,6 +481,20 @@ TEST_F(QuarrowCourse, AFoundZibbitHopsOverThePlayerWithItsNameAndGoesBack) {
     EXPECT_GT(model.transform().position().y, Player().transform().position().y + 2);
     RunSeconds(1.5f);
     EXPECT_EQ(models(), 0u) << "back in its pool";
+}
+
+TEST_F(QuarrowCourse, CupsFlyOverAWonCourseAndSayOnceWhenTheyAreIn) {
+    Start();
+    auto& flights = *ParticleImageController::Instance();
+    Ui().completeLevelPanel->OpenPanel();
+    EXPECT_TRUE(flights.cupEffect->IsPlaying());
+    int done = 0;
+    flights.PlayDollaAttraction({&flights, [&done] { ++done; }});
+    RunSeconds(3);
+    EXPECT_EQ(done, 1);
+    flights.PlayDollaAttraction();  // a later flight calls nothing that went before
+    RunSeconds(3);
+    EXPECT_EQ(done, 1);
 }
 
 TEST_F(QuarrowCourse, EverySkinHasItsPlayer) {
