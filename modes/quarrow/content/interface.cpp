@@ -34,8 +34,9 @@ void AddStatus(IngamePanel& hud) {
 }
 
 void AddMenu(IngamePanel& hud) {
+    // Apart enough that the counter over the book's corner leaves the label above it clear.
     Object& menu = AddRect(hud.object(), "Menu", Place::TopLeft({28, 228}, {130, 300}));
-    menu.Add<ColumnLayout>(12.0f);
+    menu.Add<ColumnLayout>(34.0f);
     const auto entry = [&](const char* name, const char* icon, Color color, void (IngamePanel::*open)(), Key key) {
         const auto parts = Shared::AddMenuEntry(menu, name, Place::Sized({130, 130}), icon, color, key);
         parts.button->onClick.Add(&hud, open);
