@@ -5,6 +5,7 @@
 #include "engine/nav/nav_surface.h"
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/world_text.h"
 #include "hub/kit/labels.h"
 #include "modes/quarrow/game_manager.h"
 #include "modes/quarrow/levels/map_controller.h"
@@ -109,6 +110,11 @@ void Course::StartPet(float width, float length) {
     model.SetLocalScale(0.45f);
     const auto& names = Art::ZibbitNames();
     Art::AddZibbit(model, {names[static_cast<std::size_t>(kind) * 7 % names.size()]});
+    // Its name over it, so that it is not taken for a figure to pick up.
+    root.AddChild("Name", {0, 1.7f, 0})
+        .Add<WorldText>(Spaced(fmt::format("{}", kind)),
+                        TextStyle{.size = 0.4f, .color = look.accent, .outline = 0.12f})
+        .cullDistance = 25;
     controller.pets.push_back(pet);
     map.Add<NavSurface>().settings = {.layers = LayerMask::Of(Layers::Ground),
                                       .bounds = Bounds{{-width / 2, -1, 0}, {width / 2, 3, length}}};
