@@ -278,8 +278,8 @@ UIMainManager& AddInterface(Scene& scene) {
     AddFlights(canvas, ui);
     ui.networkErrorPanel = AddOffline(canvas);
     // Rating is the player's own choice, from the panel that ends a course.
-    Theme::AddButton(ui.completeLevelPanel->object(), "Rate", Place::TopRight({40, 40}, {240, 100}), "Rate",
-                     Hue::Yellow, Icon("star"))
+    Theme::AddButton(ui.completeLevelPanel->object(), "Rate", Place::TopLeft({40, 40}, {240, 100}), "Rate", Hue::Yellow,
+                     Icon("star"))
         .button->onClick.Add(&*ui.ratingPanel, &RatingPanel::SetInfo);
     return ui;
 }
