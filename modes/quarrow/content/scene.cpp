@@ -36,6 +36,7 @@ void AddGameManager(Scene& scene) {
     game.qw_AudioProfile = sounds.As<QW_AudioProfile>();
     auto& audio = game.object().Add<AudioManager>();
     audio._audioSource = game.object().Add<AudioSource>();
+    audio._audioBG = game.object().Add<AudioSource>();  // silent: the hub plays the courses' music
     audio._audioClips = sounds.As<GameAudioProfile<SoundType>>();
     game.object().Add<RewardHandler>();
 }
