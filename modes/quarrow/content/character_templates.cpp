@@ -62,7 +62,7 @@ PlayerController& BuildPlayer(Object& root, CharacterType skin) {
     auto& animation = root.Add<CharacterHumanoidAnimation>();
     animation.animator = model.animator;
     model.animator->object().Add<CharacterRootMotionRedirect>();
-    root.Add<CharacterAttack>();
+    player.Attack = root.Add<CharacterAttack>();
     player.Animation = animation;
     player.Health = root.Add<CharacterHealth>();
     player.StatsBonus = root.Add<CharacterStatsBonus>();
