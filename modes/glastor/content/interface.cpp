@@ -300,6 +300,7 @@ Template<Glas_CashPanel> CashPanelTemplate() {
                 item.coilType = entry.coil;
                 item.displayName = entry.name;
                 item.icon = card.picture;
+                item.background = card.root->FindChild("Glow")->Get<Image>();
                 item.txtName = card.title;
                 const auto video = Theme::AddVideoButton(*card.footer, fmt::format("Buy{}", i), Place::Fill(), "0/1");
                 video.button->onClick.Add(&item, &Glas_CashItem::OnPurchase);
