@@ -20,10 +20,10 @@ namespace Glastor {
 namespace {
 
 namespace Order {
-inline constexpr int Hud = 0, Chapters = 20, Notices = 40;
+inline constexpr int Hud = 0, Chapters = 20, Notices = 40, Loading = 60;
 }
 
-/// The ad break, the rating prompt and the no-connection notice.
+/// The ad break, the loading screen, the rating prompt and the no-connection notice.
 void AddSmallPanels(Object& canvas, UIManager& ui) {
     auto& adBreak = AddPopUp<InterPanel>(canvas, "InterPanel", Order::Notices);
     const auto breakWindow = Theme::AddWindow(adBreak.object(), "AD BREAK", {900, 420}, Hue::Purple);
@@ -47,6 +47,17 @@ void AddSmallPanels(Object& canvas, UIManager& ui) {
     Theme::AddButton(*rateWindow.body, "FourStars", Place::Center({200, -120}, {360, 110}), "4 stars", Hue::Blue)
         .button->onClick.Add(&rating, [&rating] { rating.OnRating(false); });
     ui.RatingPanel = rating;
+
+    // The hub's loading panel serves the chapters; this one stands ready over the mode's own backdrop.
+    auto& loading = AddPanel<LoadingPanel>(AddRect(canvas, "LoadingPanel"), Order::Loading);
+    AddBackdrop(loading.object(), Color::Hex(0x3a2a8c), Color::Hex(0xffb347));
+    loading.bg = loading.object().FindChild("Backdrop")->Get<Image>();
+    Theme::AddLabel(loading.object(), "LoadingTitle", Place::Center({0, 300}, {1200, 140}), "CHAPTER RUN", 110,
+                    Hue::Yellow);
+    AddRect(loading.object(), "AdSlot", Place::Center({0, 20}, {600, 500}));
+    loading.Fill = Theme::AddBar(loading.object(), "Fill", Place::Bottom({0, 90}, {1100, 70}), Hue::Yellow).fill;
+    StartHidden(loading);
+    ui.LoadingPanel = loading;
 
     // Its probe has no address, so the object stays off and its watch never runs.
     auto& offline = AddPopUp<NoInternetPanel>(canvas, "NoInternetPanel", Order::Notices);
