@@ -2,6 +2,7 @@
 #include "hub/content/kit.h"
 #include "hub/content/parts.h"
 #include "hub/kit/leads_away.h"
+#include "hub/save/auto_save.h"
 #include "modes/glastor/content/content.h"
 #include "modes/glastor/data/tables.h"
 #include "modes/glastor/hud/home_panel.h"
@@ -73,9 +74,10 @@ void AddProgress(InGamePanel& hud) {
     hud.txCheckPoint = bar.label;
 
     Text& clock = Theme::AddLabel(hud.object(), "Clock", Place::Top({0, 112}, {300, 70}), "00:00", 56, Hue::Paper);
-    hud.titleInGame = hud.object().Add<TitleInGame>();
-    hud.titleInGame->txCoutDown = clock;
-    hud.titleInGame->panel = hud;
+    auto& title = hud.object().Add<TitleInGame>();
+    title.txCoutDown = clock;
+    hud.titleInGame = title;
+    hud.object().Add<AutoSave>(Callback<>{&title, &TitleInGame::SaveClock});
 }
 
 void AddGold(InGamePanel& hud) {
