@@ -985,6 +985,9 @@ void BuildMap(Scene& scene, ChappterType chapter, int mapIndex) {
     const Vec3 start = walk.at;
     builder.Lay(course.maps[mapIndex]);
     const Vec3 end = builder.at;
+    auto& spawns = root.Add<SpawnPointManager>();
+    for (const auto& point : root.FindAllInChildren<checkPoint>())
+        std::ranges::copy(point->SpawnPoint, std::back_inserter(spawns.spawnPoints));
 
     // Below everything: whoever falls off is caught here and comes back at the checkpoint.
     const float length = end.z - start.z + 40;

@@ -43,6 +43,11 @@ TEST_F(CourseTest, EveryChapterHasCheckpointsInOrderOneFinishAndAFloorToFallOnto
         std::size_t killVolumes = 0;
         for (const auto& hazard : Scenes::FindAll<trap>()) killVolumes += hazard->object().name() == "KillVolume";
         EXPECT_EQ(killVolumes, unit.maps.size());
+        std::size_t allySpawns = 0, listed = 0;
+        for (const auto& point : Scenes::FindAll<checkPoint>()) allySpawns += point->SpawnPoint.size();
+        for (const auto& list : Scenes::FindAll<SpawnPointManager>()) listed += list->GetSpawnPoints().size();
+        EXPECT_EQ(Scenes::FindAll<SpawnPointManager>().size(), unit.maps.size());
+        EXPECT_EQ(listed, allySpawns) << "each map lists the places of its allies";
         for (const auto& map : maps) Scenes::Unload(map);
         RunFrames(2);
     }
