@@ -46,9 +46,6 @@ void AddActions(InGamePanel& hud) {
     Shared::OnClick(
         Shared::AddAction(actions, "Jump", Place::BottomRight({70, 70}, {230, 230}), "jump", Hue::Blue, Key::Space),
         hud, &InGamePanel::OnJumpClick);
-    Shared::OnClick(
-        Shared::AddAction(actions, "Attack", Place::BottomRight({90, 330}, {180, 180}), "attack", Hue::Red, Key::F),
-        hud, &InGamePanel::OnAttackClick);
 
     const Place contextual = Place::BottomRight({330, 150}, {200, 200});
     hud.buyZibbitBtn =
@@ -282,6 +279,11 @@ void AddInterface(Object& object, GameController& root) {
     root._inGamePanel = hud;
     ui.inGamePanel = hud;
     ui.infoPanel = AddInfoBar(object);
+    AddFlights(hud.object(), ui.infoPanel->txtGold, hud.cupTxt);
+    AddInventory(object, *hud.object().FindChild("Actions"),
+                 {.useWeapon = Place::BottomRight({90, 330}, {180, 180}),
+                  .inventory = Place::TopLeft({204, 412}, {132, 132}),
+                  .panelOrder = Order::Window});
 
     Object& notices = AddWidget<Canvas>(object, "Notices", {}, Order::Notices).object();
     hud.notEnoughMoney = Shared::AddNotice(notices, "NoMoney", "Not enough gold!", Shared::AboveTheWindows);
@@ -308,10 +310,6 @@ void AddInterface(Object& object, GameController& root) {
         {.sortingOrder = Order::Window, .click = [] {
              if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(kv_SoundType::buttonClick);
          }});
-    Object& coins = AddRect(object, "Coins");
-    coins.Add<Canvas>(Order::Notices + 5);
-    ui.goldEffect = coins.Add<Shared::FlyingCoins>();
-    ui.goldEffect->particleImageDollaAttaction = Shared::AddCoinFlight(coins, ui.infoPanel->txtGold->rect());
     hud.noTrap = Shared::AddNotice(notices, "NoTrap", "No traps left! Trap stands appear around the plaza.");
 }
 

@@ -24,6 +24,7 @@
 #include "modes/ormund/world/zibbit/spawn_zibbit_ratting.h"
 #include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
 #include "modes/shared/camera/orbit_camera.h"
+#include "modes/shared/camera/shake_camera.h"
 #include "modes/shared/leaderboard/board_display.h"
 #include "modes/shared/pet/pet_controller.h"
 #include "modes/shared/trap/trap.h"
@@ -49,6 +50,18 @@ void AddPortal(Object& map, bool cubeland) {
     Zone(gate, "Portal", {0, 0, 0}, {6, 5, 2}).Add<Portal>();
     Prop(map, "crystal", Layout::PortalSpot + Vec3{-5, 0, 0}, {.color = Color::Hex(0xb070ff)});
     Prop(map, "crystal", Layout::PortalSpot + Vec3{5, 0, 0}, {.color = Color::Hex(0xb070ff)});
+}
+
+/// The server gate: its private look, and its online look that the profile may ask for.
+void AddServerPortal(Object& map) {
+    Object& root = map.AddChild("ServerPortal", Layout::ServerPortalSpot);
+    auto& portal = Zone(root, "Gate", {}, {5, 5, 2}).Add<PortalPrivateServer>();
+    portal.privateServer = root.AddChild("Private");
+    Arch(*portal.privateServer, {}, 180, 6, 6.5f, "PRIVATE SERVER", Color::Hex(0x7fd35a), "NO STRANGERS HERE");
+    Prop(*portal.privateServer, "crystal", {-4, 0, 0}, {.color = Color::Hex(0x7fd35a)});
+    portal.onlineServer = root.AddChild("Online");
+    Arch(*portal.onlineServer, {}, 180, 6, 6.5f, "ONLINE SERVER", Color::Hex(0x4fc3f7));
+    Prop(*portal.onlineServer, "crystal", {-4, 0, 0}, {.color = Color::Hex(0x4fc3f7)});
 }
 
 void AddPlaza(Object& map, bool cubeland) {
@@ -131,14 +144,16 @@ void BuildScene(Scene& scene) {
     auto& root = AddManagers(scene);
 
     auto& rig = scene.Add("CameraRig").Add<Shared::OrbitFollow>();
-    rig.BuildRig(10, 22);
+    root._MainCamera = rig.BuildRig(10, 22);
     root._CameraController = rig;
+    root._ShakeCamera = rig.object().Add<Shared::ShakeCamera>();
 
     Object& map = scene.Add("Map");
     const bool cubeland = SavedWorld() == GameMode::Cubeland;
     map.Add<Environment>(Art::Level::Sky(cubeland ? "candy" : Layout::Sky));
     AddPlaza(map, cubeland);
     AddPortal(map, cubeland);
+    AddServerPortal(map);
     root._mapManager = AddRoad(map, *root._zibbitSpawnManager);
     AddHouses(map, *root._houseManager);
     AddPatrolPoints(map, root);

@@ -23,10 +23,6 @@ void UIMainManager::JoyStick(bool isShow) {
     if (_TouchField) _TouchField->object().SetActive(isShow);
 }
 
-void PlayGoldFlight() {
-    if (const auto ui = UIMainManager::Instance(); ui && ui->goldEffect) ui->goldEffect->PlayDollaAttraction();
-}
-
 bool UIMainManager::IsAnyPopupActive() const {
     const auto& shop = ormundShopPanel.IfMade();
     return shop && shop->IsVisible();

@@ -4,7 +4,6 @@
 #include "hub/kit/camera/touch_field.h"
 #include "hub/kit/panel_spawning.h"
 #include "modes/ormund/ormund.h"
-#include "modes/shared/hud/flying_coins.h"
 
 namespace Ormund {
 
@@ -26,7 +25,6 @@ public:
     Ref<SelectSkinPanel> selectSkinPanel;
     Ref<SettingPanel> settingPanel;
     LazyPanel<OrmundShopPanel> ormundShopPanel;
-    Ref<Shared::FlyingCoins> goldEffect;  // coins that fly into the gold counter
 
     /// Once, from the mode's set-up: the HUD, then the info bar.
     void SetInfo();
@@ -40,9 +38,6 @@ public:
     /// Whether a panel that stands in front of play is up. Panels never made count as hidden.
     bool IsAnyPopupActive() const;
 };
-
-/// Coins fly into the gold counter, while the mode's interface is there.
-void PlayGoldFlight();
 
 inline UIMainManager& Ui() {
     return *UIMainManager::Instance();
