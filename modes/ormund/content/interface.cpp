@@ -223,7 +223,7 @@ SelectSkinPanel& AddSelectSkinPanel(Object& parent) {
     Object& root = AddRect(parent, "SelectSkinPanel");
     auto& panel = MakePopUp<SelectSkinPanel>(root, Order::Window);
     const auto window = Theme::AddWindow(root, "Choose your player", {1100, 760}, Hue::Blue, Icon("skin"));
-    window.close->object().SetActive(false);  // a choice is made here
+    window.close->onClick.Add(&panel, &SelectSkinPanel::Close);  // the choice can wait
     const auto card = [&](const char* name, float x, CharacterType skin, Color color) {
         const auto parts = Theme::AddCard(*window.body, name, Place::Center({x, 0}, {400, 520}), color);
         parts.picture->SetSprite(Hub().commonSpriteCollection.GetOutfit(skin));
