@@ -305,7 +305,7 @@ void AddInterface(Object& object, GameController& root) {
             settings->SetInfo();
             settings->Open();
         });
-    AddPopUp<AdsBonusRewardPanel>(object, "AdBreak", Order::Window);
+    ui.adsBonusRewardPanel = AddPopUp<AdsBonusRewardPanel>(object, "AdBreak", Order::Window);
     ObjectPool::Instance().shopPanel = Shared::SkinShopTemplate<OrmundShopPanel, OrmundSkinItem>(
         {.sortingOrder = Order::Window, .click = [] {
              if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(kv_SoundType::buttonClick);

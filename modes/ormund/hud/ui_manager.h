@@ -11,6 +11,7 @@ class InGamePanel;
 class InfoPanel;
 class OrmundShopPanel;
 class SelectSkinPanel;
+class AdsBonusRewardPanel;
 
 /// The mode's screens. The HUD and the info bar are there from the start; the heavier panels are made the first time
 /// they are used.
@@ -24,6 +25,7 @@ public:
     Ref<InfoPanel> infoPanel;
     Ref<SelectSkinPanel> selectSkinPanel;
     Ref<SettingPanel> settingPanel;
+    Ref<AdsBonusRewardPanel> adsBonusRewardPanel;
     LazyPanel<OrmundShopPanel> ormundShopPanel;
 
     /// Once, from the mode's set-up: the HUD, then the info bar.

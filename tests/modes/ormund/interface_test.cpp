@@ -144,6 +144,7 @@ TEST_F(OrmundInterfaceTest, TheIndexPreviewsTheLatestKindAndANewSaveNone) {
     RunSeconds(0.5f);
     EXPECT_EQ(index.zibbitTypeChoosed, ZibbitType::None);
     EXPECT_FALSE(index.preview->object().IsActive());
+    EXPECT_TRUE(Ui().IsAnyPopupActive());
     index.ClickButtonSlot(static_cast<int>(ZibbitType::TimCheese));  // never owned: nothing
     EXPECT_EQ(index.zibbitTypeChoosed, ZibbitType::None);
     index.Close();

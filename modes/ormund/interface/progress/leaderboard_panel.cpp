@@ -64,7 +64,11 @@ void LeaderBoardPanel::SetProfileRank() {
 }
 
 void LeaderBoardPanel::ShowLeaderBoard() {
+    // It slides up from the bottom of the screen and back, with nothing dimmed behind it.
+    constexpr float Below = -1200;  // units
     UiElement().useBackground = false;
+    UiElement().inAnimation = Transition::Slide({0, Below});
+    UiElement().outAnimation = Transition::Slide({0, Below}, 0.2f);
     Show();
     if (!leaderboardManager) return;
     ShowLeaderboard1();
