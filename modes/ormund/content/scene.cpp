@@ -9,15 +9,17 @@
 #include "modes/ormund/content/content.h"
 #include "modes/ormund/content/items.h"
 #include "modes/ormund/content/layout.h"
+#include "modes/ormund/hud/ingame_panel.h"
 #include "modes/ormund/hud/upgrade_panel.h"
 #include "modes/ormund/interface/pool/object_pool.h"
 #include "modes/ormund/interface/profile/pref_keys.h"
-#include "modes/ormund/interface/progress/leaderboard.h"
+#include "modes/ormund/interface/progress/leaderboard_panel.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/house/house_manager.h"
 #include "modes/ormund/world/items/booster_manager.h"
 #include "modes/ormund/world/items/trap_manager.h"
 #include "modes/ormund/world/map_manager.h"
+#include "modes/ormund/world/player/player_loader.h"
 #include "modes/ormund/world/portal.h"
 #include "modes/ormund/world/zibbit/spawn_zibbit_ratting.h"
 #include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
@@ -107,7 +109,9 @@ GameController& AddManagers(Scene& scene) {
     auto& pool = managers.Add<ObjectPool>();
     pool.zibbitMonsters = ZibbitTemplate;
     pool.zibbitCubelandMonsters = ZibbitTemplate;
-    pool.characters = PlayerTemplate;
+    // The characters come from the loader, in the order of their names, which is that of their types.
+    managers.Add<PlayerLoader>().catalogue = PlayerTemplates;
+    pool.characters = [&pool](CharacterType type) { return pool.CharacterTemplate(type); };
     pool.bots = BotTemplate;
     pool.bearTraps = [](int) { return BearTrapTemplate(); };
     pool.spikeTraps = [](int) { return SpikeTrapTemplate(); };
@@ -156,13 +160,21 @@ void BuildScene(Scene& scene) {
     AddPickupPoints(map, *root._posSpawnManager);
     AddMapStands(map, root);
     AddChests(map, root);
-    Shared::AddLeaderboard<LeaderBoardManager>(map, Layout::Leaderboard,
-                                               {"Leaderboard", "MOST CUPS", "trophy", Art::Hue::Yellow})
-        .abbreviatesScores = false;
+    // The stand by the road shows the top of the board that the HUD's button opens.
+    auto& stand =
+        Shared::AddBoardDisplay(map, Layout::Leaderboard, {"Leaderboard", "MOST CUPS", "trophy", Art::Hue::Yellow});
+    stand.abbreviatesScores = false;
+    auto& board = stand.object().Add<LeaderBoardManager>();
+    board.leaderboardPanel = stand;
     Common::MarkSeeThrough(map, {"Lintel", "UpperFront", "Floor2"});
     AddNavigation(map);
 
     AddInterface(scene.Add("OrmundInterface"), root);
+    if (const auto panel = root._inGamePanel->leaderBoardPanel) {
+        panel->leaderboardManager = board;
+        board.boardPanel = panel;
+        board.leaderboardPanel1 = panel->leaderboardPanel1;
+    }
     for (const auto& pad : map.FindAllInChildren<UpgradePad>()) pad->panel = root._upgradePanel;
 }
 

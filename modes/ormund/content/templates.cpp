@@ -80,8 +80,17 @@ Template<ZibbitMonster> ZibbitTemplate(ZibbitType type) {
             }};
 }
 
+std::vector<Template<pThirdPersonController>> PlayerTemplates(std::string_view label) {
+    std::vector<Template<pThirdPersonController>> templates;
+    if (label != "1_Ormund") return templates;
+    // Named so that their order by name is the order of the character types.
+    for (const CharacterType skin : EnumValues<CharacterType>()) templates.push_back(PlayerTemplate(skin));
+    return templates;
+}
+
 Template<pThirdPersonController> PlayerTemplate(CharacterType skin) {
-    return {"Player", [skin](Object& root) -> pThirdPersonController& {
+    return {fmt::format("{}_{}", static_cast<int>(skin), EnumName(skin)),
+            [skin](Object& root) -> pThirdPersonController& {
                 auto& player = root.Add<pThirdPersonController>();
                 auto& action = root.Add<pThirdPersonAction>();
                 player.BuildBody(skin, action);

@@ -5,6 +5,7 @@
 #include "hub/events.h"
 #include "hub/game_manager.h"
 #include "modes/ormund/hud/ingame_panel.h"
+#include "modes/ormund/hud/ui_manager.h"
 #include "modes/ormund/interface/events.h"
 #include "modes/ormund/interface/pool/object_pool.h"
 #include "modes/ormund/world/bot/bot_controller.h"
@@ -13,6 +14,7 @@
 #include "modes/ormund/world/items/map_stands.h"
 #include "modes/ormund/world/items/mini_event_manager.h"
 #include "modes/ormund/world/items/trap_manager.h"
+#include "modes/ormund/world/map_manager.h"
 #include "modes/ormund/world/player/third_person_controller.h"
 #include "modes/ormund/world/zibbit/spawn_zibbit_ratting.h"
 #include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
@@ -67,7 +69,8 @@ void GameController::SetInfo() {
     if (_trapManager) _trapManager->SetInfo();
     if (_mapStands) _mapStands->SetInfo();
     if (_miniEventManager) _miniEventManager->SetInfo();
-    if (_inGamePanel) _inGamePanel->SetInfo();
+    if (_mapManager) _mapManager->StartSeason();
+    if (const auto ui = UIMainManager::Instance()) ui->SetInfo();
     EquipVehicle(Profile().inventoryProfile.vehicleEquip);
     InitPetEquiped();
     // The bonus is not saved: it is summed afresh at every entry, from what is unlocked.
