@@ -136,6 +136,25 @@ TEST_F(OrmundWorldTest, AStolenZibbitGoesOnlyIntoAnEmptySlotAndNothingElseIsPick
     EXPECT_EQ(other->slot.Get(), &RivalSlot(1));
 }
 
+// A zibbit that comes to a slot while the player stands at it is offered at once, not only after he steps off and on.
+TEST_F(OrmundWorldTest, AZibbitThatComesWhileThePlayerStandsAtItsSlotIsOffered) {
+    Slot& slot = RivalSlot(7);
+    ASSERT_TRUE(slot.IsEmpty());
+    player->Teleport(slot._slotButton->transform().position());
+    RunFrames(3);
+    EXPECT_FALSE(Action()._stealZibbitMonster);
+    const auto zibbit = Place(slot);
+    RunFrames(2);
+    EXPECT_EQ(Action()._stealZibbitMonster, zibbit);
+
+    Slot& home = HomeSlot(7);
+    player->Teleport(home._slotButton->transform().position());
+    RunFrames(3);
+    Place(home);
+    RunFrames(2);
+    EXPECT_EQ(Action()._slotButton.Get(), home._slotButton.Get());
+}
+
 TEST_F(OrmundWorldTest, AHitGivesBackOnlyWhatIsCarried) {
     const auto inReach = Place(RivalSlot(0));
     Action().SetStealZibbitMonster(inReach);  // in reach, never picked up
