@@ -1,6 +1,7 @@
 #include "modes/shared/inventory/inventory_panel.h"
 
 #include "art/ui/hues.h"
+#include "modes/shared/inventory/inventory_camera.h"
 #include "services/services.h"
 
 namespace Shared {
@@ -260,6 +261,22 @@ void InventoryPanel::SetInfo() {
     InitVehicleSlots();
 }
 
+void InventoryPanel::OnInAnimationStart() {
+    FocusShop(true);
+    const auto body = PlayerBody();
+    if (!body) return;
+    if (!cameraFocus) {
+        cameraFocus = AddInventoryCamera(CameraHolder());
+        cameraFocus->showJoystick = {this, [this](bool isShown) { ShowJoystick(isShown); }};
+    }
+    cameraFocus->FocusOn(*body);
+}
+
+void InventoryPanel::OnOutAnimationStart() {
+    FocusShop(false);
+    if (cameraFocus) cameraFocus->FocusOut();
+}
+
 void InventoryPanel::Open() {
     Show();
     ClickButtonWeapon();
@@ -386,6 +403,13 @@ void InventoryPanel::UpdateWeaponSlot(WeaponType type, int quantity) {
 void InventoryPanel::RefreshWeaponChoose() {
     for (const auto& [type, slot] : weaponSlots)
         if (slot && slot->imgFrameChoose) slot->SetFrameChoose(type == weaponTypeChoose);
+}
+
+void InventoryPanel::CheckDotRed(WeaponType type) {
+    const auto found = weaponSlots.find(type);
+    if (found == weaponSlots.end() || !found->second) return;
+    found->second->CheckDotRed();
+    CheckDotRedInventory();
 }
 
 void InventoryPanel::Choose(WeaponType type, Sprite icon, bool isTrap) {

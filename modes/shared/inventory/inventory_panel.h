@@ -28,6 +28,7 @@ struct InventoryItem {
 Color RarityColor(int rarity);
 
 class InventoryPanel;
+class InventoryCamera;
 
 /// What every slot of the three lists has: a button, a frame by rarity, a picture and the mark of the chosen one.
 class InventorySlot : public Component {
@@ -152,6 +153,7 @@ public:
     std::map<Ormund::WeaponType, Ref<SlotWeapon>> weaponSlots;
     std::map<int, Ref<SlotVehicle>> vehicleSlots;
     std::map<int, Ref<SlotPet>> petSlots;
+    Ref<InventoryCamera> cameraFocus;  // made at the first opening
 
     /// Binds the buttons and fills the three lists. Filling again makes nothing twice.
     void SetInfo() override;
@@ -175,6 +177,9 @@ public:
     /// A trap's slot is there while the player holds one.
     void UpdateWeaponSlot(Ormund::WeaponType type, int quantity);
     void RefreshWeaponChoose();
+
+    /// A trap was just obtained: its slot and the HUD's inventory button say so.
+    void CheckDotRed(Ormund::WeaponType type);
 
     /// The weapon on the use-weapon button, in the hands and marked here. None puts everything away.
     void Choose(Ormund::WeaponType type, Sprite icon, bool isTrap);
@@ -235,11 +240,16 @@ public:
     virtual void AfterReward() {}
 
 protected:
-    void OnInAnimationStart() override { FocusShop(true); }
-    void OnOutAnimationStart() override { FocusShop(false); }
+    void OnInAnimationStart() override;
+    void OnOutAnimationStart() override;
 
-    /// The camera goes to the player, and the stick lets go; and back.
+    /// What the lists show is checked again as the panel opens; the stick lets go.
     virtual void FocusShop(bool isFocused) = 0;
+
+    /// The player's body, which the camera goes round to; the object that keeps the camera; the stick's switch.
+    virtual Ref<Object> PlayerBody() const = 0;
+    virtual Object& CameraHolder() = 0;
+    virtual void ShowJoystick(bool isShown) = 0;
 
 private:
     Ref<SlotWeapon> TakeWeaponSlot(Ormund::WeaponType type);

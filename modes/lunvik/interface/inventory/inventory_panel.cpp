@@ -17,6 +17,7 @@
 #include "modes/ormund/content/items.h"
 #include "modes/shared/combat/weapon.h"
 #include "modes/shared/offers/item_rewards.h"
+#include "modes/shared/vehicle/vehicle_controller.h"
 
 namespace Lunvik {
 
@@ -309,6 +310,21 @@ void InventoryPanel::FocusShop(bool isFocused) {
         if (slot) slot->SetSibling();
     for (const auto& [type, slot] : petSlots)
         if (slot) slot->SetSibling();
+}
+
+Ref<Object> InventoryPanel::PlayerBody() const {
+    const auto controller = GameControllerZibbit::Instance();
+    if (!controller) return {};
+    if (controller->_vehicleController) return controller->_vehicleController->object();
+    return controller->_pThirdPersonController ? Ref<Object>(controller->Player().object()) : Ref<Object>{};
+}
+
+Object& InventoryPanel::CameraHolder() {
+    return Controller().object();
+}
+
+void InventoryPanel::ShowJoystick(bool isShown) {
+    if (const auto ui = UIMainManager::Instance()) ui->JoyStick(isShown);
 }
 
 // The use-weapon button.

@@ -64,6 +64,9 @@ private:
     void OnEnable() override;
     void OnStart() override { SetInfo(); }
     void FocusShop(bool isFocused) override;
+    Ref<Object> PlayerBody() const override;
+    Object& CameraHolder() override;
+    void ShowJoystick(bool isShown) override;
 };
 
 /// The picture of a weapon, as the inventory and the use-weapon button show it.

@@ -7,6 +7,7 @@
 #include "hub/sound/audio_manager.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/inventory/inventory_panel.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/pool.h"
@@ -99,8 +100,12 @@ bool SlotChristmas::Deliver() {
         case ShopChristmasType::Pet:
             controller.UnlockPet(row.PetType);
             controller.EquipPet(row.PetType);
+            Ui().inventoryPanel->RefreshPetSlots();
             return true;
-        case ShopChristmasType::Weapon: controller.GetWeapon(row.WeaponType); return true;
+        case ShopChristmasType::Weapon:
+            controller.GetWeapon(row.WeaponType);
+            Ui().inventoryPanel->UnlockSlotWeapon(row.WeaponType);
+            return true;
     }
     return false;
 }

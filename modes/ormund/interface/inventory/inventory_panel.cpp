@@ -8,6 +8,7 @@
 #include "hub/analytics.h"
 #include "hub/events.h"
 #include "hub/game_manager.h"
+#include "hub/kit/camera/touch_field.h"
 #include "hub/kit/panel_spawning.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/ormund/content/items.h"
@@ -17,7 +18,9 @@
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/items/map_stands.h"
 #include "modes/ormund/world/player/third_person_controller.h"
+#include "modes/shared/camera/orbit_camera.h"
 #include "modes/shared/combat/weapon.h"
+#include "modes/shared/vehicle/vehicle_controller.h"
 
 namespace Ormund {
 
@@ -193,13 +196,6 @@ void InventoryPanel::CheckDotRedInventory() {
     if (const auto button = WeaponButton()) button->CheckDotRedInventory(*this);
 }
 
-void InventoryPanel::CheckDotRed(WeaponType type) {
-    if (const auto found = weaponSlots.find(type); found != weaponSlots.end() && found->second) {
-        found->second->CheckDotRed();
-        CheckDotRedInventory();
-    }
-}
-
 void InventoryPanel::EquipVehicle(int type) {
     Root().EquipVehicle(static_cast<VehicleType>(type));
 }
@@ -276,6 +272,22 @@ void InventoryPanel::FocusShop(bool isFocused) {
         if (slot) slot->SetSibling();
     for (const auto& [type, slot] : petSlots)
         if (slot) slot->SetSibling();
+}
+
+Ref<Object> InventoryPanel::PlayerBody() const {
+    if (const auto ride = Root()._vehicleController) return ride->object();
+    const auto player = Root()._pThirdPersonController;
+    return player ? Ref<Object>(player->object()) : Ref<Object>{};
+}
+
+Object& InventoryPanel::CameraHolder() {
+    return Root().object();
+}
+
+void InventoryPanel::ShowJoystick(bool isShown) {
+    if (const auto stick = Scenes::Find<Joystick>(Inactive::Include)) stick->object().SetActive(isShown);
+    if (const auto rig = Root()._CameraController; rig && rig->_touchField)
+        rig->_touchField->object().SetActive(isShown);
 }
 
 InventoryPanel& InventoryPanel::CheckSpawn() {

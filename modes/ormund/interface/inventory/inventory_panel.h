@@ -57,12 +57,12 @@ public:
     /// The panel, made the first time that anything asks for it.
     static InventoryPanel& CheckSpawn();
 
-    /// The slot of a trap kind, if it shows; the trap pickups mark it new.
-    void CheckDotRed(WeaponType type);
-
 private:
     void OnEnable() override;
     void FocusShop(bool isFocused) override;
+    Ref<Object> PlayerBody() const override;
+    Object& CameraHolder() override;
+    void ShowJoystick(bool isShown) override;
 };
 
 /// The picture of a weapon, vehicle or pet, as the inventory and the use-weapon button show it.
