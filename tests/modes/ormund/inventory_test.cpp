@@ -38,8 +38,15 @@ TEST_F(OrmundInventoryTest, ATrapSlotFollowsTheTrapsHeldWhileThePanelIsHidden) {
     EXPECT_TRUE(trap.object().activeSelf());
     EXPECT_EQ(trap.txtQuantity->text(), "+1");
 
+    // A trap from a stand is new, in its slot and on the HUD's inventory button, until it is chosen.
+    panel->CheckDotRed(WeaponType::BearTrap);
+    EXPECT_TRUE(trap.dotRed->activeSelf());
+    EXPECT_TRUE(Button().redDotInventory->activeSelf());
+
     // Chosen, it goes on the button with its count and the player takes the pose of a trap.
     trap.ClickButtonSlot();
+    EXPECT_FALSE(trap.dotRed->activeSelf());
+    EXPECT_FALSE(Button().redDotInventory->activeSelf());
     EXPECT_EQ(Button().weaponType, WeaponType::BearTrap);
     EXPECT_EQ(Button().txtQuantity->text(), "x1");
     EXPECT_EQ(PoseOf(), static_cast<int>(PlayerAnimType::UseTrap));

@@ -70,8 +70,7 @@ void ButtonWeapon::CheckDotRedInventory(const InventoryPanel& panel) {
 }
 
 void ButtonWeapon::ClickButtonInventory() {
-    InventoryPanel::CheckSpawn().PlayClick();
-    InventoryPanel::CheckSpawn().Open();
+    InventoryPanel::CheckSpawn().Open();  // with the click of its weapons tab
 }
 
 }  // namespace Ormund
