@@ -96,18 +96,24 @@ void DressSlotWeapon(SlotWeapon& slot) {
     slot.dotRed->SetActive(false);
 }
 
+/// A bonus with the icon of what it adds, so that speed and gold are told apart.
+Ref<Text> AddBonus(Object& face, const char* name, float bottom, const char* icon, Color color) {
+    Object& row = AddRect(face, name, Place::Bottom({0, bottom}, {200, 44}));
+    Theme::AddPicture(row, "Icon", Place::Left({0, 0}, {44, 44}), Icon(icon));
+    return Theme::AddLabel(row, "Value", Place::Fill({50, 0, 0, 0}), "", 36, color, Align::Left);
+}
+
 void DressSlotVehicle(SlotVehicle& slot) {
     Object& face = DressCard(slot);
-    slot.txtBonusSpeed =
-        Theme::AddLabel(face, "Speed", Place::BottomStrip(44, {10, 70}), "", 36, Hue::Teal, Align::Center);
-    slot.txtBonusGold = Theme::AddLabel(face, "Gold", Place::BottomStrip(44, {10, 24}), "", 36, Hue::Yellow);
+    slot.txtBonusSpeed = AddBonus(face, "Speed", 70, "speed", Hue::Teal);
+    slot.txtBonusGold = AddBonus(face, "Gold", 24, "coin", Hue::Yellow);
     slot.iconLock = AddLock(face);
     slot.txtAds = Theme::AddLabel(face, "Videos", Place::Center({0, -10}, {200, 70}), "", 50, Colors::White);
 }
 
 void DressSlotPet(SlotPet& slot) {
     Object& face = DressCard(slot);
-    slot.txtBonusGold = Theme::AddLabel(face, "Gold", Place::BottomStrip(48, {10, 28}), "", 40, Hue::Yellow);
+    slot.txtBonusGold = AddBonus(face, "Gold", 28, "coin", Hue::Yellow);
     slot.iconLock = AddLock(face);
     slot.txtAds = Theme::AddLabel(face, "Videos", Place::Center({0, -10}, {200, 70}), "", 50, Colors::White);
 }
