@@ -60,6 +60,23 @@ TEST_F(OrmundInventoryTest, ATrapSlotFollowsTheTrapsHeldWhileThePanelIsHidden) {
     EXPECT_TRUE(trap.object().activeSelf()) << "the same slot comes back";
 }
 
+TEST_F(OrmundInventoryTest, TheUseWeaponButtonPlacesTheChosenTrapAndTakesUpTheSwordAgain) {
+    Inventory().ChangeBearTrap(2);
+    Weapon(WeaponType::BearTrap).ClickButtonSlot();
+    Button().ClickButtonUseWeapon();
+    EXPECT_EQ(Inventory().bearTrap, 1);
+    EXPECT_EQ(Inventory().posBearTrapUsed.size(), 1u);
+    EXPECT_EQ(Button().weaponType, WeaponType::Sword);
+    EXPECT_EQ(panel->weaponTypeChoose, WeaponType::Sword);
+
+    // Far above any ground that can be walked, nothing is placed and nothing is used.
+    Weapon(WeaponType::BearTrap).ClickButtonSlot();
+    Root()._pThirdPersonController->Teleport({0, 60, 0});
+    Button().ClickButtonUseWeapon();
+    EXPECT_EQ(Inventory().bearTrap, 1);
+    EXPECT_EQ(Button().weaponType, WeaponType::BearTrap);
+}
+
 TEST_F(OrmundInventoryTest, TappingTheChosenWeaponPutsItAwayAndTheSwordTakesBackTheNormalPose) {
     EXPECT_EQ(panel->weaponTypeChoose, WeaponType::Sword);
     EXPECT_TRUE(Button().object().activeSelf());
