@@ -9,6 +9,7 @@
 #include "modes/lunvik/world/booster_manager.h"
 #include "modes/lunvik/world/chest/mini_event.h"
 #include "modes/lunvik/world/home/house.h"
+#include "modes/lunvik/world/pet_stand.h"
 #include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/pool.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
@@ -74,6 +75,8 @@ void GameControllerZibbit::SetInfo() {
     if (!followPlayer || !player.lookAtPoint) return;
     followPlayer->SetTarget(player.lookAtPoint);
     boosterManager->SetInfo();
+    if (_petManager) _petManager->Init();
+    if (_vehicleManager) _vehicleManager->Init();
     InitPetEquiped();
     EquipVehicle(GameManager02::Instance()->PlayerProfile().inventoryProfile.vehicleEquip);
     Ui().SetInfo();

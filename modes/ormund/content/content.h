@@ -50,6 +50,8 @@ void AddFlights(Object& hud, Ref<Text> gold, Ref<Text> cups);
 // The templates.
 Template<ZibbitMonster> ZibbitTemplate(ZibbitType type);
 Template<pThirdPersonController> PlayerTemplate(CharacterType skin);
+/// The player characters that ship under a content label.
+std::vector<Template<pThirdPersonController>> PlayerTemplates(std::string_view label);
 Template<BotController> BotTemplate(int look);
 
 }  // namespace Ormund

@@ -4,7 +4,10 @@
 #include "art/items/item.h"
 #include "art/ui/sprites.h"
 #include "art/zibbits/zibbit.h"
+#include "hub/game_manager.h"
+#include "hub/profile/shared_item.h"
 #include "hub/sound/audio_manager.h"
+#include "hub/tables/weapon_type.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/interface/inventory/inventory_panel.h"
@@ -102,10 +105,19 @@ bool SlotChristmas::Deliver() {
             controller.EquipPet(row.PetType);
             Ui().inventoryPanel->RefreshPetSlots();
             return true;
-        case ShopChristmasType::Weapon:
+        case ShopChristmasType::Weapon: {
             controller.GetWeapon(row.WeaponType);
+            // A slap bought here is the player's: it asks for no more videos anywhere.
+            if (const SlapType slap = Kelvora::WeaponSlapMapper::ToSlapType(row.WeaponType); slap != SlapType::None) {
+                const SharedItem item{slap};
+                if (!item.IsUnlocked()) {
+                    item.Unlock();
+                    SharedProfile().Save();
+                }
+            }
             Ui().inventoryPanel->UnlockSlotWeapon(row.WeaponType);
             return true;
+        }
     }
     return false;
 }
