@@ -263,6 +263,15 @@ void InventoryPanel::SetInfo() {
 
 void InventoryPanel::OnInAnimationStart() {
     FocusShop(true);
+    SwitchCameraShop();
+}
+
+void InventoryPanel::OnOutAnimationStart() {
+    FocusShop(false);
+    SwitchThirdPersionCamera();
+}
+
+void InventoryPanel::SwitchCameraShop() {
     const auto body = PlayerBody();
     if (!body) return;
     if (!cameraFocus) {
@@ -272,8 +281,7 @@ void InventoryPanel::OnInAnimationStart() {
     cameraFocus->FocusOn(*body);
 }
 
-void InventoryPanel::OnOutAnimationStart() {
-    FocusShop(false);
+void InventoryPanel::SwitchThirdPersionCamera() {
     if (cameraFocus) cameraFocus->FocusOut();
 }
 

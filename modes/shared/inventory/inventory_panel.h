@@ -246,10 +246,13 @@ protected:
     /// What the lists show is checked again as the panel opens; the stick lets go.
     virtual void FocusShop(bool isFocused) = 0;
 
-    /// The player's body, which the camera goes round to; the object that keeps the camera; the stick's switch.
-    virtual Ref<Object> PlayerBody() const = 0;
-    virtual Object& CameraHolder() = 0;
-    virtual void ShowJoystick(bool isShown) = 0;
+    /// The camera to the player and back. Unless the mode has a shop view of its own, the panel flies one of its
+    /// own round to `PlayerBody`, kept on `CameraHolder`, with the stick put away meanwhile.
+    virtual void SwitchCameraShop();
+    virtual void SwitchThirdPersionCamera();
+    virtual Ref<Object> PlayerBody() const { return {}; }
+    virtual Object& CameraHolder() { return object(); }
+    virtual void ShowJoystick(bool) {}
 
 private:
     Ref<SlotWeapon> TakeWeaponSlot(Ormund::WeaponType type);

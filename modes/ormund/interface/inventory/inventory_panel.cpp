@@ -177,9 +177,7 @@ void InventoryPanel::ResetWeaponButton() {
 }
 
 void InventoryPanel::SetActiveWeapon(WeaponType type) {
-    const auto player = Root()._pThirdPersonController;
-    if (!player || !player->character) return;
-    if (const auto rack = player->character->object().Find<Shared::WeaponRack>()) rack->SetActiveWeapon(type);
+    Root().SetActiveWeapon(type);  // the rivals answer a hit by it
 }
 
 void InventoryPanel::SetTrapPose(bool isTrap) {
@@ -274,20 +272,13 @@ void InventoryPanel::FocusShop(bool isFocused) {
         if (slot) slot->SetSibling();
 }
 
-Ref<Object> InventoryPanel::PlayerBody() const {
-    if (const auto ride = Root()._vehicleController) return ride->object();
-    const auto player = Root()._pThirdPersonController;
-    return player ? Ref<Object>(player->object()) : Ref<Object>{};
+// The mode's own shop view.
+void InventoryPanel::SwitchCameraShop() {
+    Root().SwitchCameraShop();
 }
 
-Object& InventoryPanel::CameraHolder() {
-    return Root().object();
-}
-
-void InventoryPanel::ShowJoystick(bool isShown) {
-    if (const auto stick = Scenes::Find<Joystick>(Inactive::Include)) stick->object().SetActive(isShown);
-    if (const auto rig = Root()._CameraController; rig && rig->_touchField)
-        rig->_touchField->object().SetActive(isShown);
+void InventoryPanel::SwitchThirdPersionCamera() {
+    Root().SwitchThirdPersionCamera();
 }
 
 InventoryPanel& InventoryPanel::CheckSpawn() {

@@ -60,9 +60,8 @@ public:
 private:
     void OnEnable() override;
     void FocusShop(bool isFocused) override;
-    Ref<Object> PlayerBody() const override;
-    Object& CameraHolder() override;
-    void ShowJoystick(bool isShown) override;
+    void SwitchCameraShop() override;
+    void SwitchThirdPersionCamera() override;
 };
 
 /// The picture of a weapon, vehicle or pet, as the inventory and the use-weapon button show it.
