@@ -13,6 +13,7 @@
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/interface/panels/ad_break.h"
 #include "modes/lunvik/world/game_controller.h"
+#include "modes/lunvik/world/pet_stand.h"
 #include "modes/lunvik/world/player/player.h"
 #include "modes/ormund/content/items.h"
 #include "modes/shared/combat/weapon.h"
@@ -287,6 +288,22 @@ void InventoryPanel::OnWeaponUnlocked(Shared::SlotWeapon& slot) {
 void InventoryPanel::AfterReward() {
     RewardGranted();
     GameManager02::Instance()->SaveData();
+}
+
+void InventoryPanel::AfterVehicleVideo() {
+    // The ride pads on the map: a ride won here is no longer offered there.
+    const auto rides = Controller()._vehicleManager;
+    if (!rides) return;
+    rides->Init();
+    After(0.5f, [rides] {
+        if (!rides) return;
+        for (const auto& ride : rides->vehicleOnMaps)
+            if (ride) ride->RefreshVehicleRewardState();
+    });
+}
+
+void InventoryPanel::AfterPetVideo() {
+    if (const auto pets = Controller()._petManager) pets->Init();
 }
 
 void InventoryPanel::UnlockSlotWeapon(WeaponType type) {

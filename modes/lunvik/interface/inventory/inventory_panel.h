@@ -56,6 +56,8 @@ public:
     int CountWeaponVideo(Shared::SlotWeapon& slot) override;
     void OnWeaponUnlocked(Shared::SlotWeapon& slot) override;
     void AfterReward() override;
+    void AfterVehicleVideo() override;
+    void AfterPetVideo() override;
 
     /// The snow shop gave it: its video badge goes.
     void UnlockSlotWeapon(WeaponType type);
