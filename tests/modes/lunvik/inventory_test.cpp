@@ -51,6 +51,19 @@ TEST_F(LunvikInventoryTest, ASlapClaimedInTheHubIsChosenOnceAndAShopRefreshLater
     EXPECT_EQ(panel->weaponTypeChoose, WeaponType::Sword);
 }
 
+TEST_F(LunvikInventoryTest, ItAlwaysOpensOnItsWeaponsTab) {
+    panel->Open();
+    panel->ClickButtonPet();
+    EXPECT_TRUE(panel->boardPet->activeSelf());
+    panel->Close();
+    panel->Open();
+    EXPECT_TRUE(panel->boardWeapon->activeSelf());
+    EXPECT_FALSE(panel->boardPet->activeSelf() || panel->boardVehicle->activeSelf());
+    EXPECT_EQ(panel->imgBtnWeapon->color(), panel->colorActive);
+    EXPECT_EQ(panel->imgBtnPet->color(), panel->colorDeactive);
+    EXPECT_EQ(panel->imgBtnVehicle->color(), panel->colorDeactive);
+}
+
 TEST_F(LunvikInventoryTest, ATrapSlotFollowsTheTrapsHeldWhileHidden) {
     ASSERT_FALSE(panel->IsVisible());
     auto& inventory = GameManager02::Instance()->PlayerProfile().inventoryProfile;
