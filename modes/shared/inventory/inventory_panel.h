@@ -35,9 +35,7 @@ class InventorySlot : public Component {
 public:
     Ref<Button> slotButton;
     Ref<Image> frameSlot;
-    Ref<Image> picture;
     Ref<Object> imgFrameChoose;
-    InventoryItem row;
     Ref<InventoryPanel> panel;  // set when the panel takes the slot
 
     void SetFrame(int rarity) { frameSlot->SetColor(RarityColor(rarity)); }
@@ -55,11 +53,13 @@ protected:
 /// A weapon or trap of the first tab.
 class SlotWeapon : public InventorySlot {
 public:
+    Ref<Image> imgWeapon;
     Ref<Text> txtQuantity;     // the traps held
     Ref<Text> txtVideoReward;  // videos watched of those needed
     Ref<Object> dotRed;        // a weapon newly obtained
     bool hasNewWeapon = false;
     Ref<Object> videoRewardGo;
+    InventoryItem rawWeapon;
     Ormund::WeaponType weaponType = Ormund::WeaponType::None;
 
     /// Frame, picture and trap count; the video badge hidden.
@@ -95,9 +95,11 @@ protected:
 /// A vehicle of the second tab.
 class SlotVehicle : public InventorySlot {
 public:
+    Ref<Image> imgVehicle;
     Ref<Text> txtBonusSpeed, txtBonusGold, txtAds;
     Ref<Object> iconLock;
     bool isUnlock = false;
+    InventoryItem rawVehicle;
 
     void SetInfoSlot();
     void CheckUnlock();
@@ -116,9 +118,11 @@ protected:
 /// A pet of the third tab.
 class SlotPet : public InventorySlot {
 public:
+    Ref<Image> imgPet;
     Ref<Text> txtBonusGold, txtAds;
     Ref<Object> iconLock;
     bool isUnlock = false;
+    InventoryItem rawPet;
 
     void SetInfoSlot();
     void CheckUnlock();

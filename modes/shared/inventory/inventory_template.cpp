@@ -30,13 +30,13 @@ Tab AddTabAndBoard(Object& tabs, Object& boards, const char* name, const char* i
     return {tab.button, tab.look->plate, well, Ref<Transform>(grid.content())};
 }
 
-/// A card of a list, the size of a grid cell: the frame is the card's plate.
-Object& DressCard(InventorySlot& slot) {
+/// A card of a list, the size of a grid cell: the frame is the card's plate, and `picture` what it holds.
+Object& DressCard(InventorySlot& slot, Ref<Image>& picture) {
     Object& card = slot.object();
     Rect::Of(card).SetPlace(Place::Sized(CellSize));
     slot.frameSlot = Theme::AddSurface(card, "Frame", Place::Fill(), Surface::Plate, Hue::Gray);
     Object& face = slot.frameSlot->object();
-    slot.picture = Theme::AddPicture(face, "Picture", Place::Top({0, 24}, {190, 190}));
+    picture = Theme::AddPicture(face, "Picture", Place::Top({0, 24}, {190, 190}));
     slot.imgFrameChoose = Theme::AddPicture(face, "Chosen", Place::TopLeft({6, 6}, {64, 64}), Icon("check")).object();
     slot.imgFrameChoose->SetActive(false);
     slot.slotButton = card.Add<Button>();
@@ -85,7 +85,7 @@ void DressInventory(InventoryPanel& panel, const InventoryLook& look) {
 }
 
 void DressSlotWeapon(SlotWeapon& slot) {
-    Object& face = DressCard(slot);
+    Object& face = DressCard(slot, slot.imgWeapon);
     slot.txtQuantity = Theme::AddLabel(face, "Quantity", Place::BottomStrip(56, {10, 22}), "", 48, Hue::Yellow);
     Object& video =
         Theme::AddSurface(face, "Videos", Place::Bottom({0, 20}, {200, 64}), Surface::Pill, Hue::Purple).object();
@@ -104,7 +104,7 @@ Ref<Text> AddBonus(Object& face, const char* name, float bottom, const char* ico
 }
 
 void DressSlotVehicle(SlotVehicle& slot) {
-    Object& face = DressCard(slot);
+    Object& face = DressCard(slot, slot.imgVehicle);
     slot.txtBonusSpeed = AddBonus(face, "Speed", 70, "speed", Hue::Teal);
     slot.txtBonusGold = AddBonus(face, "Gold", 24, "coin", Hue::Yellow);
     slot.iconLock = AddLock(face);
@@ -112,7 +112,7 @@ void DressSlotVehicle(SlotVehicle& slot) {
 }
 
 void DressSlotPet(SlotPet& slot) {
-    Object& face = DressCard(slot);
+    Object& face = DressCard(slot, slot.imgPet);
     slot.txtBonusGold = AddBonus(face, "Gold", 28, "coin", Hue::Yellow);
     slot.iconLock = AddLock(face);
     slot.txtAds = Theme::AddLabel(face, "Videos", Place::Center({0, -10}, {200, 70}), "", 50, Colors::White);

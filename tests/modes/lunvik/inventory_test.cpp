@@ -38,7 +38,8 @@ TEST_F(LunvikInventoryTest, ASlapClaimedInTheHubIsChosenOnceAndAShopRefreshLater
     ASSERT_EQ(panel->weaponTypeChoose, WeaponType::Sword);
     Shared::SlotWeapon& ice = Weapon(WeaponType::IceSlap);
     EXPECT_TRUE(ice.videoRewardGo->activeSelf());
-    EXPECT_EQ(ice.row.price, SharedItem{SlapType::IceSlap}.videosNeeded()) << "the hub's count, as its panel shows";
+    EXPECT_EQ(ice.rawWeapon.price, SharedItem{SlapType::IceSlap}.videosNeeded())
+        << "the hub's count, as its panel shows";
 
     WatchInHub(SlapType::IceSlap);
     EXPECT_FALSE(ice.videoRewardGo->activeSelf());

@@ -96,7 +96,7 @@ TEST_F(OrmundInventoryTest, TappingTheChosenWeaponPutsItAwayAndTheSwordTakesBack
 
 TEST_F(OrmundInventoryTest, ASlapIsChosenOnceItsVideosAreWatchedAndTheCosmicSlapIsTheHubsToo) {
     Shared::SlotWeapon& cosmic = Weapon(WeaponType::CosmicSlap);
-    ASSERT_EQ(cosmic.row.price, 4);
+    ASSERT_EQ(cosmic.rawWeapon.price, 4);
     EXPECT_EQ(cosmic.txtVideoReward->text(), "0/4");
     for (int video = 1; video < 4; ++video) cosmic.OnRewardComplete();
     EXPECT_EQ(cosmic.txtVideoReward->text(), "3/4");
@@ -117,7 +117,7 @@ TEST_F(OrmundInventoryTest, ASlapIsChosenOnceItsVideosAreWatchedAndTheCosmicSlap
 TEST_F(OrmundInventoryTest, ARideIsRiddenOnItsLastVideoAndTheRiddenOneLeadsTheList) {
     const int candy = static_cast<int>(VehicleType::CandyCar);
     Shared::SlotVehicle& slot = *panel->VehicleSlot(candy);
-    ASSERT_EQ(slot.row.price, 2);
+    ASSERT_EQ(slot.rawVehicle.price, 2);
     panel->CheckRewardVehicleComplete(candy);
     EXPECT_EQ(slot.txtAds->text(), "1/2");
     EXPECT_FALSE(Root()._vehicleController);
@@ -145,7 +145,7 @@ TEST_F(OrmundInventoryTest, AFourthPetIsRefusedAndOneUnlockedByVideoThenWaits) {
     EXPECT_FALSE(panel->PetSlot(static_cast<int>(rows[3].PetType))->imgFrameChoose->activeSelf());
 
     Shared::SlotPet& fifth = *panel->PetSlot(static_cast<int>(rows[4].PetType));
-    for (int video = 0; video < fifth.row.price; ++video) panel->CheckRewardPetComplete(fifth.row.type);
+    for (int video = 0; video < fifth.rawPet.price; ++video) panel->CheckRewardPetComplete(fifth.rawPet.type);
     EXPECT_TRUE(fifth.isUnlock);
     EXPECT_EQ(Inventory().petEquip.size(), 3u);
     EXPECT_EQ(fifth.object().siblingIndex(), 3) << "right after the three that follow";

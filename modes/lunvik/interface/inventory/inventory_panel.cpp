@@ -88,13 +88,13 @@ void SlotWeapon::OnEnable() {
 }
 
 void SlotWeapon::Refresh() {
-    if (!panel || row.name.empty()) return;
+    if (!panel || rawWeapon.name.empty()) return;
     WriteVideoText();
     if (IsVideoComplete()) videoRewardGo->SetActive(false);
 }
 
 void SlotWeapon::OnShopRefreshed() {
-    if (!panel || row.name.empty()) return;
+    if (!panel || rawWeapon.name.empty()) return;
     Log::Info("OnShopRefreshed");
     const bool wasLocked = videoRewardGo->activeSelf();
     Refresh();
