@@ -3,15 +3,22 @@
 #include "modes/ormund/hud/info_panel.h"
 #include "modes/ormund/hud/ingame_panel.h"
 #include "modes/ormund/hud/ormund_shop_panel.h"
+#include "modes/ormund/interface/inventory/inventory_panel.h"
 #include "modes/ormund/interface/pool/object_pool.h"
 
 namespace Ormund {
 
-UIMainManager::UIMainManager() : ormundShopPanel(*this, []() -> auto& { return ObjectPool::Instance().shopPanel; }) {}
+UIMainManager::UIMainManager()
+    : ormundShopPanel(*this, []() -> auto& { return ObjectPool::Instance().shopPanel; }),
+      inventoryPanel(*this, [this]() -> const Template<InventoryPanel>& { return inventoryTemplate; }) {}
 
 void UIMainManager::SetInfo() {
     if (inGamePanel) inGamePanel->SetInfo();
     if (infoPanel) infoPanel->SetInfo();
+}
+
+InventoryPanel& UIMainManager::CheckSpawnInventoryPanel() {
+    return inventoryPanel.Get();
 }
 
 OrmundShopPanel& UIMainManager::CheckSpawnZibbitShop() {
@@ -25,7 +32,8 @@ void UIMainManager::JoyStick(bool isShow) {
 
 bool UIMainManager::IsAnyPopupActive() const {
     const auto& shop = ormundShopPanel.IfMade();
-    return shop && shop->IsVisible();
+    const auto& inventory = inventoryPanel.IfMade();
+    return (shop && shop->IsVisible()) || (inventory && inventory->IsVisible());
 }
 
 }  // namespace Ormund

@@ -1,5 +1,7 @@
 #include "engine/ui/panel_particles.h"
 #include "hub/game_manager.h"
+#include "modes/ormund/hud/ingame_panel.h"
+#include "modes/ormund/hud/ui_manager.h"
 #include "modes/ormund/interface/inventory/button_weapon.h"
 #include "modes/ormund/interface/inventory/inventory_panel.h"
 #include "modes/ormund/interface/particle_image_controller.h"
@@ -17,13 +19,13 @@ protected:
     void SetUp() override {
         Open(Mode());
         RunSeconds(1);
-        ASSERT_TRUE(InventoryShelf::Instance());
-        panel = InventoryShelf::Instance()->inventoryPanel;
+        ASSERT_TRUE(UIMainManager::Instance());
+        panel = Ui().inventoryPanel.IfMade();
         ASSERT_TRUE(panel) << "the HUD's set-up makes it";
     }
 
     InventoryProfiles& Inventory() const { return Profile().inventoryProfile; }
-    ButtonWeapon& Button() const { return *InventoryShelf::Instance()->buttonWeapon; }
+    ButtonWeapon& Button() const { return *Ui().inGamePanel->buttonWeapon; }
     Shared::SlotWeapon& Weapon(WeaponType type) const { return *panel->weaponSlots.at(type); }
     int PoseOf() const { return Root()._pThirdPersonController->_pThirdPersonAction->IdleId; }
 

@@ -9,10 +9,11 @@
 #include "hub/events.h"
 #include "hub/game_manager.h"
 #include "hub/kit/camera/touch_field.h"
-#include "hub/kit/panel_spawning.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/ormund/content/items.h"
 #include "modes/ormund/hud/ads_bonus_reward_panel.h"
+#include "modes/ormund/hud/ingame_panel.h"
+#include "modes/ormund/hud/ui_manager.h"
 #include "modes/ormund/interface/events.h"
 #include "modes/ormund/interface/inventory/button_weapon.h"
 #include "modes/ormund/world/game_controller.h"
@@ -41,8 +42,8 @@ Shared::InventoryItem Item(const Row& row, Type type, Sprite icon) {
 }
 
 Ref<ButtonWeapon> WeaponButton() {
-    const auto shelf = InventoryShelf::Instance();
-    return shelf ? shelf->buttonWeapon : Ref<ButtonWeapon>{};
+    const auto ui = UIMainManager::Instance();
+    return ui && ui->inGamePanel ? ui->inGamePanel->buttonWeapon : Ref<ButtonWeapon>{};
 }
 
 template <class Kind>
@@ -282,14 +283,7 @@ void InventoryPanel::SwitchThirdPersionCamera() {
 }
 
 InventoryPanel& InventoryPanel::CheckSpawn() {
-    return InventoryShelf::Instance()->CheckSpawnInventoryPanel();
-}
-
-InventoryPanel& InventoryShelf::CheckSpawnInventoryPanel() {
-    CommonExtensions::CheckSpawnPanel(*this, inventoryPanel, [this] {
-        return Ref(CommonExtensions::InstantiatePanel(inventoryTemplate, transform()));
-    });
-    return *inventoryPanel;
+    return Ui().CheckSpawnInventoryPanel();
 }
 
 }  // namespace Ormund
