@@ -8,6 +8,7 @@
 namespace Lunvik {
 
 class BoosterManager;
+class BotPointManager;
 class LVHouseManager;
 class PetManager;
 class VehicleManager;
@@ -33,8 +34,9 @@ public:
     Ref<Shared::OrbitFollow> followPlayer;
     Ref<MapManager> _mapManager;
     Ref<BoosterManager> boosterManager;
-    Ref<PetManager> _petManager;          // the pet pads
-    Ref<VehicleManager> _vehicleManager;  // the ride pads
+    Ref<PetManager> _petManager;            // the pet pads
+    Ref<VehicleManager> _vehicleManager;    // the ride pads
+    Ref<BotPointManager> _botPointManager;  // the patrol points of tree rivals, where a map has them
     Ref<TrapManager> trapManager;
     Ref<Shared::GuideArrow> guideHome;  // marches from a carrier to the home's door
     Ref<Transform> homeDoor;

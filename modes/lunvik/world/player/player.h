@@ -6,7 +6,10 @@
 
 namespace Lunvik {
 
+class Slot;
+class SlotButton;
 class ZibbitChar;
+class ZibbitMonster;
 class pThirdPersonAction;
 
 /// The player's body on the map: the stick, the jump and the walking speed that a carried zibbit cuts.
@@ -82,6 +85,20 @@ public:
 
     /// The walking speed, and any ridden vehicle's, as they are without a load.
     void RestoreSpeed();
+
+    // For houses of the road mode's kind: the zibbit that the player takes from one, and the pad he stands on.
+    Ref<ZibbitMonster> _stealZibbitMonster;
+    Ref<SlotButton> _slotButton;
+    bool IsMonsterValid(const Ref<ZibbitMonster>& zibbit, std::string_view label) const;
+    void SetStealZibbitMonster(Ref<ZibbitMonster> zibbit);
+    void TrySetMonster(Ref<ZibbitMonster>& target, Ref<ZibbitMonster> zibbit, std::string_view label) const;
+    void ClearStealZibbitMonster(Ref<Slot> /*slot*/) { _stealZibbitMonster = nullptr; }
+    /// Seats the zibbit taken in that slot of the player's own house.
+    void OnPlaceStealZibbit(Slot& slot);
+    /// What he was taking goes back to its slot.
+    void RestoreZibabitMonster();
+    void SetSlotButton(Ref<SlotButton> button);
+    void ClearSlotButton() { _slotButton = nullptr; }
 
 private:
     void OnEnable() override;
