@@ -19,7 +19,7 @@ using lv_AudioProfile = GameAudioProfile<lv_Soutype>;
 /// scene ends, the way home included.
 class GameManager02 : public Singleton<GameManager02> {
 public:
-    const GameConfig gameConfig = GameConfig::Load();
+    GameConfig gameConfig = GameConfig::Load();
     const Tables tables;
     Ormund::Scripts::SettingData settingData;
     const LegendZibbitData legendZibbitData = LegendZibbitData::From(tables.rawZibbitData);
@@ -33,6 +33,10 @@ public:
 
     /// The whole profile, now.
     void SaveData();
+
+    /// When the game takes remote values: the advertising intervals go to the ad layer, and the switches that hide
+    /// the outfit button and the ad break are turned off.
+    void GetRemoteConfig();
 
     /// The row of a zibbit of this mode; the first row for a number that is none.
     const RawLVZibbit& GetRawLVZibbit(int type) const;

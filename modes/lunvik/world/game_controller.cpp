@@ -5,6 +5,7 @@
 #include "hub/sound/audio_manager.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/inventory/inventory_panel.h"
 #include "modes/lunvik/world/booster_manager.h"
 #include "modes/lunvik/world/chest/mini_event.h"
 #include "modes/lunvik/world/home/house.h"
@@ -210,8 +211,7 @@ void GameControllerZibbit::ExitVehicle() {
 void GameControllerZibbit::GetWeapon(WeaponType type) {
     constexpr int Stock = 100;
     GameManager02::Instance()->PlayerProfile().inventoryProfile.AddWeaponInventory(type, Stock);
-    Hud().weaponType = type;
-    if (const auto rack = Player().character->object().Find<Shared::WeaponRack>()) rack->SetActiveWeapon(type);
+    ChooseWeapon(type);
 }
 
 void GameControllerZibbit::CheckRateBonusGold() {

@@ -332,12 +332,12 @@ void AddWinter(Object& map) {
 /// Pads by the right-hand wall with skins of the hub on them, and one with a slap, each for videos.
 void AddOffers(Object& map, ObjectPool& pool, GameControllerZibbit& controller) {
     Object& root = map.AddChild("Offers");
-    root.Add<LvRewardHandler>();
-    pool.skinOffers = Shared::SkinOfferTemplate<SkinOnMap>;
+    root.Add<LvRewardHandle>();
+    pool.skinOffers = Shared::SkinOfferTemplate<OutfitOnMap>;
     auto& skins = root.Add<SkinOfferManager>();
     skins.pool = &pool.skinOffers;
     for (const float z : {2.0f, 9.0f, 16.0f}) skins.spawnPoints.push_back(root.AddChild("SkinPoint", {36, FloorY, z}));
-    Shared::AddOffer<SlapOnMap>(root, {SlapType::InfinitySlap}, {-22, FloorY, 9});
+    Shared::AddOffer<SlapRewardOnMap>(root, {SlapType::InfinitySlap}, {-22, FloorY, 9});
 
     auto& pets = root.AddChild("PetManager").Add<PetManager>();
     controller._petManager = pets;
@@ -386,6 +386,20 @@ void AddOffers(Object& map, ObjectPool& pool, GameControllerZibbit& controller) 
         ride.type = type;
         ride.stand = garage;
     }
+
+    // One of the mode's own outfits, for its videos.
+    constexpr CharacterType Outfit = CharacterType::Adventurer;
+    auto& dress =
+        Ormund::StandTemplate(
+            {.label = EnumName(Outfit),
+             .icon = Icon("skin"),
+             .color = Color::Hex(0xff9ad5),
+             .placement = SkinOnMap::Placement(Outfit),
+             .prize = [](Object& prize) { AddCharacter(prize, EnumName(Outfit)).transform().SetLocalScale(0.6f); }})
+            .Instantiate({.position = {37, FloorY, 29}, .parent = root});
+    auto& outfit = root.AddChild("SkinStand").Add<SkinOnMap>();
+    outfit.characterType = Outfit;
+    outfit.stand = dress;
 
     for (const auto& [type, at] : {std::pair{BoosterType::Shield, Vec3{-15.5f, FloorY, 45}},
                                    std::pair{BoosterType::MagicKey, Vec3{15.5f, FloorY, 45}}}) {
