@@ -636,6 +636,13 @@ TEST_F(LunvikWorldTest, ARivalReelsByThePlayersWeapon) {
         reeled = bot.lvBotAction->isBeingKnockedBack;
     }
     EXPECT_TRUE(reeled);
+    // The blow shows the effect of the weapon that struck, and no other.
+    const auto& effects = bot.lvBotAction->fxHits;
+    const auto sword = static_cast<std::size_t>(WeaponType::Sword);
+    ASSERT_GT(effects.size(), sword);
+    for (std::size_t index = 0; index < effects.size(); ++index) {
+        if (effects[index]) EXPECT_EQ(effects[index]->activeSelf(), index == sword) << index;
+    }
     RunSeconds(1.6f);
     EXPECT_GT(Length(bot.transform().position() - at), 5);
 }

@@ -1,4 +1,5 @@
 #include "art/characters/character.h"
+#include "art/effects/effects.h"
 #include "art/layers.h"
 #include "art/level/level.h"
 #include "art/ui/sprites.h"
@@ -33,6 +34,7 @@ Template<pThirdPersonController> PlayerTemplate(CharacterType skin) {
                 action.lucbayxa = 1;
                 action._zibbitPoint = player.character->carryPoint;
                 action._stunFx = root.AddChild("Stun", {0, Character::Height + 0.4f, 0}).SetActive(false);
+                Art::AddEffect(*action._stunFx, "stun");
                 auto& animation = player.character->object().Add<Shared::WalkerAnimation>();
                 animation.action = action;
                 AddWeapons(animation, *player.character->rightHand);
@@ -63,6 +65,25 @@ Template<ZibbitChar> ZibbitTemplate(LVZibbitType type) {
                 zibbit.strengthGo = badge;
                 return zibbit;
             }};
+}
+
+/// What a blow of each weapon looks like on a rival, by the weapon's number; traps and no weapon show nothing.
+void AddHitEffects(Object& root, std::vector<Ref<Object>>& effects) {
+    using enum WeaponType;
+    const std::pair<WeaponType, const char*> looks[] = {{Sword, "hit"},
+                                                        {BaseballBat, "hit_white"},
+                                                        {GunTurret, "hit"},
+                                                        {IceSlap, "freeze_burst"},
+                                                        {VineSlap, "root_burst"},
+                                                        {InfinitySlap, "black_hole_burst"},
+                                                        {CosmicSlap, "energy_burst"},
+                                                        {Lava, "lava"}};
+    effects.assign(static_cast<std::size_t>(Lava) + 1, Ref<Object>{});
+    for (const auto& [weapon, look] : looks) {
+        Object& effect = root.AddChild(fmt::format("Hit{}", EnumName(weapon)), {0, Character::Height * 0.6f, 0});
+        Art::AddEffect(effect, look);
+        effects[static_cast<std::size_t>(weapon)] = effect.SetActive(false);
+    }
 }
 
 Template<StealDetectingRange> RingTemplate() {
@@ -135,6 +156,7 @@ Template<LvBotController> BotTemplate(int look) {
                 bot.pointZibbit = model.carryPoint;
                 bot.effStun = root.AddChild("Stun", {0, Character::Height + 0.5f, 0}).SetActive(false);
                 Level::Label(*bot.effStun, "Stars", {}, "* * *", 0.5f, Color::Hex(0xffe14d));
+                Art::AddEffect(*bot.effStun, "stun");
                 bot.txtName =
                     Level::Label(root, "Name", {0, Character::Height + 1.1f, 0}, "", 0.4f, Color::Hex(0xffd1f0));
                 bot.txtName->cullDistance = 40;
@@ -143,6 +165,7 @@ Template<LvBotController> BotTemplate(int look) {
                 auto& action = root.Add<LvBotAction>();
                 action.lvBotController = bot;
                 bot.lvBotAction = action;
+                AddHitEffects(root, action.fxHits);
                 using enum WeaponType;
                 for (const auto type : {Sword, BaseballBat, InfinitySlap}) {
                     auto& weapon = rack.AddWeapon<PlayerTakeDamage>(*model.rightHand, type);
