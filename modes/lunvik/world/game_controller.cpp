@@ -1,5 +1,6 @@
 #include "modes/lunvik/world/game_controller.h"
 
+#include "art/effects/effects.h"
 #include "engine/platform/store.h"
 #include "hub/game_manager.h"
 #include "hub/sound/audio_manager.h"
@@ -15,6 +16,7 @@
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/shared/combat/weapon.h"
 #include "modes/shared/pet/pet_controller.h"
+#include "modes/shared/pickup/reward_stand.h"
 #include "modes/shared/vehicle/vehicle_controller.h"
 
 namespace Lunvik {
@@ -80,6 +82,7 @@ void GameControllerZibbit::SetInfo() {
     InitPetEquiped();
     EquipVehicle(GameManager02::Instance()->PlayerProfile().inventoryProfile.vehicleEquip);
     Ui().SetInfo();
+    CheckIosPlatform();
     if (_mapManager && _mapManager->miniEventManager) _mapManager->miniEventManager->SetInfo();
     ChangeTextGoldRateCollectionPlayer();
 }
@@ -99,7 +102,9 @@ void GameControllerZibbit::GetSkin(CharacterType type) {
 
 void GameControllerZibbit::EquipSkin(CharacterType type) {
     GameManager02::Instance()->PlayerProfile().outfitProfile.skinEquip = type;
-    if (_pThirdPersonController) _pThirdPersonController->Wear(type);
+    if (!_pThirdPersonController) return;
+    _pThirdPersonController->Wear(type);
+    PlaySmoke();
 }
 
 void GameControllerZibbit::UnlockPet(PetType type) {
@@ -148,7 +153,24 @@ void GameControllerZibbit::GetVehicle(VehicleType type) {
     auto& owned = GameManager02::Instance()->PlayerProfile().inventoryProfile.vehicleUnlocked;
     if (std::ranges::find(owned, type) == owned.end()) owned.push_back(type);
     EquipVehicle(type);
+    PlaySmoke();
     ChangeTextGoldRateCollectionPlayer();
+}
+
+void GameControllerZibbit::PlaySmoke() const {
+    constexpr float Size = 5;
+    if (_pThirdPersonController) Art::PlayEffect("smoke", PlayerBody().position(), Size);
+}
+
+// The offers of rides and pets are not shown on that platform.
+void GameControllerZibbit::CheckIosPlatform() {
+    if (!GameManager02::Instance()->gameConfig.is_ios) return;
+    if (_petManager) {
+        for (const auto& pet : _petManager->petOnMaps) pet->stand->object().SetActive(false);
+    }
+    if (_vehicleManager) {
+        for (const auto& ride : _vehicleManager->vehicleOnMaps) ride->stand->object().SetActive(false);
+    }
 }
 
 void GameControllerZibbit::EquipVehicle(VehicleType type) {

@@ -102,6 +102,8 @@ public:
 private:
     void OnEnable() override;
     void UseVehicle(VehicleType type);
+    void PlaySmoke() const;
+    void CheckIosPlatform();
     float rideSpeed = 0;  // the ride's own, before a load's cut
     void OnStart() override;
     void OnUpdate() override;
