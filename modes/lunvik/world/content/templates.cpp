@@ -11,6 +11,7 @@
 #include "modes/lunvik/world/player/weapon.h"
 #include "modes/lunvik/world/pool.h"
 #include "modes/lunvik/world/rivals/bot.h"
+#include "modes/lunvik/world/road/zibbit_monster.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/lunvik/world/zone/zone_steal.h"
 #include "modes/ormund/content/items.h"
@@ -84,6 +85,25 @@ void AddHitEffects(Object& root, std::vector<Ref<Object>>& effects) {
         Art::AddEffect(effect, look);
         effects[static_cast<std::size_t>(weapon)] = effect.SetActive(false);
     }
+}
+
+// A zibbit of the road mode's kind, for houses of that kind: the figure, its reach, its outline and its label.
+Template<ZibbitMonster> RoadZibbitTemplate(ZibbitType type) {
+    if (type == ZibbitType::None) return {};
+    return {fmt::format("Zibbit_{}", EnumName(type)), [](Object& root) -> ZibbitMonster& {
+                root.SetTag(Tags::Zibbit).SetLayer(Layers::Zibbit);
+                auto& zibbit = root.Add<ZibbitMonster>();
+                zibbit.zibbitType = ZibbitMonster::ParseZibbitTypeFromName(root.name());  // as the map builder does
+                auto& model = AddZibbit(root, ZibbitLook::Parse(EnumName(zibbit.zibbitType)));
+                zibbit.outline = model.object().Add<Outline>();
+                zibbit.outline->width = 0.08f;
+                zibbit.outline->color = Color::Hex(0xffe14d);
+                zibbit.outline->SetEnabled(false);
+                zibbit.triggerCollider = root.Add<SphereCollider>(PickReach, Axis::Up).SetTrigger();
+                zibbit.infoTxt = Level::Label(root, "ZibbitInfoTxt", {0, model.height() + 0.35f, 0}, "", 0.34f);
+                zibbit.infoTxt->cullDistance = 26;
+                return zibbit;
+            }};
 }
 
 Template<StealDetectingRange> RingTemplate() {
@@ -195,6 +215,7 @@ void AddTemplates(ObjectPool& pool) {
     pool.players = PlayerTemplate;
     pool.zibbits = ZibbitTemplate;
     pool.stealDetect = RingTemplate();
+    pool.zibbitMonsters = RoadZibbitTemplate;
 }
 
 }  // namespace Lunvik
