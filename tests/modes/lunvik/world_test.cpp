@@ -660,6 +660,13 @@ TEST_F(LunvikWorldTest, TheDebugActionFillsTheIndex) {
     unlockAll->run();
     EXPECT_EQ(std::ssize(profile().LvZibbitUnlock), LVZibbitCount);
     EXPECT_EQ(Hud().txtQuantityZibbit->text(), "324 / 324");
+
+    for (const auto& [name, scale] : {std::pair{"X3Speed", 3.0f}, std::pair{"X1Speed", 1.0f}}) {
+        const auto speed = std::ranges::find(actions, name, &DebugAction::name);
+        ASSERT_NE(speed, actions.end()) << name;
+        speed->run();
+        EXPECT_FLOAT_EQ(Time::Scale(), scale) << name;
+    }
 }
 
 }  // namespace
