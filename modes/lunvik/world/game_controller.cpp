@@ -38,6 +38,7 @@ void GameControllerZibbit::OnEnable() {
     Listen<VerhicleMoveNormal>(this, [this] {
         if (_vehicleController) _vehicleController->config.MoveSpeed = rideSpeed;
     });
+    Listen<UseFreezeBoosterEvent>(this, &GameControllerZibbit::SetFreezeBooster);
     After(0.1f, [] {
         if (const auto manager = GameManager02::Instance()) {
             Common::AudioManager::Instance()->LoadGameProfile(manager->lv_AudioProfile);
@@ -155,6 +156,18 @@ void GameControllerZibbit::GetVehicle(VehicleType type) {
     EquipVehicle(type);
     PlaySmoke();
     ChangeTextGoldRateCollectionPlayer();
+}
+
+// The freeze shows as a burst of energy about the player, for two seconds.
+void GameControllerZibbit::SetFreezeBooster() {
+    constexpr float Shown = 2;  // seconds
+    if (!_pThirdPersonController) return;
+    const auto nova = PlayerAction()._energyNovaFx;
+    if (!nova) return;
+    nova->SetActive(true);
+    After(Shown, [nova] {
+        if (nova) nova->SetActive(false);
+    });
 }
 
 void GameControllerZibbit::PlaySmoke() const {

@@ -17,6 +17,7 @@ class LvModelZibbit;
 
 namespace Ormund {
 class PetController;
+class PosSpawnManager;
 class VehicleController;
 }  // namespace Ormund
 
@@ -34,9 +35,11 @@ public:
     Ref<Shared::OrbitFollow> followPlayer;
     Ref<MapManager> _mapManager;
     Ref<BoosterManager> boosterManager;
-    Ref<PetManager> _petManager;            // the pet pads
-    Ref<VehicleManager> _vehicleManager;    // the ride pads
-    Ref<BotPointManager> _botPointManager;  // the patrol points of tree rivals, where a map has them
+    Ref<PetManager> _petManager;          // the pet pads
+    Ref<VehicleManager> _vehicleManager;  // the ride pads
+    Ref<BotPointManager> _botPointManager;
+    Ref<Ormund::PosSpawnManager>
+        _posSpawnManager;  // free places for booster pickups  // the patrol points of tree rivals, where a map has them
     Ref<TrapManager> trapManager;
     Ref<Shared::GuideArrow> guideHome;  // marches from a carrier to the home's door
     Ref<Transform> homeDoor;
@@ -103,6 +106,7 @@ private:
     void OnEnable() override;
     void UseVehicle(VehicleType type);
     void PlaySmoke() const;
+    void SetFreezeBooster();
     void CheckIosPlatform();
     float rideSpeed = 0;  // the ride's own, before a load's cut
     void OnStart() override;

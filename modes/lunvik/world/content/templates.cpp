@@ -36,6 +36,8 @@ Template<pThirdPersonController> PlayerTemplate(CharacterType skin) {
                 action._zibbitPoint = player.character->carryPoint;
                 action._stunFx = root.AddChild("Stun", {0, Character::Height + 0.4f, 0}).SetActive(false);
                 Art::AddEffect(*action._stunFx, "stun");
+                action._energyNovaFx = root.AddChild("EnergyNova", {0, 1, 0}).SetActive(false);
+                Art::AddEffect(*action._energyNovaFx, "energy_burst");
                 auto& animation = player.character->object().Add<Shared::WalkerAnimation>();
                 animation.action = action;
                 AddWeapons(animation, *player.character->rightHand);

@@ -36,6 +36,7 @@ public:
     Ref<pThirdPersonController> controller;
     Ref<Transform> _zibbitPoint;  // where a carried zibbit sits
     Ref<Object> _stunFx;
+    Ref<Object> _energyNovaFx;   // while the freeze starts
     Ref<ZibbitChar> zibbitChar;  // the pick target while free; the load while carrying
 
     bool stealing = false;        // carrying a zibbit
