@@ -47,10 +47,21 @@ void pThirdPersonController::OnTickableUpdated(float dt) {
         Advance(heading() * speed, dt);
         action->IsMove = speed > 0.1f;
         action->IsJump = !Grounded;
+        UpdateFootsteps();
     } else {
         input.Clear();
+        StopFootsteps();
     }
     action->SetAnimation();
+}
+
+// The flash skins make one whoosh a run; the others step in a loop.
+void pThirdPersonController::PlayFlashSound() {
+    PlaySound(lv_Soutype::moveFlash);
+}
+
+void pThirdPersonController::SetStepSound(bool isPlaying) {
+    if (const auto audio = Common::AudioManager::Instance()) audio->SetGameLoopSound(isPlaying, lv_Soutype::move);
 }
 
 void pThirdPersonAction::OnEnable() {

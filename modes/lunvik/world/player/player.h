@@ -23,8 +23,8 @@ public:
     void OnTickableUpdated(float dt) override;
 
 private:
-    void PlayFlashSound() override {}
-    void SetStepSound(bool) override {}
+    void PlayFlashSound() override;
+    void SetStepSound(bool isPlaying) override;
 };
 
 /// What the player does with zibbits: the pick-up in the zone, the carry at a speed that its strength decides, the
