@@ -79,6 +79,7 @@ TEST_F(LunvikInterfaceTest, TheOutfitListPutsTheWornOneFirstAndTheLockedOnesLast
         return last;
     };
     EXPECT_EQ(place(profile().outfitProfile.skinEquip), 0);
+    EXPECT_FALSE(Ui().infoPanel->btnOutFit->object().activeSelf());  // the hub's skins wait while it is open
 
     // An owned one that is tapped is worn, and comes first.
     const CharacterType other = profile().outfitProfile.skinEquip == CharacterType::Default ? CharacterType::GirlDefault
@@ -92,6 +93,8 @@ TEST_F(LunvikInterfaceTest, TheOutfitListPutsTheWornOneFirstAndTheLockedOnesLast
     for (const auto& slot : panel.slots) {
         if (!slot->isUnlock) EXPECT_FALSE(slot->imgFrameChoose->activeSelf());
     }
+    panel.Close();
+    EXPECT_TRUE(Ui().infoPanel->btnOutFit->object().activeSelf());
 }
 
 TEST_F(LunvikInterfaceTest, TheSkinShopLeavesOutItsFourSkins) {
