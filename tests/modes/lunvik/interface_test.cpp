@@ -225,6 +225,18 @@ TEST_F(LunvikInterfaceTest, TheLoadingScreenWakesTheRemoteSettingsAfterASecond) 
     loading->object().Destroy();
 }
 
+TEST(LunvikBoardTest, RivalsGainByRankWhileThePlayerIsAway) {
+    struct Case {
+        int rank;
+        double hours;
+        int cups;
+    };
+    for (const Case c : {Case{2, 4, 56}, Case{4, 4, 46}, Case{8, 4, 36}, Case{1, 20, 125}, Case{0, 8, 125},
+                         Case{500, 8, 3}, Case{900, 8, 1}, Case{16, 8, 50}, Case{3, 0, 0}}) {
+        EXPECT_EQ(LeaderBoardManager::CalculateBotCupIncrease(c.rank, c.hours), c.cups) << c.rank << " " << c.hours;
+    }
+}
+
 TEST(LunvikFlagsTest, EveryCountryHasItsFlagAndAnUnknownOneTheWhiteFlag) {
     const auto flags = FlagDataCollection::Painted();
     ASSERT_GE(flags.FlagDictionary.size(), 10u);
