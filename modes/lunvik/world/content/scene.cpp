@@ -357,7 +357,7 @@ void AddOffers(Object& map, ObjectPool& pool) {
     rides.stand = garage;
 
     // One of the mode's own outfits, for its videos.
-    constexpr CharacterType Outfit = CharacterType::Adventurer;
+    constexpr CharacterType Outfit = CharacterType::MuscleBoy;
     auto& dress =
         Ormund::StandTemplate(
             {.label = EnumName(Outfit),
