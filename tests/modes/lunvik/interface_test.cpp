@@ -10,6 +10,7 @@
 #include "modes/lunvik/interface/panels/leaderboard.h"
 #include "modes/lunvik/interface/panels/outfit_panel.h"
 #include "modes/lunvik/interface/panels/snow_shop.h"
+#include "modes/lunvik/interface/panels/upgrade_panel.h"
 #include "modes/lunvik/interface/startup/loading_scene.h"
 #include "modes/lunvik/mode.h"
 #include "modes/lunvik/world/game_controller.h"
@@ -223,6 +224,34 @@ TEST_F(LunvikInterfaceTest, TheLoadingScreenWakesTheRemoteSettingsAfterASecond) 
     EXPECT_TRUE(remote->activeSelf());
     EXPECT_EQ(shown, (std::vector<std::string>{"A", "B", "A", "B"}));
     loading->object().Destroy();
+}
+
+TEST_F(LunvikInterfaceTest, TheBaseUpgradeAsksAgainAtTheTapAndStopsAfterTheLastLevel) {
+    auto& panel = *Ui().upgradeBasePanel;
+    auto& upgrades = profile().upgradeBaseLevelProfiles;
+    const auto& rows = GameManager02::Instance()->tables.rawUpgradeData.rawUpgrades;
+    int cost = 0, last = 0;
+    for (const auto& row : rows) {
+        last = std::max(last, row.BaseLevel);
+        if (row.BaseLevel != 1) continue;
+        for (int copy = 0; copy < row.RequireZibbitQty; ++copy) profile().AddZibbitInventory(row.ZibbitType);
+        cost = row.RequireCash;
+    }
+    upgrades.houseLevel = 1;
+    profile().Gold = static_cast<float>(cost);
+    panel.SetInfo();
+    ASSERT_TRUE(panel.btnUpgrade->interactable());
+    profile().Gold = static_cast<float>(cost - 1);  // spent while the window stood open
+    panel.ClickUpgrade();
+    EXPECT_EQ(upgrades.houseLevel, 1);
+    EXPECT_FLOAT_EQ(profile().Gold, static_cast<float>(cost - 1));
+
+    upgrades.houseLevel = last + 1;
+    profile().Gold = 1e9f;
+    panel.SetInfo();
+    EXPECT_FALSE(panel.board->activeSelf());
+    panel.ClickUpgrade();
+    EXPECT_EQ(upgrades.houseLevel, last + 1);
 }
 
 TEST(LunvikBoardTest, RivalsGainByRankWhileThePlayerIsAway) {
