@@ -6,6 +6,7 @@
 #include "hub/sound/audio_profile.h"
 #include "modes/lunvik/interface/data/game_config.h"
 #include "modes/lunvik/interface/profile/player_profile.h"
+#include "modes/lunvik/world/road/legend_zibbits.h"
 #include "modes/ormund/interface/data/setting_data.h"
 
 namespace Lunvik {
@@ -21,6 +22,7 @@ public:
     GameConfig gameConfig = GameConfig::Load();
     const Tables tables;
     Ormund::Scripts::SettingData settingData;
+    const LegendZibbitData legendZibbitData = LegendZibbitData::From(tables.rawZibbitData);
     const lv_AudioProfile lv_AudioProfile = Data::Load("lunvik/sounds.json").As<Lunvik::lv_AudioProfile>();
 
     ProcessManager& GetProcessManager() { return *processManager; }

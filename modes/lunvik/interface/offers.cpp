@@ -5,6 +5,7 @@
 #include "hub/tables/weapon_type.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/inventory/inventory_panel.h"
 #include "modes/lunvik/interface/panels/ad_break.h"
 #include "modes/lunvik/interface/panels/outfit_panel.h"
 #include "modes/lunvik/world/game_controller.h"
@@ -29,9 +30,7 @@ void ApplyEquipped(const SharedItem& item) {
     if (const auto* skin = std::get_if<CharacterType>(&item.type())) {
         player.Wear(*skin);
     } else if (const auto* slap = std::get_if<SlapType>(&item.type())) {
-        Hud().weaponType = Kelvora::WeaponSlapMapper::ToWeaponType(*slap);
-        if (const auto rack = player.character->object().Find<Shared::WeaponRack>())
-            rack->SetActiveWeapon(Hud().weaponType);
+        ChooseWeapon(Kelvora::WeaponSlapMapper::ToWeaponType(*slap));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "hub/content/parts.h"
 #include "hub/kit/input_keyboard.h"
 #include "hub/kit/warning_panel.h"
+#include "modes/lunvik/interface/content/inventory.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/info_panel.h"
@@ -60,10 +61,6 @@ void AddActions(Object& root, InGamePanel& hud) {
         Shared::AddAction(root, "Jump", Place::BottomRight({70, 70}, {220, 220}), "jump", Hue::Blue, Key::Space);
     jump.button->onDown.Add(&hud, &InGamePanel::OnJump);
     hud.jumpBtn = jump.button->object();
-    const auto attack =
-        Shared::AddAction(root, "Attack", Place::BottomRight({320, 70}, {180, 180}), "attack", Hue::Red, Key::F);
-    attack.button->onDown.Add(&hud, &InGamePanel::OnAttack);
-    hud.weaponBtn = attack.button->object();
     const auto leave =
         Theme::AddButton(root, "ExitVehicle", Place::BottomRight({520, 220}, {220, 110}), "Get off", Hue::Orange);
     hud.btnExitVehicle = Shared::OnClick(leave, hud, &InGamePanel::ClickExitVehicle);
@@ -364,6 +361,9 @@ UIMainManager& AddInterface(Object& root) {
     ui.touchField = AddTouchField(root);
     ui.joystick = Theme::AddJoystick(root, "Move");
     ui.inGamePanel = AddHud(root);
+    AddInventory(ui, ui.inGamePanel->object(), Place::BottomRight({320, 70}, {180, 180}),
+                 Place::Left({24, -240}, {130, 130}), Layout::Order::Window);
+    AddFlights(ui, ui.inGamePanel->object());
     ui.infoPanel = AddInfoBar(root);
     ui.warningPanel = WarningPanelTemplate(Layout::Order::Notice).Instantiate({.parent = root});
     ui.noEmptySlotPanel = Shared::AddNotice(root, "NoEmptySlot", "Your home is full! Sell a zibbit or open a slot.");

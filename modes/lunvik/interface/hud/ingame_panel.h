@@ -25,6 +25,7 @@ public:
     Ref<Object> iconAdsButtonBonusGold, iconAdsButtonFreezeAI;
     Ref<Text> txtTimeBonusGold, txtTimeFreezeAI;
     Ref<Object> weaponBtn;
+    Ref<class ButtonWeapon> buttonWeapon;
     WeaponType weaponType = WeaponType::Sword;  // on the weapon button
     Ref<Object> jumpBtn;
     Ref<Object> dropZibbitBtn;

@@ -1,6 +1,7 @@
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 
 #include "hub/kit/warning_panel.h"
+#include "modes/lunvik/interface/inventory/inventory_panel.h"
 #include "modes/lunvik/interface/hud/info_panel.h"
 #include "modes/lunvik/interface/panels/ad_break.h"
 #include "modes/lunvik/interface/panels/collection_panel.h"
@@ -21,6 +22,7 @@ UIMainManager::UIMainManager()
     : upgradePanel(*this, [this]() -> const Template<UpgradePowerPanel>& { return upgradePanelTemplate; }),
       collectionPanel(*this, [this]() -> const Template<LvCollectionPanel>& { return collectionPanelTemplate; }),
       leaderBoardPanel(*this, [this]() -> const Template<LeaderBoardPanel>& { return leaderBoardPanelTemplate; }),
+      inventoryPanel(*this, [this]() -> const Template<InventoryPanel>& { return inventoryPanelTemplate; }),
       shopOutfitPanel(*this, [this]() -> const Template<ShopOutfitPanel>& { return shopOutfitPanelTemplate; }) {}
 
 // The player holds the ad-free state: no banner, interstitial or app-open advertisement, only the videos asked for.
@@ -30,6 +32,9 @@ void UIMainManager::OnStart() {
 
 void UIMainManager::SetInfo() {
     inGamePanel->SetInfo();
+    // The sword goes onto the weapon button, which makes the inventory on the way.
+    if (inGamePanel->buttonWeapon) inGamePanel->buttonWeapon->SetInfo();
+    inventoryPanel->SetInfo();
     if (infoPanel) infoPanel->SetInfo();
     if (outfitPanel) outfitPanel->SetInfo();
     if (adsBonusRewardPanel) adsBonusRewardPanel->SetInfo();
@@ -38,7 +43,7 @@ void UIMainManager::SetInfo() {
 bool UIMainManager::IsAnyPopupActive() {
     const auto visible = [](const auto& panel) { return panel && panel->IsVisible(); };
     return visible(leaderBoardPanel.IfMade()) || visible(adsBonusRewardPanel) || visible(chestPanel) ||
-           visible(shopOutfitPanel.IfMade()) || visible(collectionPanel.IfMade());
+           visible(shopOutfitPanel.IfMade()) || visible(collectionPanel.IfMade()) || visible(inventoryPanel.IfMade());
 }
 
 void UIMainManager::ShowStealWarning(std::string_view message) {

@@ -14,6 +14,8 @@ class TreasureChestPanel;
 
 namespace Lunvik {
 
+class ButtonWeapon;
+class InventoryPanel;
 class LeaderBoardManager;
 class LeaderBoardPanel;
 class AdsBonusRewardPanel;
@@ -50,6 +52,8 @@ public:
     Ref<Ormund::TreasureChestPanel> chestPanel;
     Template<LeaderBoardPanel> leaderBoardPanelTemplate;
     LazyPanel<LeaderBoardPanel> leaderBoardPanel;
+    Template<InventoryPanel> inventoryPanelTemplate;
+    LazyPanel<InventoryPanel> inventoryPanel;  // it listens for the traps while hidden
     Template<ShopOutfitPanel> shopOutfitPanelTemplate;
     LazyPanel<ShopOutfitPanel> shopOutfitPanel;
 
