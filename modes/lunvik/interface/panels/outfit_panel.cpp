@@ -89,7 +89,7 @@ void SlotOutfit::ClickButtonSlot() {
 void SlotOutfit::OnRewardComplete() {
     Ui().outfitPanel->CheckRewardOutfitComplete(rawOutfit);
     for (const auto& stand : Scenes::FindAll<SkinOnMap>()) stand->Init();
-    TrackShowReward();
+    ReportShowReward();
 }
 
 // The panel
