@@ -15,6 +15,7 @@
 #include "modes/lunvik/mode.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/player/player.h"
+#include "modes/lunvik/world/road/zibbit_monster.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/shared/pickup/reward_stand.h"
 #include "modes/shared/vehicle/vehicle_controller.h"
@@ -224,6 +225,23 @@ TEST_F(LunvikInterfaceTest, TheLoadingScreenWakesTheRemoteSettingsAfterASecond) 
     EXPECT_TRUE(remote->activeSelf());
     EXPECT_EQ(shown, (std::vector<std::string>{"A", "B", "A", "B"}));
     loading->object().Destroy();
+}
+
+// Both changes of server cover the screen for three and a half seconds; only the private one takes the road's
+// zibbits away, as the screen clears.
+TEST_F(LunvikInterfaceTest, AChangeOfServerFadesAndThePrivateOneClearsTheRoad) {
+    for (const bool isPrivate : {false, true}) {
+        Ref<ZibbitMonster> road;
+        Build([&] { road = Scenes::Current().Add("RoadZibbit").Add<ZibbitMonster>(); });
+        isPrivate ? Ui().LoadPrivateServer() : Ui().LoadAIServer();
+        RunSeconds(3.4f);
+        EXPECT_TRUE(Ui().fade->activeSelf());
+        EXPECT_TRUE(road);
+        RunSeconds(0.2f);
+        EXPECT_FALSE(Ui().fade->activeSelf());
+        EXPECT_EQ(static_cast<bool>(road), !isPrivate) << isPrivate;
+        if (road) road->object().Destroy();
+    }
 }
 
 TEST_F(LunvikInterfaceTest, TheBaseUpgradeAsksAgainAtTheTapAndStopsAfterTheLastLevel) {
