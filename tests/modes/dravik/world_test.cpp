@@ -109,6 +109,23 @@ TEST_F(DravikWorldTest, TheOutfitShopFramesThePlayerThroughEveryChangeOfOutfitAn
     EXPECT_EQ(Hud().canvasGroup->alpha(), 1);
 }
 
+TEST_F(DravikWorldTest, ASkinSoldForCashIsTheHuntersToWearForNothing) {
+    constexpr CharacterType ForCash = CharacterType::Boy_Cubeland_Default_2;
+    ASSERT_EQ(Hub().rawCharacterTypeData.Find(ForCash)->BuyType, BuyType::Cash);
+    Ui().CheckSpawnShopPanel();
+    Ui().shopPanel->Open();
+    RunSeconds(0.6f);
+    const auto& cards = Ui().shopPanel->skinItems;
+    const auto card = std::ranges::find(cards, ForCash, [](const auto& each) { return each->type; });
+    ASSERT_NE(card, cards.end());
+    EXPECT_TRUE((*card)->btnSelect->activeSelf());
+    EXPECT_FALSE((*card)->sellerNote && (*card)->sellerNote->activeSelf()) << "no word of another mode's shop";
+    (*card)->OnBtnClick();
+    RunSeconds(0.3f);
+    EXPECT_EQ(SkinProfile().skinEquip, ForCash);
+    EXPECT_EQ(Player().type, ForCash);
+}
+
 TEST_F(DravikWorldTest, ThreeCoinsOpenTheMachineWhichGivesAVipAndPutsTheCoinsOutAgain) {
     EXPECT_EQ(Machine().txtMachine->text(), "Find the 3 Coins! \n (0/3)");
     StandOn(Machine());
