@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/text.h"
 #include "engine/ui/world_text.h"
 #include "hub/game_manager.h"
 #include "modes/dravik/camera/camera_controller.h"
@@ -8,6 +9,7 @@
 #include "modes/dravik/hud/ingame_panel.h"
 #include "modes/dravik/hud/ui_manager.h"
 #include "modes/dravik/mode.h"
+#include "modes/dravik/offers/admin_panel.h"
 #include "modes/dravik/offers/cash_shop.h"
 #include "modes/dravik/offers/outfit_shop.h"
 #include "modes/dravik/player/player_controller.h"
@@ -124,6 +126,17 @@ TEST_F(DravikWorldTest, ASkinSoldForCashIsTheHuntersToWearForNothing) {
     RunSeconds(0.3f);
     EXPECT_EQ(SkinProfile().skinEquip, ForCash);
     EXPECT_EQ(Player().type, ForCash);
+}
+
+TEST_F(DravikWorldTest, TheAdminPanelPutsEveryPowerOffWhenItFirstRunsAndNamesThem) {
+    Hud().ShowButtonFly();
+    Ui().CheckSpawnAdminPanel();
+    RunFrames(2);
+    AdminPanel& panel = *Ui().adminPanel;
+    ASSERT_EQ(panel.allItemAdmins.size(), 5u);
+    EXPECT_EQ(panel.allItemAdmins[2]->name->text(), "Jump Height") << "named though the pack is still locked";
+    EXPECT_FALSE(Hud().flyUp->activeSelf()) << "flight is off";
+    EXPECT_TRUE(Hud().btnJump->activeSelf());
 }
 
 TEST_F(DravikWorldTest, ThreeCoinsOpenTheMachineWhichGivesAVipAndPutsTheCoinsOutAgain) {
