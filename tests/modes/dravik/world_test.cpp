@@ -13,6 +13,7 @@
 #include "modes/dravik/offers/cash_shop.h"
 #include "modes/dravik/offers/outfit_shop.h"
 #include "modes/dravik/player/player_controller.h"
+#include "modes/dravik/progress/ad_break_panel.h"
 #include "modes/dravik/world/coin_machine.h"
 #include "modes/dravik/world/fuel_rocket.h"
 #include "modes/dravik/world/map_manager.h"
@@ -137,6 +138,25 @@ TEST_F(DravikWorldTest, TheAdminPanelPutsEveryPowerOffWhenItFirstRunsAndNamesThe
     EXPECT_EQ(panel.allItemAdmins[2]->name->text(), "Jump Height") << "named though the pack is still locked";
     EXPECT_FALSE(Hud().flyUp->activeSelf()) << "flight is off";
     EXPECT_TRUE(Hud().btnJump->activeSelf());
+}
+
+TEST_F(DravikWorldTest, AdBreaksComeOnlyToAPlayerWhoIsNotFreeOfThem) {
+    const auto panel = Scenes::Find<AdbreakPanel>();
+    ASSERT_TRUE(panel);
+    RunSeconds(65);
+    EXPECT_FALSE(panel->IsVisible()) << "every player is free of interstitials";
+
+    CommonGameManager::Instance()->CommonPlayerProfile.IsRemoveAds = false;
+    panel->StartCooldown();
+    RunSeconds(59.5f);
+    EXPECT_FALSE(panel->IsVisible());
+    RunSeconds(0.6f);
+    EXPECT_TRUE(panel->IsVisible());
+    EXPECT_EQ(panel->countDownTxt->text(), "广告加载 : 3");
+    RunSeconds(3.5f);
+    EXPECT_FALSE(panel->IsVisible());
+    EXPECT_EQ(panel->currentDataIndex, 1) << "the next break takes the next row";
+    CommonGameManager::Instance()->CommonPlayerProfile.IsRemoveAds = true;
 }
 
 TEST_F(DravikWorldTest, ThreeCoinsOpenTheMachineWhichGivesAVipAndPutsTheCoinsOutAgain) {
