@@ -113,15 +113,19 @@ void AgentMovement::StartLeg(const NodeConnection& connection) {
 
 void AgentMovement::OnUpdate() {
     if (phase == Phase::Idle || !body) return;
-    if (Stunned()) return Hold();
+    if (Stunned()) {
+        heldByStun = true;
+        return Hold();
+    }
     const float dt = Time::Delta();
     if (phase == Phase::Wait) {
+        heldByStun = false;
         body->Drive({}, dt);
         if (runner.StepWait(dt)) Choose();
         return;
     }
     // Hops go under gravity, in the physics step.
-    if (legType != NodeTraversalType::Jump) Step(dt);
+    if (legType != NodeTraversalType::Jump) Step(dt, std::exchange(heldByStun, false));
 }
 
 void AgentMovement::OnFixedUpdate() {
@@ -129,8 +133,9 @@ void AgentMovement::OnFixedUpdate() {
     Step(Time::FixedDelta);
 }
 
-void AgentMovement::Step(float dt) {
-    const Shared::LegStatus status = runner.Step(*body, dt);
+void AgentMovement::Step(float dt, bool afterStun) {
+    // Out of a stun, a jump goes on along its arc at once.
+    const Shared::LegStatus status = afterStun ? runner.StepAfterHold(*body, dt) : runner.Step(*body, dt);
     if (status == Shared::LegStatus::Arrived || status == Shared::LegStatus::GaveUp ||
         status == Shared::LegStatus::None) {
         Arrive();

@@ -59,7 +59,7 @@ private:
     bool Stunned() const;
     void SetFlags(bool isMoving, bool isJumping);
     void StartLeg(const NodeConnection& connection);
-    void Step(float dt);
+    void Step(float dt, bool afterStun = false);
     void Arrive();
     void Choose();
     void Stop();
@@ -73,6 +73,7 @@ private:
     enum class Phase : std::uint8_t { Idle, Leg, Wait };
 
     Shared::NodeRunner runner;
+    bool heldByStun = false;  // the last frame found it stunned
     std::unique_ptr<Shared::PhysicalBody> body;
     Ref<AgentNode> currentNode, targetNode;
     NodeTraversalType legType = NodeTraversalType::Walk;
