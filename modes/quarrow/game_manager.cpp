@@ -1,6 +1,7 @@
 #include "modes/quarrow/game_manager.h"
 
 #include "art/characters/character.h"
+#include "art/ui/hues.h"
 #include "hub/game_manager.h"
 #include "modes/quarrow/sound/audio_manager.h"
 
@@ -39,6 +40,18 @@ const RawQWCashShop* GameManager::TryGetCashShopItemData(CashShopItemType itemTy
 
 Sprite GameManager::TryGetZibbitIcon(const RawQWZibbit& row) {
     return Art::ZibbitIcon(row.look);
+}
+
+bool GameManager::TryGetZibbitFrame(RarityType rarity, Color& frame) {
+    using namespace Art::Hue;
+    static constexpr Color Frames[] = {Gray, Green, Blue, Purple, Yellow, Pink, Red, Ink};
+    const auto index = static_cast<std::size_t>(rarity);
+    if (index >= std::size(Frames)) {
+        Log::Info("sprite collection missing zibbit slot frame: {}", rarity);
+        return false;
+    }
+    frame = Frames[index];
+    return true;
 }
 
 Sprite GameManager::TryGetCharacterSprite(CharacterType characterType) {

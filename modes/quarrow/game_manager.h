@@ -38,6 +38,8 @@ public:
 
     /// Its picture, or none.
     static Sprite TryGetZibbitIcon(const RawQWZibbit& row);
+    /// The colour of the frame that a slot of that rarity is shown in.
+    static bool TryGetZibbitFrame(RarityType rarity, Color& frame);
     static Sprite TryGetCharacterSprite(CharacterType characterType);
 
 private:
