@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hub/settings.h"
 #include "hub/sound/audio_profile.h"
 #include "modes/quarrow/data/config.h"
 #include "modes/quarrow/data/equipment.h"
@@ -11,6 +12,18 @@
 namespace Quarrow {
 
 using QW_AudioProfile = GameAudioProfile<SoundType>;
+
+/// A ride's figures; nothing on the courses is ridden yet.
+struct VehicleInfo {
+    float MoveSpeed = 0;
+    float CameraDistance = 0;
+};
+
+/// Where the skins would be looked after; the hub's shop does it all.
+class SkinManager : public Component {
+public:
+    void SetInfo() {}
+};
 
 /// Holds the tuning, the tables, the templates and the profile of the mode.
 class GameManager : public SerializedSingleton<GameManager> {
@@ -31,6 +44,11 @@ public:
     static void SaveCurrentLevel(int level) { Quarrow::SaveCurrentLevel(level); }
 
     bool TryGetEquippedSkin(CharacterType& characterType) const;
+    static bool TryGetSettingData(SettingData*& settings);
+    /// Whether the hook is the player's, in the shared slaps.
+    static bool TryGetGrapplingHookOwned(bool& owned);
+    static bool TrySetGrapplingHookOwned(bool owned);
+    const std::vector<RawQWCashShop>& GetRawQWCashShopItems() const;
     bool TrySetEquippedSkin(CharacterType characterType) const;
 
     const std::vector<RawQWZibbit>& GetRawQWZibbits() const { return rawQWZibbitData.rawQWZibbits; }
