@@ -16,8 +16,11 @@ void CommonEquipProfile::Load() {
     slapEquip = Saved::Enum(PlayerPrefKey::SLAP_EQUIP, SlapType::NormalSlap);
     if (slapEquip == SlapType::None) slapEquip = SlapType::NormalSlap;
 
+    // No play wears more than three coils and a claim's fourth: a damaged list that wore one a thousand times would
+    // add its bonus up a thousand times.
     equippedCoils.clear();
     for (const int number : Saved::List(EquippedCoilsKey())) {
+        if (std::ssize(equippedCoils) == MostToggledCoils + 1) break;
         if (const auto coil = EnumFromNumber<CoilType>(number)) equippedCoils.push_back(*coil);
     }
     SetShopInfo();

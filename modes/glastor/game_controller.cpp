@@ -110,7 +110,7 @@ void GameController::CollectCheckPoints() {
 void GameController::GiveUp() {
     // A chapter without a course would leave the loading panel up for ever: the visit ends instead.
     Log::Warning("GameController: chapter {} has no checkpoints.", ChapterPlay);
-    SettingPanel& settings = *HubUI().settingPanel;
+    Common::SettingPanel& settings = *HubUI().settingPanel;
     settings.OnHomeInMode(HubUI().commonLoadingPanel->miniGame);
     settings.UnloadMiniGame();
 }
@@ -171,7 +171,7 @@ void GameController::OnWinMap() {
     Profile().SetChapterWon(ChapterPlay);
     Profile().ResetCheckPoints(ChapterPlay);
     Game().SaveProfile();  // a win must outlast whatever happens on the way home
-    SettingPanel& settings = *HubUI().settingPanel;
+    Common::SettingPanel& settings = *HubUI().settingPanel;
     settings.OnHomeInMode(HubUI().commonLoadingPanel->miniGame);
     settings.UnloadMiniGame();
 }

@@ -10,6 +10,8 @@ namespace Glastor {
 
 using namespace Common;
 
+class SettingPanel;  // the mode's own, which does nothing: the hub's is `Common::SettingPanel`
+
 namespace Tags {
 inline constexpr const char* Player = "Player";
 inline constexpr const char* EnemyBot = "AITween";  // walks the node graph

@@ -2,6 +2,8 @@
 
 #include "modes/glastor/content/content.h"
 #include "modes/glastor/game_controller.h"
+#include "modes/glastor/player/player.h"
+#include "modes/glastor/weapons/player_weapon.h"
 
 namespace Glastor {
 
@@ -9,6 +11,25 @@ namespace {
 
 void CleanUp() {
     if (const auto level = GameController::Instance()) level->CleanUpLevel();
+}
+
+/// Puts a coil on, or takes them all off, on the running chapter's player.
+DebugAction OnCoils(std::string name, std::function<void(glas_CoilController&)> act) {
+    return {std::move(name), [act = std::move(act)] {
+                const auto player = ThePlayer();
+                if (!player || !player->coilController) return Log::Info("You are not in a Glastor chapter");
+                act(*player->coilController);
+            }};
+}
+
+std::vector<DebugAction> DebugActions() {
+    std::vector<DebugAction> actions;
+    for (const CoilType coil : {CoilType::SpeedCoil, CoilType::GravityCoil, CoilType::FusionCoil}) {
+        actions.push_back(OnCoils(fmt::format("GlastorAdd{}", coil),
+                                  [coil](glas_CoilController& coils) { coils.Debug_AddCoil(coil); }));
+    }
+    actions.push_back(OnCoils("GlastorClearCoils", [](glas_CoilController& coils) { coils.Debug_ClearCoils(); }));
+    return actions;
 }
 
 /// Both entries run the one controller; only the chapter that they start differs.
@@ -29,6 +50,7 @@ ModeRecord Record(MiniGameID id, std::string scene, std::string entry, std::stri
             .cleanUp = CleanUp,
             .picture = BuildPicture,
             .pictureView = PictureView(),
+            .debugActions = DebugActions(),
             .furtherScenes = ChapterScenes()};
 }
 

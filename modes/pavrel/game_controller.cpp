@@ -81,7 +81,7 @@ void Pz_GameController::PrepareLevel() {
 Task Pz_GameController::SpawnEnemiesWithDelay() {
     co_await NextFrame();
     EnemyController->StartSpawning();
-    aiPlayerController->SetupAI(MapController);
+    aiPlayerController->SetupAI(MapController, GamePool());
     aiPlayerController->StartSpawningAI();
 }
 

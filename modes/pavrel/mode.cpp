@@ -2,8 +2,34 @@
 
 #include "modes/pavrel/content/content.h"
 #include "modes/pavrel/game_controller.h"
+#include "modes/pavrel/player/player.h"
+#include "modes/pavrel/player/player_move.h"
 
 namespace Pavrel {
+namespace {
+
+/// A debug action on the coils of the runner in the race, if there is one.
+DebugAction OnCoils(std::string name, std::function<void(CoilController&)> act) {
+    return {std::move(name), [act = std::move(act)] {
+                const auto level = Pz_GameController::Instance();
+                if (!level || !level->player || !level->player->coilController) {
+                    return Log::Info("You are not in Pavrel game");
+                }
+                act(*level->player->coilController);
+            }};
+}
+
+std::vector<DebugAction> DebugActions() {
+    std::vector<DebugAction> actions;
+    for (const CoilType coil : {CoilType::SpeedCoil, CoilType::GravityCoil, CoilType::FusionCoil}) {
+        actions.push_back(OnCoils(fmt::format("Debug_AddCoil {}", coil),
+                                  [coil](CoilController& coils) { coils.Debug_AddCoil(coil); }));
+    }
+    actions.push_back(OnCoils("Debug_ClearCoils", [](CoilController& coils) { coils.Debug_ClearCoils(); }));
+    return actions;
+}
+
+}  // namespace
 
 ModeRecord Mode() {
     return {.id = MiniGameID::Pavrel,
@@ -16,6 +42,7 @@ ModeRecord Mode() {
                 },
             .picture = BuildPicture,
             .pictureView = PictureView(),
+            .debugActions = DebugActions(),
             .furtherScenes = WorldScenes()};
 }
 

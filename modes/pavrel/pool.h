@@ -7,6 +7,7 @@
 
 namespace Pavrel {
 
+class BotController;
 class Enemy67Controller;
 class MeleeWeapon;
 class Player;
@@ -15,6 +16,13 @@ class ShopSkinPanel;
 class SkinOnMapController;
 class ShopUpgradePanel;
 class WordPanel;
+
+/// A rival on the course, and where it came from and stands.
+struct SpawnedBot {
+    Ref<BotController> bot;
+    Template<BotController> pool;  // the template whose copies it is among; empty for one made without
+    Ref<Object> spawnPoint;
+};
 
 /// The race's templates: everything that it spawns comes from here. Whatever has no template gives an empty `Ref`.
 /// A copy knows its own pool, so going back to it needs no key.
@@ -26,6 +34,7 @@ public:
     Shared::TemplatePool<SlapType, MeleeWeapon> MeleeWeapons;
     Shared::TemplatePool<EffectType, Component> effects;
     Shared::TemplatePool<CharacterType, SkinOnMapController> CharacterSpawns;
+    std::vector<Template<BotController>> bots;
     Template<ShopSkinPanel> shopSkinPanel;
     Template<RebirthPanel> rebirthPanel;
     Template<ShopUpgradePanel> shopUpgradePanel;
@@ -37,7 +46,22 @@ public:
     Ref<Player> InstantiatePlayerController(CharacterType type, Vec3 position);
     void DestroyPlayerController(CharacterType type, Ref<Player> player);
 
+    /// A skin pad, turned side-on to the lane.
+    Ref<SkinOnMapController> InstantiateCharacter(CharacterType type, Vec3 position);
+    void DestroyCharacter(CharacterType type, Ref<SkinOnMapController> pad);
+
+    /// In the holder's hand, at its origin.
+    Ref<MeleeWeapon> InstantiateMeleeWeapon(SlapType type, Ref<Transform> holder);
+    void DestroyMeleeWeapon(SlapType type, Ref<MeleeWeapon> weapon);
+
     Ref<Object> InstantiateEffect(EffectType type, Vec3 position, Ref<Transform> parent) override;
+    /// A kind without a template destroys the effect, for nothing could take it back.
+    void DestroyEffect(EffectType type, Ref<Object> effect);
+
+    /// A rival of a random look, set up to race from there and named. Empty when there are no rivals to copy.
+    SpawnedBot SpawnRandomBot(Vec3 position, Quat rotation, Ref<Object> spawnPoint);
+    /// Stops it and gives it back to its pool, or destroys it when it has none.
+    void DestroyBot(const SpawnedBot& record);
 };
 
 Pool& GamePool();

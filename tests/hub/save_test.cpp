@@ -127,5 +127,12 @@ TEST_F(Save, TogglingFallsBackToTheGendersSkinAndRefusesAFourthCoil) {
     EXPECT_EQ(Store::GetText("c_equip_LIST"), "2,1");
 }
 
+TEST_F(Save, AnEquippedCoilListLoadsNoMoreThanAClaimCanMake) {
+    Store::SetText("c_equip_LIST", "1,2,3,1,1,1,1,1,1,1,1,1");
+    CommonPlayerProfile profile;
+    using enum CoilType;
+    EXPECT_EQ(profile.CommonEquipProfile.equippedCoils, (std::vector{SpeedCoil, GravityCoil, FusionCoil, SpeedCoil}));
+}
+
 }  // namespace
 }  // namespace Common

@@ -28,6 +28,7 @@
 #include "modes/glastor/world/obstacles.h"
 #include "modes/glastor/world/props.h"
 #include "modes/glastor/world/rides.h"
+#include "modes/glastor/world/spline_follower.h"
 #include "modes/glastor/world/zones.h"
 
 namespace Glastor {
@@ -618,16 +619,21 @@ private:
             Kit::Block(car, "Cart", {0, 0.6f, 0}, {2.2f, 0.8f, 2.6f}, {.color = look.accent, .pattern = Pattern::Dots},
                        Kit::Movable);
             auto& coaster = ride.Add<TauLuon>();
-            coaster.car = car;
             coaster.point = car.AddChild("Seat", {0, 0.6f, 0});
             ride.Add<BoxCollider>(Vec3{2.2f, 2, 2.2f}, Vec3{0, 1, 0}).SetTrigger();
+            auto& track = car.Add<SplineFollower>();
             const Vec3 base = at + Vec3{0, 0, -2};
             for (int i = 1; i <= 8; ++i) {
                 const float t = static_cast<float>(i) / 8;
-                coaster.path.push_back(base + Vec3{0, std::sin(t * 3.14159f) * 5, t * (gap + 4)});
+                track.points.push_back(base + Vec3{0, std::sin(t * Pi) * 5, t * (gap + 4)});
             }
-            for (const Vec3& point : coaster.path)
-                Kit::Block(*root, "Rail", point + Vec3{0, -0.1f, 0}, {0.6f, 0.2f, gap / 6}, {.color = look.edge},
+            track.onEnded.Add(&coaster, &TauLuon::OnCompleted);
+            coaster.spline = track;
+            // Sleepers along the curve the car will follow.
+            std::vector<Vec3> through{base};
+            through.insert(through.end(), track.points.begin(), track.points.end());
+            for (const Vec3& point : SplineFollower::Curve(through, 2))
+                Kit::Block(*root, "Rail", point + Vec3{0, -0.1f, 0}, {0.6f, 0.2f, gap / 14}, {.color = look.edge},
                            Kit::Decoration);
             coaster.pointEnd = root->AddChild("CoasterEnd", at + Vec3{0, 1, gap + 3});
             Sign("ALL ABOARD", -3);
@@ -979,6 +985,9 @@ void BuildMap(Scene& scene, ChappterType chapter, int mapIndex) {
     const Vec3 start = walk.at;
     builder.Lay(course.maps[mapIndex]);
     const Vec3 end = builder.at;
+    auto& spawns = root.Add<SpawnPointManager>();
+    for (const auto& point : root.FindAllInChildren<checkPoint>())
+        std::ranges::copy(point->SpawnPoint, std::back_inserter(spawns.spawnPoints));
 
     // Below everything: whoever falls off is caught here and comes back at the checkpoint.
     const float length = end.z - start.z + 40;

@@ -2,6 +2,7 @@
 #include "hub/content/kit.h"
 #include "hub/content/parts.h"
 #include "hub/kit/leads_away.h"
+#include "hub/save/auto_save.h"
 #include "modes/glastor/content/content.h"
 #include "modes/glastor/data/tables.h"
 #include "modes/glastor/hud/home_panel.h"
@@ -20,10 +21,10 @@ namespace Glastor {
 namespace {
 
 namespace Order {
-inline constexpr int Hud = 0, Chapters = 20, Notices = 40;
+inline constexpr int Hud = 0, Chapters = 20, Notices = 40, Loading = 60;
 }
 
-/// The ad break, the rating prompt and the no-connection notice.
+/// The ad break, the loading screen, the rating prompt and the no-connection notice.
 void AddSmallPanels(Object& canvas, UIManager& ui) {
     auto& adBreak = AddPopUp<InterPanel>(canvas, "InterPanel", Order::Notices);
     const auto breakWindow = Theme::AddWindow(adBreak.object(), "AD BREAK", {900, 420}, Hue::Purple);
@@ -48,6 +49,17 @@ void AddSmallPanels(Object& canvas, UIManager& ui) {
         .button->onClick.Add(&rating, [&rating] { rating.OnRating(false); });
     ui.RatingPanel = rating;
 
+    // The hub's loading panel serves the chapters; this one stands ready over the mode's own backdrop.
+    auto& loading = AddPanel<LoadingPanel>(AddRect(canvas, "LoadingPanel"), Order::Loading);
+    AddBackdrop(loading.object(), Color::Hex(0x3a2a8c), Color::Hex(0xffb347));
+    loading.bg = loading.object().FindChild("Backdrop")->Get<Image>();
+    Theme::AddLabel(loading.object(), "LoadingTitle", Place::Center({0, 300}, {1200, 140}), "CHAPTER RUN", 110,
+                    Hue::Yellow);
+    AddRect(loading.object(), "AdSlot", Place::Center({0, 20}, {600, 500}));
+    loading.Fill = Theme::AddBar(loading.object(), "Fill", Place::Bottom({0, 90}, {1100, 70}), Hue::Yellow).fill;
+    StartHidden(loading);
+    ui.LoadingPanel = loading;
+
     // Its probe has no address, so the object stays off and its watch never runs.
     auto& offline = AddPopUp<NoInternetPanel>(canvas, "NoInternetPanel", Order::Notices);
     Theme::AddWindow(offline.object(), "NO CONNECTION", {900, 420}, Hue::Red, Icon("network"))
@@ -62,9 +74,10 @@ void AddProgress(InGamePanel& hud) {
     hud.txCheckPoint = bar.label;
 
     Text& clock = Theme::AddLabel(hud.object(), "Clock", Place::Top({0, 112}, {300, 70}), "00:00", 56, Hue::Paper);
-    hud.titleInGame = hud.object().Add<TitleInGame>();
-    hud.titleInGame->txCoutDown = clock;
-    hud.titleInGame->panel = hud;
+    auto& title = hud.object().Add<TitleInGame>();
+    title.txCoutDown = clock;
+    hud.titleInGame = title;
+    hud.object().Add<AutoSave>(Callback<>{&title, &TitleInGame::SaveClock});
 }
 
 void AddGold(InGamePanel& hud) {
@@ -300,6 +313,7 @@ Template<Glas_CashPanel> CashPanelTemplate() {
                 item.coilType = entry.coil;
                 item.displayName = entry.name;
                 item.icon = card.picture;
+                item.background = card.root->FindChild("Glow")->Get<Image>();
                 item.txtName = card.title;
                 const auto video = Theme::AddVideoButton(*card.footer, fmt::format("Buy{}", i), Place::Fill(), "0/1");
                 video.button->onClick.Add(&item, &Glas_CashItem::OnPurchase);

@@ -133,8 +133,12 @@ void AddHook(Object& root, Player& player) {
     Object& end = root.AddChild("Rope").SetActive(false);
     Art::AddItem(end, "HookHead");
     hook.lineRenderer = end.Add<LineRenderer>();
-    hook.lineRenderer->SetWidth(0.1f);
     hook.lineRenderer->points.resize(2);
+    hook.aimHeight = 0.65f;  // a little above the middle, over the player's head
+    // A slower throw than a frame, so that the coil and the wave can be seen.
+    hook.rope.ropeThrowSpeed = 5;
+    hook.rope.ropeRadius = 0.08f;
+    hook.ApplyRope();
     player.playerHook = hook;
 }
 

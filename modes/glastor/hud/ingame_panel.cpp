@@ -51,10 +51,15 @@ void TitleInGame::DisCount() {
     isCountDown = false;
 }
 
+void TitleInGame::SaveClock() const {
+    if (!isCountDown) return;
+    Store::SetInt(Key(chapter), CountDown);
+    Store::Flush();
+}
+
 void TitleInGame::OnUpdate() {
     time += Time::Delta();
-    // A hidden panel's clock stands still: a shop over the chapter, or the way out of it.
-    if (time <= 1 || !isCountDown || (panel && !panel->IsVisible())) return;
+    if (time <= 1 || !isCountDown) return;
     time = 0;
     ++CountDown;
     if (txCoutDown) txCoutDown->SetText(fmt::format("{:02}:{:02}", CountDown / 60, CountDown % 60));

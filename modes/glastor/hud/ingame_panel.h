@@ -22,8 +22,7 @@ public:
     Ref<Text> txCoutDown;
     int CountDown = 0;  // seconds
     bool isCountDown = false;
-    float time = 0;     // seconds since the last tick
-    Ref<BaseUI> panel;  // that it is shown on
+    float time = 0;  // seconds since the last tick
 
     /// Starts it from what the chapter has saved.
     void SetInfo();
@@ -31,6 +30,9 @@ public:
 
     /// Stops it and saves it.
     void DisCount();
+
+    /// Writes a running clock and makes it last: the game may stop at any moment.
+    void SaveClock() const;
 
     static std::string Key(ChappterType chapter);
 

@@ -27,9 +27,12 @@ void InterPanel::ShowPanel() {
     label(static_cast<int>(countdownTime));
     Show();
     if (Fill)
-        _fillTween = TweenValue(*Fill, 0.0f, 1.0f, countdownTime, [this](float v) { Fill->SetFill(v); }).Unscaled();
+        _fillTween = TweenValue(*Fill, 0.0f, 1.0f, countdownTime, [this](float v) { Fill->SetFill(v); })
+                         .SetEase(Ease::Linear)
+                         .Unscaled();
     _countTween =
         TweenValue(*this, countdownTime, 0.0f, countdownTime, [label](float v) { label(static_cast<int>(v)); })
+            .SetEase(Ease::Linear)
             .Unscaled()
             .OnComplete(this, [this] {
                 AdManager::Instance()->ShowInterNow("idle_inter");
@@ -43,6 +46,24 @@ void InterPanel::Close() {
     _countTween.Kill();
     Hide();
     StartCooldown();
+}
+
+void LoadingPanel::Open() {
+    if (Fill) Fill->SetFill(0);
+    Show();
+    if (!SharedProfile().IsRemoveAds) AdManager::Instance()->Show(AdsType::MREC, {}, "LoadingPanel");
+}
+
+void LoadingPanel::UpdateProgress(float progress, float duration) {
+    if (!Fill) return;
+    _fillTween.Kill();
+    _fillTween = FillTo(*Fill, progress, duration).SetEase(Ease::Linear);
+}
+
+void LoadingPanel::Close() {
+    _fillTween.Kill();
+    Hide();
+    AdManager::Instance()->Hide(AdsType::MREC);
 }
 
 Task NoInternetPanel::Watch() {

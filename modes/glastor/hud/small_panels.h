@@ -30,6 +30,21 @@ private:
     Tween _cooldownTween, _fillTween, _countTween;
 };
 
+/// A bar that fills as a chapter loads, over the slot of a medium-rectangle advertisement (kept empty for the
+/// ad-free player). The hub's loading panel serves the chapters, so nothing opens this one.
+class LoadingPanel : public BaseUI {
+public:
+    Ref<Image> bg, Fill;
+
+    void Open();
+    /// Fills the bar to `progress` (0 to 1) over `duration` seconds.
+    void UpdateProgress(float progress, float duration);
+    void Close();
+
+private:
+    Tween _fillTween;
+};
+
 /// Shows itself while the device has no network, or a probe of `address` fails. With no address it never probes,
 /// and the scene keeps its object switched off.
 class NoInternetPanel : public BaseUI {

@@ -19,6 +19,7 @@ class Glas_ShopSkinPanel;
 class Glas_CashPanel;
 class HomePanel;
 class InterPanel;
+class LoadingPanel;
 class RatingPanel;
 class InGamePanel;
 
@@ -30,7 +31,8 @@ public:
     Ref<Glastor::InGamePanel> InGamePanel;
     Ref<Glastor::HomePanel> HomePanel;  // the chapter list
     Ref<Glastor::InterPanel> InterPanel;
-    Ref<Glastor::RatingPanel> RatingPanel;  // the hub's prompt serves the checkpoints
+    Ref<Glastor::RatingPanel> RatingPanel;    // the hub's prompt serves the checkpoints
+    Ref<Glastor::LoadingPanel> LoadingPanel;  // the hub's panel serves the chapters
     Ref<Joystick> JoyStick;
     Ref<Pavrel::TouchField> TouchField;
     std::vector<Ref<Button>> buttons;

@@ -5,6 +5,7 @@
 #include "hub/analytics.h"
 #include "hub/game_manager.h"
 #include "hub/sound/audio_manager.h"
+#include "modes/glastor/game_manager.h"
 #include "modes/glastor/hud/ingame_panel.h"
 #include "modes/glastor/hud/item_bar.h"
 #include "modes/glastor/hud/ui_manager.h"
@@ -42,6 +43,7 @@ bool Glas_CashItem::Owned() const {
 }
 
 void Glas_CashItem::SetInfo() {
+    if (background) background->SetSprite(Game().spriteCollection.GetBgCashShop());
     if (txtName) txtName->SetText(displayName);
     if (icon) {
         icon->SetSprite(role == ItemRole::Slap ? Hub().commonSpriteCollection.GetSlapSprite(slapType)

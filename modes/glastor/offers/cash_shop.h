@@ -20,7 +20,7 @@ public:
     CoilType coilType{};
     SlapType slapType{};
     std::string displayName;
-    Ref<Image> icon;
+    Ref<Image> icon, background;
     Ref<Text> txtName, txtVidCount;
     Ref<Object> btnPurchased, btnVideo;
 

@@ -45,6 +45,44 @@ void GlastorHookMover::EndPull() {
     player->rb->AddImpulse(Normalized(Flat(player->transform().forward())) * (EndPush * player->rb->mass));
 }
 
+void Glas_Rop::Shape(std::vector<Vec3>& points, Vec3 from, Vec3 to, float flown) const {
+    const Vec3 line = to - from;
+    const float ropeLength = Length(line);
+    const int count = std::max(2, ropeResolution);
+    if (ropeLength <= 0) {
+        points.assign(static_cast<std::size_t>(count), from);
+        return;
+    }
+    const Vec3 dir = line / ropeLength;
+    Vec3 side = Cross(dir, Axis::Up);
+    side = LengthSquared(side) > 0 ? Normalized(side) : Normalized(Cross(dir, Axis::Forward));
+    const float current = std::clamp(flown, 0.0f, 1.0f) * ropeLength;
+    const float fade = 1 - current / ropeLength;
+    points.resize(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(count - 1);
+        const Vec3 base = from + dir * (t * current);
+        Vec3 offset;
+        if (t < SpiralShare) {
+            const float angle = 2 * Pi * spiralFrequency * t / SpiralShare;
+            offset = (side * std::cos(angle) + Axis::Up * std::sin(angle)) *
+                     (spiralRadius * std::sin(Pi * t / SpiralShare) * fade);
+        } else {
+            offset = side * (WaveHeight * std::sin(Pi * (t - SpiralShare) / (1 - SpiralShare)) * fade);
+        }
+        points[static_cast<std::size_t>(i)] = base + offset;
+    }
+}
+
+void PlayerHookController::ApplyRope() {
+    lineShootDuration = 1 / std::max(rope.ropeThrowSpeed, 0.001f);
+    if (lineRenderer) lineRenderer->SetWidth(rope.ropeRadius);
+}
+
+void PlayerHookController::ShapeRope(std::vector<Vec3>& points, Vec3 from, Vec3 to, float flown) const {
+    rope.Shape(points, from, to, flown);
+}
+
 void PlayerHookController::OnUpdate() {
     if (Input::WentDown(Key::F)) Shoot();
 }

@@ -164,6 +164,28 @@ float PlayerWeapon::GetCooldownDuration() const {
 
 void glas_CoilController::Init(Glastor::Player& owner) {
     player = owner;
+    RefreshCoilModels();
+    ApplyCoilBuffs();
+}
+
+void glas_CoilController::RefreshCoilModels() {
+    const auto& worn = EquipProfile().equippedCoils;
+    std::erase_if(spawnedCoilModels,
+                  [&worn](const auto& entry) { return std::ranges::find(worn, entry.first) == worn.end(); });
+}
+
+void glas_CoilController::Debug_AddCoil(CoilType coil) {
+    if (!player) return;
+    auto& worn = EquipProfile().equippedCoils;
+    if (std::ranges::find(worn, coil) == worn.end()) worn.push_back(coil);
+    Log::Info("<color=cyan>Added Coil: {}</color>", coil);
+    ApplyCoilBuffs();
+}
+
+void glas_CoilController::Debug_ClearCoils() {
+    if (!player) return;
+    EquipProfile().equippedCoils.clear();
+    Log::Info("<color=red>Cleared All Coils</color>");
     ApplyCoilBuffs();
 }
 
@@ -194,6 +216,7 @@ void glas_CoilController::ApplyCoilBuffs() {
     const float jump = capped(config.jumpForce * jumpFactor, config.jumpForce, PlayerConfig::TopJumpForce);
     player->playerMove->UpdateTemporaryStats(std::min(speed, PlayerConfig::TopSpeed),
                                              std::min(jump, PlayerConfig::TopJumpForce));
+    RefreshCoilModels();
 }
 
 }  // namespace Glastor

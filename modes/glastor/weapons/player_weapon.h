@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "hub/tables/tables.h"
@@ -59,14 +60,40 @@ private:
     void OnStart() override;
 };
 
+/// Hears the animation events of a character's clips. None of them does anything in this mode.
+class RangeWeaponEvent : public Component {
+public:
+    Ref<PlayerWeapon> weaponScript;
+
+    void OnThrow() {}
+    void OnNO() {}
+    void CancelMeleeAttack() {}
+    void CancelSwordAttack() {}
+};
+
 /// Turns the equipped coils and the Flash skins into speed and jump, within the caps.
 class glas_CoilController : public Component {
 public:
+    /// Where a coil would hang on the character.
+    struct CoilAnchor {
+        CoilType CoilID = CoilType::None;
+        Ref<Transform> ModelHolder;
+    };
+
     Ref<Glastor::Player> player;
     float flashSkinSpeedBonus = 5;  // metres a second
+    std::vector<CoilAnchor> coilAnchors;
+    std::map<CoilType, Ref<Object>> spawnedCoilModels;
 
     void Init(Glastor::Player& owner);
     void ApplyCoilBuffs();
+
+    /// Forgets the models of coils no longer worn. Coils have no models, so none is hung for a coil put on.
+    void RefreshCoilModels();
+
+    // For the debug options: they change the worn coils without saving them, and without the limit of three.
+    void Debug_AddCoil(CoilType coil);
+    void Debug_ClearCoils();
 };
 
 }  // namespace Glastor

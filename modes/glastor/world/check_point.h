@@ -46,4 +46,12 @@ private:
     TaskHandle spawnRoutine;
 };
 
+/// The places of a map where allies may appear, in one list.
+class SpawnPointManager : public Component {
+public:
+    std::vector<Ref<Transform>> spawnPoints;
+
+    const std::vector<Ref<Transform>>& GetSpawnPoints() const { return spawnPoints; }
+};
+
 }  // namespace Glastor

@@ -11,6 +11,7 @@
 #include "modes/glastor/player/player_animator.h"
 #include "modes/glastor/player/player_move.h"
 #include "modes/glastor/world/obstacles.h"
+#include "modes/glastor/world/spline_follower.h"
 
 namespace Glastor {
 
@@ -88,7 +89,7 @@ void TauLuon::OnTriggerEnter(Collider& other) {
     player = entering;
     riding = true;
     Seat(*player, *point);
-    Run(Follow());
+    if (spline) spline->Play();
 }
 
 void TauLuon::OnFixedUpdate() {
@@ -96,17 +97,6 @@ void TauLuon::OnFixedUpdate() {
         player->transform().SetLocalPosition({});
         player->transform().SetLocalRotation({});
     }
-}
-
-Task TauLuon::Follow() {
-    Transform& moving = car ? *car : transform();
-    for (const Vec3& next : path) {
-        const Vec3 from = moving.position();
-        const float seconds = std::max(0.05f, Length(next - from) / speed);
-        if (LengthSquared(Flat(next - from)) > 0.01f) moving.SetRotation(LookRotation(Flat(next - from)));
-        co_await MoveTo(moving, next, seconds).SetEase(Ease::Linear);
-    }
-    OnCompleted();
 }
 
 void TauLuon::OnCompleted() {

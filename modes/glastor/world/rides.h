@@ -10,6 +10,7 @@
 namespace Glastor {
 
 class Player;
+class SplineFollower;
 
 /// A seat that spins and drifts across: seated on the first entry, let off at `pointEnd` when the drift ends.
 class doXoay : public Component {
@@ -44,13 +45,11 @@ private:
     Tween drive;
 };
 
-/// A roller-coaster car on a path of points. The end of the path calls `OnCompleted`.
+/// A roller-coaster car on its track. The end of the track calls `OnCompleted`.
 class TauLuon : public Component {
 public:
+    Ref<SplineFollower> spline;  // on the car
     Ref<Transform> point, pointEnd;
-    Ref<Transform> car;
-    std::vector<Vec3> path;  // in the world, from the start
-    float speed = 9;         // metres a second
     bool isComplete = false;
 
     void OnCompleted();
@@ -58,7 +57,6 @@ public:
 private:
     void OnTriggerEnter(Collider& other) override;
     void OnFixedUpdate() override;
-    Task Follow();
 
     Ref<Player> player;
     bool riding = false;

@@ -26,7 +26,7 @@ std::vector<SceneRecord> WorldScenes();
 /// One world's course under `root`, with its map controller.
 void AddCourse(Object& root, WordType world);
 
-pz_AIPlayerController& AddRivals(Object& object);
+void AddRivalTemplates(Pool& pool);
 
 void AddInterface(Object& root, Pz_GameController& level);
 

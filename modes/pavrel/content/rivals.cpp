@@ -51,10 +51,8 @@ Template<BotController> RivalTemplate(std::string skin) {
 
 }  // namespace
 
-pz_AIPlayerController& AddRivals(Object& object) {
-    auto& spawner = object.Add<pz_AIPlayerController>();
-    for (const std::string& skin : Art::SkinNames()) spawner.bots.push_back(RivalTemplate(skin));
-    return spawner;
+void AddRivalTemplates(Pool& pool) {
+    for (const std::string& skin : Art::SkinNames()) pool.bots.push_back(RivalTemplate(skin));
 }
 
 }  // namespace Pavrel

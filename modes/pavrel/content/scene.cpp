@@ -24,11 +24,12 @@ Pz_GameController& AddManagers(Scene& scene) {
     auto& game = managers.Add<pz_GameManager>();
     game.Pool = managers.Add<Pool>();
     AddTemplates(*game.Pool);
+    AddRivalTemplates(*game.Pool);
 
     Object& root = scene.Add("PavrelLevel");
     auto& level = root.Add<Pz_GameController>();
     level.EnemyController = root.AddChild("Enemies").Add<pz_EnemyController>();
-    level.aiPlayerController = AddRivals(root.AddChild("RivalSpawner"));
+    level.aiPlayerController = root.AddChild("RivalSpawner").Add<pz_AIPlayerController>();
     level.BotHolder = root.AddChild("Rivals");
     level.EnemyHolder = root.AddChild("EnemyHolder");
     level.SkinRewardHolder = root.AddChild("Outfits");

@@ -69,6 +69,8 @@ Template<Player> PlayerTemplate(CharacterType skin) {
                 player.pointLookAt = root.AddChild("LookAt", {0, LookHeight, 0});
 
                 player.playerMove = AddPart<PlayerMove>(player);
+                player.playerMove->checksWalls = true;  // at thirty metres a second the body would pass a thin wall
+                player.playerMove->forwardLayer = LayerMask::Of(Art::Layers::Barrier);
                 player.statuses = AddPart<Shared::HitStatuses>(player);
                 player.playerHealth = root.Add<PlayerHealth>();
                 player.playerHealth->Player = player;

@@ -37,8 +37,8 @@ std::vector<CharacterType> pz_SkinMapManager::Candidates() const {
     return skins;
 }
 
-Ref<Shared::MapOffer> pz_SkinMapManager::TakeOffer(CharacterType type, Vec3 position, Quat rotation) {
-    return GamePool().CharacterSpawns.Take(type, position, rotation, Level().SkinRewardHolder);
+Ref<Shared::MapOffer> pz_SkinMapManager::TakeOffer(CharacterType type, Vec3 position, Quat) {
+    return GamePool().InstantiateCharacter(type, position);
 }
 
 }  // namespace Pavrel

@@ -21,7 +21,7 @@ void PlayerMove::OnTickableEnabled() {
     _hasPlayedMoveSound = false;
 }
 
-void PlayerMove::OnTickableUpdated(float) {
+void PlayerMove::OnTickableUpdated(float dt) {
     if (player->isCannotMove) {
         Coast();
         // Dead, finished or stunned: the footsteps end with the run.
@@ -33,7 +33,7 @@ void PlayerMove::OnTickableUpdated(float) {
     if (player->isMove && !std::exchange(_hasPlayedMoveSound, true) && WearsFlashSkin()) {
         PlaySound(pz67_SoundType::Flash_StartRun);
     }
-    Steer();
+    Steer(dt);
     SetStepSound(player->isMove && player->isGrounded);
     if (Input::WentDown(Key::Space)) Jump();
 }
@@ -56,6 +56,21 @@ void PlayerMove::Jump() {
 void PlayerMove::UpdateTemporaryStats(float speed, float jumpForce) {
     currentMoveSpeed = speed;
     currentJumpForce = jumpForce;
+}
+
+void CoilController::Debug_AddCoil(CoilType coil) {
+    if (!player) return;
+    auto& worn = EquipProfile().equippedCoils;
+    if (std::ranges::count(worn, coil) == 0) worn.push_back(coil);
+    Log::Info("<color=cyan>Added Coil: {}</color>", coil);
+    ApplyCoilBuffs();
+}
+
+void CoilController::Debug_ClearCoils() {
+    if (!player) return;
+    EquipProfile().equippedCoils.clear();
+    Log::Info("<color=red>Cleared All Coils</color>");
+    ApplyCoilBuffs();
 }
 
 void CoilController::ApplyCoilBuffs() {

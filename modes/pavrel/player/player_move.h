@@ -43,6 +43,10 @@ public:
     /// From scratch: nothing adds up between calls.
     void ApplyCoilBuffs();
 
+    /// For trying coils out: worn at once, without buying and without saving.
+    void Debug_AddCoil(CoilType coil);
+    void Debug_ClearCoils();
+
 private:
     Ref<Player> player;
 };

@@ -63,7 +63,7 @@ void PlayerWeapon::SetInfoSlap(SlapType id) {
     } else {
         currentData = WeaponLogicHelper::GetData(id);
         if (!currentData) return;
-        currentMeleeScript = GamePool().MeleeWeapons.TakeInto(id, hand);
+        currentMeleeScript = GamePool().InstantiateMeleeWeapon(id, hand);
         if (currentMeleeScript) {
             currentMeleeScript->rootTransform = transform();
             currentMeleeScript->Setup(*currentData);
@@ -76,7 +76,7 @@ void PlayerWeapon::SetInfoSlap(SlapType id) {
 
 void PlayerWeapon::ClearCurrentWeapon() {
     window.Cancel();
-    Shared::ReturnToPool(std::exchange(currentMeleeScript, {}));
+    Shared::ReturnToPool(std::exchange(currentMeleeScript, {}));  // the pool may be gone with the scene
 }
 
 void PlayerWeapon::OnAttack() {

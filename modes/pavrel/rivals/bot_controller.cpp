@@ -359,9 +359,10 @@ void BotHealth::TakeDamage(float amount) {
     if (currentHealth <= 0) botController->OnHealthGone();
 }
 
-void pz_AIPlayerController::SetupAI(Ref<pz_MapController> map) {
+void pz_AIPlayerController::SetupAI(Ref<pz_MapController> map, Ref<Pool> p) {
     ClearAllAI();
     mapController = map;
+    pool = p;
     if (!map || map->posSpawnAIPlayer.empty()) return;
     availableSpawnPoints = map->posSpawnAIPlayer;
     Log::Info("[AIController] Setup xong: {} điểm spawn.", availableSpawnPoints.size());
@@ -396,19 +397,15 @@ Task pz_AIPlayerController::AutoAdjustCoroutine() {
 }
 
 void pz_AIPlayerController::SpawnRandomBot() {
-    if (availableSpawnPoints.empty() || !mapController || bots.empty()) return;
+    if (availableSpawnPoints.empty() || !mapController || !pool) return;
     const int index = Random().Range(0, static_cast<int>(availableSpawnPoints.size()));
     const Ref<Object> point = availableSpawnPoints[index];
     availableSpawnPoints.erase(availableSpawnPoints.begin() + index);
 
-    const auto& source = bots[Random().Range(0, static_cast<int>(bots.size()))];
-    const Vec3 at = point->position();
-    const auto bot = Shared::TakeFromPool(source, at, {}, Level().BotHolder).Find<BotController>();
-    if (!bot) return;
-    bot->InitializeBot(at, {});
-    if (bot->botName) bot->botName->SetText(Level().GetRandomBotName());
-    activeBots.push_back({bot, point});
-    if (const auto ui = UIManager::Instance(); ui && ui->progressUI) ui->progressUI->RegisterBot(bot);
+    const SpawnedBot record = pool->SpawnRandomBot(point->position(), {}, point);
+    if (!record.bot) return;
+    activeBots.push_back(record);
+    if (const auto ui = UIManager::Instance(); ui && ui->progressUI) ui->progressUI->RegisterBot(record.bot);
 }
 
 void pz_AIPlayerController::DestroyRandomBot() {
@@ -420,30 +417,46 @@ void pz_AIPlayerController::RemoveBotAt(int index) {
     const SpawnedBot record = activeBots[index];
     if (std::ranges::count(availableSpawnPoints, record.spawnPoint) == 0)
         availableSpawnPoints.push_back(record.spawnPoint);
-    Release(record, false);
+    Unregister(record);
+    SafeDestroyBot(record);
     activeBots.erase(activeBots.begin() + index);
 }
 
-void pz_AIPlayerController::Release(const SpawnedBot& record, bool destroy) {
-    const auto bot = record.bot;
-    if (!bot) return;
-    if (const auto ui = UIManager::Instance(); ui && ui->progressUI) ui->progressUI->UnregisterBot(bot);
-    bot->StopRoutines();
-    if (destroy) return bot->object().Destroy();
-    bot->ResetStatus();
-    bot->navAgent->SetEnabled(false);
-    Shared::ReturnToPool(bot);
+void pz_AIPlayerController::Unregister(const SpawnedBot& record) {
+    if (const auto ui = UIManager::Instance(); ui && ui->progressUI) ui->progressUI->UnregisterBot(record.bot);
+}
+
+void pz_AIPlayerController::SafeDestroyBot(const SpawnedBot& record) {
+    if (!record.bot) return;
+    record.bot->StopRoutines();
+    record.bot->ResetStatus();
+    if (pool) return pool->DestroyBot(record);
+    HardDestroyBot(record);
+}
+
+void pz_AIPlayerController::HardDestroyBot(const SpawnedBot& record) {
+    if (!record.bot) return;
+    record.bot->StopRoutines();
+    record.bot->object().Destroy();
 }
 
 void pz_AIPlayerController::ClearAllAI() {
     routines.Cancel();
-    for (auto record = activeBots.rbegin(); record != activeBots.rend(); ++record) Release(*record, false);
+    for (auto record = activeBots.rbegin(); record != activeBots.rend(); ++record) {
+        if (!record->bot) continue;
+        Unregister(*record);
+        SafeDestroyBot(*record);
+    }
     activeBots.clear();
 }
 
 void pz_AIPlayerController::ClearAllAISetting() {
     routines.Cancel();
-    for (auto record = activeBots.rbegin(); record != activeBots.rend(); ++record) Release(*record, true);
+    for (auto record = activeBots.rbegin(); record != activeBots.rend(); ++record) {
+        if (!record->bot) continue;
+        Unregister(*record);
+        HardDestroyBot(*record);
+    }
     activeBots.clear();
 }
 

@@ -86,9 +86,7 @@ private:
 /// Keeps 6 to 15 rivals on the course, one on each bot spawn at most.
 class pz_AIPlayerController : public Component {
 public:
-    std::vector<Template<BotController>> bots;
-
-    void SetupAI(Ref<pz_MapController> map);
+    void SetupAI(Ref<pz_MapController> map, Ref<Pool> p);
     void StartSpawningAI();
 
     void SpawnRandomBot();
@@ -102,15 +100,14 @@ public:
     std::vector<Ref<BotController>> GetActiveBots() const;
 
 private:
-    struct SpawnedBot {
-        Ref<BotController> bot;
-        Ref<Object> spawnPoint;
-    };
-
     Task SpawnInitialAI();
     Task AutoAdjustCoroutine();
-    void Release(const SpawnedBot& record, bool destroy);
+    /// Back to its pool, or destroyed: for leaving the mode, when the pools go too.
+    void SafeDestroyBot(const SpawnedBot& record);
+    void HardDestroyBot(const SpawnedBot& record);
+    void Unregister(const SpawnedBot& record);
 
+    Ref<Pool> pool;
     Ref<pz_MapController> mapController;
     std::vector<SpawnedBot> activeBots;
     std::vector<Ref<Object>> availableSpawnPoints;

@@ -45,13 +45,14 @@ bool GrapplingHook::Shoot() {
     After(cooldown, [this] { canShoot = true; });
     Cancel();
 
-    const Transform& eye = (mainCamera ? mainCamera : Camera::Main())->transform();
-    const Vec3 origin = eye.position() + eye.forward() * DistanceOffsetCam;
-    const auto hit = Physics::Raycast(origin, eye.forward(), maxDistance, grapplingLayer, Triggers::Ignore);
+    const Camera& eye = mainCamera ? *mainCamera : *Camera::Main();
+    const Vec3 aim = eye.ViewportPointToRay({0.5f, aimHeight}).direction;
+    const Vec3 origin = eye.transform().position() + aim * DistanceOffsetCam;
+    const auto hit = Physics::Raycast(origin, aim, maxDistance, grapplingLayer, Triggers::Ignore);
     lineRenderer->startColor = lineRenderer->endColor = hit ? hitGradient : normalGradient;
     OnPhase(Phase::Fired);
     if (!hit) OnPhase(Phase::Released);
-    shot = Run(Fly(hit ? hit->point : origin + eye.forward() * maxDistance, hit.has_value()));
+    shot = Run(Fly(hit ? hit->point : origin + aim * maxDistance, hit.has_value()));
     return true;
 }
 
@@ -63,9 +64,10 @@ void GrapplingHook::Cancel() {
 
 Task GrapplingHook::Fly(Vec3 target, bool hasCaught) {
     lineRenderer->object().SetActive(true);
-    for (float flown = 0; flown < 1; co_await NextFrame()) {
-        flown += Time::Delta() / lineShootDuration;
-        lineRenderer->points[1] = Lerp(gun->startPoint->position(), target, flown);
+    ropeEnd = target;
+    for (flown = 0; flown < 1; co_await NextFrame()) {
+        flown = std::min(1.0f, flown + Time::Delta() / lineShootDuration);
+        ShapeRope(lineRenderer->points, gun->startPoint->position(), target, flown);
     }
     if (hasCaught) {
         Art::PlayEffect("hit_white", target);
@@ -106,8 +108,17 @@ void GrapplingHook::Release() {
 void GrapplingHook::OnLateUpdate() {
     if (!shot.IsRunning()) return;
     auto& points = lineRenderer->points;
-    points[0] = gun->startPoint->position();
-    lineRenderer->transform().SetPose(points[1], LookRotation(points[1] - points[0]));
+    const Vec3 from = gun->startPoint->position();
+    if (flown < 1) {
+        ShapeRope(points, from, ropeEnd, flown);
+    } else {
+        points.assign({from, ropeEnd});
+    }
+    lineRenderer->transform().SetPose(points.back(), LookRotation(ropeEnd - from));
+}
+
+void GrapplingHook::ShapeRope(std::vector<Vec3>& points, Vec3 from, Vec3 to, float flown) const {
+    points.assign({from, Lerp(from, to, flown)});
 }
 
 }  // namespace Shared

@@ -27,6 +27,7 @@ public:
     float lineShootDuration = 0.15f;  // seconds
     float DistanceOffsetCam = 0.5f;   // metres in front of the camera at which the aim starts
     float arriveDistance = 0.5f;      // metres
+    float aimHeight = 0.5f;           // share of the screen's height, from its foot, through which the aim passes
     bool canShoot = true;
 
     /// Gives the mover its gun, hidden, and its rope. For recipes.
@@ -46,6 +47,10 @@ protected:
     /// A miss is released as soon as it is fired.
     virtual void OnPhase(Phase phase) = 0;
 
+    /// The rope while it flies out, `flown` (0 to 1) of the way from the gun to the target: straight, unless the
+    /// hook draws its own.
+    virtual void ShapeRope(std::vector<Vec3>& points, Vec3 from, Vec3 to, float flown) const;
+
 private:
     void OnDisable() override { Cancel(); }
     void OnLateUpdate() override;
@@ -54,6 +59,8 @@ private:
     void Release();
 
     TaskHandle shot;
+    Vec3 ropeEnd{};
+    float flown = 1;  // of the way out; 1 once the rope has arrived
     bool pulling = false;
 };
 

@@ -14,6 +14,7 @@ constexpr float SteepestLanding = 45;  // degrees
 
 constexpr float LadderProbeHeight = 0.5f, LadderReach = 0.6f;  // metres
 constexpr float StairProbeHeight = 0.05f, StairReach = 2;
+constexpr float WallProbeHeight = 0.5f, WallMargin = 0.2f;
 
 /// The body's friction whenever it does not run: it holds on a slope, and a stun does not slide on for long.
 constexpr float Grip = 2;
@@ -59,7 +60,14 @@ bool BodyMover::ReadJoystick() {
     return true;
 }
 
-void BodyMover::Steer() {
+bool BodyMover::WallAhead(float dt) const {
+    const float reach = currentMoveSpeed * dt + WallMargin;
+    return Physics::Raycast(Raised(WallProbeHeight), transform().forward(), reach, groundLayer | forwardLayer,
+                            Triggers::Ignore)
+        .has_value();
+}
+
+void BodyMover::Steer(float dt) {
     Body& body = *player->rb;
     // An edge struck at a run deflects the body upwards, which would throw a fast runner high into the air.
     const Vec3 fall = Axis::Up * std::min(body.velocity().y, greatestRise);
@@ -71,6 +79,8 @@ void BodyMover::Steer() {
         EndJump();
         body.SetVelocity(dir.z != 0 ? Axis::Up * player->playerConfig.climbSpeed : Vec3{});
     } else if (!player->isMove || HandleStairs()) {
+        body.SetVelocity(fall);
+    } else if (checksWalls && WallAhead(dt)) {
         body.SetVelocity(fall);
     } else if (!isObtacleFont) {
         body.SetVelocity(run + fall);

@@ -1,3 +1,4 @@
+#include "engine/platform/store.h"
 #include "hub/game_manager.h"
 #include "modes/glastor/mode.h"
 #include "modes/glastor/player/player.h"
@@ -39,6 +40,38 @@ TEST_F(CoilTest, CoilsAndFlashSkinsRaiseSpeedAndJumpWithinTheCaps) {
         EXPECT_FLOAT_EQ(player->playerMove->calculatedSpeed(), test.wantSpeed) << test.speed;
         EXPECT_FLOAT_EQ(player->playerMove->jumpForce(), test.wantJump) << test.jump;
     }
+}
+
+// The debug options put coils on past the limit of three and take them all off, without saving, and the bonuses
+// follow; the model map forgets what is no longer worn.
+TEST_F(CoilTest, TheDebugCoilsChangeTheBonusesButNotTheSave) {
+    Open(RuskelMode());
+    const auto player = Scenes::Find<Player>(Inactive::Include);
+    ASSERT_TRUE(player);
+    PlayerConfig config;
+    config.speed = 4;
+    config.jumpForce = 5;
+    player->playerMove->playerConfig = &config;
+    glas_CoilController& coils = *player->coilController;
+    coils.player = player;
+    EquipProfile().equippedCoils = {CoilType::GravityCoil};
+    coils.spawnedCoilModels[CoilType::GravityCoil] = {};
+    coils.spawnedCoilModels[CoilType::FusionCoil] = {};
+    const Store::Values saved = Store::All();
+
+    coils.Debug_AddCoil(CoilType::SpeedCoil);
+    coils.Debug_AddCoil(CoilType::SpeedCoil);
+    EXPECT_EQ(EquipProfile().equippedCoils, (std::vector{CoilType::GravityCoil, CoilType::SpeedCoil}));
+    EXPECT_FLOAT_EQ(player->playerMove->calculatedSpeed(), 4 * 2.5f);
+    EXPECT_EQ(coils.spawnedCoilModels.size(), 1u);
+    EXPECT_TRUE(coils.spawnedCoilModels.contains(CoilType::GravityCoil));
+
+    coils.Debug_ClearCoils();
+    EXPECT_TRUE(EquipProfile().equippedCoils.empty());
+    EXPECT_FLOAT_EQ(player->playerMove->calculatedSpeed(), 4);
+    EXPECT_FLOAT_EQ(player->playerMove->jumpForce(), 5);
+    EXPECT_TRUE(coils.spawnedCoilModels.empty());
+    EXPECT_EQ(Store::All(), saved);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "modes/glastor/rivals/boss.h"
 #include "modes/glastor/world/check_point.h"
 #include "modes/glastor/world/obstacles.h"
+#include "modes/glastor/world/spline_follower.h"
 #include "modes/glastor/world/zones.h"
 #include "tests/modes/mode_test.h"
 
@@ -42,6 +43,11 @@ TEST_F(CourseTest, EveryChapterHasCheckpointsInOrderOneFinishAndAFloorToFallOnto
         std::size_t killVolumes = 0;
         for (const auto& hazard : Scenes::FindAll<trap>()) killVolumes += hazard->object().name() == "KillVolume";
         EXPECT_EQ(killVolumes, unit.maps.size());
+        std::size_t allySpawns = 0, listed = 0;
+        for (const auto& point : Scenes::FindAll<checkPoint>()) allySpawns += point->SpawnPoint.size();
+        for (const auto& list : Scenes::FindAll<SpawnPointManager>()) listed += list->GetSpawnPoints().size();
+        EXPECT_EQ(Scenes::FindAll<SpawnPointManager>().size(), unit.maps.size());
+        EXPECT_EQ(listed, allySpawns) << "each map lists the places of its allies";
         for (const auto& map : maps) Scenes::Unload(map);
         RunFrames(2);
     }
@@ -49,6 +55,36 @@ TEST_F(CourseTest, EveryChapterHasCheckpointsInOrderOneFinishAndAFloorToFallOnto
 
 // Bosses aim at the player's aim point, so it must lie inside the body that their shots are cast against: from below,
 // level with it and from above.
+// The coaster's car runs a smooth curve through every point of its track at an even pace, and says once that it has
+// arrived, exactly at the last point.
+TEST_F(CourseTest, TheCoasterCarRunsACurveThroughItsPointsAndEndsOnce) {
+    const std::vector<Vec3> through{{0, 0, 0}, {0, 4, 6}, {0, 5, 12}, {0, 0, 18}};
+    const auto curve = SplineFollower::Curve(through, 12);
+    ASSERT_EQ(curve.size(), 37u);
+    for (std::size_t i = 0; i < through.size(); ++i) EXPECT_TRUE(IsNear(curve[i * 12], through[i])) << i;
+    EXPECT_GT(curve[18].y, 4.5f) << "it bends between the points rather than cutting across";
+
+    Object& car = NewObject("Car");
+    auto& follower = car.Add<SplineFollower>();
+    follower.points = {through.begin() + 1, through.end()};
+    follower.speed = 10;
+    int ended = 0;
+    follower.onEnded.Add(&owner, [&ended] { ++ended; });
+    follower.Play();
+    Vec3 last = car.position();
+    float longest = 0;
+    for (int frame = 0; frame < 600 && ended == 0; ++frame) {
+        RunFrames();
+        longest = std::max(longest, Distance(car.position(), last));
+        last = car.position();
+    }
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(IsNear(car.position(), through.back()));
+    EXPECT_LE(longest, 10.0f / 60 + 1e-3f) << "never faster than its speed";
+    RunSeconds(1);
+    EXPECT_EQ(ended, 1);
+}
+
 TEST_F(CourseTest, AShotAtThePlayersAimPointHitsTheBody) {
     Open(RuskelMode());
     const auto player = ThePlayer();
