@@ -35,6 +35,7 @@ public:
     ObjectPool objectPool;
     RawQWZibbitData rawQWZibbitData;
     RawQWCashShopData rawQWCashShopData;
+    RawQWCharacterTypeData rawQWCharacterTypeData;  // empty: the skin shop reads the hub's
     RawPetData rawPetData;
     RawInterDataData rawInterData;
     QW_AudioProfile qw_AudioProfile;
