@@ -221,6 +221,12 @@ void AgentMovement::StartGetHitSequence(Vec3 effectPosition, float pullDuration,
     hitRoutine.Run(GetHitSequence(effectPosition, pullDuration, std::move(onCompleted)));
 }
 
+void AgentMovement::ApplyKnockback(Vec3 direction, float force, float upwardForce) {
+    if (!agentRigidbody) return Log::Info("agent movement missing rigidbody");
+    agentRigidbody->SetVelocity({});
+    agentRigidbody->AddVelocity(direction * force + Axis::Up * upwardForce);
+}
+
 Task AgentMovement::GetHitSequence(Vec3 effectPosition, float pullDuration, std::function<void()> onCompleted) {
     if (!agentRigidbody) {
         Log::Info("agent movement missing rigidbody");

@@ -46,6 +46,8 @@ public:
 
     void StartShortStun(float duration, std::function<void()> onCompleted);
     void StartGetHitSequence(Vec3 effectPosition, float pullDuration, std::function<void()> onCompleted);
+    /// A shove at once, whatever the runner weighs: its speed becomes `direction` × `force`, and `upwardForce` up.
+    void ApplyKnockback(Vec3 direction, float force, float upwardForce);
 
     /// The player's jump, by which a hop goes, coils and all.
     bool TryGetPlayerJumpData(float& height, float& gravity, float& moveSpeed) const;
