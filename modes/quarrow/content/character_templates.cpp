@@ -98,6 +98,7 @@ AgentController& BuildAgent(Object& root, CharacterType skin) {
     agent.Health->maxHealth = agent.Health->CurrentHealth = 30;
     agent.EffectsController = root.Add<CharacterEffectsController>();
     agent.Visual = root.Add<CharacterVisual>();
+    agent.Attack = root.Add<CharacterAttack>();
     agent.AnimatorEventListener = model.object().Add<AnimatorEventListener>();
 
     auto& legs = root.Add<AgentMovement>();
