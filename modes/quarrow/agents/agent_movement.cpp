@@ -69,6 +69,10 @@ void AgentMovement::ApplyFigures() {
     figures.dynamicRange = maxDistanceCheck;
     figures.dynamicSpeed = dynamicJumpSpeed;
     figures.dynamicHeight = dynamicJumpHeight;
+    figures.hopBrakeDistance = jumpForwardAdjustDistance;
+    figures.hopRiseNearNode = jumpForwardMaxUpwardVelocityNearTarget;
+    body->groundCheckDistance = groundCheckDistance;
+    body->groundCheckOffset = groundCheckOffset;
     float height = 3, gravity = -15, speed = 8;
     if (TryGetPlayerJumpData(height, gravity, speed)) {
         figures.hopHeight = height;

@@ -23,8 +23,10 @@ public:
     Ref<Collider> characterCollider;  // made solid while it is knocked about
     Ref<AgentController> agentController;
     float walkSpeed = 10;
+    float walkMaxHeightDelta = 0.1f;  // kept with the figures; the walk does not read it
     float hitStunDuration = 0.5f;
     float pullArcHeight = 1.4f;
+    float knockbackDuration = 0.35f;  // kept with the figures; the knock-back goes by its flight time
     float knockbackForce = 8;
     float knockbackUpForce = 2;
     float knockbackGravityDuration = 1;
@@ -32,6 +34,9 @@ public:
     float jumpSpeed = 4, jumpHeight = 3, jumpTargetOffset = 0;
     float springJumpSpeed = 6, jumpHigh = 13;
     float maxDistanceCheck = 7, dynamicJumpSpeed = 5.3f, dynamicJumpHeight = 3.8f;
+    float jumpForwardAdjustDistance = 1.2f;            // within this of its node a hop slows towards it; 0: never
+    float jumpForwardMaxUpwardVelocityNearTarget = 0;  // the rise a hop keeps whole there
+    float groundCheckDistance = 0.3f, groundCheckOffset = 0.1f;
 
     Ref<AgentNode> CurrentNode() const { return currentNode; }
     bool IsMoving() const { return moving; }
