@@ -378,6 +378,7 @@ void Course::Finish() {
     const Kit::Scattering scenery{.kinds = look.props, .count = 14, .smallest = 1.5f, .largest = 3};
     Kit::Scatter(map, {from.x, lowest.y - 30, from.z}, {lowest.x - Clearance, highest.y + 25, to.z}, scenery);
     Kit::Scatter(map, {highest.x + Clearance, lowest.y - 30, from.z}, {to.x, highest.y + 25, to.z}, scenery);
+    map.Add<AgentNodeController>().UpdateNodesInMap();
 }
 
 }  // namespace Quarrow

@@ -509,6 +509,14 @@ TEST_F(QuarrowCourse, AShoveSetsARunnersSpeedWhateverItWasAndWhateverItWeighs) {
     EXPECT_TRUE(IsNear(body.velocity(), {0, 1.5f, 6})) << "the direction is not made a unit, and the old speed goes";
 }
 
+TEST_F(QuarrowCourse, EachCourseListsEveryWayPointOfItsGraph) {
+    Start();
+    const auto lists = Scenes::FindAll<AgentNodeController>();
+    ASSERT_EQ(lists.size(), 1u) << "the course being played, and not the one waiting switched off";
+    EXPECT_EQ(lists.front()->Nodes().size(), Scenes::FindAll<AgentNode>().size());
+    EXPECT_GT(lists.front()->Nodes().size(), 10u);
+}
+
 TEST_F(QuarrowCourse, EverySkinHasItsPlayer) {
     Start();
     for (const CharacterType skin : EnumValues<CharacterType>())
