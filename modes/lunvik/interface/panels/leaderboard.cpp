@@ -30,7 +30,6 @@ constexpr std::string_view RankKey = "PlayerLeaderboardRank";
 constexpr std::string_view Rank1Key = "IsPlayerRank1";
 constexpr std::string_view Rank1StartKey = "Rank1StartTime";
 constexpr std::string_view PlayerCountryKey = "PlayerCountry";
-constexpr int English = 10;  // the language code that every row is stored with
 
 PlayerProfiles& Profile() {
     return GameManager02::Instance()->PlayerProfile();
@@ -42,8 +41,7 @@ int Draw(int from, int to) {
 
 }  // namespace
 
-LeaderBoardManager::LeaderBoardManager()
-    : Leaderboard(Shared::BoardStore::General("Cups", Shared::BoardStore::ScoreForm::Int), TOTAL_BOTS) {}
+LeaderBoardManager::LeaderBoardManager() : Leaderboard(Shared::BoardStore::Cups(), TOTAL_BOTS) {}
 
 int LeaderBoardManager::CalculateRankFromCup(int cups) {
     if (cups <= 0) return 1000;
@@ -186,9 +184,6 @@ void LeaderBoardManager::SortLeaderboard() {
 
 void LeaderBoardManager::SaveLeaderboard() {
     Store::SetInt(Rank1Key, isPlayerRank1 ? 1 : 0);
-    Store::SetInt(PlayerCountryKey, English);
-    for (int row = 0; row < std::ssize(entries); ++row)
-        Store::SetInt(fmt::format("Leaderboard_{}_Country", row), English);
     Leaderboard::SaveLeaderboard();
 }
 
