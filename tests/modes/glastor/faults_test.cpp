@@ -1,0 +1,62 @@
+#include "engine/physics/body.h"
+#include "modes/glastor/game_manager.h"
+#include "modes/glastor/mode.h"
+#include "modes/glastor/player/gadgets.h"
+#include "modes/glastor/player/player.h"
+#include "modes/glastor/weapons/hook.h"
+#include "modes/glastor/world/props.h"
+#include "tests/modes/mode_test.h"
+
+namespace Glastor {
+namespace {
+
+class FaultsTest : public Common::ModeTest {
+protected:
+    Player& ThePlayer() {
+        Open(RuskelMode());
+        const auto player = Scenes::Find<Player>(Inactive::Include);
+        EXPECT_TRUE(player);
+        player->object().SetActive(true);
+        return *player;
+    }
+};
+
+// A pull that replaces another one before it ends must give back the gravity found before the first, not the
+// "off" that the first pull left.
+TEST_F(FaultsTest, AReplacedPullRestoresTheGravityOfBeforeTheFirst) {
+    Player& player = ThePlayer();
+    auto& mover = player.object().Get<GlastorHookMover>();
+    player.rb->useGravity = true;
+    mover.BeginPull();
+    EXPECT_FALSE(player.rb->useGravity);
+    mover.BeginPull();
+    mover.EndPull();
+    EXPECT_TRUE(player.rb->useGravity);
+    EXPECT_FALSE(player.isCannotMove);
+    EXPECT_FALSE(player.IsExternallyControlled);
+}
+
+// A thrown ball that lands nowhere would stay out of its pool for ever, and every throw would make another.
+TEST_F(FaultsTest, AThrownBallGoesBackToItsPool) {
+    ThePlayer();
+    const auto thrown = Game().Pooling.InstantiateBall({0, 30, 0});
+    ASSERT_TRUE(thrown);
+    thrown->Throw({0, 1, 1});
+    RunSeconds(thrown->lifetime - 1);
+    EXPECT_TRUE(thrown->object().IsActive());
+    RunSeconds(1.5f);
+    EXPECT_FALSE(thrown->object().IsActive());
+    const auto again = Game().Pooling.InstantiateBall({0, 30, 0});
+    EXPECT_EQ(again.Get(), thrown.Get()) << "the next throw takes the same ball";
+}
+
+TEST_F(FaultsTest, ADropWithNoPlankInHandDoesNothing) {
+    Player& player = ThePlayer();
+    ASSERT_TRUE(player.PlayerCarry);
+    player.PlayerCarry->DropWood();
+    EXPECT_FALSE(player.PlayerCarry->isHoldWood);
+    EXPECT_FALSE(player.PlayerCarry->wood);
+}
+
+}  // namespace
+}  // namespace Glastor
