@@ -184,8 +184,12 @@ HomePanel& AddChapterList(Object& canvas) {
     auto& panel = AddPopUp<HomePanel>(canvas, "HomePanel", Order::Chapters);
     const auto window = Theme::AddWindow(panel.object(), "CHAPTERS", {1500, 980}, Hue::Purple, Icon("book"));
     window.close->onClick.Add(&panel, &HomePanel::Close);
-    Theme::AddButton(*window.body, "ChapterSkins", Place::Bottom({0, 10}, {360, 100}), "Skins", Hue::Pink, Icon("skin"))
+    Theme::AddButton(*window.body, "ChapterSkins", Place::Bottom({-200, 10}, {360, 100}), "Skins", Hue::Pink,
+                     Icon("skin"))
         .button->onClick.Add(&panel, &HomePanel::OpenSkin);
+    Theme::AddButton(*window.body, "ChapterSettings", Place::Bottom({200, 10}, {360, 100}), "Settings", Hue::Slate,
+                     Icon("settings"))
+        .button->onClick.Add(&panel, &HomePanel::Setting);
     const ChapterData chapters = ChapterData::Load();
     constexpr Vec2 Card{420, 280};
     int index = 0;
