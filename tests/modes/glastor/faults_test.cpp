@@ -3,6 +3,8 @@
 #include "modes/glastor/mode.h"
 #include "modes/glastor/player/gadgets.h"
 #include "modes/glastor/player/player.h"
+#include "modes/glastor/rivals/agent_node.h"
+#include "modes/glastor/rivals/ai_player.h"
 #include "modes/glastor/weapons/hook.h"
 #include "modes/glastor/world/props.h"
 #include "tests/modes/mode_test.h"
@@ -56,6 +58,29 @@ TEST_F(FaultsTest, ADropWithNoPlankInHandDoesNothing) {
     player.PlayerCarry->DropWood();
     EXPECT_FALSE(player.PlayerCarry->isHoldWood);
     EXPECT_FALSE(player.PlayerCarry->wood);
+}
+
+// A black hole lifts a bot with its gravity off. The stun's end gives gravity back, and a second hit replaces the
+// first recovery rather than adding one.
+TEST_F(FaultsTest, AHitBotRecoversOnceAndWithItsGravity) {
+    ThePlayer();
+    Object& at = NewObject("Node", {300, 0, 0});
+    auto& node = at.Add<AgentNode>();
+    node.minWaitTime = node.maxWaitTime = 100;  // it stays on its node
+    const auto bot = Game().Pooling.InstantiateAIPlayer();
+    ASSERT_TRUE(bot);
+    bot->transform().SetPosition(at.position());
+    bot->SetInfo(node);
+    bot->TakeDamage(EffectType::BlackHolePull);
+    EXPECT_EQ(bot->currentState, AIState::Stunned);
+    EXPECT_FALSE(bot->rb->useGravity);
+    RunSeconds(1);
+    bot->TakeDamage(EffectType::FreezeHit);  // two seconds from now, where the black hole had five left
+    RunSeconds(1.5f);
+    EXPECT_EQ(bot->currentState, AIState::Stunned);
+    RunSeconds(1);
+    EXPECT_EQ(bot->currentState, AIState::Idle);
+    EXPECT_TRUE(bot->rb->useGravity);
 }
 
 }  // namespace
