@@ -1,5 +1,9 @@
 #include "engine/physics/body.h"
+#include "hub/game_manager.h"
+#include "modes/glastor/camera/camera_controller.h"
 #include "modes/glastor/game_manager.h"
+#include "modes/glastor/hud/ingame_panel.h"
+#include "modes/glastor/hud/ui_manager.h"
 #include "modes/glastor/mode.h"
 #include "modes/glastor/player/gadgets.h"
 #include "modes/glastor/player/player.h"
@@ -81,6 +85,21 @@ TEST_F(FaultsTest, AHitBotRecoversOnceAndWithItsGravity) {
     RunSeconds(1);
     EXPECT_EQ(bot->currentState, AIState::Idle);
     EXPECT_TRUE(bot->rb->useGravity);
+}
+
+// The eyes of a duel or the wave game have no hook; the hook's controls come back with the view behind the player.
+TEST_F(FaultsTest, TheHookControlsLeaveWithTheFirstPersonViewAndComeBackAfter) {
+    ThePlayer();
+    EquipProfile().slapEquip = SlapType::Hook;
+    InGamePanel& hud = *Ui().InGamePanel;
+    hud.UpdateAttackButtons(SlapType::Hook);
+    ASSERT_TRUE(hud.HookModeHolder->activeSelf());
+    CameraController& camera = *CameraController::Instance();
+    camera.ChangeCamType(CamType::first_person);
+    EXPECT_FALSE(hud.HookModeHolder->activeSelf());
+    camera.ChangeCamType(CamType::third_person);
+    EXPECT_TRUE(hud.HookModeHolder->activeSelf());
+    EXPECT_FALSE(hud.btnMeleeAttack->activeSelf());
 }
 
 }  // namespace
