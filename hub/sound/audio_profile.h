@@ -19,6 +19,7 @@ public:
 
     /// No clip when the value has none.
     AudioClip GetClipFromEnumInt(int enumValue) const;
+    bool IsEmpty() const { return clips.empty(); }
 
 protected:
     void ReadMusic(const Data& profile);

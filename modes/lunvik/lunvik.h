@@ -17,6 +17,7 @@ enum class RewardType : std::uint8_t;
 
 // The mode's own, where the road mode has one of the same name outside its namespace.
 class ObjectPool;
+class ParticleImageController;
 
 // The mode's own events, where the road mode has some of the same names outside its namespace.
 struct AddCupEvent;

@@ -12,6 +12,7 @@ using namespace Common;
 
 // The mode's own, where the hub has one of the same name: the hub's is written out in full.
 class AudioManager;
+class SettingPanel;
 enum class ButtonSettingType : std::uint8_t;
 enum class EffectType : std::uint8_t;
 

@@ -105,6 +105,7 @@ void GameController::ApplyLoadedMap() {
     }
     SyncEquippedSkinFromProfile();
     TeleportPlayerToSpawn();
+    if (Player) currentMap->HandPetsTo(Player->transform(), true);
     if (cameraController) cameraController->LookBehindPlayer();
     if (agentsManager) agentsManager->StartSpawnForMap(currentMap);
     if (const auto ui = UIMainManager::Instance(); ui && ui->ingamePanel) ui->ingamePanel->SetInfo();
@@ -146,6 +147,7 @@ void GameController::SpawnPlayer(CharacterType skin, Vec3 position, Quat rotatio
     Player = Pool().InstantiatePlayerController(skin, position, rotation);
     if (!Player) return Log::Info("game controller failed to spawn player");
     Player->SetInfo();
+    if (currentMap) currentMap->HandPetsTo(Player->transform(), false);
     PlayerChanged(Player);
     if (cameraController) cameraController->UpdateCameraByPlayerMode(Player->Mode);
     if (health >= 0 && Player->Health) Player->Health->SyncHealth(health);

@@ -7,6 +7,7 @@ namespace Quarrow {
 class AgentsManager;
 class CameraController;
 class MapController;
+class ParticleImageController;
 class PlayerController;
 class qw_LevelSceneManager;
 class ZibbitCollectionManager;
@@ -22,6 +23,7 @@ public:
     Ref<qw_LevelSceneManager> levelSceneManager;
     Ref<AgentsManager> agentsManager;
     Ref<ZibbitCollectionManager> collectionManager;
+    Ref<ParticleImageController> particleImageController;
 
     Ref<PlayerController> Player;
     Ref<MapController> currentMap;

@@ -3,6 +3,7 @@
 #include "hub/sound/audio_profile.h"
 #include "modes/quarrow/data/config.h"
 #include "modes/quarrow/data/equipment.h"
+#include "modes/quarrow/data/pets.h"
 #include "modes/quarrow/data/zibbits.h"
 #include "modes/quarrow/pool.h"
 #include "modes/quarrow/profile/player_profile.h"
@@ -21,6 +22,7 @@ public:
     ObjectPool objectPool;
     RawQWZibbitData rawQWZibbitData;
     RawQWCashShopData rawQWCashShopData;
+    RawPetData rawPetData;
     RawInterDataData rawInterData;
     QW_AudioProfile qw_AudioProfile;
     std::unique_ptr<PlayerProfiles> PlayerProfile;

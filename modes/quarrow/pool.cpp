@@ -3,6 +3,7 @@
 #include "art/effects/effects.h"
 #include "modes/quarrow/game_manager.h"
 #include "modes/quarrow/player/player_controller.h"
+#include "modes/quarrow/progress/zibbit_model.h"
 #include "modes/quarrow/world/traps.h"
 
 namespace Quarrow {
@@ -29,6 +30,18 @@ void ObjectPool::InstantiatePlayerSpawnEffect(Vec3 position) {
     Art::PlayEffect("spawn", position);
 }
 
+Ref<ZibbitModel> ObjectPool::InstantiateZibbitModel(ZibbitType type, Vec3 position) {
+    if (!_ZibbitModels.Has(type)) {
+        Log::Info("object pool missing zibbit model: {}", static_cast<int>(type));
+        return {};
+    }
+    return _ZibbitModels.Take(type, position);
+}
+
+void ObjectPool::DestroyZibbitModel(ZibbitType /*type*/, Ref<ZibbitModel> model) {
+    Shared::ReturnToPool(model);
+}
+
 Ref<Effect> ObjectPool::InstantiateEffect(DamageEffectType type, Vec3 position, Ref<Transform> parent) {
     if (!effects.Has(type)) {
         Log::Info("object pool missing effect prefab");
@@ -44,17 +57,17 @@ Ref<Effect> ObjectPool::InstantiateEffect(DamageEffectType type, Vec3 position, 
 void ObjectPool::SpawnEffectSequence(DamageEffectType hit, DamageEffectType explosion, Vec3 position, float delay,
                                      Ref<Transform> parent) {
     InstantiateEffect(hit, position, parent);
-    if (!parent) {
-        InstantiateEffect(explosion, position, {});
-        return;
-    }
-    GameManager::Instance()->After(delay, [this, explosion, position, parent] {
-        if (parent && parent->object().IsActive()) {
-            InstantiateEffect(explosion, parent->position() + Axis::Up, parent);
-        } else {
-            InstantiateEffect(explosion, position, {});
-        }
-    });
+    const auto game = GameManager::Instance();
+    if (!game) return;
+    game->After(delay,
+                [this, explosion, position, parent] {
+                    if (parent && parent->object().IsActive()) {
+                        InstantiateEffect(explosion, parent->position() + Axis::Up, parent);
+                    } else {
+                        InstantiateEffect(explosion, position, {});
+                    }
+                })
+        .Unscaled();
 }
 
 }  // namespace Quarrow

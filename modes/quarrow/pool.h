@@ -9,6 +9,7 @@ namespace Quarrow {
 class AgentController;
 class Effect;
 class PlayerController;
+class ZibbitModel;
 
 /// The templates of the mode: a player and a runner for every skin, and the effects that slaps leave on runners.
 class ObjectPool {
@@ -17,6 +18,7 @@ public:
     Shared::TemplatePool<CharacterType, AgentController> Agents;
     Shared::TemplatePool<DamageEffectType, Effect> effects;
     std::vector<CharacterType> agentTypes;  // the keys of `Agents`
+    Shared::TemplatePool<ZibbitType, ZibbitModel> _ZibbitModels;
 
     bool TryGetPlayerPrefab(CharacterType type);
     Ref<PlayerController> InstantiatePlayerController(CharacterType type, Vec3 position, Quat rotation);
@@ -24,6 +26,9 @@ public:
 
     /// The burst where the player appears.
     void InstantiatePlayerSpawnEffect(Vec3 position);
+
+    Ref<ZibbitModel> InstantiateZibbitModel(ZibbitType type, Vec3 position);
+    void DestroyZibbitModel(ZibbitType type, Ref<ZibbitModel> model);
 
     /// One unit above `parent` when there is one, and never attached to it. It goes back by itself.
     Ref<Effect> InstantiateEffect(DamageEffectType type, Vec3 position, Ref<Transform> parent = {});

@@ -12,6 +12,7 @@ using namespace Common;
 // The mode's own, where the hub has one of the same name: the hub's is written out in full.
 namespace PlayerPrefKey {}
 class AudioManager;
+class NetworkErrorPanel;
 enum class LoopType : std::int32_t;
 
 /// What the triggers of the courses, and the characters that meet them, are tagged.

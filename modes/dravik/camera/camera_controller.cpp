@@ -7,8 +7,6 @@
 namespace Dravik {
 namespace {
 
-// High and far enough that the player's shadow stays above the item slots at the top of a jump.
-constexpr float RestPitch = 19;    // degrees; shallow, since the way on lies above
 constexpr float BlendTime = 0.3f;  // seconds, to the shop view and back
 
 }  // namespace
@@ -24,17 +22,9 @@ void FocusCamera::HoldFocus() {
     ShowJoystick(false);
 }
 
-void Dk_CameraController::SwitchCameraShop() {
-    if (isFramingPlayer || !Controller()._pThirdPersonController) return;
-    FocusCamera& focus = *Controller()._pThirdPersonController->_cameraFocus;
-    focus.main = _MainCamera;
-    focus.SetFocus();
-    isFramingPlayer = true;
-}
-
-void Dk_CameraController::SwitchThirdPersionCamera() {
-    if (!std::exchange(isFramingPlayer, false) || !Controller()._pThirdPersonController) return;
-    Controller()._pThirdPersonController->_cameraFocus->SetOutFocus();
+Shared::FocusCamera* Dk_CameraController::playerFocus() const {
+    const auto player = Controller()._pThirdPersonController;
+    return player ? player->_cameraFocus.Get() : nullptr;
 }
 
 void Dk_CameraController::OnPlayerReplaced(dkPlayerController& old, dkPlayerController& now) {
@@ -97,18 +87,9 @@ Task Dk_CameraController::Blend(Vec3 toPosition, Quat toRotation, Quat toPivot, 
     place(1);
 }
 
-void Dk_CameraController::LookAlong(Vec3 direction) {
-    _FollowPlayer->SnapBehindDirection(direction, RestPitch);
-    transform().SetPosition(_FollowPlayer->target->position());
-}
-
 Dk_CameraController& AddCameraRig(Object& root, Object& shopView) {
     auto& rig = root.Add<Dk_CameraController>();
-    rig._FollowPlayer = root.Add<Dk_FollowPlayer>();
-    rig._FollowPlayer->smooth_speed = 0.3f;
-    rig._FollowPlayer->minY = -60;  // the hook is aimed with the camera
-    rig._MainCamera = rig._FollowPlayer->BuildRig(FollowDistance, RestPitch);
-    rig._CameraCollider = rig._FollowPlayer->_cameraCollider;
+    Shared::BuildFramingRig(rig);
     rig._ShakeCamera = root.Add<Dk_ShakeCamera>();
     rig._ShopCamera = shopView.Add<Camera>();
     rig._ShopCamera->SetEnabled(false);

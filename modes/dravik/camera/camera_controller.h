@@ -1,14 +1,11 @@
 #pragma once
 
 #include "modes/dravik/dravik.h"
-#include "modes/shared/camera/focus_camera.h"
-#include "modes/shared/camera/orbit_camera.h"
+#include "modes/shared/camera/framing_rig.h"
 
 namespace Dravik {
 
 class dkPlayerController;
-
-inline constexpr float FollowDistance = 12;  // metres from the pivot to the camera, with no wall between
 
 using Dk_FollowPlayer = Shared::OrbitFollow;
 using Dk_CameraCollider = Shared::OrbitCollider;
@@ -28,23 +25,14 @@ using Dk_FocusCamera = FocusCamera;
 class Dk_ShakeCamera : public Component {};
 
 /// The camera rig.
-class Dk_CameraController : public Component {
+class Dk_CameraController : public Shared::FramingRig {
 public:
-    Ref<Camera> _MainCamera;
     Ref<Camera> _ShopCamera;  // a fixed view of the square, off until the rig has glided to it
-    Ref<Dk_FollowPlayer> _FollowPlayer;
-    Ref<Dk_CameraCollider> _CameraCollider;
     Ref<Dk_ShakeCamera> _ShakeCamera;
     Vec3 _ThirdPersonPos{};  // the rig as it stood when the shop view was entered
     Quat _ThirdPersonRotation{};
     Quat _P0Rotation{};
 
-    /// Cuts to the view from behind a player who faces that way.
-    void LookAlong(Vec3 direction);
-
-    /// Flies round to the front of the player, who then stands in the left third of the screen; and back.
-    void SwitchCameraShop();
-    void SwitchThirdPersionCamera();
     /// The player's body has been replaced: a framed view goes on framing the new one.
     void OnPlayerReplaced(dkPlayerController& old, dkPlayerController& now);
 
@@ -56,11 +44,11 @@ public:
     void SwitchShopCameraCallback();
 
 private:
-    bool isFramingPlayer = false;  // the player's focus camera is on, or flying there
     std::pair<float, float> thirdPersonLimits{0.5f, FollowDistance};  // the wall test's nearest and farthest
 
     Task SmoothTransitionToFirstPerson(Callback<> onComplete);
     Task Blend(Vec3 toPosition, Quat toRotation, Quat toPivot, Vec3 toCamera);
+    Shared::FocusCamera* playerFocus() const override;
 };
 
 /// Makes `root` the rig, with the main camera and the shop camera at `shopView`. It looks along the root's forward

@@ -34,7 +34,6 @@ void AddMap(Scene& scene, Dk_GameController& game, int standingSpots);
 
 DkUiMainManager& AddInterface(Scene& scene);
 /// The coils and slaps at the foot of the HUD, and the button that swings a slap.
-void AddHomeSlots(DkIngamePanel& hud);
 
 /// The templates that the pool hands out.
 Template<dkPlayerController> PlayerTemplate(CharacterType skin);

@@ -6,12 +6,15 @@
 #include "modes/dravik/content/offers.h"
 #include "modes/dravik/game_manager.h"
 #include "modes/dravik/hud/die_panel.h"
+#include "modes/dravik/hud/home_slots.h"
 #include "modes/dravik/hud/ingame_panel.h"
 #include "modes/dravik/hud/ui_manager.h"
 #include "modes/dravik/progress/ad_break_panel.h"
 #include "modes/dravik/world/parkour.h"
 #include "modes/dravik/world/zibbit.h"
 #include "modes/shared/hud/controls.h"
+#include "modes/shared/hud/hook_controls.h"
+#include "modes/shared/item_bar/equip_bar.h"
 
 namespace Dravik {
 
@@ -20,39 +23,6 @@ namespace {
 void AddCounter(DkIngamePanel& hud) {
     hud.txtIndex =
         Theme::AddCounter(hud.object(), "FoundCount", Place::TopLeft({40, 40}, {330, 96}), Icon("book"), Hue::Yellow);
-}
-
-void AddJumpAndFlight(DkIngamePanel& hud) {
-    Button& jump = *Shared::AddAction(hud.object(), "Jump", Place::BottomRight({90, 80}, {250, 250}), "jump", Hue::Blue,
-                                      Key::Space)
-                        .button;
-    jump.onDown.Add(&hud, &DkIngamePanel::OnJump);
-    hud.btnJump = jump.object();
-
-    Button& up = *Shared::AddAction(hud.object(), "FlyUp", Place::BottomRight({120, 230}, {170, 170}), "up", Hue::Teal,
-                                    Key::Space)
-                      .button;
-    Button& down = *Shared::AddAction(hud.object(), "FlyDown", Place::BottomRight({120, 40}, {170, 170}), "down",
-                                      Hue::Teal, Key::Shift)
-                        .button;
-    up.onDown.Add(&hud, &DkIngamePanel::OnFlyUp);
-    down.onDown.Add(&hud, &DkIngamePanel::OnFlyDown);
-    for (Button* button : {&up, &down}) button->onUp.Add(&hud, &DkIngamePanel::PauseFly);
-    hud.flyUp = up.object();
-    hud.flyDown = down.object();
-}
-
-void AddHook(DkIngamePanel& hud) {
-    Button& hook = *Shared::AddAction(hud.object(), "UseHook", Place::BottomRight({370, 170}, {190, 190}), "hook",
-                                      Hue::Orange, Key::F)
-                        .button;
-    hook.onDown.Add(&hud, &DkIngamePanel::OnHook);
-    hud.btnUseHook = hook.object().SetActive(false);
-    hud.coolDownHook = Shared::AddCooldown(hook.object());
-
-    hud.red = AddRect(hud.object(), "Aim", Place::Center({34, 34})).SetActive(false);
-    Theme::AddSurface(*hud.red, "Rim", Place::Fill(), Surface::Disc, Colors::White).takesTouches = false;
-    Theme::AddSurface(*hud.red, "Dot", Place::Fill(6), Surface::Disc, Hue::Red).takesTouches = false;
 }
 
 /// The buttons that open panels, in a row below the counter.
@@ -64,11 +34,12 @@ void AddMenu(DkIngamePanel& hud) {
 
 DkIngamePanel& AddHud(Object& canvas) {
     auto& hud = Shared::AddOverlay<DkIngamePanel>(canvas, "InGamePanel", Layout::Order::Hud);
+    hud.canvasGroup = hud.object().Add<Group>();
     AddCounter(hud);
     AddMenu(hud);
-    AddJumpAndFlight(hud);
-    AddHook(hud);
-    AddHomeSlots(hud);
+    Shared::AddJumpAndFlight(hud);
+    Shared::AddHookButton(hud);
+    Shared::AddEquipBar<CoilHome, SlapHome, ButtonWeapon>(hud);
     AddSettingsButton(hud.object());
     return hud;
 }

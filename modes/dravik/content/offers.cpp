@@ -40,7 +40,11 @@ void AddOfferTemplates(Dk_ObjectPooling& pool) {
     pool.DkShopOutfit = Shared::SkinShopTemplate<DkShopOutfit, DkOutfitItem>(
         {.sortingOrder = Layout::Order::Shop,
          .click = Click,
-         .hidden = {DevilClown, DivineSentinel, KeyboardHero, CuteUnicorn}});
+         .hidden = {DevilClown, DivineSentinel, KeyboardHero, CuteUnicorn},
+         // On the right, and without dimming the game: the framed player tries each outfit on at the left.
+         .windowSize = {1160, 880},
+         .windowPlace = Place::Right({30, 20}, {1160, 880}),
+         .dimsTheGame = false});
     pool.cashShopPanel = CashShopTemplate();
     pool.adminPanel = AdminPanelTemplate();
     pool.CollecPanel = CollecPanelTemplate();

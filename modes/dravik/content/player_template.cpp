@@ -9,35 +9,15 @@
 #include "modes/dravik/player/player_animation.h"
 #include "modes/dravik/player/player_controller.h"
 #include "modes/dravik/player/player_hook.h"
+#include "modes/shared/hook/hook_gear.h"
 
 namespace Dravik {
 namespace {
 
 void AddGear(dkPlayerController& player) {
-    using enum Ormund::WeaponType;
-    player.playerHook = player.object().Add<dkPlayerHook>();
-    player.playerHook->_playerController = player;
-    auto& reeled = player.object().Add<Shared::WalkerHookMover>();
-    reeled.walker = player;
-    player.playerHook->BuildHook(reeled);
-
-    auto& animation = player.character->object().Add<PlayerAnimation>();
-    animation.action = player._pThirdPersonAction;
-    animation.hookgun = player.playerHook->gun;
-    for (const auto type : {InfinitySlap, CosmicSlap}) {
-        animation.AddWeapon<PlayerTakeDamage>(*player.character->rightHand, type);
-    }
-    player.playerAnimation = animation;
-}
-
-// It looks past the character's side, which leaves the right of the screen to the shop.
-void AddShopCamera(dkPlayerController& player) {
-    Object& camera = player.object().AddChild("ShopCamera");
-    auto& focus = camera.Add<FocusCamera>();
-    focus.focusCamera = camera.Add<Camera>();
-    focus.target = player.object().AddChild("ShopViewpoint", {-0.6f, 1.6f, 3.4f});
-    focus.lockAt = player.object().AddChild("LookAtShopPoint", {-1.9f, 1.1f, 0});
-    player._cameraFocus = focus;
+    player.playerHook = Shared::AddWalkerHook<dkPlayerHook>(player);
+    player.playerAnimation = Shared::AddHookGunHands<PlayerAnimation, PlayerTakeDamage>(player, *player.playerHook,
+                                                                                        player._pThirdPersonAction);
 }
 
 dkPlayerController& BuildPlayer(Object& root, CharacterType skin) {
@@ -54,7 +34,8 @@ dkPlayerController& BuildPlayer(Object& root, CharacterType skin) {
     player.pointJetPack = root.AddChild("PointJetPack", {0, 1.25f, -0.32f});
     player.txtIndex = Art::Level::Label(root, "FoundCount", {0, 3.1f, 0}, "", 0.42f, Art::Hue::Yellow);
     AddGear(player);
-    AddShopCamera(player);
+    // Far enough back that the whole player stands beside the outfit shop on a 4:3 screen too.
+    player._cameraFocus = Shared::AddShopFocus<FocusCamera>(root, {-0.7f, 1.6f, 4.2f});
     BindDebugKey(root, Key::E, {&player, &dkPlayerController::OnRevive});
     return player;
 }

@@ -1,5 +1,6 @@
 #include "modes/dravik/hud/ingame_panel.h"
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "modes/dravik/game_controller.h"
@@ -112,6 +113,11 @@ void DkIngamePanel::OpenCollection() {
         Ui().collecPanel->Show();
         Ui().collecPanel->SpawnIndexItems();
     });
+}
+
+void DkIngamePanel::SetCovered(bool covered) {
+    canvasGroup->SetAlpha(covered ? 0 : 1);
+    canvasGroup->takesTouches = !covered;
 }
 
 }  // namespace Dravik

@@ -3,6 +3,7 @@
 #include "modes/dravik/dravik.h"
 
 namespace Engine {
+class Group;
 class Image;
 class Text;
 }  // namespace Engine
@@ -30,6 +31,7 @@ public:
     bool isHoldingFlyUp = false;
     bool isHoldingFlyDown = false;
     Ref<Text> txtIndex;
+    Ref<Group> canvasGroup;  // fades the whole HUD
 
     void OnJump();
     void OnHook();
@@ -42,6 +44,9 @@ public:
     void ShowButtonFly();
     void HideButtonFly();
     void OnStopFly();
+
+    /// A window is up over the game, or has gone: the HUD steps aside for it, buttons and all.
+    void SetCovered(bool covered);
 
     /// "found/total".
     void SetTextIndex();

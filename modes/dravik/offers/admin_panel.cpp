@@ -1,6 +1,5 @@
 #include "modes/dravik/offers/admin_panel.h"
 
-#include "art/ui/two_state_look.h"
 #include "modes/dravik/game_controller.h"
 #include "modes/dravik/hud/ingame_panel.h"
 #include "modes/dravik/hud/ui_manager.h"
@@ -8,11 +7,10 @@
 #include "modes/dravik/world/admin_command.h"
 
 namespace Dravik {
-namespace {
 
-void SetPower(AdminType power, bool isOn) {
+void ItemAdmin::SetPower(bool isOn) {
     dkAdminCommand& admin = *Controller().dkAdminCommand;
-    switch (power) {
+    switch (type) {
         case AdminType::Fly:
             isOn ? admin.TurnOnFly() : admin.TurnOffFly();
             Hud().btnJump->SetActive(!isOn);
@@ -24,44 +22,14 @@ void SetPower(AdminType power, bool isOn) {
     }
 }
 
-}  // namespace
+AdminPanel::AdminPanel() : AdminPanelOf({AdminPack::IsUnlocked, AdminPack::ShowPrice, AdminPack::Buy}) {}
 
-void ItemAdmin::SetInfo() {
-    std::string title = EnumName(type);
-    std::ranges::replace(title, '_', ' ');
-    name->SetText(title);
-    UpdateUI();
+void AdminPanel::OnInAnimationStart() {
+    Hud().SetCovered(true);
 }
 
-void ItemAdmin::Toggle() {
-    isOn = !isOn;
-    UpdateUI();
-}
-
-void ItemAdmin::UpdateUI() {
-    look->SetOn(isOn);
-    SetPower(type, isOn);
-}
-
-void AdminPanel::SetInfor() {
-    const bool isUnlocked = AdminPack::IsUnlocked();
-    panelPurchase->SetActive(!isUnlocked);
-    panelSettingAdminComman->SetActive(isUnlocked);
-    if (isUnlocked) return SetInfoItemAdmin();
-    AdminPack::ShowPrice(*vidObj, *TotalVid);
-}
-
-void AdminPanel::SetInfoItemAdmin() {
-    for (const auto& each : allItemAdmins) each->SetInfo();
-}
-
-void AdminPanel::Open() {
-    Show();
-    SetInfor();
-}
-
-void AdminPanel::OnPurchase() {
-    AdminPack::Buy(*this, [this] { SetInfor(); });
+void AdminPanel::OnOutAnimationStart() {
+    Hud().SetCovered(false);
 }
 
 }  // namespace Dravik

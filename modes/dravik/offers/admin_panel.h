@@ -1,43 +1,31 @@
 #pragma once
 
-#include "engine/ui/text.h"
 #include "modes/dravik/data/enums.h"
-
-namespace Art {
-class TwoStateLook;
-}
+#include "modes/shared/equip_shop/admin.h"
 
 namespace Dravik {
 
-/// The switch of one power. It starts off, and is not saved.
-class ItemAdmin : public Component {
+/// The switch of one power.
+class ItemAdmin : public Shared::PowerSwitch {
 public:
     AdminType type{};
-    Ref<Text> name;
-    Ref<Art::TwoStateLook> look;
-    bool isOn = false;
-
-    void SetInfo();
-    void Toggle();
 
 private:
-    /// Makes the switch and the power match `isOn`.
-    void UpdateUI();
+    std::string powerName() const override { return EnumName(type); }
+    void SetPower(bool isOn) override;
 };
 
 /// Sells the admin pack, and then switches its powers.
-class AdminPanel : public BaseUI {
+class AdminPanel : public Shared::AdminPanelOf<ItemAdmin> {
 public:
-    Ref<Object> panelPurchase, panelSettingAdminComman;
-    std::vector<Ref<ItemAdmin>> allItemAdmins;
-    Ref<Text> TotalVid;
-    Ref<Object> vidObj;
+    AdminPanel();
 
-    void SetInfor();
-    void SetInfoItemAdmin();
-    void Open();
-    void Close() { Hide(); }
-    void OnPurchase();
+    void OnPurchase() { BuyPack(); }
+
+private:
+    // The HUD steps aside while it is up.
+    void OnInAnimationStart() override;
+    void OnOutAnimationStart() override;
 };
 
 }  // namespace Dravik

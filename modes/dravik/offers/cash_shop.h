@@ -1,41 +1,33 @@
 #pragma once
 
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
-#include "hub/profile/shared_item.h"
 #include "modes/dravik/data/enums.h"
+#include "modes/shared/equip_shop/cash_shop.h"
 
 namespace Dravik {
 
 /// A coil, a slap or the hook, for videos.
-class CashShopItem : public Component {
+class CashShopItem : public Shared::CashShopWare {
 public:
     KvSLotHomeType type{};
-    Ref<Image> icon, background;
-    Ref<Text> txtName, txtVidCount;
-    Ref<Object> btnPurchased, btnVideo;
-
-    void SetInfor();
-    void OnClick();
 
 private:
-    SharedItem item() const;
-    void OnVideoWatched();
+    int slot() const override { return static_cast<int>(type); }
+    void ShowPictures() override;
+    void AfterVideo() override;
 };
 
 /// The six items and the admin pack.
-class CashShopPanel : public BaseUI {
+class CashShopPanel : public Shared::CashShopOf<CashShopItem> {
 public:
-    std::vector<Ref<CashShopItem>> allItems;
-    Ref<Object> purchasedBtn, buyAdminBtn, vidIcon;
-    Ref<Text> adminPriceText;
-
-    void SetInfor();
+    CashShopPanel();
     void Open();
     void Close();
-    void OnBuyAdmin();
 
 private:
+    // The HUD steps aside while it is up.
+    void OnInAnimationStart() override;
+    void OnOutAnimationStart() override;
+
     bool inShopView = false;  // the camera has gone to the shop view and owes a way back
 };
 

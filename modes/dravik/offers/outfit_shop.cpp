@@ -1,49 +1,37 @@
 #include "modes/dravik/offers/outfit_shop.h"
 
-#include "hub/analytics.h"
-#include "hub/game_manager.h"
 #include "modes/dravik/camera/camera_controller.h"
-#include "modes/dravik/events.h"
 #include "modes/dravik/game_controller.h"
 #include "modes/dravik/game_manager.h"
+#include "modes/dravik/hud/ingame_panel.h"
+#include "modes/dravik/hud/ui_manager.h"
 #include "modes/dravik/offers/stands.h"
 
 namespace Dravik {
 
-void DkOutfitItem::OnSelect() {
-    Log::Info("OnSelect");
-    SkinProfile().SetChoosedSkin(type);
-    Raise(OutfitSelect{});
+void DkOutfitItem::Dress() {
     UniSetOutfit();
 }
 
-void DkOutfitItem::OnWatchVideoSuccess() {
-    if (Shared::CountVideoAndAnnounce(item())) {
-        Shared::UnlockAndEquip(item());
-        OnSelect();
-    }
-    SetInfo();
-    TrackShowReward();
+void DkShopOutfit::PlayClick() {
+    PlaySound(Dk_SoundType::buttonClick);
 }
 
-void DkShopOutfit::OnWake() {
-    SkinShop::OnWake();
-    Listen<OutfitSelect>(this, &DkShopOutfit::RefreshUI);
-}
-
-void DkShopOutfit::Open() {
-    Show();
-    RefreshUI();
-    // The camera comes round to the player, who stands beside the cards trying each outfit on.
+// The camera comes round to the player, who stands beside the cards trying each outfit on.
+void DkShopOutfit::OnOpened() {
     if (Controller()._CameraController) Controller()._CameraController->SwitchCameraShop();
 }
 
-void DkShopOutfit::Close() {
-    Hide();
-    PlaySound(Dk_SoundType::buttonClick);
+void DkShopOutfit::OnClosed() {
     if (Controller()._CameraController) Controller()._CameraController->SwitchThirdPersionCamera();
 }
 
-void DkShopOutfit::HackGold() {}
+void DkShopOutfit::OnInAnimationStart() {
+    Hud().SetCovered(true);
+}
+
+void DkShopOutfit::OnOutAnimationStart() {
+    Hud().SetCovered(false);
+}
 
 }  // namespace Dravik

@@ -1,34 +1,31 @@
 #pragma once
 
 #include "modes/dravik/dravik.h"
-#include "modes/shared/skin_shop/skin_shop.h"
+#include "modes/shared/skin_shop/outfit_shop.h"
 
 namespace Dravik {
 
-class DkOutfitItem : public Shared::SkinCard {
+class DkOutfitItem : public Shared::OutfitCard {
 public:
-    explicit DkOutfitItem(CharacterType type) : SkinCard(type) { showsCashPrice = false; }
-
-    /// Wears it. Does not save.
-    void OnSelect();
+    using OutfitCard::OutfitCard;
 
 private:
-    void OnOwnedTap() override { OnSelect(); }
-    std::string Placement() const override { return "ads_outfit_" + item().name(); }
-    void OnWatchVideoSuccess() override;
+    void Dress() override;
 };
 
-/// The outfit shop.
-class DkShopOutfit : public Shared::SkinShop {
+/// The outfit shop. The camera comes round to frame the player while it is up.
+class DkShopOutfit : public Shared::OutfitShop {
 public:
-    void Open();
-    void Close() override;
-
     /// For development; no button has it.
-    void HackGold();
+    void HackGold() {}
 
 private:
-    void OnWake() override;
+    void PlayClick() override;
+    void OnOpened() override;
+    void OnClosed() override;
+    // The HUD steps aside while it is up.
+    void OnInAnimationStart() override;
+    void OnOutAnimationStart() override;
 };
 
 }  // namespace Dravik

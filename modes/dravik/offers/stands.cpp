@@ -1,5 +1,6 @@
 #include "modes/dravik/offers/stands.h"
 
+#include "hub/analytics.h"
 #include "hub/game_manager.h"
 #include "modes/dravik/events.h"
 #include "modes/dravik/game_controller.h"
@@ -19,10 +20,8 @@ void RefreshHomeSlots() {
     for (const auto& coil : Hud().allCoils) coil->SetInfo();
 }
 
-void RewardOnMap::OnWatchVideoSuccess() {
-    if (!Shared::CountVideoAndAnnounce(item)) return;
-    object().SetActive(false);
-    OnRewardCompleteShip();
+void RewardOnMap::AfterVideo() {
+    if (item.rewardType() != RewardType::Slap) TrackShowReward();
 }
 
 void RewardOnMap::OnRewardCompleteShip() {

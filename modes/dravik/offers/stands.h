@@ -1,7 +1,7 @@
 #pragma once
 
 #include "modes/dravik/dravik.h"
-#include "modes/shared/offers/map_offer.h"
+#include "modes/shared/offers/equip_offer.h"
 #include "modes/shared/offers/reward_handler.h"
 
 namespace Dravik {
@@ -13,15 +13,14 @@ void UniSetOutfit();
 void RefreshHomeSlots();
 
 /// An offer on the map. Its last video hands the item over.
-class RewardOnMap : public Shared::ItemOffer {
+class RewardOnMap : public Shared::EquipOffer {
 public:
-    explicit RewardOnMap(SharedItem item) : ItemOffer(item) { keepsRingFull = true; }
+    explicit RewardOnMap(SharedItem item) : EquipOffer(item) {}
 
 private:
-    virtual void OnRewardCompleteShip();
-
-    std::string Placement() const override { return "watch_skin_on_map" + item.name(); }
-    void OnWatchVideoSuccess() override;
+    void OnRewardCompleteShip() override;
+    /// The coil and the outfit offers report the reward as shown; the slap offers do not.
+    void AfterVideo() override;
 };
 
 using CoilRewardOnMap = RewardOnMap;

@@ -9,6 +9,7 @@
 #include "modes/dravik/hud/home_slots.h"
 #include "modes/dravik/hud/ingame_panel.h"
 #include "modes/dravik/hud/ui_manager.h"
+#include "modes/dravik/player/player_animation.h"
 #include "modes/dravik/player/player_controller.h"
 
 namespace Dravik {
@@ -386,6 +387,10 @@ void DkBotAction::AssignRandomName() {
     if (!txtName) return;
     const auto& names = Game().rawNameAiData.commonRawBotNames;
     txtName->SetText(names.empty() ? Controller().GetRandomBotName() : Random().Pick(names).name);
+}
+
+void DkBotAnim::AddPlayerTakeDamageToFirstChildByName(std::string_view targetName) {
+    WeaponTools::AddPlayerTakeDamageToFirstChildByName<PlayerTakeDamage>(object(), targetName);
 }
 
 }  // namespace Dravik

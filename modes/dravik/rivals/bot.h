@@ -166,6 +166,9 @@ private:
 class DkBotAnim : public Shared::WeaponRack {
 public:
     Ref<Shared::HookGun> hookGun;  // carried, never shown
+
+    /// A tool for a model maker, as the player's model has it.
+    void AddPlayerTakeDamageToFirstChildByName(std::string_view targetName);
 };
 
 }  // namespace Dravik

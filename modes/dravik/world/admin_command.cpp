@@ -4,14 +4,8 @@
 
 namespace Dravik {
 
-void dkAdminCommand::TurnOnDbJump() {
-    adCDbJump = true;
-    Controller().SetAdminDoubleJump(true);
-}
-
-void dkAdminCommand::TurnOffDbJump() {
-    adCDbJump = false;
-    Controller().SetAdminDoubleJump(false);
+void dkAdminCommand::ApplyDoubleJump(bool isOn) {
+    Controller().SetAdminDoubleJump(isOn);
 }
 
 }  // namespace Dravik

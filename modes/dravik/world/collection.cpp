@@ -4,6 +4,8 @@
 #include "engine/ui/text.h"
 #include "modes/dravik/events.h"
 #include "modes/dravik/game_manager.h"
+#include "modes/dravik/hud/ingame_panel.h"
+#include "modes/dravik/hud/ui_manager.h"
 #include "modes/dravik/world/zibbit.h"
 
 namespace Dravik {
@@ -39,6 +41,14 @@ void CollecPanel::SpawnIndexItems() {
     }
     if (txtCount) txtCount->SetText(fmt::format("[{}/{}]", found, total));
     Log::Info("✅ Đã spawn toàn bộ IndexItem theo thứ tự trong rawCollections. Unlock: {}/{}", found, total);
+}
+
+void CollecPanel::OnInAnimationStart() {
+    Hud().SetCovered(true);
+}
+
+void CollecPanel::OnOutAnimationStart() {
+    Hud().SetCovered(false);
 }
 
 }  // namespace Dravik

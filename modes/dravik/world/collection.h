@@ -39,6 +39,11 @@ public:
     void Close() { Hide(); }
     /// Builds the entries afresh.
     void SpawnIndexItems();
+
+private:
+    // The HUD steps aside while it is up.
+    void OnInAnimationStart() override;
+    void OnOutAnimationStart() override;
 };
 
 }  // namespace Dravik

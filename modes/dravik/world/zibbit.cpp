@@ -32,7 +32,6 @@ void DkZibbit::SetUp(DKZibbitType kind, RarityType rarity, ZibbitSpawnType spawn
     dataLoop = nullptr;
     dataVip = nullptr;
     model->SetLook({.base = EnumName(kind)});
-    txtRarity->SetText(EnumName(rarity));
     ApplyRarityStyle(rarity);
     rb->SetKinematic(!useGravity);
     rb->useGravity = useGravity;
@@ -58,13 +57,22 @@ void DkZibbit::SetInfoLoop(const RawSpawnLoop& row, Vec3 start, Vec3 end) {
     if (const Vec3 way = end - start; LengthSquared(way) > 0) transform().SetRotation(LookRotation(way));
 }
 
-void DkZibbit::ApplyRarityStyle(RarityType rarity) {
+template <class Label>
+void StyleRarityLabel(Label& label, RarityType rarity) {
     const RawRarityStyle& style = StyleOf(rarity);
-    txtRarity->SetColor(style.color);
-    TextStyle text = txtRarity->style();
+    label.SetText(EnumName(rarity));
+    label.SetColor(style.color);
+    TextStyle text = label.style();
     // The plain face keeps the dark rim of every label, so that a blue name still reads against the sky.
     text.outlineColor = style.whiteOutline ? Colors::White : Colors::Black;
-    txtRarity->SetStyle(text);
+    label.SetStyle(text);
+}
+
+template void StyleRarityLabel(WorldText&, RarityType);
+template void StyleRarityLabel(Text&, RarityType);
+
+void DkZibbit::ApplyRarityStyle(RarityType rarity) {
+    StyleRarityLabel(*txtRarity, rarity);
 }
 
 const RawCollection* DkZibbit::GetRawCollection() const {
@@ -105,10 +113,7 @@ void DkZibbit::OnTriggerEnter(Collider& other) {
 
 void FoundZibbitPanel::SetInfo(Sprite zibbitSprite, std::string_view name, RarityType rarity) {
     if (icon) icon->SetSprite(std::move(zibbitSprite));
-    if (txtRarity) {
-        txtRarity->SetText(EnumName(rarity));
-        txtRarity->SetColor(StyleOf(rarity).color);
-    }
+    if (txtRarity) StyleRarityLabel(*txtRarity, rarity);
     if (txtName) txtName->SetText(name);
     Show();
     StartAutoHide();

@@ -70,4 +70,9 @@ private:
 /// How a rarity's name is written: its colour, and whether it has a white outline.
 const RawRarityStyle& StyleOf(RarityType rarity);
 
+/// The rarity's name on a label in the world or on a panel, in its colour and its rim: white for the cosmic and the
+/// secret ones.
+template <class Label>
+void StyleRarityLabel(Label& label, RarityType rarity);
+
 }  // namespace Dravik

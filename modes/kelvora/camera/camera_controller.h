@@ -1,8 +1,7 @@
 #pragma once
 
 #include "modes/kelvora/kelvora.h"
-#include "modes/shared/camera/focus_camera.h"
-#include "modes/shared/camera/orbit_camera.h"
+#include "modes/shared/camera/framing_rig.h"
 
 namespace Kelvora {
 
@@ -15,18 +14,8 @@ class FocusCamera : public Shared::FocusCamera {
 using kvFocusCamera = FocusCamera;
 
 /// The camera rig.
-class kvCameraController : public Component {
-public:
-    Ref<Camera> _MainCamera;
-    Ref<kvFollowPlayer> _FollowPlayer;
-    Ref<kvCameraCollider> _CameraCollider;
-
-    /// Cuts to the view from behind a player who faces that way.
-    void LookAlong(Vec3 direction);
-
-    /// Flies round to the front of the player, who then stands in the left third of the screen; and back.
-    void SwitchCameraShop();
-    void SwitchThirdPersionCamera();
+class kvCameraController : public Shared::FramingRig {
+    Shared::FocusCamera* playerFocus() const override;
 };
 
 /// Makes `root` the rig, with the main camera. It looks along the root's forward axis.

@@ -31,7 +31,6 @@ void AddSkyline(Object& map);
 
 kvUiMainManager& AddInterface(Scene& scene);
 /// The coils and slaps at the foot of the HUD, and the button that swings a slap.
-void AddHomeSlots(InGamePanel& hud);
 /// The warning of a hit has no words, so it is a red flush of the screen in place of a banner.
 Template<Lunvik::WarningPanel> HurtFlashTemplate();
 

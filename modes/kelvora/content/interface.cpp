@@ -4,6 +4,7 @@
 #include "modes/kelvora/content/content.h"
 #include "modes/kelvora/content/layout.h"
 #include "modes/kelvora/content/offers.h"
+#include "modes/kelvora/hud/home_slots.h"
 #include "modes/kelvora/hud/ingame_panel.h"
 #include "modes/kelvora/hud/particle_image_controller.h"
 #include "modes/kelvora/hud/purchase_panel.h"
@@ -11,6 +12,8 @@
 #include "modes/kelvora/player/die_panel.h"
 #include "modes/kelvora/progress/ad_break_panel.h"
 #include "modes/shared/hud/controls.h"
+#include "modes/shared/hud/hook_controls.h"
+#include "modes/shared/item_bar/equip_bar.h"
 
 namespace Kelvora {
 
@@ -24,39 +27,6 @@ void AddHealth(InGamePanel& hud) {
     hud.textDame = Theme::AddLabel(hud.object(), "Damage", Place::Center({190, 20}, {260, 120}), "", 96, Hue::Yellow);
 }
 
-void AddJumpAndFlight(InGamePanel& hud) {
-    Button& jump = *Shared::AddAction(hud.object(), "Jump", Place::BottomRight({90, 80}, {250, 250}), "jump", Hue::Blue,
-                                      Key::Space)
-                        .button;
-    jump.onDown.Add(&hud, &InGamePanel::OnJump);
-    hud.btnJump = jump.object();
-
-    Button& up = *Shared::AddAction(hud.object(), "FlyUp", Place::BottomRight({120, 230}, {170, 170}), "up", Hue::Teal,
-                                    Key::Space)
-                      .button;
-    Button& down = *Shared::AddAction(hud.object(), "FlyDown", Place::BottomRight({120, 40}, {170, 170}), "down",
-                                      Hue::Teal, Key::Shift)
-                        .button;
-    up.onDown.Add(&hud, &InGamePanel::OnFlyUp);
-    down.onDown.Add(&hud, &InGamePanel::OnFlyDown);
-    for (Button* button : {&up, &down}) button->onUp.Add(&hud, &InGamePanel::PauseFly);
-    hud.flyUp = up.object();
-    hud.flyDown = down.object();
-}
-
-void AddHook(InGamePanel& hud) {
-    Button& hook = *Shared::AddAction(hud.object(), "UseHook", Place::BottomRight({370, 170}, {190, 190}), "hook",
-                                      Hue::Orange, Key::F)
-                        .button;
-    hook.onDown.Add(&hud, &InGamePanel::OnHook);
-    hud.btnUseHook = hook.object().SetActive(false);
-    hud.coolDownHook = Shared::AddCooldown(hook.object());
-
-    hud.red = AddRect(hud.object(), "Aim", Place::Center({34, 34})).SetActive(false);
-    Theme::AddSurface(*hud.red, "Rim", Place::Fill(), Surface::Disc, Colors::White).takesTouches = false;
-    Theme::AddSurface(*hud.red, "Dot", Place::Fill(6), Surface::Disc, Hue::Red).takesTouches = false;
-}
-
 /// The buttons that open panels, in a row below the hit points: clear of the die panel and the signs.
 void AddMenu(InGamePanel& hud) {
     Object& menu = AddRect(hud.object(), "Menu", Place::TopLeft({20, 132}, {500, 116}));
@@ -68,9 +38,9 @@ InGamePanel& AddHud(Object& canvas) {
     auto& hud = Shared::AddOverlay<InGamePanel>(canvas, "InGamePanel", Layout::Order::Hud);
     AddHealth(hud);
     AddMenu(hud);
-    AddJumpAndFlight(hud);
-    AddHook(hud);
-    AddHomeSlots(hud);
+    Shared::AddJumpAndFlight(hud);
+    Shared::AddHookButton(hud);
+    Shared::AddEquipBar<CoilHome, SlapHome, ButtonWeapon>(hud);
     AddSettingsButton(hud.object());
     return hud;
 }

@@ -4,35 +4,15 @@
 #include "modes/kelvora/player/player_animation.h"
 #include "modes/kelvora/player/player_heal.h"
 #include "modes/kelvora/player/player_hook.h"
+#include "modes/shared/hook/hook_gear.h"
 
 namespace Kelvora {
 namespace {
 
 void AddGear(kvPlayerController& player) {
-    using enum Ormund::WeaponType;
-    player.playerHook = player.object().Add<kvPlayerHook>();
-    player.playerHook->_playerController = player;
-    auto& reeled = player.object().Add<Shared::WalkerHookMover>();
-    reeled.walker = player;
-    player.playerHook->BuildHook(reeled);
-
-    auto& animation = player.character->object().Add<PlayerAnimation>();
-    animation.action = player.pThirdPersonAction;
-    animation.hookgun = player.playerHook->gun;
-    for (const auto type : {InfinitySlap, CosmicSlap}) {
-        animation.AddWeapon<PlayerTakeDamage>(*player.character->rightHand, type);
-    }
-    player.playerAnimation = animation;
-}
-
-// It looks past the character's side, which leaves the right of the screen to the shop.
-void AddShopCamera(kvPlayerController& player) {
-    Object& camera = player.object().AddChild("ShopCamera");
-    auto& focus = camera.Add<FocusCamera>();
-    focus.focusCamera = camera.Add<Camera>();
-    focus.target = player.object().AddChild("ShopViewpoint", {-0.6f, 1.6f, 3.4f});
-    focus.lockAt = player.object().AddChild("LookAtShopPoint", {-1.9f, 1.1f, 0});
-    player.cameraFocus = focus;
+    player.playerHook = Shared::AddWalkerHook<kvPlayerHook>(player);
+    player.playerAnimation = Shared::AddHookGunHands<PlayerAnimation, PlayerTakeDamage>(player, *player.playerHook,
+                                                                                        player.pThirdPersonAction);
 }
 
 kvPlayerController& BuildPlayer(Object& root, CharacterType skin) {
@@ -48,7 +28,7 @@ kvPlayerController& BuildPlayer(Object& root, CharacterType skin) {
     player.scrollingArrow = Shared::AddGuide(root);
     player.EffectSpawn = Art::AddEffect(root, "spawn");
     AddGear(player);
-    AddShopCamera(player);
+    player.cameraFocus = Shared::AddShopFocus<FocusCamera>(root);
     BindDebugKey(root, Key::E, {&player, &kvPlayerController::OnRevive});
     BindDebugKey(root, Key::R, {&player, &kvPlayerController::TestSpawnId0});
     return player;

@@ -1,5 +1,4 @@
 #include "hub/content/parts.h"
-#include "hub/kit/input_keyboard.h"
 #include "modes/kelvora/content/content.h"
 #include "modes/kelvora/content/layout.h"
 #include "modes/kelvora/content/offers.h"
@@ -7,132 +6,53 @@
 #include "modes/kelvora/offers/admin_panel.h"
 #include "modes/kelvora/offers/cash_shop.h"
 #include "modes/kelvora/offers/finish_obby.h"
+#include "modes/shared/equip_shop/shop_windows.h"
 
 namespace Kelvora {
 namespace {
 
-constexpr std::array PowerIcons{"fly", "speed", "jump", "double_jump", "shield"};  // by `AdminType`
-constexpr std::array WarePitches{"Run faster",       "Jump higher",      "Speed and jump",
-                                 "Pull yourself up", "Slap rivals away", "Slap rivals away"};  // by `kvSLotHomeType`
+using Shared::AddShopWindow;
+using Shared::OnTap;
 
-template <class Target>
-void OnTap(Button& button, Target& target, void (Target::*action)()) {
-    button.onClick.Add(&target, [] { PlaySound(kv_Soutype::buttonClick); });
-    button.onClick.Add(&target, action);
-}
-
-/// Returns the body.
-template <class Panel>
-Object& AddShopWindow(Panel& panel, std::string_view title, Vec2 size, Color color, std::string_view icon) {
-    const auto window = Theme::AddWindow(panel.object(), title, size, color, Icon(icon));
-    OnTap(*window.close, panel, &Panel::Close);
-    Common::BindKey(window.close->object(), Key::Escape);
-    return *window.body;
-}
-
-Object& AddOwnedMark(Object& parent, const Place& place) {
-    const auto mark = Theme::AddButton(parent, "Owned", place, "Owned", Hue::Green, Icon("check"));
-    mark.button->SetEnabled(false);
-    return mark.plate->object();
-}
-
-/// A crown on a sunburst, over the icons of the five powers.
-void AddAdminPicture(Object& parent, float iconSize) {
-    Theme::AddRays(parent, Place::Top({0, 50}, {340, 340}));
-    Theme::AddPicture(parent, "Crown", Place::Top({0, 100}, {230, 230}), Icon("crown"));
-    for (float column = -2; const char* icon : PowerIcons) {
-        Theme::AddPicture(parent, icon, Place::Top({column++ * iconSize * 1.08f, 390}, Vec2(iconSize)), Icon(icon));
-    }
-}
-
-CashShopItem& AddWare(Object& grid, kvSLotHomeType type) {
-    const bool isCoil = type < kvSLotHomeType::hook;
-    const auto card = Theme::AddCard(grid, EnumName(type), Place::Fill(), isCoil ? Hue::Teal : Hue::Pink);
-    auto& item = card.root->Add<CashShopItem>();
-    item.type = type;
-    item.icon = card.picture;
-    item.txtName = card.title;
-    item.background = Theme::AddPicture(*card.root, "Background", card.picture->rect().place());
-    item.background->SetColor(Colors::White.WithAlpha(0.5f));
-    item.background->object().SetSiblingIndex(card.picture->object().siblingIndex());
-    Theme::AddLabel(*card.root, "Pitch", Place::BottomStrip(40, {14, 108}), WarePitches.at(static_cast<int>(type)), 30,
-                    Hue::Yellow);
-    item.btnPurchased = AddOwnedMark(*card.footer, Place::Fill());
-
-    const auto video = Theme::AddVideoButton(*card.footer, "Video", Place::Fill(), " ");
-    video.button->SetEnabled(false);  // the finger goes on to the card
-    item.btnVideo = video.plate->object();
-    item.txtVidCount = video.label;
-    OnTap(card.root->Add<Button>(), item, &CashShopItem::OnClick);
-    return item;
-}
+const Shared::EquipShopLook Look{.click = [] { PlaySound(kv_Soutype::buttonClick); },
+                                 .pitches = {"Run faster", "Jump higher", "Speed and jump", "Pull yourself up",
+                                             "Slap rivals away", "Slap rivals away"},
+                                 .adminPitch = "Fly, run, jump and beat the lasers!"};
 
 CashShopPanel& DressCashShop(Object& root) {
     auto& panel = MakePopUp<CashShopPanel>(root, Layout::Order::Shop);
-    Object& body = AddShopWindow(panel, "Shop", {1560, 900}, Hue::Green, "shop");
-    Object& grid = AddRect(body, "Items", Place::LeftStrip(960));
-    grid.Add<GridLayout>(Vec2{300, 356}, Vec2{20, 20}, Margins{}, Align::TopLeft);
-    for (const kvSLotHomeType type : EnumValues<kvSLotHomeType>()) {
-        if (type != kvSLotHomeType::None) panel.allItems.push_back(AddWare(grid, type));
-    }
-
-    Object& pack = Theme::AddSurface(body, "AdminPack", Place::RightStrip(500), Surface::Plate, Hue::Orange).object();
-    AddAdminPicture(pack, 80);
-    Theme::AddLabel(pack, "Title", Place::TopStrip(80, {20, 16}), "Admin pack", 60);
-    Theme::AddLabel(pack, "Pitch", Place::BottomStrip(60, {20, 170}), "Five super powers!", 42);
-    const Place foot = Place::BottomStrip(120, {30, 34});
-    const auto buy = Theme::AddVideoButton(pack, "BuyAdmin", foot, " ");
-    OnTap(*buy.button, panel, &CashShopPanel::OnBuyAdmin);
-    panel.buyAdminBtn = buy.plate->object();
-    panel.vidIcon = buy.icon->object();
-    panel.adminPriceText = buy.label;
-    panel.purchasedBtn = AddOwnedMark(pack, foot);
+    Shared::DressCashShop(Look, panel, {&panel, &CashShopPanel::Close},
+                          [&panel](Object& card, int slot) -> Shared::CashShopWare& {
+                              auto& item = card.Add<CashShopItem>();
+                              item.type = static_cast<kvSLotHomeType>(slot);
+                              panel.allItems.push_back(item);
+                              return item;
+                          });
     return panel;
-}
-
-ItemAdmin& AddPower(Object& list, AdminType type) {
-    constexpr float RowHeight = 124, RowPitch = 138;
-    const int index = static_cast<int>(type);
-    const auto row = Theme::AddRow(list, EnumName(type) + "Row", Place::TopStrip(RowHeight, {0, RowPitch * index}), " ",
-                                   Icon(PowerIcons.at(index)));
-    const auto toggle = Theme::AddToggle(*row.root, "Switch" + EnumName(type), Place::Right({24, 4}, {190, 92}));
-    auto& item = row.root->Add<ItemAdmin>();
-    item.type = type;
-    item.name = row.label;
-    item.look = toggle.look;
-    OnTap(*toggle.button, item, &ItemAdmin::Toggle);
-    return item;
 }
 
 AdminPanel& DressAdminPanel(Object& root) {
     auto& panel = MakePopUp<AdminPanel>(root, Layout::Order::Shop);
-    Object& body = AddShopWindow(panel, "Admin powers", {960, 850}, Hue::Purple, "crown");
-
-    panel.panelPurchase = AddRect(body, "Purchase", Place::Fill({0, -60, 0, 0}));
-    AddAdminPicture(*panel.panelPurchase, 116);
-    Theme::AddParagraph(*panel.panelPurchase, "Pitch", Place::BottomStrip(70, {0, 146}),
-                        "Fly, run, jump and beat the lasers!", 42);
-    const auto buy = Theme::AddVideoButton(*panel.panelPurchase, "BuyAdmin", Place::Bottom({0, 0}, {460, 124}), " ");
-    OnTap(*buy.button, panel, &AdminPanel::OnBuyAdmin);
-    panel.vidObj = buy.plate->object();
-    panel.TotalVid = buy.label;
-
-    panel.panelSettingAdminComman = AddRect(body, "Powers");
-    for (const AdminType type : EnumValues<AdminType>()) {
-        panel.allItemAdmins.push_back(AddPower(*panel.panelSettingAdminComman, type));
-    }
+    Shared::DressAdminPanel(Look, panel, {&panel, &AdminPanel::OnBuyAdmin},
+                            [&panel](Object& row, int power) -> Shared::PowerSwitch& {
+                                auto& item = row.Add<ItemAdmin>();
+                                item.type = static_cast<AdminType>(power);
+                                panel.allItemAdmins.push_back(item);
+                                return item;
+                            });
     return panel;
 }
 
 FinishObby& DressFinishObby(Object& root) {
     auto& panel = MakePopUp<FinishObby>(root, Layout::Order::Shop);
-    Object& body = AddShopWindow(panel, "Skip to the top", {940, 860}, Hue::Pink, "skip");
+    Object& body =
+        AddShopWindow(Look, panel, "Skip to the top", {940, 860}, Hue::Pink, "skip", {&panel, &FinishObby::Close});
     Theme::AddRays(body, Place::Top({0, -20}, {380, 380}));
     Theme::AddPicture(body, "Prize", Place::Top({0, 40}, {260, 260}), Icon("trophy"));
     std::tie(panel.tOld, panel.tNew) = AddClimbCounts(body);
 
     const auto skip = Theme::AddButton(body, "SkipClimb", Place::Bottom({0, 0}, {560, 124}), "", Hue::Purple);
-    OnTap(*skip.button, panel, &FinishObby::OnClickVideo);
+    OnTap(Look, *skip.button, {&panel, &FinishObby::OnClickVideo});
     Theme::AddLabel(skip.plate->object(), "Caption", Place::Left({50, 6}, {200, 90}), "Skip", 62);
     panel.vidObj = AddRect(skip.plate->object(), "Price", Place::Right({40, 6}, {230, 90}));
     Theme::AddPicture(*panel.vidObj, "Video", Place::LeftStrip(90), Icon("video"));

@@ -10,67 +10,33 @@
 #include "modes/kelvora/player/player_controller.h"
 
 namespace Kelvora {
-namespace {
 
-using Ormund::WeaponType;
+void CoilHome::ApplyCoils(bool speed, bool gravity, bool fusion) {
+    auto& level = Level();
+    level.canMoveFaster = speed;
+    level.canDoubleJump = gravity;
+    level.isFusionCoil = fusion;
+    level.ApplyCoilJump(gravity, fusion);
+}
 
-PlayerAnimation& Hands() {
+Shared::HookGunRack& SlapHome::hands() const {
     return *Level()._pThirdPersonController->playerAnimation;
 }
 
-void ShowHook(bool shown) {
-    Hands().SetActiveHook(shown);
-    Hud().btnUseHook->SetActive(shown);
-    Hud().red->SetActive(shown);
+Object& SlapHome::hookButton() const {
+    return *Hud().btnUseHook;
 }
 
-void ShowWeapon(WeaponType type, int spriteIndex) {
-    Shared::ShowWeapon(Hands(), *Hud().buttonWeapon, type, Game().kvSpriteCollection.GetSpriteWeapon(spriteIndex));
+Object& SlapHome::aimMark() const {
+    return *Hud().red;
 }
 
-void HideWeapons() {
-    Shared::HideWeapons(Hands(), *Hud().buttonWeapon);
+Shared::WeaponButton& SlapHome::weaponButton() const {
+    return *Hud().buttonWeapon;
 }
 
-}  // namespace
-
-std::string_view CoilHome::title() const {
-    switch (type) {
-        case CoilType::SpeedCoil: return "Speed Coil";
-        case CoilType::GravityCoil: return "Gravity Coil";
-        case CoilType::FusionCoil: return "Fusion Coil";
-        default: return "";
-    }
-}
-
-void CoilHome::OnUsing() {
-    if (EquipProfile().ToggleEquipCoil(type)) return SetInfo();
-    Log::Info("Không thể equip thêm coil (đã đủ slot).");
-}
-
-void CoilHome::ApplyAllCoilEffects() {
-    auto& level = Level();
-    level.canMoveFaster = EquipProfile().IsCoilEquipped(CoilType::SpeedCoil);
-    level.canDoubleJump = EquipProfile().IsCoilEquipped(CoilType::GravityCoil);
-    level.isFusionCoil = EquipProfile().IsCoilEquipped(CoilType::FusionCoil);
-    level.ApplyCoilJump(level.canDoubleJump, level.isFusionCoil);
-}
-
-std::string_view SlapHome::title() const {
-    return type == SlapType::Hook ? "Grappling hook" : SlapSlot::title();
-}
-
-void SlapHome::ApplyEffect() {
-    if (type == SlapType::InfinitySlap) ShowWeapon(WeaponType::InfinitySlap, 1);
-    if (type == SlapType::CosmicSlap) ShowWeapon(WeaponType::CosmicSlap, 2);
-    if (type != SlapType::Hook) return;
-    ShowHook(true);
-    HideWeapons();
-}
-
-void SlapHome::RemoveEffect() {
-    if (type == SlapType::Hook) return ShowHook(false);
-    if (EquipProfile().slapEquip == SlapType::None) HideWeapons();  // any other has put up its own
+Sprite SlapHome::weaponSprite(SlapType slap) const {
+    return Game().kvSpriteCollection.GetSpriteWeapon(slap == SlapType::InfinitySlap ? 1 : 2);
 }
 
 void ButtonWeapon::Attack() {

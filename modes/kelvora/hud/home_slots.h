@@ -1,37 +1,23 @@
 #pragma once
 
-#include "hub/profile/shared_item.h"
-#include "hub/tables/weapon_type.h"
 #include "modes/kelvora/kelvora.h"
 #include "modes/shared/hud/weapon_button.h"
-#include "modes/shared/item_bar/home_slot.h"
+#include "modes/shared/item_bar/equip_slots.h"
 
 namespace Kelvora {
 
-class CoilHome : public Shared::HomeSlot {
-public:
-    CoilType type{};
-
-    void OnUsing() override;
-
-    /// Applies all three coils, whichever this one shows.
-    void ApplyAllCoilEffects();
-
-private:
-    SharedItem item() const override { return {type}; }
-    std::string_view title() const override;
-    void UpdateEquipState() override { ApplyAllCoilEffects(); }
+class CoilHome : public Shared::CoilSlot {
+    void ApplyCoils(bool speed, bool gravity, bool fusion) override;
 };
 
 /// The hook counts as a slap.
-class SlapHome : public Shared::SlapSlot {
-public:
-    void ApplyEffect();
-    void RemoveEffect();
-
+class SlapHome : public Shared::HookSlapSlot {
 private:
-    std::string_view title() const override;
-    void UpdateEquipState() override { item().IsEquipped() ? ApplyEffect() : RemoveEffect(); }
+    Shared::HookGunRack& hands() const override;
+    Object& hookButton() const override;
+    Object& aimMark() const override;
+    Shared::WeaponButton& weaponButton() const override;
+    Sprite weaponSprite(SlapType slap) const override;
 };
 
 /// The button that swings the equipped slap. It is hidden until there is one.

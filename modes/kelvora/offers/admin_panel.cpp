@@ -1,6 +1,5 @@
 #include "modes/kelvora/offers/admin_panel.h"
 
-#include "art/ui/two_state_look.h"
 #include "modes/kelvora/game_controller.h"
 #include "modes/kelvora/hud/ingame_panel.h"
 #include "modes/kelvora/hud/ui_manager.h"
@@ -8,11 +7,10 @@
 #include "modes/kelvora/world/admin_command.h"
 
 namespace Kelvora {
-namespace {
 
-void SetPower(AdminType power, bool isOn) {
+void ItemAdmin::SetPower(bool isOn) {
     kvAdminCommand& admin = *Level().adminCommand;
-    switch (power) {
+    switch (type) {
         case AdminType::Fly:
             admin.adCFly = isOn;
             Hud().btnJump->SetActive(!isOn);
@@ -24,44 +22,6 @@ void SetPower(AdminType power, bool isOn) {
     }
 }
 
-}  // namespace
-
-void ItemAdmin::SetInfo() {
-    std::string title = EnumName(type);
-    std::ranges::replace(title, '_', ' ');
-    name->SetText(title);
-    UpdateUI();
-}
-
-void ItemAdmin::Toggle() {
-    isOn = !isOn;
-    UpdateUI();
-}
-
-void ItemAdmin::UpdateUI() {
-    look->SetOn(isOn);
-    SetPower(type, isOn);
-}
-
-void AdminPanel::SetInfor() {
-    const bool isUnlocked = AdminPack::IsUnlocked();
-    panelPurchase->SetActive(!isUnlocked);
-    panelSettingAdminComman->SetActive(isUnlocked);
-    if (isUnlocked) return SetInfoItemAdmin();
-    AdminPack::ShowPrice(*vidObj, *TotalVid);
-}
-
-void AdminPanel::SetInfoItemAdmin() {
-    for (const auto& each : allItemAdmins) each->SetInfo();
-}
-
-void AdminPanel::Open() {
-    Show();
-    SetInfor();
-}
-
-void AdminPanel::OnBuyAdmin() {
-    AdminPack::Buy(*this, [this] { SetInfor(); });
-}
+AdminPanel::AdminPanel() : AdminPanelOf({AdminPack::IsUnlocked, AdminPack::ShowPrice, AdminPack::Buy}) {}
 
 }  // namespace Kelvora

@@ -1,77 +1,27 @@
 #include "modes/kelvora/offers/cash_shop.h"
 
-#include "engine/platform/store.h"
+#include "engine/ui/image.h"
 #include "modes/kelvora/events.h"
 #include "modes/kelvora/game_manager.h"
 #include "modes/kelvora/offers/admin_pack.h"
 #include "modes/kelvora/offers/stands.h"
-#include "services/services.h"
 
 namespace Kelvora {
-namespace {
 
-struct Ware {
-    SharedItem::Type item;
-    std::string_view name;
-};
-
-/// By `kvSLotHomeType`.
-constexpr std::array<Ware, 6> Wares{{{CoilType::SpeedCoil, "Speed Coil"},
-                                     {CoilType::GravityCoil, "Jump Coil"},
-                                     {CoilType::FusionCoil, "Fusion Coil"},
-                                     {SlapType::Hook, "抓钩"},
-                                     {SlapType::InfinitySlap, "无尽拍打"},
-                                     {SlapType::CosmicSlap, "宇宙拍打"}}};
-
-const Ware& WareOf(kvSLotHomeType type) {
-    return Wares.at(static_cast<int>(type));
-}
-
-}  // namespace
-
-SharedItem CashShopItem::item() const {
-    return WareOf(type).item;
-}
-
-void CashShopItem::SetInfor() {
+void CashShopItem::ShowPictures() {
     icon->SetSprite(Game().kvSpriteCollection.GetSlot(type));
     background->SetSprite(Game().kvSpriteCollection.GetBgCashShop());
-    txtName->SetText(WareOf(type).name);
-    btnPurchased->SetActive(item().IsUnlocked());
-    btnVideo->SetActive(!item().IsUnlocked() && item().buyType() == BuyType::Video);
-    txtVidCount->SetText(Shared::VideoCountText(item().videosWatched(), item().videosNeeded()));
 }
 
-void CashShopItem::OnClick() {
-    if (item().IsUnlocked() || item().buyType() != BuyType::Video) return;
-    ShowRewarded("", {this, &CashShopItem::OnVideoWatched});
+void CashShopItem::OnUnlocked() {
+    Raise(SLotHomeEquip{type});
+    PlaySound(kv_Soutype::sfx_Upgrade);
 }
 
-void CashShopItem::OnVideoWatched() {
-    if (item().CountVideo() >= item().videosNeeded()) {
-        Shared::UnlockAndEquip(item());
-        Raise(SLotHomeEquip{type});
-        PlaySound(kv_Soutype::sfx_Upgrade);
-    }
-    Store::Flush();
-    SetInfor();
+void CashShopItem::AfterVideo() {
     RefreshHomeSlots();
 }
 
-void CashShopPanel::SetInfor() {
-    for (const auto& each : allItems) each->SetInfor();
-    purchasedBtn->SetActive(AdminPack::IsUnlocked());
-    buyAdminBtn->SetActive(!AdminPack::IsUnlocked());
-    AdminPack::ShowPrice(*vidIcon, *adminPriceText);
-}
-
-void CashShopPanel::Open() {
-    SetInfor();
-    Show();
-}
-
-void CashShopPanel::OnBuyAdmin() {
-    AdminPack::Buy(*this, [this] { SetInfor(); });
-}
+CashShopPanel::CashShopPanel() : CashShopOf({AdminPack::IsUnlocked, AdminPack::ShowPrice, AdminPack::Buy}) {}
 
 }  // namespace Kelvora

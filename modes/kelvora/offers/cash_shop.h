@@ -1,39 +1,26 @@
 #pragma once
 
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
-#include "hub/profile/shared_item.h"
 #include "modes/kelvora/data/enums.h"
+#include "modes/shared/equip_shop/cash_shop.h"
 
 namespace Kelvora {
 
 /// A coil, a slap or the hook, for videos.
-class CashShopItem : public Component {
+class CashShopItem : public Shared::CashShopWare {
 public:
     kvSLotHomeType type{};
-    Ref<Image> icon, background;
-    Ref<Text> txtName, txtVidCount;
-    Ref<Object> btnPurchased, btnVideo;
-
-    void SetInfor();
-    void OnClick();
 
 private:
-    SharedItem item() const;
-    void OnVideoWatched();
+    int slot() const override { return static_cast<int>(type); }
+    void ShowPictures() override;
+    void OnUnlocked() override;
+    void AfterVideo() override;
 };
 
 /// The six items and the admin pack.
-class CashShopPanel : public BaseUI {
+class CashShopPanel : public Shared::CashShopOf<CashShopItem> {
 public:
-    std::vector<Ref<CashShopItem>> allItems;
-    Ref<Object> purchasedBtn, buyAdminBtn, vidIcon;
-    Ref<Text> adminPriceText;
-
-    void SetInfor();
-    void Open();
-    void Close() { Hide(); }
-    void OnBuyAdmin();
+    CashShopPanel();
 };
 
 }  // namespace Kelvora

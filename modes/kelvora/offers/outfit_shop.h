@@ -1,34 +1,26 @@
 #pragma once
 
 #include "modes/kelvora/kelvora.h"
-#include "modes/shared/skin_shop/skin_shop.h"
+#include "modes/shared/skin_shop/outfit_shop.h"
 
 namespace Kelvora {
 
-class OutfitItem : public Shared::SkinCard {
+class OutfitItem : public Shared::OutfitCard {
 public:
-    explicit OutfitItem(CharacterType type) : SkinCard(type) { showsCashPrice = false; }
-
-    /// Wears it. Does not save.
-    void OnSelect();
+    using OutfitCard::OutfitCard;
 
 private:
-    void OnOwnedTap() override { OnSelect(); }
-    std::string Placement() const override { return "ads_outfit_" + item().name(); }
-    void OnWatchVideoSuccess() override;
+    void Dress() override;
 };
 
 /// The outfit shop.
-class ShopPanel : public Shared::SkinShop {
+class ShopPanel : public Shared::OutfitShop {
 public:
-    void Open();
-    void Close() override;
-
     /// For development; no button has it.
     void HackGold();
 
 private:
-    void OnWake() override;
+    void PlayClick() override;
 };
 
 }  // namespace Kelvora

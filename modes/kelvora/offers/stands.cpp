@@ -24,15 +24,9 @@ void RefreshHomeSlots() {
 }
 
 void RewardOnMap::OnWake() {
-    MapOffer::OnWake();
+    EquipOffer::OnWake();
     Listen<SLotHomeEquip>(this, &RewardOnMap::SetInfo);
     Listen<WatchedAdsEvent>(this, &RewardOnMap::SetInfo);
-}
-
-void RewardOnMap::OnWatchVideoSuccess() {
-    if (!Shared::CountVideoAndAnnounce(item)) return;
-    object().SetActive(false);
-    OnRewardCompleteShip();
 }
 
 void RewardOnMap::OnRewardCompleteShip() {

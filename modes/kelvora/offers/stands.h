@@ -1,7 +1,7 @@
 #pragma once
 
 #include "modes/kelvora/kelvora.h"
-#include "modes/shared/offers/map_offer.h"
+#include "modes/shared/offers/equip_offer.h"
 #include "modes/shared/offers/reward_handler.h"
 
 namespace Kelvora {
@@ -13,16 +13,14 @@ void UniSetOutfit();
 void RefreshHomeSlots();
 
 /// A stand on the avenue. Its last video hands the item over.
-class RewardOnMap : public Shared::ItemOffer {
+class RewardOnMap : public Shared::EquipOffer {
 public:
-    explicit RewardOnMap(SharedItem item) : ItemOffer(item) { keepsRingFull = true; }
+    explicit RewardOnMap(SharedItem item) : EquipOffer(item) {}
 
 private:
-    virtual void OnRewardCompleteShip();
+    void OnRewardCompleteShip() override;
 
     void OnWake() override;
-    std::string Placement() const override { return "watch_skin_on_map" + item.name(); }
-    void OnWatchVideoSuccess() override;
 };
 
 using CoilRewardOnMap = RewardOnMap;

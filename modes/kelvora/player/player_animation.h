@@ -1,23 +1,14 @@
 #pragma once
 
 #include "modes/kelvora/player/player_action.h"
-#include "modes/shared/hook/grappling_hook.h"
+#include "modes/shared/hook/hook_gun_animation.h"
 
 namespace Kelvora {
 
 using Shared::HookGun;
 
 /// On the player's model: its slaps and its hook gun.
-class PlayerAnimation : public Shared::WalkerAnimation {
-public:
-    Ref<HookGun> hookgun;
-
-    void SetActiveHook(bool active) { hookgun->object().SetActive(active); }
-    void OnClipEvent(std::string_view name) override;
-
-private:
-    void OnStartFly();
-};
+class PlayerAnimation : public Shared::HookGunAnimation<kvPlayerAction> {};
 
 /// The player's slap. It hits bots and nothing else.
 class PlayerTakeDamage : public Shared::Weapon {

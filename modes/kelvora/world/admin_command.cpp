@@ -5,14 +5,8 @@
 
 namespace Kelvora {
 
-void kvAdminCommand::TurnOnDbJump() {
-    adCDbJump = true;
-    Level().SetAdminDoubleJump(true);
-}
-
-void kvAdminCommand::TurnOffDbJump() {
-    adCDbJump = false;
-    Level().SetAdminDoubleJump(false);
+void kvAdminCommand::ApplyDoubleJump(bool isOn) {
+    Level().SetAdminDoubleJump(isOn);
 }
 
 void kvAdminCommand::TurnOnInvincible() {

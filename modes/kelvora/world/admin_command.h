@@ -1,28 +1,18 @@
 #pragma once
 
 #include "modes/kelvora/kelvora.h"
+#include "modes/shared/equip_shop/admin.h"
 
 namespace Kelvora {
 
 /// The five powers of the admin pack. The player and the traps read them; they are not saved.
-class kvAdminCommand : public Component {
+class kvAdminCommand : public Shared::AdminCommand {
 public:
-    bool adCFly = false;
-    bool adCSpeed = false;
-    bool adCJump = false;
-    bool adCDbJump = false;
-    bool adCInvincible = false;
-
-    void TurnOnFly() { adCFly = true; }
-    void TurnOffFly() { adCFly = false; }
-    void TurnOnSpeed() { adCSpeed = true; }
-    void TurnOffSpeed() { adCSpeed = false; }
-    void TurnOnJump() { adCJump = true; }
-    void TurnOffJump() { adCJump = false; }
-    void TurnOnDbJump();
-    void TurnOffDbJump();
     void TurnOnInvincible();
     void TurnOffInvincible();
+
+private:
+    void ApplyDoubleJump(bool isOn) override;
 };
 
 }  // namespace Kelvora

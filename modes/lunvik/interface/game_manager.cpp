@@ -1,6 +1,7 @@
 #include "modes/lunvik/interface/game_manager.h"
 
 #include "hub/save/auto_save.h"
+#include "services/remote_config/remote_config_manager.h"
 
 namespace Lunvik {
 
@@ -12,6 +13,11 @@ void GameManager02::Init() {
 
 void GameManager02::InitPlayerProfile() {
     playerProfile = std::make_unique<PlayerProfiles>(tables, gameConfig);
+}
+
+void GameManager02::GetRemoteConfig() {
+    const auto remote = TessarGame::RemoteConfig::RemoteConfigManager::Instance();
+    if (remote && remote->remoteConfigData.isGetRemoteConfig) gameConfig.GetRemoteConfig();
 }
 
 void GameManager02::SaveData() {

@@ -6,6 +6,7 @@
 #include "hub/sound/audio_profile.h"
 #include "modes/lunvik/interface/data/game_config.h"
 #include "modes/lunvik/interface/profile/player_profile.h"
+#include "modes/lunvik/world/road/legend_zibbits.h"
 #include "modes/ormund/interface/data/setting_data.h"
 
 namespace Lunvik {
@@ -18,9 +19,10 @@ using lv_AudioProfile = GameAudioProfile<lv_Soutype>;
 /// scene ends, the way home included.
 class GameManager02 : public Singleton<GameManager02> {
 public:
-    const GameConfig gameConfig = GameConfig::Load();
+    GameConfig gameConfig = GameConfig::Load();
     const Tables tables;
     Ormund::Scripts::SettingData settingData;
+    const LegendZibbitData legendZibbitData = LegendZibbitData::From(tables.rawZibbitData);
     const lv_AudioProfile lv_AudioProfile = Data::Load("lunvik/sounds.json").As<Lunvik::lv_AudioProfile>();
 
     ProcessManager& GetProcessManager() { return *processManager; }
@@ -31,6 +33,10 @@ public:
 
     /// The whole profile, now.
     void SaveData();
+
+    /// When the game takes remote values: the advertising intervals go to the ad layer, and the switches that hide
+    /// the outfit button and the ad break are turned off.
+    void GetRemoteConfig();
 
     /// The row of a zibbit of this mode; the first row for a number that is none.
     const RawLVZibbit& GetRawLVZibbit(int type) const;

@@ -1,15 +1,27 @@
 #include "modes/lunvik/interface/offers.h"
 
+#include "hub/analytics.h"
 #include "hub/game_manager.h"
 #include "hub/tables/weapon_type.h"
+#include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/inventory/inventory_panel.h"
 #include "modes/lunvik/interface/panels/ad_break.h"
+#include "modes/lunvik/interface/panels/outfit_panel.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/player/player.h"
 #include "modes/shared/combat/weapon.h"
 #include "modes/shared/offers/item_rewards.h"
+#include "modes/shared/pickup/reward_stand.h"
 
 namespace Lunvik {
+namespace {
+
+PlayerProfiles& Profile() {
+    return GameManager02::Instance()->PlayerProfile();
+}
+
+}  // namespace
 
 void ApplyEquipped(const SharedItem& item) {
     const auto controller = GameControllerZibbit::Instance();
@@ -18,13 +30,11 @@ void ApplyEquipped(const SharedItem& item) {
     if (const auto* skin = std::get_if<CharacterType>(&item.type())) {
         player.Wear(*skin);
     } else if (const auto* slap = std::get_if<SlapType>(&item.type())) {
-        Hud().weaponType = Kelvora::WeaponSlapMapper::ToWeaponType(*slap);
-        if (const auto rack = player.character->object().Find<Shared::WeaponRack>())
-            rack->SetActiveWeapon(Hud().weaponType);
+        ChooseWeapon(Kelvora::WeaponSlapMapper::ToWeaponType(*slap));
     }
 }
 
-void SkinOnMap::OnWatchVideoSuccess() {
+void OutfitOnMap::OnWatchVideoSuccess() {
     RewardGranted();
     if (!Shared::CountVideoAndAnnounce(item)) return;
     Shared::UnlockAndEquip(item);
@@ -42,6 +52,44 @@ std::vector<CharacterType> SkinOfferManager::Candidates() const {
 
 Ref<Shared::MapOffer> SkinOfferManager::TakeOffer(CharacterType type, Vec3 position, Quat rotation) {
     return pool ? Ref<Shared::MapOffer>(pool->Take(type, position, rotation, transform())) : Ref<Shared::MapOffer>{};
+}
+
+bool IsPlayerFreeToFill(Collider& other) {
+    if (!other.HasTag(Tags::Player)) return false;
+    const auto controller = GameControllerZibbit::Instance();
+    if (!controller || !controller->_pThirdPersonController) return true;
+    const auto& action = controller->PlayerAction();
+    return !action.IsHit && !action.IsStunned;
+}
+
+// The mode's outfit on a pad
+
+void SkinOnMap::OnStart() {
+    stand->isPlayer = IsPlayerFreeToFill;
+    stand->onGranted = {this, [this](Ormund::RewardStand&) { OnRewardComplete(); }};
+    Init();
+}
+
+void SkinOnMap::Init() {
+    const auto& owned = Profile().outfitProfile.skinUnlocked;
+    const bool held = std::ranges::find(owned, characterType) != owned.end();
+    stand->object().SetActive(!held);
+    if (!held) SetInfoReward();
+}
+
+void SkinOnMap::SetInfoReward() {
+    const auto* row = GameManager02::Instance()->tables.rawOutfitData.Find(characterType);
+    if (stand->label && row) {
+        stand->label->SetText(fmt::format("{}\n{}/{}", EnumName(characterType),
+                                          Profile().outfitProfile.skinInfoRewards[characterType], row->Price));
+    }
+}
+
+void SkinOnMap::OnRewardComplete() {
+    const auto* row = GameManager02::Instance()->tables.rawOutfitData.Find(characterType);
+    if (row) Ui().outfitPanel->CheckRewardOutfitComplete(*row);
+    Init();
+    TrackShowReward();
 }
 
 }  // namespace Lunvik

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "modes/lunvik/interface/data/enums.h"
 #include "modes/lunvik/lunvik.h"
 #include "modes/shared/offers/reward_handler.h"
 #include "modes/shared/offers/skin_offers.h"
 #include "modes/shared/pool/template_pool.h"
+
+namespace Ormund {
+class RewardStand;
+}
 
 namespace Lunvik {
 
@@ -12,28 +17,25 @@ namespace Lunvik {
 void ApplyEquipped(const SharedItem& item);
 
 /// A pad with a skin of the hub on it. Its last video gives and wears it.
-class SkinOnMap : public Shared::ItemOffer {
+class OutfitOnMap : public Shared::ItemOffer {
 public:
-    explicit SkinOnMap(SharedItem item) : ItemOffer(item) {}
+    explicit OutfitOnMap(SharedItem item) : ItemOffer(item) {}
 
 private:
-    std::string Placement() const override { return "watch_skin_on_map"; }
+    std::string Placement() const override { return "watch_skin_on_map" + item.name(); }
     void OnWatchVideoSuccess() override;
 };
 
-/// A pad with a slap on it.
-class SlapOnMap : public SkinOnMap {
+/// A pad with a slap of the hub on it.
+class SlapRewardOnMap : public OutfitOnMap {
 public:
-    using SkinOnMap::SkinOnMap;
-
-private:
-    std::string Placement() const override { return "watch_ads_weapon_" + item.name(); }
+    using OutfitOnMap::OutfitOnMap;
 };
 
 /// Keeps a skin that the player does not own on each of its pads.
 class SkinOfferManager : public Shared::SkinOffers {
 public:
-    Shared::TemplatePool<CharacterType, SkinOnMap>* pool = nullptr;
+    Shared::TemplatePool<CharacterType, OutfitOnMap>* pool = nullptr;
 
 private:
     std::vector<CharacterType> Candidates() const override;
@@ -41,8 +43,29 @@ private:
 };
 
 /// Answers the video-progress panel while the mode runs.
-class LvRewardHandler : public Shared::RewardHandler {
+class LvRewardHandle : public Shared::RewardHandler {
     void OnClaimed(const SharedItem& item) override { ApplyEquipped(item); }
 };
+
+/// A pad with one of the mode's own outfits on it. Its videos count in the mode's save; the last one owns and wears
+/// it, with its cups.
+class SkinOnMap : public Component {
+public:
+    CharacterType characterType{};
+    Ref<Ormund::RewardStand> stand;
+
+    static std::string Placement(CharacterType type) { return "watch_ads_skin_" + EnumName(type); }
+
+    /// Hidden once the outfit is owned; else the count on the pad.
+    void Init();
+    void SetInfoReward();
+
+private:
+    void OnStart() override;
+    void OnRewardComplete();
+};
+
+/// Whether a collider is the player, free to fill a stand's ring: one who is hit or stunned must step in again.
+bool IsPlayerFreeToFill(Collider& other);
 
 }  // namespace Lunvik

@@ -5,9 +5,11 @@
 #include "hub/sound/audio_manager.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/inventory/inventory_panel.h"
 #include "modes/lunvik/world/booster_manager.h"
 #include "modes/lunvik/world/chest/mini_event.h"
 #include "modes/lunvik/world/home/house.h"
+#include "modes/lunvik/world/pet_stand.h"
 #include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/pool.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
@@ -73,6 +75,8 @@ void GameControllerZibbit::SetInfo() {
     if (!followPlayer || !player.lookAtPoint) return;
     followPlayer->SetTarget(player.lookAtPoint);
     boosterManager->SetInfo();
+    if (_petManager) _petManager->Init();
+    if (_vehicleManager) _vehicleManager->Init();
     InitPetEquiped();
     EquipVehicle(GameManager02::Instance()->PlayerProfile().inventoryProfile.vehicleEquip);
     Ui().SetInfo();
@@ -207,8 +211,7 @@ void GameControllerZibbit::ExitVehicle() {
 void GameControllerZibbit::GetWeapon(WeaponType type) {
     constexpr int Stock = 100;
     GameManager02::Instance()->PlayerProfile().inventoryProfile.AddWeaponInventory(type, Stock);
-    Hud().weaponType = type;
-    if (const auto rack = Player().character->object().Find<Shared::WeaponRack>()) rack->SetActiveWeapon(type);
+    ChooseWeapon(type);
 }
 
 void GameControllerZibbit::CheckRateBonusGold() {

@@ -9,6 +9,8 @@ namespace Lunvik {
 
 class BoosterManager;
 class LVHouseManager;
+class PetManager;
+class VehicleManager;
 class LvModelZibbit;
 }  // namespace Lunvik
 
@@ -31,6 +33,8 @@ public:
     Ref<Shared::OrbitFollow> followPlayer;
     Ref<MapManager> _mapManager;
     Ref<BoosterManager> boosterManager;
+    Ref<PetManager> _petManager;          // the pet pads
+    Ref<VehicleManager> _vehicleManager;  // the ride pads
     Ref<TrapManager> trapManager;
     Ref<Shared::GuideArrow> guideHome;  // marches from a carrier to the home's door
     Ref<Transform> homeDoor;

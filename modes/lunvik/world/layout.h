@@ -23,10 +23,15 @@ inline constexpr float BossZoneBack = -95, BossZoneFront = -8, BossZoneHalfWidth
 inline constexpr Spot PlayerSpawn{{0, FloorY, 12}, 180};
 inline constexpr Spot PlayerHome{{0, FloorY, 46}, 180};  // opens towards the zone
 inline constexpr Vec3 PlayerGate{0, FloorY, 31};         // a strike throws the player this way
-inline constexpr Spot RivalHomes[] = {{{-31, FloorY, 46}, 180}, {{31, FloorY, 46}, 180}, {{-31, FloorY, 20}, 90}};
+// The first stands back a little, so that its door does not open onto the side of the third.
+inline constexpr Spot RivalHomes[] = {{{-31, FloorY, 51}, 180}, {{31, FloorY, 46}, 180}, {{-31, FloorY, 20}, 90}};
 inline constexpr Spot StrengthStation{{-9, FloorY, 7}};
 inline constexpr Spot IndexStand{{12, FloorY, 7}};
 inline constexpr Vec3 TrapStands[] = {{-21, FloorY, 2}, {-27, FloorY, 4}, {-33, FloorY, 7}};
+// Pads with rides for videos, in the gaps between the homes; pads with pets, by the right-hand wall.
+inline constexpr Vec3 RideStands[] = {
+    {-15.5f, FloorY, 38}, {15.5f, FloorY, 38}, {-15.5f, FloorY, 53}, {15.5f, FloorY, 53}};
+inline constexpr Vec3 PetStands[] = {{30, FloorY, 24}, {38, FloorY, 28}, {24, FloorY, 28}};
 inline constexpr Vec3 ChestPlaces[] = {{-18, FloorY, 15}, {7, FloorY, 19}, {19, FloorY, 13}, {0, FloorY, 4}};
 
 /// The five point lists, by depth: Common and Rare nearest, Secret at the back wall.

@@ -11,11 +11,33 @@ int PetStand::Needed() const {
     return row ? std::max(row->Price, 1) : 1;
 }
 
-void PetStand::OnStart() {
-    const auto& owned = GameManager02::Instance()->PlayerProfile().inventoryProfile.petUnlocked;
-    stand->object().SetActive(std::ranges::find(owned, type) == owned.end());
+namespace {
+
+template <class List, class Item>
+bool Holds(const List& list, Item item) {
+    return std::ranges::find(list, item) != list.end();
+}
+
+}  // namespace
+
+void PetStand::OnWake() {
     stand->onGranted = {this, [this](Ormund::RewardStand&) { OnVideo(); }};
+}
+
+void PetStand::Init() {
+    stand->object().SetActive(true);
     ShowProgress();
+}
+
+void PetManager::Init() {
+    const auto& owned = GameManager02::Instance()->PlayerProfile().inventoryProfile.petUnlocked;
+    for (const auto& pet : petOnMaps) {
+        if (Holds(owned, pet->type)) {
+            pet->stand->object().SetActive(false);
+        } else {
+            pet->Init();
+        }
+    }
 }
 
 void PetStand::ShowProgress() {
@@ -33,6 +55,53 @@ void PetStand::OnVideo() {
     Controller().UnlockPet(type);
     Controller().EquipPet(type);
     GameManager02::Instance()->SaveData();
+}
+
+int VehicleVideoStand::Needed() const {
+    const auto* row = GameManager02::Instance()->tables.rawVehicleData.Find(type);
+    return row ? std::max(row->Price, 1) : 1;
+}
+
+int VehicleVideoStand::GetCurrentWatchedAdsCount() const {
+    const auto& counts = GameManager02::Instance()->PlayerProfile().inventoryProfile.vehicleInfoRewards;
+    const auto count = counts.find(type);
+    return count == counts.end() ? 0 : count->second;
+}
+
+void VehicleVideoStand::OnWake() {
+    stand->onGranted = {this, [this](Ormund::RewardStand&) { OnVideo(); }};
+}
+
+void VehicleVideoStand::Init() {
+    if (stand->progressReward) stand->progressReward->ResetProcess();
+    stand->object().SetActive(true);
+    RefreshVehicleRewardState();
+}
+
+void VehicleVideoStand::RefreshVehicleRewardState() {
+    const int count = GetCurrentWatchedAdsCount();
+    if (stand->label) stand->label->SetText(fmt::format("{}\n{}/{}", EnumName(type), count, Needed()));
+    if (count >= Needed()) stand->object().SetActive(false);
+}
+
+void VehicleVideoStand::OnVideo() {
+    auto& inventory = GameManager02::Instance()->PlayerProfile().inventoryProfile;
+    const int count = ++inventory.vehicleInfoRewards[type];
+    stand->object().SetActive(count < Needed());
+    if (count >= Needed()) Controller().GetVehicle(type);
+    RefreshVehicleRewardState();
+    GameManager02::Instance()->SaveData();
+}
+
+void VehicleManager::Init() {
+    const auto& owned = GameManager02::Instance()->PlayerProfile().inventoryProfile.vehicleUnlocked;
+    for (const auto& ride : vehicleOnMaps) {
+        if (Holds(owned, ride->type)) {
+            ride->stand->object().SetActive(false);
+        } else {
+            ride->Init();
+        }
+    }
 }
 
 void VehicleStand::OnStart() {

@@ -8,7 +8,7 @@ namespace Lunvik {
 class BossController;
 class LvBotController;
 class LvModelZibbit;
-class SkinOnMap;
+class OutfitOnMap;
 }  // namespace Lunvik
 
 namespace Ormund {
@@ -29,7 +29,7 @@ public:
     Template<StealDetectingRange> stealDetect;
     Shared::TemplatePool<int, LvBotController> bots;
     Shared::TemplatePool<LVZibbitType, LvModelZibbit> models;
-    Shared::TemplatePool<CharacterType, SkinOnMap> skinOffers;
+    Shared::TemplatePool<CharacterType, OutfitOnMap> skinOffers;
     Shared::TemplatePool<PetType, Ormund::PetController> pets;
     Shared::TemplatePool<VehicleType, Ormund::VehicleController> vehicles;
     int botLookCount = 0;

@@ -2,6 +2,7 @@
 
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/inventory/inventory_panel.h"
 #include "modes/lunvik/interface/panels/ad_break.h"
 #include "modes/lunvik/world/game_controller.h"
 
@@ -35,8 +36,8 @@ void TrapManager::UseTrap(WeaponType type) {
         case WeaponType::BearTrap: inventory.ChangeBearTrap(-1); break;
         default: break;
     }
-    if (const auto ui = UIMainManager::Instance(); ui && ui->inGamePanel)
-        ui->inGamePanel->weaponType = WeaponType::Sword;
+    if (const auto ui = UIMainManager::Instance(); ui && ui->inGamePanel && ui->inGamePanel->buttonWeapon)
+        ui->inGamePanel->buttonWeapon->SetSwordWeapon();
 }
 
 void TrapManager::AddTrapToListUsed(WeaponType type, Vec3 posPlace) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ui/place.h"
+#include "engine/ui/text.h"
 #include "modes/ormund/interface/data/enums.h"
 
 class ObjectPool;
@@ -35,9 +37,21 @@ void AddMapStands(Object& map, GameController& root);
 void AddChests(Object& map, GameController& root);
 void AddChestPanel(Object& parent, GameController& root);
 
+/// The inventory, made on first use, with the HUD's use-weapon button and the button that opens it.
+struct InventoryPlaces {
+    Place useWeapon, inventory;
+    int panelOrder = 0;
+};
+void AddInventory(Object& root, Object& hud, const InventoryPlaces& places);
+
+/// Coins and cups that fly to those counters.
+void AddFlights(Object& hud, Ref<Text> gold, Ref<Text> cups);
+
 // The templates.
 Template<ZibbitMonster> ZibbitTemplate(ZibbitType type);
 Template<pThirdPersonController> PlayerTemplate(CharacterType skin);
+/// The player characters that ship under a content label.
+std::vector<Template<pThirdPersonController>> PlayerTemplates(std::string_view label);
 Template<BotController> BotTemplate(int look);
 
 }  // namespace Ormund

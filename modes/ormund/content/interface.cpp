@@ -1,13 +1,19 @@
 #include "core/ui/ui_panel.h"
 #include "hub/content/kit.h"
 #include "hub/content/parts.h"
+#include "hub/game_manager.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/ormund/content/content.h"
 #include "modes/ormund/hud/ads_bonus_reward_panel.h"
 #include "modes/ormund/hud/collection_panel.h"
+#include "modes/ormund/hud/info_panel.h"
 #include "modes/ormund/hud/ingame_panel.h"
-#include "modes/ormund/hud/outfit_panel.h"
+#include "modes/ormund/hud/ormund_shop_panel.h"
+#include "modes/ormund/hud/setting_panels.h"
+#include "modes/ormund/hud/ui_manager.h"
 #include "modes/ormund/hud/upgrade_panel.h"
+#include "modes/ormund/interface/pool/object_pool.h"
+#include "modes/ormund/interface/progress/leaderboard_panel.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/player/third_person_controller.h"
 #include "modes/shared/camera/orbit_camera.h"
@@ -40,9 +46,6 @@ void AddActions(InGamePanel& hud) {
     Shared::OnClick(
         Shared::AddAction(actions, "Jump", Place::BottomRight({70, 70}, {230, 230}), "jump", Hue::Blue, Key::Space),
         hud, &InGamePanel::OnJumpClick);
-    Shared::OnClick(
-        Shared::AddAction(actions, "Attack", Place::BottomRight({90, 330}, {180, 180}), "attack", Hue::Red, Key::F),
-        hud, &InGamePanel::OnAttackClick);
 
     const Place contextual = Place::BottomRight({330, 150}, {200, 200});
     hud.buyZibbitBtn =
@@ -73,9 +76,13 @@ void AddActions(InGamePanel& hud) {
     Shared::OnClick(
         Shared::AddMenuEntry(hud.object(), "Index", Place::TopLeft({36, 588}, {132, 132}), "book", Hue::Pink, Key::B),
         hud, &InGamePanel::OnCollectionClick);
-    Shared::OnClick(
-        Shared::AddMenuEntry(hud.object(), "Skins", Place::TopLeft({36, 764}, {132, 132}), "skin", Hue::Orange, Key::K),
-        hud, &InGamePanel::OnOutfitClick);
+
+    // The board sits under the settings, its place beside it.
+    hud.txtRankCup = Theme::AddLabel(
+        Shared::OnClick(Shared::AddMenuEntry(hud.object(), "Board", Place::TopRight({24, 176}, {130, 130}), "trophy",
+                                             Hue::Yellow, Key::L),
+                        hud, &InGamePanel::ClickButtonLeaderBoard),
+        "Rank", Place::Left({-214, 0}, {200, 56}), "", 44, Hue::Yellow, Align::Right);
 
     hud.houseBackBtn = Shared::OnClick(
         Shared::AddMenuEntry(hud.object(), "Home", Place::TopLeft({36, 236}, {132, 132}), "home", Hue::Orange, Key::H),
@@ -85,13 +92,32 @@ void AddActions(InGamePanel& hud) {
 InGamePanel& AddHud(Object& root) {
     auto& hud = Shared::AddOverlay<InGamePanel>(root, "Hud", Order::Hud);
     Object& layer = hud.object();
-    hud.goldTxt = Shared::AddCashCounter(layer, "Gold", Place::TopLeft({36, 24}, {340, 88}));
     hud.cupTxt = Theme::AddCounter(layer, "Cups", Place::TopLeft({36, 124}, {240, 88}), Icon("trophy"));
     hud.shieldTxt = Theme::AddCounter(layer, "Shields", Place::Top({-140, 24}, {220, 88}), Icon("shield"));
     hud.keyTxt = Theme::AddCounter(layer, "Keys", Place::Top({140, 24}, {220, 88}), Icon("lock"));
-    AddSettingsButton(layer);
     AddActions(hud);
+    AddFlights(layer, hud.goldTxt, hud.cupTxt);
     return hud;
+}
+
+InfoPanel& AddInfoBar(Object& root) {
+    auto& info = Shared::AddOverlay<InfoPanel>(root, "InfoBar", Order::Hud);
+    Object& layer = info.object();
+    Object& frame =
+        Theme::AddSurface(layer, "Avatar", Place::TopLeft({36, 24}, {88, 88}), Surface::Knob, Hue::Blue).object();
+    info.imgAvatar = Theme::AddPicture(frame, "Face", Place::Center({76, 76}));
+    info.defaultAva = Hub().commonSpriteCollection.GetOutfit(CharacterType::Default);
+    info.girlDefaultAva = Hub().commonSpriteCollection.GetOutfit(CharacterType::GirlDefault);
+    info.txtGold = Shared::AddCashCounter(layer, "Gold", Place::TopLeft({136, 24}, {340, 88}));
+    info.btnSetting = AddSettingsButton(layer);
+    info.btnOutFit =
+        Theme::AddMenuButton(layer, "Skins", Place::TopRight({176, 24}, {130, 130}), Icon("skin"), "", Hue::Orange)
+            .button;
+    BindKey(info.btnOutFit->object(), Key::K);
+    info.txtSeason =
+        Theme::AddLabel(layer, "Season", Place::Top({0, 124}, {1000, 60}), "", 40, Hue::Orange.Lighter(0.4f));
+    info.seasonBar = info.txtSeason->object();
+    return info;
 }
 
 CollectionPanel& AddCollectionPanel(Object& parent) {
@@ -119,14 +145,122 @@ UpgradeBasePanel& AddUpgradePanel(Object& parent) {
     return panel;
 }
 
+namespace Board {
+inline constexpr float Width = 1160, RowHeight = 96, Spacing = 14;
+}
+
+/// One row of the board: a plate, the place or a medal, a flag, the name and the cups.
+LeaderBoard::LeaderBoardItem& MakeBoardRow(Object& root) {
+    using namespace Board;
+    Rect::Of(root).SetPlace(Place::Sized({Width, RowHeight}));
+    auto& item = root.Add<LeaderBoard::LeaderBoardItem>();
+    Object& face = AddRect(root, "Face", Place::Fill());
+    item.face = face;
+    Theme::AddSurface(face, "Plate", Place::Fill(), Surface::Rounded, Hue::Ink.Lighter(0.15f));
+    item.playerIndicator = Theme::AddSurface(face, "You", Place::Fill(), Surface::Rounded, Hue::Purple);
+    item.rankText = Theme::AddLabel(face, "Rank", Place::Left({16, 0}, {120, 80}), "", 44, Colors::White);
+    constexpr Color Medals[] = {Color::Hex(0xffd335), Color::Hex(0xd7dbe8), Color::Hex(0xd08a4e)};
+    Ref<Image>* medals[] = {&item.Rank1Image, &item.Rank2Image, &item.Rank3Image};
+    for (int i = 0; i < 3; ++i) {
+        Image& medal = Theme::AddSurface(face, fmt::format("Medal{}", i + 1), Place::Left({40, 0}, {76, 76}),
+                                         Surface::Knob, Medals[i]);
+        Theme::AddLabel(medal.object(), "Place", Place::Fill(), std::to_string(i + 1), 44, Hue::Ink);
+        *medals[i] = medal;
+    }
+    item.nationImage = Theme::AddPicture(face, "Flag", Place::Left({150, 0}, {72, 48}));
+    item.nameText = Theme::AddLabel(face, "Name", Place::Left({244, 0}, {560, 80}), "", 44, Colors::White, Align::Left);
+    item.cupPointText =
+        Theme::AddLabel(face, "Cups", Place::Right({96, 0}, {240, 80}), "", 44, Hue::Yellow, Align::Right);
+    Theme::AddPicture(face, "Cup", Place::Right({20, 0}, {64, 64}), Icon("trophy"));
+    return item;
+}
+
+LeaderBoard::LeaderBoardPanel& AddLeaderboardPanel(Object& parent) {
+    Object& root = AddRect(parent, "LeaderboardPanel");
+    auto& panel = MakePopUp<LeaderBoard::LeaderBoardPanel>(root, Order::Window);
+    const auto window = Theme::AddWindow(root, "Most Cups", {1300, 1000}, Hue::Purple, Icon("trophy"));
+    window.close->onClick.Add(&panel, &LeaderBoard::LeaderBoardPanel::Close);
+    Object& board = AddRect(*window.body, "Board", Place::Fill());
+    panel.leaderboardPanel1 = board;
+    ScrollView& list = Theme::AddList(board, "Rows", Place::Fill());
+    panel.scrollRect = list;
+    panel.itemsContainer = list.content();
+    panel.itemPrefab = {"Row", MakeBoardRow};
+    panel.itemHeight = Board::RowHeight;
+    panel.itemSpacing = Board::Spacing;
+    panel.padding = Board::Spacing;
+    panel.viewHeight = 1000 - 164 - 2 * Board::Spacing;
+    // The player's row while it climbs, over the list.
+    panel.externalPlayerItem = panel.itemPrefab.Instantiate({.parent = board});
+    panel.externalPlayerItem->object().SetActive(false);
+    board.SetActive(false);
+    return panel;
+}
+
+SelectSkinPanel& AddSelectSkinPanel(Object& parent) {
+    Object& root = AddRect(parent, "SelectSkinPanel");
+    auto& panel = MakePopUp<SelectSkinPanel>(root, Order::Window);
+    const auto window = Theme::AddWindow(root, "Choose your player", {1100, 760}, Hue::Blue, Icon("skin"));
+    window.close->object().SetActive(false);  // a choice is made here
+    const auto card = [&](const char* name, float x, CharacterType skin, Color color) {
+        const auto parts = Theme::AddCard(*window.body, name, Place::Center({x, 0}, {400, 520}), color);
+        parts.picture->SetSprite(Hub().commonSpriteCollection.GetOutfit(skin));
+        parts.title->SetText(name);
+        return Ref(parts.root->Add<Button>());
+    };
+    panel.btnSelectMen = card("Boy", -240, CharacterType::Default, Hue::Blue);
+    panel.btnSelectWomen = card("Girl", 240, CharacterType::GirlDefault, Hue::Pink);
+    panel.btnSelectMen->onClick.Add(&panel, &SelectSkinPanel::ClickSelectMen);
+    panel.btnSelectWomen->onClick.Add(&panel, &SelectSkinPanel::ClickSelectWomen);
+    return panel;
+}
+
+ButtonSetting& AddSwitch(Object& row) {
+    constexpr Vec2 Track{200, 88};
+    Image& track = Theme::AddSurface(row, "Switch", Place::Right({28, 0}, Track), Surface::Pill, Hue::Gray);
+    auto& look = track.object().Add<ButtonSetting>();
+    look.imageButton = track;
+    look.rectButton = Rect::Of(track.object());
+    look.textOn = Theme::AddLabel(track.object(), "On", Place::Left({24, 0}, {90, 60}), "ON", 36).object();
+    look.textOff = Theme::AddLabel(track.object(), "Off", Place::Right({24, 0}, {90, 60}), "OFF", 36).object();
+    look.rectHandle = Rect::Of(Theme::AddSurface(track.object(), "Knob", Place::Center({0, 0}, Vec2(Track.y - 8)),
+                                                 Surface::Knob, Colors::White)
+                                   .object());
+    return look;
+}
+
+SettingPanel& AddModeSettings(Object& parent) {
+    Object& root = AddRect(parent, "ModeSettings");
+    auto& panel = MakePopUp<SettingPanel>(root, Order::Window);
+    const auto window = Theme::AddWindow(root, "Sound", {1000, 720}, Hue::Slate, Icon("sound"));
+    panel.btnClose = window.close;
+    const auto row = [&](const char* name, float y, const char* icon, Ref<Button>& button, Ref<ButtonSetting>& look) {
+        const auto parts = Theme::AddRow(*window.body, name, Place::Top({0, y}, {860, 130}), name, Icon(icon));
+        button = parts.root->Add<Button>();
+        look = AddSwitch(*parts.root);
+    };
+    row("Sound", 30, "sound", panel.btnSound, panel.btnSettingSound);
+    row("Music", 190, "music", panel.btnMusic, panel.btnSettingMusic);
+    row("Vibration", 350, "vibration", panel.btnVibrate, panel.btnSettingVibrate);
+    return panel;
+}
+
 }  // namespace
 
 void AddInterface(Object& object, GameController& root) {
     object.Add<Canvas>(Order::Controls);
-    root._CameraController->_touchField = AddTouchField(object);
-    Theme::AddJoystick(object, pThirdPersonController::Joystick);
+    auto& ui = object.Add<UIMainManager>();
+    ui._TouchField = AddTouchField(object);
+    root._CameraController->_touchField = ui._TouchField;
+    ui.joystickMove = Theme::AddJoystick(object, pThirdPersonController::Joystick);
     auto& hud = AddHud(object);
     root._inGamePanel = hud;
+    ui.inGamePanel = hud;
+    ui.infoPanel = AddInfoBar(object);
+    AddInventory(object, *hud.object().FindChild("Actions"),
+                 {.useWeapon = Place::BottomRight({90, 330}, {180, 180}),
+                  .inventory = Place::TopLeft({204, 412}, {132, 132}),
+                  .panelOrder = Order::Window});
 
     Object& notices = AddWidget<Canvas>(object, "Notices", {}, Order::Notices).object();
     hud.notEnoughMoney = Shared::AddNotice(notices, "NoMoney", "Not enough gold!", Shared::AboveTheWindows);
@@ -136,15 +270,23 @@ void AddInterface(Object& object, GameController& root) {
     root._upgradePanel = AddUpgradePanel(object);
     AddChestPanel(object, root);
     hud.collectionPanel = AddCollectionPanel(object);
+    hud.leaderBoardPanel = AddLeaderboardPanel(object);
+    ui.selectSkinPanel = AddSelectSkinPanel(object);
+    ui.settingPanel = AddModeSettings(object);
+    // The face in the bar changes the player's choice; the speaker beside the settings has the mode's switches.
+    SelectSkinPanel* choice = ui.selectSkinPanel.Get();
+    ui.infoPanel->imgAvatar->object().parent()->Add<Button>().onClick.Add(choice, [choice] { choice->Open(); });
+    Theme::AddMenuButton(ui.infoPanel->object(), "Sound", Place::TopRight({328, 24}, {130, 130}), Icon("sound"), "",
+                         Hue::Teal)
+        .button->onClick.Add(ui.settingPanel.Get(), [settings = ui.settingPanel.Get()] {
+            settings->SetInfo();
+            settings->Open();
+        });
     AddPopUp<AdsBonusRewardPanel>(object, "AdBreak", Order::Window);
-    hud.outfitPanel = Shared::SkinShopTemplate<OutfitPanel, SlotOutfit>(
-                          {.sortingOrder = Order::Window,
-                           .click =
-                               [] {
-                                   if (const auto audio = Common::AudioManager::Instance())
-                                       audio->PlayGameSound(kv_SoundType::buttonClick);
-                               }})
-                          .Instantiate({.parent = object});
+    ObjectPool::Instance().shopPanel = Shared::SkinShopTemplate<OrmundShopPanel, OrmundSkinItem>(
+        {.sortingOrder = Order::Window, .click = [] {
+             if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(kv_SoundType::buttonClick);
+         }});
     hud.noTrap = Shared::AddNotice(notices, "NoTrap", "No traps left! Trap stands appear around the plaza.");
 }
 

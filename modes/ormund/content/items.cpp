@@ -52,6 +52,35 @@ void SpikeTrapLook(Object& look) {
             Block(look, "Spike", {x, 0.55f, z}, {0.14f, 0.45f, 0.14f}, Steel, Shown);
 }
 
+void TurretLook(Object& look) {
+    Drum(look, "Base", {0, 0.6f, 0}, 1.2f, 0.6f, Dark, Shown);
+    Block(look, "Head", {0, 1.3f, 0}, {0.9f, 0.7f, 0.9f}, Steel, Shown);
+    Block(look, "Barrel", {0, 1.1f, 0.8f}, {0.25f, 0.25f, 1}, Dark, Shown);
+}
+
+/// A round shield standing on its edge, facing out of the stand.
+void ShieldLook(Object& look) {
+    const Material face{.color = Color::Hex(0x4fc3f7), .gloss = 0.6f};
+    const Material rim{.color = Color::Hex(0xd7dde8), .gloss = 0.8f};
+    const Material boss{.color = Color::Hex(0xffd23f), .gloss = 0.8f};
+    Object& upright = look.AddChild("Upright", {0, 0.8f, 0}, Euler(90, 0, 0));
+    Drum(upright, "Rim", {0, 0.06f, 0}, 1.5f, 0.12f, rim, Shown);
+    Drum(upright, "Face", {0, 0.12f, 0}, 1.3f, 0.12f, face, Shown);
+    Drum(upright, "Boss", {0, 0.24f, 0}, 0.45f, 0.12f, boss, Shown);
+    Block(upright, "Bar", {0, 0.15f, 0}, {0.18f, 0.05f, 1.2f}, rim, Shown);
+}
+
+/// A big golden key, lying on its side at the height of a hand: bow, shaft and teeth.
+void KeyLook(Object& look) {
+    const Material gold{.color = Color::Hex(0xffd23f), .gloss = 0.9f};
+    Object& bow = look.AddChild("Bow", {-0.75f, 0.6f, 0}, Euler(90, 0, 0));
+    Drum(bow, "Ring", {0, 0.1f, 0}, 0.9f, 0.2f, gold, Shown);
+    Drum(bow, "Hole", {0, 0.12f, 0}, 0.4f, 0.24f, {.color = Color::Hex(0x7a5a10)}, Shown);
+    Block(look, "Shaft", {0.25f, 0.7f, 0}, {1.3f, 0.22f, 0.22f}, gold, Shown);
+    Block(look, "Tooth", {0.65f, 0.5f, 0}, {0.16f, 0.3f, 0.2f}, gold, Shown);
+    Block(look, "Tooth2", {0.85f, 0.5f, 0}, {0.16f, 0.22f, 0.2f}, gold, Shown);
+}
+
 Object& PetModel(Object& parent, PetType type) {
     const auto& names = Art::ZibbitNames();
     Object& holder = parent.AddChild("Model");
@@ -122,9 +151,7 @@ Template<Bullet> BulletTemplate() {
 Template<GunTurret> TurretTemplate() {
     return {"GunTurret", [](Object& root) -> GunTurret& {
                 auto& turret = root.Add<GunTurret>();
-                Drum(root, "Base", {0, 0.6f, 0}, 1.2f, 0.6f, Dark, Shown);
-                Block(root, "Head", {0, 1.3f, 0}, {0.9f, 0.7f, 0.9f}, Steel, Shown);
-                Block(root, "Barrel", {0, 1.1f, 0.8f}, {0.25f, 0.25f, 1}, Dark, Shown);
+                TurretLook(root);
                 turret.firePoint = root.AddChild("FirePoint", {0, 1, 1.3f});
                 turret.quantityBulletText = Label(root, "Bullets", {0, 2.2f, 0}, "", 0.45f, Art::Hue::Yellow);
                 root.Add<BoxCollider>(Vec3{26, 7, 26}, Vec3{0, 3, 0}).SetTrigger();
@@ -137,22 +164,26 @@ Template<GunTurret> TurretTemplate() {
 }
 
 Template<RewardStand> StandTemplate(const StandLook& look) {
-    return {"Stand", [look](Object& root) -> RewardStand& {
-                const auto pad = Pad(root, "Pad", {}, {.color = look.color, .label = look.label, .icon = look.icon});
-                auto& stand = root.Add<RewardStand>();
-                root.Add<BoxCollider>(Vec3{3.2f, 2, 3.2f}, Vec3{0, 1, 0}).SetTrigger();
-                stand.progressReward = AddProgressRing<Lunvik::ProgressReward>(*pad.ring);
-                stand.label = pad.label;
-                stand.placement = look.placement;
-                stand.needsVideo = look.needsVideo;
-                stand.isPlayer = [](Collider& other) { return other.HasTag(Tags::Player); };
-                if (look.prize) {
-                    Object& prize = root.AddChild("Prize", {0, 0.6f, 0});
-                    look.prize(prize);
-                    Hover(prize);
-                }
-                return stand;
-            }};
+    return {
+        "Stand", [look](Object& root) -> RewardStand& {
+            // A prize turns between the pad and the icon, which hangs higher to make room for it.
+            const auto pad = Pad(
+                root, "Pad", {},
+                {.color = look.color, .label = look.label, .icon = look.icon, .labelHeight = look.prize ? 4.4f : 3.6f});
+            auto& stand = root.Add<RewardStand>();
+            root.Add<BoxCollider>(Vec3{3.2f, 2, 3.2f}, Vec3{0, 1, 0}).SetTrigger();
+            stand.progressReward = AddProgressRing<Lunvik::ProgressReward>(*pad.ring);
+            stand.label = pad.label;
+            stand.placement = look.placement;
+            stand.needsVideo = look.needsVideo;
+            stand.isPlayer = [](Collider& other) { return other.HasTag(Tags::Player); };
+            if (look.prize) {
+                Object& prize = root.AddChild("Prize", {0, 0.6f, 0});
+                look.prize(prize);
+                Hover(prize);
+            }
+            return stand;
+        }};
 }
 
 Template<PetController> PetTemplate(PetType type) {
@@ -208,6 +239,19 @@ void PetPrize(Object& parent, PetType type) {
 
 void VehiclePrize(Object& parent, VehicleType type) {
     VehicleModel(parent, type).SetLocalScale(0.45f);
+}
+
+void TrapPrize(Object& parent, WeaponType type) {
+    Object& model = parent.AddChild("Model");
+    if (type == WeaponType::BearTrap) BearTrapLook(model);
+    if (type == WeaponType::SpikeTrap) SpikeTrapLook(model);
+    if (type == WeaponType::GunTurret) TurretLook(model), model.SetLocalScale(0.7f);
+}
+
+void BoosterPrize(Object& parent, BoosterType type) {
+    Object& model = parent.AddChild("Model");
+    if (type == BoosterType::Shield) ShieldLook(model);
+    if (type == BoosterType::MagicKey) KeyLook(model);
 }
 
 }  // namespace Ormund

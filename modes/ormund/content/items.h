@@ -37,5 +37,7 @@ Template<class VehicleForBot> BotVehicleTemplate(VehicleType type);
 /// Small models of what a stand gives.
 void PetPrize(Object& parent, PetType type);
 void VehiclePrize(Object& parent, VehicleType type);
+void TrapPrize(Object& parent, WeaponType type);
+void BoosterPrize(Object& parent, BoosterType type);
 
 }  // namespace Ormund

@@ -66,9 +66,14 @@ inline constexpr Vec3 PetStandPoints[] = {{-108, 0, 42}, {-108, 0, 32}, {-108, 0
 inline constexpr VehicleType VehicleStands[] = {VehicleType::FlyingCarpet, VehicleType::CandyCar, VehicleType::Tiger};
 inline constexpr Vec3 VehicleStandPoints[] = {{108, 0, 42}, {108, 0, 32}, {108, 0, -36}};
 inline constexpr Vec3 MagicKeyStand{0, 0, -54};
+// Skins of the hub, behind the south row between houses 4 and 5.
+inline constexpr CharacterType SkinStands[] = {CharacterType::Adventurer, CharacterType::CatGodess,
+                                               CharacterType::NeonWarrior};
+inline constexpr Vec3 SkinStandPoints[] = {{-60, 0, -54}, {-52, 0, -54}, {-44, 0, -54}};
 inline constexpr Vec3 ChestPlaces[] = {{-52, 0, 24}, {52, 0, -24}, {0, 0, -24}, {-100, 0, 0}, {100, 0, 0}};
 inline constexpr Spot Leaderboard{{-92, 0, -14}, 30};  // by the road's start, facing the way to the houses
 inline constexpr Vec3 PortalSpot{0, 0, 54};            // behind the north row, between houses 1 and 2
+inline constexpr Vec3 ServerPortalSpot{-52, 0, 54};    // the same, between houses 0 and 1
 inline constexpr Vec3 UpgradeStand{-9, 0, 17};         // before the door, left of it, in the house's own frame
 inline constexpr Vec3 Floor2Stand{14.5f, 0, 17};       // before the foot of the ramp, in the house's own frame
 

@@ -3,6 +3,8 @@
 #include "modes/ormund/content/content.h"
 #include "modes/ormund/content/layout.h"
 #include "modes/ormund/world/map_manager.h"
+#include "modes/ormund/world/season/halloween_season.h"
+#include "modes/ormund/world/season/seasonal_event_director.h"
 #include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
 
 namespace Ormund {
@@ -40,6 +42,18 @@ MapManager& AddRoad(Object& map, ZibbitSpawnManager& spawner) {
     clocks.legendInfoTxt = &Label(road, "LegendClock", Layout::ClockSpot + Vec3{0, 1, 0}, "", 0.75f);
     clocks.mythicInfoTxt = &Label(road, "MythicClock", Layout::ClockSpot, "", 0.75f);
     for (const auto& label : {clocks.legendInfoTxt, clocks.mythicInfoTxt}) label->cullDistance = 120;
+
+    // The season: its director counts down to it, and its event sleeps until it is on.
+    Object& seasons = road.AddChild("Seasons");
+    auto& director = seasons.Add<SeasonalEventDirector>();
+    director.rotation = SeasonalRotationConfig::Load();
+    Object& event = seasons.AddChild("WickedEvent");
+    auto& season = event.Add<HalloweenSeason>();
+    if (!director.rotation.seasons.empty()) season.seasonDefinition = director.rotation.seasons.front();
+    event.SetActive(false);
+    director.halloweenSeason = season;
+    clocks.halloweenSeason = season;
+    clocks.seasonalEventDirector = director;
 
     spawner.spawnPoint = road.AddChild("SpawnPoint", RoadStart);
     spawner.targetPoint = road.AddChild("EndPoint", RoadEnd);

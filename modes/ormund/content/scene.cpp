@@ -9,19 +9,22 @@
 #include "modes/ormund/content/content.h"
 #include "modes/ormund/content/items.h"
 #include "modes/ormund/content/layout.h"
+#include "modes/ormund/hud/ingame_panel.h"
 #include "modes/ormund/hud/upgrade_panel.h"
 #include "modes/ormund/interface/pool/object_pool.h"
 #include "modes/ormund/interface/profile/pref_keys.h"
-#include "modes/ormund/interface/progress/leaderboard.h"
+#include "modes/ormund/interface/progress/leaderboard_panel.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/house/house_manager.h"
 #include "modes/ormund/world/items/booster_manager.h"
 #include "modes/ormund/world/items/trap_manager.h"
 #include "modes/ormund/world/map_manager.h"
+#include "modes/ormund/world/player/player_loader.h"
 #include "modes/ormund/world/portal.h"
 #include "modes/ormund/world/zibbit/spawn_zibbit_ratting.h"
 #include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
 #include "modes/shared/camera/orbit_camera.h"
+#include "modes/shared/camera/shake_camera.h"
 #include "modes/shared/leaderboard/board_display.h"
 #include "modes/shared/pet/pet_controller.h"
 #include "modes/shared/trap/trap.h"
@@ -47,6 +50,18 @@ void AddPortal(Object& map, bool cubeland) {
     Zone(gate, "Portal", {0, 0, 0}, {6, 5, 2}).Add<Portal>();
     Prop(map, "crystal", Layout::PortalSpot + Vec3{-5, 0, 0}, {.color = Color::Hex(0xb070ff)});
     Prop(map, "crystal", Layout::PortalSpot + Vec3{5, 0, 0}, {.color = Color::Hex(0xb070ff)});
+}
+
+/// The server gate: its private look, and its online look that the profile may ask for.
+void AddServerPortal(Object& map) {
+    Object& root = map.AddChild("ServerPortal", Layout::ServerPortalSpot);
+    auto& portal = Zone(root, "Gate", {}, {5, 5, 2}).Add<PortalPrivateServer>();
+    portal.privateServer = root.AddChild("Private");
+    Arch(*portal.privateServer, {}, 180, 6, 6.5f, "PRIVATE SERVER", Color::Hex(0x7fd35a), "NO STRANGERS HERE");
+    Prop(*portal.privateServer, "crystal", {-4, 0, 0}, {.color = Color::Hex(0x7fd35a)});
+    portal.onlineServer = root.AddChild("Online");
+    Arch(*portal.onlineServer, {}, 180, 6, 6.5f, "ONLINE SERVER", Color::Hex(0x4fc3f7));
+    Prop(*portal.onlineServer, "crystal", {-4, 0, 0}, {.color = Color::Hex(0x4fc3f7)});
 }
 
 void AddPlaza(Object& map, bool cubeland) {
@@ -94,7 +109,9 @@ GameController& AddManagers(Scene& scene) {
     auto& pool = managers.Add<ObjectPool>();
     pool.zibbitMonsters = ZibbitTemplate;
     pool.zibbitCubelandMonsters = ZibbitTemplate;
-    pool.characters = PlayerTemplate;
+    // The characters come from the loader, in the order of their names, which is that of their types.
+    managers.Add<PlayerLoader>().catalogue = PlayerTemplates;
+    pool.characters = [&pool](CharacterType type) { return pool.CharacterTemplate(type); };
     pool.bots = BotTemplate;
     pool.bearTraps = [](int) { return BearTrapTemplate(); };
     pool.spikeTraps = [](int) { return SpikeTrapTemplate(); };
@@ -127,27 +144,37 @@ void BuildScene(Scene& scene) {
     auto& root = AddManagers(scene);
 
     auto& rig = scene.Add("CameraRig").Add<Shared::OrbitFollow>();
-    rig.BuildRig(10, 22);
+    root._MainCamera = rig.BuildRig(10, 22);
     root._CameraController = rig;
+    root._ShakeCamera = rig.object().Add<Shared::ShakeCamera>();
 
     Object& map = scene.Add("Map");
     const bool cubeland = SavedWorld() == GameMode::Cubeland;
     map.Add<Environment>(Art::Level::Sky(cubeland ? "candy" : Layout::Sky));
     AddPlaza(map, cubeland);
     AddPortal(map, cubeland);
+    AddServerPortal(map);
     root._mapManager = AddRoad(map, *root._zibbitSpawnManager);
     AddHouses(map, *root._houseManager);
     AddPatrolPoints(map, root);
     AddPickupPoints(map, *root._posSpawnManager);
     AddMapStands(map, root);
     AddChests(map, root);
-    Shared::AddLeaderboard<LeaderBoardManager>(map, Layout::Leaderboard,
-                                               {"Leaderboard", "MOST CUPS", "trophy", Art::Hue::Yellow})
-        .abbreviatesScores = false;
+    // The stand by the road shows the top of the board that the HUD's button opens.
+    auto& stand =
+        Shared::AddBoardDisplay(map, Layout::Leaderboard, {"Leaderboard", "MOST CUPS", "trophy", Art::Hue::Yellow});
+    stand.abbreviatesScores = false;
+    auto& board = stand.object().Add<LeaderBoardManager>();
+    board.leaderboardPanel = stand;
     Common::MarkSeeThrough(map, {"Lintel", "UpperFront", "Floor2"});
     AddNavigation(map);
 
     AddInterface(scene.Add("OrmundInterface"), root);
+    if (const auto panel = root._inGamePanel->leaderBoardPanel) {
+        panel->leaderboardManager = board;
+        board.boardPanel = panel;
+        board.leaderboardPanel1 = panel->leaderboardPanel1;
+    }
     for (const auto& pad : map.FindAllInChildren<UpgradePad>()) pad->panel = root._upgradePanel;
 }
 

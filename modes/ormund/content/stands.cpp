@@ -31,7 +31,8 @@ void AddStandTemplates(ObjectPool& pool) {
         return StandTemplate({.label = label,
                               .icon = Art::Icon("box"),
                               .color = Color::Hex(0xff9a2e),
-                              .placement = fmt::format("watch_ads_trap_{}", EnumName(type))});
+                              .placement = fmt::format("watch_ads_trap_{}", EnumName(type)),
+                              .prize = [type](Object& prize) { TrapPrize(prize, type); }});
     };
     pool.boosterStands = [](BoosterType type) -> Template<RewardStand> {
         if (type == BoosterType::None) return {};
@@ -39,7 +40,8 @@ void AddStandTemplates(ObjectPool& pool) {
         return StandTemplate({.label = shield ? "SHIELD" : "MAGIC KEY",
                               .icon = Art::Icon(shield ? "shield" : "lock"),
                               .color = shield ? Color::Hex(0x4fc3f7) : Color::Hex(0xffd23f),
-                              .placement = fmt::format("watch_ads_booster_{}", EnumName(type))});
+                              .placement = fmt::format("watch_ads_booster_{}", EnumName(type)),
+                              .prize = [type](Object& prize) { BoosterPrize(prize, type); }});
     };
 }
 
@@ -68,11 +70,19 @@ void AddMapStands(Object& map, GameController& root) {
         stand.object().SetName(fmt::format("{}Stand", EnumName(type)));
         stands.vehicles.push_back({Ref(stand), type});
     }
+    for (int i = 0; const CharacterType type : Layout::SkinStands) {
+        auto& offer =
+            Shared::AddOffer<SkinOnMap>(stands.object(), Common::SharedItem{static_cast<Common::CharacterType>(type)},
+                                        Layout::SkinStandPoints[i++]);
+        stands.skinOnMaps.push_back(Ref(offer));
+    }
     stands.magicKey = StandTemplate({.label = "MAGIC KEY",
                                      .icon = Art::Icon("lock"),
                                      .color = Color::Hex(0xffd23f),
-                                     .placement = "watch_ads_booster_MagicKey"})
+                                     .placement = "watch_ads_booster_MagicKey",
+                                     .prize = [](Object& prize) { BoosterPrize(prize, BoosterType::MagicKey); }})
                           .Instantiate({.position = Layout::MagicKeyStand, .parent = stands.transform()});
+    stands.magicKey->object().SetName("MagicKeyStand");
     for (const auto& house : root._houseManager->houseList)
         if (house->unlockFloorReward) stands.floor2 = house->unlockFloorReward->Find<RewardStand>();
 }

@@ -1,5 +1,6 @@
 #include "art/characters/character.h"
 #include "art/effects/effects.h"
+#include "art/items/item.h"
 #include "art/layers.h"
 #include "art/level/fixtures.h"
 #include "art/ui/theme.h"
@@ -7,6 +8,7 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/ui/world_text.h"
 #include "modes/ormund/content/content.h"
@@ -17,6 +19,40 @@
 #include "modes/shared/walker/walker_action.h"
 
 namespace Ormund {
+
+namespace {
+
+// The weapons that a hand can hold and swing; the traps are placed, not swung.
+constexpr WeaponType Swung[] = {WeaponType::Sword,    WeaponType::BaseballBat,  WeaponType::IceSlap,
+                                WeaponType::VineSlap, WeaponType::InfinitySlap, WeaponType::CosmicSlap,
+                                WeaponType::Lava};
+
+/// What a rival shows when the player's weapon lands on it, by `WeaponType`.
+std::string_view HitEffect(WeaponType weapon) {
+    switch (weapon) {
+        case WeaponType::Sword:
+        case WeaponType::GunTurret: return "hit";
+        case WeaponType::BaseballBat: return "hit_white";
+        case WeaponType::IceSlap: return "freeze_burst";
+        case WeaponType::VineSlap: return "root_burst";
+        case WeaponType::InfinitySlap: return "energy_burst";
+        case WeaponType::CosmicSlap: return "black_hole_burst";
+        case WeaponType::Lava: return "lava";
+        default: return {};
+    }
+}
+
+/// The shop view in front of the character, looking back at it.
+void AddFocusCamera(pThirdPersonController& player) {
+    Object& camera = player.object().AddChild("FocusCamera");
+    auto& focus = camera.Add<FocusCamera>();
+    focus.focusCamera = camera.Add<Camera>();
+    focus.target = player.object().AddChild("FocusPoint", {-0.7f, 1.7f, 3.6f});
+    focus.lockAt = player.object().AddChild("FocusLookAt", {-0.9f, 1.1f, 0});
+    player._cameraFocus = focus;
+}
+
+}  // namespace
 
 Template<ZibbitMonster> ZibbitTemplate(ZibbitType type) {
     static constexpr float Reach = 2.6f, TextSize = 0.42f;  // metres
@@ -44,8 +80,17 @@ Template<ZibbitMonster> ZibbitTemplate(ZibbitType type) {
             }};
 }
 
+std::vector<Template<pThirdPersonController>> PlayerTemplates(std::string_view label) {
+    std::vector<Template<pThirdPersonController>> templates;
+    if (label != "1_Ormund") return templates;
+    // Named so that their order by name is the order of the character types.
+    for (const CharacterType skin : EnumValues<CharacterType>()) templates.push_back(PlayerTemplate(skin));
+    return templates;
+}
+
 Template<pThirdPersonController> PlayerTemplate(CharacterType skin) {
-    return {"Player", [skin](Object& root) -> pThirdPersonController& {
+    return {fmt::format("{}_{}", static_cast<int>(skin), EnumName(skin)),
+            [skin](Object& root) -> pThirdPersonController& {
                 auto& player = root.Add<pThirdPersonController>();
                 auto& action = root.Add<pThirdPersonAction>();
                 player.BuildBody(skin, action);
@@ -65,6 +110,10 @@ Template<pThirdPersonController> PlayerTemplate(CharacterType skin) {
                 root.Add<TrapVictim>();
                 auto& animation = player.character->object().Add<Shared::WalkerAnimation>();
                 animation.action = action;
+                for (const WeaponType type : Swung)
+                    animation.AddWeapon<PlayerTakeDamage>(*player.character->rightHand, type).rootTransform = root;
+                player._weapons = animation;
+                AddFocusCamera(player);
                 return player;
             }};
 }
@@ -96,6 +145,18 @@ Template<BotController> BotTemplate(int look) {
                 Art::AddEffect(*action._stunFx, "stun");
                 bot._IceFloorFx = root.AddChild("Ice").SetActive(false);
                 Art::AddEffect(*bot._IceFloorFx, "freeze");
+                Object& hits = root.AddChild("Hits", {0, 1.2f, 0});
+                for (const WeaponType weapon : EnumValues<WeaponType>()) {
+                    Ref<Object>& fx = bot._fxHits.emplace_back();
+                    if (const auto effect = HitEffect(weapon); !effect.empty()) {
+                        fx = hits.AddChild(fmt::format("{}", weapon)).SetActive(false);
+                        Art::AddEffect(*fx, effect);
+                    }
+                }
+                // Rivals carry a blade or a bat; they hit with reach, not with the model.
+                for (const WeaponType weapon : {WeaponType::Sword, WeaponType::BaseballBat})
+                    bot._weapons.emplace_back(
+                        Art::AddItem(*character.rightHand, fmt::format("{}", weapon)).SetActive(false));
                 root.Add<DropShadow>();
                 root.Add<TrapVictim>();
                 return bot;

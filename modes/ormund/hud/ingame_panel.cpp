@@ -5,7 +5,7 @@
 #include "hub/sound/audio_manager.h"
 #include "modes/ormund/hud/ads_bonus_reward_panel.h"
 #include "modes/ormund/hud/collection_panel.h"
-#include "modes/ormund/hud/outfit_panel.h"
+#include "modes/ormund/interface/progress/leaderboard_panel.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/items/booster_manager.h"
 #include "modes/ormund/world/items/trap_manager.h"
@@ -17,10 +17,6 @@ namespace Ormund {
 
 namespace {
 
-std::string GoldText(float gold) {
-    return "$" + ToReadableString(gold, 1);
-}
-
 pThirdPersonAction* PlayerAction() {
     const auto root = GameController::Instance();
     const auto player = root ? root->_pThirdPersonController : nullptr;
@@ -30,12 +26,12 @@ pThirdPersonAction* PlayerAction() {
 }  // namespace
 
 void InGamePanel::OnWake() {
-    Listen<GoldEvent>(this, &InGamePanel::OnGold);
     Listen<CupChangeEvent>(this, &InGamePanel::OnCup);
     Listen<ShieldEvent>(this,
                         [this](const ShieldEvent& event) { shieldTxt->SetText(fmt::format("x{}", event.Shield)); });
     Listen<MagicKeyEvent>(this,
                           [this](const MagicKeyEvent& event) { keyTxt->SetText(fmt::format("x{}", event.MagicKey)); });
+    Listen<AddCupEvent>(this, &InGamePanel::ChangeTextRank);
     Listen<BearTrapEvent>(this, [this] { ShowTrapCount(); });
     Listen<SpikeTrapEvent>(this, [this] { ShowTrapCount(); });
     Listen<GunTurretEvent>(this, [this] { ShowTrapCount(); });
@@ -44,7 +40,6 @@ void InGamePanel::OnWake() {
 void InGamePanel::SetInfo() {
     Show();
     if (const PlayerProfiles* profile = Manager().PlayerProfile()) {
-        goldTxt->SetText(GoldText(profile->Gold));
         cupTxt->SetText(std::to_string(profile->Cup));
     }
     for (const auto& button : {buyZibbitBtn, sellZibbitBtn, stealZibbitBtn, exitVehicleBtn}) button->SetActive(false);
@@ -53,6 +48,7 @@ void InGamePanel::SetInfo() {
         keyTxt->SetText(fmt::format("x{}", profile->boosterProfile.magicKey));
     }
     ShowTrapCount();
+    ChangeTextRank();
     if (Root()._boosterManager) Root()._boosterManager->onFreezeTime = {this, &InGamePanel::CheckStatusButtonFreezeAI};
 }
 
@@ -118,16 +114,18 @@ void InGamePanel::OnCollectionClick() {
     if (collectionPanel) collectionPanel->Open();
 }
 
-void InGamePanel::OnOutfitClick() {
-    if (outfitPanel) outfitPanel->SetInfo();
+void InGamePanel::ClickButtonLeaderBoard() {
+    if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(kv_SoundType::buttonClick);
+    if (leaderBoardPanel) leaderBoardPanel->ShowLeaderBoard();
+}
+
+void InGamePanel::ChangeTextRank() {
+    if (const PlayerProfiles* profile = Manager().PlayerProfile(); profile && txtRankCup)
+        txtRankCup->SetText(fmt::format("#{}", profile->Rank));
 }
 
 void InGamePanel::OnExitVehicleClick() {
     Root().ExitVehicle();
-}
-
-void InGamePanel::OnGold(const GoldEvent& event) {
-    goldTxt->SetText(GoldText(event.Gold));
 }
 
 void InGamePanel::OnCup(const CupChangeEvent& event) {

@@ -8,18 +8,23 @@
 
 namespace Ormund {
 
+namespace LeaderBoard {
+class LeaderBoardPanel;
+}
+
 /// The heads-up display: gold, cups, and the buttons that come and go with what the player can do where he stands.
 class InGamePanel : public BaseUI {
 public:
-    Ref<Text> goldTxt, cupTxt;
+    Ref<Text> cupTxt;
     Ref<Object> buyZibbitBtn, sellZibbitBtn, stealZibbitBtn, houseBackBtn, exitVehicleBtn, freezeBtn, trapBtn,
         btnBonusGold;
     Ref<Text> freezeTxt, trapTxt, shieldTxt, keyTxt;
     Ref<Text> sellPriceTxt;
+    Ref<Text> txtRankCup;
+    Ref<LeaderBoard::LeaderBoardPanel> leaderBoardPanel;
     Ref<Shared::Notice> notEnoughMoney, noEmptySlot, houseLocked, noTrap;
     Ref<Lunvik::WarningPanel> warningPanel;
     Ref<class CollectionPanel> collectionPanel;
-    Ref<class OutfitPanel> outfitPanel;  // a rival steals from the player's house
 
     void SetInfo() override;
 
@@ -46,14 +51,16 @@ public:
     void ClickBonusGold();
     void OnTrapClick();
     void OnCollectionClick();
-    void OnOutfitClick();
+    void ClickButtonLeaderBoard();
+
+    /// "#" and the place that the board last gave the player.
+    void ChangeTextRank();
 
     /// The hub's home button: the profile is saved on the way out.
     static void OnHomeClick();
 
 private:
     void OnWake() override;
-    void OnGold(const GoldEvent& event);
     void OnCup(const CupChangeEvent& event);
     WeaponType NextTrap() const;
 

@@ -6,6 +6,7 @@
 #include "modes/ormund/interface/data/game_config.h"
 #include "modes/ormund/interface/data/setting_data.h"
 #include "modes/ormund/interface/profile/player_profile.h"
+#include "modes/ormund/interface/progress/flag_data_collection.h"
 
 namespace Ormund {
 
@@ -21,6 +22,7 @@ public:
 
     const GameConfig gameConfig = GameConfig::Load();
     const Tables tables;
+    const LeaderBoard::FlagDataCollection FlagDataCollection = LeaderBoard::FlagDataCollection::Painted();
     Scripts::SettingData settingData;
     const KV_AudioData kv_AudioData = Data::Load("ormund/sounds.json").As<KV_AudioData>();
 

@@ -5,6 +5,7 @@
 #include "hub/events.h"
 #include "hub/game_manager.h"
 #include "modes/ormund/hud/ingame_panel.h"
+#include "modes/ormund/hud/ui_manager.h"
 #include "modes/ormund/interface/events.h"
 #include "modes/ormund/interface/pool/object_pool.h"
 #include "modes/ormund/world/bot/bot_controller.h"
@@ -13,10 +14,12 @@
 #include "modes/ormund/world/items/map_stands.h"
 #include "modes/ormund/world/items/mini_event_manager.h"
 #include "modes/ormund/world/items/trap_manager.h"
+#include "modes/ormund/world/map_manager.h"
 #include "modes/ormund/world/player/third_person_controller.h"
 #include "modes/ormund/world/zibbit/spawn_zibbit_ratting.h"
 #include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
 #include "modes/shared/camera/orbit_camera.h"
+#include "modes/shared/camera/shake_camera.h"
 #include "modes/shared/pet/pet_controller.h"
 #include "modes/shared/trap/trap.h"
 #include "modes/shared/vehicle/vehicle_controller.h"
@@ -37,6 +40,7 @@ void GameController::OnStart() {
     Manager().EnterMode();
     sceneMode = Profile()._GameMode;
     Listen<SelectCharacterEvent>(this, [this] { Run(UniSpawnCharacter()); });
+    Listen<RefreshSkinShopEvent>(this, [this] { Run(UniSpawnCharacter()); });
     // The freeze: ice under every rival while it lasts, and a burst of energy about the player as it begins.
     Listen<UseFreezeBoosterEvent>(this, [this] {
         if (_houseManager) _houseManager->BotFreeze();
@@ -65,7 +69,8 @@ void GameController::SetInfo() {
     if (_trapManager) _trapManager->SetInfo();
     if (_mapStands) _mapStands->SetInfo();
     if (_miniEventManager) _miniEventManager->SetInfo();
-    if (_inGamePanel) _inGamePanel->SetInfo();
+    if (_mapManager) _mapManager->StartSeason();
+    if (const auto ui = UIMainManager::Instance()) ui->SetInfo();
     EquipVehicle(Profile().inventoryProfile.vehicleEquip);
     InitPetEquiped();
     // The bonus is not saved: it is summed afresh at every entry, from what is unlocked.
@@ -89,6 +94,7 @@ void GameController::SpawnCharacterInit() {
         victim->onBullet = {this, [this](Vec3 from) { TakeDamageFromEnemy(from, 15); }};
     }
     characterCache = player->object();
+    SetActiveWeapon(weaponTypeChoose);
     if (_CameraController) {
         _CameraController->SetTarget(player->lookAtPoint);
         _CameraController->SnapBehindDirection(player->transform().forward(), 20);  // out of the door, to the road
@@ -104,6 +110,37 @@ Task GameController::UniSpawnCharacter() {
     ObjectPool::Instance().PlayEffect(EffectType::vfx_Smoke, _pThirdPersonController->transform().position(), 5);
     co_await NextFrame();
     respawning = false;
+}
+
+void GameController::SetActiveWeapon(WeaponType type) {
+    weaponTypeChoose = type;
+    if (const auto player = _pThirdPersonController; player && player->_weapons)
+        player->_weapons->SetActiveWeapon(type);
+}
+
+void GameController::SwitchCameraShop() {
+    if (const auto player = _pThirdPersonController; player && player->_cameraFocus) {
+        player->_cameraFocus->main = _MainCamera;
+        player->_cameraFocus->SetFocus();
+    }
+}
+
+void GameController::SwitchThirdPersionCamera() {
+    if (const auto player = _pThirdPersonController; player && player->_cameraFocus) {
+        if (!player->_cameraFocus->main) player->_cameraFocus->main = _MainCamera;
+        player->_cameraFocus->SetOutFocus();
+    }
+}
+
+void GameController::ShakeCamera(float duration, float magnitude) {
+    if (!_ShakeCamera || !_CameraController) return;
+    // Neither the follow nor the wall test may undo the jitter while it lasts.
+    const auto set = [this](bool isOn) {
+        if (!_CameraController) return;
+        _CameraController->SetEnabled(isOn);
+        if (_CameraController->_cameraCollider) _CameraController->_cameraCollider->SetEnabled(isOn);
+    };
+    _ShakeCamera->StartShake(duration, magnitude, {this, [set] { set(false); }}, {this, [set] { set(true); }});
 }
 
 Task GameController::EnableBot() {
@@ -130,6 +167,7 @@ void GameController::TakeDamageFromEnemy(Vec3 attackerPosition, float forceHoriz
     } else if (const auto player = _pThirdPersonController) {
         player->_pThirdPersonAction->KnockBack(attackerPosition, forceHorizontal, 6, 1);
     }
+    ShakeCamera(0.25f, 0.25f);
     if (const auto hub = CommonGameManager::Instance()) hub->vibrationData.SetVibra(VibrationData::VibraType::win);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/render/camera.h"
 #include "modes/ormund/interface/game_manager.h"
 
 namespace Shared {
 class OrbitFollow;
-}
+class ShakeCamera;
+}  // namespace Shared
 
 namespace Ormund {
 
@@ -33,6 +35,8 @@ public:
     static constexpr SingletonAttribute Attribute{"OrmundGameController", false};
 
     Ref<Shared::OrbitFollow> _CameraController;
+    Ref<Camera> _MainCamera;                // in the rig
+    Ref<Shared::ShakeCamera> _ShakeCamera;  // on the rig
     Ref<pThirdPersonController> _pThirdPersonController;
     Ref<HouseManager> _houseManager;
     Ref<ZibbitSpawnManager> _zibbitSpawnManager;
@@ -50,6 +54,12 @@ public:
     Ref<Object> characterCache;
     std::vector<Ref<Transform>> botPoints;  // where rivals stroll
 
+    /// The weapon in the player's hands, which the inventory chooses. Rivals answer a hit by it, whoever dealt it.
+    WeaponType weaponTypeChoose = WeaponType::Sword;
+
+    /// Puts that weapon into the player's hands; a trap is held while it is placed.
+    void SetActiveWeapon(WeaponType type);
+
     /// The world that this scene was set up with. A portal changes the saved one, and the scene is then built again.
     GameMode sceneMode = GameMode::Normal;
 
@@ -62,6 +72,13 @@ public:
 
     /// Starts the rivals' minds.
     Task EnableBot();
+
+    /// The view flies round to the player's front while a full-screen panel is open, and back when it closes.
+    void SwitchCameraShop();
+    void SwitchThirdPersionCamera();
+
+    /// Shakes the camera for that long, by up to `magnitude` metres, while it neither follows nor keeps off walls.
+    void ShakeCamera(float duration, float magnitude);
 
     /// Home, with whatever is carried given back first.
     Task HouseBack();

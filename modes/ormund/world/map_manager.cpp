@@ -2,6 +2,8 @@
 
 #include "core/utils/time_utils.h"
 #include "modes/ormund/world/game_controller.h"
+#include "modes/ormund/world/season/halloween_season.h"
+#include "modes/ormund/world/season/seasonal_event_director.h"
 
 namespace Ormund {
 
@@ -16,6 +18,21 @@ std::string Time(int seconds) {
 void MapManager::OnStart() {
     StartSpawnLegend(0);
     StartSpawnMythic(0);
+}
+
+void MapManager::StartSeason() {
+    switch (Root().sceneMode) {
+        case GameMode::Season1:
+            if (halloweenSeason) halloweenSeason->object().SetActive(true);
+            break;
+        case GameMode::Normal:
+            if (seasonalEventDirector) {
+                seasonalEventDirector->SetInfo();
+                seasonalEventDirector->StartSeasonRotation();
+            }
+            break;
+        case GameMode::Cubeland: break;  // the second world has no seasons
+    }
 }
 
 // One clock of each kind: a restart replaces the one that counts.

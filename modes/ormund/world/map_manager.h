@@ -5,6 +5,9 @@
 
 namespace Ormund {
 
+class HalloweenSeason;
+class SeasonalEventDirector;
+
 /// The two clocks over the road: when one runs out, the next zibbit on the road is a guaranteed legendary or mythic.
 class MapManager : public Component {
 public:
@@ -13,10 +16,15 @@ public:
     int spawnMythicInterval = 0;
     bool CanSpawnZibbitLegend = false;
     bool CanSpawnZibbitMythic = false;
+    Ref<HalloweenSeason> halloweenSeason;  // asleep until its season is on
+    Ref<SeasonalEventDirector> seasonalEventDirector;
 
     /// After the delay, a clock counts the whole interval again.
     void StartSpawnLegend(float delaySeconds);
     void StartSpawnMythic(float delaySeconds);
+
+    /// From the mode's set-up: a season already on goes on, and otherwise the next one is on its way.
+    void StartSeason();
 
 private:
     void OnStart() override;

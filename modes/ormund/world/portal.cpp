@@ -10,4 +10,24 @@ void Portal::OnTriggerEnter(Collider& other) {
     if (PlayerOf(other)) Root().SwitchWorld();
 }
 
+void PortalPrivateServer::SetPrivateServer() {
+    if (privateServer) privateServer->SetActive(true);
+    if (onlineServer) onlineServer->SetActive(false);
+}
+
+void PortalPrivateServer::SetOnlineServer() {
+    if (privateServer) privateServer->SetActive(false);
+    if (onlineServer) onlineServer->SetActive(true);
+}
+
+void PortalPrivateServer::SetActiveServer() {
+    const int server = Profile().GetServerType();
+    Log::Info("Server Type: {}", EnumName(static_cast<ServerType>(server)));
+    if (server == static_cast<int>(ServerType::NoAI)) {
+        SetOnlineServer();
+    } else {
+        SetPrivateServer();
+    }
+}
+
 }  // namespace Ormund

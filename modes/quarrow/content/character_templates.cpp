@@ -2,12 +2,16 @@
 #include "art/effects/effects.h"
 #include "art/items/item.h"
 #include "art/layers.h"
+#include "art/ui/hues.h"
+#include "art/zibbits/zibbit.h"
 #include "engine/physics/body.h"
 #include "engine/render/environment.h"
 #include "modes/quarrow/agents/agent_controller.h"
 #include "modes/quarrow/content/content.h"
+#include "modes/quarrow/game_manager.h"
 #include "modes/quarrow/player/grappling_hook.h"
 #include "modes/quarrow/player/player_controller.h"
+#include "modes/quarrow/progress/zibbit_model.h"
 #include "modes/quarrow/world/traps.h"
 #include "modes/shared/walker/walker_action.h"
 
@@ -57,6 +61,8 @@ PlayerController& BuildPlayer(Object& root, CharacterType skin) {
     Art::Character& model = *legs.character;
     auto& animation = root.Add<CharacterHumanoidAnimation>();
     animation.animator = model.animator;
+    model.animator->object().Add<CharacterRootMotionRedirect>();
+    player.Attack = root.Add<CharacterAttack>();
     player.Animation = animation;
     player.Health = root.Add<CharacterHealth>();
     player.StatsBonus = root.Add<CharacterStatsBonus>();
@@ -142,6 +148,22 @@ Template<Effect> EffectTemplate(DamageEffectType type) {
                 // The effect's up is +Y; the pool turns the object 270 degrees about X, so it is turned back here.
                 Art::AddEffect(root, name, Euler(90, 0, 0));
                 return root.Add<Effect>();
+            }};
+}
+
+Template<ZibbitModel> ZibbitModelTemplate(ZibbitType type) {
+    const auto game = GameManager::Instance();
+    const RawQWZibbit* row = game ? game->rawQWZibbitData.Find(type) : nullptr;
+    if (!row) return {};
+    return {fmt::format("ZibbitModel{}", static_cast<int>(type)),
+            [look = row->look, type](Object& root) -> ZibbitModel& {
+                auto& model = root.Add<ZibbitModel>();
+                model.type = type;
+                Art::AddZibbit(root, look);
+                model.txtInfoReward =
+                    root.AddChild("Info", {0, 3.4f, 0})
+                        .Add<WorldText>("", TextStyle{.size = 0.6f, .color = Art::Hue::Yellow, .outline = 0.12f});
+                return model;
             }};
 }
 

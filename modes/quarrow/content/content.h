@@ -13,6 +13,7 @@ class AgentController;
 class Effect;
 class PlayerController;
 class UIMainManager;
+class ZibbitModel;
 
 /// Sorting orders of the mode's panels, below the hub's.
 namespace Order {
@@ -22,6 +23,7 @@ inline constexpr int Book = 30;
 inline constexpr int SkinShop = 40;
 inline constexpr int Complete = 50;
 inline constexpr int AdBreak = 60;
+inline constexpr int Rating = 70;
 }  // namespace Order
 
 void BuildScene(Scene& scene);
@@ -34,6 +36,7 @@ void BuildCourse(Scene& scene, int level);
 Template<PlayerController> PlayerTemplate(CharacterType skin);
 Template<AgentController> AgentTemplate(CharacterType skin);
 Template<Effect> EffectTemplate(DamageEffectType type);
+Template<ZibbitModel> ZibbitModelTemplate(ZibbitType type);
 
 UIMainManager& AddInterface(Scene& scene);
 

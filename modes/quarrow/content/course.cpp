@@ -2,12 +2,15 @@
 
 #include "art/ui/hues.h"
 #include "art/zibbits/zibbit.h"
+#include "engine/nav/nav_surface.h"
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/world_text.h"
 #include "hub/kit/labels.h"
 #include "modes/quarrow/game_manager.h"
 #include "modes/quarrow/levels/map_controller.h"
 #include "modes/quarrow/offers/map_offers.h"
+#include "modes/quarrow/pets/pet_controller.h"
 #include "modes/quarrow/player/player_movement.h"
 #include "modes/quarrow/progress/collection.h"
 #include "modes/quarrow/progress/leaderboard.h"
@@ -85,9 +88,36 @@ void Course::Start(std::string_view sign) {
     lastNode = exit;
     route.AddChild("Walk", {0, 0, Length - Edge});
     Kit::Arch(map, {0, 0, 10}, 0, Width - 1, 6, "GO!", look.accent, fmt::format("COURSE {}", level));
+    StartPet(Width, Length);
     // Read on the way from the start: its face looks back at the player.
     if (!sign.empty()) Kit::Sign(map, {-Width / 2 + 0.8f, 0, 22}, 195, sign, look.accent, {4.4f, 2.2f});
     cursor = {0, 0, Length};
+}
+
+void Course::StartPet(float width, float length) {
+    // Each course has its own pet at the start, which sees the player off: it trots about him on the start floor and
+    // waits at its edge when he runs on. Only that floor is walked, so only that floor is baked.
+    const int kinds = EnumCount<PetType>() - 1;
+    const auto kind = static_cast<PetType>(1 + (level - 1) % kinds);
+    Object& root = map.AddChild("Pet", {3, 0.1f, 4}, Yaw(200));
+    auto& pet = root.Add<PetController>();
+    pet.petType = kind;
+    pet.agent = root.Add<NavAgent>();
+    pet.agent->speed = 5;
+    pet.agent->acceleration = 30;
+    pet.agent->stoppingDistance = 0.3f;
+    Object& model = root.AddChild("Model");
+    model.SetLocalScale(0.45f);
+    const auto& names = Art::ZibbitNames();
+    Art::AddZibbit(model, {names[static_cast<std::size_t>(kind) * 7 % names.size()]});
+    // Its name over it, so that it is not taken for a figure to pick up.
+    root.AddChild("Name", {0, 1.7f, 0})
+        .Add<WorldText>(Spaced(fmt::format("{}", kind)),
+                        TextStyle{.size = 0.4f, .color = look.accent, .outline = 0.12f})
+        .cullDistance = 25;
+    controller.pets.push_back(pet);
+    map.Add<NavSurface>().settings = {.layers = LayerMask::Of(Layers::Ground),
+                                      .bounds = Bounds{{-width / 2, -1, 0}, {width / 2, 3, length}}};
 }
 
 Object& Course::Floor(float length, float width, float gap, float rise, float shift, Kit::Options options) {

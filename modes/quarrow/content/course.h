@@ -66,6 +66,7 @@ public:
     void Finish();
 
 private:
+    void StartPet(float width, float length);
     Ref<AgentNode> AddNode(Object& parent, Vec3 localPosition, Vec2 wait = {0.2f, 0.8f});
     void Link(Ref<AgentNode> from, Ref<AgentNode> to, NodeTraversalType type);
     /// Goes on from the last node to `entry`, by the way that suits the step.

@@ -4,9 +4,11 @@
 #include "hub/content/parts.h"
 #include "modes/quarrow/content/content.h"
 #include "modes/quarrow/game_manager.h"
+#include "modes/quarrow/hud/particle_image_controller.h"
 #include "modes/quarrow/hud/ui_main_manager.h"
 #include "modes/shared/book/collection_book.h"
 #include "modes/shared/hud/controls.h"
+#include "modes/shared/hud/flying_coins.h"
 #include "modes/shared/item_bar/item_slot.h"
 #include "modes/shared/skin_shop/skin_shop_template.h"
 
@@ -32,8 +34,9 @@ void AddStatus(IngamePanel& hud) {
 }
 
 void AddMenu(IngamePanel& hud) {
+    // Apart enough that the counter over the book's corner leaves the label above it clear.
     Object& menu = AddRect(hud.object(), "Menu", Place::TopLeft({28, 228}, {130, 300}));
-    menu.Add<ColumnLayout>(12.0f);
+    menu.Add<ColumnLayout>(34.0f);
     const auto entry = [&](const char* name, const char* icon, Color color, void (IngamePanel::*open)(), Key key) {
         const auto parts = Shared::AddMenuEntry(menu, name, Place::Sized({130, 130}), icon, color, key);
         parts.button->onClick.Add(&hud, open);
@@ -148,6 +151,112 @@ ZibbitCollectionPanel& AddBook(Object& canvas) {
     return panel;
 }
 
+AdbrekPanel& AddAdBreak(Object& canvas) {
+    auto& panel = AddPopUp<AdbrekPanel>(canvas, "AdBreak", Order::AdBreak);
+    const auto window = Theme::AddWindow(panel.object(), "AD BREAK", {900, 460}, Hue::Purple);
+    window.close->object().SetActive(false);
+    panel.txtValue = Theme::AddLabel(*window.body, "Bonus", Place::Center({0, 110}, {600, 90}), "x0", 64, Hue::Yellow);
+    panel.countDownTxt = Theme::AddLabel(*window.body, "CountDown", Place::Center({0, 10}, {700, 80}), "", 52);
+    panel.Fill = Theme::AddBar(*window.body, "Fill", Place::Center({0, -90}, {600, 56}), Hue::Yellow).fill;
+    return panel;
+}
+
+RatingPanel& AddRating(Object& canvas) {
+    auto& panel = AddPopUp<RatingPanel>(canvas, "RatingPanel", Order::Rating);
+    const auto window =
+        Theme::AddWindow(panel.object(), "ENJOYING THE COURSES?", {1000, 560}, Hue::Yellow, Icon("star"));
+    window.close->onClick.Add(&panel, &RatingPanel::Close);
+    for (int i = 0; i < 5; ++i) {
+        const Place place = Place::Center({(i - 2) * 130.0f, 80}, {110, 110});
+        Theme::AddPicture(*window.body, fmt::format("StarSlot{}", i), place, Icon("star_empty"));
+        panel.star.emplace_back(
+            Theme::AddPicture(*window.body, fmt::format("Star{}", i), place, Icon("star")).object().SetActive(false));
+    }
+    Theme::AddButton(*window.body, "FiveStars", Place::Bottom({0, 30}, {440, 120}), "5 stars", Hue::Green, Icon("star"))
+        .button->onClick.Add(&panel, &RatingPanel::FiveStar);
+    return panel;
+}
+
+NetworkErrorPanel& AddOffline(Object& canvas) {
+    auto& panel = AddPopUp<NetworkErrorPanel>(canvas, "NetworkErrorPanel", Order::Rating);
+    panel.UiElement().useBackground = false;  // play goes on around it
+    StartHidden(panel);
+    AddOfflineNotice(panel.object()).onClick.Add(&panel, &NetworkErrorPanel::OnTap);
+    return panel;
+}
+
+/// Cups that burst over the level-complete panel, and banknotes that fly into the money counter.
+void AddFlights(Object& canvas, UIMainManager& ui) {
+    auto& flights = canvas.Add<ParticleImageController>();
+    flights.cashEffect = Shared::AddCoinFlight(canvas, ui.ingamePanel->monneyText->rect());
+    auto& cups = AddWidget<PanelParticles>(ui.completeLevelPanel->object(), "FlyingCups",
+                                           Place::Center({0, 180}, {10, 10}), Icon("trophy"));
+    cups.takesTouches = false;
+    cups.count = 14;
+    cups.spread = 420;
+    cups.flightTime = 1.4f;
+    flights.cupEffect = cups;
+}
+
+/// A row of gold slots, each with its mark of taken and its arrow to the next.
+std::vector<Ref<SlotBonusReward>> AddBonusSlots(Object& parent, const char* name, Place place, int count, float size) {
+    Object& row = AddRect(parent, name, place);
+    row.Add<RowLayout>(6.0f);
+    std::vector<Ref<SlotBonusReward>> slots;
+    for (int i = 0; i < count; ++i) {
+        Object& cell = AddRect(row, fmt::format("Slot{}", i), Place::Sized({size, size}));
+        Theme::AddSurface(cell, "Plate", Place::Fill(), Surface::Rounded, Colors::White.WithAlpha(0.35f));
+        auto& slot = cell.Add<SlotBonusReward>();
+        slot.award = 100 * (i + 1);
+        slot.imgIcon = Theme::AddPicture(cell, "Icon", Place::Top({0, 6}, {size * 0.5f, size * 0.5f}), Icon("cash"));
+        slot.txtAward = Theme::AddLabel(cell, "Award", Place::Bottom({0, 4}, {size, size * 0.35f}),
+                                        fmt::format("{}", slot.award), size * 0.28f, Hue::Yellow);
+        slot.check = Theme::AddPicture(cell, "Check", Place::Center({size * 0.45f, size * 0.45f}), Icon("check"))
+                         .object()
+                         .SetActive(false);
+        slot.arrow =
+            Theme::AddPicture(cell, "Arrow", Place::Top({0, -size * 0.3f}, {size * 0.3f, size * 0.3f}), Icon("play"))
+                .object()
+                .SetActive(false);
+        slots.emplace_back(slot);
+    }
+    return slots;
+}
+
+/// Kept in the scene and never armed: its gate is the ad-free state that every player holds.
+AdsBonusRewardPanel& AddBonusBoard(Object& canvas) {
+    auto& panel = AddPopUp<AdsBonusRewardPanel>(canvas, "AdsBonusReward", Order::AdBreak);
+    StartHidden(panel);
+    const auto window = Theme::AddWindow(panel.object(), "BONUS", {1200, 700}, Hue::Yellow, Icon("cash"));
+    panel.btnClose = window.close;
+    window.close->object().SetActive(false);
+    Object& board = AddRect(*window.body, "Board", Place::Fill());
+    panel.boardGetReward = board;
+    panel.listSlotBonus = AddBonusSlots(board, "Slots", Place::Top({0, 30}, {5 * 166.0f, 160}), 5, 160);
+    panel.coolDown = AddRect(board, "CoolDown", Place::Center({0, -40}, {400, 120}));
+    panel.txtCount = Theme::AddLabel(*panel.coolDown, "Count", Place::Fill(), "3", 90, Hue::Paper);
+    panel.takeReward = AddRect(board, "Take", Place::Center({0, -40}, {400, 120})).SetActive(false);
+    const auto take = Theme::AddButton(board, "GetBonus", Place::Bottom({-220, 20}, {400, 130}), "Take", Hue::Green);
+    panel.btnGetBonus = take.button;
+    const auto skip =
+        Theme::AddButton(board, "RemoveAds", Place::Bottom({220, 20}, {400, 130}), "No breaks", Hue::Blue);
+    panel.btnRemoveAds = skip.button;
+    Object& remove = AddRect(*window.body, "RemoveAds", Place::Fill());
+    panel.boardRemoveAds = remove.SetActive(false);
+    panel.listSlotRemoveAds = AddBonusSlots(remove, "Slots", Place::Top({0, 30}, {10 * 106.0f, 100}), 10, 100);
+    Object& lines = AddRect(remove, "Lines", Place::Top({0, 140}, {9 * 106.0f, 16}));
+    lines.Add<RowLayout>(6.0f);
+    for (int i = 0; i < 9; ++i) {
+        panel.listLines.emplace_back(Theme::AddSurface(lines, fmt::format("Line{}", i), Place::Sized({100, 16}),
+                                                       Surface::Rounded, Colors::White));
+    }
+    panel.txtCountAds = Theme::AddLabel(remove, "Left", Place::Center({0, -20}, {400, 90}), "10", 64, Hue::Yellow);
+    panel.btnWatchVideo =
+        Theme::AddButton(remove, "Watch", Place::Bottom({0, 20}, {440, 130}), "Watch", Hue::Green, Icon("video"))
+            .button;
+    return panel;
+}
+
 }  // namespace
 
 UIMainManager& AddInterface(Scene& scene) {
@@ -163,7 +272,15 @@ UIMainManager& AddInterface(Scene& scene) {
     ui.shopSkinPanel =
         Shared::SkinShopTemplate<ShopSkinPanel, SkinItem>({.sortingOrder = Order::SkinShop, .click = Click})
             .Instantiate({.parent = canvas});
-    ui.adbrekPanel = AddPopUp<AdbrekPanel>(canvas, "AdBreak", Order::AdBreak);
+    ui.adbrekPanel = AddAdBreak(canvas);
+    ui.adsBonusRewardPanel = AddBonusBoard(canvas);
+    ui.ratingPanel = AddRating(canvas);
+    AddFlights(canvas, ui);
+    ui.networkErrorPanel = AddOffline(canvas);
+    // Rating is the player's own choice, from the panel that ends a course.
+    Theme::AddButton(ui.completeLevelPanel->object(), "Rate", Place::TopLeft({40, 40}, {240, 100}), "Rate", Hue::Yellow,
+                     Icon("star"))
+        .button->onClick.Add(&*ui.ratingPanel, &RatingPanel::SetInfo);
     return ui;
 }
 

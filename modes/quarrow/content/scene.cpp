@@ -6,6 +6,7 @@
 #include "modes/quarrow/content/course.h"
 #include "modes/quarrow/game_controller.h"
 #include "modes/quarrow/game_manager.h"
+#include "modes/quarrow/hud/particle_image_controller.h"
 #include "modes/quarrow/levels/level_scene_manager.h"
 #include "modes/quarrow/offers/map_offers.h"
 #include "modes/quarrow/progress/collection.h"
@@ -18,6 +19,7 @@ void FillPool(ObjectPool& pool) {
     pool.Players = PlayerTemplate;
     pool.Agents = AgentTemplate;
     pool.effects = EffectTemplate;
+    pool._ZibbitModels = ZibbitModelTemplate;
     for (const CharacterType skin : EnumValues<CharacterType>()) pool.agentTypes.push_back(skin);
 }
 
@@ -28,11 +30,13 @@ void AddGameManager(Scene& scene) {
     game.rawNameAiData = RawNameAiCollectionData::Load();
     game.rawQWZibbitData = RawQWZibbitData::Load();
     game.rawQWCashShopData = RawQWCashShopData::Load();
+    game.rawPetData = RawPetData::Load();
     game.rawInterData = RawInterDataData::Load();
     const Data sounds = Data::Load("quarrow/sounds.json");
     game.qw_AudioProfile = sounds.As<QW_AudioProfile>();
     auto& audio = game.object().Add<AudioManager>();
     audio._audioSource = game.object().Add<AudioSource>();
+    audio._audioBG = game.object().Add<AudioSource>();  // silent: the hub plays the courses' music
     audio._audioClips = sounds.As<GameAudioProfile<SoundType>>();
     game.object().Add<RewardHandler>();
 }
@@ -50,6 +54,7 @@ void BuildScene(Scene& scene) {
     controller.collectionManager = controller.object().Add<ZibbitCollectionManager>();
     controller.cameraController = AddCameraRig(scene.Add("CameraRig"));
     AddInterface(scene);
+    controller.particleImageController = ParticleImageController::Instance();
 }
 
 }  // namespace Quarrow

@@ -65,16 +65,6 @@ public:
     }
 
 private:
-    /// "TimCheese" gives "Tim Cheese", and "Number67" gives "Number 67".
-    static std::string Spaced(std::string_view name) {
-        std::string spaced;
-        for (const char letter : name) {
-            if (!spaced.empty() && std::islower(spaced.back()) && !std::islower(letter)) spaced += ' ';
-            spaced += letter;
-        }
-        return spaced;
-    }
-
     const Data variants;
     std::vector<RawQWZibbit> rows;
     std::set<int> numbers;
@@ -82,6 +72,15 @@ private:
 };
 
 }  // namespace
+
+std::string Spaced(std::string_view name) {
+    std::string spaced;
+    for (const char letter : name) {
+        if (!spaced.empty() && std::islower(spaced.back()) && !std::islower(letter)) spaced += ' ';
+        spaced += letter;
+    }
+    return spaced;
+}
 
 std::string RawQWZibbit::TypeName() const {
     return look.variant == Art::ZibbitVariant::Normal ? look.base : fmt::format("{}_{}", look.base, look.variant);

@@ -16,6 +16,7 @@
 #include "modes/quarrow/camera/camera_controller.h"
 #include "modes/quarrow/game_controller.h"
 #include "modes/quarrow/game_manager.h"
+#include "modes/quarrow/hud/particle_image_controller.h"
 #include "modes/quarrow/hud/ui_main_manager.h"
 #include "modes/quarrow/levels/map_controller.h"
 #include "modes/quarrow/player/player_controller.h"
@@ -102,6 +103,11 @@ void IngamePanel::OnCashChange(const GoldEvent& event) {
     monneyText->SetText(
         fmt::format("${}", Pavrel::FormatNumber::FormatNumberInt(static_cast<std::int64_t>(event.Gold))));
     PlayTextEffect(*monneyText, _defaultCashColor);
+    // Banknotes fly in for a gain, not for a spend or the first showing.
+    if (shownGold && event.Gold > *shownGold) {
+        if (const auto flights = ParticleImageController::Instance()) flights->PlayDollaAttraction();
+    }
+    shownGold = event.Gold;
 }
 
 void IngamePanel::PlayTextEffect(Text& text, Color defaultColor) {
@@ -230,6 +236,7 @@ void CompleteLevelPanel::OpenPanel() {
         titleTxt->SetText(fmt::format("Course {} complete!", Level().currentLevel));
     ResetSlots();
     RefreshCollectedSlots();
+    if (const auto flights = ParticleImageController::Instance()) flights->PlayCupAttaction();
 }
 
 void CompleteLevelPanel::OnRetry() {

@@ -62,6 +62,7 @@ private:
 
     bool attackLocked = false;
     TaskHandle meleeCooldownRoutine;
+    std::optional<float> shownGold;
     Tween healthTween;
     Color _defaultCashColor;
 };

@@ -3,6 +3,7 @@
 #include "modes/quarrow/events.h"
 #include "modes/quarrow/hud/ad_break_panel.h"
 #include "modes/quarrow/hud/panels.h"
+#include "modes/quarrow/hud/small_panels.h"
 
 namespace Engine {
 class Joystick;
@@ -24,12 +25,21 @@ public:
     Ref<ShopSkinPanel> shopSkinPanel;
     Ref<CompleteLevelPanel> completeLevelPanel;
     Ref<AdbrekPanel> adbrekPanel;
+    Ref<AdsBonusRewardPanel> adsBonusRewardPanel;  // never armed
+    Ref<NetworkErrorPanel> networkErrorPanel;
+    Ref<RatingPanel> ratingPanel;
 
     /// Once, when the mode starts.
     void SetInfo();
     bool IsAnyPopupActive() const;
     /// Lets go of the stick and of a camera drag, so that neither runs on behind a panel.
     void ResetJoystick();
+
+private:
+    /// The offline notice, once each time the connection goes, unless the hub shows its own.
+    void OnUpdate() override;
+
+    bool offlineShown = false;
 };
 
 inline UIMainManager& Ui() {

@@ -4,6 +4,7 @@
 #include "modes/quarrow/agents/agent_controller.h"
 #include "modes/quarrow/game_controller.h"
 #include "modes/quarrow/game_manager.h"
+#include "modes/quarrow/pets/pet_controller.h"
 #include "modes/quarrow/player/player_controller.h"
 #include "modes/quarrow/progress/leaderboard.h"
 #include "modes/quarrow/world/traps.h"
@@ -44,6 +45,14 @@ void MapController::OnVictoryTrigger(Collider& other) {
         const auto agent = other.object().FindInParents<AgentController>();
         if (!agent) return Log::Info("map controller missing agent controller");
         agent->PlayVictoryDanceAndReturnToPool();
+    }
+}
+
+void MapController::HandPetsTo(Ref<Transform> owner, bool restart) {
+    for (const auto& pet : pets) {
+        if (!pet) continue;
+        pet->owner = owner;
+        if (restart && owner) pet->OnPet();
     }
 }
 

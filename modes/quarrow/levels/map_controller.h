@@ -6,6 +6,7 @@
 namespace Quarrow {
 
 class CallOnTriggerComponent;
+class PetController;
 class Pz_LeaderBoardManager;
 class ZibbitCollectable;
 
@@ -17,6 +18,7 @@ public:
     Ref<Collider> VictoryCollider;
     Ref<Pz_LeaderBoardManager> leaderBoard;
     std::vector<Ref<ZibbitCollectable>> zibbitCollectables;
+    std::vector<Ref<PetController>> pets;  // each follows the player about
     std::function<void()> levelStart, playerDie, playerWin;
 
     bool hasWon() const { return won; }
@@ -24,6 +26,8 @@ public:
     /// Arms the finish for this visit and shows the board.
     void SetInfo();
     void OnVictoryTrigger(Collider& other);
+    /// Gives the pets the player to follow; `restart` puts them at his feet.
+    void HandPetsTo(Ref<Transform> owner, bool restart);
     bool TryGetRandomAgentSpawn(Vec3& position, Quat& rotation) const;
 
 private:

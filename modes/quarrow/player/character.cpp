@@ -1,5 +1,6 @@
 #include "modes/quarrow/player/character.h"
 
+#include "engine/physics/character_controller.h"
 #include "engine/render/mesh_renderer.h"
 #include "hub/profile/equip_profile.h"
 #include "modes/quarrow/agents/agent_controller.h"
@@ -19,11 +20,55 @@ constexpr std::pair<CharacterState, const char*> StateFlags[] = {
 
 // ---- Animation
 
+void CharacterRootMotionRedirect::SetTarget(Ref<Animator> targetAnimator, Ref<Transform> targetRoot) {
+    animator = targetAnimator;
+    rootMotionTarget = targetRoot;
+    targetController = targetRoot ? targetRoot->object().Find<CharacterController>() : Ref<CharacterController>{};
+}
+
+Ref<Transform> CharacterRootMotionRedirect::MotionRoot() const {
+    // The engine moves the root through its character controller when it has one, else directly.
+    if (applyRootMotion && animator && rootMotionTarget) return rootMotionTarget;
+    return animator ? Ref<Transform>(animator->transform()) : Ref<Transform>{};
+}
+
 void CharacterHumanoidAnimation::Initialize() {
     _currentState = CharacterState::None;
     victoryLocked = false;
     if (animator) animator->SetBool("IsAttack", false);
     TrySetState(CharacterState::Idle);
+    if (object().HasTag(Tags::Player) && animator) {
+        if (const auto redirect = animator->object().Find<CharacterRootMotionRedirect>()) {
+            motionRedirect = redirect;
+            redirect->SetTarget(animator, transform());
+        }
+    }
+}
+
+void CharacterHumanoidAnimation::ApplyRootMotion(bool active) {
+    if (motionRedirect) motionRedirect->applyRootMotion = active;
+}
+
+void CharacterGenericAnimation::SetIdle() {
+    if (animator) animator->SetTrigger("Idle");
+}
+void CharacterGenericAnimation::SetRun() {
+    if (animator) animator->SetBool("IsMove", true);
+}
+void CharacterGenericAnimation::JumpTrigger() {
+    if (animator) animator->SetTrigger("IsJump");
+}
+void CharacterGenericAnimation::SetJump() {
+    if (animator) animator->SetBool("IsJump", true);
+}
+void CharacterGenericAnimation::Die() {
+    if (animator) animator->SetTrigger("Dead");
+}
+void CharacterGenericAnimation::GetHit() {
+    if (animator) animator->SetTrigger("GotHit");
+}
+void CharacterGenericAnimation::SetAttack(bool /*isAttacking*/) {
+    if (animator) animator->SetTrigger("SlapAttack");
 }
 
 bool CharacterHumanoidAnimation::TrySetState(CharacterState state) {

@@ -7,19 +7,35 @@
 #include "modes/quarrow/data/enums.h"
 
 namespace Engine {
+class CharacterController;
 class MeshRenderer;
-}
+}  // namespace Engine
 
 namespace Quarrow {
 
 class AgentController;
 class ObjectPool;
 
+/// Hands the motion that the animator gives its rig on to the character's root: a rig nested under the player then
+/// moves the whole player, through its character controller, as in the hook's flight.
+class CharacterRootMotionRedirect : public Component {
+public:
+    Ref<Animator> animator;
+    Ref<Transform> rootMotionTarget;
+    Ref<CharacterController> targetController;
+    bool applyRootMotion = false;  // the animator's switch
+
+    void SetTarget(Ref<Animator> targetAnimator, Ref<Transform> targetRoot);
+    /// What the animator's motion moves now: the target while root motion is on, else the rig itself.
+    Ref<Transform> MotionRoot() const;
+};
+
 /// The front of a character's animator: one state at a time, an action over it, and the victory dance that locks out
 /// the rest until the character is set up again.
 class CharacterHumanoidAnimation : public Component {
 public:
     Ref<Animator> animator;
+    Ref<CharacterRootMotionRedirect> motionRedirect;
 
     CharacterState currentState() const { return _currentState; }
     bool isVictoryLocked() const { return victoryLocked; }
@@ -40,12 +56,36 @@ public:
     void SetStrafe(bool isStrafe);
     void SetJumpSubstate(JumpSubstate substate);
     void SetVictoryDance();
+    void ApplyRootMotion(bool active);
+    bool appliesRootMotion() const { return motionRedirect && motionRedirect->applyRootMotion; }
 
 private:
     void Show(CharacterState state);
 
     CharacterState _currentState = CharacterState::None;
     bool victoryLocked = false;
+};
+
+/// The simpler front for a rig without the humanoid's states: a pet, say.
+class CharacterGenericAnimation : public Component {
+public:
+    Ref<Animator> animator;
+
+    void Initialize() { SetIdle(); }
+    void SetIdle();
+    void SetRun();
+    void JumpTrigger();
+    void SetJump();
+    void Die();
+    void GetHit();
+    void SetAttack(bool isAttacking);
+};
+
+/// Where a character's own attack would go; the player's slap is its controller's.
+class CharacterAttack : public Component {
+public:
+    void Initialize() {}
+    void OnAttack() {}
 };
 
 /// Hit points, and a short flash of colour on every hit. It dies once, until it is set up again.

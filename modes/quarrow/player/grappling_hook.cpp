@@ -186,6 +186,7 @@ Task GrapplingHookController::Flight() {
     }
     const Transform& body = player->transform();
     animator->SetFloat("Grappling Angle", GrapplingAngle(body, Normalized(hookPosition - body.position())));
+    characterAnimation->ApplyRootMotion(true);
     characterAnimation->TrySetState(CharacterState::SlidingGrapplingHook);
     co_await NextFrame();
 
@@ -202,13 +203,14 @@ Task GrapplingHookController::Flight() {
             matching = false;
             rope.RetractRope();
         }
+        if (!characterAnimation->appliesRootMotion()) characterAnimation->ApplyRootMotion(true);
         if (!matching && !animator->IsInTransition()) {
             animator->SetSpeed(final ? savedSpeed : flightSpeed);
             animator->MatchTarget({.part = final ? footPart : handPart,
                                    .target = hookPosition,
                                    .from = final ? grapplingMatchEndTime : grapplingMatchStartTime,
                                    .to = final ? grapplingFinalMatchEndTime : grapplingMatchEndTime,
-                                   .root = player->transform()});
+                                   .root = FlightRoot()});
             matching = true;
         }
         elapsed += Time::Delta();
@@ -220,11 +222,20 @@ Task GrapplingHookController::Flight() {
     StopFlight();
 }
 
+Ref<Transform> GrapplingHookController::FlightRoot() const {
+    // The rig's motion is the player's, through the relay on the rig when there is one.
+    if (characterAnimation && characterAnimation->motionRedirect) {
+        if (const auto root = characterAnimation->motionRedirect->MotionRoot()) return root;
+    }
+    return player->transform();
+}
+
 void GrapplingHookController::StopFlight() {
     if (characterAnimation && characterAnimation->animator) {
         characterAnimation->animator->InterruptMatchTarget(true);
         characterAnimation->animator->SetSpeed(1);
     }
+    if (characterAnimation) characterAnimation->ApplyRootMotion(false);
     if (characterAnimation && characterAnimation->currentState() == CharacterState::SlidingGrapplingHook) {
         characterAnimation->TrySetState(CharacterState::Idle);
     }

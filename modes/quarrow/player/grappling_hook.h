@@ -78,6 +78,7 @@ private:
     Task Flight();
     void FaceHorizontally(Vec3 point);
     void StopFlight();
+    Ref<Transform> FlightRoot() const;
 
     Vec3 hookPosition, forwardDirection, directionToHook;
     float distance = 0;

@@ -14,12 +14,17 @@ namespace {
 
 constexpr float DotTrapDeathTime = 1.3f;  // seconds from the lethal tick to the start
 
-CommonEquipProfile* EquipProfileOrNone() {
+}  // namespace
+
+CommonEquipProfile* PlayerController::equipProfile() {
     const auto hub = CommonGameManager::Instance();
     return hub ? &hub->CommonPlayerProfile.CommonEquipProfile : nullptr;
 }
 
-}  // namespace
+const CoilConfig* PlayerController::coilConfig() {
+    const auto game = GameManager::Instance();
+    return game ? &game->gameConfig.coilConfig : nullptr;
+}
 
 void PlayerController::OnEnable() {
     if (Health) Health->OnDied.Add(this, &PlayerController::OnDeath);
@@ -52,7 +57,7 @@ void PlayerController::SetInfo() {
 }
 
 void PlayerController::SetModeFromSlap() {
-    CommonEquipProfile* equip = EquipProfileOrNone();
+    CommonEquipProfile* equip = equipProfile();
     if (!equip) return Log::Info("player controller missing equip profile");
     const bool isStrafe = equip->slapEquip == SlapType::Hook;
     Mode = isStrafe ? PlayerMode::Strafe : PlayerMode::Free;
@@ -65,11 +70,14 @@ void PlayerController::SetModeFromSlap() {
 }
 
 void PlayerController::OnEquipmentChanged() {
-    CommonEquipProfile* equip = EquipProfileOrNone();
-    if (!equip || !GameManager::Instance()) return Log::Info("player controller missing equip data");
+    CommonEquipProfile* equip = equipProfile();
+    const CoilConfig* coils = coilConfig();
+    if (!equip || !coils) return Log::Info("player controller missing equip data");
     SetModeFromSlap();
-    if (StatsBonus && Movement) {
-        StatsBonus->ApplyCoilEffects(*equip, Game().gameConfig.coilConfig);
+    if (!StatsBonus || !Movement) {
+        Log::Info("player controller missing components");
+    } else {
+        StatsBonus->ApplyCoilEffects(*equip, *coils);
         Movement->SpeedMultiplier = StatsBonus->SpeedMultiplier;
         Movement->JumpHeightMultiplier = StatsBonus->JumpHeightMultiplier;
         Movement->ApplyAirJumpBonus(StatsBonus->AirJumpBonus);
@@ -86,7 +94,7 @@ void PlayerController::OnEquipmentChanged() {
 }
 
 void PlayerController::OnAttack() {
-    CommonEquipProfile* equip = EquipProfileOrNone();
+    CommonEquipProfile* equip = equipProfile();
     if (!equip) return Log::Info("player controller missing equip profile");
     if (equip->slapEquip == SlapType::Hook) {
         if (!GrapplingHook) return Log::Info("player controller missing grappling hook");

@@ -17,6 +17,7 @@ public:
     Ref<GrapplingHookController> GrapplingHook;
     Ref<CharacterHumanoidAnimation> Animation;
     Ref<CharacterHealth> Health;
+    Ref<CharacterAttack> Attack;
     Ref<CharacterVisual> Visual;
     Ref<CharacterStatsBonus> StatsBonus;
     Ref<CharacterEffectsController> EffectsController;
@@ -43,6 +44,13 @@ public:
     /// The next death comes from a trap that hurts over time; a lethal one also falls down dead.
     void MarkDotTrapDeath(bool isLethal);
     void SetMode(PlayerMode mode);
+    void SetJumpSubstate(JumpSubstate substate) {
+        if (Animation) Animation->SetJumpSubstate(substate);
+    }
+    /// The shared equipment, or none without the hub.
+    static CommonEquipProfile* equipProfile();
+    /// The coils' figures, or none without the mode's game manager.
+    static const CoilConfig* coilConfig();
 
     /// Tells the animation what the legs are doing.
     void UpdateAnimation(bool isGrounded, Vec2 moveInput, float normalizedSpeed);

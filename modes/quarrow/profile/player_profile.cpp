@@ -5,6 +5,7 @@
 #include "hub/game_manager.h"
 #include "hub/save/saved.h"
 #include "modes/quarrow/data/enums.h"
+#include "modes/quarrow/game_manager.h"
 #include "modes/quarrow/profile/pref_keys.h"
 
 namespace Quarrow {
@@ -42,6 +43,7 @@ void PlayerProfiles::LoadGold(float goldBase) {
 
 void PlayerProfiles::ChangeGold(int value) {
     if (value > 0) {
+        PlaySound(SoundType::moneyCollect);
         if (const auto hub = CommonGameManager::Instance()) hub->vibrationData.SetVibra(VibrationData::VibraType::all);
     }
     Gold += static_cast<float>(value);

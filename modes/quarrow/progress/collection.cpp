@@ -6,6 +6,7 @@
 #include "modes/quarrow/events.h"
 #include "modes/quarrow/game_controller.h"
 #include "modes/quarrow/game_manager.h"
+#include "modes/quarrow/progress/zibbit_model.h"
 
 namespace Quarrow {
 
@@ -73,6 +74,7 @@ void ZibbitCollectable::OnTriggerEnter(Collider& other) {
     if (!controller || !controller->collectionManager)
         return Log::Info("zibbit collectable missing collection manager");
     controller->collectionManager->RegisterCollected(zibbitType);
+    RevealFoundZibbit(zibbitType, other.object().root());
     PlaySound(SoundType::collectZibbit);
     if (const auto vibration = CommonVibrationManager::Instance()) vibration->PlayVibra(VibraType::Pickup);
     if (triggerCollider) triggerCollider->SetEnabled(false);

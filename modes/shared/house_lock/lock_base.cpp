@@ -42,7 +42,8 @@ void LockBase::TextTimeLock() {
 }
 
 void LockBase::UpdateLockText(float timeLeft) {
-    if (lockHouseTimerTxt) lockHouseTimerTxt->SetText("Locked: " + FormatSeconds(timeLeft));
+    if (!lockHouseTimerTxt) return;
+    lockHouseTimerTxt->SetText(lockText ? lockText(timeLeft) : "Locked: " + FormatSeconds(timeLeft));
 }
 
 void LockBase::LockDoor() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "engine/ui/world_text.h"
 #include "hub/kit/progress_reward.h"
 #include "modes/shared/shared.h"
@@ -66,6 +69,9 @@ public:
     float lockDuration = 60;      // seconds left
     float deltaLockDuration = 0;  // seconds added
     std::string placement = "watch_ads_lock_house";
+
+    /// The countdown's words for the seconds left; "Locked: " and the time when empty.
+    std::function<std::string(float)> lockText;
 
     /// The video was watched to the end: the house takes its video locks.
     Callback<> onRewardLocked;

@@ -20,7 +20,11 @@ void FlyingCoins::OnFirstArrival() {
 }
 
 PanelParticles& AddCoinFlight(Object& canvas, Ref<Rect> purse) {
-    auto& notes = AddWidget<PanelParticles>(canvas, "FlyingCoins", Place::Center({10, 10}), Art::Icon("cash"), purse);
+    return AddIconFlight(canvas, "FlyingCoins", purse, Art::Icon("cash"));
+}
+
+PanelParticles& AddIconFlight(Object& canvas, std::string name, Ref<Rect> target, Sprite icon) {
+    auto& notes = AddWidget<PanelParticles>(canvas, std::move(name), Place::Center({10, 10}), std::move(icon), target);
     notes.takesTouches = false;
     return notes;
 }

@@ -23,4 +23,7 @@ private:
 /// The notes, bursting from the middle of `canvas` and flying to `purse`.
 PanelParticles& AddCoinFlight(Object& canvas, Ref<Rect> purse);
 
+/// The same with any icon: cups to the cup counter, snowflakes to the snow.
+PanelParticles& AddIconFlight(Object& canvas, std::string name, Ref<Rect> target, Sprite icon);
+
 }  // namespace Shared

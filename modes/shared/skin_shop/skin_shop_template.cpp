@@ -17,7 +17,9 @@ Object& AddSellerNote(const Theme::CardParts& card) {
 }  // namespace
 
 void DressSkinShop(SkinShop& shop, const SkinShopSettings& settings, AddSkinCard addCard) {
-    const auto window = Theme::AddWindow(shop.object(), "Skins", {1640, 880}, Hue::Orange, Icon("skin"));
+    const auto window = Theme::AddWindow(shop.object(), "Skins", settings.windowSize, Hue::Orange, Icon("skin"));
+    if (settings.windowPlace) Rect::Of(*window.frame).SetPlace(*settings.windowPlace);
+    shop.UiElement().useBackground = settings.dimsTheGame;
     window.close->onClick.Add(&shop, &SkinShop::Close);
     BindKey(window.close->object(), Key::Escape);
     Object& grid = Theme::AddGrid(*window.body, "SkinGrid", Place::Fill(), {232, 316}).content();

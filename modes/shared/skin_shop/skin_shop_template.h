@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "hub/content/parts.h"
 #include "modes/shared/skin_shop/skin_shop.h"
 
@@ -10,6 +12,9 @@ struct SkinShopSettings {
     bool takesCash = false;                     // if not, the skins that cost cash say where they are sold
     std::function<void()> click;                // the mode's sound for a tap on a card
     std::vector<Common::CharacterType> hidden;  // skins that this mode's shop leaves out
+    Vec2 windowSize{1640, 880};                 // units
+    std::optional<Place> windowPlace;           // unless set, the middle of the screen
+    bool dimsTheGame = true;                    // off where the player is to be seen beside the cards
 };
 
 using AddSkinCard = SkinCard& (*)(Object& card, Common::CharacterType skin);

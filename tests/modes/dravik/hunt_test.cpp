@@ -2,6 +2,7 @@
 #include "engine/async/tweens.h"
 #include "engine/physics/body.h"
 #include "engine/platform/store.h"
+#include "engine/ui/text.h"
 #include "hub/game_manager.h"
 #include "modes/dravik/content/content.h"
 #include "modes/dravik/game_controller.h"
@@ -49,6 +50,18 @@ TEST_F(DravikHuntTest, TheVipDrawAlwaysGivesTheLastKindLeft) {
     }
     FindAllVipsBut(0);
     EXPECT_FALSE(Spawner().SpawnFromRocket({0, 1, 0}, false));
+}
+
+TEST_F(DravikHuntTest, TheFoundPanelWritesTheRarityAsTheZibbitsLabelDoes) {
+    FoundZibbitPanel& panel = *Ui().foundZibbitPanel;
+    for (const auto& [rarity, rim] : {std::pair{RarityType::Cosmic, Colors::White},
+                                      {RarityType::Godly, Colors::Black},
+                                      {RarityType::Secret, Colors::White}}) {
+        panel.SetInfo({}, "Somebody", rarity);
+        EXPECT_EQ(panel.txtRarity->text(), EnumName(rarity));
+        EXPECT_EQ(panel.txtRarity->color(), StyleOf(rarity).color) << EnumName(rarity);
+        EXPECT_EQ(panel.txtRarity->style().outlineColor, rim) << EnumName(rarity);
+    }
 }
 
 TEST_F(DravikHuntTest, AZibbitFromThePoolStartsAfreshWhateverItsLastLifeLeft) {

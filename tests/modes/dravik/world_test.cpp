@@ -1,9 +1,11 @@
+#include "engine/ui/canvas.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/world_text.h"
 #include "hub/game_manager.h"
 #include "modes/dravik/camera/camera_controller.h"
 #include "modes/dravik/game_controller.h"
 #include "modes/dravik/game_manager.h"
+#include "modes/dravik/hud/ingame_panel.h"
 #include "modes/dravik/hud/ui_manager.h"
 #include "modes/dravik/mode.h"
 #include "modes/dravik/offers/cash_shop.h"
@@ -62,6 +64,8 @@ TEST_F(DravikWorldTest, TheCashShopGlidesToTheShopViewAndBackToWhereTheRigStood)
     EXPECT_FALSE(rig._MainCamera->enabled());
     EXPECT_FALSE(rig._FollowPlayer->enabled());
     EXPECT_FALSE(Ui().joystickMove->object().IsActive());
+    EXPECT_EQ(Hud().canvasGroup->alpha(), 0) << "the HUD steps aside for the shop";
+    EXPECT_FALSE(Hud().canvasGroup->takesTouches);
     EXPECT_LT(Distance(rig.transform().position(), rig._ShopCamera->transform().position()), 0.01f);
 
     Ui().cashShopPanel->Close();
@@ -71,6 +75,8 @@ TEST_F(DravikWorldTest, TheCashShopGlidesToTheShopViewAndBackToWhereTheRigStood)
     EXPECT_TRUE(rig._FollowPlayer->enabled());
     EXPECT_TRUE(rig._CameraCollider->enabled());
     EXPECT_TRUE(Ui().joystickMove->object().IsActive());
+    EXPECT_EQ(Hud().canvasGroup->alpha(), 1);
+    EXPECT_TRUE(Hud().canvasGroup->takesTouches);
     EXPECT_LT(Distance(rig.transform().position(), stood), 0.5f) << "the player stood still: the rig is back";
     EXPECT_GT(std::abs(glm::dot(rig.transform().rotation(), facing)), 0.999f);
 }
@@ -83,6 +89,7 @@ TEST_F(DravikWorldTest, TheOutfitShopFramesThePlayerThroughEveryChangeOfOutfitAn
     const Ref<dkPlayerController> old = Controller()._pThirdPersonController;
     EXPECT_FALSE(rig._MainCamera->enabled());
     EXPECT_TRUE(old->_cameraFocus->focusCamera->enabled());
+    EXPECT_EQ(Hud().canvasGroup->alpha(), 0);
 
     SkinProfile().SetChoosedSkin(CharacterType::Adventurer);
     Controller().RebuildPlayer();
@@ -99,6 +106,7 @@ TEST_F(DravikWorldTest, TheOutfitShopFramesThePlayerThroughEveryChangeOfOutfitAn
     EXPECT_TRUE(rig._MainCamera->enabled());
     EXPECT_FALSE(now._cameraFocus->focusCamera->enabled());
     EXPECT_TRUE(Ui().joystickMove->object().IsActive());
+    EXPECT_EQ(Hud().canvasGroup->alpha(), 1);
 }
 
 TEST_F(DravikWorldTest, ThreeCoinsOpenTheMachineWhichGivesAVipAndPutsTheCoinsOutAgain) {

@@ -13,9 +13,11 @@
 #include "modes/lunvik/world/boss/boss.h"
 #include "modes/lunvik/world/chest/mini_event.h"
 #include "modes/lunvik/world/game_controller.h"
+#include "modes/lunvik/world/home/door_lock.h"
 #include "modes/lunvik/world/home/house.h"
 #include "modes/lunvik/world/layout.h"
 #include "modes/lunvik/world/number_text.h"
+#include "modes/lunvik/world/pet_stand.h"
 #include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/pool.h"
 #include "modes/lunvik/world/rivals/bot.h"
@@ -25,6 +27,8 @@
 #include "modes/lunvik/world/zibbits/spawner.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/lunvik/world/zone/zone_steal.h"
+#include "modes/shared/combat/weapon.h"
+#include "modes/shared/vehicle/vehicle_controller.h"
 #include "services/ads/ad_manager.h"
 #include "tests/modes/mode_test.h"
 
@@ -332,6 +336,7 @@ TEST_F(LunvikWorldTest, LeftAloneEveryRivalKeepsPlaying) {
         std::string last;
         double since = 0;
         double longest = 0;
+        float nearestTheZone = Infinity;  // the least z it reached: each rival goes out into the zone
     };
     std::vector<Record> records(bots.size());
     for (double end = Time::Now() + 600; Time::Now() < end;) {
@@ -345,6 +350,7 @@ TEST_F(LunvikWorldTest, LeftAloneEveryRivalKeepsPlaying) {
                 record.since = Time::Now();
             }
             record.longest = std::max(record.longest, Time::Now() - record.since);
+            record.nearestTheZone = std::min(record.nearestTheZone, bots[index]->transform().position().z);
         }
     }
     int robberies = 0;
@@ -354,6 +360,7 @@ TEST_F(LunvikWorldTest, LeftAloneEveryRivalKeepsPlaying) {
         EXPECT_TRUE(record.visited.contains("BotCatchState")) << index;
         robberies += record.visited.contains("BotStealState");
         EXPECT_LT(record.longest, 90) << index << " stood in " << record.last;
+        EXPECT_LT(record.nearestTheZone, Layout::ZoneFront) << index << " never left its home";
     }
     EXPECT_GT(robberies, 0);
 }
@@ -738,6 +745,113 @@ TEST(LunvikChestTest, TheNextChestIsSilverFirstAndThenByWeight) {
     EXPECT_EQ(MiniEventManager::PickChest(none, true, 0), nullptr);
     EXPECT_EQ(MiniEventManager::PickChest({}, false, 0), nullptr);
     EXPECT_EQ(MiniEventManager::ChestIndex(ChestType::None), -1);
+}
+
+TEST_F(LunvikWorldTest, TheHomesLocksRunOneAtATimeAndTheLongerWins) {
+    SendRivalsAway();
+    Orl::Ads::AdManager::Instance()->OnFake(false, false, false, true);
+    const auto pads = controller()._mapManager->object().FindAllInChildren<DoorLock>();
+    ASSERT_EQ(pads.size(), 2u);
+    DoorLock& free = pads[0]->isAds() ? *pads[1] : *pads[0];
+    DoorLock& video = pads[0]->isAds() ? *pads[0] : *pads[1];
+    EXPECT_FLOAT_EQ(free.time(), 60);
+    EXPECT_FLOAT_EQ(video.time(), 300);
+    int reported = 0;
+    video.onVideoWatched = {&video, [&] { ++reported; }};
+    const auto stepOn = [&](DoorLock& pad) {
+        player().Teleport(pad.transform().position());
+        RunSeconds(0.3f);
+        player().Teleport(Layout::PlayerSpawn.position);
+        RunSeconds(0.3f);
+    };
+
+    stepOn(free);
+    EXPECT_FALSE(home().isOpen);
+    EXPECT_TRUE(free.door->activeSelf());
+    EXPECT_EQ(home().currentActiveLock, &free);
+    EXPECT_EQ(free.txtCooldown().text(), "60s");
+    RunSeconds(1);
+    EXPECT_EQ(free.txtCooldown().text(), "59s");
+
+    // The video's five minutes outlast the free minute: the free pad stops and hides until the video lock ends.
+    stepOn(video);
+    EXPECT_EQ(home().currentActiveLock, &video);
+    EXPECT_FALSE(free.isCountingDown());
+    EXPECT_FALSE(free.object().IsActive());
+    EXPECT_TRUE(controller()._mapManager->object().IsActive());
+    EXPECT_EQ(video.txtCooldown().text(), "300s");
+    EXPECT_EQ(reported, 1);
+
+    // ...and a free lock never cuts a longer one short.
+    free.ActivateDoorLock(free);
+    EXPECT_EQ(home().currentActiveLock, &video);
+    EXPECT_FALSE(free.isCountingDown());
+
+    RunSeconds(301);
+    EXPECT_TRUE(home().isOpen);
+    EXPECT_FALSE(video.door->activeSelf());
+    EXPECT_EQ(home().currentActiveLock, nullptr);
+    EXPECT_TRUE(free.object().IsActive());
+    EXPECT_TRUE(free.sphereCollider->enabled());
+    EXPECT_EQ(free.txtCooldown().text(), free.defaultText);
+    EXPECT_EQ(video.txtCooldown().text(), video.defaultText);
+
+    // Ready again: the free pad locks for its minute.
+    stepOn(free);
+    EXPECT_FALSE(home().isOpen);
+    RunSeconds(60);
+    EXPECT_TRUE(home().isOpen);
+}
+
+TEST_F(LunvikWorldTest, ARidePadCountsItsVideosAndGoesOnceTheRideIsHeld) {
+    SendRivalsAway();
+    const auto& rides = controller()._vehicleManager->vehicleOnMaps;
+    ASSERT_EQ(rides.size(), 4u);
+    VehicleVideoStand* dragon = nullptr;
+    for (const auto& ride : rides) {
+        EXPECT_TRUE(ride->stand->object().activeSelf()) << EnumName(ride->type);
+        if (ride->type == VehicleType::BlackDragon) dragon = ride.Get();
+    }
+    ASSERT_TRUE(dragon);
+    const int needed = GameManager02::Instance()->tables.rawVehicleData.Find(VehicleType::BlackDragon)->Price;
+    ASSERT_GT(needed, 1);
+
+    for (int video = 1; video < needed; ++video) {
+        dragon->stand->Grant();
+        EXPECT_EQ(dragon->GetCurrentWatchedAdsCount(), video);
+        EXPECT_TRUE(dragon->stand->object().activeSelf());
+        EXPECT_EQ(dragon->stand->label->text(), fmt::format("BlackDragon\n{}/{}", video, needed));
+    }
+    dragon->stand->Grant();
+    EXPECT_FALSE(dragon->stand->object().activeSelf());
+    ASSERT_TRUE(controller()._vehicleController);
+    EXPECT_EQ(controller()._vehicleController->vehicleType, static_cast<int>(VehicleType::BlackDragon));
+    const auto& inventory = profile().inventoryProfile;
+    EXPECT_NE(std::ranges::find(inventory.vehicleUnlocked, VehicleType::BlackDragon), inventory.vehicleUnlocked.end());
+
+    // Held, its pad stays away at the next start; an unheld ride's pad is set up again.
+    controller()._vehicleManager->Init();
+    EXPECT_FALSE(dragon->stand->object().activeSelf());
+    EXPECT_TRUE(rides.front()->stand->object().activeSelf());
+}
+
+TEST_F(LunvikWorldTest, ABlowInTheMiddleOfASwingEndsIt) {
+    SendRivalsAway();
+    const auto rack = player().character->object().Find<Shared::WeaponRack>();
+    ASSERT_TRUE(rack && rack->playerTakeDamage);
+    for (const bool stunned : {false, true}) {
+        action().SetAttack();
+        rack->OnClipEvent("TakeDamage");  // the swing's hit moment; its end never comes
+        ASSERT_TRUE(rack->playerTakeDamage->attackCollider->enabled());
+        if (stunned) {
+            action().SetStun(0.5f);
+        } else {
+            controller().TakeDamageFromEnemy(player().transform().position() + Vec3{0, 0, 2});
+        }
+        RunSeconds(0.1f);
+        EXPECT_FALSE(rack->playerTakeDamage->attackCollider->enabled()) << stunned;
+        EXPECT_FALSE(action().IsAttack || action().IsAttack2) << stunned;
+    }
 }
 
 class LunvikChestWorldTest : public LunvikWorldTest {

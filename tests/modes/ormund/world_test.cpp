@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 
+#include "engine/input/input.h"
 #include "engine/platform/store.h"
 #include "hub/events.h"
 #include "modes/ormund/hud/ingame_panel.h"
@@ -12,7 +13,9 @@
 #include "modes/ormund/world/items/mini_event_manager.h"
 #include "modes/ormund/world/items/trap_manager.h"
 #include "modes/ormund/world/player/third_person_controller.h"
+#include "modes/ormund/world/portal.h"
 #include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
+#include "modes/shared/camera/orbit_camera.h"
 #include "modes/shared/trap/trap.h"
 #include "modes/shared/vehicle/vehicle_controller.h"
 #include "tests/modes/mode_test.h"
@@ -167,6 +170,152 @@ TEST_F(OrmundWorldTest, ARivalPlacesOnlyIntoAnEmptySlotOfItsHouse) {
     EXPECT_EQ(HomeSlot(0)._state, SlotState::Full);
     EXPECT_TRUE(HomeSlot(0).income.IsEarning());  // from nothing again
     EXPECT_EQ(HomeSlot(0)._zibbitMonster, loot);
+}
+
+// A hit is answered by the weapon in the player's hands: thrown, frozen, or held and then launched.
+TEST_F(OrmundWorldTest, ARivalAnswersAHitByThePlayersWeapon) {
+    ASSERT_TRUE(RunUntil([&] { return !root->_houseManager->botLists.empty(); }, 10));
+    BotController& bot = *root->_houseManager->botLists.front();
+    bot.SetEnabled(false);  // its mind stays out of it; what a hit does runs on
+    const auto shownFx = [&] {
+        int shown = -1;
+        for (int i = 0; i < std::ssize(bot._fxHits); ++i)
+            if (bot._fxHits[i] && bot._fxHits[i]->IsActive()) shown = i;
+        return shown;
+    };
+    struct Case {
+        WeaponType weapon;
+        bool showsFx, isHit, blocksHits;
+        float standUp, thrownAfterOne, thrownAfterFour;  // metres from where it stood
+    };
+    const Case cases[] = {
+        {WeaponType::Sword, true, true, false, 3, 4, 4},
+        {WeaponType::IceSlap, true, false, true, 4, 0, 0},
+        {WeaponType::InfinitySlap, true, false, false, 3, 0, 4},
+        {WeaponType::BearTrap, false, false, false, -1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EnumName(c.weapon));
+        RunSeconds(9);  // whatever the last case left runs out
+        bot.SetHitInTree(false);
+        bot._botAction->_IsHit = false;
+        bot.timeToStandUp = -1;
+        bot.ThrowOutTo({-52, 0, 10});
+        player->Teleport({-52, 0, 7});
+        RunFrames(2);
+        const Vec3 start = bot.Position();
+        root->weaponTypeChoose = c.weapon;
+        bot.TakeDamage(player->transform(), true);
+        EXPECT_EQ(shownFx(), c.showsFx ? static_cast<int>(c.weapon) : -1);
+        EXPECT_EQ(bot.IsHitAttack(), c.isHit);
+        EXPECT_EQ(bot.IsHitInTree(), c.standUp > 0);
+        EXPECT_EQ(bot.timeToStandUp, c.standUp);
+        RunSeconds(1);
+        EXPECT_NEAR(Distance(Flat(bot.Position()), Flat(start)), 0, c.thrownAfterOne > 0 ? 20 : 0.3f);
+        if (c.thrownAfterOne > 0) EXPECT_GT(Distance(bot.Position(), start), c.thrownAfterOne);
+        // A second hit meanwhile lands only where nothing blocks it.
+        root->weaponTypeChoose = WeaponType::Sword;
+        const Vec3 before = bot.Position();
+        bot._botAction->_IsHit = false;
+        bot.TakeDamage(player->transform(), true);
+        EXPECT_EQ(bot.IsHitAttack(), !c.blocksHits);
+        bot._botAction->_IsHit = false;
+        if (c.blocksHits) {
+            RunSeconds(0.5f);
+            EXPECT_LT(Distance(bot.Position(), before), 0.3f);
+        }
+        if (c.weapon == WeaponType::InfinitySlap) {
+            // Launched from wherever the attacker stands when the hold ends.
+            ASSERT_TRUE(RunUntil([&] { return !bot.isBeingKnockedBack; }, 2));
+            bot.ThrowOutTo({-52, 0, 10});
+            root->weaponTypeChoose = c.weapon;
+            bot.TakeDamage(player->transform(), true);
+            RunSeconds(1);
+            player->Teleport({-52, 0, 13});  // now on the other side
+            RunSeconds(2.6f);
+            EXPECT_LT(bot.Position().z, 8) << "thrown away from the attacker's new place";
+        }
+    }
+}
+
+TEST_F(OrmundWorldTest, AHitEffectOutOfRangeShowsNothing) {
+    ASSERT_TRUE(RunUntil([&] { return !root->_houseManager->botLists.empty(); }, 10));
+    BotController& bot = *root->_houseManager->botLists.front();
+    bot.ActivateFxHit(static_cast<int>(WeaponType::Sword));
+    bot.ActivateFxHit(99);
+    for (const auto& fx : bot._fxHits) EXPECT_FALSE(fx && fx->IsActive());
+}
+
+// The warning names what the rival takes from the player's house.
+TEST_F(OrmundWorldTest, ATheftFromThePlayersHouseIsWarnedOfByName) {
+    ASSERT_TRUE(RunUntil([&] { return !root->_houseManager->botLists.empty(); }, 10));
+    BotController& bot = *root->_houseManager->botLists.front();
+    Place(HomeSlot(0), ZibbitType::TimCheese);
+    ASSERT_TRUE(bot._botAction->PickUp(HomeSlot(0)));
+    RunFrames(2);
+    const auto& warning = root->_inGamePanel->warningPanel;
+    ASSERT_TRUE(warning && warning->warningText);
+    EXPECT_EQ(warning->warningText->PlainText(), "Someone is stealing your Tim Cheese");
+}
+
+// A finger that goes without lifting, as when the game loses focus, leaves the camera still.
+TEST_F(OrmundWorldTest, ALostFingerLeavesTheCameraStill) {
+    Transform& rig = root->_CameraController->transform();
+    Input::Device::FingerDown(3, {1000, 300});
+    RunFrames(2);
+    Input::Device::FingerMove(3, {1080, 300});
+    RunFrames(2);
+    ASSERT_TRUE(root->_CameraController->_touchField->Pressed);
+    Input::Device::ReleaseAll();
+    RunFrames(2);
+    const Quat settled = rig.rotation();
+    RunFrames(30);
+    EXPECT_LT(Angle(rig.rotation(), settled), 0.01f);
+}
+
+// A shake jitters the rig and then gives it back to the follow, where it stood.
+TEST_F(OrmundWorldTest, AShakeEndsWhereItBeganAndFollowsAgain) {
+    player->Teleport(player->transform().position());
+    RunSeconds(1);
+    const Vec3 rest = root->_CameraController->transform().localPosition();
+    root->ShakeCamera(0.3f, 0.5f);
+    RunFrames(3);
+    EXPECT_FALSE(root->_CameraController->enabled());
+    EXPECT_GT(Distance(root->_CameraController->transform().localPosition(), rest), 0.0f);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(root->_CameraController->enabled());
+    EXPECT_TRUE(root->_CameraController->_cameraCollider->enabled());
+    EXPECT_LT(Distance(root->_CameraController->transform().localPosition(), rest), 0.5f);
+}
+
+// The full-screen panels fly the view round to the player's front, and back.
+TEST_F(OrmundWorldTest, TheShopViewFramesThePlayerAndFliesBack) {
+    ASSERT_TRUE(player->_cameraFocus);
+    root->SwitchCameraShop();
+    RunSeconds(0.7f);
+    EXPECT_TRUE(player->_cameraFocus->focusCamera->enabled());
+    EXPECT_FALSE(root->_MainCamera->enabled());
+    EXPECT_FALSE(root->_CameraController->_touchField->object().IsActive());
+    EXPECT_LT(Distance(player->_cameraFocus->transform().position(), player->_cameraFocus->target->position()), 0.05f);
+    root->SwitchThirdPersionCamera();
+    RunSeconds(0.7f);
+    EXPECT_FALSE(player->_cameraFocus->focusCamera->enabled());
+    EXPECT_TRUE(root->_MainCamera->enabled());
+    EXPECT_TRUE(root->_CameraController->_touchField->object().IsActive());
+}
+
+TEST_F(OrmundWorldTest, TheServerGateShowsTheServerOfTheProfile) {
+    const auto gate = Scenes::Find<PortalPrivateServer>();
+    ASSERT_TRUE(gate);
+    EXPECT_TRUE(gate->privateServer->IsActive());
+    EXPECT_FALSE(gate->onlineServer->IsActive());
+    Profile().SetServerType(static_cast<int>(ServerType::NoAI));
+    gate->SetActiveServer();
+    EXPECT_FALSE(gate->privateServer->IsActive());
+    EXPECT_TRUE(gate->onlineServer->IsActive());
+    Profile().SetServerType(static_cast<int>(ServerType::Normal));
+    gate->SetActiveServer();
+    EXPECT_TRUE(gate->privateServer->IsActive());
 }
 
 TEST_F(OrmundWorldTest, SlotIncomeIsTruncatedPerSecondAndNeverWraps) {

@@ -13,13 +13,16 @@
 #include "modes/quarrow/game_controller.h"
 #include "modes/quarrow/game_manager.h"
 #include "modes/quarrow/hud/panels.h"
+#include "modes/quarrow/hud/particle_image_controller.h"
 #include "modes/quarrow/hud/ui_main_manager.h"
 #include "modes/quarrow/levels/level_scene_manager.h"
 #include "modes/quarrow/levels/map_controller.h"
 #include "modes/quarrow/mode.h"
+#include "modes/quarrow/pets/pet_controller.h"
 #include "modes/quarrow/player/grappling_hook.h"
 #include "modes/quarrow/player/player_controller.h"
 #include "modes/quarrow/player/player_movement.h"
+#include "modes/quarrow/progress/zibbit_model.h"
 #include "modes/quarrow/world/traps.h"
 #include "tests/modes/player_test.h"
 
@@ -165,6 +168,31 @@ TEST_F(QuarrowCourse, AWinInTheMiddleOfAHookFlightEndsItAndKeepsThePlayerStill) 
     RunSeconds(3);
     EXPECT_FALSE(player.GrapplingHook->IsUsingGrapplingHook);
     EXPECT_FALSE(player.Movement->enabled()) << "the dance holds the player; the hook must not let it go";
+}
+
+TEST_F(QuarrowCourse, TheRigHandsItsMotionToThePlayerOnlyDuringAHookFlight) {
+    Start([] {
+        EquipProfile().SetUnlockSlap(SlapType::Hook);
+        EquipProfile().slapEquip = SlapType::Hook;
+    });
+    PlayerController& player = Player();
+    const auto redirect = player.Animation->motionRedirect;
+    ASSERT_TRUE(redirect) << "the player's rig carries the relay";
+    EXPECT_EQ(redirect->MotionRoot().Get(), &player.Animation->animator->transform()) << "root motion is off at rest";
+    player.Movement->Teleport(Yard);
+    player.transform().SetRotation({});
+    NewObject("HookWall", Yard + Vec3{0, 0, 30}).Add<BoxCollider>(Vec3{120, 120, 2});
+    RunSeconds(1.5f);
+    ASSERT_TRUE(player.GrapplingHook->PrepareToShoot());
+    bool relayed = false;
+    for (int frame = 0; frame < 240 && !relayed; ++frame) {
+        RunFrames();
+        relayed = redirect->MotionRoot().Get() == &player.transform();
+    }
+    EXPECT_TRUE(relayed) << "the flight moves the player's root";
+    ASSERT_TRUE(RunUntil([&] { return !player.GrapplingHook->IsUsingGrapplingHook; }, 10));
+    EXPECT_FALSE(redirect->applyRootMotion);
+    EXPECT_GT(player.transform().position().z, Yard.z + 5) << "it flew towards the wall";
 }
 
 TEST_F(QuarrowCourse, APlayerTakenBackDuringATrapDeathComesOutWhole) {
@@ -328,6 +356,145 @@ TEST_F(QuarrowCourse, APanelOpenedMidRunLetsGoOfTheStickAndTheCameraDrag) {
         EXPECT_EQ(ui._TouchField->TouchDist, Vec2{0}) << "a drag left running would spin the camera";
     }
     Input::Device::ReleaseAll();
+}
+
+TEST_F(QuarrowCourse, TheStartPetKeepsByThePlayerAndWaitsWhenLeftBehind) {
+    Start();
+    ASSERT_EQ(Level().currentMap->pets.size(), 1u);
+    PetController& pet = *Level().currentMap->pets[0];
+    EXPECT_EQ(pet.owner.Get(), &Player().transform());
+    ASSERT_TRUE(pet.rawPet) << "its kind has a row";
+    EXPECT_EQ(pet.rawPet->PetType, pet.petType);
+    for (int i = 0; i < 4; ++i) {
+        RunSeconds(1.5f);
+        EXPECT_LT(Distance(pet.transform().position(), Player().transform().position()), 8.0f)
+            << "it potters about within the square around its owner";
+    }
+
+    // Left behind, it waits on its floor for the player to come back.
+    const Vec3 before = pet.transform().position();
+    Player().Movement->Teleport(Yard);
+    RunSeconds(3);
+    const Vec3 at = pet.transform().position();
+    EXPECT_LT(Distance(at, before), 0.5f);
+    EXPECT_NEAR(at.y, 0, 0.3f);
+}
+
+TEST_F(QuarrowCourse, TheAdBreakCountsDownAndPaysOnlyWithoutTheAdFreeState) {
+    Start();
+    AdbrekPanel& panel = *Ui().adbrekPanel;
+    ASSERT_FALSE(Game().rawInterData.rawInterDatas.empty());
+    const int bonus = Game().rawInterData.rawInterDatas.front().CashBonus;
+    for (const bool adFree : {true, false}) {
+        SharedProfile().IsRemoveAds = adFree;
+        panel.showInterval = 2;
+        panel.currentDataIndex = 0;
+        panel.StartCooldown();
+        const float gold = Game().PlayerProfile->Gold;
+        RunSeconds(2.3f);
+        EXPECT_EQ(panel.IsVisible(), !adFree);
+        if (!adFree) EXPECT_EQ(panel.txtValue->text(), fmt::format("x{}", bonus));
+        RunSeconds(3.3f);
+        EXPECT_FALSE(panel.IsVisible());
+        EXPECT_EQ(Game().PlayerProfile->Gold, adFree ? gold : gold + static_cast<float>(bonus));
+        EXPECT_EQ(panel.currentDataIndex, adFree ? 0 : 1);
+    }
+    panel.KillAllTweens();
+}
+
+TEST_F(QuarrowCourse, TheBonusBoardStaysUnwiredWhenAdFreeAndItsRowsWrap) {
+    Start();
+    AdsBonusRewardPanel& board = *Ui().adsBonusRewardPanel;
+    board.SetInfo();  // the ad-free state: nothing is armed or wired
+    board.btnGetBonus->onClick();
+    EXPECT_EQ(board.countInter, 0);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    SharedProfile().IsRemoveAds = false;
+    board.SetInfo();
+    const float gold = Game().PlayerProfile->Gold;
+    int paid = 0;
+    for (const auto& slot : board.listSlotBonus) {
+        paid += slot->award;
+        board.ClickGetAward();
+    }
+    EXPECT_EQ(board.countInter, 0) << "after the last slot the first one is next";
+    EXPECT_TRUE(board.listSlotBonus.front()->arrow->activeSelf());
+    EXPECT_EQ(Game().PlayerProfile->Gold, gold + static_cast<float>(paid));
+
+    for (int video = 0; video < 10; ++video) board.OnCompleteRewardVideo();
+    EXPECT_TRUE(board.isSkipInter);
+    EXPECT_FALSE(board.btnRemoveAds->interactable());
+    EXPECT_FALSE(board.boardRemoveAds->activeSelf());
+    for (const auto& line : board.listLines) EXPECT_EQ(line->color(), (Color{0, 1, 0, 1}));
+    board.StopCrtShowInterPopup();
+    SharedProfile().IsRemoveAds = true;
+}
+
+TEST_F(QuarrowCourse, RatingFiveStarsIsForGoodAndClosingLeavesFourLit) {
+    Start();
+    RatingPanel& rating = *Ui().ratingPanel;
+    const auto lit = [&] { return std::ranges::count_if(rating.star, [](const auto& s) { return s->activeSelf(); }); };
+    rating.SetInfo();
+    RunSeconds(0.5f);
+    ASSERT_TRUE(rating.IsVisible());
+    rating.Close();
+    EXPECT_EQ(lit(), 4);
+    RunSeconds(0.7f);
+    EXPECT_FALSE(rating.IsVisible());
+
+    rating.SetInfo();
+    RunSeconds(0.5f);
+    rating.FiveStar();
+    EXPECT_EQ(lit(), 5);
+    RunSeconds(0.7f);
+    EXPECT_FALSE(rating.IsVisible());
+    EXPECT_EQ(Store::GetInt(RatingPanel::IS_RATE_5_STAR), 1);
+    rating.SetInfo();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(rating.IsVisible());
+}
+
+TEST_F(QuarrowCourse, AHitWithNoOneToFollowStillBurstsAfterItsDelay) {
+    Start();
+    const auto shown = [](DamageEffectType type) {
+        return std::ranges::count_if(Scenes::FindAll<Effect>(), [&](const Ref<Effect>& effect) {
+            return effect->object().name().find(fmt::format("{}", type)) != std::string::npos;
+        });
+    };
+    Pool().SpawnEffectSequence(DamageEffectType::FreezeHit, DamageEffectType::FreezeExplosive, Yard, 0.5f, {});
+    EXPECT_EQ(shown(DamageEffectType::FreezeHit), 1);
+    EXPECT_EQ(shown(DamageEffectType::FreezeExplosive), 0) << "the burst waits for its delay";
+    RunSeconds(0.6f);
+    EXPECT_EQ(shown(DamageEffectType::FreezeExplosive), 1);
+}
+
+TEST_F(QuarrowCourse, AFoundZibbitHopsOverThePlayerWithItsNameAndGoesBack) {
+    Start();
+    const auto& row = Game().GetRawQWZibbits().at(1);
+    const auto models = [] { return Scenes::FindAll<ZibbitModel>().size(); };
+    RevealFoundZibbit(row.ZibbitType, Player().transform());
+    ASSERT_EQ(models(), 1u);
+    const ZibbitModel& model = *Scenes::FindAll<ZibbitModel>().front();
+    EXPECT_EQ(model.txtInfoReward->text(), row.Name);
+    RunSeconds(0.5f);
+    EXPECT_GT(model.transform().position().y, Player().transform().position().y + 2);
+    RunSeconds(1.5f);
+    EXPECT_EQ(models(), 0u) << "back in its pool";
+}
+
+TEST_F(QuarrowCourse, CupsFlyOverAWonCourseAndSayOnceWhenTheyAreIn) {
+    Start();
+    auto& flights = *ParticleImageController::Instance();
+    Ui().completeLevelPanel->OpenPanel();
+    EXPECT_TRUE(flights.cupEffect->IsPlaying());
+    int done = 0;
+    flights.PlayDollaAttraction({&flights, [&done] { ++done; }});
+    RunSeconds(3);
+    EXPECT_EQ(done, 1);
+    flights.PlayDollaAttraction();  // a later flight calls nothing that went before
+    RunSeconds(3);
+    EXPECT_EQ(done, 1);
 }
 
 TEST_F(QuarrowCourse, EverySkinHasItsPlayer) {

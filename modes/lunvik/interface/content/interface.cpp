@@ -5,7 +5,10 @@
 #include "hub/content/parts.h"
 #include "hub/kit/input_keyboard.h"
 #include "hub/kit/warning_panel.h"
+#include "modes/lunvik/interface/content/inventory.h"
+#include "hub/sound/audio_manager.h"
 #include "modes/lunvik/interface/game_manager.h"
+#include "modes/lunvik/interface/hud/info_panel.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/interface/panels/ad_break.h"
 #include "modes/lunvik/interface/panels/collection_panel.h"
@@ -19,6 +22,7 @@
 #include "modes/shared/book/collection_book.h"
 #include "modes/shared/chest/treasure_chest.h"
 #include "modes/shared/hud/controls.h"
+#include "modes/shared/skin_shop/skin_shop_template.h"
 #include "modes/shared/upgrade/upgrade_window.h"
 
 namespace Lunvik {
@@ -39,7 +43,6 @@ Object& AddContextButton(Object& parent, InGamePanel& hud, const char* name, con
 }
 
 void AddCounters(Object& root, InGamePanel& hud) {
-    hud.txtGold = Shared::AddCashCounter(root, "Gold", Place::TopLeft({30, 26}, {380, 88}));
     hud.txtStrength =
         Theme::AddCounter(root, "Strength", Place::TopLeft({430, 26}, {220, 88}), Icon("attack"), Hue::Orange);
     hud.txtRankCup = Theme::AddCounter(root, "Rank", Place::TopLeft({670, 26}, {240, 88}), Icon("trophy"), Hue::Yellow);
@@ -58,10 +61,6 @@ void AddActions(Object& root, InGamePanel& hud) {
         Shared::AddAction(root, "Jump", Place::BottomRight({70, 70}, {220, 220}), "jump", Hue::Blue, Key::Space);
     jump.button->onDown.Add(&hud, &InGamePanel::OnJump);
     hud.jumpBtn = jump.button->object();
-    const auto attack =
-        Shared::AddAction(root, "Attack", Place::BottomRight({320, 70}, {180, 180}), "attack", Hue::Red, Key::F);
-    attack.button->onDown.Add(&hud, &InGamePanel::OnAttack);
-    hud.weaponBtn = attack.button->object();
     const auto leave =
         Theme::AddButton(root, "ExitVehicle", Place::BottomRight({520, 220}, {220, 110}), "Get off", Hue::Orange);
     hud.btnExitVehicle = Shared::OnClick(leave, hud, &InGamePanel::ClickExitVehicle);
@@ -115,8 +114,8 @@ void AddMenu(Object& root, InGamePanel& hud) {
         Shared::AddMenuEntry(root, "Upgrade", Place::TopRight({612, 24}, {130, 130}), "upgrade", Hue::Green, Key::U);
     Shared::OnClick(upgrade, hud, &InGamePanel::CLickButtonUpgrade);
     const auto outfits =
-        Shared::AddMenuEntry(root, "Outfits", Place::TopRight({758, 24}, {130, 130}), "skin", Hue::Pink, Key::K);
-    Shared::OnClick(outfits, hud, &InGamePanel::OpenShopOutfit);
+        Shared::AddMenuEntry(root, "Outfits", Place::TopRight({758, 24}, {130, 130}), "skin", Hue::Pink, Key::O);
+    Shared::OnClick(outfits, hud, &InGamePanel::OpenOutfitPanel);
     hud.redDotUpgrade = Theme::AddBadge(upgrade.button->object(), "!").object().parent();
     hud.txtPercentUpgrade =
         Theme::AddLabel(upgrade.button->object(), "Percent", Place::BottomStrip(40, {0, -44}), "0%", 36);
@@ -126,10 +125,20 @@ InGamePanel& AddHud(Object& parent) {
     auto& hud = Shared::AddOverlay<InGamePanel>(parent, "InGamePanel", Layout::Order::Hud);
     Object& root = hud.object();
     AddCounters(root, hud);
-    AddSettingsButton(root);
     AddMenu(root, hud);
     AddActions(root, hud);
     return hud;
+}
+
+/// The gold, and under the settings the hub's skins.
+InfoPanel& AddInfoBar(Object& parent) {
+    auto& info = Shared::AddOverlay<InfoPanel>(parent, "InfoPanel", Layout::Order::Hud);
+    Object& root = info.object();
+    info.txtGold = Shared::AddCashCounter(root, "Gold", Place::TopLeft({30, 26}, {380, 88}));
+    info.btnSetting = AddSettingsButton(root);
+    info.btnOutFit =
+        Shared::AddMenuEntry(root, "Skins", Place::TopRight({24, 174}, {130, 130}), "skin", Hue::Purple, Key::K).button;
+    return info;
 }
 
 UpgradePowerPanel& MakeUpgradePanel(Object& root) {
@@ -188,18 +197,36 @@ LeaderBoardPanel& MakeLeaderBoardPanel(Object& root, Ref<LeaderBoardManager> man
     Object& list = panel.scrollRect->content();
     list.Add<ColumnLayout>(8.0f, Margins{6}, Align::Top);
     constexpr float RowHeight = 76, RowWidth = 860;
-    for (int index = 0; index < manager->RowCount(); ++index) {
+    const auto addRow = [&](Object& parent, std::string name) {
         LeaderBoardItem item;
-        item.background = Theme::AddSurface(list, fmt::format("Row{}", index), Place::Sized({RowWidth, RowHeight}),
+        item.background = Theme::AddSurface(parent, std::move(name), Place::Sized({RowWidth, RowHeight}),
                                             Surface::Rounded, Colors::White);
         item.root = item.background->object();
-        item.rankText = Theme::AddLabel(*item.root, "Rank", Place::Left({16, 0}, {150, 64}), "", 44);
+        item.rankText = Theme::AddLabel(*item.root, "Rank", Place::Left({16, 0}, {130, 64}), "", 44);
+        const auto medal = [&](const char* medalName, Color tint) {
+            auto& picture = Theme::AddPicture(*item.root, medalName, Place::Left({46, 0}, {64, 64}), Icon("trophy"));
+            picture.SetColor(tint);
+            return Ref<Object>(picture.object());
+        };
+        item.Rank1Image = medal("Gold", Colors::White);
+        item.Rank2Image = medal("Silver", Color::Hex(0xd6dde8));
+        item.Rank3Image = medal("Bronze", Color::Hex(0xe0925a));
+        item.nationImage = Theme::AddPicture(*item.root, "Flag", Place::Left({156, 0}, {66, 44}));
         item.nameText =
-            Theme::AddLabel(*item.root, "Name", Place::Left({180, 0}, {460, 64}), "", 44, Colors::White, Align::Left);
+            Theme::AddLabel(*item.root, "Name", Place::Left({236, 0}, {400, 64}), "", 44, Colors::White, Align::Left);
+        item.playerIndicator =
+            Theme::AddSurface(*item.root, "You", Place::Left({156, 0}, {76, 52}), Surface::Pill, Hue::Green).object();
+        Theme::AddLabel(*item.playerIndicator, "YouText", Place::Fill(4), "YOU", 32);
         item.cupPointText =
             Theme::AddLabel(*item.root, "Cups", Place::Right({24, 0}, {200, 64}), "", 44, Hue::Yellow, Align::Right);
-        panel.items.push_back(item);
-    }
+        return item;
+    };
+    for (int index = 0; index < manager->RowCount(); ++index)
+        panel.items.push_back(addRow(list, fmt::format("Row{}", index)));
+    Object& floating = AddRect(*window.body, "Rising", Place::Center({0, 0}, {RowWidth, RowHeight}));
+    panel.externalPlayerItem = addRow(floating, "RisingRow");
+    panel.externalPlayerItem.root = floating;
+    floating.SetActive(false);
     return panel;
 }
 
@@ -293,13 +320,14 @@ OutfitPanel& AddOutfitPanel(Object& parent) {
         Object& face = *card.root;
         auto& slot = face.Add<SlotOutfit>();
         slot.rawOutfit = row;
-        slot.imgSkin = Theme::AddPicture(face, "Skin", Place::Top({0, 14}, {180, 180}),
-                                         Art::SkinIcon(fmt::format("{}", row.CharacterType)));
+        slot.frameSlot = card.plate;
+        slot.imgSkin = card.picture;  // the card's own picture, so no blank one shows behind it
+        slot.imgSkin->SetSprite(Art::SkinIcon(fmt::format("{}", row.CharacterType)));
         slot.txtCup = Theme::AddLabel(face, "Cups", Place::BottomStrip(44, {10, 50}), "", 36, Hue::Yellow);
         slot.txtAds = Theme::AddLabel(face, "Videos", Place::BottomStrip(44, {10, 8}), "", 36);
         slot.iconLock = Theme::AddPicture(face, "Lock", Place::TopRight({8, 8}, {56, 56}), Icon("video")).object();
         slot.imgFrameChoose = Theme::AddPicture(face, "Worn", Place::TopLeft({8, 8}, {56, 56}), Icon("check")).object();
-        face.Add<Button>().onClick.Add(&slot, &SlotOutfit::OnClick);
+        face.Add<Button>().onClick.Add(&slot, &SlotOutfit::ClickButtonSlot);
         panel.slots.emplace_back(slot);
     }
     return panel;
@@ -333,6 +361,10 @@ UIMainManager& AddInterface(Object& root) {
     ui.touchField = AddTouchField(root);
     ui.joystick = Theme::AddJoystick(root, "Move");
     ui.inGamePanel = AddHud(root);
+    AddInventory(ui, ui.inGamePanel->object(), Place::BottomRight({320, 70}, {180, 180}),
+                 Place::Left({24, -240}, {130, 130}), Layout::Order::Window);
+    AddFlights(ui, ui.inGamePanel->object());
+    ui.infoPanel = AddInfoBar(root);
     ui.warningPanel = WarningPanelTemplate(Layout::Order::Notice).Instantiate({.parent = root});
     ui.noEmptySlotPanel = Shared::AddNotice(root, "NoEmptySlot", "Your home is full! Sell a zibbit or open a slot.");
     ui.upgradePanelTemplate = {"UpgradePowerPanel", MakeUpgradePanel};
@@ -349,6 +381,13 @@ UIMainManager& AddInterface(Object& root) {
     ui.fadeText = Theme::AddLabel(fade, "Server", Place::Center({0, 0}, {1200, 120}), "", 72);
     ui.fade = fade;
     fade.SetActive(false);
+    ui.shopOutfitPanelTemplate = Shared::SkinShopTemplate<ShopOutfitPanel, OutfitItem>(
+        {.sortingOrder = Layout::Order::Window,
+         .click =
+             [] {
+                 if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
+             },
+         .hidden = {std::begin(ShopOutfitPanel::Hidden), std::end(ShopOutfitPanel::Hidden)}});
     ui.leaderBoardPanelTemplate = {"LeaderBoardPanel",
                                    [manager = ui.leaderboardManager](Object& panelRoot) -> LeaderBoardPanel& {
                                        return MakeLeaderBoardPanel(panelRoot, manager);

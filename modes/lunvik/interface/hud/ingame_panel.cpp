@@ -36,7 +36,6 @@ void InGamePanel::OnWake() {
 
 void InGamePanel::OnEnable() {
     Listen<Lunvik::OnStealZibbit>(this, [this] { UpdateTextIndex(); });
-    Listen<GoldEvent>(this, [this] { ChangeTextGold(); });
     Listen<StrengthEvent>(this, [this] { ChangeTextStrength(); });
     Listen<CupChangeEvent>(this, [this] { ChangeTextRank(); });
     Listen(this, [this](const SnowEvent& event) { txtSnow->SetText(fmt::format("{}", event.Snow)); });
@@ -58,7 +57,6 @@ void InGamePanel::SetInfo() {
     Profile().boosterProfile.ChangeMagicKey(0);
     ChangeTextRank();
     txtSnow->SetText(fmt::format("{}", Profile().snow));
-    ChangeTextGold();
     ChangeTextStrength();
     UpdateTextIndex();
     Ui().upgradeBasePanel->SetInfo();
@@ -70,10 +68,6 @@ void InGamePanel::UpdateTextIndex() {
 
 void InGamePanel::ChangeTextRank() {
     txtRankCup->SetText(fmt::format("#{}", Profile().GetRank()));
-}
-
-void InGamePanel::ChangeTextGold() {
-    txtGold->SetText("$" + BigNumberExtension::ToReadableString(Profile().Gold, 1));
 }
 
 void InGamePanel::ChangeTextStrength() {
@@ -164,12 +158,25 @@ void InGamePanel::ClickFreezeTime() {
                                    }});
 }
 
+namespace {
+
+/// A booster's button: its countdown while it runs, its video icon once it may be watched again.
+void ShowBoosterState(float seconds, Button& button, Object& videoIcon, Text& countdown) {
+    const bool counting = seconds > 0;
+    countdown.object().SetActive(counting);
+    videoIcon.SetActive(!counting);
+    button.SetInteractable(!counting);
+    if (counting) countdown.SetText(BoosterManager::Countdown(seconds));
+}
+
+}  // namespace
+
 void InGamePanel::CheckStatusButtonFreezeAI(float timeFreezeAI) {
-    const bool counting = timeFreezeAI > 0;
-    txtTimeFreezeAI->object().SetActive(counting);
-    iconAdsButtonFreezeAI->SetActive(!counting);
-    btnFreezeAI->SetInteractable(!counting);
-    if (counting) txtTimeFreezeAI->SetText(BoosterManager::Countdown(timeFreezeAI));
+    ShowBoosterState(timeFreezeAI, *btnFreezeAI, *iconAdsButtonFreezeAI, *txtTimeFreezeAI);
+}
+
+void InGamePanel::CheckStatusButtonBonusGold(float timeX2Gold) {
+    ShowBoosterState(timeX2Gold, *btnBonusGold, *iconAdsButtonBonusGold, *txtTimeBonusGold);
 }
 
 void InGamePanel::OnAttack() {
@@ -184,6 +191,11 @@ void InGamePanel::OpenIndexPanel() {
 }
 
 void InGamePanel::OpenShopOutfit() {
+    Ui().shopOutfitPanel.Get().Open();
+}
+
+void InGamePanel::OpenOutfitPanel() {
+    if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
     Ui().outfitPanel->Open();
 }
 

@@ -10,7 +10,6 @@ namespace Lunvik {
 /// The HUD: the carry loop's buttons, which the world shows and hides, and the counters of the stay.
 class InGamePanel : public BaseUI {
 public:
-    Ref<Text> txtGold;
     Ref<Text> txtSnow;
     Ref<Object> shieldInfo, magicKeyInfo;
     Ref<Text> txtShieldQuantity, txtMagicKeyQuantity;
@@ -26,6 +25,7 @@ public:
     Ref<Object> iconAdsButtonBonusGold, iconAdsButtonFreezeAI;
     Ref<Text> txtTimeBonusGold, txtTimeFreezeAI;
     Ref<Object> weaponBtn;
+    Ref<class ButtonWeapon> buttonWeapon;
     WeaponType weaponType = WeaponType::Sword;  // on the weapon button
     Ref<Object> jumpBtn;
     Ref<Object> dropZibbitBtn;
@@ -38,7 +38,6 @@ public:
 
     void UpdateTextIndex();
     void ChangeTextRank();
-    void ChangeTextGold();
     void ChangeTextStrength();
     void SetupSellButton(int costSell);
 
@@ -57,6 +56,7 @@ public:
 
     /// The freeze button counts down while its seconds run, and offers its video again at the end.
     void CheckStatusButtonFreezeAI(float timeFreezeAI);
+    void CheckStatusButtonBonusGold(float timeX2Gold);
 
     /// What the player swings, which decides how a struck rival reels.
     WeaponType ChosenWeapon() const { return weaponType; }
@@ -66,7 +66,12 @@ public:
     void CheckRedDotUpgrade(bool state) { redDotUpgrade->SetActive(state); }
     void ChangeTextPercentUpgrade(int percent) { txtPercentUpgrade->SetText(fmt::format("{}%", percent)); }
     void OpenSnowShop();
+
+    /// The hub's skins.
     void OpenShopOutfit();
+
+    /// The mode's own outfits.
+    void OpenOutfitPanel();
 
     /// The way home: the world's actors go back to the pool.
     void OnHome();

@@ -14,12 +14,16 @@ class TreasureChestPanel;
 
 namespace Lunvik {
 
+class ButtonWeapon;
+class InventoryPanel;
 class LeaderBoardManager;
 class LeaderBoardPanel;
 class AdsBonusRewardPanel;
 class ChristmasTreePanel;
+class InfoPanel;
 class LvCollectionPanel;
 class OutfitPanel;
+class ShopOutfitPanel;
 class UpgradePanel;
 class UpgradePowerPanel;
 class WarningPanel;
@@ -32,6 +36,7 @@ public:
     Ref<Joystick> joystick;
     Ref<Pavrel::TouchField> touchField;
     Ref<InGamePanel> inGamePanel;
+    Ref<InfoPanel> infoPanel;
     Ref<Shared::Notice> noEmptySlotPanel;
     Ref<Shared::FlyingCoins> coins;
     Ref<Lunvik::WarningPanel> warningPanel;
@@ -47,20 +52,35 @@ public:
     Ref<Ormund::TreasureChestPanel> chestPanel;
     Template<LeaderBoardPanel> leaderBoardPanelTemplate;
     LazyPanel<LeaderBoardPanel> leaderBoardPanel;
+    Template<InventoryPanel> inventoryPanelTemplate;
+    LazyPanel<InventoryPanel> inventoryPanel;  // it listens for the traps while hidden
+    Template<ShopOutfitPanel> shopOutfitPanelTemplate;
+    LazyPanel<ShopOutfitPanel> shopOutfitPanel;
 
-    /// Once, as the scene starts.
+    /// Once, as the scene starts: the HUD, the info bar, the mode's outfits and the ad break, in that order.
     void SetInfo();
+
+    /// Whether a window that holds up the ad break is on the screen. The HUD, the banner and the notices are none.
+    bool IsAnyPopupActive();
 
     /// The blinking banner; a second warning while one blinks is not shown.
     void ShowStealWarning(std::string_view message);
 
-    /// The screen fades out and in again over a change of server, which names itself meanwhile.
+    /// The screen fades out and in again over a change of server, which names itself meanwhile. The private
+    /// server takes the laid traps away while the screen is dark, and the shots in flight as it clears.
     Ref<Object> fade;
     Ref<Text> fadeText;
-    Task LoadServer(std::string name);
+    void LoadPrivateServer();
+    void LoadAIServer();
+    void FadeOut() { fade->SetActive(false); }
+    void DestroyAllBullet();
 
     /// Stick and look area together.
     void JoyStick(bool shown);
+
+private:
+    void OnStart() override;
+    Task LoadServer(std::string name, bool isPrivate);
 };
 
 inline UIMainManager& Ui() {

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "engine/async/tweens.h"
 #include "engine/platform/clock.h"
+#include "engine/platform/region.h"
 #include "engine/platform/store.h"
 #include "hub/save/saved.h"
 #include "hub/sound/audio_manager.h"
@@ -27,6 +29,8 @@ constexpr std::array<Shared::RankStep, 74> Ladder{
 constexpr std::string_view RankKey = "PlayerLeaderboardRank";
 constexpr std::string_view Rank1Key = "IsPlayerRank1";
 constexpr std::string_view Rank1StartKey = "Rank1StartTime";
+constexpr std::string_view PlayerCountryKey = "PlayerCountry";
+constexpr int English = 10;  // the language code that every row is stored with
 
 PlayerProfiles& Profile() {
     return GameManager02::Instance()->PlayerProfile();
@@ -49,7 +53,28 @@ int LeaderBoardManager::CalculateRankFromCup(int cups) {
     return 1000;
 }
 
+void LeaderBoardManager::InitializePlayerCountry() {
+    if (Store::Has(PlayerCountryKey)) return;
+    Store::SetText(PlayerCountryKey, Region::Current().EnglishName);
+    Store::Flush();
+}
+
+Sprite LeaderBoardManager::GetCountryFlag() const {
+    return flags.GetCountryFlag(Region::Current().EnglishName);
+}
+
+Sprite LeaderBoardManager::GetRandomBotFlag() {
+    if (flags.FlagDictionary.empty()) {
+        Log::Warning("FlagDictionary is empty!");
+        return {};
+    }
+    auto pick = flags.FlagDictionary.begin();
+    std::advance(pick, looks.Range(0, static_cast<int>(flags.FlagDictionary.size())));
+    return pick->second;
+}
+
 void LeaderBoardManager::OnWake() {
+    InitializePlayerCountry();
     ListenAlways<AddCupEvent>(this, [this] {
         AddPlayerCups();
         Profile().SetRank(PlayerRank());
@@ -96,7 +121,10 @@ void LeaderBoardManager::AddPlayerCups() {
     Store::SetInt(RankKey, newRank);
     Rebuild();
     SaveLeaderboard();
-    if (panel && panel->IsVisible()) panel->UpdateItemsInfo();
+    if (!panel) return;
+    if (newRank < previousRank) panel->AnimatePlayerRankChange(previousRank, newRank);
+    panel->UpdatePlayerCupPoints(static_cast<int>(player.score));
+    if (panel->IsVisible()) panel->UpdateItemsInfo();
 }
 
 // Twenty rivals just above the player (fewer near the top), then the player, then the rest just below.
@@ -158,21 +186,40 @@ void LeaderBoardManager::SortLeaderboard() {
 
 void LeaderBoardManager::SaveLeaderboard() {
     Store::SetInt(Rank1Key, isPlayerRank1 ? 1 : 0);
+    Store::SetInt(PlayerCountryKey, English);
+    for (int row = 0; row < std::ssize(entries); ++row)
+        Store::SetInt(fmt::format("Leaderboard_{}_Country", row), English);
     Leaderboard::SaveLeaderboard();
 }
 
 // The window
 
+void LeaderBoardItem::SetInfo(const Shared::LeaderboardEntry& row, const Sprite& flag) {
+    entry = row;
+    nameText->SetText(row.playerName);
+    cupPointText->SetText(fmt::format("{}", static_cast<int>(row.score)));
+    rankText->SetText(fmt::format("#{}", row.rank));
+    nationImage->object().SetActive(!row.isPlayer && flag);
+    if (flag) nationImage->SetSprite(flag);
+    Rank1Image->SetActive(row.rank == 1);
+    Rank2Image->SetActive(row.rank == 2);
+    Rank3Image->SetActive(row.rank == 3);
+    rankText->object().SetActive(row.rank > 3);
+    playerIndicator->SetActive(row.isPlayer);
+    background->SetColor(Shared::BoardDisplay::RowColor(row.rank, row.isPlayer));
+}
+
 void LeaderBoardPanel::ShowLeaderBoard() {
     Ui().joystick->Reset();
-    const int before = leaderboardManager->PlayerRank();
-    leaderboardManager->AddPlayerCups();
-    Profile().SetRank(leaderboardManager->PlayerRank());
-    Hud().ChangeTextRank();
     Show();
     UpdateItemsInfo();
-    if (leaderboardManager->PlayerRank() < before)
-        Log::Info("Rank up: {} -> {}", before, leaderboardManager->PlayerRank());
+    const int before = leaderboardManager->PlayerRank();
+    leaderboardManager->AddPlayerCups();
+    const int now = leaderboardManager->PlayerRank();
+    Profile().SetRank(now);
+    Hud().ChangeTextRank();
+    if (now < before) return AnimatePlayerRankChange(before, now);
+    UpdateItemsInfo();
     ScrollToPlayer();
 }
 
@@ -189,17 +236,78 @@ void LeaderBoardPanel::UpdateItemsInfo() {
         item.root->SetActive(shown);
         if (!shown) continue;
         const auto& row = rows[index];
-        item.rankText->SetText(fmt::format("#{}", row.rank));
-        item.nameText->SetText(row.playerName);
-        item.cupPointText->SetText(fmt::format("{}", static_cast<int>(row.score)));
-        item.background->SetColor(Shared::BoardDisplay::RowColor(row.rank, row.isPlayer));
+        item.SetInfo(row, row.isPlayer ? leaderboardManager->GetCountryFlag() : leaderboardManager->GetRandomBotFlag());
     }
 }
 
+void LeaderBoardPanel::UpdatePlayerCupPoints(int cups) {
+    for (auto& item : items) {
+        if (!item.entry.isPlayer) continue;
+        item.entry.score = cups;
+        item.cupPointText->SetText(fmt::format("{}", cups));
+        return;
+    }
+}
+
+float LeaderBoardPanel::CalculateScrollPosition(int index) const {
+    if (index < 0 || index >= std::ssize(items)) return scrollRect->offset();
+    const float above = static_cast<float>(index) * (rowHeight + spacing) + topMargin;
+    const float view = Rect::Of(scrollRect->object()).size().y;
+    return std::clamp(above - (view - rowHeight) / 2, 0.0f, scrollRect->MaxOffset());
+}
+
 void LeaderBoardPanel::ScrollToPlayer() {
-    const auto rows = leaderboardManager->GetLeaderboardEntriesToDisplay();
-    const auto at = std::ranges::find_if(rows, &Shared::LeaderboardEntry::isPlayer) - rows.begin();
-    if (at < std::ssize(items)) scrollRect->Reveal(Rect::Of(*items[at].root));
+    Run(ScrollToPlayerLater());
+}
+
+// The layout settles over a frame or two before a row's place can be read.
+Task LeaderBoardPanel::ScrollToPlayerLater() {
+    for (int frame = 0; frame < 3; ++frame) co_await NextFrame();
+    const auto at = std::ranges::find_if(items, [](const LeaderBoardItem& item) { return item.entry.isPlayer; });
+    if (at == items.end()) co_return;
+    const float target = CalculateScrollPosition(static_cast<int>(at - items.begin()));
+    TweenValue(*scrollRect, scrollRect->offset(), target, 0.5f, [view = scrollRect](float offset) {
+        if (view) view->SetOffset(offset);
+    }).SetEase(Ease::OutQuad);
+}
+
+void LeaderBoardPanel::AnimatePlayerRankChange(int /*oldRank*/, int newRank) {
+    if (isAnimatingRankChange || !IsVisible()) return;
+    isAnimatingRankChange = true;
+    Run(AnimateRankChange(newRank));
+}
+
+// The list starts from its foot, the player's row floats up over it and the list glides to where the row now stands.
+Task LeaderBoardPanel::AnimateRankChange(int newRank) {
+    const auto mine = std::ranges::find_if(items, [](const LeaderBoardItem& item) { return item.entry.isPlayer; });
+    if (mine == items.end()) {
+        isAnimatingRankChange = false;
+        co_return;
+    }
+    scrollRect->SetOffset(scrollRect->MaxOffset());
+    Shared::LeaderboardEntry risen = mine->entry;
+    risen.rank = newRank;
+    externalPlayerItem.SetInfo(risen, leaderboardManager->GetCountryFlag());
+    externalPlayerItem.root->SetActive(true);
+    externalPlayerItem.root->SetLocalScale(1);
+    ScaleTo(*externalPlayerItem.root, 1.15f, 0.3f).SetEase(Ease::OutBack);
+    co_await NextFrame();
+    UpdateItemsInfo();
+    int target = static_cast<int>(items.size()) - 1;
+    for (int index = 0; index < std::ssize(items); ++index) {
+        if (items[index].root->activeSelf() && items[index].entry.isPlayer) target = index;
+    }
+    items[target].root->SetActive(false);
+    isAnimatingRankChange = false;
+    const float to = CalculateScrollPosition(target);
+    co_await TweenValue(*scrollRect, scrollRect->offset(), to, rankUpAnimationDuration,
+                        [view = scrollRect](float offset) {
+                            if (view) view->SetOffset(offset);
+                        })
+        .SetEase(Ease::OutBack);
+    co_await ScaleTo(*externalPlayerItem.root, 1, rankUpAnimationDuration * 0.7f).SetEase(Ease::OutElastic);
+    externalPlayerItem.root->SetActive(false);
+    if (target < std::ssize(items)) items[target].root->SetActive(true);
 }
 
 }  // namespace Lunvik

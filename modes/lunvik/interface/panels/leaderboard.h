@@ -5,6 +5,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "modes/lunvik/interface/events.h"
+#include "modes/lunvik/interface/panels/flags.h"
 #include "modes/shared/leaderboard/leaderboard.h"
 
 namespace Lunvik {
@@ -36,6 +37,17 @@ public:
 
     int PlayerRank();
 
+    /// The flag of the device's country; the white one when there is none for it.
+    Sprite GetCountryFlag() const;
+
+    /// Any flag, for a rival's row: a new one at each showing.
+    Sprite GetRandomBotFlag();
+
+    /// The device's country, under "PlayerCountry", the first time a board is made.
+    static void InitializePlayerCountry();
+
+    const FlagDataCollection flags = FlagDataCollection::Painted();
+
 private:
     double PlayerScore() const override;
     int RankOf(double score) const override { return CalculateRankFromCup(static_cast<int>(score)); }
@@ -50,13 +62,18 @@ private:
     void GenerateBotsAroundPlayerRankImproved();
     void UpdateLeaderboardForRank1();
     Shared::LeaderboardEntry& Player();
+    RandomStream looks{7};  // only for show
 };
 
-/// One row of the board's window.
+/// One row of the board's window: a medal for the first three ranks, the rank for the others, a flag for a rival.
 struct LeaderBoardItem {
     Ref<Object> root;
     Ref<Text> rankText, nameText, cupPointText;
-    Ref<Image> background;
+    Ref<Image> background, nationImage;
+    Ref<Object> Rank1Image, Rank2Image, Rank3Image, playerIndicator;
+    Shared::LeaderboardEntry entry;
+
+    void SetInfo(const Shared::LeaderboardEntry& row, const Sprite& flag);
 };
 
 /// The board's window, opened from the HUD: every row, with the player's in the middle.
@@ -65,11 +82,26 @@ public:
     Ref<LeaderBoardManager> leaderboardManager;
     Ref<ScrollView> scrollRect;
     std::vector<LeaderBoardItem> items;
+    LeaderBoardItem externalPlayerItem;  // floats over the list while the player's row rises
+    float rowHeight = 76, spacing = 8, topMargin = 6;
+    float rankUpAnimationDuration = 1.5f;
+    bool isAnimatingRankChange = false;
 
     void ShowLeaderBoard();
     void Close();
     void UpdateItemsInfo();
     void ScrollToPlayer();
+    void UpdatePlayerCupPoints(int cups);
+
+    /// The player's row pops out and the list glides to its new place; one rise at a time.
+    void AnimatePlayerRankChange(int oldRank, int newRank);
+
+    /// The offset that puts that row in the middle of the view, as far as the list allows.
+    float CalculateScrollPosition(int index) const;
+
+private:
+    Task AnimateRankChange(int newRank);
+    Task ScrollToPlayerLater();
 };
 
 }  // namespace Lunvik

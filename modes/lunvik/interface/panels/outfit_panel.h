@@ -5,22 +5,29 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "modes/lunvik/interface/data/tables.h"
+#include "modes/shared/skin_shop/skin_shop.h"
 
 namespace Lunvik {
 
-/// One outfit of the mode: owned, it is worn at a tap; else it is free, or opens after its videos. Owning it adds its
-/// cups.
+/// One outfit of the mode: owned, it is worn at a tap; locked, a tap plays a video toward it. Owning it adds its cups.
 class SlotOutfit : public Component {
 public:
     ::RawOutfit rawOutfit;
-    Ref<Image> imgSkin;
+    Ref<Image> frameSlot, imgSkin;
     Ref<Text> txtCup, txtAds;
     Ref<Object> iconLock, imgFrameChoose;
     bool isUnlock = false;
 
-    void SetInfo();
-    void OnClick();
-    static std::string Placement(CharacterType type);
+    void SetInfoSlot();
+    void CheckUnlock();
+
+    /// The worn one first, owned ones next, locked ones last.
+    void SetSibling();
+    void ClickButtonSlot();
+    static std::string Placement(CharacterType type) { return "watch_ads_skin_" + EnumName(type); }
+
+private:
+    void OnRewardComplete();
 };
 
 /// The mode's outfits, a card for each row of the outfit table.
@@ -28,9 +35,64 @@ class OutfitPanel : public BaseUI {
 public:
     std::vector<Ref<SlotOutfit>> slots;
 
+    void SetInfo() override;
+    void InitOutfitSlots();
+    void RefreshOutfitSlots();
+    void SetFrameChooseOutfit(SlotOutfit& slot);
+
+    /// One more video toward the row's outfit; the last one owns and wears it, with its cups.
+    void CheckRewardOutfitComplete(const ::RawOutfit& row);
+
     void Open();
     void Close();
-    void Refresh();
+
+private:
+    void OnInAnimationStart() override;
+};
+
+/// A skin of the hub in the mode's skin shop. Choosing one dresses the player where it stands.
+class OutfitItem : public Shared::SkinCard {
+public:
+    explicit OutfitItem(CharacterType type) : SkinCard(type) { showsCashPrice = false; }
+
+    void OnSelect();
+
+private:
+    void OnOwnedTap() override { OnSelect(); }
+    std::string Placement() const override { return "ads_outfit_" + item().name(); }
+    void OnWatchVideoSuccess() override;
+};
+
+/// The hub's skins, from the HUD and the info bar.
+class ShopOutfitPanel : public Shared::SkinShop {
+public:
+    void Open();
+    void Close() override;
+
+    /// Skins that the shop never lists, owned or not.
+    static constexpr CharacterType Hidden[] = {CharacterType::DevilClown, CharacterType::DivineSentinel,
+                                               CharacterType::KeyboardHero, CharacterType::CuteUnicorn};
+
+private:
+    void OnWake() override;
+    void OnInAnimationStart() override;
+};
+
+/// The first-run choice of a boy or a girl, made while the game stands still.
+class SelectSkinPanel : public BaseUI {
+public:
+    /// Shown a moment after the start, while no choice was made.
+    Task CheckShow();
+    void Open() { Show(); }
+    void ClickSelectMen() { Select(0); }
+    void ClickSelectWomen() { Select(1); }
+    void Close();
+
+private:
+    void OnInAnimationFinish() override;
+    void OnOutAnimationStart() override;
+    void OnOutAnimationFinish() override;
+    void Select(int avatar);
 };
 
 }  // namespace Lunvik

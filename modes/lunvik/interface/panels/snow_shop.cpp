@@ -4,7 +4,10 @@
 #include "art/items/item.h"
 #include "art/ui/sprites.h"
 #include "art/zibbits/zibbit.h"
+#include "hub/game_manager.h"
+#include "hub/profile/shared_item.h"
 #include "hub/sound/audio_manager.h"
+#include "hub/tables/weapon_type.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/world/game_controller.h"
@@ -100,7 +103,18 @@ bool SlotChristmas::Deliver() {
             controller.UnlockPet(row.PetType);
             controller.EquipPet(row.PetType);
             return true;
-        case ShopChristmasType::Weapon: controller.GetWeapon(row.WeaponType); return true;
+        case ShopChristmasType::Weapon: {
+            controller.GetWeapon(row.WeaponType);
+            // A slap bought here is the player's: it asks for no more videos anywhere.
+            if (const SlapType slap = Kelvora::WeaponSlapMapper::ToSlapType(row.WeaponType); slap != SlapType::None) {
+                const SharedItem item{slap};
+                if (!item.IsUnlocked()) {
+                    item.Unlock();
+                    SharedProfile().Save();
+                }
+            }
+            return true;
+        }
     }
     return false;
 }

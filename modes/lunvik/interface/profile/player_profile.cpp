@@ -5,6 +5,7 @@
 #include "engine/platform/log.h"
 #include "hub/save/saved.h"
 #include "hub/sound/audio_manager.h"
+#include "modes/lunvik/interface/particle_image_controller.h"
 #include "modes/lunvik/interface/profile/pref_keys.h"
 
 namespace Lunvik {
@@ -112,6 +113,7 @@ void PlayerProfiles::Save() {
 void PlayerProfiles::ChangeGold(int value) {
     if (value > 0) {
         if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::moneyCollect);
+        ParticleImageController::PlayGold();
     }
     Gold = std::clamp(Gold + static_cast<float>(value), -MostGold, MostGold);
     goldEvent.Gold = Gold;
@@ -119,12 +121,14 @@ void PlayerProfiles::ChangeGold(int value) {
 }
 
 void PlayerProfiles::AddSnow(int value) {
+    if (value > 0) ParticleImageController::PlaySnow();
     snow = Saturated(static_cast<long long>(snow) + value);
     Raise(SnowEvent{snow});
 }
 
 void PlayerProfiles::SetCup(int cup) {
     Cup = Saturated(static_cast<long long>(Cup) + cup);
+    ParticleImageController::PlayCup();
     InitCupEvent();
     Raise(addCupEvent);
 }

@@ -239,21 +239,27 @@ void AddLockPads(Object& map, LVHouseManager& home, const GameConfig& config) {
     Object& door = map.AddChild("LockedDoor", PlayerGate + Vec3{0, 0, 1});
     Level::Block(door, "Bars", {0, 4.5f, 0}, {12, 4.5f, 0.5f},
                  {.color = Color::Hex(0x42c8ff), .pattern = Pattern::Stripes}, Level::Decoration);
-    const auto add = [&](const char* name, Vec3 at, const char* label, Color color, bool isAds, int rate) -> DoorLock& {
-        const auto pad = Level::Pad(
-            map, name, at, {.color = color, .label = label, .icon = Icon(isAds ? "video" : "lock"), .diameter = 3.2f});
+    const auto add = [&](const char* name, Vec3 at, const char* label, Color color, bool isAds) -> DoorLock& {
+        // Each pad stands in a holder of its own, which the video lock hides with the free pad in it.
+        Object& holder = map.AddChild(fmt::format("{}Pad", name));
+        const auto pad =
+            Level::Pad(holder, name, at,
+                       {.color = color, .label = label, .icon = Icon(isAds ? "video" : "lock"), .diameter = 3.2f});
         auto& lock = pad.root->Add<DoorLock>();
-        lock.txtCooldown = pad.label;
+        lock.lockHouseTimerTxt = pad.label;
         lock.door = door;
-        lock.isAds = isAds;
-        lock.time = config.lockDurationSeconds * rate;
+        lock.isLockReward = isAds;
+        lock.placement = "";
+        lock.settings = {.lockDurationSeconds = config.lockDurationSeconds,
+                         .rateLockNormal = config.rateLockNormal,
+                         .rateLockReward = config.rateLockReward};
         lock.sphereCollider = pad.trigger;
         lock.LVHouseManager = home;
         lock.video = isAds ? pad.emblem->object() : Ref<Object>{};
         return lock;
     };
-    auto& free = add("LockFree", PlayerGate + Vec3{-8, 0, -3}, "LOCK", Hue::Blue, false, config.rateLockNormal);
-    auto& video = add("LockVideo", PlayerGate + Vec3{8, 0, -3}, "LOCK x5", Hue::Purple, true, config.rateLockReward);
+    auto& free = add("LockFree", PlayerGate + Vec3{-8, 0, -3}, "LOCK", Hue::Blue, false);
+    auto& video = add("LockVideo", PlayerGate + Vec3{8, 0, -3}, "LOCK x5", Hue::Purple, true);
     video.g_lockDefault = free;
     door.SetActive(false);
 }
@@ -324,37 +330,76 @@ void AddWinter(Object& map) {
 }
 
 /// Pads by the right-hand wall with skins of the hub on them, and one with a slap, each for videos.
-void AddOffers(Object& map, ObjectPool& pool) {
+void AddOffers(Object& map, ObjectPool& pool, GameControllerZibbit& controller) {
     Object& root = map.AddChild("Offers");
-    root.Add<LvRewardHandler>();
-    pool.skinOffers = Shared::SkinOfferTemplate<SkinOnMap>;
+    root.Add<LvRewardHandle>();
+    pool.skinOffers = Shared::SkinOfferTemplate<OutfitOnMap>;
     auto& skins = root.Add<SkinOfferManager>();
     skins.pool = &pool.skinOffers;
     for (const float z : {2.0f, 9.0f, 16.0f}) skins.spawnPoints.push_back(root.AddChild("SkinPoint", {36, FloorY, z}));
-    Shared::AddOffer<SlapOnMap>(root, {SlapType::InfinitySlap}, {-22, FloorY, 9});
+    Shared::AddOffer<SlapRewardOnMap>(root, {SlapType::InfinitySlap}, {-22, FloorY, 9});
 
-    constexpr PetType Pet = PetType::Bunny;
-    auto& stand = Ormund::StandTemplate({.label = EnumName(Pet),
-                                         .icon = Icon("heart"),
-                                         .color = Color::Hex(0xff74c4),
-                                         .placement = fmt::format("watch_ads_pet_{}", EnumName(Pet)),
-                                         .prize = [](Object& prize) { Ormund::PetPrize(prize, Pet); }})
-                      .Instantiate({.position = {30, FloorY, 24}, .parent = root});
-    auto& pets = root.AddChild("PetStand").Add<PetStand>();
-    pets.type = Pet;
-    pets.stand = stand;
+    auto& pets = root.AddChild("PetManager").Add<PetManager>();
+    controller._petManager = pets;
+    for (int index = 0; const PetType type : {PetType::Bunny, PetType::FlamingCorgy, PetType::Boneca}) {
+        auto& stand = Ormund::StandTemplate({.label = EnumName(type),
+                                             .icon = Icon("heart"),
+                                             .color = Color::Hex(0xff74c4),
+                                             .placement = fmt::format("watch_ads_pet_{}", EnumName(type)),
+                                             .prize = [type](Object& prize) { Ormund::PetPrize(prize, type); }})
+                          .Instantiate({.position = PetStands[index++], .parent = root});
+        stand.object().SetName(fmt::format("Pet{}", EnumName(type)));
+        auto& pet = root.AddChild("PetStand").Add<PetStand>();
+        pet.type = type;
+        pet.stand = stand;
+        pets.petOnMaps.emplace_back(pet);
+    }
 
-    // The tiger is the player's from the start: its pad needs no video.
-    constexpr VehicleType Ride = VehicleType::Tiger;
-    auto& garage = Ormund::StandTemplate({.label = "RIDE: Tiger",
-                                          .icon = Icon("run"),
-                                          .color = Color::Hex(0x8c7bff),
-                                          .needsVideo = false,
-                                          .prize = [](Object& prize) { Ormund::VehiclePrize(prize, Ride); }})
-                       .Instantiate({.position = {-36, FloorY, 2}, .parent = root});
-    auto& rides = root.AddChild("VehicleStand").Add<VehicleStand>();
-    rides.type = Ride;
-    rides.stand = garage;
+    // The rides that videos unlock; the two below are held from the start.
+    auto& rides = root.AddChild("VehicleManager").Add<VehicleManager>();
+    controller._vehicleManager = rides;
+    using enum VehicleType;
+    for (int index = 0; const VehicleType type : {FlyingCarpet, CandyCar, MagicBroom, BlackDragon}) {
+        auto& stand = Ormund::StandTemplate({.label = EnumName(type),
+                                             .icon = Icon("run"),
+                                             .color = Color::Hex(0x8c7bff),
+                                             .placement = fmt::format("watch_ads_vehicle_{}", EnumName(type)),
+                                             .prize = [type](Object& prize) { Ormund::VehiclePrize(prize, type); }})
+                          .Instantiate({.position = RideStands[index++], .parent = root});
+        stand.object().SetName(fmt::format("Ride{}", EnumName(type)));
+        auto& ride = root.AddChild("VehicleVideoStand").Add<VehicleVideoStand>();
+        ride.type = type;
+        ride.stand = stand;
+        rides.vehicleOnMaps.emplace_back(ride);
+    }
+
+    // The rides held from the start: their pads need no video.
+    for (const auto& [type, at] : {std::pair{VehicleType::Tiger, Vec3{-36, FloorY, 2}},
+                                   std::pair{VehicleType::ThunderDragon, Vec3{-3, FloorY, 23}}}) {
+        auto& garage = Ormund::StandTemplate({.label = fmt::format("RIDE: {}", EnumName(type)),
+                                              .icon = Icon("run"),
+                                              .color = Color::Hex(0x8c7bff),
+                                              .needsVideo = false,
+                                              .prize = [type](Object& prize) { Ormund::VehiclePrize(prize, type); }})
+                           .Instantiate({.position = at, .parent = root});
+        auto& ride = root.AddChild("VehicleStand").Add<VehicleStand>();
+        ride.type = type;
+        ride.stand = garage;
+    }
+
+    // One of the mode's own outfits, for its videos.
+    constexpr CharacterType Outfit = CharacterType::Adventurer;
+    auto& dress =
+        Ormund::StandTemplate(
+            {.label = EnumName(Outfit),
+             .icon = Icon("skin"),
+             .color = Color::Hex(0xff9ad5),
+             .placement = SkinOnMap::Placement(Outfit),
+             .prize = [](Object& prize) { AddCharacter(prize, EnumName(Outfit)).transform().SetLocalScale(0.6f); }})
+            .Instantiate({.position = {37, FloorY, 29}, .parent = root});
+    auto& outfit = root.AddChild("SkinStand").Add<SkinOnMap>();
+    outfit.characterType = Outfit;
+    outfit.stand = dress;
 
     for (const auto& [type, at] : {std::pair{BoosterType::Shield, Vec3{-15.5f, FloorY, 45}},
                                    std::pair{BoosterType::MagicKey, Vec3{15.5f, FloorY, 45}}}) {
@@ -472,7 +517,7 @@ void BuildScene(Scene& scene) {
     AddWinter(map);
     AddPortal(map);
     AddChests(map, controller);
-    AddOffers(map, *pool);
+    AddOffers(map, *pool, controller);
     AddTraps(map, controller);
     Common::MarkSeeThrough(map, Common::CrownedProps);
     AddNavigation(map);

@@ -1,10 +1,7 @@
 #include "modes/lunvik/world/home/door_lock.h"
 
-#include "hub/analytics.h"
 #include "modes/lunvik/interface/panels/ad_break.h"
 #include "modes/lunvik/world/home/house.h"
-#include "modes/lunvik/world/rivals/bot_home.h"
-#include "services/services.h"
 
 namespace Lunvik {
 
@@ -13,72 +10,62 @@ Ref<DoorLock>& DoorLock::CurrentActiveLock() const {
 }
 
 void DoorLock::OnWake() {
-    defaultText = txtCooldown->text().empty() ? std::string(Ready) : txtCooldown->text();
+    defaultText = lockHouseTimerTxt->text().empty() ? std::string(Ready) : lockHouseTimerTxt->text();
+    lockText = [](float seconds) { return fmt::format("{}s", static_cast<int>(std::ceil(seconds))); };
+    house = LVHouseManager;
+    onRewardLocked = {this, &DoorLock::OnVideoWatched};
+    onVideoWatched = {this, [] { RewardGranted(); }};
 }
 
 void DoorLock::OnStart() {
     door->SetActive(false);
-    txtCooldown->SetText(defaultText);
-    txtCooldown->object().SetActive(true);
+    txtCooldown().SetText(defaultText);
+    txtCooldown().object().SetActive(true);
 }
 
 void DoorLock::OnEnable() {
-    txtCooldown->object().SetActive(true);
-    if (CurrentActiveLock() != this) txtCooldown->SetText(defaultText);
+    txtCooldown().object().SetActive(true);
+    if (CurrentActiveLock() != this) txtCooldown().SetText(defaultText);
 }
 
-void DoorLock::ActivateDoorLock(Ref<DoorLock> newLock, float seconds) {
+void DoorLock::ActivateDoorLock(Ref<DoorLock> newLock) {
     auto& running = CurrentActiveLock();
-    if (running && running != newLock && running->isCountingDown) {
-        if (seconds <= running->timeLeft) return;
-        running->isCountingDown = false;
-        running->txtCooldown->SetText(running->defaultText);
+    if (running && running != newLock && running->isLocked) {
+        if (newLock->time() <= running->timeLeft()) return;
+        running->StopLock();
+        running->isLocked = false;
+        running->txtCooldown().SetText(running->defaultText);
     }
     running = newLock;
-    auto& lock = *newLock;
-    lock.door->SetActive(true);
-    LVHouseManager->houseTriggerPlayer->ShowCollider();
-    LVHouseManager->isOpen = false;
-    lock.timeLeft = seconds;
-    lock.isCountingDown = true;
-    lock.txtCooldown->SetText(fmt::format("{}s", static_cast<int>(seconds)));
-    lock.sphereCollider->SetEnabled(false);
-    if (lock.lockVfx) lock.lockVfx->SetActive(false);
+    newLock->sphereCollider->SetEnabled(false);
+    newLock->LockDoor();
 }
 
 void DoorLock::OnTriggerEnter(Collider& other) {
     if (!other.HasTag(Tags::Player) || !object().IsActive()) return;
-    if (!isAds) return ActivateDoorLock(this, static_cast<float>(time));
-    ShowRewarded("", {this, [this] {
-                          ActivateDoorLock(this, static_cast<float>(time));
-                          if (g_lockDefault) {
-                              Object& free = g_lockDefault->object().parent() ? *g_lockDefault->object().parent()
-                                                                              : g_lockDefault->object();
-                              free.SetActive(false);
-                              hiddenParent = free;
-                          }
-                          if (video) video->SetActive(false);
-                          RewardGranted();
-                      }});
+    if (isAds()) return ActionReward();
+    ActivateDoorLock(this);
+}
+
+void DoorLock::OnVideoWatched() {
+    ActivateDoorLock(this);
+    if (g_lockDefault) {
+        Object& free = g_lockDefault->object().parent() ? *g_lockDefault->object().parent() : g_lockDefault->object();
+        free.SetActive(false);
+        hiddenParent = free;
+    }
+    if (video) video->SetActive(false);
+    onVideoWatched();
 }
 
 void DoorLock::OnUpdate() {
-    if (isCountingDown && CurrentActiveLock() == this) {
-        timeLeft -= Time::Delta();
-        txtCooldown->SetText(fmt::format("{}s", static_cast<int>(std::ceil(timeLeft))));
-        if (timeLeft <= 0) EndLock();
-        return;
-    }
-    if (txtCooldown->text() != defaultText) txtCooldown->SetText(defaultText);
+    if (!isLocked && txtCooldown().text() != defaultText) txtCooldown().SetText(defaultText);
 }
 
 void DoorLock::EndLock() {
-    isCountingDown = false;
-    door->SetActive(false);
-    LVHouseManager->houseTriggerPlayer->HideCollier();
-    LVHouseManager->isOpen = true;
-    txtCooldown->SetText(defaultText);
-    if (lockVfx) lockVfx->SetActive(true);
+    isLocked = false;
+    txtCooldown().SetText(defaultText);
+    if (keyObject) keyObject->SetActive(true);
     sphereCollider->SetEnabled(true);
     if (video) video->SetActive(true);
     if (hiddenParent) {
@@ -87,10 +74,9 @@ void DoorLock::EndLock() {
         if (g_lockDefault) g_lockDefault->sphereCollider->SetEnabled(true);
     } else if (g_lockDefault) {
         g_lockDefault->object().SetActive(true);
-        g_lockDefault->txtCooldown->SetText(g_lockDefault->defaultText);
+        g_lockDefault->txtCooldown().SetText(g_lockDefault->defaultText);
         g_lockDefault->sphereCollider->SetEnabled(true);
     }
-    CurrentActiveLock() = nullptr;
 }
 
 }  // namespace Lunvik

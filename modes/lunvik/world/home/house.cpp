@@ -7,9 +7,11 @@
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/interface/panels/ad_break.h"
 #include "modes/lunvik/world/game_controller.h"
+#include "modes/lunvik/world/home/door_lock.h"
 #include "modes/lunvik/world/number_text.h"
 #include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/pool.h"
+#include "modes/lunvik/world/rivals/bot_home.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "services/services.h"
 
@@ -289,6 +291,25 @@ void LVHouseManager::SeatLoad(Ref<LVSlot> slot) {
 
 void LVHouseManager::SaveAllSlots() {
     for (int index = 0; index < std::ssize(slots); ++index) slots[index]->SaveSlot(index);
+}
+
+// A lock begins: rivals that come in now are sent out.
+void LVHouseManager::ThrowOutIntruders() {
+    houseTriggerPlayer->ShowCollider();
+}
+
+void LVHouseManager::SetLockFloor(bool isLocked) {
+    isOpen = !isLocked;
+    if (currentActiveLock) currentActiveLock->door->SetActive(isLocked);
+    if (isLocked) {
+        houseTriggerPlayer->ShowCollider();
+    } else {
+        houseTriggerPlayer->HideCollier();
+    }
+}
+
+void LVHouseManager::SetUpHouseUnlock() {
+    if (const auto lock = std::exchange(currentActiveLock, nullptr)) lock->EndLock();
 }
 
 void LVHouseManager::UpdateAllSlotsGoldRate(float /*rate*/) {

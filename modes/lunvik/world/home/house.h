@@ -6,6 +6,7 @@
 #include "modes/lunvik/interface/data/tables.h"
 #include "modes/lunvik/interface/events.h"
 #include "modes/shared/home/slot_income.h"
+#include "modes/shared/house_lock/lock_base.h"
 
 namespace Lunvik {
 
@@ -98,8 +99,9 @@ private:
     void OnTriggerExit(Collider& other) override;
 };
 
-/// The player's home: its slots in order, the load that arrives, and the save of every slot.
-class LVHouseManager : public Component {
+/// The player's home: its slots in order, the load that arrives, and the save of every slot. Its lock pads close it
+/// to rivals.
+class LVHouseManager : public Component, public Ormund::ILockOwner {
 public:
     Ref<LVSlot> curLvSlot;  // whose step the player stands on
     std::vector<Ref<LVSlot>> slots;
@@ -129,6 +131,12 @@ private:
     void OnWake() override;
     void OnEnable() override;
     void OnStart() override;
+
+    bool IsPlayerHouse() const override { return true; }
+    float BonusLockTime() const override { return 0; }
+    void ThrowOutIntruders() override;
+    void SetLockFloor(bool isLocked) override;
+    void SetUpHouseUnlock() override;
 };
 
 /// The map's homes.

@@ -1,5 +1,6 @@
 #include "modes/lunvik/world/player/player.h"
 
+#include "art/characters/character.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
@@ -10,6 +11,7 @@
 #include "modes/lunvik/world/zibbits/spawner.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/lunvik/world/zone/zone_steal.h"
+#include "modes/shared/combat/weapon.h"
 #include "modes/shared/vehicle/vehicle_controller.h"
 
 namespace Lunvik {
@@ -185,6 +187,7 @@ void pThirdPersonAction::KnockBack2(Vec3 attacker, float force, float height, fl
 }
 
 Task pThirdPersonAction::Thrown(Vec3 away, float force, float height, float duration) {
+    InterruptSwing();
     co_await Tumble(*controller, away, force, height, duration);
 }
 
@@ -193,6 +196,7 @@ void pThirdPersonAction::SetStun(float duration) {
 }
 
 Task pThirdPersonAction::Stun(float duration) {
+    InterruptSwing();
     IsStunned = true;
     IsMove = false;
     if (_stunFx) _stunFx->SetActive(true);
@@ -204,6 +208,12 @@ Task pThirdPersonAction::Stun(float duration) {
 void pThirdPersonAction::SetAttack() {
     if (!BeginSwing()) return;
     PlaySound(lv_Soutype::buttonClick);
+}
+
+void pThirdPersonAction::InterruptSwing() {
+    if (const auto rack = controller->character->object().Find<Shared::WeaponRack>(); rack && rack->playerTakeDamage)
+        rack->playerTakeDamage->OnEndAttack();
+    WalkerAction::SetAttack(false);
 }
 
 void pThirdPersonAction::EndAttack() {

@@ -73,6 +73,10 @@ public:
     void SetAttack();
     void EndAttack();
 
+    /// A blow or a stun cuts a swing short before its clip can end it: the hit box goes off and a new swing may
+    /// begin.
+    void InterruptSwing();
+
     /// A blow to the ride: the load is lost as a blow on foot would lose it, a rival's zibbit handed back.
     void LoseLoadToRide() { LoseLoad(true); }
 

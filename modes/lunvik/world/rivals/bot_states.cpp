@@ -13,6 +13,7 @@ namespace {
 
 constexpr float DropReach = 1;     // metres from the drop point at which a load is put down
 constexpr float SlotReach = 0.2f;  // from a slot's button at which a thief takes what sits there
+constexpr float TakeReach = 1.5f;  // metres: a path that ends farther from the button was cut off by the map
 constexpr float LoadHover = 0.5f;
 
 void ChooseAgain(LvBotController& bot) {
@@ -252,6 +253,9 @@ private:
             co_return ChooseAgain(bot);
         }
         Halt(bot);
+        // Where the way to the slot ends short of it, nothing is taken through the walls.
+        if (FlatDistance(bot.transform().position(), bot.targetPoint->position()) > TakeReach)
+            co_return ChooseAgain(bot);
         co_await NextFrame();
         const bool available = bot.targetSlotPlayer ? bot.targetSlotPlayer->CanBeStolen()
                                                     : bot.targetSlotBot && bot.targetSlotBot->CanBeStolen();

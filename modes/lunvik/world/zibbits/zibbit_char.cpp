@@ -225,8 +225,7 @@ std::string ZibbitChar::NormalizeRarity(std::string_view word) {
     return "";
 }
 
-LVZibbitType ZibbitChar::ParseZibbitTypeFromName(std::string_view name) {
-    if (name.empty()) return {};
+std::string ZibbitChar::TypeWords(std::string_view name) {
     std::vector<std::string_view> parts;
     for (size_t start = 0;;) {
         const size_t end = name.find('_', start);
@@ -239,6 +238,12 @@ LVZibbitType ZibbitChar::ParseZibbitTypeFromName(std::string_view name) {
     if (parts.size() > 2) {
         if (const std::string rarity = NormalizeRarity(parts[2]); !rarity.empty()) candidate += "_" + rarity;
     }
+    return candidate;
+}
+
+LVZibbitType ZibbitChar::ParseZibbitTypeFromName(std::string_view name) {
+    std::string candidate = TypeWords(name);
+    if (candidate.empty()) return {};
     if (const auto type = ParseIgnoringCase(candidate)) return *type;
     std::erase_if(candidate, [](char c) { return c == '-' || c == ' '; });
     if (const auto type = ParseIgnoringCase(candidate)) return *type;

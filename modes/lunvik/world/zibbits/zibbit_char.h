@@ -62,6 +62,10 @@ public:
     static LVZibbitType ParseZibbitTypeFromName(std::string_view name);
     static std::string NormalizeRarity(std::string_view word);
 
+    /// The type's words in an object's name: the part after the first "_", with the variant after the next one when it
+    /// names a variant. Empty when the name has no "_".
+    static std::string TypeWords(std::string_view name);
+
 private:
     void OnEnable() override;
     void OnUpdate() override;

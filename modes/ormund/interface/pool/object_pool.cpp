@@ -34,7 +34,13 @@ void ObjectPool::DestroyZibbit(Ref<ZibbitMonster> zibbit) {
     Shared::ReturnToPool(Ref<Component>(zibbit));
 }
 
+Template<pThirdPersonController> ObjectPool::CharacterTemplate(CharacterType type) const {
+    const auto index = static_cast<std::size_t>(type);
+    return index < _Characters.size() ? _Characters[index] : Template<pThirdPersonController>{};
+}
+
 Ref<pThirdPersonController> ObjectPool::InstantiateCharacter(CharacterType type, Vec3 position) {
+    if (!characters.Has(type)) return {};
     return characters.Take(type, position);
 }
 

@@ -7,6 +7,7 @@ namespace Ormund {
 class BearTrap;
 class BotController;
 class GunTurret;
+class OrmundShopPanel;
 class PetController;
 class RewardStand;
 class SpikeTrap;
@@ -23,6 +24,10 @@ public:
     Shared::TemplatePool<Ormund::ZibbitType, Ormund::ZibbitMonster> zibbitMonsters;
     Shared::TemplatePool<Ormund::ZibbitType, Ormund::ZibbitMonster> zibbitCubelandMonsters;
     Shared::TemplatePool<Ormund::CharacterType, Ormund::pThirdPersonController> characters;
+    std::vector<Engine::Template<Ormund::pThirdPersonController>> _Characters;  // by character type, as loaded
+
+    /// Empty for a type that the loaded list does not reach.
+    Engine::Template<Ormund::pThirdPersonController> CharacterTemplate(Ormund::CharacterType type) const;
     Shared::TemplatePool<int, Ormund::BotController> bots;  // by the rival's look, 0 and up
     Shared::TemplatePool<Ormund::EffectType, Engine::Component> effects;
     Shared::TemplatePool<int, Ormund::BearTrap> bearTraps;
@@ -33,6 +38,9 @@ public:
     Shared::TemplatePool<Ormund::PetType, Ormund::PetController> pets;
     Shared::TemplatePool<Ormund::VehicleType, Ormund::VehicleController> vehicles;
     Shared::TemplatePool<Ormund::VehicleType, Ormund::VehicleForBot> botVehicles;
+
+    // The panels that are made on first use.
+    Engine::Template<Ormund::OrmundShopPanel> shopPanel;
 
     Engine::Ref<Ormund::ZibbitMonster> InstantiateZibbitMonster(Ormund::ZibbitType type, Engine::Vec3 position);
     Engine::Ref<Ormund::ZibbitMonster> InstantiateZibbitCubelandMonster(Ormund::ZibbitType type, Engine::Vec3 position);

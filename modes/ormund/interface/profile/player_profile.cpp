@@ -5,6 +5,7 @@
 #include "hub/save/saved.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/ormund/interface/events.h"
+#include "modes/ormund/interface/particle_image_controller.h"
 #include "modes/ormund/interface/profile/pref_keys.h"
 
 namespace Ormund {
@@ -101,6 +102,7 @@ void PlayerProfiles::Save(bool isQuit) {
 void PlayerProfiles::ChangeGold(int value) {
     if (value > 0) {
         if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(kv_SoundType::moneyCollect);
+        ParticleImageController::PlayGold();
         if (const auto hub = CommonGameManager::Instance()) hub->vibrationData.SetVibra(VibrationData::VibraType::all);
     }
     Gold += static_cast<float>(value);
@@ -109,6 +111,7 @@ void PlayerProfiles::ChangeGold(int value) {
 
 void PlayerProfiles::SetCup(int cup) {
     Cup = static_cast<int>(std::clamp(static_cast<long long>(Cup) + cup, 0LL, static_cast<long long>(MostCount)));
+    ParticleImageController::PlayCup();
     Raise(CupChangeEvent{Cup});
     Raise(AddCupEvent{});
 }

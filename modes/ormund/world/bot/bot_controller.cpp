@@ -25,7 +25,8 @@ bool BotAction::PickUp(Slot& slot) {
         slot.Cancel();
         slot.ShowMoneyText(false);
         if (const auto hud = Root()._inGamePanel; hud && hud->warningPanel)
-            hud->warningPanel->ShowWarning("A rival is stealing from your house! Hit them to get it back!");
+            hud->warningPanel->ShowWarning("Someone is stealing your " +
+                                           Manager().GetRawZibbit(zibbit.zibbitType).Name);
     }
     if (zibbit.agent) zibbit.agent->SetEnabled(false);
     if (zibbit.outline) zibbit.outline->SetEnabled(false);
@@ -106,6 +107,9 @@ void BotController::SetInfo(int houseId, std::string name) {
     _isReturningToLock = false;
     _isStunned = false;
     _botAction->_IsHit = false;
+    for (const auto& fx : _fxHits)
+        if (fx) fx->SetActive(false);
+    SetRandomWeapon();
     if (const auto victim = object().Find<TrapVictim>()) {
         victim->houseId = houseId;
         victim->onBearTrap = {this, [this] { Stun(3); }};
@@ -122,13 +126,23 @@ void BotController::SetInfo(int houseId, std::string name) {
     }
 }
 
+void BotController::SetRandomWeapon() {
+    if (_weapons.empty()) return;
+    for (const auto& weapon : _weapons)
+        if (weapon) weapon->SetActive(false);
+    // Only a look: drawn from a stream of its own, so that it never changes what the rules draw.
+    RandomStream looks(0x5eed + static_cast<std::uint64_t>(_houseId));
+    if (const auto& weapon = looks.Pick(_weapons)) weapon->SetActive(true);
+}
+
 void BotController::StartTree() {
     tree.SetRoot(MakeBotMind(*this));
 }
 
 void BotController::OnTickableUpdated(float dt) {
     if (const auto& agent = _botAction->_Agent) agent->speed = BaseSpeed * Profile().boosterProfile.speedRateAI;
-    if (!isBeingKnockedBack) tree.Tick(dt);
+    // A throw moves it along the ground; its mind waits till it lands.
+    if (!knockBack.IsRunning()) tree.Tick(dt);
 }
 
 void BotController::ThrowOutTo(Vec3 position) {
@@ -151,17 +165,84 @@ void BotController::Stun(float seconds) {
     }(this, seconds));
 }
 
-void BotController::TakeDamage(Ref<Transform> attacker, bool /*isFromPlayer*/) {
-    if (_botAction->_IsHit || !attacker) return;
-    _botAction->_IsHit = true;
+void BotController::TakeDamage(Ref<Transform> attacker, bool isFromPlayer) {
+    if (isBeingKnockedBack || !attacker) return Log::Warning("No attacker provided for TakeDamage.");
+    const WeaponType weapon = Root().weaponTypeChoose;
+    if (isFromPlayer) ActivateFxHit(static_cast<int>(weapon));
+    switch (weapon) {
+        case WeaponType::Sword:
+        case WeaponType::BaseballBat:
+        case WeaponType::GunTurret:
+            _botAction->_IsHit = true;
+            timeToStandUp = 3;
+            SetHitInTree(true);
+            _botAction->RestoreStealSlot();
+            knockBack.Stop();
+            knockBack = Run(KnockBack(Position() - attacker->position()));
+            break;
+        case WeaponType::IceSlap:
+        case WeaponType::VineSlap:
+            reel.Stop();
+            reel = Run(TakeDamageIceSlapAsync());
+            break;
+        case WeaponType::InfinitySlap:
+        case WeaponType::CosmicSlap:
+            reel.Stop();
+            reel = Run(TakeDamageInfinitySlapAsync(attacker));
+            break;
+        default: break;  // a trap in the hands, or nothing: the swing does no more than show
+    }
+}
+
+void BotController::ActivateFxHit(int index) {
+    for (const auto& fx : _fxHits)
+        if (fx) fx->SetActive(false);
+    fxHide.Stop();
+    if (index < 0 || index >= std::ssize(_fxHits)) return Log::Warning("Index {} out of range in ActivateFxHit", index);
+    const auto& fx = _fxHits[index];
+    if (!fx) return;
+    fx->SetActive(true);
+    fxHide = Run([](Ref<Object> shown) -> Task {
+        co_await Seconds(1.5f);  // a burst, then gone
+        if (shown) shown->SetActive(false);
+    }(fx));
+}
+
+void BotController::Freeze() {
     _botAction->RestoreStealSlot();
-    knockBack.Stop();
-    knockBack = Run(KnockBack(Position() - attacker->position()));
+    _botAction->_IsMove = false;
+    if (const auto& agent = _botAction->_Agent) Shared::Halt(*agent);
+}
+
+Task BotController::TakeDamageIceSlapAsync() {
+    constexpr float FrozenTime = 3.8f;  // seconds in which no other hit lands
+    timeToStandUp = 4;
+    isBeingKnockedBack = true;
+    SetHitInTree(true);
+    Freeze();
+    co_await Seconds(FrozenTime);
+    isBeingKnockedBack = false;
+}
+
+Task BotController::TakeDamageInfinitySlapAsync(Ref<Transform> attacker) {
+    constexpr float HoldTime = 3, LaunchedTime = 0.5f;  // seconds
+    timeToStandUp = 3;
+    SetHitInTree(true);
+    Freeze();
+    co_await Seconds(HoldTime);
+    if (knockBack.IsRunning()) co_return;
+    _botAction->_IsHit = true;
+    // Away from wherever the attacker stands by now.
+    if (attacker) knockBack = Run(KnockBack(Position() - attacker->position()));
+    co_await Seconds(LaunchedTime);
+    _botAction->_IsHit = false;
 }
 
 void BotController::TakeDamage2(Transform& attacker) {
+    _botAction->_IsHit = true;
+    SetHitInTree(true);
+    if (knockBack.IsRunning()) return;
     _botAction->RestoreStealSlot();
-    knockBack.Stop();
     knockBack = Run(KnockBack(Position() - attacker.position()));
 }
 

@@ -56,6 +56,8 @@ public:
     Ref<BotAction> _botAction;
     Ref<Transform> _zibbitPoint;  // where a stolen zibbit rides
     Ref<Object> _IceFloorFx;
+    std::vector<Ref<Object>> _fxHits;   // what a hit shows, by the `WeaponType` that dealt it; some are empty
+    std::vector<Ref<Object>> _weapons;  // in its hands: one is shown
     bool _isReturningToLock = false;
     bool _canBuyZibbit = true;
     bool _canStealZibbit = true;
@@ -88,8 +90,17 @@ public:
     bool IsHitAttack() const override { return _botAction->_IsHit; }
     void SetHitAttack(bool isHit) override { _botAction->_IsHit = isHit; }
 
-    /// A hit: whatever it carried goes back, and it is thrown away from the attacker.
+    /// A hit, answered by the weapon that the player holds, whoever swung it: a sword, a bat or a turret throws it
+    /// away from the attacker, an ice or vine slap freezes it where it stands, and an infinity or cosmic slap holds
+    /// it still and then launches it. Whatever it carried goes back first.
     void TakeDamage(Ref<Transform> attacker, bool isFromPlayer) override;
+
+    /// Shows the hit effect of that weapon, and no other.
+    void ActivateFxHit(int index);
+
+    /// Whether its mind is to sit out a hit: the tree's "IsHit", which getting up clears.
+    bool IsHitInTree() const { return tree.blackboard.Get<bool>("IsHit"); }
+    void SetHitInTree(bool isHit) { tree.blackboard.Set("IsHit", isHit); }
 
     /// Pushed out of a locked house, without a stun.
     void TakeDamage2(Transform& attacker);
@@ -102,8 +113,13 @@ private:
         tree.Stop();
     }
     Task KnockBack(Vec3 away);
+    Task TakeDamageIceSlapAsync();
+    Task TakeDamageInfinitySlapAsync(Ref<Transform> attacker);
+    void SetRandomWeapon();
+    /// Stands still where it is, and gives back what it carried.
+    void Freeze();
 
-    TaskHandle knockBack, stun;
+    TaskHandle knockBack, stun, reel, fxHide;
 };
 
 /// The ride under a rival: only a look, which goes where the rival walks.

@@ -70,19 +70,25 @@ protected:
     BotController& bot;
 };
 
-/// After a hit: it sits for a while, then gets up.
+/// After a hit: it sits for a while, with whatever it carried given back, then gets up.
 class StandUp : public BotTask {
 public:
     using BotTask::BotTask;
 
 private:
-    void OnStart() override { waited = 0; }
+    void OnStart() override {
+        waited = 0;
+        Shared::Halt(*bot._botAction->_Agent);
+        bot._botAction->RestoreStealSlot();
+    }
     Status OnTick(float dt) override {
         waited += dt;
         if (waited < bot.timeToStandUp) return Status::Running;
+        bot.SetHitInTree(false);
         bot._botAction->_IsHit = false;
         return Status::Success;
     }
+    void OnEnd(bool) override { bot.SetHitInTree(false); }
     float waited = 0;
 };
 
@@ -320,7 +326,7 @@ Core::Bt::NodePtr MakeBotMind(BotController& bot) {
     BotController* self = &bot;
     return Make<Bt::Repeat>(Make<Parallel>(
         Bt::Until::FirstEnds, Make<LookAround>(bot),
-        Make<Selector>(Make<Guard>([self] { return self->_botAction->_IsHit; }, Watch::Lower,
+        Make<Selector>(Make<Guard>([self] { return self->IsHitInTree(); }, Watch::Lower,
                                    Make<Bt::Sequence>(Make<StandUp>(bot), Make<LockHouse>(bot))),
                        Make<Guard>([self] { return self->_isStunned; }, Watch::Lower, Make<StayStunned>(bot)),
                        Make<Guard>([self] { return WantsToLock(*self); }, Watch::Once, Make<LockHouse>(bot)),

@@ -84,6 +84,7 @@ void BoosterManager::Spawn(BoosterType type) {
     if (!point) return;
     const auto stand = ObjectPool::Instance().boosterStands.Take(type, point->position());
     if (!stand) return points->Release(point->position());
+    stand->object().SetName(fmt::format("{}Stand", EnumName(type)));
     stand->points = points;
     stand->object().SetParent(transform());
     stand->onGranted = {this, [this, type](RewardStand&) {

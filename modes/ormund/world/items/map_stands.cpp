@@ -1,8 +1,14 @@
 #include "modes/ormund/world/items/map_stands.h"
 
+#include "hub/analytics.h"
+#include "hub/events.h"
+#include "hub/flow/ui_manager.h"
+#include "hub/game_manager.h"
+#include "hub/panels/select_mode_panel.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/house/house.h"
 #include "modes/ormund/world/items/booster_manager.h"
+#include "services/analytics/tracking_manager.h"
 
 namespace Ormund {
 
@@ -15,7 +21,50 @@ int Needed(const Row* row) {
 
 }  // namespace
 
+std::string SkinOnMap::Placement() const {
+    return "watch_ads_skin_" + item.name();
+}
+
+void SkinOnMap::OnWatchVideoSuccess() {
+    const bool complete = Shared::CountVideoAndAnnounce(item);
+    SetInfo();
+    if (complete) {
+        object().SetActive(false);
+        SelectSkin();
+    }
+    TessarGame::Tracking::TrackingManager::TrackEvent("show_reward", "mode", CurrentModeName());
+}
+
+void SkinOnMap::SelectSkin() {
+    const auto* skin = std::get_if<Common::CharacterType>(&item.type());
+    if (!skin) return;
+    Common::SharedProfile().SetCharacterType(*skin);
+    Common::SkinProfile().SetChoosedSkin(*skin);
+    Common::SharedProfile().Save();
+    if (const auto ui = Common::CommonUIManager::Instance(); ui && ui->slectModePanel)
+        ui->slectModePanel->OnSkinSelected(*skin);
+}
+
+void MapStands::OnEnable() {
+    // A video counted in the hub's panels, or a skin claimed there, shows on the stands at once.
+    Listen<Common::AdWatchedSuccessEvent>(this, [this] { InitSkins(); });
+}
+
+void MapStands::InitSkins() {
+    const auto& held = Profile().outfitProfile.skinUnlocked;
+    for (const auto& stand : skinOnMaps) {
+        if (!stand || !stand->object().IsActive()) continue;  // arming never brings a stand back
+        const auto* skin = std::get_if<Common::CharacterType>(&stand->item.type());
+        if (skin && std::ranges::find(held, static_cast<CharacterType>(*skin)) != held.end()) {
+            stand->object().SetActive(false);
+        } else {
+            stand->SetInfo();
+        }
+    }
+}
+
 void MapStands::SetInfo() {
+    InitSkins();
     InventoryProfiles& inventory = Profile().inventoryProfile;
     for (const auto& [stand, type] : pets) {
         const bool owned = std::ranges::find(inventory.petUnlocked, type) != inventory.petUnlocked.end();

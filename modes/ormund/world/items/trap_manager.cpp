@@ -98,6 +98,7 @@ void TrapManager::Spawn(WeaponType type) {
     if (!point) return;
     const auto stand = ObjectPool::Instance().trapStands.Take(type, point->position());
     if (!stand) return points->Release(point->position());
+    stand->object().SetName(fmt::format("{}Stand", EnumName(type)));
     stand->points = points;
     stand->object().SetParent(transform());
     stand->onGranted = {this, [this, type](RewardStand&) {

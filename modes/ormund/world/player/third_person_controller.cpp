@@ -1,5 +1,6 @@
 #include "modes/ormund/world/player/third_person_controller.h"
 
+#include "engine/ui/joystick.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/ormund/hud/ingame_panel.h"
 #include "modes/ormund/interface/pool/object_pool.h"
@@ -8,6 +9,7 @@
 #include "modes/ormund/world/house/house_manager.h"
 #include "modes/ormund/world/zibbit/spawn_zibbit_ratting.h"
 #include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
+#include "modes/shared/camera/orbit_camera.h"
 
 namespace Ormund {
 
@@ -177,19 +179,33 @@ void pThirdPersonAction::SetAttack() {
     if (IsAttack || IsAttack2 || IsHit || IsStunned) return;
     (controller->_playerSexType == SexType::Woman ? IsAttack2 : IsAttack) = true;
     PlayGameSound(kv_SoundType::attack);
+    // The swing's clip switches the weapon's hit volume on and off and ends the swing; this ends it should the
+    // clip not play to its end.
     Run([](pThirdPersonAction* self) -> Task {
-        constexpr float StrikeTime = 0.25f, SwingTime = 0.6f;  // seconds into the swing
-        constexpr float Reach = 2.2f;                          // metres in front
-        co_await Seconds(StrikeTime);
-        Transform& body = self->controller->transform();
-        const Vec3 centre = body.position() + body.forward() * (Reach * 0.6f) + Axis::Up;
-        for (const auto& collider : Physics::OverlapSphere(centre, Reach * 0.6f)) {
-            if (!collider) continue;
-            if (const auto bot = BotOf(*collider); bot && !bot->IsHitAttack()) bot->TakeDamage(body, true);
-        }
-        co_await Seconds(SwingTime - StrikeTime);
+        constexpr float SwingTime = 0.6f;  // seconds, a little longer than the clip
+        co_await Seconds(SwingTime);
+        if (self->controller->_weapons && self->controller->_weapons->playerTakeDamage)
+            self->controller->_weapons->playerTakeDamage->OnEndAttack();
         self->IsAttack = self->IsAttack2 = false;
     }(this));
+}
+
+void PlayerTakeDamage::OnStrike(Collider& other) {
+    if (other.HasTag(Tags::Player) && !IsWieldedByPlayer()) {
+        Root().TakeDamageFromEnemy(transform().position(), -15);
+    } else if (other.HasTag(Tags::Rival)) {
+        StrikeTarget(other);
+    }
+}
+
+void FocusCamera::ShowJoystick(bool isShown) {
+    const auto& rig = Root()._CameraController;
+    if (!rig || !rig->_touchField) return;
+    Object& touch = rig->_touchField->object();
+    touch.SetActive(isShown);
+    if (const auto controls = touch.parent())
+        for (const auto& stick : controls->FindAllInChildren<Joystick>(Inactive::Include))
+            stick->object().SetActive(isShown);
 }
 
 bool pThirdPersonAction::CheckHasShield() {
@@ -240,6 +256,7 @@ void pThirdPersonController::SetInfo3(SexType sexType) {
     if (_shieldFx) _shieldFx->SetActive(Profile().boosterProfile.shield > 0);
     if (_energyNovaFx) _energyNovaFx->SetActive(false);
     if (_pThirdPersonAction->_stunFx) _pThirdPersonAction->_stunFx->SetActive(false);
+    if (_cameraFocus && Root()._CameraController) _cameraFocus->main = Root()._MainCamera;
 }
 
 void pThirdPersonController::OnTickableUpdated(float dt) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "modes/ormund/interface/data/game_config.h"
+#include "modes/shared/camera/focus_camera.h"
+#include "modes/shared/combat/weapon.h"
 #include "modes/shared/guide/guide_arrow.h"
 #include "modes/shared/walker/walker.h"
 
@@ -58,6 +60,18 @@ private:
     bool CheckCanBuyZibbit(const ZibbitMonster& zibbit);
 };
 
+/// The hit volume of a weapon in the player's hands: live from the swing's striking moment to its end.
+class PlayerTakeDamage : public Shared::Weapon {
+private:
+    void OnStrike(Collider& other) override;
+};
+
+/// The shop view: it flies from the main camera round to the character's front while a full-screen panel is open.
+class FocusCamera : public Shared::FocusCamera {
+private:
+    void ShowJoystick(bool isShown) override;
+};
+
 /// The player's character: the stick, the Jump button, gravity, and the slower walk while a stolen zibbit is carried.
 class pThirdPersonController : public Shared::Walker {
 public:
@@ -68,6 +82,8 @@ public:
     Ref<Object> _shieldFx;
     Ref<Object> _energyNovaFx;
     Ref<Transform> posTrap;
+    Ref<FocusCamera> _cameraFocus;
+    Ref<Shared::WeaponRack> _weapons;  // the models in the hands, one shown
     CharacterType _characterType{};
     SexType _playerSexType = SexType::Man;
     int _houseId = 2;

@@ -4,6 +4,7 @@
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/house/house.h"
 #include "modes/ormund/world/map_manager.h"
+#include "modes/ormund/world/season/halloween_season.h"
 
 namespace Ormund {
 
@@ -91,6 +92,11 @@ Task ZibbitSpawnManager::SpawnZibbit() {
             if (const ZibbitType mythic = zibbitTypeMythicRandomizer.GetRandom(); mythic != ZibbitType::None)
                 type = mythic;
             map->StartSpawnMythic(2);
+        }
+        // The season's secret zibbit comes once, when its countdown is over.
+        if (const auto season = map->halloweenSeason; season && season->IsReadySpawnZibbit) {
+            season->IsReadySpawnZibbit = false;
+            type = ZibbitType::JackoJackJack;
         }
     }
     const auto zibbit = ObjectPool::Instance().InstantiateZibbit(world, type, spawnPoint->position());

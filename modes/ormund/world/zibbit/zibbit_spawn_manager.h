@@ -18,6 +18,11 @@ public:
 
     void SetInfo();
 
+    /// A season begins or ends: the draws follow at once. The second world keeps its own.
+    void FollowSeason(GameMode season) {
+        if (world != GameMode::Cubeland && season != GameMode::Cubeland) world = season;
+    }
+
     ZibbitType GetZibbitType() const;
     ZibbitType GetRandomZibbitCubelandType() const { return zibbitCubelandTypeRandomizer.GetRandom(); }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "art/art.h"
+#include "engine/render/texture.h"
+
+namespace Art {
+
+/// Small flags of countries, painted from data/art/flags.json, by the English name of each country.
+const std::map<std::string, Sprite>& CountryFlags();
+
+/// A plain white flag, for a country that has none.
+Sprite WhiteFlag();
+
+}  // namespace Art

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "modes/lunvik/lunvik.h"
+#include "modes/shared/inventory/inventory_panel.h"
+#include "modes/shared/inventory/use_weapon_button.h"
+
+namespace Lunvik {
+
+using Ormund::WeaponType;
+
+/// A weapon of the inventory. Its videos are the hub's slap videos, so the hub's video-progress panel and the shops
+/// of other modes count them too: the slot follows what they say.
+class SlotWeapon : public Shared::SlotWeapon {
+private:
+    void OnEnable() override;
+    void Refresh();
+
+    /// The hub's panel claimed it: a weapon newly unlocked is chosen, one owned before is left alone.
+    void OnShopRefreshed();
+};
+
+using SlotVehicle = Shared::SlotVehicle;
+using SlotPet = Shared::SlotPet;
+
+/// The inventory of this mode. Weapons that videos unlock are the hub's slaps.
+class InventoryPanel : public Shared::InventoryPanel {
+public:
+    std::vector<Shared::InventoryItem> WeaponRows() const override;
+    std::vector<Shared::InventoryItem> VehicleRows() const override;
+    std::vector<Shared::InventoryItem> PetRows() const override;
+    std::vector<WeaponType> WeaponInitInventory() const override;
+    int TrapCount(WeaponType type) const override;
+    bool HoldsWeapon(WeaponType type) const override;
+    int WeaponVideosWatched(WeaponType type) const override;
+    bool IsVehicleUnlocked(int type) const override;
+    int EquippedVehicle() const override;
+    int& VehicleVideos(int type) override;
+    bool IsPetUnlocked(int type) const override;
+    std::vector<int> EquippedPets() const override;
+    int& PetVideos(int type) override;
+    bool ListsVehicle(const Shared::InventoryItem& row) const override;
+
+    void PlayClick() override;
+    bool IsPlayerHitOrStunned() const override;
+    void ShowOnWeaponButton(WeaponType type, Sprite icon, bool hasQuantity) override;
+    void ResetWeaponButton() override;
+    void SetActiveWeapon(WeaponType type) override;
+    void SetTrapPose(bool isTrap) override;
+    void CheckDotRedInventory() override;
+    void EquipVehicle(int type) override;
+    void ExitVehicle() override;
+    void GetVehicle(int type) override;
+    void EquipPet(int type) override;
+    void UnequipPet(int type) override;
+    void UnlockPet(int type) override;
+    int CountWeaponVideo(Shared::SlotWeapon& slot) override;
+    void OnWeaponUnlocked(Shared::SlotWeapon& slot) override;
+    void AfterReward() override;
+
+    /// The snow shop gave it: its video badge goes.
+    void UnlockSlotWeapon(WeaponType type);
+
+private:
+    void OnEnable() override;
+    void OnStart() override { SetInfo(); }
+    void FocusShop(bool isFocused) override;
+};
+
+/// The picture of a weapon, as the inventory and the use-weapon button show it.
+Sprite WeaponSprite(WeaponType type);
+
+/// The use-weapon button: it swings the weapon chosen in the inventory. A trap on it only shows in the hands: the
+/// rivals here cannot be trapped.
+class ButtonWeapon : public Shared::UseWeaponButton {
+public:
+    Ref<Object> redDotInventory;  // on the inventory button
+
+    void SetInfo();
+    void SetSwordWeapon();
+    void ResetButton();
+    void ClickButtonUseWeapon();
+    static bool IsAttackWeapon(WeaponType type) { return Shared::IsAttackWeapon(type); }
+    int GetTrapQuantity(WeaponType type) const override;
+    void CheckDotRedInventory(const Shared::InventoryPanel& panel);
+
+    /// The HUD's inventory button: the panel opens a frame after it is made.
+    void ClickButtonInventory();
+
+private:
+    void OnEnable() override;
+};
+
+/// The weapon on the button, in the hands and marked in the inventory, whoever chose it: the inventory, a stand or
+/// a shop.
+void ChooseWeapon(WeaponType type);
+
+}  // namespace Lunvik

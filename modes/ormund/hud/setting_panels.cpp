@@ -1,0 +1,122 @@
+#include "modes/ormund/hud/setting_panels.h"
+
+#include "engine/async/tweens.h"
+#include "hub/sound/audio_manager.h"
+#include "modes/ormund/hud/info_panel.h"
+#include "modes/ormund/hud/ingame_panel.h"
+#include "modes/ormund/hud/ui_manager.h"
+#include "modes/ormund/world/game_controller.h"
+
+namespace Ormund {
+
+namespace {
+
+void PlayClick() {
+    if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(kv_SoundType::buttonClick);
+}
+
+void ShowPlay(bool shown) {
+    const auto ui = UIMainManager::Instance();
+    if (!ui) return;
+    for (BaseUI* panel : {static_cast<BaseUI*>(ui->inGamePanel.Get()), static_cast<BaseUI*>(ui->infoPanel.Get())})
+        if (panel) shown ? panel->Show() : panel->Hide();
+}
+
+}  // namespace
+
+void ButtonSetting::ChangeButton(bool isOn) {
+    const float travel = (rectButton->size().x - rectHandle->size().x) / 2;
+    const float target = isOn ? travel : -travel;
+    const Vec2 at = rectHandle->position();
+    rectHandle->SetPosition({-target, at.y});
+    TweenValue(*this, -target, target, SlideTime, [this, y = at.y](float x) { rectHandle->SetPosition({x, y}); })
+        .SetEase(Ease::Linear)
+        .OnComplete(this, [this, isOn] {
+            textOn->SetActive(isOn);
+            textOff->SetActive(!isOn);
+            imageButton->SetColor(isOn ? OnColor : OffColor);
+        });
+}
+
+void SelectSkinPanel::SetInfo() {
+    btnSelectMen->onClick.Clear();
+    btnSelectMen->onClick.Add(this, &SelectSkinPanel::ClickSelectMen);
+    btnSelectWomen->onClick.Clear();
+    btnSelectWomen->onClick.Add(this, &SelectSkinPanel::ClickSelectWomen);
+    Run(CheckShow());
+}
+
+Task SelectSkinPanel::CheckShow() {
+    ShowPlay(false);
+    for (int i = 0; i < 3; ++i) co_await NextFrame();
+    if (Manager().PlayerProfile() && Profile().outfitProfile.choosedSkin != 0) {
+        ShowPlay(true);
+    } else {
+        Open();
+    }
+}
+
+void SelectSkinPanel::Choose(int avatar, CharacterType skin) {
+    PlayClick();
+    Profile().avaPlayer = avatar;
+    Profile().outfitProfile.choosedSkin = 1;
+    (void)skin;  // the mode's look follows the hub's choice: equipping here changes nothing
+    RaiseSelectPlayerEvent();
+    Close();
+    ShowPlay(true);
+}
+
+void SelectSkinPanel::Close() {
+    Hide();
+    if (const auto ui = UIMainManager::Instance(); ui && ui->infoPanel) ui->infoPanel->SetAvatar();
+}
+
+void SelectSkinPanel::OnOutAnimationStart() {
+    ShowPlay(true);
+}
+
+void SettingPanel::SetInfo() {
+    btnClose->onClick.Clear();
+    btnClose->onClick.Add(this, &SettingPanel::ClickButtonClose);
+    btnSound->onClick.Clear();
+    btnSound->onClick.Add(this, &SettingPanel::ChangeSound);
+    btnMusic->onClick.Clear();
+    btnMusic->onClick.Add(this, &SettingPanel::ChangeMusic);
+    btnVibrate->onClick.Clear();
+    btnVibrate->onClick.Add(this, &SettingPanel::ChangeVibrate);
+    const Scripts::SettingData& settings = Manager().settingData;
+    btnSettingSound->ChangeButton(settings.IsSoundOn);
+    btnSettingMusic->ChangeButton(settings.IsMusicOn);
+    btnSettingVibrate->ChangeButton(settings.IsVibraOn);
+}
+
+void SettingPanel::Open() {
+    Show();
+    if (const auto ui = UIMainManager::Instance()) ui->JoyStick(true);
+}
+
+void SettingPanel::ClickButtonClose() {
+    PlayClick();
+    Hide();
+}
+
+void SettingPanel::ChangeSound() {
+    Manager().settingData.ChangeSound();
+    btnSettingSound->ChangeButton(Manager().settingData.IsSoundOn);
+}
+
+void SettingPanel::ChangeMusic() {
+    Manager().settingData.ChangeMusic();
+    btnSettingMusic->ChangeButton(Manager().settingData.IsMusicOn);
+}
+
+void SettingPanel::ChangeVibrate() {
+    Manager().settingData.OnChangeVibra();
+    btnSettingVibrate->ChangeButton(Manager().settingData.IsVibraOn);
+}
+
+void SettingPanel::SoundClick() {
+    PlayClick();
+}
+
+}  // namespace Ormund

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/ui/joystick.h"
+#include "hub/kit/camera/touch_field.h"
+#include "hub/kit/panel_spawning.h"
+#include "modes/ormund/ormund.h"
+
+namespace Ormund {
+
+class InGamePanel;
+class InfoPanel;
+class OrmundShopPanel;
+class SelectSkinPanel;
+
+/// The mode's screens. The HUD and the info bar are there from the start; the heavier panels are made the first time
+/// they are used.
+class UIMainManager : public UIManagerSingleton<UIMainManager> {
+public:
+    UIMainManager();
+
+    Ref<Joystick> joystickMove;
+    Ref<Pavrel::TouchField> _TouchField;
+    Ref<InGamePanel> inGamePanel;
+    Ref<InfoPanel> infoPanel;
+    Ref<SelectSkinPanel> selectSkinPanel;
+    Ref<SettingPanel> settingPanel;
+    LazyPanel<OrmundShopPanel> ormundShopPanel;
+
+    /// Once, from the mode's set-up: the HUD, then the info bar.
+    void SetInfo();
+
+    /// The skin shop, made if it is not there yet.
+    OrmundShopPanel& CheckSpawnZibbitShop();
+
+    /// Shows or hides the stick together with the look area.
+    void JoyStick(bool isShow);
+
+    /// Whether a panel that stands in front of play is up. Panels never made count as hidden.
+    bool IsAnyPopupActive() const;
+};
+
+inline UIMainManager& Ui() {
+    return *UIMainManager::Instance();
+}
+
+}  // namespace Ormund

@@ -1,0 +1,77 @@
+#include "modes/ormund/interface/inventory/button_weapon.h"
+
+#include "engine/nav/navigation.h"
+#include "hub/sound/audio_manager.h"
+#include "modes/ormund/interface/events.h"
+#include "modes/ormund/interface/inventory/inventory_panel.h"
+#include "modes/ormund/world/game_controller.h"
+#include "modes/ormund/world/items/trap_manager.h"
+#include "modes/ormund/world/player/third_person_controller.h"
+
+namespace Ormund {
+
+void ButtonWeapon::OnEnable() {
+    Listen(this, [this](const BearTrapEvent& event) { OnTrapCount(WeaponType::BearTrap, event.BearTrap); });
+    Listen(this, [this](const SpikeTrapEvent& event) { OnTrapCount(WeaponType::SpikeTrap, event.SpikeTrap); });
+    Listen(this, [this](const GunTurretEvent& event) { OnTrapCount(WeaponType::GunTurret, event.GunTurret); });
+}
+
+void ButtonWeapon::SetInfo() {
+    btnUseWeapon->onClick.Clear();
+    btnUseWeapon->onClick.Add(this, &ButtonWeapon::ClickButtonUseWeapon);
+    SetSwordWeapon();
+}
+
+void ButtonWeapon::SetSwordWeapon() {
+    InventoryPanel& inventory = InventoryPanel::CheckSpawn();
+    inventory.Choose(WeaponType::Sword, WeaponSprite(WeaponType::Sword), false);
+}
+
+void ButtonWeapon::ResetButton() {
+    weaponType = WeaponType::None;
+    if (const auto shelf = InventoryShelf::Instance(); shelf && shelf->inventoryPanel) {
+        shelf->inventoryPanel->weaponTypeChoose = WeaponType::None;
+        shelf->inventoryPanel->RefreshWeaponChoose();
+    }
+    object().SetActive(false);
+}
+
+bool ButtonWeapon::IsAttackWeapon(WeaponType type) {
+    return Shared::IsAttackWeapon(type);
+}
+
+int ButtonWeapon::GetTrapQuantity(WeaponType type) const {
+    return Shared::IsTrap(type) ? TrapManager::Held(type) : 0;
+}
+
+void ButtonWeapon::ClickButtonUseWeapon() {
+    Log::Info("Use: {}", EnumName(weaponType));
+    InventoryPanel& inventory = InventoryPanel::CheckSpawn();
+    inventory.SetActiveWeapon(weaponType);
+    if (IsAttackWeapon(weaponType)) {
+        if (const auto player = Root()._pThirdPersonController) player->_pThirdPersonAction->SetAttack();
+        return;
+    }
+    // A trap goes onto the walkable ground in front of the player, and the sword comes back to the hands.
+    const auto player = Root()._pThirdPersonController;
+    const auto traps = Root()._trapManager;
+    if (!player || !traps || Root()._vehicleController || !Shared::IsTrap(weaponType)) return;
+    const auto ground = Navigation::NearestPoint(player->posTrap->position(), 5);
+    if (!ground || !traps->PlaceTrap(weaponType, *ground)) return;
+    SetSwordWeapon();
+}
+
+void ButtonWeapon::CheckDotRedInventory(const InventoryPanel& panel) {
+    if (!redDotInventory || panel.weaponSlots.empty()) return;
+    const bool anyNew = std::ranges::any_of(panel.weaponSlots, [](const auto& entry) {
+        return entry.second && entry.second->object().activeSelf() && entry.second->hasNewWeapon;
+    });
+    redDotInventory->SetActive(anyNew);
+}
+
+void ButtonWeapon::ClickButtonInventory() {
+    InventoryPanel::CheckSpawn().PlayClick();
+    InventoryPanel::CheckSpawn().Open();
+}
+
+}  // namespace Ormund

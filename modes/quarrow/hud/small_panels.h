@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/async/tween.h"
+#include "engine/ui/rect.h"
+#include "hub/panels/network_error_panel.h"
+#include "modes/quarrow/quarrow.h"
+
+namespace Quarrow {
+
+/// Says that the device is offline. While the hub's own notice is there it speaks for the mode, so this one only
+/// shows when the mode runs without it.
+class NetworkErrorPanel : public Common::NetworkErrorPanel {};
+
+/// Five stars to rate the game with, opened from the level-complete panel. Once five were given it never opens again.
+class RatingPanel : public BaseUI {
+public:
+    static constexpr const char* IS_RATE_5_STAR = "IsRate5Star";
+
+    std::vector<Ref<Object>> star;  // the five-star scale, the first one first
+
+    void SetInfo() override;
+    void FiveStar();
+    /// Four stars lit, then away.
+    void Close();
+
+private:
+    Task IeRate();
+    void Light(int count);
+
+    Tween hideLater;
+};
+
+/// A two-state switch: its handle starts from the far end and slides to its own, and then the label changes.
+class ButtonSetting : public Component {
+public:
+    Ref<Object> textOn;
+    Ref<Object> textOff;
+    Ref<Rect> rectButton;
+    Ref<Rect> rectHandle;
+
+    void ChangeButton(bool isOn);
+};
+
+namespace UI {
+/// The root of the mode's own widgets; it does nothing by itself.
+class QW_BaseUI : public Component {};
+}  // namespace UI
+
+}  // namespace Quarrow

@@ -1,0 +1,76 @@
+#include "modes/quarrow/progress/zibbit_model.h"
+
+#include "engine/async/tweens.h"
+#include "modes/quarrow/game_manager.h"
+
+namespace Quarrow {
+namespace {
+
+constexpr float RevealTime = 1.6f;  // seconds over the finder's head
+constexpr float RevealHeight = 3.2f;
+
+Task Reveal(Ref<ZibbitModel> model, ZibbitType type, Ref<Transform> finder) {
+    const Vec3 offset = Axis::Up * RevealHeight;
+    for (float t = 0; t < RevealTime && model && finder; t += Time::Delta()) {
+        // A hop up, a moment's hover, and a shrink away.
+        const float rise = std::min(1.0f, t / 0.25f);
+        const float scale = t > RevealTime - 0.3f ? (RevealTime - t) / 0.3f : rise;
+        model->transform().SetPosition(finder->position() + offset * rise);
+        model->transform().SetRotation(Yaw(t * 220));
+        model->transform().SetLocalScale(0.5f * std::max(scale, 0.01f));
+        co_await NextFrame();
+    }
+    if (model) Pool().DestroyZibbitModel(type, model);
+}
+
+}  // namespace
+
+void RevealFoundZibbit(ZibbitType type, Ref<Transform> finder) {
+    const auto game = GameManager::Instance();
+    if (!game || !finder) return;
+    const auto model = game->objectPool.InstantiateZibbitModel(type, finder->position() + Axis::Up * RevealHeight);
+    if (!model) return;
+    if (const RawQWZibbit* row = game->rawQWZibbitData.Find(type)) {
+        model->rawZibbit = *row;
+        if (model->txtInfoReward) model->txtInfoReward->SetText(row->Name);
+    }
+    model->transform().SetLocalScale(0.01f);
+    game->Run(Reveal(model, type, finder));
+}
+
+void SpawnZibbitForUpgrade::RemoveModel(ZibbitType zibbitType) {
+    if (!_currentModel) return;
+    _currentModel->transform().SetLocalScale(1);
+    if (const auto game = GameManager::Instance()) game->objectPool.DestroyZibbitModel(zibbitType, _currentModel);
+    _currentModel = {};
+}
+
+Task SpawnZibbitForUpgrade::SpawnRoutine() {
+    // Once started it goes round until it is stopped.
+    while (true) {
+        if (_wait > 0) {
+            co_await Seconds(_wait);
+        } else {
+            co_await NextFrame();
+        }
+        listZibbitType.clear();
+    }
+}
+
+Task SpawnZibbitForUpgrade::Restart(bool onlyWithModel) {
+    if (onlyWithModel && !_currentModel) co_return;
+    _coroutineSpawnZibbit.Stop();
+    co_await NextFrame();
+    if (onlyWithModel) listZibbitType.clear();
+    _coroutineSpawnZibbit = Run(SpawnRoutine());
+}
+
+void SpawnZibbitForUpgrade::ResetCoroutineSpawn() {
+    Run(Restart(false));
+}
+
+void SpawnZibbitForUpgrade::SpawnNewZibbitForLevelUpgrade() {
+    Run(Restart(true));
+}
+
+}  // namespace Quarrow

@@ -1,0 +1,254 @@
+#pragma once
+
+#include <map>
+
+#include "core/ui/base_ui.h"
+#include "engine/render/texture.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "hub/tables/weapon_type.h"
+#include "modes/shared/shared.h"
+
+namespace Shared {
+
+/// A row of the weapon, vehicle or pet table, as its slot in the inventory shows it.
+struct InventoryItem {
+    int type = 0;          // the item's enumeration value
+    std::string name;      // its member name, which ends its video's placement
+    int rarity = 0;        // Common 0 to Cursed 7: the slot's frame
+    bool byVideo = false;  // unlocked by videos, `price` of them
+    int price = 0;
+    float profitBonus = 0;  // percent of gold
+    int speedBonus = 0;     // percent of speed
+    Sprite icon;
+};
+
+/// The frame colour of a rarity.
+Color RarityColor(int rarity);
+
+class InventoryPanel;
+
+/// What every slot of the three lists has: a button, a frame by rarity, a picture and the mark of the chosen one.
+class InventorySlot : public Component {
+public:
+    Ref<Button> slotButton;
+    Ref<Image> frameSlot;
+    Ref<Image> picture;
+    Ref<Object> imgFrameChoose;
+    InventoryItem row;
+    Ref<InventoryPanel> panel;  // set when the panel takes the slot
+
+    void SetFrame(int rarity) { frameSlot->SetColor(RarityColor(rarity)); }
+    void SetFrameChoose(bool isChoose) { imgFrameChoose->SetActive(isChoose); }
+
+    /// Moves the slot to that place of its list; a place past the end is the last.
+    void SetSiblingIndex(int index);
+
+protected:
+    /// Each time the slot comes into view its button is bound afresh.
+    void OnEnable() override;
+    virtual void OnClick() = 0;
+};
+
+/// A weapon or trap of the first tab.
+class SlotWeapon : public InventorySlot {
+public:
+    Ref<Text> txtQuantity;     // the traps held
+    Ref<Text> txtVideoReward;  // videos watched of those needed
+    Ref<Object> dotRed;        // a weapon newly obtained
+    bool hasNewWeapon = false;
+    Ref<Object> videoRewardGo;
+    Ormund::WeaponType weaponType = Ormund::WeaponType::None;
+
+    /// Frame, picture and trap count; the video badge hidden.
+    void SetInfoSlot();
+
+    /// A weapon that videos unlock: frame, picture, its count of videos, the badge gone once enough were watched.
+    void SetInfo(const InventoryItem& weaponData);
+
+    void ChangeTextQuantity();
+    void WriteVideoText();
+    bool IsVideoComplete() const;
+
+    /// A weapon that needs no videos: chosen, or put away when it was the chosen one.
+    void ClickButtonSlot();
+
+    /// A weapon that videos unlock: a video while it lacks some, else as above, with no sound.
+    void ClickButtonSlot2();
+
+    /// One more video watched toward it; enough of them choose it.
+    void OnRewardComplete();
+
+    /// The dot shows a trap that was just obtained, unless it is the chosen weapon.
+    void CheckDotRed();
+
+protected:
+    /// Whether the weapon takes videos is decided at the tap, from its row, never before the row is known.
+    void OnClick() override;
+
+    /// The weapon becomes the chosen one, on the button and in the hands.
+    void ChooseUnlocked();
+};
+
+/// A vehicle of the second tab.
+class SlotVehicle : public InventorySlot {
+public:
+    Ref<Text> txtBonusSpeed, txtBonusGold, txtAds;
+    Ref<Object> iconLock;
+    bool isUnlock = false;
+
+    void SetInfoSlot();
+    void CheckUnlock();
+
+    /// The ridden one first, those owned next, the locked ones last.
+    void SetSibling();
+
+    /// Rides it, gets off it, or offers a video toward it.
+    void ClickButtonSlot();
+    void OnRewardComplete();
+
+protected:
+    void OnClick() override { ClickButtonSlot(); }
+};
+
+/// A pet of the third tab.
+class SlotPet : public InventorySlot {
+public:
+    Ref<Text> txtBonusGold, txtAds;
+    Ref<Object> iconLock;
+    bool isUnlock = false;
+
+    void SetInfoSlot();
+    void CheckUnlock();
+
+    /// The followers first, the others owned right after them, the locked ones last.
+    void SetSibling();
+
+    /// Takes it along, leaves it, or offers a video toward it. A fourth follower is refused without a word.
+    void ClickButtonSlot();
+    void OnRewardComplete();
+
+protected:
+    void OnClick() override { ClickButtonSlot(); }
+};
+
+/// Where the player picks the weapon of the use-weapon button, and unlocks and equips weapons, vehicles and pets.
+/// Three tabs, each a list with one slot for each kind of item. The panel is made once and keeps its slots; the
+/// mode's class says what is held and what the player's choices do.
+class InventoryPanel : public BaseUI {
+public:
+    Ref<Button> btnClose, btnWeapon, btnVehicle, btnPet;
+    Ref<Object> boardWeapon, boardVehicle, boardPet;
+    Ref<Image> imgBtnWeapon, imgBtnVehicle, imgBtnPet;
+    Color colorActive = Colors::White, colorDeactive = Colors::White;
+    Ref<Transform> contentWeapon, contentVehicle, contentPet;
+    Ormund::WeaponType weaponTypeChoose = Ormund::WeaponType::None;
+
+    /// The slots, one for each type, made as they are first needed.
+    Template<SlotWeapon> weaponSlotTemplate;
+    Template<SlotVehicle> vehicleSlotTemplate;
+    Template<SlotPet> petSlotTemplate;
+    std::map<Ormund::WeaponType, Ref<SlotWeapon>> weaponSlots;
+    std::map<int, Ref<SlotVehicle>> vehicleSlots;
+    std::map<int, Ref<SlotPet>> petSlots;
+
+    /// Binds the buttons and fills the three lists. Filling again makes nothing twice.
+    void SetInfo() override;
+
+    /// Shows the panel on its weapons tab.
+    void Open();
+    void Close();
+
+    void ClickButtonWeapon();
+    void ClickButtonVehicle();
+    void ClickButtonPet();
+    void ActiveBoard(Object& board);
+    void UnActiveAllBoard();
+    void SetupButtonColor(Image& button);
+
+    // Weapons.
+    void GetSlotWeapon(Ormund::WeaponType type);
+    void InitWeaponSlots();
+    void InitWeaponSlot();
+
+    /// A trap's slot is there while the player holds one.
+    void UpdateWeaponSlot(Ormund::WeaponType type, int quantity);
+    void RefreshWeaponChoose();
+
+    /// The weapon on the use-weapon button, in the hands and marked here. None puts everything away.
+    void Choose(Ormund::WeaponType type, Sprite icon, bool isTrap);
+
+    // Vehicles and pets.
+    void InitVehicleSlots();
+    void RefreshVehicleSlots();
+    void SetFrameChooseVehicle(SlotVehicle& slot);
+    void CheckRewardVehicleComplete(int type);
+    void InitPetSlots();
+    void RefreshPetSlots();
+    void CheckRewardPetComplete(int type);
+
+    /// The slot of that type, if the panel has made it; the mode root reorders it as it equips and unlocks.
+    Ref<SlotVehicle> VehicleSlot(int type) const;
+    Ref<SlotPet> PetSlot(int type) const;
+
+    // What the mode holds. Rows are in table order.
+    virtual std::vector<InventoryItem> WeaponRows() const = 0;
+    virtual std::vector<InventoryItem> VehicleRows() const = 0;
+    virtual std::vector<InventoryItem> PetRows() const = 0;
+    virtual std::vector<Ormund::WeaponType> WeaponInitInventory() const = 0;  // the weapons that videos unlock
+    virtual int TrapCount(Ormund::WeaponType type) const = 0;
+    virtual bool HoldsWeapon(Ormund::WeaponType type) const = 0;
+    virtual int WeaponVideosWatched(Ormund::WeaponType type) const = 0;
+    virtual bool IsVehicleUnlocked(int type) const = 0;
+    virtual int EquippedVehicle() const = 0;
+    virtual int& VehicleVideos(int type) = 0;
+    virtual bool IsPetUnlocked(int type) const = 0;
+    virtual std::vector<int> EquippedPets() const = 0;
+    virtual int& PetVideos(int type) = 0;
+
+    /// Whether the vehicle has a slot: by default every row.
+    virtual bool ListsVehicle(const InventoryItem&) const { return true; }
+
+    // What the player's choices do.
+    virtual void PlayClick() = 0;
+    virtual bool IsPlayerHitOrStunned() const = 0;
+    virtual void ShowOnWeaponButton(Ormund::WeaponType type, Sprite icon, bool hasQuantity) = 0;
+    virtual void ResetWeaponButton() = 0;
+    virtual void SetActiveWeapon(Ormund::WeaponType type) = 0;
+    virtual void SetTrapPose(bool isTrap) = 0;
+    virtual void CheckDotRedInventory() = 0;
+    virtual void EquipVehicle(int type) = 0;
+    virtual void ExitVehicle() = 0;
+    virtual void GetVehicle(int type) = 0;
+    virtual void EquipPet(int type) = 0;
+    virtual void UnequipPet(int type) = 0;
+    virtual void UnlockPet(int type) = 0;
+
+    /// One more video toward the weapon; what it then holds. Enough of them call `OnWeaponUnlocked`.
+    virtual int CountWeaponVideo(SlotWeapon& slot) = 0;
+    virtual void OnWeaponUnlocked(SlotWeapon&) {}
+
+    /// After a video toward a vehicle or a pet has been counted: the offers on the map, the report, the save.
+    virtual void AfterVehicleVideo() {}
+    virtual void AfterPetVideo() {}
+    virtual void AfterReward() {}
+
+protected:
+    void OnInAnimationStart() override { FocusShop(true); }
+    void OnOutAnimationStart() override { FocusShop(false); }
+
+    /// The camera goes to the player, and the stick lets go; and back.
+    virtual void FocusShop(bool isFocused) = 0;
+
+private:
+    Ref<SlotWeapon> TakeWeaponSlot(Ormund::WeaponType type);
+    template <class Slot>
+    Ref<Slot> TakeSlot(std::map<int, Ref<Slot>>& slots, const Template<Slot>& source, Transform& parent, int type);
+};
+
+/// Weapons that are swung; traps are placed.
+bool IsAttackWeapon(Ormund::WeaponType type);
+bool IsTrap(Ormund::WeaponType type);
+
+}  // namespace Shared

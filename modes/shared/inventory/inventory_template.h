@@ -1,0 +1,47 @@
+#pragma once
+
+#include "hub/content/parts.h"
+#include "modes/shared/inventory/inventory_panel.h"
+
+namespace Shared {
+
+struct InventoryLook {
+    int sortingOrder = 0;
+    Color color = Art::Hue::Purple;  // the window and its open tab
+};
+
+/// The window with its three tabs and their lists, on a panel that the caller has made.
+void DressInventory(InventoryPanel& panel, const InventoryLook& look);
+
+/// The cards of the lists, each with its slot of class `Slot`.
+void DressSlotWeapon(SlotWeapon& slot);
+void DressSlotVehicle(SlotVehicle& slot);
+void DressSlotPet(SlotPet& slot);
+
+/// The panel, hidden, and the templates of its slots.
+template <std::derived_from<InventoryPanel> Panel, std::derived_from<SlotWeapon> Weapon,
+          std::derived_from<SlotVehicle> Vehicle, std::derived_from<SlotPet> Pet>
+Template<Panel> InventoryTemplate(InventoryLook look) {
+    return {"InventoryPanel", [look](Object& root) -> Panel& {
+                auto& panel = Common::MakePopUp<Panel>(root, look.sortingOrder);
+                DressInventory(panel, look);
+                panel.weaponSlotTemplate = {"SlotWeapon", [](Object& card) -> SlotWeapon& {
+                                                auto& slot = card.Add<Weapon>();
+                                                DressSlotWeapon(slot);
+                                                return slot;
+                                            }};
+                panel.vehicleSlotTemplate = {"SlotVehicle", [](Object& card) -> SlotVehicle& {
+                                                 auto& slot = card.Add<Vehicle>();
+                                                 DressSlotVehicle(slot);
+                                                 return slot;
+                                             }};
+                panel.petSlotTemplate = {"SlotPet", [](Object& card) -> SlotPet& {
+                                             auto& slot = card.Add<Pet>();
+                                             DressSlotPet(slot);
+                                             return slot;
+                                         }};
+                return panel;
+            }};
+}
+
+}  // namespace Shared

@@ -1,0 +1,234 @@
+#include "engine/platform/store.h"
+#include "hub/content/scenes.h"
+#include "hub/flow/ui_manager.h"
+#include "hub/game_manager.h"
+#include "hub/profile/shared_item.h"
+#include "modes/lunvik/interface/game_manager.h"
+#include "modes/lunvik/interface/hud/info_panel.h"
+#include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/offers.h"
+#include "modes/lunvik/interface/panels/leaderboard.h"
+#include "modes/lunvik/interface/panels/outfit_panel.h"
+#include "modes/lunvik/interface/panels/snow_shop.h"
+#include "modes/lunvik/interface/startup/loading_scene.h"
+#include "modes/lunvik/mode.h"
+#include "modes/lunvik/world/game_controller.h"
+#include "modes/lunvik/world/player/player.h"
+#include "modes/lunvik/world/zibbits/zibbit_char.h"
+#include "modes/shared/pickup/reward_stand.h"
+#include "modes/shared/vehicle/vehicle_controller.h"
+#include "services/ads/ad_manager.h"
+#include "services/local/local_mediation.h"
+#include "tests/modes/mode_test.h"
+
+namespace Lunvik {
+namespace {
+
+class LunvikInterfaceTest : public Common::ModeTest {
+protected:
+    void SetUp() override {
+        ModeTest::SetUp();
+        Open(Mode());
+        Build([] { HubScene().recipe(Scenes::Current()); });  // the analytics ask it for the mode
+        HubUI().object().SetActive(false);
+        PerRun<Orl::Ads::LocalMediation>().reelSeconds = 0;
+        Orl::Ads::AdManager::Instance()->InitAdsInGame(false);
+        RunSeconds(0.5f);
+    }
+
+    GameControllerZibbit& controller() { return *GameControllerZibbit::Instance(); }
+    PlayerProfiles& profile() { return GameManager02::Instance()->PlayerProfile(); }
+
+    /// Fills the stand's ring as a player standing in it would, and lets its video end.
+    void Watch(Ormund::RewardStand& stand) {
+        stand.Grant();
+        RunSeconds(0.1f);
+    }
+};
+
+TEST_F(LunvikInterfaceTest, AnOutfitStandOwnsTheOutfitWithItsCupsAtItsLastVideo) {
+    const auto stands = Scenes::FindAll<SkinOnMap>();
+    ASSERT_EQ(stands.size(), 1u);
+    auto& stand = *stands.front();
+    const auto* row = GameManager02::Instance()->tables.rawOutfitData.Find(stand.characterType);
+    ASSERT_TRUE(row);
+    const int cups = profile().GetCup();
+    for (int video = 0; video < row->Price; ++video) Watch(*stand.stand);
+    const auto& owned = profile().outfitProfile.skinUnlocked;
+    EXPECT_EQ(std::ranges::count(owned, stand.characterType), 1);
+    EXPECT_EQ(profile().outfitProfile.skinEquip, stand.characterType);
+    EXPECT_EQ(profile().GetCup(), cups + row->Cup);
+    EXPECT_FALSE(stand.stand->object().activeSelf());
+}
+
+TEST_F(LunvikInterfaceTest, TheOutfitListPutsTheWornOneFirstAndTheLockedOnesLast) {
+    auto& panel = *Ui().outfitPanel;
+    panel.Open();
+    RunSeconds(0.5f);
+    const auto place = [&](CharacterType type) {
+        for (const auto& slot : panel.slots) {
+            if (slot->rawOutfit.CharacterType == type) return slot->object().siblingIndex();
+        }
+        return -1;
+    };
+    const auto lastLocked = [&] {
+        int last = -1;
+        for (const auto& slot : panel.slots) {
+            if (!slot->isUnlock) last = std::max(last, slot->object().siblingIndex());
+        }
+        return last;
+    };
+    EXPECT_EQ(place(profile().outfitProfile.skinEquip), 0);
+
+    // An owned one that is tapped is worn, and comes first.
+    const CharacterType other = profile().outfitProfile.skinEquip == CharacterType::Default ? CharacterType::GirlDefault
+                                                                                            : CharacterType::Default;
+    for (const auto& slot : panel.slots) {
+        if (slot->rawOutfit.CharacterType == other) slot->ClickButtonSlot();
+    }
+    EXPECT_EQ(profile().outfitProfile.skinEquip, other);
+    EXPECT_EQ(place(other), 0);
+    EXPECT_EQ(lastLocked(), static_cast<int>(panel.slots.size()) - 1);
+    for (const auto& slot : panel.slots) {
+        if (!slot->isUnlock) EXPECT_FALSE(slot->imgFrameChoose->activeSelf());
+    }
+}
+
+TEST_F(LunvikInterfaceTest, TheSkinShopLeavesOutItsFourSkins) {
+    auto& shop = Ui().shopOutfitPanel.Get();
+    shop.Open();
+    RunSeconds(0.5f);
+    ASSERT_FALSE(shop.skinItems.empty());
+    for (const auto& card : shop.skinItems) {
+        EXPECT_EQ(std::ranges::count(ShopOutfitPanel::Hidden, card->type), 0) << EnumName(card->type);
+    }
+    EXPECT_TRUE(Ui().IsAnyPopupActive());
+    shop.Close();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Ui().IsAnyPopupActive());
+}
+
+TEST_F(LunvikInterfaceTest, ASlapBoughtWithSnowAsksForNoMoreVideos) {
+    auto& shop = *Ui().snowShop;
+    const SharedItem slap{SlapType::IceSlap};
+    ASSERT_FALSE(slap.IsUnlocked());
+    RawChristmasShop row{
+        .ID = 1, .ShopChristmasType = ShopChristmasType::Weapon, .WeaponType = WeaponType::IceSlap, .Price = 5};
+    auto& offer = *shop.slots.front();
+    offer.SetInfo(row);
+    profile().AddSnow(10);
+    offer.ClickButtonBuy();
+    EXPECT_TRUE(slap.IsUnlocked());
+    EXPECT_EQ(profile().snow, 5);
+}
+
+TEST_F(LunvikInterfaceTest, TheBoardShowsMedalsFlagsAndThePlayersRow) {
+    auto& board = Ui().leaderBoardPanel.Get();
+    profile().Cup = 2499;  // second: one rival above
+    board.ShowLeaderBoard();
+    RunSeconds(0.5f);
+    const auto& rows = board.items;
+    ASSERT_EQ(rows.size(), 31u);
+    EXPECT_TRUE(rows[0].Rank1Image->activeSelf());
+    EXPECT_FALSE(rows[0].rankText->object().activeSelf());
+    EXPECT_TRUE(rows[1].entry.isPlayer);
+    EXPECT_TRUE(rows[1].Rank2Image->activeSelf());
+    EXPECT_TRUE(rows[1].playerIndicator->activeSelf());
+    EXPECT_FALSE(rows[1].nationImage->object().activeSelf());
+    EXPECT_TRUE(rows[0].nationImage->object().activeSelf());
+    EXPECT_TRUE(rows[5].rankText->object().activeSelf());
+    EXPECT_FALSE(rows[5].Rank1Image->activeSelf() || rows[5].Rank2Image->activeSelf() ||
+                 rows[5].Rank3Image->activeSelf());
+}
+
+TEST_F(LunvikInterfaceTest, ARiseWhileTheBoardIsOpenLiftsThePlayersRowOnce) {
+    auto& board = Ui().leaderBoardPanel.Get();
+    profile().Cup = 100;
+    board.ShowLeaderBoard();
+    RunSeconds(1);
+    profile().SetCup(900);
+    EXPECT_TRUE(board.isAnimatingRankChange || board.externalPlayerItem.root->activeSelf());
+    board.AnimatePlayerRankChange(398, 20);  // a second rise while one runs is not started
+    RunSeconds(3);
+    EXPECT_FALSE(board.isAnimatingRankChange);
+    EXPECT_FALSE(board.externalPlayerItem.root->activeSelf());
+    int shownPlayers = 0;
+    for (const auto& row : board.items) shownPlayers += row.root->activeSelf() && row.entry.isPlayer;
+    EXPECT_EQ(shownPlayers, 1);
+    EXPECT_EQ(profile().GetRank(), 20);
+}
+
+// A new skin dresses the same body: the load stays in its hands, and the stay's set-up is not run again.
+TEST_F(LunvikInterfaceTest, ASkinChangedWhileCarryingKeepsTheBodyTheLoadAndTheCountdowns) {
+    auto& action = controller().PlayerAction();
+    const Ref<pThirdPersonController> body = controller()._pThirdPersonController;
+    const auto shop = Ui().snowShop;
+    RawChristmasShop row{.ID = 1, .ShopChristmasType = ShopChristmasType::Zibbit, .Price = 0};
+    shop->slots.front()->SetInfo(row);
+    shop->slots.front()->ClickButtonBuy();
+    ASSERT_TRUE(action.stealing);
+    const Ref<ZibbitChar> load = action.zibbitChar;
+
+    profile().boosterProfile.timeFreezeAI = 0;
+    Hud().ClickFreezeTime();
+    ASSERT_TRUE(RunUntil([&] { return profile().boosterProfile.timeFreezeAI > 0; }, 10));
+    const float freeze = profile().boosterProfile.timeFreezeAI;
+    ASSERT_GT(freeze, 0);
+
+    for (const CharacterType skin : {CharacterType::Kitty, CharacterType::GirlDefault}) {
+        ApplyEquipped(SharedItem{skin});
+        controller().EquipSkin(skin);
+        RunSeconds(0.1f);
+    }
+    EXPECT_EQ(controller()._pThirdPersonController, body);
+    EXPECT_TRUE(action.stealing);
+    EXPECT_EQ(action.zibbitChar, load);
+    EXPECT_EQ(load->object().parent().Get(), action._zibbitPoint.Get());
+    RunSeconds(3);
+    EXPECT_NEAR(profile().boosterProfile.timeFreezeAI, freeze - 3, 1.01f);  // one countdown, not two
+}
+
+// Each kind tapped in the index takes the turntable from the last: one model stands there at a time.
+TEST_F(LunvikInterfaceTest, TheTurntableHoldsOneModelHoweverOftenKindsAreTapped) {
+    for (const LVZibbitType type : {LVZibbitType{}, static_cast<LVZibbitType>(5), LVZibbitType{}})
+        controller().ShowOnTurntable(type);
+    RunSeconds(0.1f);
+    EXPECT_EQ(controller().pointModel->object().FindAllInChildren<LvModelZibbit>().size(), 1u);
+}
+
+// Until it opens the hub: the remote settings wake after a second, and the texts take turns, the first one twice.
+TEST_F(LunvikInterfaceTest, TheLoadingScreenWakesTheRemoteSettingsAfterASecond) {
+    Ref<LoadingScene> loading;
+    Ref<Object> remote;
+    Build([&] {
+        Object& root = Scenes::Current().Add("Loading");
+        root.Add<Canvas>();
+        remote = root.AddChild("Remote").SetActive(false);
+        auto& screen = root.Add<LoadingScene>();
+        screen.imgFill = AddWidget<Image>(root, "Fill", Place::Fill());
+        screen.loadingTxt = AddWidget<Text>(root, "Text", Place::Fill());
+        screen.loadings = {"A", "B"};
+        screen.remoteConfigManager = remote;
+        loading = screen;
+    });
+    std::vector<std::string> shown;
+    for (int step = 0; step < 8; ++step) {
+        RunSeconds(0.26f);
+        if (shown.empty() || shown.back() != loading->loadingTxt->text()) shown.push_back(loading->loadingTxt->text());
+        if (step == 2) EXPECT_FALSE(remote->activeSelf());
+    }
+    EXPECT_TRUE(remote->activeSelf());
+    EXPECT_EQ(shown, (std::vector<std::string>{"A", "B", "A", "B"}));
+    loading->object().Destroy();
+}
+
+TEST(LunvikFlagsTest, EveryCountryHasItsFlagAndAnUnknownOneTheWhiteFlag) {
+    const auto flags = FlagDataCollection::Painted();
+    ASSERT_GE(flags.FlagDictionary.size(), 10u);
+    EXPECT_EQ(flags.GetCountryFlag("Unknown land"), flags.whiteFlag);
+    EXPECT_NE(flags.GetCountryFlag("France"), flags.whiteFlag);
+    EXPECT_NE(flags.GetCountryFlag("France"), flags.GetCountryFlag("Italy"));
+}
+
+}  // namespace
+}  // namespace Lunvik

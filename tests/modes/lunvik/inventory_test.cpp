@@ -1,0 +1,83 @@
+#include "engine/ui/panel_particles.h"
+#include "hub/events.h"
+#include "hub/game_manager.h"
+#include "hub/profile/shared_item.h"
+#include "modes/lunvik/interface/game_manager.h"
+#include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/inventory/inventory_panel.h"
+#include "modes/lunvik/interface/particle_image_controller.h"
+#include "modes/lunvik/mode.h"
+#include "tests/modes/mode_test.h"
+
+namespace Lunvik {
+namespace {
+
+class LunvikInventoryTest : public Common::ModeTest {
+protected:
+    void SetUp() override {
+        Open(Mode());
+        RunSeconds(1);
+        ASSERT_TRUE(Ui().inventoryPanel.IfMade()) << "the HUD's set-up makes it";
+        panel = Ui().inventoryPanel.IfMade();
+    }
+
+    Shared::SlotWeapon& Weapon(WeaponType type) const { return *panel->weaponSlots.at(type); }
+
+    /// The videos that the hub's panel counts, to the last: then its claim.
+    static void WatchInHub(SlapType slap) {
+        const SharedItem item{slap};
+        while (item.videosWatched() < item.videosNeeded()) item.CountVideo();
+        item.Unlock();
+        Raise(RefreshSkinShopEvent{});
+    }
+
+    Ref<InventoryPanel> panel;
+};
+
+TEST_F(LunvikInventoryTest, ASlapClaimedInTheHubIsChosenOnceAndAShopRefreshLaterChoosesNothing) {
+    ASSERT_EQ(panel->weaponTypeChoose, WeaponType::Sword);
+    Shared::SlotWeapon& ice = Weapon(WeaponType::IceSlap);
+    EXPECT_TRUE(ice.videoRewardGo->activeSelf());
+    EXPECT_EQ(ice.row.price, SharedItem{SlapType::IceSlap}.videosNeeded()) << "the hub's count, as its panel shows";
+
+    WatchInHub(SlapType::IceSlap);
+    EXPECT_FALSE(ice.videoRewardGo->activeSelf());
+    EXPECT_EQ(panel->weaponTypeChoose, WeaponType::IceSlap);
+    EXPECT_EQ(Hud().ChosenWeapon(), WeaponType::IceSlap) << "the rivals read the same choice";
+
+    // Back to the sword: the next refresh of the shop leaves it in the hands.
+    Weapon(WeaponType::Sword).ClickButtonSlot();
+    Raise(RefreshSkinShopEvent{});
+    EXPECT_EQ(panel->weaponTypeChoose, WeaponType::Sword);
+}
+
+TEST_F(LunvikInventoryTest, ATrapSlotFollowsTheTrapsHeldWhileHidden) {
+    ASSERT_FALSE(panel->IsVisible());
+    auto& inventory = GameManager02::Instance()->PlayerProfile().inventoryProfile;
+    inventory.ChangeGunTurret(2);
+    EXPECT_TRUE(Weapon(WeaponType::GunTurret).object().activeSelf());
+    EXPECT_EQ(Weapon(WeaponType::GunTurret).txtQuantity->text(), "+2");
+    inventory.ChangeGunTurret(-2);
+    EXPECT_FALSE(Weapon(WeaponType::GunTurret).object().activeSelf());
+}
+
+TEST_F(LunvikInventoryTest, GoldSnowAndCupGainsFlyToTheirCounters) {
+    const auto flights = ParticleImageController::Instance();
+    ASSERT_TRUE(flights);
+    auto& profile = GameManager02::Instance()->PlayerProfile();
+    const auto playing = [](const Ref<Shared::FlyingCoins>& flight) {
+        return flight->particleImageDollaAttaction->IsPlaying();
+    };
+    profile.AddSnow(0);
+    profile.ChangeGold(-5);
+    EXPECT_FALSE(playing(flights->snowEffect) || playing(flights->goldEffect));
+    profile.AddSnow(3);
+    EXPECT_TRUE(playing(flights->snowEffect));
+    profile.ChangeGold(40);
+    EXPECT_TRUE(playing(flights->goldEffect));
+    profile.SetCup(-1);  // any change of cups flies
+    EXPECT_TRUE(playing(flights->cupEffect));
+}
+
+}  // namespace
+}  // namespace Lunvik
