@@ -96,7 +96,6 @@ InGamePanel& AddHud(Object& root) {
     hud.shieldTxt = Theme::AddCounter(layer, "Shields", Place::Top({-140, 24}, {220, 88}), Icon("shield"));
     hud.keyTxt = Theme::AddCounter(layer, "Keys", Place::Top({140, 24}, {220, 88}), Icon("lock"));
     AddActions(hud);
-    AddFlights(layer, hud.goldTxt, hud.cupTxt);
     return hud;
 }
 
@@ -257,6 +256,7 @@ void AddInterface(Object& object, GameController& root) {
     root._inGamePanel = hud;
     ui.inGamePanel = hud;
     ui.infoPanel = AddInfoBar(object);
+    AddFlights(hud.object(), ui.infoPanel->txtGold, hud.cupTxt);
     AddInventory(object, *hud.object().FindChild("Actions"),
                  {.useWeapon = Place::BottomRight({90, 330}, {180, 180}),
                   .inventory = Place::TopLeft({204, 412}, {132, 132}),

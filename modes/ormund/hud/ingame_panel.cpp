@@ -124,8 +124,9 @@ void InGamePanel::ChangeTextRank() {
         txtRankCup->SetText(fmt::format("#{}", profile->Rank));
 }
 
+// The buttons can still be tapped for a moment while the scene goes, after its root has gone.
 void InGamePanel::OnExitVehicleClick() {
-    Root().ExitVehicle();
+    if (const auto root = GameController::Instance()) root->ExitVehicle();
 }
 
 void InGamePanel::OnCup(const CupChangeEvent& event) {
@@ -166,8 +167,10 @@ void InGamePanel::OnStealClick() {
 }
 
 void InGamePanel::OnJumpClick() {
-    if (const auto ride = Root()._vehicleController) return ride->OnJump();
-    if (const auto player = Root()._pThirdPersonController) player->OnJump();
+    const auto root = GameController::Instance();
+    if (!root) return;
+    if (const auto ride = root->_vehicleController) return ride->OnJump();
+    if (const auto player = root->_pThirdPersonController) player->OnJump();
 }
 
 void InGamePanel::OnAttackClick() {
@@ -175,7 +178,7 @@ void InGamePanel::OnAttackClick() {
 }
 
 void InGamePanel::OnHouseBackClick() {
-    Root().Run(Root().HouseBack());
+    if (const auto root = GameController::Instance()) root->Run(root->HouseBack());
 }
 
 void InGamePanel::OnHomeClick() {

@@ -5,8 +5,8 @@
 #include "hub/content/parts.h"
 #include "hub/kit/input_keyboard.h"
 #include "hub/kit/warning_panel.h"
-#include "modes/lunvik/interface/content/inventory.h"
 #include "hub/sound/audio_manager.h"
+#include "modes/lunvik/interface/content/inventory.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/info_panel.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
@@ -363,8 +363,8 @@ UIMainManager& AddInterface(Object& root) {
     ui.inGamePanel = AddHud(root);
     AddInventory(ui, ui.inGamePanel->object(), Place::BottomRight({320, 70}, {180, 180}),
                  Place::Left({24, -240}, {130, 130}), Layout::Order::Window);
-    AddFlights(ui, ui.inGamePanel->object());
     ui.infoPanel = AddInfoBar(root);
+    AddFlights(ui, ui.inGamePanel->object());
     ui.warningPanel = WarningPanelTemplate(Layout::Order::Notice).Instantiate({.parent = root});
     ui.noEmptySlotPanel = Shared::AddNotice(root, "NoEmptySlot", "Your home is full! Sell a zibbit or open a slot.");
     ui.upgradePanelTemplate = {"UpgradePowerPanel", MakeUpgradePanel};

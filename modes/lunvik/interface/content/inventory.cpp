@@ -1,6 +1,7 @@
 #include "modes/lunvik/interface/content/inventory.h"
 
 #include "hub/content/parts.h"
+#include "modes/lunvik/interface/hud/info_panel.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/interface/inventory/inventory_panel.h"
 #include "modes/lunvik/interface/particle_image_controller.h"
@@ -41,7 +42,7 @@ void AddFlights(UIMainManager& ui, Object& hud) {
         return flights;
     };
     InGamePanel& panel = *ui.inGamePanel;
-    controller.goldEffect = flight("GoldFlight", panel.txtGold, Icon("coin"));
+    controller.goldEffect = flight("GoldFlight", ui.infoPanel->txtGold, Icon("coin"));
     controller.cupEffect = flight("CupFlight", panel.txtRankCup, Icon("trophy"));
     controller.snowEffect = flight("SnowFlight", panel.txtSnow, Icon("star"));
     ui.coins = controller.goldEffect;

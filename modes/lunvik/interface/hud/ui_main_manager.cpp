@@ -1,8 +1,8 @@
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 
 #include "hub/kit/warning_panel.h"
-#include "modes/lunvik/interface/inventory/inventory_panel.h"
 #include "modes/lunvik/interface/hud/info_panel.h"
+#include "modes/lunvik/interface/inventory/inventory_panel.h"
 #include "modes/lunvik/interface/panels/ad_break.h"
 #include "modes/lunvik/interface/panels/collection_panel.h"
 #include "modes/lunvik/interface/panels/leaderboard.h"
