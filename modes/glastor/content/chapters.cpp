@@ -446,7 +446,7 @@ private:
             Art::AddEffect(fall, "confetti");
             fight.eff = fall.SetActive(false);
             fight.g_game = boss;
-            Kit::Label(boss, "BossLabel", {0, 6.4f, 0}, "BOSS BOT", 0.8f, Hue::Red);
+            fight.label = Kit::Label(boss, "BossLabel", {0, 6.4f, 0}, "BOSS BOT", 0.8f, Hue::Red).object();
             Sign("DUEL!", 1);
         }
         AddFloor(0);
