@@ -419,7 +419,7 @@ private:
             mech.triggerPlayer = zone.Add<TriggerPlayer>();
             mech.g_game = robot;
             mech.health = 12;
-            Kit::Label(robot, "RobotLabel", {0, 4.6f, 0}, "ROBOT", 0.7f, Hue::Red);
+            mech.label = Kit::Label(robot, "RobotLabel", {0, 4.6f, 0}, "ROBOT", 0.7f, Hue::Red).object();
             Sign("ROCKETS!", 1);
         }
         AddFloor(0);

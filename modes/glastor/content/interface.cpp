@@ -219,7 +219,7 @@ void AddDuelBar(InGamePanel& hud) {
     const auto mine = Theme::AddBar(bar, "YouHealth", Place::Left({0, 30}, {400, 56}), Hue::Green);
     const auto boss = Theme::AddBar(bar, "BossHealth", Place::Right({0, 30}, {400, 56}), Hue::Red);
     Theme::AddLabel(bar, "Versus", Place::Center({0, 30}, {100, 60}), "VS", 52, Hue::Yellow);
-    Theme::AddLabel(bar, "DuelTip", Place::Center({0, -40}, {900, 60}), "Shoot the boss!", 44, Hue::Paper);
+    Theme::AddNotice(bar, "DuelTip", Place::Center({0, -44}, {520, 68}), "Shoot the boss!");
     duel.slierPlayer = mine.fill;
     duel.slierTeacher = boss.fill;
     const auto shoot = Shared::AddAction(hud.object(), "Shoot", Place::BottomRight({340, 320}, {200, 200}), "attack",
