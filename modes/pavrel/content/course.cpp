@@ -114,8 +114,8 @@ private:
             }
         }
         Arch(root, {0, 0, 1}, 0, 2 * LaneHalfWidth + 1, 7, "GO!", look.sign, look.title);
-        Sign(root, {-15, 0, -3}, 200, "Run to the finish for cash!", look.sign, {6, 2.4f});
-        Sign(root, {15, 0, -3}, 160, "Enemy coming? Hide in a green niche!", look.sign, {6, 2.4f});
+        Sign(root, {-6, 0, -3}, 195, "Run to the finish for cash!", look.sign, {6, 2.4f});
+        Sign(root, {6, 0, -3}, 165, "Enemy coming? Hide in a green niche!", look.sign, {6, 2.4f});
 
         const PadLook upgrade{
             .color = Art::Hue::Green, .label = "UPGRADES", .icon = Art::Icon("upgrade"), .diameter = 5};
