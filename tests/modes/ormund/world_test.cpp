@@ -232,6 +232,8 @@ TEST_F(OrmundWorldTest, ARivalAnswersAHitByThePlayersWeapon) {
         choose(c.weapon);
         bot.TakeDamage(player->transform(), true);
         EXPECT_EQ(shownFx(), c.showsFx ? static_cast<int>(c.weapon) : -1);
+        const auto& after = bot._fxHit2.at(static_cast<int>(c.weapon));
+        EXPECT_EQ(after && after->IsActive(), c.weapon == WeaponType::IceSlap || c.weapon == WeaponType::InfinitySlap);
         EXPECT_EQ(bot.IsHitAttack(), c.isHit);
         EXPECT_EQ(bot.IsHitInTree(), c.standUp > 0);
         EXPECT_EQ(bot.timeToStandUp, c.standUp);
