@@ -114,9 +114,10 @@ Task GameController::UniSpawnCharacter() {
 }
 
 WeaponType GameController::ChosenWeapon() const {
-    if (const auto shelf = InventoryShelf::Instance(); shelf && shelf->inventoryPanel) {
-        const WeaponType chosen = shelf->inventoryPanel->weaponTypeChoose;
-        if (chosen != WeaponType::None) return chosen;
+    if (const auto ui = UIMainManager::Instance()) {
+        if (const auto& inventory = ui->inventoryPanel.IfMade();
+            inventory && inventory->weaponTypeChoose != WeaponType::None)
+            return inventory->weaponTypeChoose;
     }
     return weaponTypeChoose;
 }
