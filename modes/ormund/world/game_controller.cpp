@@ -115,7 +115,7 @@ Task GameController::UniSpawnCharacter() {
 
 WeaponType GameController::ChosenWeapon() const {
     if (const auto ui = UIMainManager::Instance()) {
-        if (const auto& inventory = ui->inventoryPanel.IfMade();
+        if (const auto inventory = ui->inventoryPanel.IfMade();
             inventory && inventory->weaponTypeChoose != WeaponType::None)
             return inventory->weaponTypeChoose;
     }

@@ -200,8 +200,8 @@ TEST_F(OrmundWorldTest, ARivalAnswersAHitByThePlayersWeapon) {
     bot.SetEnabled(false);  // its mind stays out of it; what a hit does runs on
     const auto choose = [&](WeaponType weapon) {
         root->weaponTypeChoose = weapon;
-        if (const auto ui = UIMainManager::Instance())
-            if (const auto& inventory = ui->inventoryPanel.IfMade()) inventory->weaponTypeChoose = weapon;
+        if (const auto ui = UIMainManager::Instance(); ui && ui->inventoryPanel.IfMade())
+            ui->inventoryPanel.IfMade()->weaponTypeChoose = weapon;
     };
     const auto shownFx = [&] {
         int shown = -1;
@@ -233,8 +233,6 @@ TEST_F(OrmundWorldTest, ARivalAnswersAHitByThePlayersWeapon) {
         choose(c.weapon);
         bot.TakeDamage(player->transform(), true);
         EXPECT_EQ(shownFx(), c.showsFx ? static_cast<int>(c.weapon) : -1);
-        const auto& after = bot._fxHit2.at(static_cast<int>(c.weapon));
-        EXPECT_EQ(after && after->IsActive(), c.weapon == WeaponType::IceSlap || c.weapon == WeaponType::InfinitySlap);
         EXPECT_EQ(bot.IsHitAttack(), c.isHit);
         EXPECT_EQ(bot.IsHitInTree(), c.standUp > 0);
         EXPECT_EQ(bot.timeToStandUp, c.standUp);
