@@ -42,6 +42,17 @@ std::string_view HitEffect(WeaponType weapon) {
     }
 }
 
+/// What lingers on a rival after the burst: frost, vines, energy, a black hole.
+std::string_view HitAfterEffect(WeaponType weapon) {
+    switch (weapon) {
+        case WeaponType::IceSlap: return "freeze";
+        case WeaponType::VineSlap: return "root";
+        case WeaponType::InfinitySlap: return "energy";
+        case WeaponType::CosmicSlap: return "black_hole";
+        default: return {};
+    }
+}
+
 /// The shop view in front of the character, looking back at it.
 void AddFocusCamera(pThirdPersonController& player) {
     Object& camera = player.object().AddChild("FocusCamera");
@@ -151,6 +162,11 @@ Template<BotController> BotTemplate(int look) {
                     if (const auto effect = HitEffect(weapon); !effect.empty()) {
                         fx = hits.AddChild(fmt::format("{}", weapon)).SetActive(false);
                         Art::AddEffect(*fx, effect);
+                    }
+                    Ref<Object>& after = bot._fxHit2.emplace_back();
+                    if (const auto effect = HitAfterEffect(weapon); !effect.empty()) {
+                        after = hits.AddChild(fmt::format("{}After", weapon)).SetActive(false);
+                        Art::AddEffect(*after, effect);
                     }
                 }
                 // Rivals carry a blade or a bat; they hit with reach, not with the model.

@@ -107,8 +107,9 @@ void BotController::SetInfo(int houseId, std::string name) {
     _isReturningToLock = false;
     _isStunned = false;
     _botAction->_IsHit = false;
-    for (const auto& fx : _fxHits)
-        if (fx) fx->SetActive(false);
+    for (const auto* layer : {&_fxHits, &_fxHit2})
+        for (const auto& fx : *layer)
+            if (fx) fx->SetActive(false);
     SetRandomWeapon();
     if (const auto victim = object().Find<TrapVictim>()) {
         victim->houseId = houseId;
@@ -195,17 +196,20 @@ void BotController::TakeDamage(Ref<Transform> attacker, bool isFromPlayer) {
 }
 
 void BotController::ActivateFxHit(int index) {
-    for (const auto& fx : _fxHits)
-        if (fx) fx->SetActive(false);
+    for (const auto* layer : {&_fxHits, &_fxHit2})
+        for (const auto& fx : *layer)
+            if (fx) fx->SetActive(false);
     fxHide.Stop();
     if (index < 0 || index >= std::ssize(_fxHits)) return Log::Warning("Index {} out of range in ActivateFxHit", index);
-    const auto& fx = _fxHits[index];
-    if (!fx) return;
-    fx->SetActive(true);
-    fxHide = Run([](Ref<Object> shown) -> Task {
+    const Ref<Object> first = _fxHits[index];
+    const Ref<Object> second = index < std::ssize(_fxHit2) ? _fxHit2[index] : nullptr;
+    for (const auto& fx : {first, second})
+        if (fx) fx->SetActive(true);
+    fxHide = Run([](Ref<Object> first, Ref<Object> second) -> Task {
         co_await Seconds(1.5f);  // a burst, then gone
-        if (shown) shown->SetActive(false);
-    }(fx));
+        for (const auto& fx : {first, second})
+            if (fx) fx->SetActive(false);
+    }(first, second));
 }
 
 void BotController::Freeze() {

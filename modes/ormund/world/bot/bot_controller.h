@@ -57,6 +57,7 @@ public:
     Ref<Transform> _zibbitPoint;  // where a stolen zibbit rides
     Ref<Object> _IceFloorFx;
     std::vector<Ref<Object>> _fxHits;   // what a hit shows, by the `WeaponType` that dealt it; some are empty
+    std::vector<Ref<Object>> _fxHit2;   // what lingers after it, the same way; fewer still
     std::vector<Ref<Object>> _weapons;  // in its hands: one is shown
     bool _isReturningToLock = false;
     bool _canBuyZibbit = true;
