@@ -118,6 +118,7 @@ void DkIngamePanel::OpenCollection() {
 void DkIngamePanel::SetCovered(bool covered) {
     canvasGroup->SetAlpha(covered ? 0 : 1);
     canvasGroup->takesTouches = !covered;
+    Ui().JoyStick(!covered);
 }
 
 }  // namespace Dravik

@@ -45,7 +45,7 @@ public:
     void HideButtonFly();
     void OnStopFly();
 
-    /// A window is up over the game, or has gone: the HUD steps aside for it, buttons and all.
+    /// A window is up over the game, or has gone: the HUD steps aside for it, buttons, stick and look area and all.
     void SetCovered(bool covered);
 
     /// "found/total".

@@ -15,6 +15,7 @@
 #include "modes/dravik/player/player_controller.h"
 #include "modes/dravik/progress/ad_break_panel.h"
 #include "modes/dravik/world/coin_machine.h"
+#include "modes/dravik/world/collection.h"
 #include "modes/dravik/world/fuel_rocket.h"
 #include "modes/dravik/world/map_manager.h"
 #include "modes/dravik/world/parkour.h"
@@ -110,6 +111,18 @@ TEST_F(DravikWorldTest, TheOutfitShopFramesThePlayerThroughEveryChangeOfOutfitAn
     EXPECT_FALSE(now._cameraFocus->focusCamera->enabled());
     EXPECT_TRUE(Ui().joystickMove->object().IsActive());
     EXPECT_EQ(Hud().canvasGroup->alpha(), 1);
+}
+
+TEST_F(DravikWorldTest, TheBookLeavesNoStickOrButtonOfTheHudShowing) {
+    Ui().CheckSpawnCollecPanel();
+    Ui().collecPanel->Open();
+    RunSeconds(0.5f);
+    EXPECT_EQ(Hud().canvasGroup->alpha(), 0);
+    EXPECT_FALSE(Ui().joystickMove->object().IsActive());
+    Ui().collecPanel->Close();
+    RunSeconds(0.5f);
+    EXPECT_EQ(Hud().canvasGroup->alpha(), 1);
+    EXPECT_TRUE(Ui().joystickMove->object().IsActive());
 }
 
 TEST_F(DravikWorldTest, ASkinSoldForCashIsTheHuntersToWearForNothing) {
