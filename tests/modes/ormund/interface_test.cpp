@@ -9,6 +9,7 @@
 #include "modes/ormund/hud/setting_panels.h"
 #include "modes/ormund/hud/ui_manager.h"
 #include "modes/ormund/interface/pool/object_pool.h"
+#include "modes/ormund/interface/progress/house_upgrade.h"
 #include "modes/ormund/mode.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/player/player_loader.h"
@@ -136,6 +137,12 @@ TEST_F(OrmundInterfaceTest, TheHudCountsKindsCollectedAndPlacedTraps) {
     EXPECT_TRUE(hud.txtBearTrapUsedQuantity->object().parent()->IsActive());
     EXPECT_EQ(hud.txtBearTrapUsedQuantity->text(), "Bear traps x1");
     for (const auto& badge : {hud.Luckx10, hud.GoldX2, hud.serverMode}) EXPECT_TRUE(badge->IsActive());
+
+    // The upgrade button follows the gold: half of the first level's needs, and nothing to buy yet.
+    const HouseUpgrade upgrade{Manager().tables.rawUpgradeData, Profile()};
+    Profile().ChangeGold(100000);
+    EXPECT_EQ(hud.txtPercentUpgrade->text(), fmt::format("{}%", upgrade.Percent()));
+    EXPECT_EQ(hud.redDotUpgrade->IsActive(), upgrade.IsReady());
 }
 
 TEST_F(OrmundInterfaceTest, TheIndexPreviewsTheLatestKindAndANewSaveNone) {
