@@ -289,7 +289,7 @@ void AddInterface(Object& object, GameController& root) {
     ui.inGamePanel = hud;
     ui.infoPanel = AddInfoBar(object);
     AddFlights(hud.object(), ui.infoPanel->txtGold, hud.cupTxt);
-    AddInventory(object, *hud.object().FindChild("Actions"),
+    AddInventory(ui, *hud.object().FindChild("Actions"),
                  {.useWeapon = Place::BottomRight({90, 330}, {180, 180}),
                   .inventory = Place::TopLeft({204, 412}, {132, 132}),
                   .panelOrder = Order::Window});

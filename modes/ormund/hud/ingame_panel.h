@@ -15,6 +15,7 @@ class LeaderBoardPanel;
 /// The heads-up display: gold, cups, and the buttons that come and go with what the player can do where he stands.
 class InGamePanel : public BaseUI {
 public:
+    Ref<class ButtonWeapon> buttonWeapon;
     Ref<Text> cupTxt;
     Ref<Object> buyZibbitBtn, sellZibbitBtn, stealZibbitBtn, houseBackBtn, exitVehicleBtn, freezeBtn, trapBtn,
         btnBonusGold;

@@ -12,11 +12,17 @@
 
 namespace Ormund {
 
-UIMainManager::UIMainManager() : ormundShopPanel(*this, []() -> auto& { return ObjectPool::Instance().shopPanel; }) {}
+UIMainManager::UIMainManager()
+    : ormundShopPanel(*this, []() -> auto& { return ObjectPool::Instance().shopPanel; }),
+      inventoryPanel(*this, [this]() -> const Template<InventoryPanel>& { return inventoryTemplate; }) {}
 
 void UIMainManager::SetInfo() {
     if (inGamePanel) inGamePanel->SetInfo();
     if (infoPanel) infoPanel->SetInfo();
+}
+
+InventoryPanel& UIMainManager::CheckSpawnInventoryPanel() {
+    return inventoryPanel.Get();
 }
 
 OrmundShopPanel& UIMainManager::CheckSpawnZibbitShop() {
@@ -33,7 +39,7 @@ bool UIMainManager::IsAnyPopupActive() const {
     const auto hub = CommonUIManager::Instance();
     return (hub && hub->networkErrorPanel && hub->networkErrorPanel->IsActive()) || shown(adsBonusRewardPanel.Get()) ||
            shown(ormundShopPanel.IfMade().Get()) || (inGamePanel && shown(inGamePanel->collectionPanel.Get())) ||
-           (InventoryShelf::Instance() && shown(InventoryShelf::Instance()->inventoryPanel.Get()));
+           shown(inventoryPanel.IfMade().Get());
 }
 
 }  // namespace Ormund

@@ -9,6 +9,7 @@ namespace Ormund {
 
 class InGamePanel;
 class InfoPanel;
+class InventoryPanel;
 class OrmundShopPanel;
 class SelectSkinPanel;
 class AdsBonusRewardPanel;
@@ -27,12 +28,15 @@ public:
     Ref<SettingPanel> settingPanel;
     Ref<AdsBonusRewardPanel> adsBonusRewardPanel;
     LazyPanel<OrmundShopPanel> ormundShopPanel;
+    Template<InventoryPanel> inventoryTemplate;
+    LazyPanel<InventoryPanel> inventoryPanel;  // it listens for the traps while hidden
 
     /// Once, from the mode's set-up: the HUD, then the info bar.
     void SetInfo();
 
     /// The skin shop, made if it is not there yet.
     OrmundShopPanel& CheckSpawnZibbitShop();
+    InventoryPanel& CheckSpawnInventoryPanel();
 
     /// Shows or hides the stick together with the look area.
     void JoyStick(bool isShow);
