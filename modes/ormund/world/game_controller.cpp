@@ -114,8 +114,8 @@ Task GameController::UniSpawnCharacter() {
 }
 
 WeaponType GameController::ChosenWeapon() const {
-    if (const auto shelf = InventoryShelf::Instance(); shelf && shelf->inventoryPanel) {
-        const WeaponType chosen = shelf->inventoryPanel->weaponTypeChoose;
+    if (const auto ui = UIMainManager::Instance(); ui && ui->inventoryPanel.IfMade()) {
+        const WeaponType chosen = ui->inventoryPanel.IfMade()->weaponTypeChoose;
         if (chosen != WeaponType::None) return chosen;
     }
     return weaponTypeChoose;

@@ -5,6 +5,7 @@
 #include "engine/platform/store.h"
 #include "hub/events.h"
 #include "modes/ormund/hud/ingame_panel.h"
+#include "modes/ormund/hud/ui_manager.h"
 #include "modes/ormund/interface/inventory/inventory_panel.h"
 #include "modes/ormund/interface/pool/object_pool.h"
 #include "modes/ormund/mode.h"
@@ -199,8 +200,8 @@ TEST_F(OrmundWorldTest, ARivalAnswersAHitByThePlayersWeapon) {
     bot.SetEnabled(false);  // its mind stays out of it; what a hit does runs on
     const auto choose = [&](WeaponType weapon) {
         root->weaponTypeChoose = weapon;
-        if (const auto shelf = InventoryShelf::Instance(); shelf && shelf->inventoryPanel)
-            shelf->inventoryPanel->weaponTypeChoose = weapon;
+        if (const auto ui = UIMainManager::Instance(); ui && ui->inventoryPanel.IfMade())
+            ui->inventoryPanel.IfMade()->weaponTypeChoose = weapon;
     };
     const auto shownFx = [&] {
         int shown = -1;
