@@ -26,7 +26,9 @@ ModeRecord Mode() {
             .picture = BuildPicture,
             .debugActions = {
                 InMode("UnlockAllLvZibbit", [](GameControllerZibbit& controller) { controller.UnlockAllLvZibbit(); }),
-                InMode("LoadListLvZibbit", [](GameControllerZibbit& controller) { controller.LoadListLvZibbit(); })}};
+                InMode("LoadListLvZibbit", [](GameControllerZibbit& controller) { controller.LoadListLvZibbit(); }),
+                InMode("X3Speed", [](GameControllerZibbit&) { Time::SetScale(3); }),
+                InMode("X1Speed", [](GameControllerZibbit&) { Time::SetScale(1); })}};
 }
 
 }  // namespace Lunvik

@@ -1,5 +1,6 @@
 #include "modes/lunvik/world/game_controller.h"
 
+#include "art/effects/effects.h"
 #include "engine/platform/store.h"
 #include "hub/game_manager.h"
 #include "hub/sound/audio_manager.h"
@@ -15,6 +16,7 @@
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/shared/combat/weapon.h"
 #include "modes/shared/pet/pet_controller.h"
+#include "modes/shared/pickup/reward_stand.h"
 #include "modes/shared/vehicle/vehicle_controller.h"
 
 namespace Lunvik {
@@ -36,6 +38,7 @@ void GameControllerZibbit::OnEnable() {
     Listen<VerhicleMoveNormal>(this, [this] {
         if (_vehicleController) _vehicleController->config.MoveSpeed = rideSpeed;
     });
+    Listen<UseFreezeBoosterEvent>(this, &GameControllerZibbit::SetFreezeBooster);
     After(0.1f, [] {
         if (const auto manager = GameManager02::Instance()) {
             Common::AudioManager::Instance()->LoadGameProfile(manager->lv_AudioProfile);
@@ -80,6 +83,7 @@ void GameControllerZibbit::SetInfo() {
     InitPetEquiped();
     EquipVehicle(GameManager02::Instance()->PlayerProfile().inventoryProfile.vehicleEquip);
     Ui().SetInfo();
+    CheckIosPlatform();
     if (_mapManager && _mapManager->miniEventManager) _mapManager->miniEventManager->SetInfo();
     ChangeTextGoldRateCollectionPlayer();
 }
@@ -99,7 +103,9 @@ void GameControllerZibbit::GetSkin(CharacterType type) {
 
 void GameControllerZibbit::EquipSkin(CharacterType type) {
     GameManager02::Instance()->PlayerProfile().outfitProfile.skinEquip = type;
-    if (_pThirdPersonController) _pThirdPersonController->Wear(type);
+    if (!_pThirdPersonController) return;
+    _pThirdPersonController->Wear(type);
+    PlaySmoke();
 }
 
 void GameControllerZibbit::UnlockPet(PetType type) {
@@ -148,7 +154,36 @@ void GameControllerZibbit::GetVehicle(VehicleType type) {
     auto& owned = GameManager02::Instance()->PlayerProfile().inventoryProfile.vehicleUnlocked;
     if (std::ranges::find(owned, type) == owned.end()) owned.push_back(type);
     EquipVehicle(type);
+    PlaySmoke();
     ChangeTextGoldRateCollectionPlayer();
+}
+
+// The freeze shows as a burst of energy about the player, for two seconds.
+void GameControllerZibbit::SetFreezeBooster() {
+    constexpr float Shown = 2;  // seconds
+    if (!_pThirdPersonController) return;
+    const auto nova = PlayerAction()._energyNovaFx;
+    if (!nova) return;
+    nova->SetActive(true);
+    After(Shown, [nova] {
+        if (nova) nova->SetActive(false);
+    });
+}
+
+void GameControllerZibbit::PlaySmoke() const {
+    constexpr float Size = 5;
+    if (_pThirdPersonController) Art::PlayEffect("smoke", PlayerBody().position(), Size);
+}
+
+// The offers of rides and pets are not shown on that platform.
+void GameControllerZibbit::CheckIosPlatform() {
+    if (!GameManager02::Instance()->gameConfig.is_ios) return;
+    if (_petManager) {
+        for (const auto& pet : _petManager->petOnMaps) pet->stand->object().SetActive(false);
+    }
+    if (_vehicleManager) {
+        for (const auto& ride : _vehicleManager->vehicleOnMaps) ride->stand->object().SetActive(false);
+    }
 }
 
 void GameControllerZibbit::EquipVehicle(VehicleType type) {

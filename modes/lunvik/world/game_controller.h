@@ -8,6 +8,7 @@
 namespace Lunvik {
 
 class BoosterManager;
+class BotPointManager;
 class LVHouseManager;
 class PetManager;
 class VehicleManager;
@@ -16,6 +17,7 @@ class LvModelZibbit;
 
 namespace Ormund {
 class PetController;
+class PosSpawnManager;
 class VehicleController;
 }  // namespace Ormund
 
@@ -35,6 +37,9 @@ public:
     Ref<BoosterManager> boosterManager;
     Ref<PetManager> _petManager;          // the pet pads
     Ref<VehicleManager> _vehicleManager;  // the ride pads
+    Ref<BotPointManager> _botPointManager;
+    Ref<Ormund::PosSpawnManager>
+        _posSpawnManager;  // free places for booster pickups  // the patrol points of tree rivals, where a map has them
     Ref<TrapManager> trapManager;
     Ref<Shared::GuideArrow> guideHome;  // marches from a carrier to the home's door
     Ref<Transform> homeDoor;
@@ -100,6 +105,9 @@ public:
 private:
     void OnEnable() override;
     void UseVehicle(VehicleType type);
+    void PlaySmoke() const;
+    void SetFreezeBooster();
+    void CheckIosPlatform();
     float rideSpeed = 0;  // the ride's own, before a load's cut
     void OnStart() override;
     void OnUpdate() override;

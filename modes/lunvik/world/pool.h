@@ -19,6 +19,7 @@ class VehicleController;
 namespace Lunvik {
 class StealDetectingRange;
 class ZibbitChar;
+class ZibbitMonster;
 class pThirdPersonController;
 
 /// The mode's templates: everything that it spawns comes from here, and goes back here.
@@ -32,6 +33,7 @@ public:
     Shared::TemplatePool<CharacterType, OutfitOnMap> skinOffers;
     Shared::TemplatePool<PetType, Ormund::PetController> pets;
     Shared::TemplatePool<VehicleType, Ormund::VehicleController> vehicles;
+    Shared::TemplatePool<ZibbitType, ZibbitMonster> zibbitMonsters;  // the road mode's, for houses of its kind
     int botLookCount = 0;
 
     Ref<pThirdPersonController> InstantiatePlayer(CharacterType type, Vec3 position, Quat rotation,

@@ -68,6 +68,7 @@ void TrapManager::AddTrapToInventory(WeaponType type) {
 
 void TrapReward::AddTrapToInventory() {
     TrapManager::AddTrapToInventory(weaponType);
+    if (const auto ui = UIMainManager::Instance()) ui->inventoryPanel->CheckDotRed(weaponType);
     if (const auto controller = GameControllerZibbit::Instance(); controller && controller->trapManager) {
         int& count = controller->trapManager->trapCount;
         count = std::max(count - 1, 0);

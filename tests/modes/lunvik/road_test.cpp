@@ -1,9 +1,13 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "modes/lunvik/interface/game_manager.h"
+#include "modes/lunvik/mode.h"
+#include "modes/lunvik/world/pool.h"
 #include "modes/lunvik/world/road/legend_zibbits.h"
 #include "modes/lunvik/world/road/zibbit_monster.h"
 #include "modes/lunvik/world/tools/map_tools.h"
 #include "tests/modes/lunvik/lunvik_test.h"
+#include "tests/modes/mode_test.h"
 
 namespace Lunvik {
 namespace {
@@ -59,6 +63,29 @@ SharedMesh BoxMesh(Vec3 size) {
 }
 
 class LunvikMapToolsTest : public EngineTest {};
+
+class LunvikRoadZibbitTest : public Common::ModeTest {};
+
+// A road zibbit from the pool reads its kind from its name, as the map builder's does, and shows its four lines.
+TEST_F(LunvikRoadZibbitTest, APooledRoadZibbitKnowsItsKindAndLabelsItself) {
+    Open(Mode());
+    auto& pool = *Scenes::Find<ObjectPool>();
+    const auto zibbit = pool.zibbitMonsters.Take(ZibbitType::TimCheese_Golden, {500, 0, 0});
+    ASSERT_TRUE(zibbit);
+    EXPECT_EQ(zibbit->zibbitType, ZibbitType::TimCheese_Golden);
+    zibbit->SetInfo(*GameManager02::Instance()->tables.rawZibbitData.Find(ZibbitType::TimCheese_Golden));
+    const std::string label = zibbit->infoTxt->text();
+    EXPECT_EQ(std::ranges::count(label, '\n'), 3) << label;
+    EXPECT_NE(label.find("/s</color>"), std::string::npos) << label;
+    EXPECT_NE(label.find("<color=green>$"), std::string::npos) << label;
+    EXPECT_FALSE(zibbit->outline->enabled());
+
+    auto& tools = NewObject("Tools").Add<DestroyZibbitInMap>();
+    tools.Validate();
+    ASSERT_EQ(tools.zibbitMonsters.size(), 1u);
+    tools.DestroyAll();
+    EXPECT_FALSE(zibbit);
+}
 
 TEST_F(LunvikMapToolsTest, BoxCollidersFitWhatTheMeshesDrawAndComeOffAgain) {
     LogCapture log;

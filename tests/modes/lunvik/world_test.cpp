@@ -28,6 +28,7 @@
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/lunvik/world/zone/zone_steal.h"
 #include "modes/shared/combat/weapon.h"
+#include "modes/shared/pickup/reward_stand.h"
 #include "modes/shared/vehicle/vehicle_controller.h"
 #include "services/ads/ad_manager.h"
 #include "tests/modes/mode_test.h"
@@ -636,6 +637,13 @@ TEST_F(LunvikWorldTest, ARivalReelsByThePlayersWeapon) {
         reeled = bot.lvBotAction->isBeingKnockedBack;
     }
     EXPECT_TRUE(reeled);
+    // The blow shows the effect of the weapon that struck, and no other.
+    const auto& effects = bot.lvBotAction->fxHits;
+    const auto sword = static_cast<std::size_t>(WeaponType::Sword);
+    ASSERT_GT(effects.size(), sword);
+    for (std::size_t index = 0; index < effects.size(); ++index) {
+        if (effects[index]) EXPECT_EQ(effects[index]->activeSelf(), index == sword) << index;
+    }
     RunSeconds(1.6f);
     EXPECT_GT(Length(bot.transform().position() - at), 5);
 }
@@ -653,6 +661,13 @@ TEST_F(LunvikWorldTest, TheDebugActionFillsTheIndex) {
     unlockAll->run();
     EXPECT_EQ(std::ssize(profile().LvZibbitUnlock), LVZibbitCount);
     EXPECT_EQ(Hud().txtQuantityZibbit->text(), "324 / 324");
+
+    for (const auto& [name, scale] : {std::pair{"X3Speed", 3.0f}, std::pair{"X1Speed", 1.0f}}) {
+        const auto speed = std::ranges::find(actions, name, &DebugAction::name);
+        ASSERT_NE(speed, actions.end()) << name;
+        speed->run();
+        EXPECT_FLOAT_EQ(Time::Scale(), scale) << name;
+    }
 }
 
 }  // namespace
@@ -852,6 +867,33 @@ TEST_F(LunvikWorldTest, ABlowInTheMiddleOfASwingEndsIt) {
         EXPECT_FALSE(rack->playerTakeDamage->attackCollider->enabled()) << stunned;
         EXPECT_FALSE(action().IsAttack || action().IsAttack2) << stunned;
     }
+}
+
+TEST_F(LunvikWorldTest, BoosterPickupsStopAtTheMostAndAFreezeShowsItsBurst) {
+    SendRivalsAway();
+    auto& boosters = *controller().boosterManager;
+    auto& held = profile().boosterProfile;
+    const int most = GameManager02::Instance()->gameConfig.boosterMax;
+    const int places = controller()._posSpawnManager->FreeCount();
+    for (int placed = 0; placed < most + 2; ++placed) boosters.Spawn(BoosterType::Shield);
+    ASSERT_GT(places, most);
+    EXPECT_EQ(boosters.boosterCount, most);
+    EXPECT_EQ(controller()._posSpawnManager->FreeCount(), places - most);
+
+    // Using what one does not hold changes nothing.
+    held.shield = held.magicKey = 0;
+    boosters.UseShield();
+    boosters.UseMagicKey();
+    EXPECT_EQ(held.shield, 0);
+    EXPECT_EQ(held.magicKey, 0);
+
+    const auto nova = action()._energyNovaFx;
+    ASSERT_TRUE(nova);
+    EXPECT_FALSE(nova->activeSelf());
+    Raise(UseFreezeBoosterEvent{});
+    EXPECT_TRUE(nova->activeSelf());
+    RunSeconds(2.2f);
+    EXPECT_FALSE(nova->activeSelf());
 }
 
 class LunvikChestWorldTest : public LunvikWorldTest {

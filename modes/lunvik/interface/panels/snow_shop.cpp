@@ -11,6 +11,7 @@
 #include "hub/tables/weapon_type.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/inventory/inventory_panel.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/pool.h"
@@ -113,6 +114,7 @@ bool SlotChristmas::Deliver() {
         case ShopChristmasType::Pet:
             controller.UnlockPet(row.PetType);
             controller.EquipPet(row.PetType);
+            Ui().inventoryPanel->RefreshPetSlots();
             return true;
         case ShopChristmasType::Weapon: {
             controller.GetWeapon(row.WeaponType);
@@ -124,6 +126,7 @@ bool SlotChristmas::Deliver() {
                     SharedProfile().Save();
                 }
             }
+            Ui().inventoryPanel->UnlockSlotWeapon(row.WeaponType);
             return true;
         }
     }

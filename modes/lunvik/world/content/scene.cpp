@@ -55,6 +55,12 @@ GameControllerZibbit& AddRoots(Scene& scene, ObjectPool*& pool) {
     controller.pointSpawnPlayer = root.AddChild("PointSpawnPlayer", PlayerSpawn.position, Yaw(PlayerSpawn.yaw));
     controller.gatePlayer = root.AddChild("GatePlayer", PlayerGate);
     controller.boosterManager = root.Add<BoosterManager>();
+    // Free places for booster pickups between the homes and the zone; nothing places one there yet.
+    auto& places = root.AddChild("PosSpawnManager").Add<Ormund::PosSpawnManager>();
+    for (const Vec3& at : {Vec3{-24, FloorY, 32}, Vec3{24, FloorY, 32}, Vec3{-6, FloorY, 17}, Vec3{6, FloorY, 26},
+                           Vec3{-13, FloorY, 31}, Vec3{13, FloorY, 31}})
+        places.spawnPoints.push_back(root.AddChild("BoosterPoint", at));
+    controller._posSpawnManager = places;
     controller.guideHome = Shared::AddGuide(root);
     controller.homeDoor = root.AddChild("HomeDoor", PlayerGate + Vec3{0, 0, 4});
     return controller;

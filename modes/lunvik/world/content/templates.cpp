@@ -1,4 +1,5 @@
 #include "art/characters/character.h"
+#include "art/effects/effects.h"
 #include "art/layers.h"
 #include "art/level/level.h"
 #include "art/ui/sprites.h"
@@ -10,6 +11,7 @@
 #include "modes/lunvik/world/player/weapon.h"
 #include "modes/lunvik/world/pool.h"
 #include "modes/lunvik/world/rivals/bot.h"
+#include "modes/lunvik/world/road/zibbit_monster.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/lunvik/world/zone/zone_steal.h"
 #include "modes/ormund/content/items.h"
@@ -33,6 +35,9 @@ Template<pThirdPersonController> PlayerTemplate(CharacterType skin) {
                 action.lucbayxa = 1;
                 action._zibbitPoint = player.character->carryPoint;
                 action._stunFx = root.AddChild("Stun", {0, Character::Height + 0.4f, 0}).SetActive(false);
+                Art::AddEffect(*action._stunFx, "stun");
+                action._energyNovaFx = root.AddChild("EnergyNova", {0, 1, 0}).SetActive(false);
+                Art::AddEffect(*action._energyNovaFx, "energy_burst");
                 auto& animation = player.character->object().Add<Shared::WalkerAnimation>();
                 animation.action = action;
                 AddWeapons(animation, *player.character->rightHand);
@@ -61,6 +66,44 @@ Template<ZibbitChar> ZibbitTemplate(LVZibbitType type) {
                 zibbit.strengthTxt = Level::Label(badge, "Value", {0.25f, 0, 0}, "", 0.42f, Color::Hex(0xffe14d));
                 zibbit.strengthTxt->cullDistance = 26;
                 zibbit.strengthGo = badge;
+                return zibbit;
+            }};
+}
+
+/// What a blow of each weapon looks like on a rival, by the weapon's number; traps and no weapon show nothing.
+void AddHitEffects(Object& root, std::vector<Ref<Object>>& effects) {
+    using enum WeaponType;
+    const std::pair<WeaponType, const char*> looks[] = {{Sword, "hit"},
+                                                        {BaseballBat, "hit_white"},
+                                                        {GunTurret, "hit"},
+                                                        {IceSlap, "freeze_burst"},
+                                                        {VineSlap, "root_burst"},
+                                                        {InfinitySlap, "black_hole_burst"},
+                                                        {CosmicSlap, "energy_burst"},
+                                                        {Lava, "lava"}};
+    effects.assign(static_cast<std::size_t>(Lava) + 1, Ref<Object>{});
+    for (const auto& [weapon, look] : looks) {
+        Object& effect = root.AddChild(fmt::format("Hit{}", EnumName(weapon)), {0, Character::Height * 0.6f, 0});
+        Art::AddEffect(effect, look);
+        effects[static_cast<std::size_t>(weapon)] = effect.SetActive(false);
+    }
+}
+
+// A zibbit of the road mode's kind, for houses of that kind: the figure, its reach, its outline and its label.
+Template<ZibbitMonster> RoadZibbitTemplate(ZibbitType type) {
+    if (type == ZibbitType::None) return {};
+    return {fmt::format("Zibbit_{}", EnumName(type)), [](Object& root) -> ZibbitMonster& {
+                root.SetTag(Tags::Zibbit).SetLayer(Layers::Zibbit);
+                auto& zibbit = root.Add<ZibbitMonster>();
+                zibbit.zibbitType = ZibbitMonster::ParseZibbitTypeFromName(root.name());  // as the map builder does
+                auto& model = AddZibbit(root, ZibbitLook::Parse(EnumName(zibbit.zibbitType)));
+                zibbit.outline = model.object().Add<Outline>();
+                zibbit.outline->width = 0.08f;
+                zibbit.outline->color = Color::Hex(0xffe14d);
+                zibbit.outline->SetEnabled(false);
+                zibbit.triggerCollider = root.Add<SphereCollider>(PickReach, Axis::Up).SetTrigger();
+                zibbit.infoTxt = Level::Label(root, "ZibbitInfoTxt", {0, model.height() + 0.35f, 0}, "", 0.34f);
+                zibbit.infoTxt->cullDistance = 26;
                 return zibbit;
             }};
 }
@@ -135,6 +178,7 @@ Template<LvBotController> BotTemplate(int look) {
                 bot.pointZibbit = model.carryPoint;
                 bot.effStun = root.AddChild("Stun", {0, Character::Height + 0.5f, 0}).SetActive(false);
                 Level::Label(*bot.effStun, "Stars", {}, "* * *", 0.5f, Color::Hex(0xffe14d));
+                Art::AddEffect(*bot.effStun, "stun");
                 bot.txtName =
                     Level::Label(root, "Name", {0, Character::Height + 1.1f, 0}, "", 0.4f, Color::Hex(0xffd1f0));
                 bot.txtName->cullDistance = 40;
@@ -143,6 +187,7 @@ Template<LvBotController> BotTemplate(int look) {
                 auto& action = root.Add<LvBotAction>();
                 action.lvBotController = bot;
                 bot.lvBotAction = action;
+                AddHitEffects(root, action.fxHits);
                 using enum WeaponType;
                 for (const auto type : {Sword, BaseballBat, InfinitySlap}) {
                     auto& weapon = rack.AddWeapon<PlayerTakeDamage>(*model.rightHand, type);
@@ -172,6 +217,7 @@ void AddTemplates(ObjectPool& pool) {
     pool.players = PlayerTemplate;
     pool.zibbits = ZibbitTemplate;
     pool.stealDetect = RingTemplate();
+    pool.zibbitMonsters = RoadZibbitTemplate;
 }
 
 }  // namespace Lunvik

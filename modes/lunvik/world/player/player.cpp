@@ -5,9 +5,12 @@
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/world/game_controller.h"
+#include "modes/lunvik/world/houses/house.h"
 #include "modes/lunvik/world/layout.h"
 #include "modes/lunvik/world/pool.h"
 #include "modes/lunvik/world/rivals/bot_home.h"
+#include "modes/lunvik/world/road/zibbit_monster.h"
+#include "modes/lunvik/world/turning.h"
 #include "modes/lunvik/world/zibbits/spawner.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/lunvik/world/zone/zone_steal.h"
@@ -44,10 +47,21 @@ void pThirdPersonController::OnTickableUpdated(float dt) {
         Advance(heading() * speed, dt);
         action->IsMove = speed > 0.1f;
         action->IsJump = !Grounded;
+        UpdateFootsteps();
     } else {
         input.Clear();
+        StopFootsteps();
     }
     action->SetAnimation();
+}
+
+// The flash skins make one whoosh a run; the others step in a loop.
+void pThirdPersonController::PlayFlashSound() {
+    PlaySound(lv_Soutype::moveFlash);
+}
+
+void pThirdPersonController::SetStepSound(bool isPlaying) {
+    if (const auto audio = Common::AudioManager::Instance()) audio->SetGameLoopSound(isPlaying, lv_Soutype::move);
 }
 
 void pThirdPersonAction::OnEnable() {
@@ -199,6 +213,7 @@ Task pThirdPersonAction::Stun(float duration) {
     InterruptSwing();
     IsStunned = true;
     IsMove = false;
+    RestoreZibabitMonster();
     if (_stunFx) _stunFx->SetActive(true);
     co_await Seconds(duration);
     if (_stunFx) _stunFx->SetActive(false);
@@ -208,6 +223,61 @@ Task pThirdPersonAction::Stun(float duration) {
 void pThirdPersonAction::SetAttack() {
     if (!BeginSwing()) return;
     PlaySound(lv_Soutype::buttonClick);
+}
+
+bool pThirdPersonAction::IsMonsterValid(const Ref<ZibbitMonster>& zibbit, std::string_view label) const {
+    if (zibbit) return true;
+    Log::Error("{} ZibbitMonster is null", label);
+    return false;
+}
+
+void pThirdPersonAction::SetStealZibbitMonster(Ref<ZibbitMonster> zibbit) {
+    if (IsMonsterValid(zibbit, "Steal")) _stealZibbitMonster = zibbit;
+}
+
+void pThirdPersonAction::TrySetMonster(Ref<ZibbitMonster>& target, Ref<ZibbitMonster> zibbit,
+                                       std::string_view label) const {
+    if (IsMonsterValid(zibbit, label)) target = zibbit;
+}
+
+void pThirdPersonAction::OnPlaceStealZibbit(Slot& slot) {
+    if (!_stealZibbitMonster) return Log::Info("<color=red>StealZibbitMonster is null</color>");
+    auto& zibbit = *std::exchange(_stealZibbitMonster, nullptr);
+    if (const auto old = zibbit.slot) {
+        old->SetState(SlotState::Empty);
+        old->_zibbitMonster = nullptr;
+    }
+    zibbit.object().SetParent(nullptr);
+    zibbit.transform().SetPosition(slot._zibbitPos->position());
+    slot._zibbitMonster = zibbit;
+    zibbit.slot = slot;
+    TransformExtensions::LookAtFlat(zibbit.transform(), slot._button.Get());
+    if (zibbit.infoTxt) zibbit.infoTxt->SetEnabled(true);
+    auto& profile = Profile();
+    if (!profile.IsUnlockZibbit(zibbit.zibbitType)) profile.SetCup(zibbit.rawZibbit.Cup);
+    profile.AddZibbitInventory(zibbit.zibbitType);
+    slot.SetState(SlotState::Full);
+    if (slot.moneyTxt) slot.moneyTxt->object().SetActive(true);
+    slot.StartLoop();
+    SetPlayerAnimationType(NormalPose);
+}
+
+void pThirdPersonAction::RestoreZibabitMonster() {
+    if (!_stealZibbitMonster) return;
+    Log::Info("<color=yellow>StealZibbitMonster is not null</color>");
+    auto& zibbit = *std::exchange(_stealZibbitMonster, nullptr);
+    zibbit.object().SetParent(nullptr);
+    if (const auto slot = zibbit.slot) {
+        zibbit.transform().SetPosition(slot->_zibbitPos->position());
+        TransformExtensions::LookAtFlat(zibbit.transform(), slot->_button.Get());
+        slot->SetState(SlotState::Full);
+    }
+    SetPlayerAnimationType(NormalPose);
+}
+
+void pThirdPersonAction::SetSlotButton(Ref<SlotButton> button) {
+    if (!button) Log::Info("SlotButton is null");
+    _slotButton = button;
 }
 
 void pThirdPersonAction::InterruptSwing() {

@@ -6,7 +6,10 @@
 
 namespace Lunvik {
 
+class Slot;
+class SlotButton;
 class ZibbitChar;
+class ZibbitMonster;
 class pThirdPersonAction;
 
 /// The player's body on the map: the stick, the jump and the walking speed that a carried zibbit cuts.
@@ -20,8 +23,8 @@ public:
     void OnTickableUpdated(float dt) override;
 
 private:
-    void PlayFlashSound() override {}
-    void SetStepSound(bool) override {}
+    void PlayFlashSound() override;
+    void SetStepSound(bool isPlaying) override;
 };
 
 /// What the player does with zibbits: the pick-up in the zone, the carry at a speed that its strength decides, the
@@ -33,6 +36,7 @@ public:
     Ref<pThirdPersonController> controller;
     Ref<Transform> _zibbitPoint;  // where a carried zibbit sits
     Ref<Object> _stunFx;
+    Ref<Object> _energyNovaFx;   // while the freeze starts
     Ref<ZibbitChar> zibbitChar;  // the pick target while free; the load while carrying
 
     bool stealing = false;        // carrying a zibbit
@@ -82,6 +86,20 @@ public:
 
     /// The walking speed, and any ridden vehicle's, as they are without a load.
     void RestoreSpeed();
+
+    // For houses of the road mode's kind: the zibbit that the player takes from one, and the pad he stands on.
+    Ref<ZibbitMonster> _stealZibbitMonster;
+    Ref<SlotButton> _slotButton;
+    bool IsMonsterValid(const Ref<ZibbitMonster>& zibbit, std::string_view label) const;
+    void SetStealZibbitMonster(Ref<ZibbitMonster> zibbit);
+    void TrySetMonster(Ref<ZibbitMonster>& target, Ref<ZibbitMonster> zibbit, std::string_view label) const;
+    void ClearStealZibbitMonster(Ref<Slot> /*slot*/) { _stealZibbitMonster = nullptr; }
+    /// Seats the zibbit taken in that slot of the player's own house.
+    void OnPlaceStealZibbit(Slot& slot);
+    /// What he was taking goes back to its slot.
+    void RestoreZibabitMonster();
+    void SetSlotButton(Ref<SlotButton> button);
+    void ClearSlotButton() { _slotButton = nullptr; }
 
 private:
     void OnEnable() override;

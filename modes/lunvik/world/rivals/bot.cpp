@@ -263,7 +263,9 @@ LvBotAction::Reaction LvBotAction::ReactionTo(WeaponType weapon) {
 }
 
 void LvBotAction::OnStart() {
-    for (const auto& fx : fxHits) fx->SetActive(false);
+    for (const auto& fx : fxHits) {
+        if (fx) fx->SetActive(false);
+    }
     SetRandomWeapon();
 }
 
@@ -279,7 +281,9 @@ void LvBotAction::TakeDamage(Ref<Transform> attacker, bool isFromPlayer) {
     if (!attacker || isBeingKnockedBack) return;
     const WeaponType weapon = Hud().ChosenWeapon();
     if (isFromPlayer) {
-        for (const auto& fx : fxHits) fx->SetActive(false);
+        for (const auto& fx : fxHits) {
+            if (fx) fx->SetActive(false);
+        }
         const int index = static_cast<int>(weapon);
         if (index >= 0 && index < std::ssize(fxHits) && fxHits[index]) {
             fxHits[index]->SetActive(true);

@@ -1,0 +1,209 @@
+#include "engine/physics/collider.h"
+#include "modes/lunvik/interface/game_manager.h"
+#include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/mode.h"
+#include "modes/lunvik/world/game_controller.h"
+#include "modes/lunvik/world/houses/house.h"
+#include "modes/lunvik/world/player/player.h"
+#include "modes/lunvik/world/rivals/bot.h"
+#include "modes/lunvik/world/road/zibbit_monster.h"
+#include "modes/lunvik/world/tree_bots/bot_controller.h"
+#include "modes/lunvik/world/tree_bots/bot_tasks.h"
+#include "tests/modes/mode_test.h"
+
+namespace Lunvik {
+namespace {
+
+/// A house of the road mode's kind, far from the map: two floors of three slots, each floor with its free and its
+/// video lock.
+class LunvikHousesTest : public Common::ModeTest {
+protected:
+    static constexpr Vec3 Yard{500, 0, 0};
+
+    void SetUp() override {
+        ModeTest::SetUp();
+        Open(Mode());
+        for (const auto& bot : Controller()._mapManager->spawnBotManager->ListBot) bot->object().SetActive(false);
+        Build([&] { house = &AddHouse(GameManager02::Instance()->gameConfig.playerHouseId); });
+        RunFrames();
+    }
+
+    House& AddHouse(int id) {
+        Object& root = NewObject("RoadHouse", Yard);
+        auto& built = root.Add<House>();
+        built.houseID = id;
+        for (int level = 0; level < 2; ++level) {
+            Object& floorObject = root.AddChild(fmt::format("Floor{}", level));
+            auto& floor = floorObject.Add<FloorManager>();
+            floor.floorType = level == 0 ? FloorType::Floor1 : FloorType::Floor2;
+            floor.isUnlocked = level == 0;
+            floor.houseDoor = floorObject.AddChild("Door").Add<HouseDoor>();
+            for (int index = 0; index < 3; ++index) {
+                Object& slotObject = floorObject.AddChild("Slot", {index * 4.0f, 0, level * 10.0f});
+                auto& slot = slotObject.Add<Slot>();
+                slot._zibbitPos = slotObject.AddChild("At");
+                slot._button = slotObject.AddChild("Button", {0, 0, 2});
+                slot._house = built;
+                slot._slotID = 2 - index;  // the last in the list has the smallest id
+                slot.moneyTxt = slotObject.AddChild("Money").Add<WorldText>("");
+                floor.floorSlots.emplace_back(slot);
+            }
+            for (const bool reward : {false, true}) {
+                Object& pad = floorObject.AddChild(reward ? "VideoLock" : "FreeLock");
+                auto& lock = pad.Add<LockBase>();
+                lock.isLockReward = reward;
+                lock.lockHouseTimerTxt = pad.AddChild("Time").Add<WorldText>("");
+                lock.keyObject = pad.AddChild("Key");
+                (reward ? floor.lockBaseReward : floor.lockBase) = lock;
+            }
+            built.floors[level] = floor;
+        }
+        return built;
+    }
+
+    ZibbitMonster& AddZibbit(ZibbitType type) {
+        auto& zibbit = NewObject("Zibbit", Yard).Add<ZibbitMonster>();
+        zibbit.zibbitType = type;
+        zibbit.rawZibbit = *GameManager02::Instance()->tables.rawZibbitData.Find(type);
+        return zibbit;
+    }
+
+    void Seat(Slot& slot, ZibbitMonster& zibbit) {
+        slot.SetInfo(zibbit);
+        slot.SetState(SlotState::Full);
+    }
+
+    FloorManager& floor(int level) { return *house->floors[level]; }
+    pThirdPersonAction& action() { return Controller().PlayerAction(); }
+
+    House* house = nullptr;
+};
+
+TEST_F(LunvikHousesTest, TheFreeLockRunsAMinuteAndTheVideoLockFiveAndTheirEndOpensAll) {
+    LockBase& free = *floor(0).lockBase;
+    LockBase& video = *floor(0).lockBaseReward;
+    free.TextTimeLock();
+    video.TextTimeLock();
+    EXPECT_FLOAT_EQ(free.Duration(), 60);
+    EXPECT_FLOAT_EQ(video.Duration(), 300);
+
+    house->SetLockDoor();
+    EXPECT_TRUE(free.IsLocked());
+    EXPECT_FALSE(house->IsUnlocked());
+    EXPECT_TRUE(floor(0).houseDoor->object().activeSelf());
+    RunSeconds(10.05f);
+    EXPECT_EQ(free.lockDuration, 50);
+
+    // The video lock cuts the free countdown short and hides the free locks until its own end.
+    house->SetLockDoorReward();
+    EXPECT_FALSE(free.object().activeSelf());
+    EXPECT_TRUE(video.IsLocked());
+    RunSeconds(100);
+    EXPECT_EQ(free.lockDuration, 50);  // stopped, and still marked until the reset
+    EXPECT_TRUE(free.IsLocked());
+    RunSeconds(201);
+    EXPECT_TRUE(house->IsUnlocked());
+    EXPECT_TRUE(free.object().activeSelf());
+    EXPECT_FALSE(floor(0).houseDoor->object().activeSelf());
+
+    // Ready again: a running lock is not started twice.
+    house->SetLockDoor();
+    RunSeconds(5.05f);
+    house->SetLockDoor();
+    EXPECT_EQ(free.lockDuration, 55);
+}
+
+TEST_F(LunvikHousesTest, AStolenZibbitTakesTheSmallestFreeIdAndEarnsAtItsRate) {
+    auto& zibbit = AddZibbit(ZibbitType::TimCheese);
+    action()._stealZibbitMonster = zibbit;
+    house->OnTriggerCollectionZone();
+    Slot& seated = *floor(0).floorSlots[2];  // id 0
+    EXPECT_EQ(seated._zibbitMonster, &zibbit);
+    EXPECT_EQ(seated._state, SlotState::Full);
+    EXPECT_EQ(zibbit.slot, &seated);
+    EXPECT_FALSE(action()._stealZibbitMonster);
+
+    const float rate = GameManager02::Instance()->PlayerProfile().GetRateGold();
+    RunSeconds(3.05f);
+    EXPECT_EQ(seated.money, 3 * static_cast<int>(rate * static_cast<float>(zibbit.rawZibbit.Money)));
+
+    // A full lower floor with the upper shut refuses the next; with the upper open its smallest id takes it.
+    for (const auto& slot : floor(0).floorSlots) slot->SetState(SlotState::Full);
+    auto& next = AddZibbit(ZibbitType::TimCheese_Golden);
+    action()._stealZibbitMonster = next;
+    house->OnTriggerCollectionZone();
+    EXPECT_TRUE(action()._stealZibbitMonster);
+    floor(1).SetUnlocked(true);
+    house->OnTriggerCollectionZone();
+    EXPECT_EQ(floor(1).floorSlots[2]->_zibbitMonster, &next);
+}
+
+TEST_F(LunvikHousesTest, ARivalCarriesAZibbitOffAndGivesItBackToItsSlot) {
+    Object& body = NewObject("TreeRival", Yard + Vec3{0, 0, -6});
+    auto& bot = body.Add<BotController>();
+    auto& hands = body.Add<BotAction>();
+    bot._botAction = hands;
+    hands._BotController = bot;
+    bot._zibbitPoint = body.AddChild("Carry", {0, 2, 0});
+    RunFrames();
+
+    Slot& slot = *floor(0).floorSlots[0];
+    auto& zibbit = AddZibbit(ZibbitType::TimCheese);
+    Seat(slot, zibbit);
+    slot.StartLoop();
+    RunSeconds(2.05f);
+    hands.StealZibbit(slot);
+    EXPECT_EQ(slot._state, SlotState::Steal);
+    EXPECT_EQ(slot.money, 0);
+    EXPECT_TRUE(zibbit.object().IsWithin(body));
+    EXPECT_EQ(hands._IdleId, static_cast<int>(PlayerAnimType::ZibbitHold));
+
+    // Given back, as when the player's house locks with the rival inside: it earns again, from nothing.
+    hands.RestoreStealSlot();
+    EXPECT_EQ(slot._state, SlotState::Full);
+    EXPECT_FALSE(zibbit.object().IsWithin(body));
+    EXPECT_EQ(zibbit.slot, &slot);
+    EXPECT_TRUE(slot.IsLooping());
+    EXPECT_EQ(hands._IdleId, 0);
+}
+
+TEST_F(LunvikHousesTest, ATreeRivalReelsByThePlayersWeaponAndABulletAlwaysPushes) {
+    Object& body = NewObject("TreeRival", Yard + Vec3{0, 0, -6});
+    auto& bot = body.Add<BotController>();
+    auto& hands = body.Add<BotAction>();
+    bot._botAction = hands;
+    hands._BotController = bot;
+    Object& attacker = NewObject("Attacker", Yard + Vec3{0, 0, -8});
+    RunFrames();
+    struct Case {
+        WeaponType weapon;
+        bool pushed;
+    };
+    for (const auto [weapon, pushed] :
+         {Case{WeaponType::Sword, true}, Case{WeaponType::BearTrap, false}, Case{WeaponType::None, false}}) {
+        Hud().weaponType = weapon;
+        body.SetPosition(Yard + Vec3{0, 0, -6});
+        hands._IsHit = false;
+        bot.TakeDamage(attacker, true);
+        RunSeconds(0.5f);
+        EXPECT_NEAR(body.position().z, pushed ? -6 + bot.knockbackDistance : -6, 0.01f) << EnumName(weapon);
+        EXPECT_EQ(hands._IsHit, pushed) << EnumName(weapon);
+    }
+    // A hit during a push is refused; a bullet pushes whatever the weapon.
+    body.SetPosition(Yard + Vec3{0, 0, -6});
+    bot.TakeDamage2(attacker);
+    RunSeconds(0.1f);
+    bot.TakeDamage2(attacker);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(body.position().z, -6 + bot.knockbackDistance, 0.01f);
+    EXPECT_TRUE(bot._behaviorTree.blackboard.Get<bool>("IsHit"));
+}
+
+TEST(LunvikTreeRivalTest, APointAtTheEyeIsInsideTheViewAndTheConeIsHalfTheAngle) {
+    EXPECT_FLOAT_EQ(BotTasks::LookAround::AngleTo({0, 0, 1}, {}), 0);
+    EXPECT_NEAR(BotTasks::LookAround::AngleTo({0, 0, 1}, Normalized(Vec3{1, 0, 1})), 45, 1e-3f);
+    EXPECT_NEAR(BotTasks::LookAround::AngleTo({0, 0, 1}, {0, 0, -1}), 180, 1e-3f);
+}
+
+}  // namespace
+}  // namespace Lunvik
