@@ -451,7 +451,8 @@ void EquipmentItemTemplateUI::SetInfo() {
     if (!slot) return;
     const RawQWCashShop* row = Row();
     const SharedItem item = role == ItemRole::Coil ? SharedItem{coilType} : SharedItem{EffectiveSlap()};
-    slot->Show(item.icon(), row ? row->DisplayName : SpacedName(item.name()));
+    // The label is the item's own name, spaced out: "Normal Slap", "Speed Coil", "Hook".
+    slot->Show(item.icon(), SpacedName(item.name()));
     const bool owned = IsOwned();
     slot->ShowActive(owned && isSelected());
     if (owned || !row) {
