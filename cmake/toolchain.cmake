@@ -20,7 +20,8 @@ add_link_options(-fuse-ld=mold)
 include_directories(${CMAKE_SOURCE_DIR})
 
 if(ZIBBITS_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # The coverage counters cost little, and let the fuzz targets find their way through all of the code.
+    add_compile_options(-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()

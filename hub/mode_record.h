@@ -77,6 +77,10 @@ struct ModeRecord {
 
     /// Optional: the scenes that the mode loads by itself.
     std::vector<SceneRecord> furtherScenes;
+
+    /// Optional: a component, made under the loading panel, that loads the mode's scene in the panel's place. The
+    /// panel waits for the scene as long as it would for its own load.
+    AnyTemplate loader;
 };
 
 }  // namespace Common

@@ -33,7 +33,14 @@ Task CommonLoadingPanel::UniLoadSilent(MiniGameID game) {
 
 Task CommonLoadingPanel::LoadModeScene(MiniGameID game) {
     const ModeRecord* mode = Hub().FindMode(game);
-    if (mode) co_await SceneManagerExtensions::LoadSceneAsync(mode->scene.name, LoadMode::Additive);
+    if (mode && mode->loader) {
+        constexpr float MostWait = 15;  // seconds; a loader that fails says so and calls nobody back
+        mode->loader.Instantiate({.parent = transform()});
+        for (float waited = 0; !Scenes::Named(mode->scene.name) && waited < MostWait; waited += 0.1f)
+            co_await Seconds(0.1f);
+    } else if (mode) {
+        co_await SceneManagerExtensions::LoadSceneAsync(mode->scene.name, LoadMode::Additive);
+    }
 
     if (!mode || !Scenes::Named(mode->scene.name)) {
         Hide();

@@ -1,6 +1,7 @@
 #include "modes/ormund/mode.h"
 
 #include "modes/ormund/content/content.h"
+#include "modes/ormund/interface/loading_scene.h"
 #include "modes/ormund/world/game_controller.h"
 
 namespace Ormund {
@@ -18,7 +19,9 @@ ModeRecord Mode() {
                     if (const auto root = GameController::Instance()) root->CleanUp();
                 },
             .picture = BuildPicture,
-            .pictureView = PictureView()};
+            .pictureView = PictureView(),
+            .loader = Template<LoadingScene>{"OrmundLoading",
+                                             [](Object& root) -> LoadingScene& { return root.Add<LoadingScene>(); }}};
 }
 
 }  // namespace Ormund

@@ -8,6 +8,7 @@ class AgentsManager;
 class CameraController;
 class MapController;
 class ParticleImageController;
+class SkinManager;
 class PlayerController;
 class qw_LevelSceneManager;
 class ZibbitCollectionManager;
@@ -24,6 +25,7 @@ public:
     Ref<AgentsManager> agentsManager;
     Ref<ZibbitCollectionManager> collectionManager;
     Ref<ParticleImageController> particleImageController;
+    Ref<SkinManager> skinManager;
 
     Ref<PlayerController> Player;
     Ref<MapController> currentMap;

@@ -1,6 +1,7 @@
 #include "modes/quarrow/game_manager.h"
 
 #include "art/characters/character.h"
+#include "art/ui/hues.h"
 #include "hub/game_manager.h"
 #include "modes/quarrow/sound/audio_manager.h"
 
@@ -31,6 +32,48 @@ bool GameManager::TrySetEquippedSkin(CharacterType characterType) const {
     return true;
 }
 
+bool GameManager::TryGetSettingData(SettingData*& settings) {
+    const auto hub = CommonGameManager::Instance();
+    if (!hub) {
+        Log::Info("game manager missing setting data");
+        return false;
+    }
+    settings = &hub->settingData;
+    return true;
+}
+
+bool GameManager::TryGetGrapplingHookOwned(bool& owned) {
+    const auto hub = CommonGameManager::Instance();
+    if (!hub) {
+        Log::Info("game manager missing equip profile");
+        return false;
+    }
+    owned = hub->CommonPlayerProfile.CommonEquipProfile.GetSlapUnlock(SlapType::Hook);
+    return true;
+}
+
+bool GameManager::TrySetGrapplingHookOwned(bool owned) {
+    const auto hub = CommonGameManager::Instance();
+    if (!hub) {
+        Log::Info("game manager missing equip profile");
+        return false;
+    }
+    CommonEquipProfile& equip = hub->CommonPlayerProfile.CommonEquipProfile;
+    const auto slot = static_cast<std::size_t>(SlapType::Hook);
+    if (equip.Slaps.size() <= slot) {
+        Log::Info("game manager missing slap list");
+        return false;
+    }
+    equip.Slaps[slot] = owned ? 1 : 0;
+    equip.Save();
+    return true;
+}
+
+const std::vector<RawQWCashShop>& GameManager::GetRawQWCashShopItems() const {
+    if (rawQWCashShopData.rawQWCashShops.empty()) Log::Info("game manager missing cash shop data");
+    return rawQWCashShopData.rawQWCashShops;
+}
+
 const RawQWCashShop* GameManager::TryGetCashShopItemData(CashShopItemType itemType) const {
     const RawQWCashShop* row = rawQWCashShopData.Find(itemType);
     if (!row) Log::Info("game manager missing cash shop item: {}", itemType);
@@ -39,6 +82,18 @@ const RawQWCashShop* GameManager::TryGetCashShopItemData(CashShopItemType itemTy
 
 Sprite GameManager::TryGetZibbitIcon(const RawQWZibbit& row) {
     return Art::ZibbitIcon(row.look);
+}
+
+bool GameManager::TryGetZibbitFrame(RarityType rarity, Color& frame) {
+    using namespace Art::Hue;
+    static constexpr Color Frames[] = {Gray, Green, Blue, Purple, Yellow, Pink, Red, Ink};
+    const auto index = static_cast<std::size_t>(rarity);
+    if (index >= std::size(Frames)) {
+        Log::Info("sprite collection missing zibbit slot frame: {}", rarity);
+        return false;
+    }
+    frame = Frames[index];
+    return true;
 }
 
 Sprite GameManager::TryGetCharacterSprite(CharacterType characterType) {

@@ -58,6 +58,17 @@ FoundZibbitPanel& AddFoundPanel(Object& canvas) {
     return panel;
 }
 
+/// Hidden, and never shown to a player free of interstitials.
+AdbreakPanel& AddAdBreak(Object& canvas) {
+    auto& panel = AddPopUp<AdbreakPanel>(canvas, "AdBreak", Layout::Order::AdBreak);
+    const auto window = Theme::AddWindow(panel.object(), "AD BREAK", {900, 460}, Hue::Purple);
+    window.close->object().SetActive(false);
+    panel.txtValue = Theme::AddLabel(*window.body, "Bonus", Place::Center({0, 110}, {600, 90}), " ", 64, Hue::Yellow);
+    panel.countDownTxt = Theme::AddLabel(*window.body, "CountDown", Place::Center({0, 10}, {700, 80}), "", 52);
+    panel.Fill = Theme::AddBar(*window.body, "Fill", Place::Center({0, -90}, {600, 56}), Hue::Yellow).fill;
+    return panel;
+}
+
 MessagePanel& AddMessagePanel(Object& canvas) {
     auto& panel = Shared::AddOverlay<MessagePanel>(canvas, "MessagePanel", Layout::Order::Message);
     Object& strip = AddRect(panel.object(), "Message", Place::Top({0, 300}, {900, 120}));
@@ -80,7 +91,7 @@ DkUiMainManager& AddInterface(Scene& scene) {
     ui.messagePanel = AddMessagePanel(canvas);
     ui.foundZibbitPanel = AddFoundPanel(canvas);
     ui.diePanel = AddDiePanel(canvas, Layout::Order::Die);
-    AddPopUp<AdbreakPanel>(canvas, "AdBreak", Layout::Order::AdBreak);
+    AddAdBreak(canvas);
     return ui;
 }
 

@@ -250,7 +250,7 @@ void AddCoinMachine(Object& map, Dk_GameController& game, SpawnCoinManager& coin
     };
     Kit::Show(machine.machineVisual->object(), Kit::CachedMesh("coin machine", body), {}, Kit::Movable);
     root.Add<BoxCollider>(Vec3{3.4f, 4.8f, 2.6f}, Vec3{0, 2.4f, 0});
-    machine.txtMachine = Kit::Label(root, "Label", {0, 7, 0}, "", 0.7f, Hue::Yellow);
+    machine.txtMachine = Kit::Label(root, "Label", {0, 8.2f, 0}, "", 0.7f, Hue::Yellow);
     for (const CoinType type : EnumValues<CoinType>()) {
         const float x = (static_cast<float>(type) - 1) * 0.9f;
         Object& mounted = machine.machineVisual->object().AddChild("Mounted" + EnumName(type), {x, 2.8f, 1.35f});
@@ -265,7 +265,8 @@ void AddCoinMachine(Object& map, Dk_GameController& game, SpawnCoinManager& coin
     machine.Collider = pad.trigger;
     machine.progressReward = AddProgressRing<ProgressReward>(*pad.ring);
     machine.eff = Art::AddEffect(*pad.root, "sparkle").object();
-    Kit::Label(root, "Hint", {0, 5.6f, 0}, "Bring 3 coins, get a VIP zibbit!", 0.55f);
+    // Above the dome, which would cut through it.
+    Kit::Label(root, "Hint", {0, 6.8f, 0}, "Bring 3 coins, get a VIP zibbit!", 0.55f);
 
     auto& points = map.AddChild("CoinPoints").Add<ListPointCoin>();
     for (const Vec3& p : {Vec3{-40, 0.1f, -52}, Vec3{40, 0.1f, -28}, Vec3{-20, 0.1f, 2}, Vec3{24, 0.1f, 2},

@@ -23,6 +23,8 @@ public:
     void OnPurchase() { BuyPack(); }
 
 private:
+    /// Every switch starts off, and puts its power in that state.
+    void OnStart() override { SetInfoItemAdmin(); }
     // The HUD steps aside while it is up.
     void OnInAnimationStart() override;
     void OnOutAnimationStart() override;

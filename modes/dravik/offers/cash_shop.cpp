@@ -1,6 +1,7 @@
 #include "modes/dravik/offers/cash_shop.h"
 
 #include "engine/ui/image.h"
+#include "hub/events.h"
 #include "modes/dravik/camera/camera_controller.h"
 #include "modes/dravik/game_controller.h"
 #include "modes/dravik/game_manager.h"
@@ -14,6 +15,10 @@ namespace Dravik {
 void CashShopItem::ShowPictures() {
     icon->SetSprite(Game().spriteCollection.GetSlot(type));
     background->SetSprite(Game().spriteCollection.GetBgCashShop());
+}
+
+void CashShopItem::OnUnlocked() {
+    Raise(ItemUnlockedSuccessEvent{item().rewardType(), item().row(), Game().spriteCollection.GetSlot(type)});
 }
 
 void CashShopItem::AfterVideo() {

@@ -13,6 +13,8 @@ public:
 private:
     int slot() const override { return static_cast<int>(type); }
     void ShowPictures() override;
+    /// Tells the hub's panel, which shows the item as owned.
+    void OnUnlocked() override;
     void AfterVideo() override;
 };
 

@@ -9,6 +9,10 @@
 
 namespace Dravik {
 
+bool DkOutfitItem::IsWearable() const {
+    return item().buyType() != BuyType::Video || OutfitCard::IsWearable();
+}
+
 void DkOutfitItem::Dress() {
     UniSetOutfit();
 }

@@ -10,6 +10,8 @@ public:
     using OutfitCard::OutfitCard;
 
 private:
+    /// Every skin that is not sold for videos is the player's from the start, those sold for cash too.
+    bool IsWearable() const override;
     void Dress() override;
 };
 

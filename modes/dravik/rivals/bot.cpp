@@ -32,6 +32,7 @@ void BotIdleState::Update(DkBotController& boss) {
 void BotRunState::Enter(DkBotController& boss) {
     hasPoint = boss.TryGetRandomNavMeshPoint(targetPoint);
     stuckTimer = 0;
+    lastPlace = boss.transform().position();
     if (hasPoint) return boss.MoveTo(targetPoint);
     boss.ChangeState(std::make_unique<BotIdleState>(boss.RandomIdleTime()));
 }
@@ -42,7 +43,11 @@ void BotRunState::Update(DkBotController& boss) {
     if (!hasPoint || boss.ReachedDestination(Arrived))
         return boss.ChangeState(std::make_unique<BotIdleState>(boss.RandomIdleTime()));
     const NavAgent& agent = *boss.agent;
-    if (LengthSquared(agent.velocity()) < 0.01f && !agent.pathPending() && !boss.isTraversingLink) {
+    // An agent that pushes against a corner keeps a speed of its own but goes nowhere: it is stuck all the same.
+    const Vec3 place = boss.transform().position();
+    const bool goesNowhere = Distance(place, lastPlace) < 0.1f * Time::Delta();
+    lastPlace = place;
+    if ((LengthSquared(agent.velocity()) < 0.01f || goesNowhere) && !agent.pathPending() && !boss.isTraversingLink) {
         stuckTimer += Time::Delta();
         if (stuckTimer >= GiveUpAfter) boss.ChangeState(std::make_unique<BotIdleState>(PauseAfterStuck));
     } else {

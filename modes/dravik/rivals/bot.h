@@ -51,6 +51,9 @@ public:
     Vec3 targetPoint{};
     bool hasPoint = false;
     float stuckTimer = 0;
+
+private:
+    Vec3 lastPlace{};  // where the bot stood a frame ago
 };
 
 /// Chases the player and swings once when it is close.

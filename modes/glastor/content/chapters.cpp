@@ -353,6 +353,8 @@ private:
     /// A side deck off the way where the wave game is played; winning it shows a ladder up to a lookout.
     void AddWaves() {
         constexpr float Side = 14;  // metres from the way to the deck's middle
+        // The next scenery goes on the far side of the way, out of the deck's view.
+        if (decorations % 2 == 0) ++decorations;
         if (root) {
             const Vec3 deck = at + Vec3{Side, 0, 6};
             Kit::Block(*root, "Bridge", at + Vec3{Width / 2 + 1.5f, 0, 6}, {3, SlabDepth, 3}, Paint());
@@ -385,7 +387,8 @@ private:
             Kit::Block(up, "Lookout", {0, 6, 1.6f}, {4, 0.6f, 3}, {.color = Hue::Yellow});
             Kit::Label(up, "LookoutLabel", {0, 7.5f, 1.6f}, "YOU BEAT THE WAVES!", 0.6f, Hue::Yellow);
             waves.ladder = up;
-            Kit::Label(*root, "WaveLabel", deck + Vec3{0, 3, 0}, "WAVE GAME", 0.8f, look.accent);
+            // Over the bridge, where it calls the player across, and behind them once the waves come.
+            Kit::Label(*root, "WaveLabel", at + Vec3{Width / 2 + 1.5f, 3, 6}, "WAVE GAME", 0.8f, look.accent);
             Sign("WAVE GAME →", 5);
         }
     }
@@ -416,7 +419,7 @@ private:
             mech.triggerPlayer = zone.Add<TriggerPlayer>();
             mech.g_game = robot;
             mech.health = 12;
-            Kit::Label(robot, "RobotLabel", {0, 4.6f, 0}, "ROBOT", 0.7f, Hue::Red);
+            mech.label = Kit::Label(robot, "RobotLabel", {0, 4.6f, 0}, "ROBOT", 0.7f, Hue::Red).object();
             Sign("ROCKETS!", 1);
         }
         AddFloor(0);
@@ -443,7 +446,7 @@ private:
             Art::AddEffect(fall, "confetti");
             fight.eff = fall.SetActive(false);
             fight.g_game = boss;
-            Kit::Label(boss, "BossLabel", {0, 6.4f, 0}, "BOSS BOT", 0.8f, Hue::Red);
+            fight.label = Kit::Label(boss, "BossLabel", {0, 6.4f, 0}, "BOSS BOT", 0.8f, Hue::Red).object();
             Sign("DUEL!", 1);
         }
         AddFloor(0);

@@ -184,8 +184,12 @@ HomePanel& AddChapterList(Object& canvas) {
     auto& panel = AddPopUp<HomePanel>(canvas, "HomePanel", Order::Chapters);
     const auto window = Theme::AddWindow(panel.object(), "CHAPTERS", {1500, 980}, Hue::Purple, Icon("book"));
     window.close->onClick.Add(&panel, &HomePanel::Close);
-    Theme::AddButton(*window.body, "ChapterSkins", Place::Bottom({0, 10}, {360, 100}), "Skins", Hue::Pink, Icon("skin"))
+    Theme::AddButton(*window.body, "ChapterSkins", Place::Bottom({-200, 10}, {360, 100}), "Skins", Hue::Pink,
+                     Icon("skin"))
         .button->onClick.Add(&panel, &HomePanel::OpenSkin);
+    Theme::AddButton(*window.body, "ChapterSettings", Place::Bottom({200, 10}, {360, 100}), "Settings", Hue::Slate,
+                     Icon("settings"))
+        .button->onClick.Add(&panel, &HomePanel::Setting);
     const ChapterData chapters = ChapterData::Load();
     constexpr Vec2 Card{420, 280};
     int index = 0;
@@ -215,7 +219,7 @@ void AddDuelBar(InGamePanel& hud) {
     const auto mine = Theme::AddBar(bar, "YouHealth", Place::Left({0, 30}, {400, 56}), Hue::Green);
     const auto boss = Theme::AddBar(bar, "BossHealth", Place::Right({0, 30}, {400, 56}), Hue::Red);
     Theme::AddLabel(bar, "Versus", Place::Center({0, 30}, {100, 60}), "VS", 52, Hue::Yellow);
-    Theme::AddLabel(bar, "DuelTip", Place::Center({0, -40}, {900, 60}), "Shoot the boss!", 44, Hue::Paper);
+    Theme::AddNotice(bar, "DuelTip", Place::Center({0, -44}, {520, 68}), "Shoot the boss!");
     duel.slierPlayer = mine.fill;
     duel.slierTeacher = boss.fill;
     const auto shoot = Shared::AddAction(hud.object(), "Shoot", Place::BottomRight({340, 320}, {200, 200}), "attack",

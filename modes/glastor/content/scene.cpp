@@ -334,10 +334,14 @@ void BuildScene(Scene& scene) {
     level.environment = scene.Add("Sky").Add<Environment>(Art::Level::Sky("meadow"));
     level.glasLeaderBoardManager = controllerObject.Add<Glas_LeaderBoardManager>();
     // The stand beside every chapter's start, where all six courses begin.
+    // Far enough ahead to stand clear of the HUD's menu buttons at the start, and turned towards the player.
+    constexpr Vec3 StandAt{-15, 0, 34};
+    constexpr float StandYaw = 155;  // degrees: facing back down the course
     Object& stand = scene.Add("LeaderboardStand");
-    Art::Level::Block(stand, "Plinth", {-11, 0, 6}, {6, 1.5f, 2}, {.color = Color::Hex(0x6f7d8c)});
+    Object& plinth = Art::Level::Block(stand, "Plinth", StandAt, {6, 1.5f, 2}, {.color = Color::Hex(0x6f7d8c)});
+    plinth.SetRotation(Yaw(StandYaw - 90));
     const Shared::BoardLook look{"Leaderboard", "MOST CHECKPOINTS", "trophy", Color::Hex(0xffb020)};
-    auto& board = Shared::AddBoardDisplay(stand, {{-11, 0, 6}, 90}, look, 0);
+    auto& board = Shared::AddBoardDisplay(stand, {StandAt, StandYaw}, look, 0);
     level.glasLeaderBoardManager->leaderboardPanel = board;
     Shared::AddBoardRows(board, look, level.glasLeaderBoardManager->RowCount());
     level.aiPlayerManager = controllerObject.AddChild("AIPlayerManager").Add<AIPlayerManager>();

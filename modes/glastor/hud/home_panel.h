@@ -32,6 +32,7 @@ public:
     void Close() { Hide(); }
     void LoadInfo();
     void Setting();
+    void OpenWeapon() {}  // the list has no weapon shop of its own
     /// The skin shop, made first when it is not yet.
     void OpenSkin();
 

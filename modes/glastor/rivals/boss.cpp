@@ -105,6 +105,7 @@ bool TeacherXeAI::HoldDuel() {
         return false;
     }
     dueling = true;
+    if (label) label->SetActive(false);
     SetView(CamType::first_person);
     if (const auto bar = DuelBar()) bar->SetInfo(*this);
     return true;
@@ -132,6 +133,7 @@ void TeacherXeAI::OnUpdate() {
 
 void TeacherXeAI::Leave() {
     dueling = false;
+    if (label && !isDie) label->SetActive(true);
     if (const auto bar = DuelBar()) bar->CloseUI();
     SetView(CamType::third_person);
 }

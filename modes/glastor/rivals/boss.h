@@ -53,6 +53,7 @@ public:
     Ref<Transform> point;  // the muzzle
     Ref<Object> eff;       // shown as it falls
     Ref<Object> g_game;    // hidden once the fight is over
+    Ref<Object> label;     // its name over its head, put away while it duels, for the duel bar says it
     Ref<Glastor::Player> player;
     float health = 20, healthCur = 20;
     float timeRepeatShot = 2, timerShoot = 0;  // seconds

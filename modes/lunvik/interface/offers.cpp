@@ -89,7 +89,7 @@ void SkinOnMap::OnRewardComplete() {
     const auto* row = GameManager02::Instance()->tables.rawOutfitData.Find(characterType);
     if (row) Ui().outfitPanel->CheckRewardOutfitComplete(*row);
     Init();
-    TrackShowReward();
+    ReportShowReward();
 }
 
 }  // namespace Lunvik

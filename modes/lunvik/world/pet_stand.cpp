@@ -1,6 +1,8 @@
 #include "modes/lunvik/world/pet_stand.h"
 
 #include "modes/lunvik/interface/game_manager.h"
+#include "modes/lunvik/interface/offers.h"
+#include "modes/lunvik/interface/panels/ad_break.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/shared/pickup/reward_stand.h"
 
@@ -21,6 +23,7 @@ bool Holds(const List& list, Item item) {
 }  // namespace
 
 void PetStand::OnWake() {
+    stand->isPlayer = IsPlayerFreeToFill;
     stand->onGranted = {this, [this](Ormund::RewardStand&) { OnVideo(); }};
 }
 
@@ -48,6 +51,7 @@ void PetStand::ShowProgress() {
 
 void PetStand::OnVideo() {
     auto& inventory = GameManager02::Instance()->PlayerProfile().inventoryProfile;
+    RewardGranted();
     if (++inventory.petInfoRewards[type] < Needed()) {
         stand->object().SetActive(true);
         return ShowProgress();
@@ -69,6 +73,7 @@ int VehicleVideoStand::GetCurrentWatchedAdsCount() const {
 }
 
 void VehicleVideoStand::OnWake() {
+    stand->isPlayer = IsPlayerFreeToFill;
     stand->onGranted = {this, [this](Ormund::RewardStand&) { OnVideo(); }};
 }
 
@@ -86,6 +91,7 @@ void VehicleVideoStand::RefreshVehicleRewardState() {
 
 void VehicleVideoStand::OnVideo() {
     auto& inventory = GameManager02::Instance()->PlayerProfile().inventoryProfile;
+    RewardGranted();
     const int count = ++inventory.vehicleInfoRewards[type];
     stand->object().SetActive(count < Needed());
     if (count >= Needed()) Controller().GetVehicle(type);
@@ -112,10 +118,12 @@ void VehicleStand::OnStart() {
 }
 
 void BoosterStand::OnStart() {
-    stand->onGranted = {this, [this](Ormund::RewardStand& granted) {
+    stand->isPlayer = IsPlayerFreeToFill;
+    // One video uses the pad up.
+    stand->onGranted = {this, [this](Ormund::RewardStand&) {
                             auto& boosters = GameManager02::Instance()->PlayerProfile().boosterProfile;
                             type == BoosterType::Shield ? boosters.ChangeShield(1) : boosters.ChangeMagicKey(1);
-                            granted.object().SetActive(true);
+                            RewardGranted();
                         }};
 }
 

@@ -67,7 +67,7 @@ private:
     void OnStart() override;
 };
 
-/// A pad with a shield or a magic key for a video. It stays for the next one.
+/// A pad with a shield or a magic key for a video, which uses it up.
 class BoosterStand : public Component {
 public:
     BoosterType type{};

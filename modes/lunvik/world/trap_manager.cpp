@@ -3,6 +3,7 @@
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/interface/inventory/inventory_panel.h"
+#include "modes/lunvik/interface/offers.h"
 #include "modes/lunvik/interface/panels/ad_break.h"
 #include "modes/lunvik/world/game_controller.h"
 
@@ -67,6 +68,7 @@ void TrapManager::AddTrapToInventory(WeaponType type) {
 
 void TrapReward::AddTrapToInventory() {
     TrapManager::AddTrapToInventory(weaponType);
+    if (const auto ui = UIMainManager::Instance()) ui->inventoryPanel->CheckDotRed(weaponType);
     if (const auto controller = GameControllerZibbit::Instance(); controller && controller->trapManager) {
         int& count = controller->trapManager->trapCount;
         count = std::max(count - 1, 0);
@@ -74,6 +76,7 @@ void TrapReward::AddTrapToInventory() {
 }
 
 void TrapReward::OnStart() {
+    stand->isPlayer = IsPlayerFreeToFill;
     stand->onGranted = {this, [this](Ormund::RewardStand& granted) {
                             AddTrapToInventory();
                             granted.object().SetActive(false);

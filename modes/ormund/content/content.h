@@ -42,7 +42,7 @@ struct InventoryPlaces {
     Place useWeapon, inventory;
     int panelOrder = 0;
 };
-void AddInventory(Object& root, Object& hud, const InventoryPlaces& places);
+void AddInventory(class UIMainManager& ui, Object& hud, const InventoryPlaces& places);
 
 /// Coins and cups that fly to those counters.
 void AddFlights(Object& hud, Ref<Text> gold, Ref<Text> cups);

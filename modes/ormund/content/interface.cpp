@@ -93,6 +93,25 @@ InGamePanel& AddHud(Object& root) {
     auto& hud = Shared::AddOverlay<InGamePanel>(root, "Hud", Order::Hud);
     Object& layer = hud.object();
     hud.cupTxt = Theme::AddCounter(layer, "Cups", Place::TopLeft({36, 124}, {240, 88}), Icon("trophy"));
+    hud.txtQuantityZibbit =
+        Theme::AddCounter(layer, "Collected", Place::TopLeft({292, 124}, {260, 88}), Icon("zibbit"));
+    // What is always the player's, under the board's button.
+    const auto badge = [&](const char* name, float y, const char* text, Color color) {
+        Text& label = Theme::AddNotice(layer, name, Place::TopRight({24, y}, {300, 58}), text, color);
+        return Ref<Object>(label.object().parent());
+    };
+    hud.Luckx10 = badge("Luck", 330, "LUCK x10", Hue::Green.Darker(0.35f));
+    hud.GoldX2 = badge("GoldBonus", 398, "GOLD x2", Hue::Orange.Darker(0.3f));
+    hud.serverMode = badge("Server", 466, "PRIVATE SERVER", Hue::Purple.Darker(0.3f));
+    for (const auto& shown : {hud.Luckx10, hud.GoldX2, hud.serverMode}) shown->SetActive(false);
+    const auto placed = [&](const char* name, float y) {
+        Text& label = Theme::AddNotice(layer, name, Place::BottomRight({560, y}, {220, 54}), "", Hue::Shade);
+        label.object().parent()->SetActive(false);
+        return Ref(label);
+    };
+    hud.txtBearTrapUsedQuantity = placed("BearTrapsPlaced", 420);
+    hud.txtSpikeTrapUsedQuantity = placed("SpikesPlaced", 360);
+    hud.txtGunTurretUsedQuantity = placed("TurretsPlaced", 300);
     hud.shieldTxt = Theme::AddCounter(layer, "Shields", Place::Top({-140, 24}, {220, 88}), Icon("shield"));
     hud.keyTxt = Theme::AddCounter(layer, "Keys", Place::Top({140, 24}, {220, 88}), Icon("lock"));
     AddActions(hud);
@@ -124,6 +143,10 @@ CollectionPanel& AddCollectionPanel(Object& parent) {
     auto& panel = MakePopUp<CollectionPanel>(root, Order::Window);
     const auto [book, window] = Shared::AddBookWindow(root, {"Normal", "Golden", "Diamond", "Rainbow", "Cursed"});
     panel.book = book;
+    Object& corner = AddRect(*window.frame, "Preview", Place::TopLeft({150, 14}, {440, 90}));
+    panel.preview = Theme::AddPicture(corner, "Picture", Place::Left({0, 0}, {90, 90}));
+    panel.previewName =
+        Theme::AddLabel(corner, "Name", Place::Fill({100, 0, 0, 0}), "", 34, Colors::White, Align::Left);
     window.close->onClick.Add(&panel, &CollectionPanel::Close);
     return panel;
 }
@@ -200,7 +223,7 @@ SelectSkinPanel& AddSelectSkinPanel(Object& parent) {
     Object& root = AddRect(parent, "SelectSkinPanel");
     auto& panel = MakePopUp<SelectSkinPanel>(root, Order::Window);
     const auto window = Theme::AddWindow(root, "Choose your player", {1100, 760}, Hue::Blue, Icon("skin"));
-    window.close->object().SetActive(false);  // a choice is made here
+    window.close->onClick.Add(&panel, &SelectSkinPanel::Close);  // the choice can wait
     const auto card = [&](const char* name, float x, CharacterType skin, Color color) {
         const auto parts = Theme::AddCard(*window.body, name, Place::Center({x, 0}, {400, 520}), color);
         parts.picture->SetSprite(Hub().commonSpriteCollection.GetOutfit(skin));
@@ -257,7 +280,7 @@ void AddInterface(Object& object, GameController& root) {
     ui.inGamePanel = hud;
     ui.infoPanel = AddInfoBar(object);
     AddFlights(hud.object(), ui.infoPanel->txtGold, hud.cupTxt);
-    AddInventory(object, *hud.object().FindChild("Actions"),
+    AddInventory(ui, *hud.object().FindChild("Actions"),
                  {.useWeapon = Place::BottomRight({90, 330}, {180, 180}),
                   .inventory = Place::TopLeft({204, 412}, {132, 132}),
                   .panelOrder = Order::Window});
@@ -282,7 +305,7 @@ void AddInterface(Object& object, GameController& root) {
             settings->SetInfo();
             settings->Open();
         });
-    AddPopUp<AdsBonusRewardPanel>(object, "AdBreak", Order::Window);
+    ui.adsBonusRewardPanel = AddPopUp<AdsBonusRewardPanel>(object, "AdBreak", Order::Window);
     ObjectPool::Instance().shopPanel = Shared::SkinShopTemplate<OrmundShopPanel, OrmundSkinItem>(
         {.sortingOrder = Order::Window, .click = [] {
              if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(kv_SoundType::buttonClick);

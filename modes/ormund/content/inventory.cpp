@@ -1,6 +1,8 @@
 #include "hub/content/parts.h"
 #include "hub/kit/input_keyboard.h"
 #include "modes/ormund/content/content.h"
+#include "modes/ormund/hud/ingame_panel.h"
+#include "modes/ormund/hud/ui_manager.h"
 #include "modes/ormund/interface/inventory/button_weapon.h"
 #include "modes/ormund/interface/inventory/inventory_panel.h"
 #include "modes/ormund/interface/particle_image_controller.h"
@@ -11,12 +13,9 @@ namespace Ormund {
 
 using namespace Art;
 
-void AddInventory(Object& root, Object& hud, const InventoryPlaces& places) {
-    auto& shelf = AddRect(root, "InventoryShelf").Add<InventoryShelf>();
-    shelf.isUseBackground = true;
-    shelf.inventoryTemplate =
-        Shared::InventoryTemplate<InventoryPanel, SlotWeapon, Shared::SlotVehicle, Shared::SlotPet>(
-            {.sortingOrder = places.panelOrder, .color = Hue::Purple});
+void AddInventory(UIMainManager& ui, Object& hud, const InventoryPlaces& places) {
+    ui.inventoryTemplate = Shared::InventoryTemplate<InventoryPanel, SlotWeapon, Shared::SlotVehicle, Shared::SlotPet>(
+        {.sortingOrder = places.panelOrder, .color = Hue::Purple});
 
     // The use-weapon button, where the thumb swings.
     const auto use = Shared::AddAction(hud, "UseWeapon", places.useWeapon, "sword", Hue::Red, Key::F);
@@ -25,7 +24,7 @@ void AddInventory(Object& root, Object& hud, const InventoryPlaces& places) {
     button.icon = use.icon;
     button.txtQuantity =
         Theme::AddLabel(use.button->object(), "Count", Place::Bottom({0, -40}, {200, 56}), "", 44, Hue::Yellow);
-    shelf.buttonWeapon = button;
+    ui.inGamePanel->buttonWeapon = button;
 
     const auto open = Shared::AddMenuEntry(hud, "Items", places.inventory, "box", Hue::Purple, Key::I);
     open.button->onClick.Add(&button, &ButtonWeapon::ClickButtonInventory);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "modes/ormund/interface/data/enums.h"
 #include "modes/ormund/ormund.h"
 #include "modes/shared/book/collection_book.h"
 
@@ -10,10 +13,17 @@ namespace Ormund {
 class CollectionPanel : public BaseUI {
 public:
     Ref<Shared::CollectionBook> book;
+    Ref<Image> preview;  // the chosen kind
+    Ref<Text> previewName;
+    ZibbitType zibbitTypeChoosed = ZibbitType::None;
 
     /// It takes the place of the HUD while it is open.
     void Open();
     void Close();
+
+    /// Shows that kind in the corner and frames its entry; a kind never owned answers nothing.
+    void ClickButtonSlot(int type);
+    void ClearModel();
 
 private:
     void Fill();

@@ -1,6 +1,7 @@
 #include "modes/ormund/hud/ingame_panel.h"
 
 #include "engine/nav/navigation.h"
+#include "engine/ui/button.h"
 #include "hub/kit/number_format.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/ormund/hud/ads_bonus_reward_panel.h"
@@ -32,9 +33,18 @@ void InGamePanel::OnWake() {
     Listen<MagicKeyEvent>(this,
                           [this](const MagicKeyEvent& event) { keyTxt->SetText(fmt::format("x{}", event.MagicKey)); });
     Listen<AddCupEvent>(this, &InGamePanel::ChangeTextRank);
-    Listen<BearTrapEvent>(this, [this] { ShowTrapCount(); });
-    Listen<SpikeTrapEvent>(this, [this] { ShowTrapCount(); });
-    Listen<GunTurretEvent>(this, [this] { ShowTrapCount(); });
+    Listen<BearTrapEvent>(this, [this] {
+        ShowTrapCount();
+        SetBearTrapUsedInfo();
+    });
+    Listen<SpikeTrapEvent>(this, [this] {
+        ShowTrapCount();
+        SetSpikeTrapUsedInfo();
+    });
+    Listen<GunTurretEvent>(this, [this] {
+        ShowTrapCount();
+        SetGunTurretUsedInfo();
+    });
 }
 
 void InGamePanel::SetInfo() {
@@ -48,7 +58,16 @@ void InGamePanel::SetInfo() {
         keyTxt->SetText(fmt::format("x{}", profile->boosterProfile.magicKey));
     }
     ShowTrapCount();
+    SetBearTrapUsedInfo();
+    SetSpikeTrapUsedInfo();
+    SetGunTurretUsedInfo();
     ChangeTextRank();
+    ChangeTextQuantityZibibt();
+    if (PlayerProfiles* profile = Manager().PlayerProfile())
+        profile->onCollectionChanged = {this, &InGamePanel::ChangeTextQuantityZibibt};
+    // The lucky road, the doubled gold and the private server are always the player's.
+    for (const auto& badge : {Luckx10, GoldX2, serverMode})
+        if (badge) badge->SetActive(true);
     if (Root()._boosterManager) Root()._boosterManager->onFreezeTime = {this, &InGamePanel::CheckStatusButtonFreezeAI};
 }
 
@@ -57,8 +76,44 @@ void InGamePanel::SetActiveExitVehicleButton(bool isActive) {
 }
 
 void InGamePanel::CheckStatusButtonFreezeAI(float timeLeft) {
+    // While the freeze runs its button shows the time left and takes no tap.
+    const bool running = timeLeft > 0;
     const int seconds = static_cast<int>(timeLeft);
-    freezeTxt->SetText(seconds > 0 ? fmt::format("{:02}:{:02}", seconds / 60, seconds % 60) : "");
+    freezeTxt->SetText(running ? fmt::format("{:02}:{:02}", seconds / 60, seconds % 60) : "");
+    if (const auto button = freezeBtn->Find<Button>()) button->SetInteractable(!running);
+    if (const auto icon = freezeBtn->FindChild("Icon")) icon->SetActive(!running);
+}
+
+void InGamePanel::ChangeTextQuantityZibibt() {
+    const PlayerProfiles* profile = Manager().PlayerProfile();
+    if (!profile || !txtQuantityZibbit) return;
+    const auto total = static_cast<int>(Manager().tables.rawZibbitData.rawZibbits.size()) - 1;
+    txtQuantityZibbit->SetText(fmt::format("{}/{}", profile->zibbitUnlock.DistinctCount(), total));
+}
+
+namespace {
+
+void ShowPlaced(const Ref<Text>& text, std::string_view name, std::size_t placed) {
+    if (!text) return;
+    text->object().parent()->SetActive(placed > 0);
+    text->SetText(fmt::format("{} x{}", name, placed));
+}
+
+}  // namespace
+
+void InGamePanel::SetBearTrapUsedInfo() {
+    if (const PlayerProfiles* profile = Manager().PlayerProfile())
+        ShowPlaced(txtBearTrapUsedQuantity, "Bear traps", profile->inventoryProfile.posBearTrapUsed.size());
+}
+
+void InGamePanel::SetSpikeTrapUsedInfo() {
+    if (const PlayerProfiles* profile = Manager().PlayerProfile())
+        ShowPlaced(txtSpikeTrapUsedQuantity, "Spikes", profile->inventoryProfile.posSpikeTrapUsed.size());
+}
+
+void InGamePanel::SetGunTurretUsedInfo() {
+    if (const PlayerProfiles* profile = Manager().PlayerProfile())
+        ShowPlaced(txtGunTurretUsedQuantity, "Turrets", profile->inventoryProfile.posGunTurretUsed.size());
 }
 
 WeaponType InGamePanel::NextTrap() const {

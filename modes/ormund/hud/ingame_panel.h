@@ -15,12 +15,16 @@ class LeaderBoardPanel;
 /// The heads-up display: gold, cups, and the buttons that come and go with what the player can do where he stands.
 class InGamePanel : public BaseUI {
 public:
+    Ref<class ButtonWeapon> buttonWeapon;
     Ref<Text> cupTxt;
     Ref<Object> buyZibbitBtn, sellZibbitBtn, stealZibbitBtn, houseBackBtn, exitVehicleBtn, freezeBtn, trapBtn,
         btnBonusGold;
     Ref<Text> freezeTxt, trapTxt, shieldTxt, keyTxt;
     Ref<Text> sellPriceTxt;
     Ref<Text> txtRankCup;
+    Ref<Text> txtQuantityZibbit;  // kinds ever placed at home, of all
+    Ref<Object> Luckx10, GoldX2, serverMode;
+    Ref<Text> txtBearTrapUsedQuantity, txtSpikeTrapUsedQuantity, txtGunTurretUsedQuantity;  // on pills, shown when any
     Ref<LeaderBoard::LeaderBoardPanel> leaderBoardPanel;
     Ref<Shared::Notice> notEnoughMoney, noEmptySlot, houseLocked, noTrap;
     Ref<Lunvik::WarningPanel> warningPanel;
@@ -55,6 +59,11 @@ public:
 
     /// "#" and the place that the board last gave the player.
     void ChangeTextRank();
+    void ChangeTextQuantityZibibt();
+    /// The traps of each kind that stand placed.
+    void SetBearTrapUsedInfo();
+    void SetSpikeTrapUsedInfo();
+    void SetGunTurretUsedInfo();
 
     /// The hub's home button: the profile is saved on the way out.
     static void OnHomeClick();

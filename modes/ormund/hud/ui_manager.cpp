@@ -1,17 +1,28 @@
 #include "modes/ormund/hud/ui_manager.h"
 
+#include "hub/flow/ui_manager.h"
+#include "hub/panels/network_error_panel.h"
+#include "modes/ormund/hud/ads_bonus_reward_panel.h"
+#include "modes/ormund/hud/collection_panel.h"
 #include "modes/ormund/hud/info_panel.h"
 #include "modes/ormund/hud/ingame_panel.h"
 #include "modes/ormund/hud/ormund_shop_panel.h"
+#include "modes/ormund/interface/inventory/inventory_panel.h"
 #include "modes/ormund/interface/pool/object_pool.h"
 
 namespace Ormund {
 
-UIMainManager::UIMainManager() : ormundShopPanel(*this, []() -> auto& { return ObjectPool::Instance().shopPanel; }) {}
+UIMainManager::UIMainManager()
+    : ormundShopPanel(*this, []() -> auto& { return ObjectPool::Instance().shopPanel; }),
+      inventoryPanel(*this, [this]() -> const Template<InventoryPanel>& { return inventoryTemplate; }) {}
 
 void UIMainManager::SetInfo() {
     if (inGamePanel) inGamePanel->SetInfo();
     if (infoPanel) infoPanel->SetInfo();
+}
+
+InventoryPanel& UIMainManager::CheckSpawnInventoryPanel() {
+    return inventoryPanel.Get();
 }
 
 OrmundShopPanel& UIMainManager::CheckSpawnZibbitShop() {
@@ -24,8 +35,11 @@ void UIMainManager::JoyStick(bool isShow) {
 }
 
 bool UIMainManager::IsAnyPopupActive() const {
-    const auto& shop = ormundShopPanel.IfMade();
-    return shop && shop->IsVisible();
+    const auto shown = [](const BaseUI* panel) { return panel && panel->IsVisible(); };
+    const auto hub = CommonUIManager::Instance();
+    return (hub && hub->networkErrorPanel && hub->networkErrorPanel->IsActive()) || shown(adsBonusRewardPanel.Get()) ||
+           shown(ormundShopPanel.IfMade().Get()) || (inGamePanel && shown(inGamePanel->collectionPanel.Get())) ||
+           shown(inventoryPanel.IfMade().Get());
 }
 
 }  // namespace Ormund

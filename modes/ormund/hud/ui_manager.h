@@ -9,8 +9,10 @@ namespace Ormund {
 
 class InGamePanel;
 class InfoPanel;
+class InventoryPanel;
 class OrmundShopPanel;
 class SelectSkinPanel;
+class AdsBonusRewardPanel;
 
 /// The mode's screens. The HUD and the info bar are there from the start; the heavier panels are made the first time
 /// they are used.
@@ -24,13 +26,17 @@ public:
     Ref<InfoPanel> infoPanel;
     Ref<SelectSkinPanel> selectSkinPanel;
     Ref<SettingPanel> settingPanel;
+    Ref<AdsBonusRewardPanel> adsBonusRewardPanel;
     LazyPanel<OrmundShopPanel> ormundShopPanel;
+    Template<InventoryPanel> inventoryTemplate;
+    LazyPanel<InventoryPanel> inventoryPanel;  // it listens for the traps while hidden
 
     /// Once, from the mode's set-up: the HUD, then the info bar.
     void SetInfo();
 
     /// The skin shop, made if it is not there yet.
     OrmundShopPanel& CheckSpawnZibbitShop();
+    InventoryPanel& CheckSpawnInventoryPanel();
 
     /// Shows or hides the stick together with the look area.
     void JoyStick(bool isShow);

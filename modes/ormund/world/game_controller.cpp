@@ -7,6 +7,7 @@
 #include "modes/ormund/hud/ingame_panel.h"
 #include "modes/ormund/hud/ui_manager.h"
 #include "modes/ormund/interface/events.h"
+#include "modes/ormund/interface/inventory/inventory_panel.h"
 #include "modes/ormund/interface/pool/object_pool.h"
 #include "modes/ormund/world/bot/bot_controller.h"
 #include "modes/ormund/world/house/house_manager.h"
@@ -110,6 +111,15 @@ Task GameController::UniSpawnCharacter() {
     ObjectPool::Instance().PlayEffect(EffectType::vfx_Smoke, _pThirdPersonController->transform().position(), 5);
     co_await NextFrame();
     respawning = false;
+}
+
+WeaponType GameController::ChosenWeapon() const {
+    if (const auto ui = UIMainManager::Instance()) {
+        if (const auto inventory = ui->inventoryPanel.IfMade();
+            inventory && inventory->weaponTypeChoose != WeaponType::None)
+            return inventory->weaponTypeChoose;
+    }
+    return weaponTypeChoose;
 }
 
 void GameController::SetActiveWeapon(WeaponType type) {

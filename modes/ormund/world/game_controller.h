@@ -54,8 +54,12 @@ public:
     Ref<Object> characterCache;
     std::vector<Ref<Transform>> botPoints;  // where rivals stroll
 
-    /// The weapon in the player's hands, which the inventory chooses. Rivals answer a hit by it, whoever dealt it.
+    /// The weapon in the player's hands until the inventory chooses another.
     WeaponType weaponTypeChoose = WeaponType::Sword;
+
+    /// What the player holds: the inventory's choice once it has made one. Rivals answer a hit by it, whoever dealt
+    /// it.
+    WeaponType ChosenWeapon() const;
 
     /// Puts that weapon into the player's hands; a trap is held while it is placed.
     void SetActiveWeapon(WeaponType type);

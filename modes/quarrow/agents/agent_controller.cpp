@@ -34,8 +34,21 @@ void AgentController::SetInfo() {
     Movement->Initialize();
     if (Visual) Visual->Initialize();
     if (Health) Health->Initialize();
+    if (Attack) Attack->Initialize();
     if (EffectsController) EffectsController->Initialize();
+    BindAnimatorEvents();
     UpdateMovementState();
+}
+
+void AgentController::BindAnimatorEvents() {
+    if (!AnimatorEventListener) AnimatorEventListener = object().FindInChildren<Quarrow::AnimatorEventListener>();
+    if (!AnimatorEventListener) return Log::Info("agent controller missing animator event listener");
+    AnimatorEventListener->DealDamage.Remove(this);
+    AnimatorEventListener->EndAttack.Remove(this);
+    AnimatorEventListener->GetHit.Remove(this);
+    AnimatorEventListener->DealDamage.Add(this, &AgentController::OnDealDamage);
+    AnimatorEventListener->EndAttack.Add(this, &AgentController::OnEndAttack);
+    AnimatorEventListener->GetHit.Add(this, &AgentController::OnGetHit);
 }
 
 void AgentController::OnRecieveDamage(float damage, SlapType damageType, Ref<Transform> /*attacker*/,

@@ -13,6 +13,7 @@ public:
     Ref<CharacterVisual> Visual;
     Ref<CharacterHealth> Health;
     Ref<CharacterEffectsController> EffectsController;
+    Ref<CharacterAttack> Attack;
     Ref<AnimatorEventListener> AnimatorEventListener;
     AgentState CurrentState = AgentState::Idle;
     Vec2 victoryDanceDurationRange{5, 10};  // seconds
@@ -26,8 +27,13 @@ public:
     void ApplyStun(float duration);
     void UpdateMovementState();
     void PlayVictoryDanceAndReturnToPool();
+    // A runner does not swing: its clips' events reach it and change nothing.
+    void OnGetHit() {}
+    void OnDealDamage() {}
+    void OnEndAttack() {}
 
 private:
+    void BindAnimatorEvents();
     void OnEnable() override;
     void OnDisable() override;
 
@@ -40,5 +46,12 @@ private:
     TaskHandle victoryRoutine;
     bool dancing = false;
 };
+
+namespace Agent {
+/// Would feel what stands in a runner's way; the runners go by their graph alone.
+class AgentObstacleSensor : public Component {};
+/// The plain base of a runner's thinking parts.
+class _AIBaseQW : public Component {};
+}  // namespace Agent
 
 }  // namespace Quarrow

@@ -69,6 +69,10 @@ void AgentMovement::ApplyFigures() {
     figures.dynamicRange = maxDistanceCheck;
     figures.dynamicSpeed = dynamicJumpSpeed;
     figures.dynamicHeight = dynamicJumpHeight;
+    figures.hopBrakeDistance = jumpForwardAdjustDistance;
+    figures.hopRiseNearNode = jumpForwardMaxUpwardVelocityNearTarget;
+    body->groundCheckDistance = groundCheckDistance;
+    body->groundCheckOffset = groundCheckOffset;
     float height = 3, gravity = -15, speed = 8;
     if (TryGetPlayerJumpData(height, gravity, speed)) {
         figures.hopHeight = height;
@@ -113,15 +117,19 @@ void AgentMovement::StartLeg(const NodeConnection& connection) {
 
 void AgentMovement::OnUpdate() {
     if (phase == Phase::Idle || !body) return;
-    if (Stunned()) return Hold();
+    if (Stunned()) {
+        heldByStun = true;
+        return Hold();
+    }
     const float dt = Time::Delta();
     if (phase == Phase::Wait) {
+        heldByStun = false;
         body->Drive({}, dt);
         if (runner.StepWait(dt)) Choose();
         return;
     }
     // Hops go under gravity, in the physics step.
-    if (legType != NodeTraversalType::Jump) Step(dt);
+    if (legType != NodeTraversalType::Jump) Step(dt, std::exchange(heldByStun, false));
 }
 
 void AgentMovement::OnFixedUpdate() {
@@ -129,8 +137,9 @@ void AgentMovement::OnFixedUpdate() {
     Step(Time::FixedDelta);
 }
 
-void AgentMovement::Step(float dt) {
-    const Shared::LegStatus status = runner.Step(*body, dt);
+void AgentMovement::Step(float dt, bool afterStun) {
+    // Out of a stun, a jump goes on along its arc at once.
+    const Shared::LegStatus status = afterStun ? runner.StepAfterHold(*body, dt) : runner.Step(*body, dt);
     if (status == Shared::LegStatus::Arrived || status == Shared::LegStatus::GaveUp ||
         status == Shared::LegStatus::None) {
         Arrive();
@@ -214,6 +223,12 @@ Task AgentMovement::ShortStun(float duration, std::function<void()> onCompleted)
 void AgentMovement::StartGetHitSequence(Vec3 effectPosition, float pullDuration, std::function<void()> onCompleted) {
     hitRoutine.Cancel();
     hitRoutine.Run(GetHitSequence(effectPosition, pullDuration, std::move(onCompleted)));
+}
+
+void AgentMovement::ApplyKnockback(Vec3 direction, float force, float upwardForce) {
+    if (!agentRigidbody) return Log::Info("agent movement missing rigidbody");
+    agentRigidbody->SetVelocity({});
+    agentRigidbody->AddVelocity(direction * force + Axis::Up * upwardForce);
 }
 
 Task AgentMovement::GetHitSequence(Vec3 effectPosition, float pullDuration, std::function<void()> onCompleted) {

@@ -23,8 +23,10 @@ public:
     Ref<Collider> characterCollider;  // made solid while it is knocked about
     Ref<AgentController> agentController;
     float walkSpeed = 10;
+    float walkMaxHeightDelta = 0.1f;  // kept with the figures; the walk does not read it
     float hitStunDuration = 0.5f;
     float pullArcHeight = 1.4f;
+    float knockbackDuration = 0.35f;  // kept with the figures; the knock-back goes by its flight time
     float knockbackForce = 8;
     float knockbackUpForce = 2;
     float knockbackGravityDuration = 1;
@@ -32,6 +34,9 @@ public:
     float jumpSpeed = 4, jumpHeight = 3, jumpTargetOffset = 0;
     float springJumpSpeed = 6, jumpHigh = 13;
     float maxDistanceCheck = 7, dynamicJumpSpeed = 5.3f, dynamicJumpHeight = 3.8f;
+    float jumpForwardAdjustDistance = 1.2f;            // within this of its node a hop slows towards it; 0: never
+    float jumpForwardMaxUpwardVelocityNearTarget = 0;  // the rise a hop keeps whole there
+    float groundCheckDistance = 0.3f, groundCheckOffset = 0.1f;
 
     Ref<AgentNode> CurrentNode() const { return currentNode; }
     bool IsMoving() const { return moving; }
@@ -46,6 +51,8 @@ public:
 
     void StartShortStun(float duration, std::function<void()> onCompleted);
     void StartGetHitSequence(Vec3 effectPosition, float pullDuration, std::function<void()> onCompleted);
+    /// A shove at once, whatever the runner weighs: its speed becomes `direction` × `force`, and `upwardForce` up.
+    void ApplyKnockback(Vec3 direction, float force, float upwardForce);
 
     /// The player's jump, by which a hop goes, coils and all.
     bool TryGetPlayerJumpData(float& height, float& gravity, float& moveSpeed) const;
@@ -59,7 +66,7 @@ private:
     bool Stunned() const;
     void SetFlags(bool isMoving, bool isJumping);
     void StartLeg(const NodeConnection& connection);
-    void Step(float dt);
+    void Step(float dt, bool afterStun = false);
     void Arrive();
     void Choose();
     void Stop();
@@ -73,6 +80,7 @@ private:
     enum class Phase : std::uint8_t { Idle, Leg, Wait };
 
     Shared::NodeRunner runner;
+    bool heldByStun = false;  // the last frame found it stunned
     std::unique_ptr<Shared::PhysicalBody> body;
     Ref<AgentNode> currentNode, targetNode;
     NodeTraversalType legType = NodeTraversalType::Walk;

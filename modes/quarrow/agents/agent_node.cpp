@@ -22,6 +22,17 @@ std::vector<NodeConnection> AgentNode::Candidates() const {
     return usable;
 }
 
+void AgentNodeController::UpdateNodesInMap() {
+    nodes.clear();
+    // Its own object counts whatever its switch: a course waits switched off at its root until it is played.
+    const auto collect = [this](auto& self, Object& object, bool root) -> void {
+        if (!root && !object.activeSelf()) return;
+        if (const auto node = object.Find<AgentNode>()) nodes.push_back(node);
+        for (int i = 0; i < object.childCount(); ++i) self(self, object.child(i), false);
+    };
+    collect(collect, object(), true);
+}
+
 Ref<AgentNode> FindNearestNode(Vec3 position) {
     Ref<AgentNode> nearest;
     float best = std::numeric_limits<float>::max();

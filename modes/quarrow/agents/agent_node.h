@@ -31,6 +31,22 @@ public:
     std::vector<NodeConnection> Candidates() const;
 };
 
+class AgentMovement;
+
+/// The way points of one course, for whoever lays it out; the runners find theirs by looking round the scenes.
+class AgentNodeController : public Component {
+public:
+    const std::vector<Ref<AgentNode>>& Nodes() const { return nodes; }
+    Ref<AgentMovement> agentMovement() const { return movement; }
+
+    /// Every active way point on its object and below it.
+    void UpdateNodesInMap();
+
+private:
+    std::vector<Ref<AgentNode>> nodes;
+    Ref<AgentMovement> movement;
+};
+
 /// The nearest active node of all loaded scenes. A course that waits switched off has none to offer.
 Ref<AgentNode> FindNearestNode(Vec3 position);
 

@@ -98,6 +98,7 @@ AgentController& BuildAgent(Object& root, CharacterType skin) {
     agent.Health->maxHealth = agent.Health->CurrentHealth = 30;
     agent.EffectsController = root.Add<CharacterEffectsController>();
     agent.Visual = root.Add<CharacterVisual>();
+    agent.Attack = root.Add<CharacterAttack>();
     agent.AnimatorEventListener = model.object().Add<AnimatorEventListener>();
 
     auto& legs = root.Add<AgentMovement>();
@@ -147,7 +148,9 @@ Template<Effect> EffectTemplate(DamageEffectType type) {
     return {fmt::format("Effect{}", type), [name](Object& root) -> Effect& {
                 // The effect's up is +Y; the pool turns the object 270 degrees about X, so it is turned back here.
                 Art::AddEffect(root, name, Euler(90, 0, 0));
-                return root.Add<Effect>();
+                auto& effect = root.Add<Effect>();
+                effect.lifeTime = 2;  // as long as the burst shows
+                return effect;
             }};
 }
 

@@ -207,6 +207,7 @@ void Course::Slider(Vec3 offset, float speed, float gap, Vec2 size) {
     if (sideways) size.x = std::max(size.x, std::abs(offset.x) + 1);
     const Vec3 from = cursor + Vec3{sideways ? -offset.x / 2 : 0, 0, gap + size.y / 2};
     Object& mover = map.AddChild("Slider", from);
+    mover.Add<DynamicObstacle>();
     auto& platform = mover.Add<DynamicPlatform>();
     platform.movementType = MovementType::Position;
     platform.loopType = LoopType::Yoyo;
@@ -231,6 +232,7 @@ void Course::Turntable(float diameter, float degreesPerSecond, float gap, float 
     Object& turner = map.AddChild("Turntable", middle);
     route.AddChild("Leap", middle + Vec3{0, 0.2f, -diameter / 4});
     route.AddChild("Walk", middle + Vec3{0, 0.2f, diameter / 4});
+    turner.Add<DynamicObstacle>();
     auto& platform = turner.Add<DynamicPlatform>();
     platform.movementType = MovementType::Rotation;
     platform.loopType = sweep > 0 ? LoopType::Yoyo : LoopType::Incremental;
@@ -268,7 +270,7 @@ void Course::Crumbling(int count, float gap) {
         Object& tile = Floor(3, 3.5f, gap, 0, (i % 2 ? 1.0f : -1.0f) * 1.0f - cursor.x, Kit::Movable);
         Object& trigger = Kit::Zone(tile, "CrumbleTrigger", {0, 0, 0}, {3, 0.8f, 3});
         auto& trap = trigger.Add<TrapTrigger>();
-        trap.triggerTarget = TriggerTarget::Player;
+        trap.triggerTarget = TrapTrigger::TriggerTarget::Player;
         const Ref<Object> solid = tile;
         trap.onTriggered = [solid] {
             if (!solid) return;
@@ -365,6 +367,7 @@ void Course::Finish() {
     const Vec3 to = highest + Vec3{FallerMargin, 0, FallerMargin};
     const Vec3 size{to.x - from.x, FallerThickness, to.z - from.z};
     Object& catcher = Kit::Zone(map, "FallCatcher", {(from.x + to.x) / 2, from.y, (from.z + to.z) / 2}, size);
+    catcher.Add<InstantKillTrap>();
     auto& trap = catcher.Add<DOTTrap>();
     trap.damagePerTick = FallerDamage;
     trap.damageInterval = DotInterval;
@@ -375,6 +378,7 @@ void Course::Finish() {
     const Kit::Scattering scenery{.kinds = look.props, .count = 14, .smallest = 1.5f, .largest = 3};
     Kit::Scatter(map, {from.x, lowest.y - 30, from.z}, {lowest.x - Clearance, highest.y + 25, to.z}, scenery);
     Kit::Scatter(map, {highest.x + Clearance, lowest.y - 30, from.z}, {to.x, highest.y + 25, to.z}, scenery);
+    map.Add<AgentNodeController>().UpdateNodesInMap();
 }
 
 }  // namespace Quarrow

@@ -112,7 +112,8 @@ CompleteLevelPanel& AddCompletePanel(Object& canvas) {
     row.Add<RowLayout>(8.0f);
     for (int i = 0; i < Slots; ++i) {
         Object& slot = AddRect(row, fmt::format("Slot{}", i), Place::Sized({110, 110}));
-        Theme::AddSurface(slot, "Plate", Place::Fill(), Surface::Rounded, Colors::White.WithAlpha(0.35f));
+        panel.zibbitFrames.emplace_back(
+            Theme::AddSurface(slot, "Plate", Place::Fill(), Surface::Rounded, Colors::White.WithAlpha(0.35f)));
         panel.zibbitSlots.emplace_back(Theme::AddPicture(slot, "Zibbit", Place::Fill(6)));
         panel.zibbitSlots.back()->object().SetActive(false);
     }

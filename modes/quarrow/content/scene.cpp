@@ -52,6 +52,7 @@ void BuildScene(Scene& scene) {
     controller.levelSceneManager = controller.object().Add<qw_LevelSceneManager>();
     controller.agentsManager = controller.object().Add<AgentsManager>();
     controller.collectionManager = controller.object().Add<ZibbitCollectionManager>();
+    controller.skinManager = controller.object().Add<SkinManager>();
     controller.cameraController = AddCameraRig(scene.Add("CameraRig"));
     AddInterface(scene);
     controller.particleImageController = ParticleImageController::Instance();

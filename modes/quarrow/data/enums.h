@@ -42,6 +42,9 @@ NAMED_ENUM(CharacterState, std::uint8_t, None, Idle, Run, Jump, Hit, SlidingGrap
 NAMED_ENUM(CharacterAction, std::uint8_t, None, Attack, ThrowGrapplingHook);
 NAMED_ENUM(WeaponType, std::int32_t, Melee, Range);
 
+/// What a node of the graph would be; no node is told which.
+NAMED_ENUM(NodeType, std::uint8_t, Safe, Death);
+
 /// How a runner travels along a link of the course's graph.
 NAMED_ENUM(NodeTraversalType, std::uint8_t, Walk, Jump, JumpToTarget, SpringJump, DynamicJump);
 NAMED_ENUM(AgentState, std::uint8_t, Idle, Moving, Jumping, Falling, Stunned);

@@ -33,4 +33,20 @@ std::optional<CashShopItemType> CashShopItemOf(SlapType slap);
 std::optional<CoilType> CoilTypeOf(CashShopItemType item);
 std::optional<SlapType> SlapTypeOf(CashShopItemType item);
 
+/// The mode's own list of skins and their terms. The skin shop goes by the hub's table, so this one stays empty.
+struct RawQWCharacterType {
+    Common::CharacterType CharacterType{};
+    Common::BuyType BuyType{};
+    int Cash = 0;
+    int CountVid = 0;
+    int DoubleVid = 0;
+    bool ShowInShop = true;
+};
+
+struct RawQWCharacterTypeData
+    : RawTable<RawQWCharacterTypeData, RawQWCharacterType, &RawQWCharacterType::CharacterType> {
+    std::vector<RawQWCharacterType> rawQWCharacterTypes;
+    static constexpr auto Rows = &RawQWCharacterTypeData::rawQWCharacterTypes;
+};
+
 }  // namespace Quarrow

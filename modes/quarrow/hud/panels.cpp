@@ -265,9 +265,16 @@ int CompleteLevelPanel::GetMaxZibbitCount() const {
     return static_cast<int>(controller->currentMap->zibbitCollectables.size());
 }
 
+namespace {
+const Color EmptyFrame = Colors::White.WithAlpha(0.35f);
+}  // namespace
+
 void CompleteLevelPanel::ResetSlots() {
     for (const auto& slot : zibbitSlots) {
         if (slot) slot->object().SetActive(false);
+    }
+    for (const auto& frame : zibbitFrames) {
+        if (frame) frame->SetColor(EmptyFrame);
     }
     if (zibbitCountTxt) zibbitCountTxt->SetText(fmt::format("0/ {}", GetMaxZibbitCount()));
 }
@@ -280,8 +287,11 @@ void CompleteLevelPanel::RefreshCollectedSlots() {
     for (const ZibbitType type : controller->collectionManager->GetCollectedZibbits()) {
         if (filled >= std::ssize(zibbitSlots)) break;
         const RawQWZibbit* row = controller->collectionManager->TryGetRawZibbit(type);
-        if (!row) return;
-        Image& slot = *zibbitSlots[static_cast<std::size_t>(filled++)];
+        Color frame;
+        if (!row || !GameManager::TryGetZibbitFrame(row->RarityType, frame)) return;
+        const auto index = static_cast<std::size_t>(filled++);
+        if (index < zibbitFrames.size() && zibbitFrames[index]) zibbitFrames[index]->SetColor(frame);
+        Image& slot = *zibbitSlots[index];
         slot.SetSprite(GameManager::TryGetZibbitIcon(*row));
         slot.SetColor(Colors::White);
         slot.object().SetActive(true);

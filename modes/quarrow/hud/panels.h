@@ -71,6 +71,7 @@ private:
 class CompleteLevelPanel : public BaseUI {
 public:
     std::vector<Ref<Image>> zibbitSlots;
+    std::vector<Ref<Image>> zibbitFrames;  // behind each slot, in the colour of its zibbit's rarity
     Ref<Text> zibbitCountTxt;
     Ref<Text> titleTxt;
 

@@ -4,13 +4,30 @@
 
 namespace Quarrow {
 
+std::vector<Maplevel> qw_LevelSceneManager::BuildPlayableLevels() {
+    std::vector<Maplevel> levels;
+    for (const Maplevel level : EnumValues<Maplevel>()) {
+        if (level != Maplevel::None) levels.push_back(level);
+    }
+    return levels;
+}
+
+const std::vector<Maplevel>& qw_LevelSceneManager::playableLevels() {
+    static const std::vector<Maplevel> levels = BuildPlayableLevels();
+    return levels;
+}
+
 int qw_LevelSceneManager::GetNextLevelIndex(int index) {
+    if (playableLevels().empty()) {
+        Log::Info("level scene manager missing playable levels");
+        return index;
+    }
     return index < LevelCount() ? index + 1 : 1;
 }
 
 std::string qw_LevelSceneManager::GetSceneNameByLevelIndex(int index) {
-    if (index <= 0 || LevelCount() < 1) return {};
-    return fmt::format("{}", static_cast<Maplevel>((index - 1) % LevelCount() + 1));
+    if (index <= 0 || playableLevels().empty()) return {};
+    return fmt::format("{}", playableLevels()[static_cast<std::size_t>((index - 1) % LevelCount())]);
 }
 
 Ref<MapController> qw_LevelSceneManager::FindMapControllerInScene(const Scene& scene) {

@@ -14,7 +14,10 @@ public:
     Ref<MapController> CurrentMap() const { return currentMap; }
     Ref<Scene> CurrentScene() const { return currentScene; }
     const std::string& PreloadedSceneName() const { return _preloadedSceneName; }
-    static int LevelCount() { return Quarrow::LevelCount(); }
+    /// Every course, in order: each member of `Maplevel` but `None`.
+    static const std::vector<Maplevel>& playableLevels();
+    static std::vector<Maplevel> BuildPlayableLevels();
+    static int LevelCount() { return static_cast<int>(playableLevels().size()); }
 
     /// After the last comes the first.
     static int GetNextLevelIndex(int index);

@@ -268,4 +268,14 @@ void LaunchPressurePlate::OnTriggerEnter(Collider& other) {
     PlaySound(SoundType::springJump);
 }
 
+JumpSubstate PlayerMovementController::GetJumpSubstate(int jumpNumber, int maxJumps) {
+    if (maxJumps < 2) return JumpSubstate::None;
+    if (jumpNumber < 2) return JumpSubstate::FirstJump;
+    return jumpNumber == 2 ? JumpSubstate::SecondJump : JumpSubstate::ThirdJump;
+}
+
+CharacterState PlayerMovementController::GetMovementState(Vec2 moveInput, float normalizedSpeed, bool isGrounded) {
+    return PlayerController::ResolveMovementAnimState(isGrounded, moveInput, normalizedSpeed);
+}
+
 }  // namespace Quarrow

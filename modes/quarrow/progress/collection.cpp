@@ -35,6 +35,28 @@ bool ZibbitCollectionManager::IsUnlocked(ZibbitType type) const {
     return found != collections.end() && found->second;
 }
 
+bool ZibbitCollectionManager::TryGetSlotData(ZibbitType type, ZibbitSlotData& data) const {
+    const auto found = collections.find(type);
+    if (found == collections.end()) return false;
+    data.isUnlock = found->second;
+    return true;
+}
+
+void ZibbitCollectionManager::CommitCollected() {
+    if (collections.empty()) return Log::Info("zibbit collection missing data");
+    for (const ZibbitType type : collectedZibbits) {
+        const auto entry = collections.find(type);
+        if (entry == collections.end())
+            return Log::Info("zibbit collection missing slot data: {}", static_cast<int>(type));
+        if (entry->second) continue;
+        entry->second = true;
+        unlockBits.SetBit(static_cast<int>(type), true);
+    }
+    unlockBits.SaveBits();
+    Store::Flush();
+    collectedZibbits.clear();
+}
+
 int ZibbitCollectionManager::GetUnlockedCount() const {
     return static_cast<int>(std::ranges::count_if(collections, [](const auto& entry) { return entry.second; }));
 }

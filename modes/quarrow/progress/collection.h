@@ -10,6 +10,11 @@ namespace Quarrow {
 
 class ZibbitCollectable;
 
+/// Whether a zibbit of the collection has been found.
+struct ZibbitSlotData {
+    bool isUnlock = false;
+};
+
 /// The zibbits found for good, one bit for each, and those picked up on the course being played.
 class ZibbitCollectionManager : public Component {
 public:
@@ -17,6 +22,10 @@ public:
 
     void SetInfo();
     void RegisterCollected(ZibbitType type);
+    /// Finds for good every zibbit picked up on this course, and saves. Pickups save at once, so this only matters
+    /// for one registered without saving.
+    void CommitCollected();
+    bool TryGetSlotData(ZibbitType type, ZibbitSlotData& data) const;
     void ClearSessionCollected() { collectedZibbits.clear(); }
     /// Figures of zibbits found before are taken off the course.
     void ApplyCollectedToCollectables(const std::vector<Ref<ZibbitCollectable>>& collectables);

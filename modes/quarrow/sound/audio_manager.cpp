@@ -8,9 +8,9 @@ namespace Quarrow {
 void AudioManager::SetInfo() {
     if (std::exchange(_isInitialized, true)) return;
     if (!GameManager::Instance()) return Log::Info("audio manager missing game manager");
-    const auto hub = CommonGameManager::Instance();
-    if (!hub) return Log::Info("audio manager missing setting data");
-    SettingData& settings = hub->settingData;
+    SettingData* found = nullptr;
+    if (!GameManager::TryGetSettingData(found)) return;
+    SettingData& settings = *found;
     settings.OnMusicChange.Add(this, &AudioManager::OnMusicChanged);
     settings.OnSoundChange.Add(this, &AudioManager::OnSoundChanged);
     OnSoundChanged(settings.IsSoundOn);

@@ -42,7 +42,12 @@ void CallOnTriggerComponent::OnTriggerExit(Collider& other) {
 }
 
 bool TrapTrigger::IsValidTarget(const Collider& other) const {
-    return Matches(triggerTarget, other);
+    switch (triggerTarget) {
+        case TriggerTarget::Player: return other.HasTag(PlayerTag);
+        case TriggerTarget::Enemy: return other.HasTag(EnemyTag);
+        case TriggerTarget::PlayerAndEnemy: return other.HasTag(PlayerTag) || other.HasTag(EnemyTag);
+    }
+    return false;
 }
 
 void TrapTrigger::OnTriggerEnter(Collider& other) {
@@ -207,7 +212,7 @@ void DOTTrap::ClearAll() {
 void Effect::ScheduleReturn(std::function<void(Effect&)> onCompleted) {
     life.Cancel();
     if (lifeTime <= 0) return onCompleted(*this);
-    life.After(lifeTime, [this, onCompleted = std::move(onCompleted)] { onCompleted(*this); });
+    life.After(lifeTime, [this, onCompleted = std::move(onCompleted)] { onCompleted(*this); }).Unscaled();
 }
 
 void Effect::ConfigurePull(Ref<AgentController> target, DamageEffectType explosion) {

@@ -35,6 +35,10 @@ private:
 /// Fires what the course wires to it when the player, a runner or either steps in.
 class TrapTrigger : public Component {
 public:
+    enum class TriggerTarget : std::uint8_t { Player, Enemy, PlayerAndEnemy };
+    static constexpr const char* PlayerTag = Tags::Player;
+    static constexpr const char* EnemyTag = Tags::Agent;
+
     TriggerTarget triggerTarget = TriggerTarget::Player;
     std::function<void()> onTriggered;
 
@@ -93,11 +97,27 @@ private:
     Ref<PlayerController> winEventPlayer;
 };
 
+/// Marks what kills at a touch, such as the volume that catches fallers.
+class InstantKillTrap : public Component {};
+
+/// Marks what moves in the way, such as a sliding deck.
+class DynamicObstacle : public Component {};
+
+/// A note for whoever lays out a course.
+class Comment : public Component {
+public:
+    std::string text;
+    Ref<Object> reference;
+    bool ShowDescription = false;
+
+    void ShowReference() { ShowDescription = !ShowDescription; }
+};
+
 /// A pooled effect that a slap leaves on a runner. It goes back by itself after its life; one that pulls draws the
 /// runner in and then flings it.
 class Effect : public Component {
 public:
-    float lifeTime = 2;  // seconds
+    float lifeTime = 10;  // seconds, whatever the time scale
     bool enablePull = false;
     DamageEffectType explosionEffect = DamageEffectType::None;
     float pullDuration = 1.5f;

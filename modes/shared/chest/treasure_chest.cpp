@@ -1,5 +1,6 @@
 #include "modes/shared/chest/treasure_chest.h"
 
+#include "engine/async/tweens.h"
 #include "services/ads/ad_manager.h"
 
 namespace Ormund {
@@ -10,7 +11,10 @@ void TreasureChestReward::SetupChest(int amount, bool video) {
     gold = amount;
     needsVideo = video;
     opening = false;
-    if (lid) lid->SetLocalRotation({});
+    if (lid) {
+        KillTweens(*lid);
+        lid->SetLocalRotation({});
+    }
     if (progressReward) {
         progressReward->object().SetActive(video);
         progressReward->ResetProcess();
@@ -50,7 +54,7 @@ void TreasureChestReward::OnRewardComplete() {
 void TreasureChestReward::OpenChest() {
     if (opening) return;
     opening = true;
-    if (lid) lid->SetLocalRotation(Euler(-70, 0, 0));
+    if (lid) LocalRotateTo(*lid, Euler(-70, 0, 0), 0.4f).SetEase(Ease::OutBack);  // the lid swings up
     After(0.5f, [this] {
         object().SetActive(false);
         onOpened(*this);

@@ -1,6 +1,7 @@
 #include "modes/shared/inventory/inventory_panel.h"
 
 #include "art/ui/hues.h"
+#include "modes/shared/inventory/inventory_camera.h"
 #include "services/services.h"
 
 namespace Shared {
@@ -50,16 +51,16 @@ void InventorySlot::OnEnable() {
 }
 
 void SlotWeapon::SetInfoSlot() {
-    SetFrame(row.rarity);
-    picture->SetSprite(row.icon);
+    SetFrame(rawWeapon.rarity);
+    imgWeapon->SetSprite(rawWeapon.icon);
     ChangeTextQuantity();
     videoRewardGo->SetActive(false);
 }
 
 void SlotWeapon::SetInfo(const InventoryItem& weaponData) {
-    row = weaponData;
-    SetFrame(row.rarity);
-    picture->SetSprite(row.icon);
+    rawWeapon = weaponData;
+    SetFrame(rawWeapon.rarity);
+    imgWeapon->SetSprite(rawWeapon.icon);
     ChangeTextQuantity();
     WriteVideoText();
     videoRewardGo->SetActive(!IsVideoComplete());
@@ -72,11 +73,11 @@ void SlotWeapon::ChangeTextQuantity() {
 }
 
 void SlotWeapon::WriteVideoText() {
-    txtVideoReward->SetText(Progress(panel->WeaponVideosWatched(weaponType), row.price));
+    txtVideoReward->SetText(Progress(panel->WeaponVideosWatched(weaponType), rawWeapon.price));
 }
 
 bool SlotWeapon::IsVideoComplete() const {
-    return panel->WeaponVideosWatched(weaponType) >= row.price;
+    return panel->WeaponVideosWatched(weaponType) >= rawWeapon.price;
 }
 
 void SlotWeapon::OnClick() {
@@ -96,20 +97,20 @@ void SlotWeapon::ClickButtonSlot() {
     inventory.CheckDotRedInventory();
     const bool putAway = inventory.weaponTypeChoose == weaponType;
     if (putAway) Log::Info("UnEquip {}", EnumName(weaponType));
-    inventory.Choose(putAway ? WeaponType::None : weaponType, row.icon, IsTrap(weaponType));
+    inventory.Choose(putAway ? WeaponType::None : weaponType, rawWeapon.icon, IsTrap(weaponType));
     if (!putAway) Log::Info("Equip {}", EnumName(weaponType));
 }
 
 void SlotWeapon::ClickButtonSlot2() {
     Log::Info("rawWeapon.WeaponType: {}", EnumName(weaponType));
     if (!IsVideoComplete()) {
-        ShowRewarded("watch_ads_weapon_" + row.name, {this, &SlotWeapon::OnRewardComplete});
+        ShowRewarded("watch_ads_weapon_" + rawWeapon.name, {this, &SlotWeapon::OnRewardComplete});
         return;
     }
     const bool putAway = panel->weaponTypeChoose == weaponType;
     if (putAway) Log::Info("UnEquip {}", EnumName(weaponType));
     // A trap chosen before leaves its pose behind otherwise: the slap would be held as a trap is.
-    panel->Choose(putAway ? WeaponType::None : weaponType, row.icon, false);
+    panel->Choose(putAway ? WeaponType::None : weaponType, rawWeapon.icon, false);
 }
 
 void SlotWeapon::OnRewardComplete() {
@@ -125,7 +126,7 @@ void SlotWeapon::OnRewardComplete() {
 
 void SlotWeapon::ChooseUnlocked() {
     videoRewardGo->SetActive(false);
-    panel->Choose(weaponType, row.icon, false);
+    panel->Choose(weaponType, rawWeapon.icon, false);
 }
 
 void SlotWeapon::CheckDotRed() {
@@ -138,25 +139,25 @@ void SlotWeapon::CheckDotRed() {
 }
 
 void SlotVehicle::SetInfoSlot() {
-    SetFrame(row.rarity);
-    picture->SetSprite(row.icon);
-    txtBonusSpeed->SetText(fmt::format("+{}%", row.speedBonus));
-    txtBonusGold->SetText(Bonus(row.profitBonus));
+    SetFrame(rawVehicle.rarity);
+    imgVehicle->SetSprite(rawVehicle.icon);
+    txtBonusSpeed->SetText(fmt::format("+{}%", rawVehicle.speedBonus));
+    txtBonusGold->SetText(Bonus(rawVehicle.profitBonus));
     CheckUnlock();
     SetSibling();
 }
 
 void SlotVehicle::CheckUnlock() {
-    isUnlock = panel->IsVehicleUnlocked(row.type);
+    isUnlock = panel->IsVehicleUnlocked(rawVehicle.type);
     iconLock->SetActive(!isUnlock);
-    const bool counts = !isUnlock && row.byVideo;
+    const bool counts = !isUnlock && rawVehicle.byVideo;
     txtAds->object().SetActive(counts);
-    if (counts) txtAds->SetText(Progress(panel->VehicleVideos(row.type), row.price));
+    if (counts) txtAds->SetText(Progress(panel->VehicleVideos(rawVehicle.type), rawVehicle.price));
 }
 
 void SlotVehicle::SetSibling() {
-    isUnlock = panel->IsVehicleUnlocked(row.type);
-    if (panel->EquippedVehicle() == row.type) {
+    isUnlock = panel->IsVehicleUnlocked(rawVehicle.type);
+    if (panel->EquippedVehicle() == rawVehicle.type) {
         SetSiblingIndex(0);
     } else if (isUnlock) {
         SetSiblingIndex(1);
@@ -168,46 +169,46 @@ void SlotVehicle::SetSibling() {
 void SlotVehicle::ClickButtonSlot() {
     InventoryPanel& inventory = *panel;
     if (!isUnlock) {
-        ShowRewarded("watch_ads_vehicle_" + row.name, {this, &SlotVehicle::OnRewardComplete});
+        ShowRewarded("watch_ads_vehicle_" + rawVehicle.name, {this, &SlotVehicle::OnRewardComplete});
         return;
     }
-    if (inventory.EquippedVehicle() == row.type) {
+    if (inventory.EquippedVehicle() == rawVehicle.type) {
         inventory.PlayClick();
         inventory.ExitVehicle();
     } else {
         if (inventory.IsPlayerHitOrStunned()) return;
         inventory.PlayClick();
-        inventory.EquipVehicle(row.type);
+        inventory.EquipVehicle(rawVehicle.type);
     }
     inventory.RefreshVehicleSlots();
     SetSibling();
 }
 
 void SlotVehicle::OnRewardComplete() {
-    panel->CheckRewardVehicleComplete(row.type);
+    panel->CheckRewardVehicleComplete(rawVehicle.type);
     panel->AfterVehicleVideo();
 }
 
 void SlotPet::SetInfoSlot() {
-    SetFrame(row.rarity);
-    picture->SetSprite(row.icon);
-    txtBonusGold->SetText(Bonus(row.profitBonus));
+    SetFrame(rawPet.rarity);
+    imgPet->SetSprite(rawPet.icon);
+    txtBonusGold->SetText(Bonus(rawPet.profitBonus));
     CheckUnlock();
     SetSibling();
 }
 
 void SlotPet::CheckUnlock() {
-    isUnlock = panel->IsPetUnlocked(row.type);
+    isUnlock = panel->IsPetUnlocked(rawPet.type);
     iconLock->SetActive(!isUnlock);
-    const bool counts = !isUnlock && row.byVideo;
+    const bool counts = !isUnlock && rawPet.byVideo;
     txtAds->object().SetActive(counts);
-    if (counts) txtAds->SetText(Progress(panel->PetVideos(row.type), row.price));
+    if (counts) txtAds->SetText(Progress(panel->PetVideos(rawPet.type), rawPet.price));
 }
 
 void SlotPet::SetSibling() {
-    isUnlock = panel->IsPetUnlocked(row.type);
+    isUnlock = panel->IsPetUnlocked(rawPet.type);
     const auto equipped = panel->EquippedPets();
-    if (std::ranges::find(equipped, row.type) != equipped.end()) {
+    if (std::ranges::find(equipped, rawPet.type) != equipped.end()) {
         SetSiblingIndex(0);
     } else if (isUnlock) {
         SetSiblingIndex(static_cast<int>(equipped.size()));
@@ -219,19 +220,19 @@ void SlotPet::SetSibling() {
 void SlotPet::ClickButtonSlot() {
     InventoryPanel& inventory = *panel;
     if (!isUnlock) {
-        ShowRewarded("watch_ads_pet_" + row.name, {this, &SlotPet::OnRewardComplete});
+        ShowRewarded("watch_ads_pet_" + rawPet.name, {this, &SlotPet::OnRewardComplete});
         return;
     }
     constexpr std::size_t MostFollowers = 3;
     const auto equipped = inventory.EquippedPets();
-    if (std::ranges::find(equipped, row.type) != equipped.end()) {
+    if (std::ranges::find(equipped, rawPet.type) != equipped.end()) {
         inventory.PlayClick();
         SetFrameChoose(false);
-        inventory.UnequipPet(row.type);
+        inventory.UnequipPet(rawPet.type);
     } else if (equipped.size() < MostFollowers) {
         inventory.PlayClick();
         SetFrameChoose(true);
-        inventory.EquipPet(row.type);
+        inventory.EquipPet(rawPet.type);
     } else {
         return;
     }
@@ -239,7 +240,7 @@ void SlotPet::ClickButtonSlot() {
 }
 
 void SlotPet::OnRewardComplete() {
-    panel->CheckRewardPetComplete(row.type);
+    panel->CheckRewardPetComplete(rawPet.type);
     panel->AfterPetVideo();
 }
 
@@ -258,6 +259,30 @@ void InventoryPanel::SetInfo() {
     InitWeaponSlots();
     InitPetSlots();
     InitVehicleSlots();
+}
+
+void InventoryPanel::OnInAnimationStart() {
+    FocusShop(true);
+    SwitchCameraShop();
+}
+
+void InventoryPanel::OnOutAnimationStart() {
+    FocusShop(false);
+    SwitchThirdPersionCamera();
+}
+
+void InventoryPanel::SwitchCameraShop() {
+    const auto body = PlayerBody();
+    if (!body) return;
+    if (!cameraFocus) {
+        cameraFocus = AddInventoryCamera(CameraHolder());
+        cameraFocus->showJoystick = {this, [this](bool isShown) { ShowJoystick(isShown); }};
+    }
+    cameraFocus->FocusOn(*body);
+}
+
+void InventoryPanel::SwitchThirdPersionCamera() {
+    if (cameraFocus) cameraFocus->FocusOut();
 }
 
 void InventoryPanel::Open() {
@@ -338,7 +363,7 @@ void InventoryPanel::GetSlotWeapon(WeaponType type) {
     for (const InventoryItem& row : WeaponRows()) {
         if (row.type != static_cast<int>(type)) continue;
         const auto slot = TakeWeaponSlot(type);
-        slot->row = row;
+        slot->rawWeapon = row;
         slot->SetInfoSlot();
     }
 }
@@ -388,6 +413,13 @@ void InventoryPanel::RefreshWeaponChoose() {
         if (slot && slot->imgFrameChoose) slot->SetFrameChoose(type == weaponTypeChoose);
 }
 
+void InventoryPanel::CheckDotRed(WeaponType type) {
+    const auto found = weaponSlots.find(type);
+    if (found == weaponSlots.end() || !found->second) return;
+    found->second->CheckDotRed();
+    CheckDotRedInventory();
+}
+
 void InventoryPanel::Choose(WeaponType type, Sprite icon, bool isTrap) {
     weaponTypeChoose = type;
     if (type == WeaponType::None) {
@@ -404,7 +436,7 @@ void InventoryPanel::InitVehicleSlots() {
     for (const InventoryItem& row : VehicleRows()) {
         if (!ListsVehicle(row)) continue;
         const auto slot = TakeSlot(vehicleSlots, vehicleSlotTemplate, *contentVehicle, row.type);
-        slot->row = row;
+        slot->rawVehicle = row;
         slot->object().SetName(fmt::format("Vehicle_{}", row.name));
         slot->SetInfoSlot();
         SetFrameChooseVehicle(*slot);
@@ -420,7 +452,7 @@ void InventoryPanel::RefreshVehicleSlots() {
 }
 
 void InventoryPanel::SetFrameChooseVehicle(SlotVehicle& slot) {
-    slot.SetFrameChoose(EquippedVehicle() == slot.row.type);
+    slot.SetFrameChoose(EquippedVehicle() == slot.rawVehicle.type);
 }
 
 void InventoryPanel::CheckRewardVehicleComplete(int type) {
@@ -440,7 +472,7 @@ void InventoryPanel::InitPetSlots() {
     const auto equipped = EquippedPets();
     for (const InventoryItem& row : PetRows()) {
         const auto slot = TakeSlot(petSlots, petSlotTemplate, *contentPet, row.type);
-        slot->row = row;
+        slot->rawPet = row;
         slot->object().SetName(fmt::format("Pet_{}", row.name));
         slot->SetInfoSlot();
         slot->SetFrameChoose(std::ranges::find(equipped, row.type) != equipped.end());

@@ -28,15 +28,14 @@ struct InventoryItem {
 Color RarityColor(int rarity);
 
 class InventoryPanel;
+class InventoryCamera;
 
 /// What every slot of the three lists has: a button, a frame by rarity, a picture and the mark of the chosen one.
 class InventorySlot : public Component {
 public:
     Ref<Button> slotButton;
     Ref<Image> frameSlot;
-    Ref<Image> picture;
     Ref<Object> imgFrameChoose;
-    InventoryItem row;
     Ref<InventoryPanel> panel;  // set when the panel takes the slot
 
     void SetFrame(int rarity) { frameSlot->SetColor(RarityColor(rarity)); }
@@ -54,11 +53,13 @@ protected:
 /// A weapon or trap of the first tab.
 class SlotWeapon : public InventorySlot {
 public:
+    Ref<Image> imgWeapon;
     Ref<Text> txtQuantity;     // the traps held
     Ref<Text> txtVideoReward;  // videos watched of those needed
     Ref<Object> dotRed;        // a weapon newly obtained
     bool hasNewWeapon = false;
     Ref<Object> videoRewardGo;
+    InventoryItem rawWeapon;
     Ormund::WeaponType weaponType = Ormund::WeaponType::None;
 
     /// Frame, picture and trap count; the video badge hidden.
@@ -94,9 +95,11 @@ protected:
 /// A vehicle of the second tab.
 class SlotVehicle : public InventorySlot {
 public:
+    Ref<Image> imgVehicle;
     Ref<Text> txtBonusSpeed, txtBonusGold, txtAds;
     Ref<Object> iconLock;
     bool isUnlock = false;
+    InventoryItem rawVehicle;
 
     void SetInfoSlot();
     void CheckUnlock();
@@ -115,9 +118,11 @@ protected:
 /// A pet of the third tab.
 class SlotPet : public InventorySlot {
 public:
+    Ref<Image> imgPet;
     Ref<Text> txtBonusGold, txtAds;
     Ref<Object> iconLock;
     bool isUnlock = false;
+    InventoryItem rawPet;
 
     void SetInfoSlot();
     void CheckUnlock();
@@ -152,6 +157,7 @@ public:
     std::map<Ormund::WeaponType, Ref<SlotWeapon>> weaponSlots;
     std::map<int, Ref<SlotVehicle>> vehicleSlots;
     std::map<int, Ref<SlotPet>> petSlots;
+    Ref<InventoryCamera> cameraFocus;  // made at the first opening
 
     /// Binds the buttons and fills the three lists. Filling again makes nothing twice.
     void SetInfo() override;
@@ -175,6 +181,9 @@ public:
     /// A trap's slot is there while the player holds one.
     void UpdateWeaponSlot(Ormund::WeaponType type, int quantity);
     void RefreshWeaponChoose();
+
+    /// A trap was just obtained: its slot and the HUD's inventory button say so.
+    void CheckDotRed(Ormund::WeaponType type);
 
     /// The weapon on the use-weapon button, in the hands and marked here. None puts everything away.
     void Choose(Ormund::WeaponType type, Sprite icon, bool isTrap);
@@ -235,11 +244,19 @@ public:
     virtual void AfterReward() {}
 
 protected:
-    void OnInAnimationStart() override { FocusShop(true); }
-    void OnOutAnimationStart() override { FocusShop(false); }
+    void OnInAnimationStart() override;
+    void OnOutAnimationStart() override;
 
-    /// The camera goes to the player, and the stick lets go; and back.
+    /// What the lists show is checked again as the panel opens; the stick lets go.
     virtual void FocusShop(bool isFocused) = 0;
+
+    /// The camera to the player and back. Unless the mode has a shop view of its own, the panel flies one of its
+    /// own round to `PlayerBody`, kept on `CameraHolder`, with the stick put away meanwhile.
+    virtual void SwitchCameraShop();
+    virtual void SwitchThirdPersionCamera();
+    virtual Ref<Object> PlayerBody() const { return {}; }
+    virtual Object& CameraHolder() { return object(); }
+    virtual void ShowJoystick(bool) {}
 
 private:
     Ref<SlotWeapon> TakeWeaponSlot(Ormund::WeaponType type);

@@ -30,13 +30,13 @@ Tab AddTabAndBoard(Object& tabs, Object& boards, const char* name, const char* i
     return {tab.button, tab.look->plate, well, Ref<Transform>(grid.content())};
 }
 
-/// A card of a list, the size of a grid cell: the frame is the card's plate.
-Object& DressCard(InventorySlot& slot) {
+/// A card of a list, the size of a grid cell: the frame is the card's plate, and `picture` what it holds.
+Object& DressCard(InventorySlot& slot, Ref<Image>& picture) {
     Object& card = slot.object();
     Rect::Of(card).SetPlace(Place::Sized(CellSize));
     slot.frameSlot = Theme::AddSurface(card, "Frame", Place::Fill(), Surface::Plate, Hue::Gray);
     Object& face = slot.frameSlot->object();
-    slot.picture = Theme::AddPicture(face, "Picture", Place::Top({0, 24}, {190, 190}));
+    picture = Theme::AddPicture(face, "Picture", Place::Top({0, 24}, {190, 190}));
     slot.imgFrameChoose = Theme::AddPicture(face, "Chosen", Place::TopLeft({6, 6}, {64, 64}), Icon("check")).object();
     slot.imgFrameChoose->SetActive(false);
     slot.slotButton = card.Add<Button>();
@@ -85,7 +85,7 @@ void DressInventory(InventoryPanel& panel, const InventoryLook& look) {
 }
 
 void DressSlotWeapon(SlotWeapon& slot) {
-    Object& face = DressCard(slot);
+    Object& face = DressCard(slot, slot.imgWeapon);
     slot.txtQuantity = Theme::AddLabel(face, "Quantity", Place::BottomStrip(56, {10, 22}), "", 48, Hue::Yellow);
     Object& video =
         Theme::AddSurface(face, "Videos", Place::Bottom({0, 20}, {200, 64}), Surface::Pill, Hue::Purple).object();
@@ -96,18 +96,24 @@ void DressSlotWeapon(SlotWeapon& slot) {
     slot.dotRed->SetActive(false);
 }
 
+/// A bonus with the icon of what it adds, so that speed and gold are told apart.
+Ref<Text> AddBonus(Object& face, const char* name, float bottom, const char* icon, Color color) {
+    Object& row = AddRect(face, name, Place::Bottom({0, bottom}, {200, 44}));
+    Theme::AddPicture(row, "Icon", Place::Left({0, 0}, {44, 44}), Icon(icon));
+    return Theme::AddLabel(row, "Value", Place::Fill({50, 0, 0, 0}), "", 36, color, Align::Left);
+}
+
 void DressSlotVehicle(SlotVehicle& slot) {
-    Object& face = DressCard(slot);
-    slot.txtBonusSpeed =
-        Theme::AddLabel(face, "Speed", Place::BottomStrip(44, {10, 70}), "", 36, Hue::Teal, Align::Center);
-    slot.txtBonusGold = Theme::AddLabel(face, "Gold", Place::BottomStrip(44, {10, 24}), "", 36, Hue::Yellow);
+    Object& face = DressCard(slot, slot.imgVehicle);
+    slot.txtBonusSpeed = AddBonus(face, "Speed", 70, "speed", Hue::Teal);
+    slot.txtBonusGold = AddBonus(face, "Gold", 24, "coin", Hue::Yellow);
     slot.iconLock = AddLock(face);
     slot.txtAds = Theme::AddLabel(face, "Videos", Place::Center({0, -10}, {200, 70}), "", 50, Colors::White);
 }
 
 void DressSlotPet(SlotPet& slot) {
-    Object& face = DressCard(slot);
-    slot.txtBonusGold = Theme::AddLabel(face, "Gold", Place::BottomStrip(48, {10, 28}), "", 40, Hue::Yellow);
+    Object& face = DressCard(slot, slot.imgPet);
+    slot.txtBonusGold = AddBonus(face, "Gold", 28, "coin", Hue::Yellow);
     slot.iconLock = AddLock(face);
     slot.txtAds = Theme::AddLabel(face, "Videos", Place::Center({0, -10}, {200, 70}), "", 50, Colors::White);
 }

@@ -9,6 +9,7 @@ namespace {
 namespace Saved = Common::Saved;
 
 constexpr int MostRows = 100;  // far more than any board writes
+constexpr int English = 10;    // the language code of a row stored without one
 
 }  // namespace
 
@@ -18,6 +19,7 @@ BoardRows BoardStore::Load() const {
     LeaderboardEntry* player = nullptr;
     for (int i = 0; i < std::ssize(rows); ++i) {
         rows[i] = {Saved::Name(RowKey(i, "Name"), "Unknown"), LoadScore(i), Store::GetInt(RowKey(i, "Rank"), i + 1)};
+        if (keepsCountry) rows[i].country = Store::GetInt(RowKey(i, "Country"), English);
         if (Saved::Flag(RowKey(i, "IsPlayer"))) player = &rows[i];
     }
     if (player) player->isPlayer = true;
@@ -32,6 +34,9 @@ void BoardStore::Save(const BoardRows& rows) const {
         SaveScore(i, rows[i].score);
         Store::SetInt(RowKey(i, "Rank"), rows[i].rank);
         Saved::SetFlag(RowKey(i, "IsPlayer"), rows[i].isPlayer);
+        if (!keepsCountry) continue;
+        Store::SetInt(RowKey(i, "Country"), rows[i].country);
+        if (rows[i].isPlayer) Store::SetInt("PlayerCountry", rows[i].country);
     }
     Store::Flush();
 }

@@ -9,6 +9,7 @@ struct LeaderboardEntry {
     double score = 0;
     int rank = 0;
     bool isPlayer = false;
+    int country = 0;  // a language code, kept only by the boards of cups
 };
 
 using BoardRows = std::vector<LeaderboardEntry>;
@@ -21,10 +22,18 @@ struct BoardStore {
     std::string_view rowPrefix;  // a row's keys are this, its index, "_" and a field
     std::string_view scoreField;
     ScoreForm scoreForm;
+    bool keepsCountry = false;  // each row's language code under "Country", and the player's under "PlayerCountry"
 
     /// The rows that the boards of speed, climbs and cups share; only the score has a field of its own.
     static constexpr BoardStore General(std::string_view scoreField, ScoreForm form) {
         return {"LeaderboardInitialized", "LeaderboardCount", "Leaderboard_", scoreField, form};
+    }
+
+    /// The board of cups, whose rows two modes share with their language codes.
+    static constexpr BoardStore Cups() {
+        BoardStore store = General("Cups", ScoreForm::Int);
+        store.keepsCountry = true;
+        return store;
     }
 
     /// Nothing when no board was ever saved. At most one row is the player's.

@@ -242,7 +242,7 @@ LegStatus NodeRunner::StepFlight(IRunnerBody& body, float dt, float speed, float
         const Vec3 landing = Landing(start, target, figures.landingOffset);
         const float flightTime = Distance(start, landing) / speed;
         const Vec3 aim = follows ? target : landing;
-        if (t >= flightTime || Distance(body.Position(), aim) <= figures.reachDistance) {
+        if (!pushOnce && (t >= flightTime || Distance(body.Position(), aim) <= figures.reachDistance)) {
             phase = Phase::Correction;
         } else {
             t += dt;

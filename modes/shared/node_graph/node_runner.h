@@ -134,6 +134,15 @@ public:
     /// One step of the leg under way. A leg that has ended, or none, gives `None`.
     LegStatus Step(IRunnerBody& body, float dt);
 
+    /// The first step after the runner was held (stunned): a flight pushes on along its curve at once, before it
+    /// asks whether it is over. Any other leg steps as ever.
+    LegStatus StepAfterHold(IRunnerBody& body, float dt) {
+        pushOnce = true;
+        const LegStatus status = Step(body, dt);
+        pushOnce = false;
+        return status;
+    }
+
     /// Drops the leg. Gravity is the body's own business then.
     void Stop() { running = false; }
 
@@ -148,6 +157,8 @@ public:
 
 private:
     enum class Phase : std::uint8_t { Main, Hold, Flight, Correction };
+
+    bool pushOnce = false;
 
     bool Reached(Vec3 from, Vec3 goal, bool acrossGround) const;
     Vec3 Goal() const;

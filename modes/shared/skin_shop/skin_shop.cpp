@@ -15,10 +15,10 @@ void SkinCard::SetInfo() {
         SharedProfile().Save();
     }
     CharacterImage->SetSprite(skin.icon());
-    if (sellerNote) sellerNote->SetActive(!IsOwned(skin));
+    if (sellerNote) sellerNote->SetActive(!IsWearable());
 
     DisableAllButtons();
-    if (IsOwned(skin)) {
+    if (IsWearable()) {
         (skin.IsEquipped() ? btnSelected : btnSelect)->SetActive(true);
     } else if (skin.buyType() == BuyType::Video) {
         ShowVideoPrice(skin.videosWatched(), skin.videosNeeded());
@@ -32,7 +32,7 @@ int SkinCard::cashPrice() const {
 }
 
 void SkinCard::OnBtnClick() {
-    if (IsOwned(item())) {
+    if (IsWearable()) {
         OnOwnedTap();
     } else if (item().buyType() == BuyType::Cash) {
         OnBuyWithCash();

@@ -29,6 +29,9 @@ protected:
 
     bool showsCashPrice = true;
 
+    /// Whether the player may wear it: by default the two starting skins, granted ones and those unlocked.
+    virtual bool IsWearable() const { return IsOwned(item()); }
+
 private:
     virtual void OnOwnedTap() = 0;
     virtual void OnBuyWithCash() {}

@@ -102,13 +102,31 @@ TEST_F(DravikBotTest, TheCrowdGrowsAtSixShrinksAtFifteenAndNeverLeavesThoseBound
     EXPECT_EQ(spawner.LiveCount(), 14);
 }
 
-TEST_F(DravikBotTest, LeftAloneForTenMinutesTheyRoamAndNoneIsStuck) {
+TEST_F(DravikBotTest, ABotThatRunsButGoesNowhereGivesUpAndChoosesAgain) {
+    DkBotController& bot = NearestBot();
+    bot.ChangeState(std::make_unique<BotRunState>());
+    ASSERT_EQ(bot.currentStateName, "BotRunState");
+    const Vec3 held = PlaceOf(bot);  // as a corner would hold it, while its agent keeps pushing
+    for (int frame = 0; frame < 180 && bot.currentStateName == "BotRunState"; ++frame) {
+        bot.transform().SetPosition(held);
+        RunFrames(1);
+    }
+    EXPECT_NE(bot.currentStateName, "BotRunState") << "given up within three seconds";
+}
+
+TEST_F(DravikBotTest, LeftAloneForTenMinutesTheyRoamChaseAndNoneIsStuck) {
     std::set<const DkBotController*> attacked;
+    std::set<int> counts;
     for (int stretch = 0; stretch < 20; ++stretch) {
         std::map<const DkBotController*, Vec3> starts;
         for (const auto& bot : Spawner().aliveBots) starts[bot.Get()] = PlaceOf(*bot);
-        RunSeconds(30);
+        for (int second = 0; second < 30; ++second) {
+            RunSeconds(1);
+            for (const auto& bot : Spawner().aliveBots)
+                if (bot->currentStateName == "BotAttackState") attacked.insert(bot.Get());
+        }
         const int count = Spawner().LiveCount();
+        counts.insert(count);
         ASSERT_GE(count, 6);
         ASSERT_LE(count, 15);
         for (const auto& bot : Spawner().aliveBots) {
@@ -118,6 +136,8 @@ TEST_F(DravikBotTest, LeftAloneForTenMinutesTheyRoamAndNoneIsStuck) {
             EXPECT_GT(PlaceOf(*bot).y, -1) << "on the island";
         }
     }
+    EXPECT_FALSE(attacked.empty()) << "some came for the player who stood at the start";
+    EXPECT_GT(counts.size(), 1u) << "the crowd changes every two minutes";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/text.h"
 #include "engine/ui/world_text.h"
 #include "hub/game_manager.h"
 #include "modes/dravik/camera/camera_controller.h"
@@ -8,9 +9,11 @@
 #include "modes/dravik/hud/ingame_panel.h"
 #include "modes/dravik/hud/ui_manager.h"
 #include "modes/dravik/mode.h"
+#include "modes/dravik/offers/admin_panel.h"
 #include "modes/dravik/offers/cash_shop.h"
 #include "modes/dravik/offers/outfit_shop.h"
 #include "modes/dravik/player/player_controller.h"
+#include "modes/dravik/progress/ad_break_panel.h"
 #include "modes/dravik/world/coin_machine.h"
 #include "modes/dravik/world/fuel_rocket.h"
 #include "modes/dravik/world/map_manager.h"
@@ -107,6 +110,53 @@ TEST_F(DravikWorldTest, TheOutfitShopFramesThePlayerThroughEveryChangeOfOutfitAn
     EXPECT_FALSE(now._cameraFocus->focusCamera->enabled());
     EXPECT_TRUE(Ui().joystickMove->object().IsActive());
     EXPECT_EQ(Hud().canvasGroup->alpha(), 1);
+}
+
+TEST_F(DravikWorldTest, ASkinSoldForCashIsTheHuntersToWearForNothing) {
+    constexpr CharacterType ForCash = CharacterType::Boy_Cubeland_Default_2;
+    ASSERT_EQ(Hub().rawCharacterTypeData.Find(ForCash)->BuyType, BuyType::Cash);
+    Ui().CheckSpawnShopPanel();
+    Ui().shopPanel->Open();
+    RunSeconds(0.6f);
+    const auto& cards = Ui().shopPanel->skinItems;
+    const auto card = std::ranges::find(cards, ForCash, [](const auto& each) { return each->type; });
+    ASSERT_NE(card, cards.end());
+    EXPECT_TRUE((*card)->btnSelect->activeSelf());
+    EXPECT_FALSE((*card)->sellerNote && (*card)->sellerNote->activeSelf()) << "no word of another mode's shop";
+    (*card)->OnBtnClick();
+    RunSeconds(0.3f);
+    EXPECT_EQ(SkinProfile().skinEquip, ForCash);
+    EXPECT_EQ(Player().type, ForCash);
+}
+
+TEST_F(DravikWorldTest, TheAdminPanelPutsEveryPowerOffWhenItFirstRunsAndNamesThem) {
+    Hud().ShowButtonFly();
+    Ui().CheckSpawnAdminPanel();
+    RunFrames(2);
+    AdminPanel& panel = *Ui().adminPanel;
+    ASSERT_EQ(panel.allItemAdmins.size(), 5u);
+    EXPECT_EQ(panel.allItemAdmins[2]->name->text(), "Jump Height") << "named though the pack is still locked";
+    EXPECT_FALSE(Hud().flyUp->activeSelf()) << "flight is off";
+    EXPECT_TRUE(Hud().btnJump->activeSelf());
+}
+
+TEST_F(DravikWorldTest, AdBreaksComeOnlyToAPlayerWhoIsNotFreeOfThem) {
+    const auto panel = Scenes::Find<AdbreakPanel>();
+    ASSERT_TRUE(panel);
+    RunSeconds(65);
+    EXPECT_FALSE(panel->IsVisible()) << "every player is free of interstitials";
+
+    CommonGameManager::Instance()->CommonPlayerProfile.IsRemoveAds = false;
+    panel->StartCooldown();
+    RunSeconds(59.5f);
+    EXPECT_FALSE(panel->IsVisible());
+    RunSeconds(0.6f);
+    EXPECT_TRUE(panel->IsVisible());
+    EXPECT_EQ(panel->countDownTxt->text(), "广告加载 : 3");
+    RunSeconds(3.5f);
+    EXPECT_FALSE(panel->IsVisible());
+    EXPECT_EQ(panel->currentDataIndex, 1) << "the next break takes the next row";
+    CommonGameManager::Instance()->CommonPlayerProfile.IsRemoveAds = true;
 }
 
 TEST_F(DravikWorldTest, ThreeCoinsOpenTheMachineWhichGivesAVipAndPutsTheCoinsOutAgain) {

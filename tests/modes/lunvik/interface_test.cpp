@@ -10,10 +10,12 @@
 #include "modes/lunvik/interface/panels/leaderboard.h"
 #include "modes/lunvik/interface/panels/outfit_panel.h"
 #include "modes/lunvik/interface/panels/snow_shop.h"
+#include "modes/lunvik/interface/panels/upgrade_panel.h"
 #include "modes/lunvik/interface/startup/loading_scene.h"
 #include "modes/lunvik/mode.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/player/player.h"
+#include "modes/lunvik/world/road/zibbit_monster.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/shared/pickup/reward_stand.h"
 #include "modes/shared/vehicle/vehicle_controller.h"
@@ -79,6 +81,7 @@ TEST_F(LunvikInterfaceTest, TheOutfitListPutsTheWornOneFirstAndTheLockedOnesLast
         return last;
     };
     EXPECT_EQ(place(profile().outfitProfile.skinEquip), 0);
+    EXPECT_FALSE(Ui().infoPanel->btnOutFit->object().activeSelf());  // the hub's skins wait while it is open
 
     // An owned one that is tapped is worn, and comes first.
     const CharacterType other = profile().outfitProfile.skinEquip == CharacterType::Default ? CharacterType::GirlDefault
@@ -92,6 +95,8 @@ TEST_F(LunvikInterfaceTest, TheOutfitListPutsTheWornOneFirstAndTheLockedOnesLast
     for (const auto& slot : panel.slots) {
         if (!slot->isUnlock) EXPECT_FALSE(slot->imgFrameChoose->activeSelf());
     }
+    panel.Close();
+    EXPECT_TRUE(Ui().infoPanel->btnOutFit->object().activeSelf());
 }
 
 TEST_F(LunvikInterfaceTest, TheSkinShopLeavesOutItsFourSkins) {
@@ -220,6 +225,63 @@ TEST_F(LunvikInterfaceTest, TheLoadingScreenWakesTheRemoteSettingsAfterASecond) 
     EXPECT_TRUE(remote->activeSelf());
     EXPECT_EQ(shown, (std::vector<std::string>{"A", "B", "A", "B"}));
     loading->object().Destroy();
+}
+
+// Both changes of server cover the screen for three and a half seconds; only the private one takes the road's
+// zibbits away, as the screen clears.
+TEST_F(LunvikInterfaceTest, AChangeOfServerFadesAndThePrivateOneClearsTheRoad) {
+    for (const bool isPrivate : {false, true}) {
+        Ref<ZibbitMonster> road;
+        Build([&] { road = Scenes::Current().Add("RoadZibbit").Add<ZibbitMonster>(); });
+        isPrivate ? Ui().LoadPrivateServer() : Ui().LoadAIServer();
+        RunSeconds(3.4f);
+        EXPECT_TRUE(Ui().fade->activeSelf());
+        EXPECT_TRUE(road);
+        RunSeconds(0.2f);
+        EXPECT_FALSE(Ui().fade->activeSelf());
+        EXPECT_EQ(static_cast<bool>(road), !isPrivate) << isPrivate;
+        if (road) road->object().Destroy();
+    }
+}
+
+TEST_F(LunvikInterfaceTest, TheBaseUpgradeAsksAgainAtTheTapAndStopsAfterTheLastLevel) {
+    auto& panel = *Ui().upgradeBasePanel;
+    auto& upgrades = profile().upgradeBaseLevelProfiles;
+    const auto& rows = GameManager02::Instance()->tables.rawUpgradeData.rawUpgrades;
+    int cost = 0, last = 0;
+    for (const auto& row : rows) {
+        last = std::max(last, row.BaseLevel);
+        if (row.BaseLevel != 1) continue;
+        for (int copy = 0; copy < row.RequireZibbitQty; ++copy) profile().AddZibbitInventory(row.ZibbitType);
+        cost = row.RequireCash;
+    }
+    upgrades.houseLevel = 1;
+    profile().Gold = static_cast<float>(cost);
+    panel.SetInfo();
+    ASSERT_TRUE(panel.btnUpgrade->interactable());
+    profile().Gold = static_cast<float>(cost - 1);  // spent while the window stood open
+    panel.ClickUpgrade();
+    EXPECT_EQ(upgrades.houseLevel, 1);
+    EXPECT_FLOAT_EQ(profile().Gold, static_cast<float>(cost - 1));
+
+    upgrades.houseLevel = last + 1;
+    profile().Gold = 1e9f;
+    panel.SetInfo();
+    EXPECT_FALSE(panel.board->activeSelf());
+    panel.ClickUpgrade();
+    EXPECT_EQ(upgrades.houseLevel, last + 1);
+}
+
+TEST(LunvikBoardTest, RivalsGainByRankWhileThePlayerIsAway) {
+    struct Case {
+        int rank;
+        double hours;
+        int cups;
+    };
+    for (const Case c : {Case{2, 4, 56}, Case{4, 4, 46}, Case{8, 4, 36}, Case{1, 20, 125}, Case{0, 8, 125},
+                         Case{500, 8, 3}, Case{900, 8, 1}, Case{16, 8, 50}, Case{3, 0, 0}}) {
+        EXPECT_EQ(LeaderBoardManager::CalculateBotCupIncrease(c.rank, c.hours), c.cups) << c.rank << " " << c.hours;
+    }
 }
 
 TEST(LunvikFlagsTest, EveryCountryHasItsFlagAndAnUnknownOneTheWhiteFlag) {

@@ -38,7 +38,8 @@ TEST_F(LunvikInventoryTest, ASlapClaimedInTheHubIsChosenOnceAndAShopRefreshLater
     ASSERT_EQ(panel->weaponTypeChoose, WeaponType::Sword);
     Shared::SlotWeapon& ice = Weapon(WeaponType::IceSlap);
     EXPECT_TRUE(ice.videoRewardGo->activeSelf());
-    EXPECT_EQ(ice.row.price, SharedItem{SlapType::IceSlap}.videosNeeded()) << "the hub's count, as its panel shows";
+    EXPECT_EQ(ice.rawWeapon.price, SharedItem{SlapType::IceSlap}.videosNeeded())
+        << "the hub's count, as its panel shows";
 
     WatchInHub(SlapType::IceSlap);
     EXPECT_FALSE(ice.videoRewardGo->activeSelf());
@@ -49,6 +50,19 @@ TEST_F(LunvikInventoryTest, ASlapClaimedInTheHubIsChosenOnceAndAShopRefreshLater
     Weapon(WeaponType::Sword).ClickButtonSlot();
     Raise(RefreshSkinShopEvent{});
     EXPECT_EQ(panel->weaponTypeChoose, WeaponType::Sword);
+}
+
+TEST_F(LunvikInventoryTest, ItAlwaysOpensOnItsWeaponsTab) {
+    panel->Open();
+    panel->ClickButtonPet();
+    EXPECT_TRUE(panel->boardPet->activeSelf());
+    panel->Close();
+    panel->Open();
+    EXPECT_TRUE(panel->boardWeapon->activeSelf());
+    EXPECT_FALSE(panel->boardPet->activeSelf() || panel->boardVehicle->activeSelf());
+    EXPECT_EQ(panel->imgBtnWeapon->color(), panel->colorActive);
+    EXPECT_EQ(panel->imgBtnPet->color(), panel->colorDeactive);
+    EXPECT_EQ(panel->imgBtnVehicle->color(), panel->colorDeactive);
 }
 
 TEST_F(LunvikInventoryTest, ATrapSlotFollowsTheTrapsHeldWhileHidden) {

@@ -1,6 +1,7 @@
 #include "engine/platform/store.h"
 #include "hub/events.h"
 #include "hub/game_manager.h"
+#include "modes/ormund/hud/collection_panel.h"
 #include "modes/ormund/hud/info_panel.h"
 #include "modes/ormund/hud/ingame_panel.h"
 #include "modes/ormund/hud/ormund_shop_item.h"
@@ -119,6 +120,53 @@ TEST_F(OrmundInterfaceTest, TheInfoBarFollowsGoldAndHidesTheShopInTheSecondWorld
     Profile()._GameMode = GameMode::Normal;
     Ui().infoPanel->SetInfo();
     EXPECT_TRUE(Ui().infoPanel->btnOutFit->object().IsActive());
+}
+
+TEST_F(OrmundInterfaceTest, TheHudCountsKindsCollectedAndPlacedTraps) {
+    InGamePanel& hud = *Ui().inGamePanel;
+    const auto total = Manager().tables.rawZibbitData.rawZibbits.size() - 1;
+    EXPECT_EQ(hud.txtQuantityZibbit->text(), fmt::format("0/{}", total));
+    Profile().AddZibbitInventory(ZibbitType::TimCheese);
+    Profile().AddZibbitInventory(ZibbitType::TimCheese);  // the same kind again
+    EXPECT_EQ(hud.txtQuantityZibbit->text(), fmt::format("1/{}", total));
+
+    EXPECT_FALSE(hud.txtBearTrapUsedQuantity->object().parent()->IsActive());
+    Profile().inventoryProfile.posBearTrapUsed.push_back({1, 0, 1});
+    hud.SetBearTrapUsedInfo();
+    EXPECT_TRUE(hud.txtBearTrapUsedQuantity->object().parent()->IsActive());
+    EXPECT_EQ(hud.txtBearTrapUsedQuantity->text(), "Bear traps x1");
+    for (const auto& badge : {hud.Luckx10, hud.GoldX2, hud.serverMode}) EXPECT_TRUE(badge->IsActive());
+}
+
+TEST_F(OrmundInterfaceTest, TheIndexPreviewsTheLatestKindAndANewSaveNone) {
+    CollectionPanel& index = *Ui().inGamePanel->collectionPanel;
+    index.Open();
+    RunSeconds(0.5f);
+    EXPECT_EQ(index.zibbitTypeChoosed, ZibbitType::None);
+    EXPECT_FALSE(index.preview->object().IsActive());
+    EXPECT_TRUE(Ui().IsAnyPopupActive());
+    index.ClickButtonSlot(static_cast<int>(ZibbitType::TimCheese));  // never owned: nothing
+    EXPECT_EQ(index.zibbitTypeChoosed, ZibbitType::None);
+    index.Close();
+
+    Profile().AddZibbitInventory(ZibbitType::TimCheese);
+    index.Open();
+    RunSeconds(0.5f);
+    EXPECT_EQ(index.zibbitTypeChoosed, ZibbitType::TimCheese);
+    EXPECT_TRUE(index.preview->object().IsActive());
+}
+
+TEST_F(OrmundInterfaceTest, TheFreezeButtonTakesNoTapWhileTheFreezeRuns) {
+    InGamePanel& hud = *Ui().inGamePanel;
+    hud.CheckStatusButtonFreezeAI(3725.5f);
+    EXPECT_EQ(hud.freezeTxt->text(), "62:05");
+    EXPECT_FALSE(hud.freezeBtn->Find<Button>()->interactable());
+    hud.CheckStatusButtonFreezeAI(0.4f);
+    EXPECT_EQ(hud.freezeTxt->text(), "00:00");
+    EXPECT_FALSE(hud.freezeBtn->Find<Button>()->interactable());
+    hud.CheckStatusButtonFreezeAI(0);
+    EXPECT_EQ(hud.freezeTxt->text(), "");
+    EXPECT_TRUE(hud.freezeBtn->Find<Button>()->interactable());
 }
 
 TEST_F(OrmundInterfaceTest, TheChoiceOfPlayerIsRecordedAndBringsTheHudBack) {

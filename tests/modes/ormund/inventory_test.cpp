@@ -1,5 +1,7 @@
 #include "engine/ui/panel_particles.h"
 #include "hub/game_manager.h"
+#include "modes/ormund/hud/ingame_panel.h"
+#include "modes/ormund/hud/ui_manager.h"
 #include "modes/ormund/interface/inventory/button_weapon.h"
 #include "modes/ormund/interface/inventory/inventory_panel.h"
 #include "modes/ormund/interface/particle_image_controller.h"
@@ -17,13 +19,13 @@ protected:
     void SetUp() override {
         Open(Mode());
         RunSeconds(1);
-        ASSERT_TRUE(InventoryShelf::Instance());
-        panel = InventoryShelf::Instance()->inventoryPanel;
+        ASSERT_TRUE(UIMainManager::Instance());
+        panel = Ui().inventoryPanel.IfMade();
         ASSERT_TRUE(panel) << "the HUD's set-up makes it";
     }
 
     InventoryProfiles& Inventory() const { return Profile().inventoryProfile; }
-    ButtonWeapon& Button() const { return *InventoryShelf::Instance()->buttonWeapon; }
+    ButtonWeapon& Button() const { return *Ui().inGamePanel->buttonWeapon; }
     Shared::SlotWeapon& Weapon(WeaponType type) const { return *panel->weaponSlots.at(type); }
     int PoseOf() const { return Root()._pThirdPersonController->_pThirdPersonAction->IdleId; }
 
@@ -38,8 +40,15 @@ TEST_F(OrmundInventoryTest, ATrapSlotFollowsTheTrapsHeldWhileThePanelIsHidden) {
     EXPECT_TRUE(trap.object().activeSelf());
     EXPECT_EQ(trap.txtQuantity->text(), "+1");
 
+    // A trap from a stand is new, in its slot and on the HUD's inventory button, until it is chosen.
+    panel->CheckDotRed(WeaponType::BearTrap);
+    EXPECT_TRUE(trap.dotRed->activeSelf());
+    EXPECT_TRUE(Button().redDotInventory->activeSelf());
+
     // Chosen, it goes on the button with its count and the player takes the pose of a trap.
     trap.ClickButtonSlot();
+    EXPECT_FALSE(trap.dotRed->activeSelf());
+    EXPECT_FALSE(Button().redDotInventory->activeSelf());
     EXPECT_EQ(Button().weaponType, WeaponType::BearTrap);
     EXPECT_EQ(Button().txtQuantity->text(), "x1");
     EXPECT_EQ(PoseOf(), static_cast<int>(PlayerAnimType::UseTrap));
@@ -51,6 +60,23 @@ TEST_F(OrmundInventoryTest, ATrapSlotFollowsTheTrapsHeldWhileThePanelIsHidden) {
     EXPECT_FALSE(Button().object().activeSelf());
     Inventory().ChangeBearTrap(1);
     EXPECT_TRUE(trap.object().activeSelf()) << "the same slot comes back";
+}
+
+TEST_F(OrmundInventoryTest, TheUseWeaponButtonPlacesTheChosenTrapAndTakesUpTheSwordAgain) {
+    Inventory().ChangeBearTrap(2);
+    Weapon(WeaponType::BearTrap).ClickButtonSlot();
+    Button().ClickButtonUseWeapon();
+    EXPECT_EQ(Inventory().bearTrap, 1);
+    EXPECT_EQ(Inventory().posBearTrapUsed.size(), 1u);
+    EXPECT_EQ(Button().weaponType, WeaponType::Sword);
+    EXPECT_EQ(panel->weaponTypeChoose, WeaponType::Sword);
+
+    // Far above any ground that can be walked, nothing is placed and nothing is used.
+    Weapon(WeaponType::BearTrap).ClickButtonSlot();
+    Root()._pThirdPersonController->Teleport({0, 60, 0});
+    Button().ClickButtonUseWeapon();
+    EXPECT_EQ(Inventory().bearTrap, 1);
+    EXPECT_EQ(Button().weaponType, WeaponType::BearTrap);
 }
 
 TEST_F(OrmundInventoryTest, TappingTheChosenWeaponPutsItAwayAndTheSwordTakesBackTheNormalPose) {
@@ -72,7 +98,7 @@ TEST_F(OrmundInventoryTest, TappingTheChosenWeaponPutsItAwayAndTheSwordTakesBack
 
 TEST_F(OrmundInventoryTest, ASlapIsChosenOnceItsVideosAreWatchedAndTheCosmicSlapIsTheHubsToo) {
     Shared::SlotWeapon& cosmic = Weapon(WeaponType::CosmicSlap);
-    ASSERT_EQ(cosmic.row.price, 4);
+    ASSERT_EQ(cosmic.rawWeapon.price, 4);
     EXPECT_EQ(cosmic.txtVideoReward->text(), "0/4");
     for (int video = 1; video < 4; ++video) cosmic.OnRewardComplete();
     EXPECT_EQ(cosmic.txtVideoReward->text(), "3/4");
@@ -93,7 +119,7 @@ TEST_F(OrmundInventoryTest, ASlapIsChosenOnceItsVideosAreWatchedAndTheCosmicSlap
 TEST_F(OrmundInventoryTest, ARideIsRiddenOnItsLastVideoAndTheRiddenOneLeadsTheList) {
     const int candy = static_cast<int>(VehicleType::CandyCar);
     Shared::SlotVehicle& slot = *panel->VehicleSlot(candy);
-    ASSERT_EQ(slot.row.price, 2);
+    ASSERT_EQ(slot.rawVehicle.price, 2);
     panel->CheckRewardVehicleComplete(candy);
     EXPECT_EQ(slot.txtAds->text(), "1/2");
     EXPECT_FALSE(Root()._vehicleController);
@@ -121,7 +147,7 @@ TEST_F(OrmundInventoryTest, AFourthPetIsRefusedAndOneUnlockedByVideoThenWaits) {
     EXPECT_FALSE(panel->PetSlot(static_cast<int>(rows[3].PetType))->imgFrameChoose->activeSelf());
 
     Shared::SlotPet& fifth = *panel->PetSlot(static_cast<int>(rows[4].PetType));
-    for (int video = 0; video < fifth.row.price; ++video) panel->CheckRewardPetComplete(fifth.row.type);
+    for (int video = 0; video < fifth.rawPet.price; ++video) panel->CheckRewardPetComplete(fifth.rawPet.type);
     EXPECT_TRUE(fifth.isUnlock);
     EXPECT_EQ(Inventory().petEquip.size(), 3u);
     EXPECT_EQ(fifth.object().siblingIndex(), 3) << "right after the three that follow";

@@ -5,6 +5,8 @@
 #include "engine/platform/store.h"
 #include "hub/events.h"
 #include "modes/ormund/hud/ingame_panel.h"
+#include "modes/ormund/hud/ui_manager.h"
+#include "modes/ormund/interface/inventory/inventory_panel.h"
 #include "modes/ormund/interface/pool/object_pool.h"
 #include "modes/ormund/mode.h"
 #include "modes/ormund/world/bot/bot_controller.h"
@@ -135,6 +137,25 @@ TEST_F(OrmundWorldTest, AStolenZibbitGoesOnlyIntoAnEmptySlotAndNothingElseIsPick
     EXPECT_EQ(other->slot.Get(), &RivalSlot(1));
 }
 
+// A zibbit that comes to a slot while the player stands at it is offered at once, not only after he steps off and on.
+TEST_F(OrmundWorldTest, AZibbitThatComesWhileThePlayerStandsAtItsSlotIsOffered) {
+    Slot& slot = RivalSlot(7);
+    ASSERT_TRUE(slot.IsEmpty());
+    player->Teleport(slot._slotButton->transform().position());
+    RunFrames(3);
+    EXPECT_FALSE(Action()._stealZibbitMonster);
+    const auto zibbit = Place(slot);
+    RunFrames(2);
+    EXPECT_EQ(Action()._stealZibbitMonster, zibbit);
+
+    Slot& home = HomeSlot(7);
+    player->Teleport(home._slotButton->transform().position());
+    RunFrames(3);
+    Place(home);
+    RunFrames(2);
+    EXPECT_EQ(Action()._slotButton.Get(), home._slotButton.Get());
+}
+
 TEST_F(OrmundWorldTest, AHitGivesBackOnlyWhatIsCarried) {
     const auto inReach = Place(RivalSlot(0));
     Action().SetStealZibbitMonster(inReach);  // in reach, never picked up
@@ -177,6 +198,11 @@ TEST_F(OrmundWorldTest, ARivalAnswersAHitByThePlayersWeapon) {
     ASSERT_TRUE(RunUntil([&] { return !root->_houseManager->botLists.empty(); }, 10));
     BotController& bot = *root->_houseManager->botLists.front();
     bot.SetEnabled(false);  // its mind stays out of it; what a hit does runs on
+    const auto choose = [&](WeaponType weapon) {
+        root->weaponTypeChoose = weapon;
+        if (const auto ui = UIMainManager::Instance(); ui && ui->inventoryPanel.IfMade())
+            ui->inventoryPanel.IfMade()->weaponTypeChoose = weapon;
+    };
     const auto shownFx = [&] {
         int shown = -1;
         for (int i = 0; i < std::ssize(bot._fxHits); ++i)
@@ -204,7 +230,7 @@ TEST_F(OrmundWorldTest, ARivalAnswersAHitByThePlayersWeapon) {
         player->Teleport({-52, 0, 7});
         RunFrames(2);
         const Vec3 start = bot.Position();
-        root->weaponTypeChoose = c.weapon;
+        choose(c.weapon);
         bot.TakeDamage(player->transform(), true);
         EXPECT_EQ(shownFx(), c.showsFx ? static_cast<int>(c.weapon) : -1);
         EXPECT_EQ(bot.IsHitAttack(), c.isHit);
@@ -214,7 +240,7 @@ TEST_F(OrmundWorldTest, ARivalAnswersAHitByThePlayersWeapon) {
         EXPECT_NEAR(Distance(Flat(bot.Position()), Flat(start)), 0, c.thrownAfterOne > 0 ? 20 : 0.3f);
         if (c.thrownAfterOne > 0) EXPECT_GT(Distance(bot.Position(), start), c.thrownAfterOne);
         // A second hit meanwhile lands only where nothing blocks it.
-        root->weaponTypeChoose = WeaponType::Sword;
+        choose(WeaponType::Sword);
         const Vec3 before = bot.Position();
         bot._botAction->_IsHit = false;
         bot.TakeDamage(player->transform(), true);
@@ -228,7 +254,7 @@ TEST_F(OrmundWorldTest, ARivalAnswersAHitByThePlayersWeapon) {
             // Launched from wherever the attacker stands when the hold ends.
             ASSERT_TRUE(RunUntil([&] { return !bot.isBeingKnockedBack; }, 2));
             bot.ThrowOutTo({-52, 0, 10});
-            root->weaponTypeChoose = c.weapon;
+            choose(c.weapon);
             bot.TakeDamage(player->transform(), true);
             RunSeconds(1);
             player->Teleport({-52, 0, 13});  // now on the other side
@@ -236,6 +262,15 @@ TEST_F(OrmundWorldTest, ARivalAnswersAHitByThePlayersWeapon) {
             EXPECT_LT(bot.Position().z, 8) << "thrown away from the attacker's new place";
         }
     }
+}
+
+// Until the inventory chooses, the player holds the sword; a choice of nothing leaves him with it.
+TEST_F(OrmundWorldTest, TheWeaponThatRivalsAnswerIsTheInventorysChoice) {
+    InventoryPanel& inventory = InventoryPanel::CheckSpawn();
+    inventory.weaponTypeChoose = WeaponType::None;
+    EXPECT_EQ(root->ChosenWeapon(), WeaponType::Sword);
+    inventory.weaponTypeChoose = WeaponType::IceSlap;
+    EXPECT_EQ(root->ChosenWeapon(), WeaponType::IceSlap);
 }
 
 TEST_F(OrmundWorldTest, AHitEffectOutOfRangeShowsNothing) {

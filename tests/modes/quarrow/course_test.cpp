@@ -8,6 +8,7 @@
 #include "hub/game_manager.h"
 #include "hub/kit/camera/touch_field.h"
 #include "modes/quarrow/agents/agent_controller.h"
+#include "modes/quarrow/agents/agent_movement.h"
 #include "modes/quarrow/agents/agents_manager.h"
 #include "modes/quarrow/camera/camera_controller.h"
 #include "modes/quarrow/game_controller.h"
@@ -495,6 +496,25 @@ TEST_F(QuarrowCourse, CupsFlyOverAWonCourseAndSayOnceWhenTheyAreIn) {
     flights.PlayDollaAttraction();  // a later flight calls nothing that went before
     RunSeconds(3);
     EXPECT_EQ(done, 1);
+}
+
+TEST_F(QuarrowCourse, AShoveSetsARunnersSpeedWhateverItWasAndWhateverItWeighs) {
+    Start();
+    ASSERT_TRUE(RunUntil([] { return !Scenes::FindAll<AgentController>().empty(); }, 5));
+    AgentController& agent = *Scenes::FindAll<AgentController>().front();
+    AgentMovement& legs = *agent.object().Find<AgentMovement>();
+    Body& body = *agent.object().Find<Body>();
+    body.SetVelocity({3, -4, 5});
+    legs.ApplyKnockback({0, 0, 2}, 3, 1.5f);
+    EXPECT_TRUE(IsNear(body.velocity(), {0, 1.5f, 6})) << "the direction is not made a unit, and the old speed goes";
+}
+
+TEST_F(QuarrowCourse, EachCourseListsEveryWayPointOfItsGraph) {
+    Start();
+    const auto lists = Scenes::FindAll<AgentNodeController>();
+    ASSERT_EQ(lists.size(), 1u) << "the course being played, and not the one waiting switched off";
+    EXPECT_EQ(lists.front()->Nodes().size(), Scenes::FindAll<AgentNode>().size());
+    EXPECT_GT(lists.front()->Nodes().size(), 10u);
 }
 
 TEST_F(QuarrowCourse, EverySkinHasItsPlayer) {

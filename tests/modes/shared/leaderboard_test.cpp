@@ -120,5 +120,25 @@ TEST_F(LeaderboardTest, ABoardRanksAsManyRivalsAsItIsMadeWithAndShowsThemAll) {
     EXPECT_EQ(Store::GetInt("LeaderboardCount", 0), 31);
 }
 
+TEST_F(LeaderboardTest, TheBoardOfCupsKeepsEachRowsLanguageCode) {
+    const BoardStore cups = BoardStore::Cups();
+    cups.Save({{"Ann", 5, 1, false, 7}, {"Me", 3, 2, true, 0}});
+    Store::Delete("Leaderboard_0_Country");
+    BoardRows rows = cups.Load();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].country, 10) << "a row stored without one reads as English";
+    EXPECT_EQ(rows[1].country, 0);
+
+    rows[1].country = 4;
+    cups.Save(rows);
+    EXPECT_EQ(Store::GetInt("Leaderboard_0_Country"), 10);
+    EXPECT_EQ(Store::GetInt("PlayerCountry"), 4);
+
+    Store::DeleteAll();
+    BoardStore::General("Rebirths", BoardStore::ScoreForm::Int).Save(rows);
+    EXPECT_FALSE(Store::Has("Leaderboard_0_Country")) << "other boards leave the codes alone";
+    EXPECT_FALSE(Store::Has("PlayerCountry"));
+}
+
 }  // namespace
 }  // namespace Shared

@@ -128,6 +128,21 @@ TEST_F(NodeRunnerTest, ADynamicJumpWaitsForItsNodeToComeNearAndThenFollowsIt) {
     EXPECT_GT(self.position().x, 1);
 }
 
+TEST_F(NodeRunnerTest, OutOfAHoldAFlightPushesOnBeforeItAsksWhetherItIsOver) {
+    // Held mid-flight and shoved onto its landing meanwhile: a plain step ends the flight there, the first step after
+    // the hold goes on along the curve once first.
+    for (const bool afterHold : {false, true}) {
+        self.SetPosition({});
+        node.SetPosition({0, 0, 8});
+        runner.Start(RunnerLeg::Arc, node, body);
+        for (int step = 0; step < 30; ++step) ASSERT_EQ(runner.Step(body, Dt), LegStatus::Running);
+        self.SetPosition({0, 0, 8});
+        const LegStatus status = afterHold ? runner.StepAfterHold(body, Dt) : runner.Step(body, Dt);
+        EXPECT_EQ(status, afterHold ? LegStatus::Running : LegStatus::Arrived);
+        EXPECT_EQ(self.position() == Vec3(0, 0, 8), !afterHold);
+    }
+}
+
 TEST_F(NodeRunnerTest, HopsLandByTheNodeAndAHopThatFallsForEverGivesUp) {
     const auto [landed, seconds] = Run(RunnerLeg::Hop, {}, {0, 0, 6});
     EXPECT_EQ(landed, LegStatus::Arrived);

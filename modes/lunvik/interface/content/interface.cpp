@@ -144,7 +144,7 @@ InfoPanel& AddInfoBar(Object& parent) {
 UpgradePowerPanel& MakeUpgradePanel(Object& root) {
     auto& panel = MakePopUp<UpgradePowerPanel>(root, Layout::Order::Upgrade);
     panel.UiElement().useBackground = false;
-    const auto window = Theme::AddWindow(root, "Strength", {900, 560}, Hue::Orange, Icon("attack"));
+    const auto window = Theme::AddWindow(root, "Strength", {900, 640}, Hue::Orange, Icon("attack"));
     window.close->onClick.Add(&panel, &UpgradePowerPanel::Close);
     Object& body = *window.body;
     const auto column = [&](const char* name, float x, Ref<Text>& level, Ref<Text>& strength) {
@@ -162,11 +162,10 @@ UpgradePowerPanel& MakeUpgradePanel(Object& root) {
     gold.button->onClick.Add(&panel, &UpgradePowerPanel::OnBuyGold);
     BindKey(gold.button->object(), Key::Digit1);
     panel.price = Theme::AddLabel(gold.button->object(), "Price", Place::Fill({20, 10}), "", 58);
-    const auto video = Theme::AddButton(body, "BuyVideo", Place::Bottom({190, 24}, {340, 140}), "", Hue::Purple);
+    const auto video = Theme::AddVideoButton(body, "BuyVideo", Place::Bottom({190, 24}, {340, 140}), "FREE");
     panel.bVideo = video.button;
     video.button->onClick.Add(&panel, &UpgradePowerPanel::OnVideo);
     BindKey(video.button->object(), Key::Digit2);
-    Theme::AddLabel(video.button->object(), "Free", Place::Fill({20, 10}), "FREE", 58);
     return panel;
 }
 
@@ -236,11 +235,12 @@ ChristmasTreePanel& AddSnowShop(Object& parent) {
     const auto window = Theme::AddWindow(root, "Snow Shop", {1500, 760}, Color::Hex(0x6fd3ff), Icon("star"));
     window.close->onClick.Add(&panel, &ChristmasTreePanel::Close);
     BindKey(window.close->object(), Key::Escape);
-    panel.txtSnow = Theme::AddCounter(*window.frame, "Snow", Place::TopLeft({140, 18}, {240, 84}), Icon("star"),
-                                      Color::Hex(0x9be7ff));
-    panel.textTime = Theme::AddLabel(*window.frame, "Time", Place::TopRight({140, 18}, {480, 84}), "", 40,
-                                     Colors::White, Align::Right);
-    Object& row = AddRect(*window.body, "Offers", Place::Fill(10));
+    // The snow held and the time left, on a strip under the title.
+    panel.txtSnow =
+        Theme::AddCounter(*window.body, "Snow", Place::TopLeft({20, 8}, {240, 80}), Icon("star"), Color::Hex(0x9be7ff));
+    panel.textTime =
+        Theme::AddLabel(*window.body, "Time", Place::TopRight({20, 8}, {700, 80}), "", 44, Colors::White, Align::Right);
+    Object& row = AddRect(*window.body, "Offers", Place::Fill({10, 96, 10, 10}));
     row.Add<RowLayout>(24.0f);
     constexpr int Offers = 4;
     for (int index = 0; index < Offers; ++index) {

@@ -11,6 +11,7 @@
 #include "modes/lunvik/interface/panels/upgrade_panel.h"
 #include "modes/lunvik/interface/panels/upgrade_power_panel.h"
 #include "modes/lunvik/world/game_controller.h"
+#include "modes/lunvik/world/road/zibbit_monster.h"
 #include "modes/lunvik/world/trap_manager.h"
 #include "modes/shared/chest/treasure_chest.h"
 #include "modes/shared/trap/trap.h"
@@ -68,7 +69,13 @@ Task UIMainManager::LoadServer(std::string name, bool isPrivate) {
     }
     co_await Seconds(1.5f);
     FadeOut();
-    if (isPrivate) DestroyAllBullet();
+    if (!isPrivate) co_return;
+    DestroyAllZibbit();
+    DestroyAllBullet();
+}
+
+void UIMainManager::DestroyAllZibbit() {
+    for (const auto& zibbit : Scenes::FindAll<ZibbitMonster>()) zibbit->object().Destroy();
 }
 
 void UIMainManager::DestroyAllBullet() {

@@ -73,6 +73,7 @@ public:
     void LoadPrivateServer();
     void LoadAIServer();
     void FadeOut() { fade->SetActive(false); }
+    void DestroyAllZibbit();
     void DestroyAllBullet();
 
     /// Stick and look area together.

@@ -13,10 +13,12 @@
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/interface/panels/ad_break.h"
 #include "modes/lunvik/world/game_controller.h"
+#include "modes/lunvik/world/pet_stand.h"
 #include "modes/lunvik/world/player/player.h"
 #include "modes/ormund/content/items.h"
 #include "modes/shared/combat/weapon.h"
 #include "modes/shared/offers/item_rewards.h"
+#include "modes/shared/vehicle/vehicle_controller.h"
 
 namespace Lunvik {
 
@@ -86,13 +88,13 @@ void SlotWeapon::OnEnable() {
 }
 
 void SlotWeapon::Refresh() {
-    if (!panel || row.name.empty()) return;
+    if (!panel || rawWeapon.name.empty()) return;
     WriteVideoText();
     if (IsVideoComplete()) videoRewardGo->SetActive(false);
 }
 
 void SlotWeapon::OnShopRefreshed() {
-    if (!panel || row.name.empty()) return;
+    if (!panel || rawWeapon.name.empty()) return;
     Log::Info("OnShopRefreshed");
     const bool wasLocked = videoRewardGo->activeSelf();
     Refresh();
@@ -288,6 +290,22 @@ void InventoryPanel::AfterReward() {
     GameManager02::Instance()->SaveData();
 }
 
+void InventoryPanel::AfterVehicleVideo() {
+    // The ride pads on the map: a ride won here is no longer offered there.
+    const auto rides = Controller()._vehicleManager;
+    if (!rides) return;
+    rides->Init();
+    After(0.5f, [rides] {
+        if (!rides) return;
+        for (const auto& ride : rides->vehicleOnMaps)
+            if (ride) ride->RefreshVehicleRewardState();
+    });
+}
+
+void InventoryPanel::AfterPetVideo() {
+    if (const auto pets = Controller()._petManager) pets->Init();
+}
+
 void InventoryPanel::UnlockSlotWeapon(WeaponType type) {
     if (const auto found = weaponSlots.find(type); found != weaponSlots.end() && found->second)
         found->second->videoRewardGo->SetActive(false);
@@ -309,6 +327,21 @@ void InventoryPanel::FocusShop(bool isFocused) {
         if (slot) slot->SetSibling();
     for (const auto& [type, slot] : petSlots)
         if (slot) slot->SetSibling();
+}
+
+Ref<Object> InventoryPanel::PlayerBody() const {
+    const auto controller = GameControllerZibbit::Instance();
+    if (!controller) return {};
+    if (controller->_vehicleController) return controller->_vehicleController->object();
+    return controller->_pThirdPersonController ? Ref<Object>(controller->Player().object()) : Ref<Object>{};
+}
+
+Object& InventoryPanel::CameraHolder() {
+    return Controller().object();
+}
+
+void InventoryPanel::ShowJoystick(bool isShown) {
+    if (const auto ui = UIMainManager::Instance()) ui->JoyStick(isShown);
 }
 
 // The use-weapon button.

@@ -56,6 +56,8 @@ public:
     int CountWeaponVideo(Shared::SlotWeapon& slot) override;
     void OnWeaponUnlocked(Shared::SlotWeapon& slot) override;
     void AfterReward() override;
+    void AfterVehicleVideo() override;
+    void AfterPetVideo() override;
 
     /// The snow shop gave it: its video badge goes.
     void UnlockSlotWeapon(WeaponType type);
@@ -64,6 +66,9 @@ private:
     void OnEnable() override;
     void OnStart() override { SetInfo(); }
     void FocusShop(bool isFocused) override;
+    Ref<Object> PlayerBody() const override;
+    Object& CameraHolder() override;
+    void ShowJoystick(bool isShown) override;
 };
 
 /// The picture of a weapon, as the inventory and the use-weapon button show it.

@@ -15,4 +15,7 @@ public:
 /// How every rewarded video of the mode ends: the break's wait starts again, and "show_reward" is reported.
 void RewardGranted();
 
+/// "show_reward" with the mode's name, alone.
+void ReportShowReward();
+
 }  // namespace Lunvik

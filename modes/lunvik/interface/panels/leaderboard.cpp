@@ -30,7 +30,6 @@ constexpr std::string_view RankKey = "PlayerLeaderboardRank";
 constexpr std::string_view Rank1Key = "IsPlayerRank1";
 constexpr std::string_view Rank1StartKey = "Rank1StartTime";
 constexpr std::string_view PlayerCountryKey = "PlayerCountry";
-constexpr int English = 10;  // the language code that every row is stored with
 
 PlayerProfiles& Profile() {
     return GameManager02::Instance()->PlayerProfile();
@@ -42,8 +41,7 @@ int Draw(int from, int to) {
 
 }  // namespace
 
-LeaderBoardManager::LeaderBoardManager()
-    : Leaderboard(Shared::BoardStore::General("Cups", Shared::BoardStore::ScoreForm::Int), TOTAL_BOTS) {}
+LeaderBoardManager::LeaderBoardManager() : Leaderboard(Shared::BoardStore::Cups(), TOTAL_BOTS) {}
 
 int LeaderBoardManager::CalculateRankFromCup(int cups) {
     if (cups <= 0) return 1000;
@@ -97,7 +95,33 @@ int LeaderBoardManager::PlayerRank() {
     return Player().rank;
 }
 
-void LeaderBoardManager::SetUp(int /*stepsAway*/) {
+int LeaderBoardManager::CalculateBotCupIncrease(int rank, double hours) {
+    struct Step {
+        int lastRank, amount;  // cups in eight hours, for ranks up to `lastRank`
+    };
+    static constexpr Step Steps[] = {{1, 125}, {2, 113}, {3, 100}, {4, 93},  {5, 87},   {6, 82},   {7, 77},   {8, 73},
+                                     {9, 69},  {10, 65}, {11, 63}, {12, 60}, {13, 58},  {14, 55},  {15, 53},  {20, 50},
+                                     {25, 43}, {30, 38}, {35, 34}, {40, 30}, {45, 28},  {50, 25},  {55, 24},  {65, 22},
+                                     {75, 20}, {80, 19}, {90, 17}, {99, 15}, {120, 14}, {152, 13}, {201, 11}, {240, 9},
+                                     {303, 8}, {362, 6}, {481, 4}, {710, 3}, {863, 2}};
+    const auto step = std::ranges::find_if(Steps, [&](Step candidate) { return rank <= candidate.lastRank; });
+    const int amount = step == std::end(Steps) ? 1 : step->amount;
+    const float share = static_cast<float>(std::clamp(hours, 0.0, RANK1_REVERT_HOURS) * 0.125);
+    return static_cast<int>(std::nearbyint(static_cast<float>(amount) * share));  // halves go to the even neighbour
+}
+
+// Away for a while, the stored rivals gain by their rank before the board is drawn afresh, and a first place held
+// for eight hours or more starts again from now.
+void LeaderBoardManager::SetUp(int stepsAway) {
+    const double hours = stepsAway * BOT_UPDATE_INTERVAL_MINUTES / 60;
+    if (hours > 0) {
+        for (auto& row : entries) {
+            if (!row.isPlayer) row.score += CalculateBotCupIncrease(row.rank, hours);
+        }
+        const auto start = Common::Saved::LocalTime(Rank1StartKey);
+        if (start && Clock::LocalNow() - *start >= std::chrono::hours(static_cast<int>(RANK1_REVERT_HOURS)))
+            Store::Delete(Rank1StartKey);
+    }
     Player().score = PlayerScore();
     isPlayerRank1 = Player().score >= Rank1Cups;
     if (isPlayerRank1 && !Store::Has(Rank1StartKey)) Common::Saved::SetLocalTime(Rank1StartKey, Clock::LocalNow());
@@ -186,9 +210,6 @@ void LeaderBoardManager::SortLeaderboard() {
 
 void LeaderBoardManager::SaveLeaderboard() {
     Store::SetInt(Rank1Key, isPlayerRank1 ? 1 : 0);
-    Store::SetInt(PlayerCountryKey, English);
-    for (int row = 0; row < std::ssize(entries); ++row)
-        Store::SetInt(fmt::format("Leaderboard_{}_Country", row), English);
     Leaderboard::SaveLeaderboard();
 }
 

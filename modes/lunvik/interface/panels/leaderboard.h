@@ -18,6 +18,7 @@ class LeaderBoardManager : public Shared::Leaderboard {
 public:
     static constexpr int TOTAL_BOTS = 30, BOTS_ABOVE_PLAYER = 20, BOTS_BELOW_PLAYER = 10;
     static constexpr int Rank1Cups = 2500;
+    static constexpr double RANK1_REVERT_HOURS = 8;  // a first place held this long ends while the player is away
 
     LeaderBoardManager();
 
@@ -27,6 +28,9 @@ public:
 
     /// The ladder of ranks by cups; 1000 for none.
     static int CalculateRankFromCup(int cups);
+
+    /// What a rival of that rank gains over that many hours away, counted up to eight.
+    static int CalculateBotCupIncrease(int rank, double hours);
 
     /// The profile's cups into the player's row, and the rivals drawn again around it.
     void AddPlayerCups();

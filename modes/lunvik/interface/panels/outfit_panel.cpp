@@ -5,6 +5,7 @@
 #include "hub/game_manager.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/lunvik/interface/game_manager.h"
+#include "modes/lunvik/interface/hud/info_panel.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/interface/offers.h"
 #include "modes/lunvik/interface/panels/ad_break.h"
@@ -88,7 +89,7 @@ void SlotOutfit::ClickButtonSlot() {
 void SlotOutfit::OnRewardComplete() {
     Ui().outfitPanel->CheckRewardOutfitComplete(rawOutfit);
     for (const auto& stand : Scenes::FindAll<SkinOnMap>()) stand->Init();
-    TrackShowReward();
+    ReportShowReward();
 }
 
 // The panel
@@ -128,13 +129,16 @@ void OutfitPanel::CheckRewardOutfitComplete(const ::RawOutfit& row) {
     GameManager02::Instance()->SaveData();
 }
 
+// The info bar's button to the hub's skins stands aside while the mode's outfits are open.
 void OutfitPanel::Open() {
     InitOutfitSlots();
     Show();
+    if (Ui().infoPanel) Ui().infoPanel->ActiveButtonOutfit(false);
 }
 
 void OutfitPanel::Close() {
     PlayClick();
+    if (Ui().infoPanel) Ui().infoPanel->ActiveButtonOutfit(true);
     Hide();
 }
 

@@ -4,17 +4,20 @@
 #include "art/items/item.h"
 #include "art/ui/sprites.h"
 #include "art/zibbits/zibbit.h"
+#include "engine/render/portrait.h"
 #include "hub/game_manager.h"
 #include "hub/profile/shared_item.h"
 #include "hub/sound/audio_manager.h"
 #include "hub/tables/weapon_type.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/inventory/inventory_panel.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/pool.h"
 #include "modes/lunvik/world/winter/winter_event.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
+#include "modes/ormund/content/items.h"
 
 namespace Lunvik {
 namespace {
@@ -58,7 +61,16 @@ void SlotChristmas::SetIcon() {
             iconItem->SetSprite(Art::ZibbitIcon(Art::ZibbitLook::Parse(EnumName(row.LVZibbitType))));
             break;
         case ShopChristmasType::Skin: iconItem->SetSprite(Art::SkinIcon(fmt::format("{}", row.CharacterType))); break;
-        case ShopChristmasType::Pet: iconItem->SetSprite(Art::Icon("heart")); break;
+        case ShopChristmasType::Pet: {
+            // A picture of the pet itself, painted once for each kind the offer shows.
+            const PetType pet = row.PetType;
+            if (!petIcon || petIconType != pet) {
+                petIcon = Portrait([pet](Object& root) { Ormund::PetPrize(root, pet); }, {.width = 200, .height = 200});
+                petIconType = pet;
+            }
+            iconItem->SetSprite(petIcon);
+            break;
+        }
         case ShopChristmasType::Weapon: iconItem->SetSprite(Art::ItemIcon(fmt::format("{}", row.WeaponType))); break;
     }
 }
@@ -102,6 +114,7 @@ bool SlotChristmas::Deliver() {
         case ShopChristmasType::Pet:
             controller.UnlockPet(row.PetType);
             controller.EquipPet(row.PetType);
+            Ui().inventoryPanel->RefreshPetSlots();
             return true;
         case ShopChristmasType::Weapon: {
             controller.GetWeapon(row.WeaponType);
@@ -113,6 +126,7 @@ bool SlotChristmas::Deliver() {
                     SharedProfile().Save();
                 }
             }
+            Ui().inventoryPanel->UnlockSlotWeapon(row.WeaponType);
             return true;
         }
     }

@@ -34,6 +34,9 @@ private:
     void OnWake() override;
     void SetIcon();
     bool Deliver();
+
+    Sprite petIcon;
+    PetType petIconType{};
 };
 
 /// The snow shop: a set of offers at a time, paid in snow. Each winter brings the next set.

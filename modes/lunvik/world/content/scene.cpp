@@ -394,7 +394,7 @@ void AddOffers(Object& map, ObjectPool& pool, GameControllerZibbit& controller) 
     }
 
     // One of the mode's own outfits, for its videos.
-    constexpr CharacterType Outfit = CharacterType::Adventurer;
+    constexpr CharacterType Outfit = CharacterType::MuscleBoy;
     auto& dress =
         Ormund::StandTemplate(
             {.label = EnumName(Outfit),
@@ -402,7 +402,7 @@ void AddOffers(Object& map, ObjectPool& pool, GameControllerZibbit& controller) 
              .color = Color::Hex(0xff9ad5),
              .placement = SkinOnMap::Placement(Outfit),
              .prize = [](Object& prize) { AddCharacter(prize, EnumName(Outfit)).transform().SetLocalScale(0.6f); }})
-            .Instantiate({.position = {37, FloorY, 29}, .parent = root});
+            .Instantiate({.position = {29, FloorY, 15}, .parent = root});
     auto& outfit = root.AddChild("SkinStand").Add<SkinOnMap>();
     outfit.characterType = Outfit;
     outfit.stand = dress;

@@ -2,6 +2,7 @@
 
 #include "engine/nav/navigation.h"
 #include "hub/sound/audio_manager.h"
+#include "modes/ormund/hud/ui_manager.h"
 #include "modes/ormund/interface/events.h"
 #include "modes/ormund/interface/inventory/inventory_panel.h"
 #include "modes/ormund/world/game_controller.h"
@@ -29,9 +30,11 @@ void ButtonWeapon::SetSwordWeapon() {
 
 void ButtonWeapon::ResetButton() {
     weaponType = WeaponType::None;
-    if (const auto shelf = InventoryShelf::Instance(); shelf && shelf->inventoryPanel) {
-        shelf->inventoryPanel->weaponTypeChoose = WeaponType::None;
-        shelf->inventoryPanel->RefreshWeaponChoose();
+    if (const auto ui = UIMainManager::Instance()) {
+        if (const auto& panel = ui->inventoryPanel.IfMade()) {
+            panel->weaponTypeChoose = WeaponType::None;
+            panel->RefreshWeaponChoose();
+        }
     }
     object().SetActive(false);
 }
@@ -70,8 +73,7 @@ void ButtonWeapon::CheckDotRedInventory(const InventoryPanel& panel) {
 }
 
 void ButtonWeapon::ClickButtonInventory() {
-    InventoryPanel::CheckSpawn().PlayClick();
-    InventoryPanel::CheckSpawn().Open();
+    InventoryPanel::CheckSpawn().Open();  // with the click of its weapons tab
 }
 
 }  // namespace Ormund

@@ -8,16 +8,20 @@
 #include "hub/analytics.h"
 #include "hub/events.h"
 #include "hub/game_manager.h"
-#include "hub/kit/panel_spawning.h"
+#include "hub/kit/camera/touch_field.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/ormund/content/items.h"
 #include "modes/ormund/hud/ads_bonus_reward_panel.h"
+#include "modes/ormund/hud/ingame_panel.h"
+#include "modes/ormund/hud/ui_manager.h"
 #include "modes/ormund/interface/events.h"
 #include "modes/ormund/interface/inventory/button_weapon.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/items/map_stands.h"
 #include "modes/ormund/world/player/third_person_controller.h"
+#include "modes/shared/camera/orbit_camera.h"
 #include "modes/shared/combat/weapon.h"
+#include "modes/shared/vehicle/vehicle_controller.h"
 
 namespace Ormund {
 
@@ -38,8 +42,8 @@ Shared::InventoryItem Item(const Row& row, Type type, Sprite icon) {
 }
 
 Ref<ButtonWeapon> WeaponButton() {
-    const auto shelf = InventoryShelf::Instance();
-    return shelf ? shelf->buttonWeapon : Ref<ButtonWeapon>{};
+    const auto ui = UIMainManager::Instance();
+    return ui && ui->inGamePanel ? ui->inGamePanel->buttonWeapon : Ref<ButtonWeapon>{};
 }
 
 template <class Kind>
@@ -174,9 +178,7 @@ void InventoryPanel::ResetWeaponButton() {
 }
 
 void InventoryPanel::SetActiveWeapon(WeaponType type) {
-    const auto player = Root()._pThirdPersonController;
-    if (!player || !player->character) return;
-    if (const auto rack = player->character->object().Find<Shared::WeaponRack>()) rack->SetActiveWeapon(type);
+    Root().SetActiveWeapon(type);  // the rivals answer a hit by it
 }
 
 void InventoryPanel::SetTrapPose(bool isTrap) {
@@ -191,13 +193,6 @@ void InventoryPanel::SetTrapPose(bool isTrap) {
 
 void InventoryPanel::CheckDotRedInventory() {
     if (const auto button = WeaponButton()) button->CheckDotRedInventory(*this);
-}
-
-void InventoryPanel::CheckDotRed(WeaponType type) {
-    if (const auto found = weaponSlots.find(type); found != weaponSlots.end() && found->second) {
-        found->second->CheckDotRed();
-        CheckDotRedInventory();
-    }
 }
 
 void InventoryPanel::EquipVehicle(int type) {
@@ -267,7 +262,9 @@ void InventoryPanel::OnEnable() {
 }
 
 void InventoryPanel::FocusShop(bool isFocused) {
-    if (!isFocused) return;
+    // The view flies round to the player's front while the inventory is open, and back when it closes.
+    if (!isFocused) return Root().SwitchThirdPersionCamera();
+    Root().SwitchCameraShop();
     if (const auto stick = Scenes::Find<Joystick>()) stick->Reset();
     // What the stands on the map unlocked, or a ride left by the road, shows at once.
     RefreshVehicleSlots();
@@ -278,15 +275,17 @@ void InventoryPanel::FocusShop(bool isFocused) {
         if (slot) slot->SetSibling();
 }
 
-InventoryPanel& InventoryPanel::CheckSpawn() {
-    return InventoryShelf::Instance()->CheckSpawnInventoryPanel();
+// The mode's own shop view.
+void InventoryPanel::SwitchCameraShop() {
+    Root().SwitchCameraShop();
 }
 
-InventoryPanel& InventoryShelf::CheckSpawnInventoryPanel() {
-    CommonExtensions::CheckSpawnPanel(*this, inventoryPanel, [this] {
-        return Ref(CommonExtensions::InstantiatePanel(inventoryTemplate, transform()));
-    });
-    return *inventoryPanel;
+void InventoryPanel::SwitchThirdPersionCamera() {
+    Root().SwitchThirdPersionCamera();
+}
+
+InventoryPanel& InventoryPanel::CheckSpawn() {
+    return Ui().CheckSpawnInventoryPanel();
 }
 
 }  // namespace Ormund

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/ui/ui_manager.h"
 #include "modes/ormund/interface/data/enums.h"
 #include "modes/shared/inventory/inventory_panel.h"
 
@@ -57,25 +56,14 @@ public:
     /// The panel, made the first time that anything asks for it.
     static InventoryPanel& CheckSpawn();
 
-    /// The slot of a trap kind, if it shows; the trap pickups mark it new.
-    void CheckDotRed(WeaponType type);
-
 private:
     void OnEnable() override;
     void FocusShop(bool isFocused) override;
+    void SwitchCameraShop() override;
+    void SwitchThirdPersionCamera() override;
 };
 
 /// The picture of a weapon, vehicle or pet, as the inventory and the use-weapon button show it.
 Sprite WeaponSprite(WeaponType type);
-
-/// Where the inventory is made on first use. It lends the panel its dimmed background.
-class InventoryShelf : public UIManagerSingleton<InventoryShelf> {
-public:
-    Template<InventoryPanel> inventoryTemplate;
-    Ref<InventoryPanel> inventoryPanel;
-    Ref<class ButtonWeapon> buttonWeapon;
-
-    InventoryPanel& CheckSpawnInventoryPanel();
-};
 
 }  // namespace Ormund

@@ -45,8 +45,7 @@ PlayerProfiles* OrmundProfile() {
 
 }  // namespace
 
-LeaderBoardManager::LeaderBoardManager()
-    : Leaderboard(Shared::BoardStore::General("Cups", Shared::BoardStore::ScoreForm::Int), TOTAL_BOTS) {}
+LeaderBoardManager::LeaderBoardManager() : Leaderboard(Shared::BoardStore::Cups(), TOTAL_BOTS) {}
 
 int LeaderBoardManager::PlayerCups() const {
     const auto* profile = OrmundProfile();
@@ -233,9 +232,7 @@ void LeaderBoardManager::SaveLeaderboard() {
     Leaderboard::SaveLeaderboard();
     const LeaderboardEntry* player = playerEntry();
     if (player) Store::SetInt(PlayerRankKey, player->rank);
-    Store::SetInt(PlayerCountryKey, 0);  // the language code of the player's row: the board makes every row with 0
     Store::SetInt(Rank1Key, isPlayerRank1 ? 1 : 0);
-    for (int i = 0; i < std::ssize(entries); ++i) Store::SetInt(fmt::format("Leaderboard_{}_Country", i), 0);
     Store::Flush();
 }
 

@@ -59,10 +59,16 @@ void LeaderBoardPanel::SetProfileRank() {
             profile->SetRank(player->rank);
         }
     }
+    // The HUD's place is the one that the board gave last.
+    if (const auto ui = UIMainManager::Instance(); ui && ui->inGamePanel) ui->inGamePanel->ChangeTextRank();
 }
 
 void LeaderBoardPanel::ShowLeaderBoard() {
+    // It slides up from the bottom of the screen and back, with nothing dimmed behind it.
+    constexpr float Below = -1200;  // units
     UiElement().useBackground = false;
+    UiElement().inAnimation = Transition::Slide({0, Below});
+    UiElement().outAnimation = Transition::Slide({0, Below}, 0.2f);
     Show();
     if (!leaderboardManager) return;
     ShowLeaderboard1();

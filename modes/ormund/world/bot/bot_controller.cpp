@@ -167,7 +167,7 @@ void BotController::Stun(float seconds) {
 
 void BotController::TakeDamage(Ref<Transform> attacker, bool isFromPlayer) {
     if (isBeingKnockedBack || !attacker) return Log::Warning("No attacker provided for TakeDamage.");
-    const WeaponType weapon = Root().weaponTypeChoose;
+    const WeaponType weapon = Root().ChosenWeapon();
     if (isFromPlayer) ActivateFxHit(static_cast<int>(weapon));
     switch (weapon) {
         case WeaponType::Sword:

@@ -27,7 +27,22 @@ bool SlotButton::IsSameHouse() const {
 void SlotButton::OnTriggerEnter(Collider& other) {
     const auto player = PlayerOf(other);
     if (!player || !slot) return;
-    pThirdPersonAction& action = *player->_pThirdPersonAction;
+    standing = player;
+    Offer(*player);
+}
+
+void SlotButton::OfferAgain() {
+    if (!standing) return;
+    offering.Stop();
+    // The one who brought it sets the slot's state after binding it: the offer waits a frame for that.
+    offering = Run([](SlotButton* self) -> Task {
+        co_await NextFrame();
+        if (self->standing && self->slot) self->Offer(*self->standing);
+    }(this));
+}
+
+void SlotButton::Offer(pThirdPersonController& player) {
+    pThirdPersonAction& action = *player._pThirdPersonAction;
     const bool atHome = IsSameHouse();
     if (!slot->_zibbitMonster) {
         if (atHome && slot->IsEmpty() && action.IsCarrying()) action.OnPlaceStealZibbit(*slot);
@@ -52,6 +67,7 @@ void SlotButton::OnTriggerEnter(Collider& other) {
 void SlotButton::OnTriggerExit(Collider& other) {
     const auto player = PlayerOf(other);
     if (!player || !slot) return;
+    standing = nullptr;
     pThirdPersonAction& action = *player->_pThirdPersonAction;
     if (!IsSameHouse()) {
         if (action._stealZibbitMonster && action._stealZibbitMonster->slot.Get() != slot.Get()) return;

@@ -20,9 +20,17 @@ public:
 
     bool IsSameHouse() const;
 
+    /// A zibbit has just come to the slot: a player who stands on the plate meanwhile is offered it as if he had
+    /// stepped on now.
+    void OfferAgain();
+
 private:
+    void Offer(pThirdPersonController& player);
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+
+    Ref<pThirdPersonController> standing;  // the player, while he is on the plate
+    TaskHandle offering;
 };
 
 /// Where the player drops a stolen zibbit at home: it goes into the free slot with the smallest id.

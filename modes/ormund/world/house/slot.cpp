@@ -11,6 +11,7 @@ void Slot::SetInfo(ZibbitMonster& zibbitMonster) {
     _zibbitMonster = zibbitMonster;
     zibbitMonster.slot = *this;
     ShowMoneyText(_house && _house->IsPlayerHouse());
+    if (_slotButton) _slotButton->OfferAgain();
 }
 
 void Slot::StartLoop() {

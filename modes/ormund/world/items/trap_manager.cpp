@@ -1,5 +1,6 @@
 #include "modes/ormund/world/items/trap_manager.h"
 
+#include "modes/ormund/interface/inventory/inventory_panel.h"
 #include "modes/ormund/interface/pool/object_pool.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/house/house_manager.h"
@@ -104,6 +105,7 @@ void TrapManager::Spawn(WeaponType type) {
     stand->onGranted = {this, [this, type](RewardStand&) {
                             --trapCount;
                             ChangeHeld(type, 1);
+                            InventoryPanel::CheckSpawn().CheckDotRed(type);
                         }};
     ++trapCount;
 }

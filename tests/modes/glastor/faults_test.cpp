@@ -1,0 +1,106 @@
+#include "engine/physics/body.h"
+#include "hub/game_manager.h"
+#include "modes/glastor/camera/camera_controller.h"
+#include "modes/glastor/game_manager.h"
+#include "modes/glastor/hud/ingame_panel.h"
+#include "modes/glastor/hud/ui_manager.h"
+#include "modes/glastor/mode.h"
+#include "modes/glastor/player/gadgets.h"
+#include "modes/glastor/player/player.h"
+#include "modes/glastor/rivals/agent_node.h"
+#include "modes/glastor/rivals/ai_player.h"
+#include "modes/glastor/weapons/hook.h"
+#include "modes/glastor/world/props.h"
+#include "tests/modes/mode_test.h"
+
+namespace Glastor {
+namespace {
+
+class FaultsTest : public Common::ModeTest {
+protected:
+    Player& ThePlayer() {
+        Open(RuskelMode());
+        const auto player = Scenes::Find<Player>(Inactive::Include);
+        EXPECT_TRUE(player);
+        player->object().SetActive(true);
+        return *player;
+    }
+};
+
+// A pull that replaces another one before it ends must give back the gravity found before the first, not the
+// "off" that the first pull left.
+TEST_F(FaultsTest, AReplacedPullRestoresTheGravityOfBeforeTheFirst) {
+    Player& player = ThePlayer();
+    auto& mover = player.object().Get<GlastorHookMover>();
+    player.rb->useGravity = true;
+    mover.BeginPull();
+    EXPECT_FALSE(player.rb->useGravity);
+    mover.BeginPull();
+    mover.EndPull();
+    EXPECT_TRUE(player.rb->useGravity);
+    EXPECT_FALSE(player.isCannotMove);
+    EXPECT_FALSE(player.IsExternallyControlled);
+}
+
+// A thrown ball that lands nowhere would stay out of its pool for ever, and every throw would make another.
+TEST_F(FaultsTest, AThrownBallGoesBackToItsPool) {
+    ThePlayer();
+    const auto thrown = Game().Pooling.InstantiateBall({0, 30, 0});
+    ASSERT_TRUE(thrown);
+    thrown->Throw({0, 1, 1});
+    RunSeconds(thrown->lifetime - 1);
+    EXPECT_TRUE(thrown->object().IsActive());
+    RunSeconds(1.5f);
+    EXPECT_FALSE(thrown->object().IsActive());
+    const auto again = Game().Pooling.InstantiateBall({0, 30, 0});
+    EXPECT_EQ(again.Get(), thrown.Get()) << "the next throw takes the same ball";
+}
+
+TEST_F(FaultsTest, ADropWithNoPlankInHandDoesNothing) {
+    Player& player = ThePlayer();
+    ASSERT_TRUE(player.PlayerCarry);
+    player.PlayerCarry->DropWood();
+    EXPECT_FALSE(player.PlayerCarry->isHoldWood);
+    EXPECT_FALSE(player.PlayerCarry->wood);
+}
+
+// A black hole lifts a bot with its gravity off. The stun's end gives gravity back, and a second hit replaces the
+// first recovery rather than adding one.
+TEST_F(FaultsTest, AHitBotRecoversOnceAndWithItsGravity) {
+    ThePlayer();
+    Object& at = NewObject("Node", {300, 0, 0});
+    auto& node = at.Add<AgentNode>();
+    node.minWaitTime = node.maxWaitTime = 100;  // it stays on its node
+    const auto bot = Game().Pooling.InstantiateAIPlayer();
+    ASSERT_TRUE(bot);
+    bot->transform().SetPosition(at.position());
+    bot->SetInfo(node);
+    bot->TakeDamage(EffectType::BlackHolePull);
+    EXPECT_EQ(bot->currentState, AIState::Stunned);
+    EXPECT_FALSE(bot->rb->useGravity);
+    RunSeconds(1);
+    bot->TakeDamage(EffectType::FreezeHit);  // two seconds from now, where the black hole had five left
+    RunSeconds(1.5f);
+    EXPECT_EQ(bot->currentState, AIState::Stunned);
+    RunSeconds(1);
+    EXPECT_EQ(bot->currentState, AIState::Idle);
+    EXPECT_TRUE(bot->rb->useGravity);
+}
+
+// The eyes of a duel or the wave game have no hook; the hook's controls come back with the view behind the player.
+TEST_F(FaultsTest, TheHookControlsLeaveWithTheFirstPersonViewAndComeBackAfter) {
+    ThePlayer();
+    EquipProfile().slapEquip = SlapType::Hook;
+    InGamePanel& hud = *Ui().InGamePanel;
+    hud.UpdateAttackButtons(SlapType::Hook);
+    ASSERT_TRUE(hud.HookModeHolder->activeSelf());
+    CameraController& camera = *CameraController::Instance();
+    camera.ChangeCamType(CamType::first_person);
+    EXPECT_FALSE(hud.HookModeHolder->activeSelf());
+    camera.ChangeCamType(CamType::third_person);
+    EXPECT_TRUE(hud.HookModeHolder->activeSelf());
+    EXPECT_FALSE(hud.btnMeleeAttack->activeSelf());
+}
+
+}  // namespace
+}  // namespace Glastor
