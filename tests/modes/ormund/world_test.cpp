@@ -12,6 +12,7 @@
 #include "modes/ormund/world/bot/bot_controller.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/house/house_manager.h"
+#include "modes/ormund/world/items/map_stands.h"
 #include "modes/ormund/world/items/mini_event_manager.h"
 #include "modes/ormund/world/items/trap_manager.h"
 #include "modes/ormund/world/player/third_person_controller.h"
@@ -450,6 +451,25 @@ TEST_F(OrmundWorldTest, AChangeOfSkinKeepsWhatThePlayerCarries) {
     RunFrames(3);
     EXPECT_EQ(root->_pThirdPersonController, player);
     EXPECT_TRUE(loot->object().IsWithin(player->transform()));
+}
+
+TEST_F(OrmundWorldTest, ASkinStandDoesNotStartForAPlayerWhoIsHitOrStunned) {
+    ASSERT_FALSE(root->_mapStands->skinOnMaps.empty());
+    SkinOnMap& stand = *root->_mapStands->skinOnMaps.front();
+    const Vec3 away = player->transform().position();
+    for (const bool stunned : {false, true}) {
+        SCOPED_TRACE(stunned ? "stunned" : "hit");
+        (stunned ? Action().IsStunned : Action().IsHit) = true;
+        player->Teleport(stand.transform().position());
+        RunSeconds(0.3f);
+        EXPECT_FALSE(stand.progressReward->isFill);
+        Action().IsHit = Action().IsStunned = false;
+        player->Teleport(away);
+        RunSeconds(0.3f);
+    }
+    player->Teleport(stand.transform().position());  // well again, a new step on starts it
+    RunSeconds(0.3f);
+    EXPECT_TRUE(stand.progressReward->isFill);
 }
 
 TEST_F(OrmundWorldTest, AtMostThreePetsFollow) {
