@@ -19,6 +19,7 @@
 #include "modes/ormund/world/portal.h"
 #include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
 #include "modes/shared/camera/orbit_camera.h"
+#include "modes/shared/rivals/agent_walker.h"
 #include "modes/shared/trap/trap.h"
 #include "modes/shared/vehicle/vehicle_controller.h"
 #include "tests/modes/mode_test.h"
@@ -470,6 +471,49 @@ TEST_F(OrmundWorldTest, ASkinStandDoesNotStartForAPlayerWhoIsHitOrStunned) {
     player->Teleport(stand.transform().position());  // well again, a new step on starts it
     RunSeconds(0.3f);
     EXPECT_TRUE(stand.progressReward->isFill);
+}
+
+// A rival's blow lands by its weapon, live from the swing's striking moment to its end, and never on itself. A
+// woman swings by the second flag, and the clip's end lowers it.
+TEST_F(OrmundWorldTest, ARivalsSwingHitsByItsWeaponAndTheClipEndsIt) {
+    ASSERT_TRUE(RunUntil([&] { return !root->_houseManager->botLists.empty(); }, 10));
+    BotController& bot = *root->_houseManager->botLists.front();
+    bot.SetEnabled(false);  // its mind stays out of it
+    BotAction& hands = *bot._botAction;
+    ASSERT_TRUE(hands._SwordGo);
+    ASSERT_TRUE(bot._botAnimation && bot._botAnimation->_playerTakeDamage == hands._SwordGo);
+    struct Case {
+        SexType sex;
+        float apart;  // metres between the two
+        bool hits;
+    };
+    for (const Case c :
+         {Case{SexType::Man, 1.2f, true}, Case{SexType::Woman, 1.2f, true}, Case{SexType::Man, 4, false}}) {
+        SCOPED_TRACE(fmt::format("{} at {} m", EnumName(c.sex), c.apart));
+        RunSeconds(3);  // the last blow runs out
+        Action().IsHit = false;
+        bot._botAction->_IsHit = false;
+        bot.ThrowOutTo({-52, 0, 10});
+        player->Teleport({-52, 0, 10 - c.apart});
+        RunFrames(2);
+        Shared::TurnTowards(bot.transform(), player->transform().position());
+        hands._SexType = c.sex;
+        hands.SetAttack(true);
+        EXPECT_EQ(hands._IsAttack, c.sex == SexType::Man);
+        EXPECT_EQ(hands._IsAttack2, c.sex == SexType::Woman);
+        EXPECT_FALSE(Action().IsHit) << "nothing lands before the clip's striking moment";
+        bool hit = false;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                hit = hit || Action().IsHit;
+                return !hands.IsAttacking();
+            },
+            3))
+            << "the clip's end lowers the flag";
+        EXPECT_EQ(hit, c.hits);
+        EXPECT_FALSE(bot._botAction->_IsHit) << "its own weapon spares it";
+        EXPECT_FALSE(hands._SwordGo->attackCollider->enabled());
+    }
 }
 
 TEST_F(OrmundWorldTest, AtMostThreePetsFollow) {
