@@ -516,6 +516,28 @@ TEST_F(OrmundWorldTest, ARivalsSwingHitsByItsWeaponAndTheClipEndsIt) {
     }
 }
 
+TEST_F(OrmundWorldTest, ARivalShopsFiftyToTwoHundredTwentyMetresFromTheRoadsStart) {
+    ZibbitSpawnManager& road = *root->_zibbitSpawnManager;
+    const Vec3 start = road.spawnPoint->position();
+    const auto at = [&](float metres) {
+        const Vec3 where = start + Vec3{0, 0, metres};
+        const auto zibbit = ObjectPool::Instance().InstantiateZibbitMonster(ZibbitType::TimCheese, where);
+        zibbit->SetInfo(Manager().GetRawZibbit(ZibbitType::TimCheese));
+        zibbit->agent->SetEnabled(false);
+        zibbit->transform().SetPosition(where);
+        return zibbit;
+    };
+    const auto near = at(49.9f), from = at(50), to = at(220), far = at(220.1f), middle = at(120);
+    struct Case {
+        std::vector<Ref<ZibbitMonster>> road;
+        Ref<ZibbitMonster> chosen;
+    };
+    for (const Case& c : {Case{{near, far}, nullptr}, Case{{to, middle, from}, from}, Case{{far, to}, to}}) {
+        road.zibbits = c.road;
+        EXPECT_EQ(road.GetNearestZibbitToSpawnPoint(), c.chosen);
+    }
+}
+
 TEST_F(OrmundWorldTest, AtMostThreePetsFollow) {
     for (const PetType pet : {PetType::Bunny, PetType::Fox, PetType::FlamingCorgy, PetType::WhiteDragon})
         root->EquipPet(pet);
