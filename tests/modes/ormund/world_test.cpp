@@ -454,23 +454,39 @@ TEST_F(OrmundWorldTest, AChangeOfSkinKeepsWhatThePlayerCarries) {
     EXPECT_TRUE(loot->object().IsWithin(player->transform()));
 }
 
-TEST_F(OrmundWorldTest, ASkinStandDoesNotStartForAPlayerWhoIsHitOrStunned) {
+TEST_F(OrmundWorldTest, AStandDoesNotStartForAPlayerWhoIsHitOrStunned) {
     ASSERT_FALSE(root->_mapStands->skinOnMaps.empty());
-    SkinOnMap& stand = *root->_mapStands->skinOnMaps.front();
+    ASSERT_FALSE(root->_mapStands->pets.empty());
+    SkinOnMap& skin = *root->_mapStands->skinOnMaps.front();
+    RewardStand& pet = *root->_mapStands->pets.front().stand;
+    struct Case {
+        const char* name;
+        Vec3 at;
+        std::function<bool()> filling;
+    };
+    const Case cases[] = {
+        {"skin", skin.transform().position(), [&] { return skin.progressReward->isFill; }},
+        {"pet", pet.transform().position(), [&] { return pet.progressReward->angle() < Common::ProgressRing::Empty; }},
+    };
     const Vec3 away = player->transform().position();
-    for (const bool stunned : {false, true}) {
-        SCOPED_TRACE(stunned ? "stunned" : "hit");
-        (stunned ? Action().IsStunned : Action().IsHit) = true;
-        player->Teleport(stand.transform().position());
+    for (const Case& c : cases) {
+        for (const bool stunned : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", c.name, stunned ? "stunned" : "hit"));
+            (stunned ? Action().IsStunned : Action().IsHit) = true;
+            player->Teleport(c.at);
+            RunSeconds(0.3f);
+            EXPECT_FALSE(c.filling());
+            Action().IsHit = Action().IsStunned = false;
+            player->Teleport(away);
+            RunSeconds(0.3f);
+        }
+        SCOPED_TRACE(c.name);
+        player->Teleport(c.at);  // well again, a new step on starts it
         RunSeconds(0.3f);
-        EXPECT_FALSE(stand.progressReward->isFill);
-        Action().IsHit = Action().IsStunned = false;
+        EXPECT_TRUE(c.filling());
         player->Teleport(away);
         RunSeconds(0.3f);
     }
-    player->Teleport(stand.transform().position());  // well again, a new step on starts it
-    RunSeconds(0.3f);
-    EXPECT_TRUE(stand.progressReward->isFill);
 }
 
 // A rival's blow lands by its weapon, live from the swing's striking moment to its end, and never on itself. A
