@@ -2,13 +2,18 @@
 
 #include "art/characters/character.h"
 #include "art/ui/hues.h"
+#include "engine/platform/application.h"
 #include "hub/game_manager.h"
 #include "modes/quarrow/sound/audio_manager.h"
 
 namespace Quarrow {
 
 void GameManager::Init() {
+    processManager = std::make_unique<ProcessManager>();
+    Application::SetTargetFrameRate(60);
     PlayerProfile = std::make_unique<PlayerProfiles>();
+    PlayerProfile->Load();
+    Log::SetEnabled(false);
 }
 
 bool GameManager::TryGetEquippedSkin(CharacterType& characterType) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/process/process_manager.h"
 #include "hub/settings.h"
 #include "hub/sound/audio_profile.h"
 #include "modes/quarrow/data/config.h"
@@ -39,6 +40,7 @@ public:
     RawPetData rawPetData;
     RawInterDataData rawInterData;
     QW_AudioProfile qw_AudioProfile;
+    std::unique_ptr<ProcessManager> processManager;  // made at set-up; nothing on the courses runs a process
     std::unique_ptr<PlayerProfiles> PlayerProfile;
 
     static int LoadCurrentLevel() { return Quarrow::LoadCurrentLevel(); }

@@ -177,7 +177,9 @@ void GameControllerZibbit::PlaySmoke() const {
 
 // The offers of rides and pets are not shown on that platform.
 void GameControllerZibbit::CheckIosPlatform() {
-    if (!GameManager02::Instance()->gameConfig.is_ios) return;
+    const bool ios = GameManager02::Instance()->gameConfig.is_ios;
+    if (_pThirdPersonController) _pThirdPersonController->SetInfoIOS(ios);
+    if (!ios) return;
     if (_petManager) {
         for (const auto& pet : _petManager->petOnMaps) pet->stand->object().SetActive(false);
     }

@@ -84,6 +84,15 @@ void AddActions(InGamePanel& hud) {
                         hud, &InGamePanel::ClickButtonLeaderBoard),
         "Rank", Place::Left({-214, 0}, {200, 56}), "", 44, Hue::Yellow, Align::Right);
 
+    Object& upgrade =
+        Shared::OnClick(Shared::AddMenuEntry(hud.object(), "Upgrade", Place::TopLeft({204, 588}, {132, 132}), "upgrade",
+                                             Hue::Green, Key::U),
+                        hud, &InGamePanel::CLickButtonUpgrade);
+    hud.redDotUpgrade = Theme::AddBadge(upgrade, "!").object().parent();
+    hud.redDotUpgrade->SetActive(false);
+    hud.txtPercentUpgrade =
+        Theme::AddLabel(upgrade, "Percent", Place::Bottom({0, -40}, {160, 44}), "", 34, Hue::Yellow);
+
     hud.houseBackBtn = Shared::OnClick(
         Shared::AddMenuEntry(hud.object(), "Home", Place::TopLeft({36, 236}, {132, 132}), "home", Hue::Orange, Key::H),
         hud, &InGamePanel::OnHouseBackClick);
@@ -291,6 +300,7 @@ void AddInterface(Object& object, GameController& root) {
     hud.houseLocked = Shared::AddNotice(notices, "Locked", "This house is locked!");
     hud.warningPanel = WarningPanelTemplate(Order::Notices).Instantiate({.parent = object});
     root._upgradePanel = AddUpgradePanel(object);
+    hud.upgradePanel = root._upgradePanel;
     AddChestPanel(object, root);
     hud.collectionPanel = AddCollectionPanel(object);
     hud.leaderBoardPanel = AddLeaderboardPanel(object);

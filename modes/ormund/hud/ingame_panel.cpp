@@ -6,6 +6,8 @@
 #include "hub/sound/audio_manager.h"
 #include "modes/ormund/hud/ads_bonus_reward_panel.h"
 #include "modes/ormund/hud/collection_panel.h"
+#include "modes/ormund/hud/upgrade_panel.h"
+#include "modes/ormund/interface/progress/house_upgrade.h"
 #include "modes/ormund/interface/progress/leaderboard_panel.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/items/booster_manager.h"
@@ -33,6 +35,9 @@ void InGamePanel::OnWake() {
     Listen<MagicKeyEvent>(this,
                           [this](const MagicKeyEvent& event) { keyTxt->SetText(fmt::format("x{}", event.MagicKey)); });
     Listen<AddCupEvent>(this, &InGamePanel::ChangeTextRank);
+    Listen<GoldEvent>(this, [this] {
+        if (upgradePanel) upgradePanel->CheckConditionUpgrade();
+    });
     Listen<BearTrapEvent>(this, [this] {
         ShowTrapCount();
         SetBearTrapUsedInfo();
@@ -63,6 +68,7 @@ void InGamePanel::SetInfo() {
     SetGunTurretUsedInfo();
     ChangeTextRank();
     ChangeTextQuantityZibibt();
+    if (upgradePanel) upgradePanel->CheckConditionUpgrade();
     if (PlayerProfiles* profile = Manager().PlayerProfile())
         profile->onCollectionChanged = {this, &InGamePanel::ChangeTextQuantityZibibt};
     // The lucky road, the doubled gold and the private server are always the player's.
@@ -172,6 +178,19 @@ void InGamePanel::OnCollectionClick() {
 void InGamePanel::ClickButtonLeaderBoard() {
     if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(kv_SoundType::buttonClick);
     if (leaderBoardPanel) leaderBoardPanel->ShowLeaderBoard();
+}
+
+void InGamePanel::CLickButtonUpgrade() {
+    if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(kv_SoundType::buttonClick);
+    if (upgradePanel) upgradePanel->SetInfo();
+}
+
+void InGamePanel::CheckRedDotUpgrade(bool state) {
+    if (redDotUpgrade) redDotUpgrade->SetActive(state);
+}
+
+void InGamePanel::ChangeTextPercentUpgrade(int percent) {
+    if (txtPercentUpgrade) txtPercentUpgrade->SetText(fmt::format("{}%", percent));
 }
 
 void InGamePanel::ChangeTextRank() {

@@ -24,6 +24,9 @@ public:
     Ref<Text> txtRankCup;
     Ref<Text> txtQuantityZibbit;  // kinds ever placed at home, of all
     Ref<Object> Luckx10, GoldX2, serverMode;
+    Ref<Object> redDotUpgrade;  // an upgrade can be bought
+    Ref<Text> txtPercentUpgrade;
+    Ref<class UpgradeBasePanel> upgradePanel;
     Ref<Text> txtBearTrapUsedQuantity, txtSpikeTrapUsedQuantity, txtGunTurretUsedQuantity;  // on pills, shown when any
     Ref<LeaderBoard::LeaderBoardPanel> leaderBoardPanel;
     Ref<Shared::Notice> notEnoughMoney, noEmptySlot, houseLocked, noTrap;
@@ -56,6 +59,9 @@ public:
     void OnTrapClick();
     void OnCollectionClick();
     void ClickButtonLeaderBoard();
+    void CLickButtonUpgrade();
+    void CheckRedDotUpgrade(bool state);
+    void ChangeTextPercentUpgrade(int percent);
 
     /// "#" and the place that the board last gave the player.
     void ChangeTextRank();

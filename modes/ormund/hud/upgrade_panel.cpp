@@ -1,6 +1,7 @@
 #include "modes/ormund/hud/upgrade_panel.h"
 
 #include "hub/kit/number_format.h"
+#include "modes/ormund/hud/ingame_panel.h"
 #include "modes/ormund/interface/progress/house_upgrade.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/house/house.h"
@@ -22,7 +23,16 @@ void UpgradeBasePanel::SetInfo() {
     Fill();
 }
 
+void UpgradeBasePanel::CheckConditionUpgrade() {
+    const auto hud = Root()._inGamePanel;
+    if (!hud || !Manager().PlayerProfile()) return;
+    const HouseUpgrade upgrade = Upgrade();
+    hud->CheckRedDotUpgrade(!upgrade.IsLastLevelBought() && upgrade.IsReady());
+    hud->ChangeTextPercentUpgrade(upgrade.IsLastLevelBought() ? 100 : upgrade.Percent());
+}
+
 void UpgradeBasePanel::Fill() {
+    CheckConditionUpgrade();
     const HouseUpgrade upgrade = Upgrade();
     const int level = Profile().upgradeBaseLevelProfiles.houseLevel;
     // Past the last level there is nothing left to buy: the panel says so, and the button goes.

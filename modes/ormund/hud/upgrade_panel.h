@@ -16,6 +16,9 @@ public:
     void SetInfo() override;
     void OnBuyClick();
 
+    /// Whether the next level can be bought, and how much of it is there: the HUD's upgrade button shows both.
+    void CheckConditionUpgrade();
+
 private:
     void Fill();
 };

@@ -1,5 +1,7 @@
 #include "modes/quarrow/data/config.h"
 
+#include "services/ads/ad_manager.h"
+
 namespace Quarrow {
 namespace {
 
@@ -46,6 +48,19 @@ RawNameAiCollectionData LoadTable(TableOf<RawNameAiCollectionData>) {
     RawNameAiCollectionData table{{}, file.As<std::vector<RawNameAiCollection>>()};
     if (table.rawNameAiCollections.empty()) file.Fail("there are no names");
     return table;
+}
+
+void GameConfig::GetRemoteConfig() const {
+    if (const auto ads = Orl::Ads::AdManager::Instance()) {
+        ads->adsConfig.interAdsIntervalTime = static_cast<float>(inter_capping);
+        ads->adsConfig.interAfterRewardTime = static_cast<float>(inter_after_reward_time);
+    }
+}
+
+void GameConfig::SetAdsInterCappingNormal() const {
+    if (const auto ads = Orl::Ads::AdManager::Instance()) {
+        ads->adsConfig.interAdsIntervalTime = static_cast<float>(inter_capping);
+    }
 }
 
 }  // namespace Quarrow

@@ -27,6 +27,11 @@ struct GameConfig {
 
     static GameConfig Read(const Data& file);
     static GameConfig Load() { return Read(Data::Load("quarrow/config.json")); }
+
+    /// Hands both spacings to the advertising layer.
+    void GetRemoteConfig() const;
+    /// Hands it the spacing between interstitials alone.
+    void SetAdsInterCappingNormal() const;
 };
 
 /// A made-up runner's name on the boards of the courses.

@@ -28,10 +28,14 @@ protected:
         RunFrames();
     }
 
-    House& AddHouse(int id) {
-        Object& root = NewObject("RoadHouse", Yard);
+    House& AddHouse(int id, Vec3 at = Yard) {
+        Object& root = NewObject("RoadHouse", at);
         auto& built = root.Add<House>();
         built.houseID = id;
+        Object& inside = root.AddChild("Inside", {0, 0, -20});
+        inside.Add<BoxCollider>(Vec3{6, 4, 6}, Vec3{0, 2, 0}).SetTrigger();
+        built.raycastBotInHouse = inside.Add<RaycastBotInHouse>();
+        built.raycastBotInHouse->houseParent = built;
         for (int level = 0; level < 2; ++level) {
             Object& floorObject = root.AddChild(fmt::format("Floor{}", level));
             auto& floor = floorObject.Add<FloorManager>();
@@ -197,6 +201,24 @@ TEST_F(LunvikHousesTest, ATreeRivalReelsByThePlayersWeaponAndABulletAlwaysPushes
     RunSeconds(0.5f);
     EXPECT_NEAR(body.position().z, -6 + bot.knockbackDistance, 0.01f);
     EXPECT_TRUE(bot._behaviorTree.blackboard.Get<bool>("IsHit"));
+}
+
+TEST_F(LunvikHousesTest, AMagicKeyOpensALockedForeignHouseAndNotTheOwnOne) {
+    House* foreign = nullptr;
+    Build([&] { foreign = &AddHouse(7, Yard + Vec3{60, 0, 0}); });
+    RunFrames();
+    auto& player = Controller().Player();
+    GameManager02::Instance()->PlayerProfile().boosterProfile.magicKey = 1;
+    for (House* subject : {house, foreign}) {
+        subject->SetLockDoor();
+        ASSERT_FALSE(subject->IsUnlocked());
+        player.Teleport(subject->raycastBotInHouse->transform().position());
+        RunSeconds(0.3f);
+        EXPECT_EQ(subject->IsUnlocked(), subject == foreign) << subject->houseID;
+        player.Teleport(Yard + Vec3{30, 0, 30});
+        RunSeconds(0.3f);
+    }
+    EXPECT_EQ(GameManager02::Instance()->PlayerProfile().boosterProfile.magicKey, 1);  // not spent here
 }
 
 TEST(LunvikTreeRivalTest, APointAtTheEyeIsInsideTheViewAndTheConeIsHalfTheAngle) {

@@ -100,6 +100,7 @@ TEST_F(LunvikInterfaceTest, TheOutfitListPutsTheWornOneFirstAndTheLockedOnesLast
 }
 
 TEST_F(LunvikInterfaceTest, TheSkinShopLeavesOutItsFourSkins) {
+    EXPECT_FALSE(Ui().IsAnyPopupActive());
     auto& shop = Ui().shopOutfitPanel.Get();
     shop.Open();
     RunSeconds(0.5f);

@@ -854,6 +854,12 @@ TEST_F(LunvikWorldTest, ABlowInTheMiddleOfASwingEndsIt) {
     SendRivalsAway();
     const auto rack = player().character->object().Find<Shared::WeaponRack>();
     ASSERT_TRUE(rack && rack->playerTakeDamage);
+    // Every weapon that is held in the hand has its model there; traps are placed, not held.
+    for (const WeaponType held : {WeaponType::BaseballBat, WeaponType::Lava, WeaponType::Sword}) {
+        rack->SetActiveWeapon(held);
+        ASSERT_TRUE(rack->playerTakeDamage) << EnumName(held);
+        EXPECT_TRUE(rack->playerTakeDamage->object().activeSelf()) << EnumName(held);
+    }
     for (const bool stunned : {false, true}) {
         action().SetAttack();
         rack->OnClipEvent("TakeDamage");  // the swing's hit moment; its end never comes

@@ -9,6 +9,8 @@
 #include "modes/ormund/hud/setting_panels.h"
 #include "modes/ormund/hud/ui_manager.h"
 #include "modes/ormund/interface/pool/object_pool.h"
+#include "modes/ormund/interface/progress/house_upgrade.h"
+#include "modes/ormund/interface/progress/leaderboard_panel.h"
 #include "modes/ormund/mode.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/player/player_loader.h"
@@ -136,6 +138,12 @@ TEST_F(OrmundInterfaceTest, TheHudCountsKindsCollectedAndPlacedTraps) {
     EXPECT_TRUE(hud.txtBearTrapUsedQuantity->object().parent()->IsActive());
     EXPECT_EQ(hud.txtBearTrapUsedQuantity->text(), "Bear traps x1");
     for (const auto& badge : {hud.Luckx10, hud.GoldX2, hud.serverMode}) EXPECT_TRUE(badge->IsActive());
+
+    // The upgrade button follows the gold: half of the first level's needs, and nothing to buy yet.
+    const HouseUpgrade upgrade{Manager().tables.rawUpgradeData, Profile()};
+    Profile().ChangeGold(100000);
+    EXPECT_EQ(hud.txtPercentUpgrade->text(), fmt::format("{}%", upgrade.Percent()));
+    EXPECT_EQ(hud.redDotUpgrade->IsActive(), upgrade.IsReady());
 }
 
 TEST_F(OrmundInterfaceTest, TheIndexPreviewsTheLatestKindAndANewSaveNone) {
@@ -154,6 +162,28 @@ TEST_F(OrmundInterfaceTest, TheIndexPreviewsTheLatestKindAndANewSaveNone) {
     RunSeconds(0.5f);
     EXPECT_EQ(index.zibbitTypeChoosed, ZibbitType::TimCheese);
     EXPECT_TRUE(index.preview->object().IsActive());
+}
+
+TEST_F(OrmundInterfaceTest, AClimbLiftsThePlayersRowToItsNewPlace) {
+    LeaderBoard::LeaderBoardPanel& board = *Ui().inGamePanel->leaderBoardPanel;
+    board.ShowLeaderBoard();
+    RunSeconds(1);
+    ASSERT_EQ(board.items.size(), 31u);
+    EXPECT_FALSE(board.externalPlayerItem->object().IsActive());
+    board.Close();
+    RunSeconds(1);
+
+    Profile().Cup = 1000;  // from place 1000 to place 20
+    board.ShowLeaderBoard();
+    RunSeconds(0.2f);
+    EXPECT_TRUE(board.externalPlayerItem->object().IsActive());
+    RunSeconds(4);
+    EXPECT_FALSE(board.externalPlayerItem->object().IsActive());
+    const auto player = std::ranges::find_if(board.items, [](const auto& item) { return item->IsPlayer(); });
+    ASSERT_NE(player, board.items.end());
+    EXPECT_EQ((*player)->entry.rank, 20);
+    EXPECT_TRUE((*player)->face->IsActive());
+    EXPECT_EQ(Profile().Rank, 20);
 }
 
 TEST_F(OrmundInterfaceTest, TheFreezeButtonTakesNoTapWhileTheFreezeRuns) {

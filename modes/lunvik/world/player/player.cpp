@@ -55,6 +55,18 @@ void pThirdPersonController::OnTickableUpdated(float dt) {
     action->SetAnimation();
 }
 
+void pThirdPersonController::SetInfoIOS(bool ios) {
+    _isIos = ios;
+    Run(CheckIOS());
+}
+
+Task pThirdPersonController::CheckIOS() {
+    co_await NextFrame();
+    if (!_isIos || !character) co_return;
+    Log::Info("<color=yellow>Active Player Ios</color>");
+    character->object().SetActive(false);
+}
+
 // The flash skins make one whoosh a run; the others step in a loop.
 void pThirdPersonController::PlayFlashSound() {
     PlaySound(lv_Soutype::moveFlash);

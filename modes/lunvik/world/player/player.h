@@ -20,9 +20,15 @@ public:
 
     void OnJump();
 
+    /// On that platform the body is not drawn; it still moves.
+    void SetInfoIOS(bool ios);
+
     void OnTickableUpdated(float dt) override;
 
 private:
+    Task CheckIOS();
+    bool _isIos = false;
+
     void PlayFlashSound() override;
     void SetStepSound(bool isPlaying) override;
 };

@@ -14,7 +14,7 @@ void PlayerTakeDamage::OnStrike(Collider& other) {
 
 void AddWeapons(Shared::WeaponRack& rack, Object& hand) {
     using enum WeaponType;
-    for (const auto type : {Sword, IceSlap, VineSlap, InfinitySlap, CosmicSlap})
+    for (const auto type : {Sword, BaseballBat, IceSlap, VineSlap, InfinitySlap, CosmicSlap, Lava})
         rack.AddWeapon<PlayerTakeDamage>(hand, type);
 }
 

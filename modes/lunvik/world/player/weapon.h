@@ -11,7 +11,7 @@ private:
     void OnStrike(Collider& other) override;
 };
 
-/// Puts the weapons that the player starts with, all hidden, into that hand.
+/// Puts a model of every weapon that is held in the hand, all hidden, into that hand: the traps are placed instead.
 void AddWeapons(Shared::WeaponRack& rack, Object& hand);
 
 }  // namespace Lunvik

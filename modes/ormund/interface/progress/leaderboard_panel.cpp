@@ -156,7 +156,7 @@ void LeaderBoardPanel::AnimatePlayerRankChange(int oldRank, int newRank) {
         }
     } else {
         const auto found =
-            std::ranges::find_if(items, [newRank](const auto& item) { return item && item->Rank() == newRank; });
+            std::ranges::find_if(items, [newRank](const auto& item) { return item && item->entry.rank == newRank; });
         target = found != items.end()          ? static_cast<int>(found - items.begin())
                  : playerItem->entry.score > 0 ? 20
                                                : static_cast<int>(items.size()) - 1;
