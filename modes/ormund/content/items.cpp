@@ -12,6 +12,7 @@
 #include "hub/content/kit.h"
 #include "modes/ormund/content/content.h"
 #include "modes/ormund/world/bot/bot_controller.h"
+#include "modes/ormund/world/game_controller.h"
 #include "modes/shared/pet/pet_controller.h"
 #include "modes/shared/pickup/reward_stand.h"
 #include "modes/shared/trap/trap.h"
@@ -177,6 +178,12 @@ Template<RewardStand> StandTemplate(const StandLook& look) {
             stand.placement = look.placement;
             stand.needsVideo = look.needsVideo;
             stand.isPlayer = [](Collider& other) { return other.HasTag(Tags::Player); };
+            // The other mode that borrows these stands has no such guard.
+            if (look.waitsWhileHit)
+                stand.refusesEntry = [] {
+                    const auto root = GameController::Instance();
+                    return root && root->IsPlayerHitOrStunned();
+                };
             if (look.prize) {
                 Object& prize = root.AddChild("Prize", {0, 0.6f, 0});
                 look.prize(prize);

@@ -22,6 +22,7 @@ struct StandLook {
     Color color = Color::Hex(0xb070ff);
     std::string placement;
     bool needsVideo = true;
+    bool waitsWhileHit = true;           // not for a player who is hit or stunned
     std::function<void(Object&)> prize;  // hovers over the pad
 };
 

@@ -69,7 +69,8 @@ inline constexpr Vec3 MagicKeyStand{0, 0, -54};
 // Skins of the hub, behind the south row between houses 4 and 5.
 inline constexpr CharacterType SkinStands[] = {CharacterType::Adventurer, CharacterType::CatGodess,
                                                CharacterType::NeonWarrior};
-inline constexpr Vec3 SkinStandPoints[] = {{-60, 0, -54}, {-52, 0, -54}, {-44, 0, -54}};
+// Close together, so that on a narrow screen all three names stand clear of the HUD's buttons.
+inline constexpr Vec3 SkinStandPoints[] = {{-57, 0, -54}, {-52, 0, -54}, {-47, 0, -54}};
 inline constexpr Vec3 ChestPlaces[] = {{-52, 0, 24}, {52, 0, -24}, {0, 0, -24}, {-100, 0, 0}, {100, 0, 0}};
 inline constexpr Spot Leaderboard{{-92, 0, -14}, 30};  // by the road's start, facing the way to the houses
 inline constexpr Vec3 PortalSpot{0, 0, 54};            // behind the north row, between houses 1 and 2

@@ -169,10 +169,21 @@ Template<BotController> BotTemplate(int look) {
                         Art::AddEffect(*after, effect);
                     }
                 }
-                // Rivals carry a blade or a bat; they hit with reach, not with the model.
-                for (const WeaponType weapon : {WeaponType::Sword, WeaponType::BaseballBat})
-                    bot._weapons.emplace_back(
-                        Art::AddItem(*character.rightHand, fmt::format("{}", weapon)).SetActive(false));
+                for (const CharacterType type : EnumValues<CharacterType>())
+                    if (EnumName(type) == skin) bot._characterType = type;
+                // Rivals carry a blade or a bat. Its box is live from the swing's striking moment to its end.
+                auto& animation = character.object().Add<BotAnimation>();
+                animation._botController = bot;
+                bot._botAnimation = animation;
+                for (const WeaponType weapon : {WeaponType::Sword, WeaponType::BaseballBat}) {
+                    Object& model = Art::AddItem(*character.rightHand, fmt::format("{}", weapon)).SetActive(false);
+                    model.Add<BoxCollider>(Art::WeaponReachSize, Art::WeaponReachCenter).SetTrigger().SetEnabled(false);
+                    auto& hit = model.Add<PlayerTakeDamage>();
+                    hit.attackCollider = model.Get<Collider>();
+                    hit.weaponType = weapon;
+                    hit.rootTransform = root;
+                    bot._weapons.emplace_back(model);
+                }
                 root.Add<DropShadow>();
                 root.Add<TrapVictim>();
                 return bot;

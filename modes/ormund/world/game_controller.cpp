@@ -37,6 +37,12 @@ int GameController::PlayerHouseId() const {
     return Manager().gameConfig.playerHouseId;
 }
 
+bool GameController::IsPlayerHitOrStunned() const {
+    const auto& player = _pThirdPersonController;
+    return player && player->_pThirdPersonAction &&
+           (player->_pThirdPersonAction->IsHit || player->_pThirdPersonAction->IsStunned);
+}
+
 void GameController::OnStart() {
     Manager().EnterMode();
     sceneMode = Profile()._GameMode;

@@ -71,6 +71,9 @@ public:
     House& PlayerHouse() const;
     int PlayerHouseId() const;
 
+    /// While the player reels from a hit or stands stunned, the stands on the map do not start for him.
+    bool IsPlayerHitOrStunned() const;
+
     /// The other pieces of the set-up.
     void SetInfo();
 

@@ -33,6 +33,7 @@ void RewardStand::OnDisable() {
 }
 
 void RewardStand::OnTriggerEnter(Collider& other) {
+    if (refusesEntry && refusesEntry()) return;
     if (isPlayer && isPlayer(other) && progressReward) progressReward->StartFillAsync();
 }
 

@@ -45,6 +45,9 @@ public:
     /// Whether a collider is the player who may fill it. The mode says who that is.
     std::function<bool(Collider&)> isPlayer;
 
+    /// While this holds, stepping on does not start the ring; stepping off still stops it.
+    std::function<bool()> refusesEntry;
+
     void Grant();
 
 private:

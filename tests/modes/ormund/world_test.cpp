@@ -12,12 +12,14 @@
 #include "modes/ormund/world/bot/bot_controller.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/house/house_manager.h"
+#include "modes/ormund/world/items/map_stands.h"
 #include "modes/ormund/world/items/mini_event_manager.h"
 #include "modes/ormund/world/items/trap_manager.h"
 #include "modes/ormund/world/player/third_person_controller.h"
 #include "modes/ormund/world/portal.h"
 #include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
 #include "modes/shared/camera/orbit_camera.h"
+#include "modes/shared/rivals/agent_walker.h"
 #include "modes/shared/trap/trap.h"
 #include "modes/shared/vehicle/vehicle_controller.h"
 #include "tests/modes/mode_test.h"
@@ -450,6 +452,106 @@ TEST_F(OrmundWorldTest, AChangeOfSkinKeepsWhatThePlayerCarries) {
     RunFrames(3);
     EXPECT_EQ(root->_pThirdPersonController, player);
     EXPECT_TRUE(loot->object().IsWithin(player->transform()));
+}
+
+TEST_F(OrmundWorldTest, AStandDoesNotStartForAPlayerWhoIsHitOrStunned) {
+    ASSERT_FALSE(root->_mapStands->skinOnMaps.empty());
+    ASSERT_FALSE(root->_mapStands->pets.empty());
+    SkinOnMap& skin = *root->_mapStands->skinOnMaps.front();
+    RewardStand& pet = *root->_mapStands->pets.front().stand;
+    struct Case {
+        const char* name;
+        Vec3 at;
+        std::function<bool()> filling;
+    };
+    const Case cases[] = {
+        {"skin", skin.transform().position(), [&] { return skin.progressReward->isFill; }},
+        {"pet", pet.transform().position(), [&] { return pet.progressReward->angle() < Common::ProgressRing::Empty; }},
+    };
+    const Vec3 away = player->transform().position();
+    for (const Case& c : cases) {
+        for (const bool stunned : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", c.name, stunned ? "stunned" : "hit"));
+            (stunned ? Action().IsStunned : Action().IsHit) = true;
+            player->Teleport(c.at);
+            RunSeconds(0.3f);
+            EXPECT_FALSE(c.filling());
+            Action().IsHit = Action().IsStunned = false;
+            player->Teleport(away);
+            RunSeconds(0.3f);
+        }
+        SCOPED_TRACE(c.name);
+        player->Teleport(c.at);  // well again, a new step on starts it
+        RunSeconds(0.3f);
+        EXPECT_TRUE(c.filling());
+        player->Teleport(away);
+        RunSeconds(0.3f);
+    }
+}
+
+// A rival's blow lands by its weapon, live from the swing's striking moment to its end, and never on itself. A
+// woman swings by the second flag, and the clip's end lowers it.
+TEST_F(OrmundWorldTest, ARivalsSwingHitsByItsWeaponAndTheClipEndsIt) {
+    ASSERT_TRUE(RunUntil([&] { return !root->_houseManager->botLists.empty(); }, 10));
+    BotController& bot = *root->_houseManager->botLists.front();
+    bot.SetEnabled(false);  // its mind stays out of it
+    BotAction& hands = *bot._botAction;
+    ASSERT_TRUE(hands._SwordGo);
+    ASSERT_TRUE(bot._botAnimation && bot._botAnimation->_playerTakeDamage == hands._SwordGo);
+    struct Case {
+        SexType sex;
+        float apart;  // metres between the two
+        bool hits;
+    };
+    for (const Case c :
+         {Case{SexType::Man, 1.2f, true}, Case{SexType::Woman, 1.2f, true}, Case{SexType::Man, 4, false}}) {
+        SCOPED_TRACE(fmt::format("{} at {} m", EnumName(c.sex), c.apart));
+        RunSeconds(3);  // the last blow runs out
+        Action().IsHit = false;
+        bot._botAction->_IsHit = false;
+        bot.ThrowOutTo({-52, 0, 10});
+        player->Teleport({-52, 0, 10 - c.apart});
+        RunFrames(2);
+        Shared::TurnTowards(bot.transform(), player->transform().position());
+        hands._SexType = c.sex;
+        hands.SetAttack(true);
+        EXPECT_EQ(hands._IsAttack, c.sex == SexType::Man);
+        EXPECT_EQ(hands._IsAttack2, c.sex == SexType::Woman);
+        EXPECT_FALSE(Action().IsHit) << "nothing lands before the clip's striking moment";
+        bool hit = false;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                hit = hit || Action().IsHit;
+                return !hands.IsAttacking();
+            },
+            3))
+            << "the clip's end lowers the flag";
+        EXPECT_EQ(hit, c.hits);
+        EXPECT_FALSE(bot._botAction->_IsHit) << "its own weapon spares it";
+        EXPECT_FALSE(hands._SwordGo->attackCollider->enabled());
+    }
+}
+
+TEST_F(OrmundWorldTest, ARivalShopsFiftyToTwoHundredTwentyMetresFromTheRoadsStart) {
+    ZibbitSpawnManager& road = *root->_zibbitSpawnManager;
+    const Vec3 start = road.spawnPoint->position();
+    const auto at = [&](float metres) {
+        const Vec3 where = start + Vec3{0, 0, metres};
+        const auto zibbit = ObjectPool::Instance().InstantiateZibbitMonster(ZibbitType::TimCheese, where);
+        zibbit->SetInfo(Manager().GetRawZibbit(ZibbitType::TimCheese));
+        zibbit->agent->SetEnabled(false);
+        zibbit->transform().SetPosition(where);
+        return zibbit;
+    };
+    const auto near = at(49.9f), from = at(50), to = at(220), far = at(220.1f), middle = at(120);
+    struct Case {
+        std::vector<Ref<ZibbitMonster>> road;
+        Ref<ZibbitMonster> chosen;
+    };
+    for (const Case& c : {Case{{near, far}, nullptr}, Case{{to, middle, from}, from}, Case{{far, to}, to}}) {
+        road.zibbits = c.road;
+        EXPECT_EQ(road.GetNearestZibbitToSpawnPoint(), c.chosen);
+    }
 }
 
 TEST_F(OrmundWorldTest, AtMostThreePetsFollow) {

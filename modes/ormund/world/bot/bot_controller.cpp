@@ -95,6 +95,7 @@ void BotAction::SetAnimation() {
     _Animator->SetFloat(BLEND___MOVE__ID, static_cast<float>(_MoveId), 0.2f, Time::Delta());
     _Animator->SetBool(IS_MOVE, _IsMove);
     _Animator->SetBool(IS_ATTACK, _IsAttack);
+    _Animator->SetBool(IS_ATTACK_2, _IsAttack2);
     _Animator->SetBool(IS_HIT, _IsHit);
 }
 
@@ -107,6 +108,8 @@ void BotController::SetInfo(int houseId, std::string name) {
     _isReturningToLock = false;
     _isStunned = false;
     _botAction->_IsHit = false;
+    const auto& girls = Manager().gameConfig.girlCharacters;
+    _botAction->_SexType = std::ranges::find(girls, _characterType) != girls.end() ? SexType::Woman : SexType::Man;
     for (const auto* layer : {&_fxHits, &_fxHit2})
         for (const auto& fx : *layer)
             if (fx) fx->SetActive(false);
@@ -133,7 +136,32 @@ void BotController::SetRandomWeapon() {
         if (weapon) weapon->SetActive(false);
     // Only a look: drawn from a stream of its own, so that it never changes what the rules draw.
     RandomStream looks(0x5eed + static_cast<std::uint64_t>(_houseId));
-    if (const auto& weapon = looks.Pick(_weapons)) weapon->SetActive(true);
+    const auto& weapon = looks.Pick(_weapons);
+    if (!weapon) return;
+    weapon->SetActive(true);
+    _botAction->_SwordGo = weapon->Find<Shared::Weapon>();
+    if (_botAnimation) _botAnimation->_playerTakeDamage = _botAction->_SwordGo;
+}
+
+// The swing.
+
+void BotAnimation::TakeDamage() {
+    if (_playerTakeDamage) _playerTakeDamage->TakeDamage();
+}
+
+void BotAnimation::OnEndAttack() {
+    if (_playerTakeDamage) _playerTakeDamage->OnEndAttack();
+    if (_botController) _botController->_botAction->SetAttack(false);
+}
+
+void BotAnimation::OnClipEvent(std::string_view name) {
+    if (name == "TakeDamage") TakeDamage();
+    if (name == "OnEndAttack") OnEndAttack();
+    if (name == "OnEndHit") Log::Info("End animation hit");
+}
+
+void BotAnimation::OnDisable() {
+    if (_playerTakeDamage) _playerTakeDamage->OnEndAttack();
 }
 
 void BotController::StartTree() {

@@ -6,10 +6,13 @@
 #include "engine/ui/world_text.h"
 #include "modes/ormund/interface/data/enums.h"
 #include "modes/shared/combat/target.h"
+#include "modes/shared/combat/weapon.h"
 
 namespace Ormund {
 
+class BotAnimation;
 class BotController;
+class PlayerTakeDamage;
 class Slot;
 class ZibbitMonster;
 
@@ -17,16 +20,22 @@ class ZibbitMonster;
 class BotAction : public Component {
 public:
     Ref<Animator> _Animator;
-    bool _IsMove = false, _IsAttack = false, _IsHit = false;
+    bool _IsMove = false, _IsAttack = false, _IsAttack2 = false, _IsHit = false;
     int _IdleId = 0, _MoveId = 0;
     float _ViewRange = 14;   // metres
     float _AttackRange = 2;  // metres
     Ref<NavAgent> _Agent;
     Ref<BotController> _BotController;
-    Ref<Slot> _StealSlot;  // whose zibbit it carries
+    Ref<Shared::Weapon> _SwordGo;     // the hit volume of the weapon in its hands
+    SexType _SexType = SexType::Man;  // a woman swings by "IsAttack2"
+    Ref<Slot> _StealSlot;             // whose zibbit it carries
     Ref<Object> _stunFx;
 
     bool IsCarrying() const;
+
+    /// The swing flag of its sex: a raised one swings until the clip ends it.
+    void SetAttack(bool isAttack) { (_SexType == SexType::Woman ? _IsAttack2 : _IsAttack) = isAttack; }
+    bool IsAttacking() const { return _IsAttack || _IsAttack2; }
 
     /// Takes the slot's zibbit onto its back; the slot is `Steal` until the zibbit is placed or given back.
     bool PickUp(Slot& slot);
@@ -59,6 +68,7 @@ public:
     std::vector<Ref<Object>> _fxHits;   // what a hit shows, by the `WeaponType` that dealt it; some are empty
     std::vector<Ref<Object>> _fxHit2;   // what lingers after it, the same way; fewer still
     std::vector<Ref<Object>> _weapons;  // in its hands: one is shown
+    Ref<BotAnimation> _botAnimation;
     bool _isReturningToLock = false;
     bool _canBuyZibbit = true;
     bool _canStealZibbit = true;
@@ -121,6 +131,21 @@ private:
     void Freeze();
 
     TaskHandle knockBack, stun, reel, fxHide;
+};
+
+/// On a rival's model: the events of its swing. The clip's striking moment makes the weapon in its hands live, and
+/// the swing's end puts it out and lowers the swing flag.
+class BotAnimation : public Component, public ClipListener {
+public:
+    Ref<BotController> _botController;
+    Ref<Shared::Weapon> _playerTakeDamage;  // the weapon that it holds
+
+    void TakeDamage();
+    void OnEndAttack();
+    void OnClipEvent(std::string_view name) override;
+
+private:
+    void OnDisable() override;
 };
 
 /// The ride under a rival: only a look, which goes where the rival walks.

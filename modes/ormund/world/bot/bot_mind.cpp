@@ -238,19 +238,12 @@ private:
         }
         Shared::Halt(*bot._botAction->_Agent);
         Shared::TurnTowards(bot.transform(), target);
-        if (cooldown <= 0) {
+        // The swing's clip makes the weapon live at its striking moment and lowers the flag at its end.
+        if (cooldown <= 0 && !bot._botAction->IsAttacking()) {
             cooldown = SwingTime;
-            bot._botAction->_IsAttack = true;
-            After(0.35f, [this] { Strike(); });
+            bot._botAction->SetAttack(true);
         }
         return Status::Running;
-    }
-    void Strike() {
-        bot._botAction->_IsAttack = false;
-        const auto player = Root()._pThirdPersonController;
-        if (!player || bot._botAction->_IsHit) return;
-        if (Distance(bot.Position(), player->transform().position()) <= bot._botAction->_AttackRange + 0.8f)
-            Root().TakeDamageFromEnemy(bot.Position(), -15);
     }
     Status GiveUp() {
         bot._isSeenPlayer = false;
@@ -258,7 +251,7 @@ private:
         return Status::Success;
     }
     void OnEnd(bool) override {
-        bot._botAction->_IsAttack = false;
+        bot._botAction->SetAttack(false);
         Shared::Halt(*bot._botAction->_Agent);
     }
     float elapsed = 0, cooldown = 0;

@@ -5,6 +5,7 @@
 #include "hub/flow/ui_manager.h"
 #include "hub/game_manager.h"
 #include "hub/panels/select_mode_panel.h"
+#include "hub/shop/upgrade_panel.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/house/house.h"
 #include "modes/ormund/world/items/booster_manager.h"
@@ -20,6 +21,13 @@ int Needed(const Row* row) {
 }
 
 }  // namespace
+
+void SkinOnMap::OnTriggerEnter(Collider& other) {
+    if (Root().IsPlayerHitOrStunned()) return;
+    const auto ui = Common::CommonUIManager::Instance();
+    if (ui && ui->commonUpgradeBasePanel && ui->commonUpgradeBasePanel->IsVisible()) return;
+    ItemOffer::OnTriggerEnter(other);
+}
 
 std::string SkinOnMap::Placement() const {
     return "watch_ads_skin_" + item.name();

@@ -16,6 +16,8 @@ public:
     void SelectSkin();
 
 private:
+    /// Refused while the player is hit or stunned, and while the hub's progress panel is up.
+    void OnTriggerEnter(Collider& other) override;
     std::string Placement() const override;
     void OnWatchVideoSuccess() override;
 };

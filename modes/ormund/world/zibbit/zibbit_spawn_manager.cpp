@@ -30,6 +30,7 @@ void ZibbitSpawnManager::SetInfo() {
     for (const auto& row : tables.legendZibbitData.zibbitMythicInfos)
         if (row.Rate > 0) zibbitTypeMythicRandomizer.AddOrUpdateValue(row.ZibbitType, row.Rate);
     AddRows(zibbitCubelandTypeRandomizer, tables.rawZibbitCubelandData, true);
+    Log::Info("<color=cyan>Zibbit cubeland count:{}</color>", tables.rawZibbitCubelandData.rawZibbits.size());
     Run(SpawnRoutine());
 }
 
@@ -60,7 +61,7 @@ Task ZibbitSpawnManager::SpawnRoutine() {
 }
 
 void ZibbitSpawnManager::SendDownTheRoad(ZibbitMonster& zibbit, ZibbitType type) {
-    zibbit.SetInfo(world == GameMode::Cubeland ? Manager().GetRawZibbit(type) : Manager().GetRawZibbit(type));
+    zibbit.SetInfo(Manager().GetRawZibbit(type));
     if (zibbit.triggerCollider) zibbit.triggerCollider->SetEnabled(true);
     if (zibbit.agent) zibbit.agent->SetEnabled(true);
     zibbit.StartRoadWalk(targetPoint->position());
@@ -108,7 +109,7 @@ Task ZibbitSpawnManager::SpawnZibbit() {
 
 void ZibbitSpawnManager::RemoveZibbit(ZibbitMonster& target) {
     if (std::erase_if(zibbits, [&](const auto& zibbit) { return zibbit.Get() == &target; }) == 0)
-        Log::Info("The zibbit is not on the road.");
+        Log::Info("Zibbit không có trong danh sách.");
 }
 
 Ref<ZibbitMonster> ZibbitSpawnManager::GetNearestZibbitToSpawnPoint() const {
@@ -132,6 +133,7 @@ Task ZibbitSpawnManager::LoadZibbitInventory() {
     std::vector<ZibbitType> types;
     for (const int id : saved.ids())
         if (const auto type = EnumFromNumber<ZibbitType>(id); type && *type != ZibbitType::None) types.push_back(*type);
+    if (types.empty()) co_return Log::Info("No zibbit IDs found in inventory.");
     for (const ZibbitType type : types) {
         Ref<Slot> slot;
         for (const auto& floor : house.floors) {
@@ -141,7 +143,7 @@ Task ZibbitSpawnManager::LoadZibbitInventory() {
                 break;
             }
         }
-        if (!slot) co_return Log::Info("No empty slot available in the house.");
+        if (!slot) co_return Log::Info("<color=orange>No empty slot available in the house.</color>");
         const auto zibbit = ObjectPool::Instance().InstantiateZibbit(world, type, slot->_zibbitPos->position());
         if (!zibbit) continue;
         slot->_state = SlotState::Full;
@@ -150,8 +152,17 @@ Task ZibbitSpawnManager::LoadZibbitInventory() {
         slot->FaceButton(*zibbit);
         zibbit->object().SetParent(zibbitParent);
         slot->SetInfo(*zibbit);
-        slot->StartLoop();
+        // One a frame: a full house comes back over a few frames, each slot earning from its own.
+        co_await NextFrame();
+        if (slot->_zibbitMonster == zibbit) slot->StartLoop();
+        co_await NextFrame();
     }
+}
+
+void ZibbitSpawnManager::DestroyAllSpawnedObjects() {
+    for (const auto& marker : spawnedObjects)
+        if (marker) marker->object().Destroy();
+    spawnedObjects.clear();
 }
 
 }  // namespace Ormund

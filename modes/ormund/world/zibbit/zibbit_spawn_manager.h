@@ -34,6 +34,9 @@ public:
     /// Rebuilt when the house's luck changes.
     void InitZibbitWeightedRandomizer();
 
+    /// Takes the road's markers away, for laying the road out again.
+    void DestroyAllSpawnedObjects();
+
 private:
     Task SpawnRoutine();
     Task SpawnZibbitInit();
