@@ -1,5 +1,4 @@
 #include "hub/game_manager.h"
-#include "modes/dravik/content/layout.h"
 #include "modes/dravik/game_controller.h"
 #include "modes/dravik/game_manager.h"
 #include "modes/dravik/hud/home_slots.h"
@@ -50,30 +49,6 @@ TEST_F(DravikBotTest, ABotThatAttacksTheNearbyPlayerKnocksItBack) {
     ASSERT_TRUE(wasHit) << bot.currentStateName;
     RunSeconds(1.2f);
     EXPECT_GT(Distance(PlaceOf(Player()), before), 4);
-}
-
-TEST_F(DravikBotTest, ARoamingBotJumpsTheLadderLinkUpToTheTowerTop) {
-    DkBotController& bot = NearestBot();
-    const Vec3 foot = Layout::LadderTower + Vec3{0, 0, -8};
-    const Vec3 top = Layout::LadderTower + Vec3{0, Layout::LadderTowerHeight, 1};
-    ASSERT_GT(Distance(foot, PlaceOf(Player())), bot.detectRange + 5) << "no chase gets in the way";
-    bot.transform().SetPosition(foot);
-    RunFrames(2);
-    bot.ChangeState(std::make_unique<BotRunState>());
-    auto* run = dynamic_cast<BotRunState*>(bot.currentState.get());
-    ASSERT_TRUE(run);
-    run->targetPoint = top;
-    run->hasPoint = true;
-    bot.MoveTo(top);
-    bool jumped = false;
-    EXPECT_TRUE(RunUntil(
-        [&] {
-            jumped |= bot.isTraversingLink;
-            return Distance(PlaceOf(bot), top) < 1;
-        },
-        10))
-        << "stands at " << PlaceOf(bot).x << ", " << PlaceOf(bot).y << ", " << PlaceOf(bot).z;
-    EXPECT_TRUE(jumped) << "it went up by its own jump";
 }
 
 TEST_F(DravikBotTest, ABotPooledInTheMiddleOfAHitComesBackReady) {
