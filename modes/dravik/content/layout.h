@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/place.h"
+#include "modes/dravik/dravik.h"
 #include "modes/shared/spot.h"
 
 /// Where things are. The island is a square meadow around the origin; the player starts at its south end and looks

@@ -333,10 +333,12 @@ void AddBots(Object& map, SpawnBotManager& bots) {
     bots.botParent = map.AddChild("Bots");
 }
 
-void AddNavigation(Object& map) {
-    map.Add<NavSurface>().settings = {
+Ref<NavSurface> AddNavigation(Object& map) {
+    auto& surface = map.Add<NavSurface>();
+    surface.settings = {
         .layers = LayerMask::Of(Layers::Ground, Layers::Barrier),
         .bounds = Bounds{{-Layout::HalfSize, -1, -Layout::HalfSize}, {Layout::HalfSize, 3, Layout::HalfSize}}};
+    return surface;
 }
 
 void AddBoard(Object& map) {
@@ -371,7 +373,7 @@ void AddMap(Scene& scene, Dk_GameController& game, int standingSpots) {
     AddStands(map);
     AddBoard(map);
     AddBots(map, *manager.spawnBotManager);
-    AddNavigation(map);
+    manager.navSurface = AddNavigation(map);
     Common::MarkSeeThrough(map, Common::CrownedProps);
 }
 

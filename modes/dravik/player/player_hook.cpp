@@ -1,5 +1,6 @@
 #include "modes/dravik/player/player_hook.h"
 
+#include "engine/input/input.h"
 #include "modes/dravik/game_manager.h"
 
 namespace Dravik {
@@ -14,6 +15,7 @@ void dkPlayerHook::OnPhase(Phase phase) {
     dkPlayerAction& state = *player._pThirdPersonAction;
     player.IsExternallyControlled = phase == Phase::Pulling;
     if (phase == Phase::Fired) {
+        firedFrom = gun->startPoint->position();
         state.OnHook();
         PlaySound(Dk_SoundType::vfx_HookFire);
     } else if (phase == Phase::Released) {
@@ -21,6 +23,14 @@ void dkPlayerHook::OnPhase(Phase phase) {
         state.IsFly = false;
         state.TestAnimation(false);
     }
+}
+
+void dkPlayerHook::ShapeRope(std::vector<Vec3>& points, Vec3 from, Vec3 to, float flown) const {
+    points.assign({firedFrom, Lerp(from, to, flown)});
+}
+
+void dkPlayerHook::OnUpdate() {
+    if (Input::WentDown(Key::F)) Shoot();
 }
 
 }  // namespace Dravik

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+
+#include "engine/nav/nav_surface.h"
 #include "modes/dravik/dravik.h"
 
 namespace Dravik {
@@ -16,6 +19,18 @@ public:
     Ref<Dravik::SpawnCoinManager> spawnCoinManager;
     Ref<Dravik::SpawnBotManager> spawnBotManager;
     Ref<FuelTankRocket> fuelTankRocket;
+    Ref<NavSurface> navSurface;
+
+    /// Something solid came or went: the bots' ground is baked again once the frame is over, once however many
+    /// things changed.
+    void MarkGroundChanged() { groundChanged = true; }
+
+private:
+    void OnLateUpdate() override {
+        if (std::exchange(groundChanged, false) && navSurface) navSurface->Bake();
+    }
+
+    bool groundChanged = false;
 };
 
 /// Hands out points of a list at random, none twice until each has had its turn.

@@ -4,9 +4,11 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect.h"
+#include "modes/dravik/game_controller.h"
 #include "modes/dravik/game_manager.h"
 #include "modes/dravik/hud/ui_manager.h"
 #include "modes/dravik/player/player_controller.h"
+#include "modes/dravik/world/map_manager.h"
 
 namespace Dravik {
 
@@ -48,7 +50,11 @@ void ParkourOnMap::OnStart() {
 }
 
 void ParkourOnMap::SetInfo() {
-    object().SetActive(Profile().IsUnlocked(id));
+    const bool open = Profile().IsUnlocked(id);
+    if (object().activeSelf() == open) return;
+    object().SetActive(open);
+    // The bots walk what the player sees: a locked course's steps are no ground, an opened one's are.
+    if (const auto map = Controller().mapManager) map->MarkGroundChanged();
 }
 
 void MessagePanel::OnWake() {

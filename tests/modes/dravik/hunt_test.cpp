@@ -1,5 +1,6 @@
 #include "art/zibbits/zibbit.h"
 #include "engine/async/tweens.h"
+#include "engine/input/input.h"
 #include "engine/physics/body.h"
 #include "engine/platform/store.h"
 #include "engine/ui/text.h"
@@ -12,6 +13,7 @@
 #include "modes/dravik/hud/ui_manager.h"
 #include "modes/dravik/mode.h"
 #include "modes/dravik/player/player_controller.h"
+#include "modes/dravik/player/player_hook.h"
 #include "modes/dravik/rivals/spawn_bot_manager.h"
 #include "modes/dravik/world/fuel_rocket.h"
 #include "modes/dravik/world/map_manager.h"
@@ -105,6 +107,26 @@ TEST_F(DravikHuntTest, ARebuiltPlayerKeepsTheCanTheJetpackTheFlightAndTheCounter
     EXPECT_TRUE(player.isFlying);
     EXPECT_TRUE(player._pThirdPersonAction->IsHoldingFuelTank);
     EXPECT_EQ(player.txtIndex->text(), fmt::format("1/{}", BookSize()));
+}
+
+TEST_F(DravikHuntTest, FFiresTheHookUnwornAndTheFlyingRopeStartsWhereTheGunFired) {
+    dkPlayerHook& hook = *Player().playerHook;
+    ASSERT_FALSE(Hud().btnUseHook->activeSelf()) << "no hook worn yet";
+    ASSERT_TRUE(hook.canShoot);
+    Input::Device::SetKey(Key::F, true);
+    RunFrames();
+    Input::Device::SetKey(Key::F, false);
+    EXPECT_FALSE(hook.canShoot) << "the key fired it";
+    ASSERT_TRUE(hook.lineRenderer->object().IsActive());
+
+    const Vec3 firedFrom = hook.lineRenderer->points.front();
+    Player().transform().SetPosition(Player().transform().position() + Vec3{3, 0, 0});  // it runs on
+    RunFrames();
+    ASSERT_TRUE(hook.lineRenderer->object().IsActive()) << "still flying out";
+    EXPECT_LT(Distance(hook.lineRenderer->points.front(), firedFrom), 1e-3f) << "the rope's start stays put";
+
+    RunSeconds(5.5f);
+    EXPECT_TRUE(hook.canShoot) << "ready again after the cooldown";
 }
 
 TEST_F(DravikHuntTest, AnOutfitWithoutATemplateGivesThePlayerOfTheDefaultOne) {

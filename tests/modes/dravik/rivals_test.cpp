@@ -132,7 +132,9 @@ TEST_F(DravikBotTest, LeftAloneForTenMinutesTheyRoamChaseAndNoneIsStuck) {
         for (const auto& bot : Spawner().aliveBots) {
             const auto start = starts.find(bot.Get());
             if (start == starts.end()) continue;  // it came in this stretch
-            EXPECT_GT(Distance(PlaceOf(*bot), start->second), 1) << bot->currentStateName << " in stretch " << stretch;
+            EXPECT_GT(Distance(PlaceOf(*bot), start->second), 1)
+                << bot->currentStateName << " in stretch " << stretch << " at " << PlaceOf(*bot).x << ", "
+                << PlaceOf(*bot).y << ", " << PlaceOf(*bot).z;
             EXPECT_GT(PlaceOf(*bot).y, -1) << "on the island";
         }
     }

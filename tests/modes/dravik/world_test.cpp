@@ -1,9 +1,11 @@
+#include "engine/nav/navigation.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/text.h"
 #include "engine/ui/world_text.h"
 #include "hub/game_manager.h"
 #include "modes/dravik/camera/camera_controller.h"
+#include "modes/dravik/content/layout.h"
 #include "modes/dravik/game_controller.h"
 #include "modes/dravik/game_manager.h"
 #include "modes/dravik/hud/ingame_panel.h"
@@ -245,6 +247,23 @@ TEST_F(DravikWorldTest, AGateOpensItsCourseAtOnceAndForGood) {
     EXPECT_TRUE(Profile().IsUnlocked(3));
     EXPECT_TRUE(gate.green->IsActive());
     EXPECT_FALSE(gate.red->IsActive());
+}
+
+TEST_F(DravikWorldTest, TheBotsGroundIsWhatThePlayerSees) {
+    using Navigation::NearestPoint;
+    const auto firstStep = [](int course) {
+        return Vec3{Layout::CourseX(course) - 1.5f, Layout::StepRise, Layout::FirstStepZ};
+    };
+    RunSeconds(0.5f);  // the ground is baked again a frame after the locked courses hide
+    ASSERT_TRUE(NearestPoint(Layout::Start.position, 0.5f));
+    for (int course = 0; course < Layout::CourseCount; ++course)
+        EXPECT_FALSE(NearestPoint(firstStep(course), 0.5f)) << "locked course " << course << " is no ground";
+
+    Profile().SetValueAt(2);
+    Numbered<ButtonOpenParkour>(2).OnPush();
+    RunSeconds(0.3f);
+    EXPECT_TRUE(NearestPoint(firstStep(2), 0.5f)) << "an opened course is ground at once";
+    EXPECT_FALSE(NearestPoint(firstStep(1), 0.5f));
 }
 
 }  // namespace
