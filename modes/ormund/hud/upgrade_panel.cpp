@@ -1,5 +1,6 @@
 #include "modes/ormund/hud/upgrade_panel.h"
 
+#include "engine/ui/button.h"
 #include "hub/kit/number_format.h"
 #include "modes/ormund/hud/ingame_panel.h"
 #include "modes/ormund/interface/progress/house_upgrade.h"
@@ -45,10 +46,7 @@ void UpgradeBasePanel::Fill() {
     }
     const HouseUpgrade::Terms terms = upgrade.LevelTerms();
     levelTxt->SetText(fmt::format("House level {} > {}", level, level + 1));
-    termsTxt->SetText(
-        fmt::format("Gold <color=yellow>+{:g}%</color>   Lock <color=yellow>+{}s</color>   Luck "
-                    "<color=yellow>+{}</color>",
-                    terms.benefit, terms.lockTime, terms.luck));
+    termsTxt->SetText(terms.BonusLines());
     std::string needs = fmt::format("{}${}</color>", upgrade.HasGold() ? "<color=green>" : "<color=red>",
                                     ToReadableString(terms.gold, 1));
     for (const RawUpgrade* row : upgrade.Rows()) {
@@ -58,6 +56,8 @@ void UpgradeBasePanel::Fill() {
     }
     requirementTxt->SetText(fmt::format("Needs: {}   ({}%)", needs, upgrade.Percent()));
     buyBtn->SetActive(true);
+    // Dimmed and deaf until all is there; a tap on a lit one still looks again before it pays.
+    if (const auto button = buyBtn->Find<Button>()) button->SetInteractable(upgrade.IsReady());
 }
 
 void UpgradeBasePanel::OnBuyClick() {

@@ -60,6 +60,15 @@ TEST_F(HouseUpgradeTest, ALevelIsBoughtOnlyWhenAllItAsksForIsThere) {
     EXPECT_EQ(upgrade.Percent(), 50);
 }
 
+TEST_F(HouseUpgradeTest, TheBonusLinesNameOnlyWhatTheLevelGivesAndCutTheGoldPercent) {
+    HouseUpgrade upgrade{tables.rawUpgradeData, *profile};
+    EXPECT_EQ(upgrade.LevelTerms().BonusLines(),
+              "Gold <color=yellow>+12%</color>   Lock <color=yellow>+5s</color>   Luck <color=yellow>+10</color>   "
+              "Offline <color=yellow>+30m</color>");
+    EXPECT_EQ((HouseUpgrade::Terms{.gold = 9, .luck = 3}.BonusLines()), "Luck <color=yellow>+3</color>");
+    EXPECT_EQ(HouseUpgrade::Terms{.gold = 500}.BonusLines(), "");
+}
+
 TEST_F(HouseUpgradeTest, PastTheLastLevelNothingIsForSale) {
     HouseUpgrade upgrade{tables.rawUpgradeData, *profile};
     profile->upgradeBaseLevelProfiles.houseLevel = 3;

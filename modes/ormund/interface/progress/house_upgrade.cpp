@@ -1,6 +1,21 @@
 #include "modes/ormund/interface/progress/house_upgrade.h"
 
+#include <fmt/format.h>
+
 namespace Ormund {
+
+std::string HouseUpgrade::Terms::BonusLines() const {
+    std::string lines;
+    const auto add = [&lines](std::string_view name, std::string value) {
+        if (!lines.empty()) lines += "   ";
+        lines += fmt::format("{} <color=yellow>+{}</color>", name, value);
+    };
+    if (benefit > 0) add("Gold", fmt::format("{}%", static_cast<int>(benefit)));
+    if (lockTime > 0) add("Lock", fmt::format("{}s", lockTime));
+    if (luck > 0) add("Luck", fmt::format("{}", luck));
+    if (offlineEarn > 0) add("Offline", fmt::format("{}m", offlineEarn));
+    return lines;
+}
 
 std::vector<const RawUpgrade*> HouseUpgrade::Rows() const {
     std::vector<const RawUpgrade*> rows;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "modes/ormund/interface/profile/player_profile.h"
@@ -17,6 +18,10 @@ public:
         int lockTime = 0;   // seconds
         int luck = 0;
         int offlineEarn = 0;  // minutes
+
+        /// The bonuses that the level gives, each only when it gives some: "Gold +12%   Lock +5s   Luck +10
+        /// Offline +30m". The gold percent is cut to a whole number, never rounded up.
+        std::string BonusLines() const;
     };
 
     HouseUpgrade(const RawUpgradeData& table, PlayerProfiles& profile) : table(table), profile(profile) {}
