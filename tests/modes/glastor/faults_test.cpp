@@ -1,3 +1,4 @@
+#include "engine/anim/animator.h"
 #include "engine/physics/body.h"
 #include "hub/game_manager.h"
 #include "modes/glastor/camera/camera_controller.h"
@@ -7,6 +8,7 @@
 #include "modes/glastor/mode.h"
 #include "modes/glastor/player/gadgets.h"
 #include "modes/glastor/player/player.h"
+#include "modes/glastor/player/player_animator.h"
 #include "modes/glastor/rivals/agent_node.h"
 #include "modes/glastor/rivals/ai_player.h"
 #include "modes/glastor/weapons/hook.h"
@@ -101,6 +103,22 @@ TEST_F(FaultsTest, TheHookControlsLeaveWithTheFirstPersonViewAndComeBackAfter) {
     camera.ChangeCamType(CamType::third_person);
     EXPECT_TRUE(hud.HookModeHolder->activeSelf());
     EXPECT_FALSE(hud.btnMeleeAttack->activeSelf());
+}
+
+// A freeze stops the figure for two seconds. A slap that lands meanwhile takes over the lock, and the figure must
+// still move again when that lock ends.
+TEST_F(FaultsTest, AHitDuringAFreezeStillThawsTheFigure) {
+    Player& player = ThePlayer();
+    player.SetInfo();
+    const auto animator = player.playerAnimator->animator;
+    ASSERT_TRUE(animator);
+    player.TakeDamage(EffectType::FreezeHit);
+    EXPECT_EQ(animator->speed(), 0);
+    RunSeconds(0.5f);
+    player.TakeDamage(EffectType::Normal);
+    RunSeconds(1);
+    EXPECT_FALSE(player.isCannotMove);
+    EXPECT_EQ(animator->speed(), 1);
 }
 
 // An enemy bot shows a slap in its skin's hand, one at a time however often the pool hands it out again, and the
