@@ -237,6 +237,9 @@ Template<AIPlayer> BotTemplate() {
                 bot.skinHandler = root.Add<AllySkinHandler>();
                 bot.skinHandler->skinContainer = root.AddChild("Skin");
                 bot.animator = root.Add<AIPlayerAnimator>();
+                bot.Weapon = root.Add<PlayerWeapon>();
+                bot.Weapon->isPlayerWeapon = false;
+                bot.Weapon->skinHandler = bot.skinHandler;
                 // Quicker and springier than the defaults, so that they clear the course's gaps and ladders.
                 bot.moveSpeed = 6;
                 bot.jumpForce = 11;

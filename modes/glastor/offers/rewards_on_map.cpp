@@ -3,6 +3,8 @@
 #include "hub/analytics.h"
 #include "hub/events.h"
 #include "modes/glastor/game_controller.h"
+#include "modes/glastor/hud/ingame_panel.h"
+#include "modes/glastor/hud/ui_manager.h"
 #include "modes/glastor/player/player.h"
 #include "modes/glastor/weapons/player_weapon.h"
 #include "modes/shared/offers/item_rewards.h"
@@ -27,6 +29,10 @@ void RewardOnMap::OnWatchVideoSuccess() {
     if (complete) {
         Shared::UnlockAndEquip(item);
         ApplyEquipped(item);
+        // The item row heard of the video before the item was unlocked; it shows it owned and worn now.
+        if (item.rewardType() != RewardType::Skin) {
+            if (const auto ui = UIManager::Instance(); ui && ui->InGamePanel) ui->InGamePanel->RefreshItemBar();
+        }
         Report();
         object().SetActive(false);
     }

@@ -74,12 +74,11 @@ void Player::ApplyControlStatus(EffectType effect) {
     isCannotMove = true;
     playerAnimator->SetIdle();
     float lock = 0.5f;
-    bool frozen = false;
     switch (effect) {
         case EffectType::FreezeHit:
         case EffectType::RootHit:
             if (playerAnimator->animator) playerAnimator->animator->SetSpeed(0);
-            frozen = true;
+            animationFrozen = true;
             lock = 2;
             break;
         case EffectType::EnergyPull:
@@ -90,10 +89,12 @@ void Player::ApplyControlStatus(EffectType effect) {
         default: break;
     }
     controlLock.Kill();
-    controlLock = After(lock, [this, frozen] {
+    // A later hit cuts the lock short, so the frozen figure is remembered apart from the lock that froze it.
+    controlLock = After(lock, [this] {
         if (isDie) return;
         isCannotMove = false;
-        if (frozen && playerAnimator->animator) playerAnimator->animator->SetSpeed(1);
+        if (animationFrozen && playerAnimator->animator) playerAnimator->animator->SetSpeed(1);
+        animationFrozen = false;
     });
 }
 
@@ -176,6 +177,7 @@ void Player::ReleaseFromRides() {
     if (playerHook) playerHook->Cancel();
     controlLock.Kill();
     if (playerAnimator->animator) playerAnimator->animator->SetSpeed(1);
+    animationFrozen = false;
     isCannotMove = isWind = isHook = IsExternallyControlled = false;
     rb->useGravity = true;
     transform().SetRotation(Yaw(transform().yaw()));

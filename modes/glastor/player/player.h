@@ -86,6 +86,7 @@ private:
 
     Tween reviveCall;
     Tween controlLock;
+    bool animationFrozen = false;  // by a freeze or a root, until its lock ends
     Tween respawnEffectEnd;
 };
 

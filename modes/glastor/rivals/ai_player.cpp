@@ -6,6 +6,7 @@
 #include "modes/glastor/player/player.h"
 #include "modes/glastor/player/player_animator.h"
 #include "modes/glastor/rivals/ai_player_manager.h"
+#include "modes/glastor/weapons/player_weapon.h"
 
 namespace Glastor {
 
@@ -75,6 +76,7 @@ void AIPlayer::OnTickableDisabled() {
 void AIPlayer::SetInfo(AgentNode& startNode) {
     ResetAI();
     skinHandler->SetRandomSkin();
+    SetupRandomWeapon();
     if (skinHandler->currentAnimator) animator->animator = skinHandler->currentAnimator;
     animator->SetInfo();
     currentNode = startNode;
@@ -106,6 +108,20 @@ void AIPlayer::ResetAI() {
     animator->Run(false);
     animator->Jump(false);
     animator->ClimpingUp(false);
+}
+
+void AIPlayer::SetupRandomWeapon() {
+    if (!Weapon) return;
+    // Whatever it held last time goes back first, so that a bot without a skin holds nothing.
+    Weapon->ClearCurrentWeapon();
+    std::vector<SlapType> slaps;
+    for (const SlapType slap : EnumValues<SlapType>()) {
+        if (Game().Pooling.MeleeWeapons.Has(slap)) slaps.push_back(slap);
+    }
+    if (slaps.empty()) return;
+    const SlapType slap = slaps[Random().Range(0, static_cast<int>(slaps.size()))];
+    if (!skinHandler || !skinHandler->currentSkinInstance) return;
+    Weapon->SetInfoWeapon(slap);
 }
 
 void AIPlayer::SetState(AIState newState) {

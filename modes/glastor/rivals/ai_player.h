@@ -12,6 +12,7 @@ class Body;
 namespace Glastor {
 
 class Glas_PlayerSkin;
+class PlayerWeapon;
 
 /// The look of a bot, from the same pool of skins as the player's.
 class AllySkinHandler : public Component {
@@ -45,6 +46,7 @@ public:
     Ref<AIPlayerAnimator> animator;
     Ref<Body> rb;
     Ref<AllySkinHandler> skinHandler;
+    Ref<PlayerWeapon> Weapon;  // only for show: a bot never swings it
     float moveSpeed = 4, rotationSpeed = 10, jumpForce = 5, stopDistance = 0.2f;
     AIState currentState = AIState::Idle;
     Ref<AgentNode> currentNode;
@@ -54,6 +56,9 @@ public:
 
     void SetInfo(AgentNode& startNode);
     void ResetAI();
+
+    /// A slap in the hand, any of those that have a model; none when the bot has no skin to hold it.
+    void SetupRandomWeapon();
     void SetState(AIState newState);
     void TakeDamage(EffectType effect);
     void DestroyAIPlayer();

@@ -63,17 +63,28 @@ public:
         controller.playerAnimator->Run(true);
         isWandering = controller.WanderOnly;
         const auto& checkPoints = Level().checkPoints;
-        if (checkPoints.empty()) isWandering = true;
         controller.navAgent->Resume();
-        if (isWandering) return WanderStep();
+        if (checkPoints.empty() && !isWandering)
+            Log::Error("AllyMoveAction: No checkpoints available for {}!", controller.object().name());
+        if (checkPoints.empty() || isWandering) {
+            targetCheckPointId = -1;
+            if (isWandering) WanderStep();
+            isWandering = true;
+            // The first stroll may reach further than the later ones.
+            return GoNear(RandomAround(controller.transform().position(), 20), 2);
+        }
         targetCheckPointId =
             std::min(Profile().GetCheckPoint(Level().ChapterPlay), static_cast<int>(checkPoints.size()) - 1);
         if (const auto& point = checkPoints[targetCheckPointId]) GoNear(point->transform().position(), 2);
     }
-    void OnUpdate(float) override {
+    void OnUpdate(float dt) override {
         if (!controller.AgentValid()) return;
         if (controller.navAgent->IsOnLink()) return Mind().ChangeState(AiState::Jump);
         if (controller.navAgent->pathPending() || controller.navAgent->remainingDistance() >= 0.6f) return;
+        // Arrived: it looks round toward the middle of the world before it goes on.
+        if (const Vec3 toMiddle = Flat(-controller.transform().position()); LengthSquared(toMiddle) > 0)
+            controller.transform().SetRotation(
+                Slerp(controller.transform().rotation(), LookRotation(toMiddle), std::min(1.0f, dt * 5)));
         if (isWandering) return WanderStep();
         const int last = static_cast<int>(Level().checkPoints.size()) - 1;
         Mind().ChangeState(targetCheckPointId < last ? AiState::FindCheckPoint : AiState::Idle);

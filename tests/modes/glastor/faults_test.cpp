@@ -1,3 +1,4 @@
+#include "engine/anim/animator.h"
 #include "engine/physics/body.h"
 #include "hub/game_manager.h"
 #include "modes/glastor/camera/camera_controller.h"
@@ -7,9 +8,11 @@
 #include "modes/glastor/mode.h"
 #include "modes/glastor/player/gadgets.h"
 #include "modes/glastor/player/player.h"
+#include "modes/glastor/player/player_animator.h"
 #include "modes/glastor/rivals/agent_node.h"
 #include "modes/glastor/rivals/ai_player.h"
 #include "modes/glastor/weapons/hook.h"
+#include "modes/glastor/weapons/player_weapon.h"
 #include "modes/glastor/world/props.h"
 #include "tests/modes/mode_test.h"
 
@@ -100,6 +103,43 @@ TEST_F(FaultsTest, TheHookControlsLeaveWithTheFirstPersonViewAndComeBackAfter) {
     camera.ChangeCamType(CamType::third_person);
     EXPECT_TRUE(hud.HookModeHolder->activeSelf());
     EXPECT_FALSE(hud.btnMeleeAttack->activeSelf());
+}
+
+// A freeze stops the figure for two seconds. A slap that lands meanwhile takes over the lock, and the figure must
+// still move again when that lock ends.
+TEST_F(FaultsTest, AHitDuringAFreezeStillThawsTheFigure) {
+    Player& player = ThePlayer();
+    player.SetInfo();
+    const auto animator = player.playerAnimator->animator;
+    ASSERT_TRUE(animator);
+    player.TakeDamage(EffectType::FreezeHit);
+    EXPECT_EQ(animator->speed(), 0);
+    RunSeconds(0.5f);
+    player.TakeDamage(EffectType::Normal);
+    RunSeconds(1);
+    EXPECT_FALSE(player.isCannotMove);
+    EXPECT_EQ(animator->speed(), 1);
+}
+
+// An enemy bot shows a slap in its skin's hand, one at a time however often the pool hands it out again, and the
+// slap's hit volume stays shut.
+TEST_F(FaultsTest, ABotHoldsOneSlapThatNeverHits) {
+    ThePlayer();
+    Object& at = NewObject("Node", {300, 0, 0});
+    auto& node = at.Add<AgentNode>();
+    node.minWaitTime = node.maxWaitTime = 100;
+    const auto bot = Game().Pooling.InstantiateAIPlayer();
+    ASSERT_TRUE(bot);
+    for (int round = 0; round < 3; ++round) {
+        bot->SetInfo(node);
+        ASSERT_TRUE(bot->skinHandler->currentSkinInstance);
+        ASSERT_TRUE(bot->Weapon->currentMeleeScript) << "round " << round;
+        EXPECT_TRUE(bot->Weapon->currentWeaponGo->IsWithin(bot->skinHandler->currentSkinInstance->object()));
+        EXPECT_EQ(bot->object().FindAllInChildren<MeleeWeapon>().size(), 1u);
+        EXPECT_FALSE(bot->Weapon->currentMeleeScript->col->enabled());
+        Game().Pooling.DestroyAIPlayer(bot->object());
+        ASSERT_EQ(Game().Pooling.InstantiateAIPlayer().Get(), bot.Get());
+    }
 }
 
 }  // namespace
