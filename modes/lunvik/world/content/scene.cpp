@@ -14,6 +14,7 @@
 #include "modes/lunvik/world/boss/boss.h"
 #include "modes/lunvik/world/chest/mini_event.h"
 #include "modes/lunvik/world/content/content.h"
+#include "modes/lunvik/world/display_models.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/home/door_lock.h"
 #include "modes/lunvik/world/home/house.h"
@@ -283,6 +284,15 @@ void AddTurntable(Object& map, GameControllerZibbit& controller) {
                 {4, 1.8f});
 }
 
+/// The place by the home where a model of the next base level's zibbit can stand. It stands empty until one is put
+/// there; each new base level starts its timer again.
+void AddUpgradeShowcase(Object& map, GameControllerZibbit& controller) {
+    Object& showcase = map.AddChild("SpawnZibbitForUpgrade", PlayerHome.position + Vec3{-7, 0, -12});
+    auto& spawner = showcase.Add<SpawnZibbitForUpgrade>();
+    spawner.posSpawn = showcase.AddChild("PosSpawn", {0, 0.1f, 0});
+    controller._spawnZibbitForUpgrade = spawner;
+}
+
 /// The winter dress of the home side, on the same floor: snow on the ground, pines and snowmen, drifts to gather, the
 /// great tree, and the figure that walks among them. The small tree by the path counts down to it.
 void AddWinter(Object& map) {
@@ -520,6 +530,7 @@ void BuildScene(Scene& scene) {
     AddRivals(map, controller);
     AddStrengthStation(map);
     AddTurntable(map, controller);
+    AddUpgradeShowcase(map, controller);
     AddWinter(map);
     AddPortal(map);
     AddChests(map, controller);
