@@ -6,10 +6,14 @@
 #include "hub/flow/ui_manager.h"
 #include "hub/kit/progress_reward.h"
 #include "modes/lunvik/interface/game_manager.h"
+#include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/panels/index_window.h"
 #include "modes/lunvik/interface/zibbit_model.h"
 #include "modes/lunvik/mode.h"
 #include "modes/lunvik/world/game_controller.h"
+#include "modes/lunvik/world/number_text.h"
 #include "modes/lunvik/world/pool.h"
+#include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "services/ads/ad_manager.h"
 #include "services/local/local_mediation.h"
 #include "tests/modes/mode_test.h"
@@ -110,6 +114,53 @@ TEST_F(LunvikDisplayModelsTest, TheTurntableTurnsOnlyForASwipeBegunOnTheLeftHalf
 
     turntable.RemoveModel(ZibbitType::JackoJackJack);
     EXPECT_FALSE(turntable._currentModel);
+}
+
+TEST_F(LunvikDisplayModelsTest, TheCloseUpIndexListsAVariantAndShowsOnlyFoundKindsOneAtATime) {
+    auto& panel = *Ui().closeUpIndex;
+    auto& controller = *GameControllerZibbit::Instance();
+    GameManager02::Instance()->PlayerProfile().SetLvZibbitUnlock(4);  // the second kind's normal one
+    panel.SetInfo();
+    panel.Open();
+    RunSeconds(2.5f);  // the cells are gathered after set-up
+    EXPECT_TRUE(controller.modelZibbitPreview->cameraModel->activeSelf());
+    ASSERT_EQ(panel.GetCellCount(), 81);
+    ASSERT_GE(panel.slotCollections.size(), 81u);
+
+    // Frozen lists the rainbow rows, and both markers light.
+    panel.btnFrozen->button->onClick();
+    EXPECT_EQ(panel.variantType, VariantType::Rainbow);
+    EXPECT_TRUE(panel.btnRainbow->activeButton->activeSelf());
+    EXPECT_TRUE(panel.btnFrozen->activeButton->activeSelf());
+    EXPECT_FALSE(panel.btnNormal->activeButton->activeSelf());
+    for (const auto& row : panel.currentData) EXPECT_EQ(row.VariantType, VariantType::Rainbow);
+
+    panel.btnNormal->button->onClick();
+    auto& found = *panel.slotCollections[1];
+    auto& unseen = *panel.slotCollections[2];
+    ASSERT_TRUE(found.hasIndex);
+    EXPECT_FALSE(unseen.hasIndex);
+    EXPECT_EQ(found.imgZibbit->color(), Colors::White);
+    EXPECT_EQ(unseen.imgZibbit->color(), Colors::Black);
+    EXPECT_EQ(found.txtGoldBySecond->text(), FormatNumber::FormatNumberInt(found.zibbitData.Dolar) + "/s");
+
+    unseen.slotButton->onClick();
+    EXPECT_FALSE(controller.currentLvModelZibbit);
+    found.slotButton->onClick();
+    const Ref<LvModelZibbit> first = controller.currentLvModelZibbit;
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->type, found.zibbitData.LVZibbitType);
+    found.slotButton->onClick();  // the one shown goes back before the next is taken
+    EXPECT_EQ(Scenes::FindAll<LvModelZibbit>().size(), 1u);
+
+    // A drag turns it from where the drags before left it.
+    controller.modelZibbitPreview->Rotate(30);
+    EXPECT_NEAR(EulerAngles(controller.currentLvModelZibbit->transform().localRotation()).y, 150, 0.05f);
+
+    panel.Close();
+    EXPECT_FALSE(controller.currentLvModelZibbit);
+    EXPECT_TRUE(Scenes::FindAll<LvModelZibbit>().empty());
+    EXPECT_FALSE(controller.modelZibbitPreview->cameraModel->activeSelf());
 }
 
 }  // namespace

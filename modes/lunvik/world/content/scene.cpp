@@ -9,6 +9,7 @@
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/interface/offers.h"
+#include "modes/lunvik/interface/panels/index_window.h"
 #include "modes/lunvik/interface/panels/snow_shop.h"
 #include "modes/lunvik/world/booster_manager.h"
 #include "modes/lunvik/world/boss/boss.h"
@@ -280,6 +281,25 @@ void AddTurntable(Object& map, GameControllerZibbit& controller) {
     Level::Hover(top, 40, 0);
     controller.pointModel = top;
     controller.modelZibbitIndex = top;
+
+    // The close-up: a camera before the model, off to its side so that the model stands clear of the list.
+    auto& preview = stand.Add<ModelZibbitPreview>();
+    preview.vtRotate = {0, 180, 0};
+    const Vec3 eye{1.6f, 2.1f, -4.2f}, target{0, 1.5f, 0};
+    Object& eyes = stand.AddChild("PreviewCamera", eye, LookRotation(target + Vec3{1.6f, 0, 0} - eye));
+    auto& camera = eyes.Add<Camera>();
+    camera.isMain = false;
+    camera.depth = 5;
+    camera.fieldOfView = 40;
+    eyes.SetActive(false);
+    preview.cameraModel = eyes;
+    controller.modelZibbitPreview = preview;
+
+    Object& pad = map.AddChild("CloseUpPad", IndexStand.position + Vec3{-3.2f, 0, -2.6f});
+    Level::Drum(pad, "Plate", {0, 0.06f, 0}, 2.2f, 0.12f, {.color = Color::Hex(0x4f7cff), .pattern = Pattern::Stripes});
+    pad.Add<BoxCollider>(Vec3{2.2f, 3, 2.2f}, Vec3{0, 1.5f, 0}).SetTrigger();
+    pad.Add<CloseUpIndexPad>();
+    Level::Label(pad, "Label", {0, 0.3f, -1.5f}, "CLOSE-UP", 0.4f, Hue::Blue);
     Level::Sign(map, IndexStand.position + Vec3{4.5f, 0, -1}, 0, "Your index: every zibbit you bring home", Hue::Blue,
                 {4, 1.8f});
 }
