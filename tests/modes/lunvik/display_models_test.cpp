@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "hub/content/scenes.h"
 #include "hub/flow/ui_manager.h"
 #include "hub/kit/progress_reward.h"
@@ -124,6 +125,7 @@ TEST_F(LunvikDisplayModelsTest, TheCloseUpIndexListsAVariantAndShowsOnlyFoundKin
     panel.Open();
     RunSeconds(2.5f);  // the cells are gathered after set-up
     EXPECT_TRUE(controller.modelZibbitPreview->cameraModel->activeSelf());
+    EXPECT_EQ(Ui().joystick->object().Find<Group>()->alpha(), 0);  // out of the close-up's way
     ASSERT_EQ(panel.GetCellCount(), 81);
     ASSERT_GE(panel.slotCollections.size(), 81u);
 
@@ -161,6 +163,7 @@ TEST_F(LunvikDisplayModelsTest, TheCloseUpIndexListsAVariantAndShowsOnlyFoundKin
     EXPECT_FALSE(controller.currentLvModelZibbit);
     EXPECT_TRUE(Scenes::FindAll<LvModelZibbit>().empty());
     EXPECT_FALSE(controller.modelZibbitPreview->cameraModel->activeSelf());
+    EXPECT_EQ(Ui().joystick->object().Find<Group>()->alpha(), 1);
 }
 
 }  // namespace

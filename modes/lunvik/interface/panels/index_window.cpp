@@ -1,6 +1,7 @@
 #include "modes/lunvik/interface/panels/index_window.h"
 
 #include "art/zibbits/zibbit.h"
+#include "engine/ui/canvas.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/lunvik/interface/events.h"
 #include "modes/lunvik/interface/game_manager.h"
@@ -37,6 +38,18 @@ void ReturnShownModel() {
     auto& controller = Controller();
     if (controller.currentLvModelZibbit) Pool().DestroyLvModelZibbit(controller.currentLvModelZibbit);
     controller.currentLvModelZibbit = {};
+}
+
+/// The HUD and the stick fade out while the close-up is open, so that the turntable's picture is clear and a drag
+/// reaches it; they are still there, and still listening.
+void ShowHud(bool shown) {
+    auto& ui = Ui();
+    for (const Ref<Component> part : {Ref<Component>(ui.inGamePanel), Ref<Component>(ui.joystick)}) {
+        if (!part) continue;
+        Ref<Group> group = part->object().Find<Group>();
+        if (!group) group = part->object().Add<Group>();
+        group->SetAlpha(shown ? 1 : 0);
+    }
 }
 
 }  // namespace
@@ -151,6 +164,7 @@ void CollectionPanel::Open() {
     Controller().ShowModelZibbit();
     Show();
     Ui().joystick->Reset();
+    ShowHud(false);
     variantType = VariantType::Normal;
     UpdateData(variantType);
     UpdateKindActiveUI();
@@ -160,6 +174,7 @@ void CollectionPanel::Close() {
     ReturnShownModel();
     zibbitChoosed.reset();
     Hide();
+    ShowHud(true);
     Controller().modelZibbitPreview->ActiveCamera(false);
     PlayClick();
 }
