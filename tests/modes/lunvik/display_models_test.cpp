@@ -152,6 +152,8 @@ TEST_F(LunvikDisplayModelsTest, TheCloseUpIndexListsAVariantAndShowsOnlyFoundKin
     const Ref<LvModelZibbit> first = controller.currentLvModelZibbit;
     ASSERT_TRUE(first);
     EXPECT_EQ(first->type, found.zibbitData.LVZibbitType);
+    EXPECT_TRUE(first->object().IsActive());  // standing on the turntable, in the close-up's view
+    EXPECT_LT(Distance(first->transform().position(), controller.pointModel->position()), 0.01f);
     found.slotButton->onClick();  // the one shown goes back before the next is taken
     EXPECT_EQ(Scenes::FindAll<LvModelZibbit>().size(), 1u);
 
