@@ -282,11 +282,11 @@ void AddTurntable(Object& map, GameControllerZibbit& controller) {
     controller.pointModel = top;
     controller.modelZibbitIndex = top;
 
-    // The close-up: a camera before the model, off to its side so that the model stands clear of the list.
+    // The close-up: a camera before the model's face, off to its side so that the model stands clear of the list.
     auto& preview = stand.Add<ModelZibbitPreview>();
     preview.vtRotate = {0, 180, 0};
-    const Vec3 eye{2.2f, 3.4f, -6.2f}, target{0, 1.9f, 0};
-    Object& eyes = stand.AddChild("PreviewCamera", eye, LookRotation(target + Vec3{2.2f, 0, 0} - eye));
+    const Vec3 eye{-2.2f, 3.4f, 6.2f}, target{0, 1.9f, 0};
+    Object& eyes = stand.AddChild("PreviewCamera", eye, LookRotation(target + Vec3{-2.2f, 0, 0} - eye));
     auto& camera = eyes.Add<Camera>();
     camera.isMain = false;
     camera.depth = 5;
