@@ -13,6 +13,8 @@ class LVHouseManager;
 class PetManager;
 class VehicleManager;
 class LvModelZibbit;
+class SpawnZibbitForUpgrade;
+class ModelZibbitPreview;
 }  // namespace Lunvik
 
 namespace Ormund {
@@ -41,12 +43,14 @@ public:
     Ref<Ormund::PosSpawnManager>
         _posSpawnManager;  // free places for booster pickups  // the patrol points of tree rivals, where a map has them
     Ref<TrapManager> trapManager;
-    Ref<Shared::GuideArrow> guideHome;  // marches from a carrier to the home's door
+    Ref<SpawnZibbitForUpgrade> _spawnZibbitForUpgrade;  // the base upgrade's display models
+    Ref<Shared::GuideArrow> guideHome;                  // marches from a carrier to the home's door
     Ref<Transform> homeDoor;
     Ref<pThirdPersonController> _pThirdPersonController;
     Ref<Transform> pointModel;     // on the index's turntable
     Ref<Object> modelZibbitIndex;  // what stands on it, shown while the index is open
     Ref<LvModelZibbit> currentLvModelZibbit;
+    Ref<ModelZibbitPreview> modelZibbitPreview;  // the turntable's close-up
 
     void HideModelZibbit() { modelZibbitIndex->SetActive(false); }
     void ShowModelZibbit() { modelZibbitIndex->SetActive(true); }

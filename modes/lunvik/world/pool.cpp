@@ -1,6 +1,7 @@
 #include "modes/lunvik/world/pool.h"
 
 #include "modes/lunvik/interface/game_manager.h"
+#include "modes/lunvik/interface/zibbit_model.h"
 #include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/rivals/bot.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
@@ -56,6 +57,14 @@ void ObjectPool::DestroyLvModelZibbit(Ref<LvModelZibbit> model) {
 
 void ObjectPool::DestroyStealDetect(Ref<StealDetectingRange> ring) {
     Shared::ReturnToPool(ring);
+}
+
+Ref<ZibbitModel> ObjectPool::InstantiateZibbitModel(ZibbitType type, Vec3 position) {
+    return _ZibbitModels.Take(type, position);
+}
+
+void ObjectPool::DestroyZibbitModel(ZibbitType /*type*/, Ref<ZibbitModel> model) {
+    Shared::ReturnToPool(model);
 }
 
 }  // namespace Lunvik

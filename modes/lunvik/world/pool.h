@@ -19,6 +19,7 @@ class VehicleController;
 namespace Lunvik {
 class StealDetectingRange;
 class ZibbitChar;
+class ZibbitModel;
 class ZibbitMonster;
 class pThirdPersonController;
 
@@ -33,6 +34,7 @@ public:
     Shared::TemplatePool<CharacterType, OutfitOnMap> skinOffers;
     Shared::TemplatePool<PetType, Ormund::PetController> pets;
     Shared::TemplatePool<VehicleType, Ormund::VehicleController> vehicles;
+    Shared::TemplatePool<ZibbitType, ZibbitModel> _ZibbitModels;     // the pedestals' and turntables' models
     Shared::TemplatePool<ZibbitType, ZibbitMonster> zibbitMonsters;  // the road mode's, for houses of its kind
     int botLookCount = 0;
 
@@ -54,6 +56,10 @@ public:
     Ref<LvModelZibbit> InstantiateLvModelZibbit(LVZibbitType type, Ref<Transform> holder);
     void DestroyLvModelZibbit(Ref<LvModelZibbit> model);
     void DestroyStealDetect(Ref<StealDetectingRange> ring);
+
+    /// A zibbit model of the road mode's kinds, standing free.
+    Ref<ZibbitModel> InstantiateZibbitModel(ZibbitType type, Vec3 position);
+    void DestroyZibbitModel(ZibbitType type, Ref<ZibbitModel> model);
 };
 
 ObjectPool& Pool();

@@ -22,6 +22,7 @@ class AdsBonusRewardPanel;
 class ChristmasTreePanel;
 class InfoPanel;
 class LvCollectionPanel;
+class CollectionPanel;
 class OutfitPanel;
 class ShopOutfitPanel;
 class UpgradePanel;
@@ -47,6 +48,7 @@ public:
     Ref<LeaderBoardManager> leaderboardManager;
     Ref<ChristmasTreePanel> snowShop;
     Ref<UpgradePanel> upgradeBasePanel;
+    Ref<CollectionPanel> closeUpIndex;  // opened from the index's turntable
     Ref<OutfitPanel> outfitPanel;
     Ref<AdsBonusRewardPanel> adsBonusRewardPanel;
     Ref<Ormund::TreasureChestPanel> chestPanel;

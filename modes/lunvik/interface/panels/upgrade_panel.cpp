@@ -3,6 +3,7 @@
 #include "hub/sound/audio_manager.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/world/display_models.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/number_text.h"
 
@@ -141,6 +142,7 @@ void UpgradePanel::ClickUpgrade() {
     Profile().ChangeGold(-slotGoldNeed->rawUpgrade.RequireCash);
     for (const auto& slot : slotUpgradePool) slot->object().SetActive(false);
     InitNewUpgradeBoard();
+    if (Controller()._spawnZibbitForUpgrade) Controller()._spawnZibbitForUpgrade->SpawnNewZibbitForLevelUpgrade();
     CheckConditionUpgrade();
     Controller().ChangeTextGoldRateCollectionPlayer();
     if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::upgrade);

@@ -9,11 +9,13 @@
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/interface/offers.h"
+#include "modes/lunvik/interface/panels/index_window.h"
 #include "modes/lunvik/interface/panels/snow_shop.h"
 #include "modes/lunvik/world/booster_manager.h"
 #include "modes/lunvik/world/boss/boss.h"
 #include "modes/lunvik/world/chest/mini_event.h"
 #include "modes/lunvik/world/content/content.h"
+#include "modes/lunvik/world/display_models.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/home/door_lock.h"
 #include "modes/lunvik/world/home/house.h"
@@ -279,8 +281,36 @@ void AddTurntable(Object& map, GameControllerZibbit& controller) {
     Level::Hover(top, 40, 0);
     controller.pointModel = top;
     controller.modelZibbitIndex = top;
+
+    // The close-up: a camera before the model's face, off to its side so that the model stands clear of the list.
+    auto& preview = stand.Add<ModelZibbitPreview>();
+    preview.vtRotate = {0, 180, 0};
+    const Vec3 eye{-2.2f, 3.4f, 6.2f}, target{0, 1.9f, 0};
+    Object& eyes = stand.AddChild("PreviewCamera", eye, LookRotation(target + Vec3{-2.2f, 0, 0} - eye));
+    auto& camera = eyes.Add<Camera>();
+    camera.isMain = false;
+    camera.depth = 5;
+    camera.fieldOfView = 40;
+    eyes.SetActive(false);
+    preview.cameraModel = eyes;
+    controller.modelZibbitPreview = preview;
+
+    Object& pad = map.AddChild("CloseUpPad", IndexStand.position + Vec3{-3.2f, 0, -2.6f});
+    Level::Drum(pad, "Plate", {0, 0.06f, 0}, 2.2f, 0.12f, {.color = Color::Hex(0x4f7cff), .pattern = Pattern::Stripes});
+    pad.Add<BoxCollider>(Vec3{2.2f, 3, 2.2f}, Vec3{0, 1.5f, 0}).SetTrigger();
+    pad.Add<CloseUpIndexPad>();
+    Level::Label(pad, "Label", {0, 0.3f, -1.5f}, "CLOSE-UP", 0.4f, Hue::Blue);
     Level::Sign(map, IndexStand.position + Vec3{4.5f, 0, -1}, 0, "Your index: every zibbit you bring home", Hue::Blue,
                 {4, 1.8f});
+}
+
+/// The place by the home where a model of the next base level's zibbit can stand. It stands empty until one is put
+/// there; each new base level starts its timer again.
+void AddUpgradeShowcase(Object& map, GameControllerZibbit& controller) {
+    Object& showcase = map.AddChild("SpawnZibbitForUpgrade", PlayerHome.position + Vec3{-7, 0, -12});
+    auto& spawner = showcase.Add<SpawnZibbitForUpgrade>();
+    spawner.posSpawn = showcase.AddChild("PosSpawn", {0, 0.1f, 0});
+    controller._spawnZibbitForUpgrade = spawner;
 }
 
 /// The winter dress of the home side, on the same floor: snow on the ground, pines and snowmen, drifts to gather, the
@@ -520,6 +550,7 @@ void BuildScene(Scene& scene) {
     AddRivals(map, controller);
     AddStrengthStation(map);
     AddTurntable(map, controller);
+    AddUpgradeShowcase(map, controller);
     AddWinter(map);
     AddPortal(map);
     AddChests(map, controller);

@@ -5,6 +5,9 @@
 #include "art/ui/sprites.h"
 #include "art/zibbits/zibbit.h"
 #include "engine/render/mesh_renderer.h"
+#include "hub/content/kit.h"
+#include "hub/kit/progress_reward.h"
+#include "modes/lunvik/interface/zibbit_model.h"
 #include "modes/lunvik/world/boss/boss.h"
 #include "modes/lunvik/world/content/content.h"
 #include "modes/lunvik/world/player/player.h"
@@ -208,8 +211,26 @@ Template<LvModelZibbit> ModelTemplate(LVZibbitType type) {
             }};
 }
 
+/// A zibbit of the road mode's kinds with a ring at its feet that counts videos.
+Template<ZibbitModel> ZibbitModelTemplate(ZibbitType type) {
+    if (!EnumFromNumber<ZibbitType>(static_cast<int>(type))) return {};
+    return {fmt::format("ZibbitModel{}_{}", static_cast<int>(type), EnumName(type)),
+            [type](Object& root) -> ZibbitModel& {
+                Art::AddZibbit(root, ZibbitLook::Parse(EnumName(type)));
+                auto& ring = Level::ProgressRing(root, {0, 0.05f, 0}, 1.6f, Hue::Purple);
+                auto& model = root.Add<ZibbitModel>();
+                model.type = type;
+                model.progressReward = AddProgressRing<ProgressReward>(ring);
+                model.progressReward->txtInfoReward =
+                    Level::Label(ring.object(), "Videos", {0, 0, -1.4f}, "0/0", 0.3f, Hue::Purple);
+                root.Add<BoxCollider>(Vec3{1.8f, 2, 1.8f}, Vec3{0, 1, 0}).SetTrigger();
+                return model;
+            }};
+}
+
 void AddTemplates(ObjectPool& pool) {
     pool.models = ModelTemplate;
+    pool._ZibbitModels = ZibbitModelTemplate;
     pool.pets = Ormund::PetTemplate;
     pool.vehicles = Ormund::VehicleTemplate;
     pool.bots = BotTemplate;

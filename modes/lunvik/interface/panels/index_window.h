@@ -1,0 +1,114 @@
+#pragma once
+
+#include <optional>
+
+#include "core/ui/base_ui.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "modes/lunvik/interface/data/tables.h"
+
+namespace Lunvik {
+
+/// The turntable's close-up: a camera on the index's turntable, and the angle that a finger has turned its model by.
+class ModelZibbitPreview : public Component {
+public:
+    Vec3 vtRotate{};  // degrees, as they add up
+    Ref<Transform> modelRotate;
+    Ref<Object> cameraModel;
+
+    /// A finger's horizontal pixels for each degree of turn.
+    static constexpr float PixelsPerDegree = 1.5f;
+
+    void ActiveCamera(bool active);
+    void Rotate(float value);
+};
+
+/// Where a finger over the index's close-up turns the model.
+class PreviewDragArea : public Component, public IDragListener {
+public:
+    Ref<ModelZibbitPreview> preview;
+
+private:
+    void OnDrag(const PointerEvent& event) override;
+};
+
+/// A tab of the close-up index, and the marker that shows it chosen.
+class ButtonTab : public Component {
+public:
+    Ref<Button> button;
+    Ref<Object> activeButton;
+
+    /// Its one click action from now on.
+    void SetInfo(std::function<void()> action);
+    void ClickButton(const std::function<void()>& action);
+    void ActiveButton(bool active);
+};
+
+/// A cell of the close-up index: picture, name and income, in colour once found.
+class SlotCollection : public Component {
+public:
+    Ref<Button> slotButton;
+    Ref<Text> nameZibbit;
+    Ref<Image> imgSlot;
+    Ref<Image> imgZibbit;
+    Ref<Object> frameChoose;
+    Ref<Text> txtGoldBySecond;
+    Color colorUnlock = Colors::White;
+    Color colorLock = Colors::Black;
+    RawLVZibbit zibbitData;
+    bool hasIndex = false;
+
+    void SetInfo(const RawLVZibbit& row);
+    void CheckUnlock(bool unlocked);
+    void ClickButtonSlot();
+
+private:
+    void OnEnable() override;
+};
+
+/// A pad by the turntable: stepping on it opens the close-up index.
+class CloseUpIndexPad : public Component {
+private:
+    void OnTriggerEnter(Collider& other) override;
+    bool setUp = false;
+};
+
+/// The index with a close-up of the turntable: the rows of one variant in a list, and the found one that was tapped
+/// turning beside them by a finger's drag.
+class CollectionPanel : public BaseUI {
+public:
+    Ref<ScrollView> scrollView;
+    std::function<Ref<SlotCollection>(Object&)> makeCell;  // a new cell in the list's content
+    std::vector<RawLVZibbit> data;
+    std::vector<RawLVZibbit> currentData;
+    Ref<Button> btnClose;
+    Ref<ButtonTab> btnNormal, btnGolden, btnDiamond, btnRainbow, btnFrozen;
+    std::vector<Ref<SlotCollection>> slotCollections;
+    VariantType variantType = VariantType::Normal;
+    std::optional<LVZibbitType> zibbitChoosed;
+    Ref<Object> mouseOverPlayer;
+
+    void SetInfo() override;
+    void Open();
+    void Close();
+    void ChangeKind(VariantType variant);
+    void SetData(VariantType variant);
+    void UpdateData(VariantType variant);
+    int GetCellCount() const { return static_cast<int>(currentData.size()); }
+    void SetCell(SlotCollection& cell, int index);
+    void UpdateKindActiveUI();
+    void RefreshFrameSlot();
+    void AddSlot();
+    void SetActiveFrozenButton(bool active);
+
+private:
+    void FillCells();
+    Task AddSlotLater();
+
+    std::vector<Ref<SlotCollection>> cells;  // the list's, shown or hidden as the rows need
+};
+
+}  // namespace Lunvik

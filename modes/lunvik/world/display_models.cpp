@@ -1,0 +1,112 @@
+#include "modes/lunvik/world/display_models.h"
+
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "hub/kit/progress_reward.h"
+#include "modes/lunvik/interface/game_manager.h"
+#include "modes/lunvik/interface/zibbit_model.h"
+#include "modes/lunvik/world/pool.h"
+
+namespace Lunvik {
+
+// The pedestal by the base upgrade
+
+void SpawnZibbitForUpgrade::SetInfo() {
+    _wait = GameManager02::Instance()->gameConfig.timeSpawnZibbitUpgrade;
+    _coroutineSpawnZibbit.Stop();
+    _coroutineSpawnZibbit = Run(TimerRoutine());
+}
+
+Task SpawnZibbitForUpgrade::TimerRoutine() {
+    // It goes round for as long as the pedestal stands, or until it is started again.
+    while (true) {
+        if (_wait > 0) {
+            co_await Seconds(_wait);
+        } else {
+            co_await NextFrame();
+        }
+        listZibbitType.clear();
+    }
+}
+
+void SpawnZibbitForUpgrade::InitModel(ZibbitType zibbitType) {
+    if (!posSpawn) return;
+    const auto model = Pool().InstantiateZibbitModel(zibbitType, posSpawn->position());
+    if (!model) return;
+    if (const RawZibbit* row = GameManager02::Instance()->tables.rawZibbitData.Find(zibbitType)) {
+        model->rawZibbit = *row;
+    }
+    model->object().SetParent(posSpawn);
+    model->SetInfo();
+    _currentModel = model;
+}
+
+void SpawnZibbitForUpgrade::RemoveModel(ZibbitType zibbitType) {
+    if (!_currentModel) return;
+    _currentModel->transform().SetLocalScale(1);
+    Pool().DestroyZibbitModel(zibbitType, _currentModel);
+    _currentModel = {};
+}
+
+Task SpawnZibbitForUpgrade::Restart(bool onlyWithModel) {
+    _coroutineSpawnZibbit.Stop();
+    co_await NextFrame();
+    if (onlyWithModel) listZibbitType.clear();
+    _coroutineSpawnZibbit = Run(TimerRoutine());
+}
+
+void SpawnZibbitForUpgrade::SpawnZibbit(ZibbitType /*zibbitType*/) {
+    Run(Restart(false));
+}
+
+void SpawnZibbitForUpgrade::SpawnNewZibbitForLevelUpgrade() {
+    if (_currentModel) Run(Restart(true));
+}
+
+// The turntable
+
+void RenderModelManager::InitModel(ZibbitType zibbitType) {
+    if (!modelParent) return;
+    const auto model = Pool().InstantiateZibbitModel(zibbitType, modelParent->position());
+    if (!model) return;
+    if (model->progressReward) model->progressReward->object().SetActive(false);
+    model->object().SetParent(modelParent);
+    model->transform().SetLocalPosition({});
+    model->transform().SetLocalRotation({});
+    model->object().SetActive(true);
+    _currentModel = model;
+    SetRotateModel();
+}
+
+void RenderModelManager::RemoveModel(ZibbitType zibbitType) {
+    if (!_currentModel) return;
+    Pool().DestroyZibbitModel(zibbitType, _currentModel);
+    _currentModel = {};
+}
+
+void RenderModelManager::SetRotateModel() {
+    if (modelParent) modelParent->SetRotation(Yaw(180));
+}
+
+void RenderModelManager::OnUpdate() {
+    const auto touches = Input::Touches();
+    if (touches.empty() || !modelParent) return;
+    const Touch& touch = touches.front();
+    if (touch.phase == TouchPhase::Began) {
+        if (touch.position.x < static_cast<float>(Screen::Width() / 2)) {
+            isSwiping = true;
+            swipeStartPos = touch.position;
+        }
+        return;
+    }
+    if (touch.IsOver()) {
+        isSwiping = false;
+        return;
+    }
+    if (!isSwiping) return;
+    const float degrees = (touch.position.x - swipeStartPos.x) * DegreesPerPixel;
+    modelParent->SetRotation(Yaw(degrees) * modelParent->rotation());
+    swipeStartPos = touch.position;
+}
+
+}  // namespace Lunvik

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/async/task.h"
+#include "modes/lunvik/interface/data/enums.h"
+#include "modes/lunvik/lunvik.h"
+
+namespace Lunvik {
+
+class ZibbitModel;
+
+/// The pedestal by the base upgrade: one zibbit model at a time, and a timer that the model's last video and each
+/// new base level start again.
+class SpawnZibbitForUpgrade : public Component {
+public:
+    Ref<ZibbitModel> _currentModel;
+    Ref<Transform> posSpawn;
+    float _wait = 0;  // seconds; none built waits a frame
+    std::vector<ZibbitType> listZibbitType;
+    ZibbitType type{};
+
+    void SetInfo();
+    /// That kind's model on the pedestal, counting its videos from 0.
+    void InitModel(ZibbitType zibbitType);
+    /// Back to the pool at its own size.
+    void RemoveModel(ZibbitType zibbitType);
+    void SpawnZibbit(ZibbitType zibbitType);
+    void SpawnNewZibbitForLevelUpgrade();
+
+    bool IsTimerRunning() const { return _coroutineSpawnZibbit.IsRunning(); }
+
+private:
+    Task TimerRoutine();
+    Task Restart(bool onlyWithModel);
+
+    TaskHandle _coroutineSpawnZibbit;
+};
+
+/// A turntable with one zibbit model on it, that a finger turns by swiping on the left half of the screen.
+class RenderModelManager : public Component {
+public:
+    Ref<ZibbitModel> _currentModel;
+    Ref<Transform> modelParent;
+    Vec2 swipeStartPos{};
+    bool isSwiping = false;
+
+    static constexpr float DegreesPerPixel = -0.3f;
+
+    void InitModel(ZibbitType zibbitType);
+    void RemoveModel(ZibbitType zibbitType);
+    void SetRotateModel();
+
+private:
+    void OnUpdate() override;
+};
+
+}  // namespace Lunvik

@@ -1,0 +1,172 @@
+#include "modes/lunvik/world/display_models.h"
+
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "hub/content/scenes.h"
+#include "hub/flow/ui_manager.h"
+#include "hub/kit/progress_reward.h"
+#include "modes/lunvik/interface/game_manager.h"
+#include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/panels/index_window.h"
+#include "modes/lunvik/interface/zibbit_model.h"
+#include "modes/lunvik/mode.h"
+#include "modes/lunvik/world/game_controller.h"
+#include "modes/lunvik/world/number_text.h"
+#include "modes/lunvik/world/pool.h"
+#include "modes/lunvik/world/zibbits/zibbit_char.h"
+#include "services/ads/ad_manager.h"
+#include "services/local/local_mediation.h"
+#include "tests/modes/mode_test.h"
+
+namespace Lunvik {
+namespace {
+
+class LunvikDisplayModelsTest : public Common::ModeTest {
+protected:
+    void SetUp() override {
+        ModeTest::SetUp();
+        Open(Mode());
+        Build([] { HubScene().recipe(Scenes::Current()); });
+        HubUI().object().SetActive(false);
+        PerRun<Orl::Ads::LocalMediation>().reelSeconds = 0;
+        Orl::Ads::AdManager::Instance()->InitAdsInGame(false);
+        RunSeconds(0.5f);
+    }
+
+    SpawnZibbitForUpgrade& showcase() { return *GameControllerZibbit::Instance()->_spawnZibbitForUpgrade; }
+
+    static float YawOfTransform(const Transform& transform) { return EulerAngles(transform.rotation()).y; }
+};
+
+TEST_F(LunvikDisplayModelsTest, APedestalModelCountsItsVideosAndLeavesAtTheRowsReward) {
+    auto& spawner = showcase();
+    const ZibbitType type = ZibbitType::JackoJackJack;
+    spawner.InitModel(type);
+    const Ref<ZibbitModel> model = spawner._currentModel;
+    ASSERT_TRUE(model);
+    EXPECT_TRUE(model->object().IsActive());
+    EXPECT_FLOAT_EQ(model->transform().localScale().x, 2);
+    EXPECT_EQ(model->object().parent(), Ref(spawner.posSpawn->object()));
+    model->rawZibbit.Reward = 3;
+
+    std::vector<std::string> texts;
+    for (int video = 0; video < 3; ++video) {
+        model->OnRewardComplete();
+        texts.emplace_back(model->progressReward->txtInfoReward->text());
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"1/3", "2/3", "0/3"}));
+    EXPECT_FALSE(spawner._currentModel);
+    EXPECT_FALSE(model->object().activeSelf());             // back in its pool
+    EXPECT_FLOAT_EQ(model->transform().localScale().x, 1);  // at its own size
+
+    // The timer starts again a frame later; a second take is a fresh count.
+    RunFrames(2);
+    EXPECT_TRUE(spawner.IsTimerRunning());
+    spawner.InitModel(type);
+    ASSERT_TRUE(spawner._currentModel);
+    EXPECT_EQ(spawner._currentModel->currentReward, 0);
+}
+
+TEST_F(LunvikDisplayModelsTest, ANewBaseLevelRestartsTheTimerOnlyWithAModelOnThePedestal) {
+    auto& spawner = showcase();
+    spawner.SpawnNewZibbitForLevelUpgrade();
+    RunFrames(2);
+    EXPECT_FALSE(spawner.IsTimerRunning());
+
+    spawner.InitModel(ZibbitType::JackoJackJack);
+    spawner.listZibbitType = {ZibbitType::JackoJackJack};
+    spawner.SpawnNewZibbitForLevelUpgrade();
+    RunFrames(2);
+    EXPECT_TRUE(spawner.IsTimerRunning());
+    EXPECT_TRUE(spawner.listZibbitType.empty());
+    spawner.RemoveModel(ZibbitType::JackoJackJack);
+    spawner.RemoveModel(ZibbitType::JackoJackJack);  // nothing there the second time
+    EXPECT_FALSE(spawner._currentModel);
+}
+
+TEST_F(LunvikDisplayModelsTest, TheTurntableTurnsOnlyForASwipeBegunOnTheLeftHalf) {
+    Object& root = Scenes::Current().Add("Turntable");
+    auto& turntable = root.Add<RenderModelManager>();
+    turntable.modelParent = root.AddChild("Parent");
+    turntable.InitModel(ZibbitType::JackoJackJack);
+    ASSERT_TRUE(turntable._currentModel);
+    EXPECT_FALSE(turntable._currentModel->progressReward->object().activeSelf());
+    EXPECT_NEAR(std::abs(YawOfTransform(*turntable.modelParent)), 180, 0.01f);
+
+    const float height = static_cast<float>(Screen::Height()) / 2;
+    const auto swipe = [&](float fromX) {
+        const float before = YawOfTransform(*turntable.modelParent);
+        Input::Device::FingerDown(1, {fromX, height});
+        RunFrames(1);
+        Input::Device::FingerMove(1, {fromX + 100, height});
+        RunFrames(1);
+        Input::Device::FingerUp(1, {fromX + 100, height});
+        RunFrames(2);
+        float turned = YawOfTransform(*turntable.modelParent) - before;
+        if (turned > 180) turned -= 360;
+        if (turned < -180) turned += 360;
+        return turned;
+    };
+    const float width = static_cast<float>(Screen::Width());
+    EXPECT_NEAR(swipe(width * 0.1f), -30, 0.05f);
+    EXPECT_NEAR(swipe(width * 0.6f), 0, 0.001f);
+    EXPECT_FALSE(turntable.isSwiping);
+
+    turntable.RemoveModel(ZibbitType::JackoJackJack);
+    EXPECT_FALSE(turntable._currentModel);
+}
+
+TEST_F(LunvikDisplayModelsTest, TheCloseUpIndexListsAVariantAndShowsOnlyFoundKindsOneAtATime) {
+    auto& panel = *Ui().closeUpIndex;
+    auto& controller = *GameControllerZibbit::Instance();
+    GameManager02::Instance()->PlayerProfile().SetLvZibbitUnlock(4);  // the second kind's normal one
+    panel.SetInfo();
+    panel.Open();
+    RunSeconds(2.5f);  // the cells are gathered after set-up
+    EXPECT_TRUE(controller.modelZibbitPreview->cameraModel->activeSelf());
+    EXPECT_EQ(Ui().joystick->object().Find<Group>()->alpha(), 0);  // out of the close-up's way
+    ASSERT_EQ(panel.GetCellCount(), 81);
+    ASSERT_GE(panel.slotCollections.size(), 81u);
+
+    // Frozen lists the rainbow rows, and both markers light.
+    panel.btnFrozen->button->onClick();
+    EXPECT_EQ(panel.variantType, VariantType::Rainbow);
+    EXPECT_TRUE(panel.btnRainbow->activeButton->activeSelf());
+    EXPECT_TRUE(panel.btnFrozen->activeButton->activeSelf());
+    EXPECT_FALSE(panel.btnNormal->activeButton->activeSelf());
+    for (const auto& row : panel.currentData) EXPECT_EQ(row.VariantType, VariantType::Rainbow);
+
+    panel.btnNormal->button->onClick();
+    auto& found = *panel.slotCollections[1];
+    auto& unseen = *panel.slotCollections[2];
+    ASSERT_TRUE(found.hasIndex);
+    EXPECT_FALSE(unseen.hasIndex);
+    EXPECT_EQ(found.imgZibbit->color(), Colors::White);
+    EXPECT_EQ(unseen.imgZibbit->color(), Colors::Black);
+    EXPECT_EQ(found.txtGoldBySecond->text(), FormatNumber::FormatNumberInt(found.zibbitData.Dolar) + "/s");
+
+    unseen.slotButton->onClick();
+    EXPECT_FALSE(controller.currentLvModelZibbit);
+    found.slotButton->onClick();
+    const Ref<LvModelZibbit> first = controller.currentLvModelZibbit;
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->type, found.zibbitData.LVZibbitType);
+    EXPECT_TRUE(first->object().IsActive());  // standing on the turntable, in the close-up's view
+    EXPECT_LT(Distance(first->transform().position(), controller.pointModel->position()), 0.01f);
+    found.slotButton->onClick();  // the one shown goes back before the next is taken
+    EXPECT_EQ(Scenes::FindAll<LvModelZibbit>().size(), 1u);
+
+    // A drag turns it from where the drags before left it.
+    controller.modelZibbitPreview->Rotate(30);
+    EXPECT_NEAR(EulerAngles(controller.currentLvModelZibbit->transform().localRotation()).y, 150, 0.05f);
+
+    panel.Close();
+    EXPECT_FALSE(controller.currentLvModelZibbit);
+    EXPECT_TRUE(Scenes::FindAll<LvModelZibbit>().empty());
+    EXPECT_FALSE(controller.modelZibbitPreview->cameraModel->activeSelf());
+    EXPECT_EQ(Ui().joystick->object().Find<Group>()->alpha(), 1);
+}
+
+}  // namespace
+}  // namespace Lunvik
