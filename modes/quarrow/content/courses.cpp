@@ -76,7 +76,7 @@ void Course3(Course& c) {
 
 void Course4(Course& c) {
     c.Start("Moving decks carry you. Jump on when one comes near.");
-    c.Offer(-3.5f, 9, SlapType::InfinitySlap);
+    c.Offer(3.5f, 9, SlapType::InfinitySlap);
     c.Floor(10);
     c.Figure(0, 3);
     c.Slider({6, 0, 0}, 2, 2.5f);
@@ -167,7 +167,7 @@ void Course7(Course& c) {
 
 void Course8(Course& c) {
     c.Start("Longer gaps ahead. Run and jump at the very edge!");
-    c.Offer(-3.5f, 9, CoilType::GravityCoil);
+    c.Offer(3.5f, 9, CoilType::GravityCoil);
     c.Floor(10);
     c.Figure(0, 3);
     c.Floor(6, 4, 5.5f);
@@ -242,7 +242,7 @@ void Course10(Course& c) {
 
 void Course11(Course& c) {
     c.Start("The last course! Beat the runners to the top.");
-    c.Offer(-3.5f, 9, CoilType::FusionCoil);
+    c.Offer(3.5f, 9, CoilType::FusionCoil);
     c.Floor(10);
     c.Figure(0, 3);
     c.Steps(4, 2.5f, 2.5f, 3, 3.5f);
