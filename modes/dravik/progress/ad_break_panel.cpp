@@ -1,77 +1,13 @@
 #include "modes/dravik/progress/ad_break_panel.h"
 
-#include <cmath>
-
-#include "engine/async/tweens.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
-#include "hub/analytics.h"
-#include "hub/flow/ui_manager.h"
-#include "hub/game_manager.h"
-#include "hub/tracking_names.h"
 #include "modes/dravik/game_manager.h"
-#include "services/analytics/tracking_manager.h"
-#include "services/services.h"
 
 namespace Dravik {
 
-void AdbreakPanel::StartCooldown() {
-    waitTween.Kill();
-    if (const auto hub = CommonGameManager::Instance(); hub && hub->CommonPlayerProfile.IsRemoveAds) return;
-    waitTween = After(showInterval, [this] { ShowPanel(); }).Unscaled();
-}
-
-void AdbreakPanel::SetCount(int seconds) {
-    if (countDownTxt) countDownTxt->SetText(fmt::format("广告加载 : {}", seconds));
-}
-
-void AdbreakPanel::ShowPanel() {
-    const auto& rows = Game().rawInterData.rawInterDatas;
-    if (rows.empty()) return;
-    if (currentDataIndex >= std::ssize(rows) || currentDataIndex < 0) currentDataIndex = 0;
-    const int bonus = rows[static_cast<std::size_t>(currentDataIndex)].CashBonus;
-    if (txtValue) txtValue->SetText(" ");
-    if (Fill) Fill->SetFill(0);
-    SetCount(static_cast<int>(countdownTime));
-    Show();
-    RunCountdownAnimation(bonus);
-}
-
-void AdbreakPanel::RunCountdownAnimation(int cashReward) {
-    KillActiveTweens();
-    if (Fill)
-        fillTween =
-            TweenValue(*Fill, Fill->fill(), 1.0f, countdownTime, [this](float v) { Fill->SetFill(v); }).Unscaled();
-    const auto from = static_cast<int>(countdownTime);
-    countTween = TweenValue(*this, static_cast<float>(from), 0.0f, countdownTime,
-                            [this](float v) { SetCount(static_cast<int>(std::lround(v))); })
-                     .Unscaled()
-                     .OnComplete(this, [this, cashReward] { OnCountdownFinished(cashReward); });
-}
-
-void AdbreakPanel::OnCountdownFinished(int /*cashReward*/) {
-    if (const auto ads = AdManager::Instance()) ads->ShowInterNow("idle_inter");
-    // Under the mode that the hub's loading panel holds; without the hub there is no mode to name.
-    if (const auto hub = CommonUIManager::Instance(); hub && hub->commonLoadingPanel)
-        TrackingManager::TrackEvent(TrackingEvent::SHOW_INTERSTITIAL, TrackingParamater::MODE, CurrentModeName());
-    ++currentDataIndex;
-    Close();
-}
-
-void AdbreakPanel::Close() {
-    KillActiveTweens();
-    Hide();
-    StartCooldown();
-}
-
-void AdbreakPanel::KillActiveTweens() {
-    fillTween.Kill();
-    countTween.Kill();
-}
-
-void AdbreakPanel::KillAllTweens() {
-    KillActiveTweens();
-    waitTween.Kill();
+std::vector<int> AdbreakPanel::Bonuses() const {
+    std::vector<int> bonuses;
+    for (const auto& row : Game().rawInterData.rawInterDatas) bonuses.push_back(row.CashBonus);
+    return bonuses;
 }
 
 }  // namespace Dravik

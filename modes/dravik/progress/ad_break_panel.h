@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/async/tween.h"
 #include "modes/dravik/dravik.h"
+#include "modes/shared/ad_break/countdown_break.h"
 
 namespace Engine {
 class Image;
@@ -10,33 +10,11 @@ class Text;
 
 namespace Dravik {
 
-/// Every so often, counts down and then asks for an interstitial. A player free of those never sees it: the wait is
-/// never armed.
-class AdbreakPanel : public BaseUI {
-public:
-    Ref<Text> txtValue;  // these three are optional
-    Ref<Text> countDownTxt;
-    Ref<Image> Fill;
-    float showInterval = 60;  // seconds, whatever the time scale
-    float countdownTime = 3;  // seconds
-    int currentDataIndex = 0;
-
-    /// Arms the next break, unless the player is free of interstitials.
-    void StartCooldown();
-    void ShowPanel();
-    void RunCountdownAnimation(int cashReward);
-    /// The bonus of the row is not paid in the hunt.
-    void OnCountdownFinished(int cashReward);
-    void Close();
-    void KillActiveTweens();
-    void KillAllTweens();
-
+/// The break of the hunt: it counts down and asks for an interstitial, and pays nothing.
+class AdbreakPanel : public Shared::CountdownBreak {
 private:
-    void OnStart() override { StartCooldown(); }
-    void OnDestroy() override { KillAllTweens(); }
-    void SetCount(int seconds);
-
-    Tween fillTween, countTween, waitTween;
+    std::vector<int> Bonuses() const override;
+    std::string BonusText(int) const override { return " "; }
 };
 
 }  // namespace Dravik

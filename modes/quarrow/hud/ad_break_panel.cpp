@@ -37,62 +37,16 @@ void ResetStick() {
 
 // ---- The countdown break
 
-void AdbrekPanel::StartCooldown() {
-    waitTween.Kill();
-    if (const auto hub = CommonGameManager::Instance(); hub && hub->CommonPlayerProfile.IsRemoveAds) return;
-    waitTween = After(showInterval, [this] { ShowPanel(); }).Unscaled();
+std::vector<int> AdbrekPanel::Bonuses() const {
+    std::vector<int> bonuses;
+    if (const auto game = GameManager::Instance()) {
+        for (const auto& row : game->rawInterData.rawInterDatas) bonuses.push_back(row.CashBonus);
+    }
+    return bonuses;
 }
 
-void AdbrekPanel::SetCount(int seconds) {
-    if (countDownTxt) countDownTxt->SetText(fmt::format("广告加载 : {}", seconds));
-}
-
-void AdbrekPanel::ShowPanel() {
-    const auto game = GameManager::Instance();
-    if (!game || game->rawInterData.rawInterDatas.empty()) return;
-    const auto& rows = game->rawInterData.rawInterDatas;
-    if (currentDataIndex >= std::ssize(rows) || currentDataIndex < 0) currentDataIndex = 0;
-    const int bonus = rows[static_cast<std::size_t>(currentDataIndex)].CashBonus;
-    if (txtValue) txtValue->SetText(fmt::format("x{}", bonus));
-    if (Fill) Fill->SetFill(0);
-    SetCount(static_cast<int>(countdownTime));
-    Show();
-    RunCountdownAnimation(bonus);
-}
-
-void AdbrekPanel::RunCountdownAnimation(int cashReward) {
-    KillActiveTweens();
-    if (Fill)
-        fillTween = TweenValue(*Fill, 0.0f, 1.0f, countdownTime, [this](float v) { Fill->SetFill(v); }).Unscaled();
-    const auto from = static_cast<int>(countdownTime);
-    countTween = TweenValue(*this, static_cast<float>(from), 0.0f, countdownTime,
-                            [this](float v) { SetCount(static_cast<int>(v)); })
-                     .Unscaled()
-                     .OnComplete(this, [this, cashReward] { OnCountdownFinished(cashReward); });
-}
-
-void AdbrekPanel::OnCountdownFinished(int cashReward) {
-    if (const auto ads = AdManager::Instance()) ads->ShowInterNow("idle_inter");
-    ReportInterstitial();
-    PayGold(cashReward);
-    ++currentDataIndex;
-    Close();
-}
-
-void AdbrekPanel::Close() {
-    KillActiveTweens();
-    Hide();
-    StartCooldown();
-}
-
-void AdbrekPanel::KillActiveTweens() {
-    fillTween.Kill();
-    countTween.Kill();
-}
-
-void AdbrekPanel::KillAllTweens() {
-    KillActiveTweens();
-    waitTween.Kill();
+void AdbrekPanel::Pay(int gold) {
+    PayGold(gold);
 }
 
 // ---- The bonus board

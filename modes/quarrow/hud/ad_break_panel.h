@@ -4,6 +4,7 @@
 #include "engine/async/tween.h"
 #include "engine/render/texture.h"
 #include "modes/quarrow/quarrow.h"
+#include "modes/shared/ad_break/countdown_break.h"
 
 namespace Engine {
 class Button;
@@ -17,31 +18,11 @@ using Engine::Button;
 using Engine::Image;
 using Engine::Text;
 
-/// A break that counts down to an interstitial every so often and pays the next row's cash bonus. It waits only
-/// while the shared profile lacks the ad-free state, so for an ad-free player it never comes.
-class AdbrekPanel : public BaseUI {
-public:
-    Ref<Text> txtValue;  // these three are optional
-    Ref<Text> countDownTxt;
-    Ref<Image> Fill;
-    float showInterval = 60;  // seconds, whatever the time scale
-    float countdownTime = 3;
-    int currentDataIndex = 0;
-
-    void StartCooldown();
-    void ShowPanel();
-    void RunCountdownAnimation(int cashReward);
-    void OnCountdownFinished(int cashReward);
-    void Close();
-    void KillActiveTweens();
-    void KillAllTweens();
-
+/// The break of the courses: it pays the next row's bonus in gold.
+class AdbrekPanel : public Shared::CountdownBreak {
 private:
-    void OnStart() override { StartCooldown(); }
-    void OnDestroy() override { KillAllTweens(); }
-    void SetCount(int seconds);
-
-    Tween fillTween, countTween, waitTween;
+    std::vector<int> Bonuses() const override;
+    void Pay(int gold) override;
 };
 
 /// A slot of a row of gold bonuses: taken, next or still to come.
