@@ -75,7 +75,7 @@ Sprite WeaponSprite(WeaponType type) {
 }
 
 void ChooseWeapon(WeaponType type) {
-    Panel().Choose(type, WeaponSprite(type), Shared::IsTrap(type));
+    Panel().Choose(type, Lunvik::WeaponSprite(type), Shared::IsTrap(type));
 }
 
 // The weapon slot.
@@ -108,7 +108,7 @@ void SlotWeapon::OnShopRefreshed() {
 std::vector<Shared::InventoryItem> InventoryPanel::WeaponRows() const {
     std::vector<Shared::InventoryItem> rows;
     for (const auto& row : Data().rawWeaponData.rawWeapons) {
-        auto item = Item(row, row.WeaponType, WeaponSprite(row.WeaponType));
+        auto item = Item(row, row.WeaponType, Lunvik::WeaponSprite(row.WeaponType));
         // A slap's videos are the hub's, and so is the number that unlocks it: its panel and this list agree.
         if (const SlapType slap = Kelvora::WeaponSlapMapper::ToSlapType(row.WeaponType); slap != SlapType::None) {
             item.price = SharedItem{slap}.videosNeeded();
@@ -178,30 +178,8 @@ int InventoryPanel::WeaponVideosWatched(WeaponType type) const {
     return item.IsUnlocked() ? std::max(watched, item.videosNeeded()) : watched;
 }
 
-bool InventoryPanel::IsVehicleUnlocked(int type) const {
-    return Holds(Inventory().vehicleUnlocked, type);
-}
-
-int InventoryPanel::EquippedVehicle() const {
-    return static_cast<int>(Inventory().vehicleEquip);
-}
-
-int& InventoryPanel::VehicleVideos(int type) {
-    return Inventory().vehicleInfoRewards[static_cast<VehicleType>(type)];
-}
-
-bool InventoryPanel::IsPetUnlocked(int type) const {
-    return Holds(Inventory().petUnlocked, type);
-}
-
-std::vector<int> InventoryPanel::EquippedPets() const {
-    std::vector<int> pets;
-    for (const PetType pet : Inventory().petEquip) pets.push_back(static_cast<int>(pet));
-    return pets;
-}
-
-int& InventoryPanel::PetVideos(int type) {
-    return Inventory().petInfoRewards[static_cast<PetType>(type)];
+Ormund::InventoryProfiles& InventoryPanel::RideAndPetProfile() const {
+    return Lunvik::Inventory();
 }
 
 // What the choices do.

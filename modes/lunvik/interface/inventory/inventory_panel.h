@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modes/lunvik/lunvik.h"
+#include "modes/ormund/interface/inventory/inventory_panel.h"
 #include "modes/shared/inventory/inventory_panel.h"
 #include "modes/shared/inventory/use_weapon_button.h"
 
@@ -23,7 +24,7 @@ using SlotVehicle = Shared::SlotVehicle;
 using SlotPet = Shared::SlotPet;
 
 /// The inventory of this mode. Weapons that videos unlock are the hub's slaps.
-class InventoryPanel : public Shared::InventoryPanel {
+class InventoryPanel : public Ormund::HouseInventoryPanel {
 public:
     std::vector<Shared::InventoryItem> WeaponRows() const override;
     std::vector<Shared::InventoryItem> VehicleRows() const override;
@@ -32,12 +33,6 @@ public:
     int TrapCount(WeaponType type) const override;
     bool HoldsWeapon(WeaponType type) const override;
     int WeaponVideosWatched(WeaponType type) const override;
-    bool IsVehicleUnlocked(int type) const override;
-    int EquippedVehicle() const override;
-    int& VehicleVideos(int type) override;
-    bool IsPetUnlocked(int type) const override;
-    std::vector<int> EquippedPets() const override;
-    int& PetVideos(int type) override;
     bool ListsVehicle(const Shared::InventoryItem& row) const override;
 
     void PlayClick() override;
@@ -63,6 +58,7 @@ public:
     void UnlockSlotWeapon(WeaponType type);
 
 private:
+    Ormund::InventoryProfiles& RideAndPetProfile() const override;
     void OnEnable() override;
     void OnStart() override { SetInfo(); }
     void FocusShop(bool isFocused) override;

@@ -132,30 +132,34 @@ int InventoryPanel::WeaponVideosWatched(WeaponType type) const {
     return Inventory().GetWeaponQuantity(type);
 }
 
-bool InventoryPanel::IsVehicleUnlocked(int type) const {
-    return Holds(Inventory().vehicleUnlocked, type);
+InventoryProfiles& InventoryPanel::RideAndPetProfile() const {
+    return Ormund::Inventory();
 }
 
-int InventoryPanel::EquippedVehicle() const {
-    return static_cast<int>(Inventory().vehicleEquip);
+bool HouseInventoryPanel::IsVehicleUnlocked(int type) const {
+    return Holds(RideAndPetProfile().vehicleUnlocked, type);
 }
 
-int& InventoryPanel::VehicleVideos(int type) {
-    return Inventory().vehicleInfoRewards[static_cast<VehicleType>(type)];
+int HouseInventoryPanel::EquippedVehicle() const {
+    return static_cast<int>(RideAndPetProfile().vehicleEquip);
 }
 
-bool InventoryPanel::IsPetUnlocked(int type) const {
-    return Holds(Inventory().petUnlocked, type);
+int& HouseInventoryPanel::VehicleVideos(int type) {
+    return RideAndPetProfile().vehicleInfoRewards[static_cast<VehicleType>(type)];
 }
 
-std::vector<int> InventoryPanel::EquippedPets() const {
+bool HouseInventoryPanel::IsPetUnlocked(int type) const {
+    return Holds(RideAndPetProfile().petUnlocked, type);
+}
+
+std::vector<int> HouseInventoryPanel::EquippedPets() const {
     std::vector<int> pets;
-    for (const PetType pet : Inventory().petEquip) pets.push_back(static_cast<int>(pet));
+    for (const PetType pet : RideAndPetProfile().petEquip) pets.push_back(static_cast<int>(pet));
     return pets;
 }
 
-int& InventoryPanel::PetVideos(int type) {
-    return Inventory().petInfoRewards[static_cast<PetType>(type)];
+int& HouseInventoryPanel::PetVideos(int type) {
+    return RideAndPetProfile().petInfoRewards[static_cast<PetType>(type)];
 }
 
 // What the choices do.

@@ -16,9 +16,25 @@ public:
 using SlotVehicle = Shared::SlotVehicle;
 using SlotPet = Shared::SlotPet;
 
+class InventoryProfiles;
+
+/// What both house modes' inventories say of rides and pets, which their inventory profiles keep alike.
+class HouseInventoryPanel : public Shared::InventoryPanel {
+public:
+    bool IsVehicleUnlocked(int type) const override;
+    int EquippedVehicle() const override;
+    int& VehicleVideos(int type) override;
+    bool IsPetUnlocked(int type) const override;
+    std::vector<int> EquippedPets() const override;
+    int& PetVideos(int type) override;
+
+protected:
+    virtual InventoryProfiles& RideAndPetProfile() const = 0;
+};
+
 /// The inventory of this mode: weapons watched for are counted in the mode's save, and the CosmicSlap in the hub's
 /// too, so that the other modes find it owned once it is unlocked here.
-class InventoryPanel : public Shared::InventoryPanel {
+class InventoryPanel : public HouseInventoryPanel {
 public:
     std::vector<Shared::InventoryItem> WeaponRows() const override;
     std::vector<Shared::InventoryItem> VehicleRows() const override;
@@ -27,17 +43,13 @@ public:
     int TrapCount(WeaponType type) const override;
     bool HoldsWeapon(WeaponType type) const override;
     int WeaponVideosWatched(WeaponType type) const override;
-    bool IsVehicleUnlocked(int type) const override;
-    int EquippedVehicle() const override;
-    int& VehicleVideos(int type) override;
-    bool IsPetUnlocked(int type) const override;
-    std::vector<int> EquippedPets() const override;
-    int& PetVideos(int type) override;
 
     void PlayClick() override;
     bool IsPlayerHitOrStunned() const override;
     void ShowOnWeaponButton(WeaponType type, Sprite icon, bool hasQuantity) override;
     void ResetWeaponButton() override;
+    InventoryProfiles& RideAndPetProfile() const override;
+
     void SetActiveWeapon(WeaponType type) override;
     void SetTrapPose(bool isTrap) override;
     void CheckDotRedInventory() override;
