@@ -228,19 +228,23 @@ TEST_F(LunvikInterfaceTest, TheLoadingScreenWakesTheRemoteSettingsAfterASecond) 
     loading->object().Destroy();
 }
 
-// Both changes of server cover the screen for three and a half seconds; only the private one takes the road's
-// zibbits away, as the screen clears.
+// Both changes of server cover the screen for three and a half seconds; then the second cover takes the first away
+// and clears the screen. Only the private one takes the road's zibbits away, as the screen clears.
 TEST_F(LunvikInterfaceTest, AChangeOfServerFadesAndThePrivateOneClearsTheRoad) {
     for (const bool isPrivate : {false, true}) {
         Ref<ZibbitMonster> road;
         Build([&] { road = Scenes::Current().Add("RoadZibbit").Add<ZibbitMonster>(); });
         isPrivate ? Ui().LoadPrivateServer() : Ui().LoadAIServer();
         RunSeconds(3.4f);
-        EXPECT_TRUE(Ui().fade->activeSelf());
+        EXPECT_TRUE(Ui().animatorIn->activeSelf());
+        EXPECT_FALSE(Ui().animatorOut->activeSelf());
         EXPECT_TRUE(road);
         RunSeconds(0.2f);
-        EXPECT_FALSE(Ui().fade->activeSelf());
+        EXPECT_FALSE(Ui().animatorIn->activeSelf()) << "the clearing cover takes the dark one away as it starts";
+        EXPECT_TRUE(Ui().animatorOut->activeSelf());
         EXPECT_EQ(static_cast<bool>(road), !isPrivate) << isPrivate;
+        RunSeconds(1);
+        EXPECT_FALSE(Ui().animatorOut->activeSelf()) << "and itself once the screen is clear";
         if (road) road->object().Destroy();
     }
 }

@@ -48,11 +48,13 @@ void UpgradePanel::SetInfo() {
 
 void UpgradePanel::Open() {
     SetInfo();
+    Ui().SwitchCameraShop();
     Show();
     Ui().joystick->Reset();
 }
 
 void UpgradePanel::Close() {
+    Ui().SwitchThirdPersionCamera();
     Hide();
     if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
 }
