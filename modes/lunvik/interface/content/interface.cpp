@@ -250,9 +250,10 @@ LeaderBoardPanel& MakeLeaderBoardPanel(Object& root, Ref<LeaderBoardManager> man
     window.close->onClick.Add(&panel, &LeaderBoardPanel::Close);
     BindKey(window.close->object(), Key::Escape);
     const auto rename =
-        Theme::AddButton(*window.frame, "Rename", Place::TopLeft({40, 18}, {250, 84}), "New name", Hue::Green);
+        Theme::AddButton(*window.body, "Rename", Place::Bottom({0, 4}, {300, 80}), "New name", Hue::Green);
     rename.button->onClick.Add(&panel, &LeaderBoardPanel::Rename);
-    Object& well = Theme::AddSurface(*window.body, "Well", Place::Fill(6), Surface::Rounded, Hue::Sand).object();
+    Object& well =
+        Theme::AddSurface(*window.body, "Well", Place::Fill({6, 6, 6, 94}), Surface::Rounded, Hue::Sand).object();
     panel.scrollRect = AddWidget<ScrollView>(well, "List", Place::Fill(8));
     Object& list = panel.scrollRect->content();
     list.Add<ColumnLayout>(8.0f, Margins{6}, Align::Top);

@@ -81,7 +81,7 @@ NetworkErrorPanel& AddNetworkError(Object& parent) {
     auto& panel = AddPanel<NetworkErrorPanel>(AddRect(parent, "NetworkError"), Layout::Order::Notice);
     panel.UiElement().useBackground = false;  // play goes on around it
     StartHidden(panel);
-    Object& strip = AddRect(panel.object(), "Strip", Place::Top({0, 150}, {1100, 96}));
+    Object& strip = AddRect(panel.object(), "Strip", Place::Top({0, 250}, {1100, 96}));
     Theme::AddNotice(strip, "Text", Place::Fill(), "No connection: videos can't play. Tap to close.", Hue::Red);
     strip.Add<Button>().onClick.Add(&panel, &NetworkErrorPanel::OnTap);
     return panel;
@@ -100,7 +100,7 @@ void AddSmallPanels(UIMainManager& ui, Object& root) {
     ui.rating = AddRating(root);
     ui.networkErrorPanel = AddNetworkError(root);
     // The speaker beside the hub's settings has the mode's own switches.
-    Theme::AddMenuButton(ui.infoPanel->object(), "Sound", Place::TopRight({174, 174}, {130, 130}), Icon("sound"), "",
+    Theme::AddMenuButton(ui.infoPanel->object(), "Sound", Place::TopRight({24, 324}, {130, 130}), Icon("sound"), "",
                          Hue::Teal)
         .button->onClick.Add(ui.settingPanel.Get(), [settings = ui.settingPanel.Get()] {
             if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
