@@ -273,6 +273,7 @@ TEST_F(LunvikInterfaceTest, TheBaseUpgradeAsksAgainAtTheTapAndStopsAfterTheLastL
     panel.ClickUpgrade();
     EXPECT_EQ(upgrades.houseLevel, 1);
     EXPECT_FLOAT_EQ(profile().Gold, static_cast<float>(cost - 1));
+    EXPECT_TRUE(Ui().notEnoughMoneyPanel->IsVisible()) << "the refusal says why";
 
     upgrades.houseLevel = last + 1;
     profile().Gold = 1e9f;
