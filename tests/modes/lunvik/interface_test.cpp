@@ -4,6 +4,7 @@
 #include "hub/content/scenes.h"
 #include "hub/flow/ui_manager.h"
 #include "hub/game_manager.h"
+#include "hub/panels/setting_panel.h"
 #include "hub/profile/shared_item.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/info_panel.h"
@@ -361,6 +362,18 @@ TEST_F(LunvikInterfaceTest, ALostConnectionShowsTheModesNoticeInPlaceOfTheHubs) 
     Application::SetNetworkReachable(true);
     RunSeconds(0.5f);
     EXPECT_FALSE(notice.IsVisible());
+}
+
+TEST_F(LunvikInterfaceTest, TheSettingsGearOpensTheHubsSettingsATenthOfASecondLaterEvenWhilePaused) {
+    HubUI().object().SetActive(true);
+    auto& settings = *HubUI().settingPanel;
+    Time::SetScale(0);
+    Ui().infoPanel->btnSetting->Press();
+    RunSeconds(0.05f);
+    EXPECT_FALSE(settings.IsVisible());
+    RunSeconds(0.1f);
+    EXPECT_TRUE(settings.IsVisible());
+    Time::SetScale(1);
 }
 
 // ---- The board's name, the ride's picture, the shop camera

@@ -142,6 +142,7 @@ InfoPanel& AddInfoBar(Object& parent) {
     Object& root = info.object();
     info.txtGold = Shared::AddCashCounter(root, "Gold", Place::TopLeft({30, 26}, {380, 88}));
     info.btnSetting = AddSettingsButton(root);
+    info.btnSetting->onClick.Clear();  // the bar's own step opens the hub's settings
     info.btnOutFit =
         Shared::AddMenuEntry(root, "Skins", Place::TopRight({24, 174}, {130, 130}), "skin", Hue::Purple, Key::K).button;
     return info;
