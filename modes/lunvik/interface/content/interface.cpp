@@ -64,7 +64,7 @@ void AddActions(Object& root, InGamePanel& hud) {
     jump.button->onDown.Add(&hud, &InGamePanel::OnJump);
     hud.jumpBtn = jump.button->object();
     const auto leave =
-        Theme::AddButton(root, "ExitVehicle", Place::BottomRight({520, 220}, {260, 120}), "", Hue::Orange);
+        Theme::AddButton(root, "ExitVehicle", Place::BottomRight({520, 220}, {260, 120}), "", Hue::Purple);
     hud.imgExitVehicle = Theme::AddPicture(leave.button->object(), "Ride", Place::Left({6, 0}, {108, 108}));
     Theme::AddLabel(leave.button->object(), "Caption", Place::Fill({116, 8, 10, 8}), "Get off", 46);
     hud.btnExitVehicle = Shared::OnClick(leave, hud, &InGamePanel::ClickExitVehicle);
