@@ -376,6 +376,16 @@ TEST_F(LunvikInterfaceTest, TheSettingsGearOpensTheHubsSettingsATenthOfASecondLa
     Time::SetScale(1);
 }
 
+TEST_F(LunvikInterfaceTest, TheSnowShopsButtonCountsDownToWinterAndToItsEnd) {
+    RunSeconds(2);
+    const std::string before = Hud().txtEventChristmas->text();
+    EXPECT_TRUE(before.starts_with("Winter 04:5")) << before << ": the first wait is five minutes";
+    Hud().ChangeTextEventChristmas(75, true);
+    EXPECT_EQ(Hud().txtEventChristmas->text(), "Ends 01:15");
+    Hud().ChangeTextEventChristmas(3600, false);
+    EXPECT_EQ(Hud().txtEventChristmas->text(), "Winter 60:00");
+}
+
 // ---- The board's name, the ride's picture, the shop camera
 
 TEST_F(LunvikInterfaceTest, ANewNameReachesThePlayersRowAndIsKept) {
