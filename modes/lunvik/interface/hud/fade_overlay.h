@@ -26,7 +26,8 @@ private:
 /// the screen goes; once it is clear, so does this one.
 class FadeOUT : public Component {
 public:
-    void OnStart();
+    /// Also the first frame of the clearing cover, which is the start of its first clearing.
+    void OnStart() override;
     void OnComplete() { object().SetActive(false); }
 };
 
