@@ -311,7 +311,7 @@ private:
         if (root) {
             Kit::Block(*root, "Yard", at + Vec3{0, 0, length / 2}, {YardWidth, SlabDepth, length}, Paint());
             Object& guard = root->AddChild("Guard", at + Vec3{-5, 0, length - 3});
-            Art::Character& body = Art::AddCharacter(guard, Art::GuardSkin(4), Art::Moves::Runner);
+            Art::Character& body = Art::AddCharacter(guard, Art::GuardSkin(4), Art::Moves::Rider);
             guard.SetTag(Tags::Bot).SetLayer(Art::Layers::Rival);
             auto& agent = guard.Add<NavAgent>();
             agent.speed = 3;
@@ -434,7 +434,7 @@ private:
             Object& boss = root->AddChild("Boss", at + Vec3{3, 0, length - 2}, Yaw(180));
             Object& model = boss.AddChild("Model");
             model.SetLocalScale(1.8f);
-            Art::AddCharacter(model, Art::GuardSkin(12), Art::Moves::Runner);
+            Art::AddCharacter(model, Art::GuardSkin(12), Art::Moves::Rider);
             boss.SetTag(Tags::Enemy);
             boss.Add<CapsuleCollider>(1, 6, Vec3{0, 3, 0});  // tall, so that shots from the eyes find it
             auto& fight = boss.Add<TeacherXeAI>();

@@ -59,7 +59,7 @@ Template<Glas_PlayerSkin> SkinTemplate(CharacterType skin) {
     return {"Skin", [skin](Object& root) -> Glas_PlayerSkin& {
                 auto& look = root.Add<Glas_PlayerSkin>();
                 look.skinType = skin;
-                Art::Character& character = Art::AddCharacter(root, EnumName(skin), Art::Moves::Runner);
+                Art::Character& character = Art::AddCharacter(root, EnumName(skin), Art::Moves::Rider);
                 look.skinAnimator = character.animator;
                 look.NormalSlapHolder = character.rightHand;
                 look.CosmicSlapHolder = character.rightHand;
