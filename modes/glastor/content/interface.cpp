@@ -97,8 +97,9 @@ void AddHealth(InGamePanel& hud) {
 }
 
 void AddTutorial(InGamePanel& hud) {
-    Text& tip = Theme::AddLabel(hud.object(), "Tutorial", Place::Bottom({0, 300}, {1100, 120}),
-                                "Run to the next flag. Jump the gaps!", 60, Hue::Yellow);
+    // Under the duel bar and clear of every button, whatever the screen's shape.
+    Text& tip = Theme::AddLabel(hud.object(), "Tutorial", Place::Top({0, 360}, {1000, 84}),
+                                "Run to the next flag. Jump the gaps!", 54, Hue::Yellow);
     tip.takesTouches = false;
     hud.ttTutorial = tip.object();
 }
