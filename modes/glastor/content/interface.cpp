@@ -97,9 +97,9 @@ void AddHealth(InGamePanel& hud) {
 }
 
 void AddTutorial(InGamePanel& hud) {
-    // Under the duel bar and clear of every button, whatever the screen's shape.
-    Text& tip = Theme::AddLabel(hud.object(), "Tutorial", Place::Top({0, 360}, {1000, 84}),
-                                "Run to the next flag. Jump the gaps!", 54, Hue::Yellow);
+    // Between the jetpack's arrows and the attack buttons, whatever the screen's shape, and under the signs ahead.
+    Text& tip = Theme::AddLabel(hud.object(), "Tutorial", Place::Bottom({0, 300}, {720, 150}),
+                                "Run to the next flag.\nJump the gaps!", 56, Hue::Yellow);
     tip.takesTouches = false;
     hud.ttTutorial = tip.object();
 }
