@@ -338,10 +338,11 @@ private:
         at.z += length;
     }
 
-    /// A pad on a ledge beside the way that gives one of the hub's items for videos.
+    /// A pad on a ledge beside the way that gives one of the hub's items for videos. It stands some way ahead, so
+    /// that from a checkpoint its badge is seen in the open and not under the HUD's menu.
     void AddPickup(int kind) {
         if (!root) return;
-        const Vec3 ledge = at + Vec3{-(Width / 2 + 2.5f), 0, 3};
+        const Vec3 ledge = at + Vec3{-(Width / 2 + 2.5f), 0, 9};
         Kit::Block(*root, "PickupLedge", ledge, {5, SlabDepth, 5}, {.color = look.edge});
         switch (kind) {
             case 0: Shared::AddOffer<CoilRewardOnMap>(*root, {CoilType::SpeedCoil}, ledge); break;
