@@ -194,6 +194,16 @@ Player& AddPlayer(Object& root) {
     auto& move = root.Add<PlayerMove>();
     move.player = player;
     move.boxForward = root.AddChild("BoxForward", {0, 1, 0.5f});
+    for (auto [name, sound, volume] :
+         {std::tuple{"RunSound", &move.sfxRun, 0.6f}, {"ClimbSound", &move.sfxClimb, 0.4f}}) {
+        Object& holder = root.AddChild(name);
+        auto& loop = holder.Add<AudioSource>();
+        loop.clip = Art::Sound("footsteps");
+        loop.loop = loop.playOnEnable = true;
+        loop.volume = volume;
+        holder.SetActive(false);
+        *sound = holder;
+    }
     player.playerMove = move;
 
     auto& health = root.Add<PlayerHealth>();

@@ -1,12 +1,17 @@
 #include "art/characters/character.h"
+#include "hub/game_manager.h"
+#include "modes/glastor/mode.h"
+#include "modes/glastor/player/gadgets.h"
+#include "modes/glastor/player/player.h"
 #include "modes/glastor/player/player_animator.h"
+#include "modes/glastor/player/player_move.h"
 #include "modes/glastor/rivals/ai_player.h"
-#include "tests/support/engine_test.h"
+#include "tests/modes/mode_test.h"
 
 namespace Glastor {
 namespace {
 
-using AnimationTest = EngineTest;
+using AnimationTest = Engine::EngineTest;
 
 // Each of the player's calls has a pose of its own on the mode's figures, and the seated, driving and hanging ones
 // hold until the figure is told to stand again.
@@ -59,6 +64,43 @@ TEST_F(AnimationTest, ABotSwingsForAsLongAsItsAttackFlagIsUp) {
     bot.OnAttackMelee(false);
     RunSeconds(1);
     EXPECT_FALSE(figure.animator->IsIn("attack"));
+}
+
+using FootstepsTest = Common::ModeTest;
+
+// The steps sound while the player runs on the ground and climbs, never in a kart, and never with the sound off.
+TEST_F(FootstepsTest, StepsSoundWhileRunningOrClimbingWithTheSoundOn) {
+    Open(RuskelMode());
+    const auto player = Scenes::Find<Player>(Inactive::Include);
+    ASSERT_TRUE(player);
+    player->object().SetActive(true);
+    RunFrames();  // it starts
+    PlayerConfig config;
+    PlayerMove& move = *player->playerMove;
+    move.playerConfig = &config;
+    player->isCannotMove = true;  // the probes rest: the flags below stand as set
+
+    struct Case {
+        bool sound, grounded, moving, ladder, driving;
+        bool run, climb;
+    };
+    const Case cases[] = {
+        {true, true, true, false, false, true, false},   {true, true, false, false, false, false, false},
+        {true, false, true, false, false, false, false}, {true, true, true, false, true, false, false},
+        {true, false, true, true, false, false, true},   {true, false, false, true, false, false, false},
+        {false, true, true, true, false, false, false},
+    };
+    for (const Case& test : cases) {
+        Hub().settingData.IsSoundOn = test.sound;
+        player->isGrounded = test.grounded;
+        player->isMoving = test.moving;
+        move.isHitLadder = test.ladder;
+        player->PlayerCar->IsDriving = test.driving;
+        RunFrames(2);
+        SCOPED_TRACE(testing::Message() << "case " << &test - cases);
+        EXPECT_EQ(move.sfxRun->IsActive(), test.run);
+        EXPECT_EQ(move.sfxClimb->IsActive(), test.climb);
+    }
 }
 
 }  // namespace
