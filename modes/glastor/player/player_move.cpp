@@ -135,7 +135,8 @@ void PlayerMove::Move() {
 }
 
 bool PlayerMove::HandleStairs() {
-    if (!player->isMoving) return false;
+    // A kart rolls over what the feet would step on.
+    if (!player->isMoving || (player->PlayerCar && player->PlayerCar->IsDriving)) return false;
     const Vec3 lower = Raised(StairProbeHeight);
     const Vec3 upper = lower + Axis::Up * playerConfig->stepHeight;
     const auto hits = [this](Vec3 origin) {
