@@ -390,7 +390,7 @@ private:
             waves.ladder = up;
             // Over the bridge, where it calls the player across, and behind them once the waves come.
             Kit::Label(*root, "WaveLabel", at + Vec3{Width / 2 + 1.5f, 3, 6}, "WAVE GAME", 0.8f, look.accent);
-            Sign("WAVE GAME →", 5);
+            Sign("WAVE GAME →", -1);  // before the bridge: seen on the way, and out of the deck's view
         }
     }
 
