@@ -38,18 +38,9 @@ void InGamePanel::OnWake() {
     Listen<GoldEvent>(this, [this] {
         if (upgradePanel) upgradePanel->CheckConditionUpgrade();
     });
-    Listen<BearTrapEvent>(this, [this] {
-        ShowTrapCount();
-        SetBearTrapUsedInfo();
-    });
-    Listen<SpikeTrapEvent>(this, [this] {
-        ShowTrapCount();
-        SetSpikeTrapUsedInfo();
-    });
-    Listen<GunTurretEvent>(this, [this] {
-        ShowTrapCount();
-        SetGunTurretUsedInfo();
-    });
+    Listen<BearTrapEvent>(this, &InGamePanel::SetBearTrapUsedInfo);
+    Listen<SpikeTrapEvent>(this, &InGamePanel::SetSpikeTrapUsedInfo);
+    Listen<GunTurretEvent>(this, &InGamePanel::SetGunTurretUsedInfo);
 }
 
 void InGamePanel::SetInfo() {
@@ -62,7 +53,6 @@ void InGamePanel::SetInfo() {
         shieldTxt->SetText(fmt::format("x{}", profile->boosterProfile.shield));
         keyTxt->SetText(fmt::format("x{}", profile->boosterProfile.magicKey));
     }
-    ShowTrapCount();
     SetBearTrapUsedInfo();
     SetSpikeTrapUsedInfo();
     SetGunTurretUsedInfo();
@@ -81,13 +71,25 @@ void InGamePanel::SetActiveExitVehicleButton(bool isActive) {
     exitVehicleBtn->SetActive(isActive);
 }
 
-void InGamePanel::CheckStatusButtonFreezeAI(float timeLeft) {
-    // While the freeze runs its button shows the time left and takes no tap.
-    const bool running = timeLeft > 0;
-    const int seconds = static_cast<int>(timeLeft);
-    freezeTxt->SetText(running ? fmt::format("{:02}:{:02}", seconds / 60, seconds % 60) : "");
-    if (const auto button = freezeBtn->Find<Button>()) button->SetInteractable(!running);
-    if (const auto icon = freezeBtn->FindChild("Icon")) icon->SetActive(!running);
+namespace {
+
+void ShowBoosterTime(Object& button, Text& time, Object* videoMark, float secondsLeft) {
+    const bool running = secondsLeft > 0;
+    const int seconds = static_cast<int>(secondsLeft);  // toward zero: 0.4 s left still reads 00:00
+    time.object().SetActive(running);
+    if (running) time.SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
+    if (videoMark) videoMark->SetActive(!running);
+    if (const auto tap = button.Find<Button>()) tap->SetInteractable(!running);
+}
+
+}  // namespace
+
+void InGamePanel::CheckStatusButtonBonusGold(float timeX2Gold) {
+    ShowBoosterTime(*btnBonusGold, *txtTimeBonusGold, iconAdsButtonBonusGold.Get(), timeX2Gold);
+}
+
+void InGamePanel::CheckStatusButtonFreezeAI(float timeFreezeAI) {
+    ShowBoosterTime(*freezeBtn, *freezeTxt, iconAdsButtonFreezeAI.Get(), timeFreezeAI);
 }
 
 void InGamePanel::ChangeTextQuantityZibibt() {
@@ -122,35 +124,10 @@ void InGamePanel::SetGunTurretUsedInfo() {
         ShowPlaced(txtGunTurretUsedQuantity, "Turrets", profile->inventoryProfile.posGunTurretUsed.size());
 }
 
-WeaponType InGamePanel::NextTrap() const {
-    // The kind shown is the first one held, starting from the one shown now.
-    constexpr WeaponType Kinds[] = {WeaponType::BearTrap, WeaponType::SpikeTrap, WeaponType::GunTurret};
-    const auto at = std::ranges::find(Kinds, trapType) - std::begin(Kinds);
-    for (int i = 0; i < 3; ++i) {
-        const WeaponType kind = Kinds[(at + i) % 3];
-        if (TrapManager::Held(kind) > 0) return kind;
-    }
-    return trapType;
-}
-
-void InGamePanel::ShowTrapCount() {
-    if (!Manager().PlayerProfile()) return;
-    trapType = NextTrap();
-    const int held = TrapManager::Held(trapType);
-    const char* name = trapType == WeaponType::BearTrap    ? "Bear trap"
-                       : trapType == WeaponType::SpikeTrap ? "Spikes"
-                                                           : "Turret";
-    trapTxt->SetText(fmt::format("{} x{}", name, held));
-}
-
-void InGamePanel::OnTrapClick() {
-    const auto player = Root()._pThirdPersonController;
-    if (!player || !Root()._trapManager || Root()._vehicleController) return;
-    trapType = NextTrap();
-    if (TrapManager::Held(trapType) <= 0) return noTrap->Show();
-    const Vec3 spot = player->posTrap->position();
-    const auto ground = Navigation::NearestPoint(spot, 5);
-    if (ground && Root()._trapManager->PlaceTrap(trapType, *ground)) ShowTrapCount();
+void InGamePanel::SetTrapUsedInfo(WeaponType type) {
+    if (type == WeaponType::BearTrap) SetBearTrapUsedInfo();
+    if (type == WeaponType::SpikeTrap) SetSpikeTrapUsedInfo();
+    if (type == WeaponType::GunTurret) SetGunTurretUsedInfo();
 }
 
 void InGamePanel::OnFreezeClick() {

@@ -9,12 +9,24 @@
 #include "modes/ormund/hud/ormund_shop_panel.h"
 #include "modes/ormund/interface/inventory/inventory_panel.h"
 #include "modes/ormund/interface/pool/object_pool.h"
+#include "modes/ormund/world/game_controller.h"
+#include "services/ads/ad_manager.h"
 
 namespace Ormund {
 
 UIMainManager::UIMainManager()
     : ormundShopPanel(*this, []() -> auto& { return ObjectPool::Instance().shopPanel; }),
       inventoryPanel(*this, [this]() -> const Template<InventoryPanel>& { return inventoryTemplate; }) {}
+
+void UIMainManager::OnStart() {
+    Run(UniShowBanner());
+}
+
+// The player holds the ad-free state: once the mode has settled, only the videos that he asks for are shown.
+Task UIMainManager::UniShowBanner() {
+    co_await Seconds(2);
+    if (const auto ads = Orl::Ads::AdManager::Instance()) ads->OnFake(true, true, true, false);
+}
 
 void UIMainManager::SetInfo() {
     if (inGamePanel) inGamePanel->SetInfo();
@@ -32,6 +44,14 @@ OrmundShopPanel& UIMainManager::CheckSpawnZibbitShop() {
 void UIMainManager::JoyStick(bool isShow) {
     if (joystickMove) joystickMove->object().SetActive(isShow);
     if (_TouchField) _TouchField->object().SetActive(isShow);
+}
+
+void UIMainManager::FocusShop(bool isFocused) {
+    const auto root = GameController::Instance();
+    if (!root) return;
+    if (!isFocused) return root->SwitchThirdPersionCamera();
+    root->SwitchCameraShop();
+    if (joystickMove) joystickMove->Reset();
 }
 
 bool UIMainManager::IsAnyPopupActive() const {

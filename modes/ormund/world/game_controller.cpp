@@ -187,6 +187,11 @@ void GameController::TakeDamageFromEnemy(Vec3 attackerPosition, float forceHoriz
     if (const auto hub = CommonGameManager::Instance()) hub->vibrationData.SetVibra(VibrationData::VibraType::win);
 }
 
+void GameController::GetSkin(CharacterType type) {
+    Profile().outfitProfile.skinUnlocked.push_back(type);
+    if (const RawOutfit* row = Manager().tables.rawOutfitData.Find(type)) Profile().SetCup(row->Cup);
+}
+
 void GameController::CleanUp() {
     InGamePanel::OnHomeClick();
 }

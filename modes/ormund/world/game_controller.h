@@ -101,6 +101,9 @@ public:
     void UnequipPet(PetType type);
     void UnlockPet(PetType type);
 
+    /// One of the mode's outfits becomes the player's, with the cups of its row.
+    void GetSkin(CharacterType type);
+
     // Rides.
     void GetVehicle(VehicleType type);
     void EquipVehicle(VehicleType type);

@@ -1,0 +1,123 @@
+#include "engine/ui/button.h"
+#include "hub/content/scenes.h"
+#include "hub/flow/ui_manager.h"
+#include "hub/kit/progress_reward.h"
+#include "modes/ormund/hud/info_panel.h"
+#include "modes/ormund/hud/ingame_panel.h"
+#include "modes/ormund/hud/outfit_panel.h"
+#include "modes/ormund/hud/ui_manager.h"
+#include "modes/ormund/interface/pool/object_pool.h"
+#include "modes/ormund/interface/progress/leaderboard_panel.h"
+#include "modes/ormund/mode.h"
+#include "modes/ormund/world/game_controller.h"
+#include "tests/modes/mode_test.h"
+
+namespace Ormund {
+namespace {
+
+class OrmundPanelsTest : public Common::ModeTest {
+protected:
+    void SetUp() override {
+        Open(Mode());
+        Build([] { Common::HubScene().recipe(Scenes::Current()); });  // the rewards report the mode they are in
+        Common::HubUI().object().SetActive(false);
+        RunSeconds(1);
+        ASSERT_TRUE(GameController::Instance());
+    }
+
+    static OutfitPanel& Outfits() { return *Scenes::Find<OutfitPanel>(Inactive::Include); }
+    static SlotOutfit& Card(CharacterType type) { return *ObjectPool::Instance().slotOutfitPool.at(type); }
+    static int Place(const SlotOutfit& card) {
+        const auto cards = card.object().parent()->children();
+        return static_cast<int>(std::ranges::find(cards, Ref(card.object())) - cards.begin());
+    }
+    static bool MainCameraOn() { return Root()._MainCamera->enabled(); }
+};
+
+TEST_F(OrmundPanelsTest, BoosterButtonsShowTheTimeLeftAndTakeNoTapUntilItRunsOut) {
+    InGamePanel& hud = *Ui().inGamePanel;
+    struct Booster {
+        void (InGamePanel::*check)(float);
+        Ref<Object> button, videoMark;
+        Ref<Text> time;
+    };
+    for (const Booster& booster :
+         {Booster{&InGamePanel::CheckStatusButtonBonusGold, hud.btnBonusGold, hud.iconAdsButtonBonusGold,
+                  hud.txtTimeBonusGold},
+          Booster{&InGamePanel::CheckStatusButtonFreezeAI, hud.freezeBtn, hud.iconAdsButtonFreezeAI, hud.freezeTxt}}) {
+        const auto tappable = [&] { return booster.button->Find<Button>()->interactable(); };
+        EXPECT_TRUE(tappable());  // as set up: a video away
+        EXPECT_TRUE(booster.videoMark->IsActive());
+        EXPECT_FALSE(booster.time->object().IsActive());
+        for (const auto& [left, shown] : {std::pair{3725.5f, "62:05"}, {75.9f, "01:15"}, {0.4f, "00:00"}}) {
+            (hud.*booster.check)(left);
+            EXPECT_EQ(booster.time->text(), shown);
+            EXPECT_TRUE(booster.time->object().IsActive());
+            EXPECT_FALSE(booster.videoMark->IsActive());
+            EXPECT_FALSE(tappable());
+        }
+        (hud.*booster.check)(0);
+        EXPECT_FALSE(booster.time->object().IsActive());
+        EXPECT_TRUE(booster.videoMark->IsActive());
+        EXPECT_TRUE(tappable());
+    }
+}
+
+TEST_F(OrmundPanelsTest, OutfitVideosCountToTheRowsPriceAndThenGiveTheOutfitAndItsCups) {
+    OutfitPanel& panel = Outfits();
+    panel.SetInfo();
+    panel.Open();
+    RunSeconds(1);
+    EXPECT_FALSE(MainCameraOn());  // the view stands before the player
+    EXPECT_FALSE(Ui().infoPanel->btnOutFit->object().IsActive());
+
+    // The two that every player has: owned, no count, the worn one first.
+    for (const CharacterType owned : {CharacterType::Default, CharacterType::GirlDefault}) {
+        EXPECT_FALSE(Card(owned).iconLock->IsActive());
+        EXPECT_FALSE(Card(owned).txtAds->object().IsActive());
+    }
+    EXPECT_EQ(Place(Card(Profile().outfitProfile.skinEquip)), 0);
+
+    const RawOutfit row = *Manager().tables.rawOutfitData.Find(CharacterType::Adventurer);
+    ASSERT_EQ(row.UnlockType, UnlockType::Video);
+    ASSERT_EQ(row.Price, 2);
+    SlotOutfit& card = Card(CharacterType::Adventurer);
+    EXPECT_EQ(card.txtAds->text(), "0/2");
+    EXPECT_EQ(card.txtCup->text(), fmt::format("+{}", row.Cup));
+    const int cups = Profile().Cup;
+    card.OnRewardComplete();
+    EXPECT_EQ(card.txtAds->text(), "1/2");
+    EXPECT_TRUE(card.iconLock->IsActive());
+    card.OnRewardComplete();
+    EXPECT_FALSE(card.iconLock->IsActive());
+    EXPECT_FALSE(card.txtAds->object().IsActive());
+    EXPECT_EQ(Profile().Cup, cups + row.Cup);
+    EXPECT_EQ(std::ranges::count(Profile().outfitProfile.skinUnlocked, CharacterType::Adventurer), 1);
+
+    // Owned now: a tap wears it, and it moves to the front with the mark; the worn one again changes nothing.
+    card.ClickButtonSlot();
+    EXPECT_EQ(Profile().outfitProfile.skinEquip, CharacterType::Adventurer);
+    EXPECT_EQ(Place(card), 0);
+    EXPECT_TRUE(card.imgFrameChoose->IsActive());
+    EXPECT_FALSE(Card(CharacterType::Default).imgFrameChoose->IsActive());
+    card.ClickButtonSlot();
+    EXPECT_EQ(Profile().outfitProfile.skinEquip, CharacterType::Adventurer);
+
+    panel.Close();
+    RunSeconds(1);
+    EXPECT_TRUE(MainCameraOn());
+    EXPECT_TRUE(Ui().infoPanel->btnOutFit->object().IsActive());
+}
+
+TEST_F(OrmundPanelsTest, TheBoardFacesThePlayerWhileItIsOpen) {
+    LeaderBoard::LeaderBoardPanel& board = *Ui().inGamePanel->leaderBoardPanel;
+    board.ShowLeaderBoard();
+    RunSeconds(1);
+    EXPECT_FALSE(MainCameraOn());
+    board.Close();
+    RunSeconds(1);
+    EXPECT_TRUE(MainCameraOn());
+}
+
+}  // namespace
+}  // namespace Ormund
