@@ -13,6 +13,7 @@
 #include "modes/ormund/hud/setting_panels.h"
 #include "modes/ormund/hud/ui_manager.h"
 #include "modes/ormund/hud/upgrade_panel.h"
+#include "modes/ormund/interface/display/zibbit_model.h"
 #include "modes/ormund/interface/pool/object_pool.h"
 #include "modes/ormund/interface/progress/leaderboard_panel.h"
 #include "modes/ormund/world/game_controller.h"
@@ -154,11 +155,27 @@ CollectionPanel& AddCollectionPanel(Object& parent) {
     auto& panel = MakePopUp<CollectionPanel>(root, Order::Window);
     const auto [book, window] = Shared::AddBookWindow(root, {"Normal", "Golden", "Diamond", "Rainbow", "Cursed"});
     panel.book = book;
+    panel.UiElement().useBackground = false;  // the close-up shows the turntable's view undimmed
+    panel.window = window.frame;
     Object& corner = AddRect(*window.frame, "Preview", Place::TopLeft({150, 14}, {440, 90}));
     panel.preview = Theme::AddPicture(corner, "Picture", Place::Left({0, 0}, {90, 90}));
+    panel.preview->object().Add<Button>().onClick.Add(&panel, [&panel] { panel.ShowCloseUp(true); });
     panel.previewName =
         Theme::AddLabel(corner, "Name", Place::Fill({100, 0, 0, 0}), "", 34, Colors::White, Align::Left);
     window.close->onClick.Add(&panel, &CollectionPanel::Close);
+
+    // Close up, the turntable's camera shows the chosen kind on the left, where a swipe turns it.
+    Object& closeUp = AddRect(root, "CloseUp", Place::Fill());
+    panel.closeUp = closeUp;
+    Object& card = Theme::AddSurface(closeUp, "Card", Place::Right({60, 0}, {620, 560}), Surface::Rounded,
+                                     Hue::Ink.WithAlpha(0.8f))
+                       .object();
+    panel.closeUpName = Theme::AddLabel(card, "Name", Place::TopStrip(200, {20, 30}), "", 56, Colors::White);
+    Theme::AddLabel(card, "Hint", Place::Center({0, 30}, {560, 80}), "Swipe on the left to turn it", 38, Hue::Yellow);
+    const auto back = Theme::AddButton(card, "Back", Place::Bottom({0, 40}, {360, 120}), "Back", Hue::Blue);
+    back.button->onClick.Add(&panel, [&panel] { panel.ShowCloseUp(false); });
+    BindKey(back.button->object(), Key::Escape);
+    closeUp.SetActive(false);
     return panel;
 }
 
@@ -278,10 +295,9 @@ SlotOutfit& MakeOutfitCard(Object& card) {
     Object& cups = AddRect(face, "Cups", Place::Bottom({0, 76}, {200, 48}));
     Theme::AddPicture(cups, "Icon", Place::Left({20, 0}, {48, 48}), Icon("trophy"));
     slot.txtCup = Theme::AddLabel(cups, "Value", Place::Fill({76, 0, 0, 0}), "", 40, Hue::Yellow, Align::Left);
-    Object& videos =
-        Theme::AddSurface(face, "Videos", Place::Bottom({0, 12}, {200, 60}), Surface::Pill, Hue::Purple).object();
-    Theme::AddPicture(videos, "Icon", Place::Left({8, 0}, {48, 40}), Icon("video"));
-    slot.txtAds = Theme::AddLabel(videos, "Count", Place::Fill({60, 0, 10, 0}), "", 40);
+    // The count carries its video mark, so that both go once the outfit is owned.
+    slot.txtAds = Theme::AddLabel(face, "Videos", Place::Bottom({24, 16}, {150, 56}), "", 40);
+    Theme::AddPicture(slot.txtAds->object(), "Icon", Place::Left({-58, 0}, {52, 44}), Icon("video"));
     slot.slotButton = card.Add<Button>();
     return slot;
 }
@@ -339,6 +355,7 @@ void AddInterface(Object& object, GameController& root) {
     hud.upgradePanel = root._upgradePanel;
     AddChestPanel(object, root);
     hud.collectionPanel = AddCollectionPanel(object);
+    if (const auto turntable = root._renderModelManager) turntable->collectionPanel = hud.collectionPanel->object();
     hud.leaderBoardPanel = AddLeaderboardPanel(object);
     ui.selectSkinPanel = AddSelectSkinPanel(object);
     ui.settingPanel = AddModeSettings(object);

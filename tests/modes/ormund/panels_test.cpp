@@ -1,15 +1,21 @@
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "hub/content/scenes.h"
 #include "hub/flow/ui_manager.h"
 #include "hub/kit/progress_reward.h"
+#include "modes/ormund/hud/collection_panel.h"
 #include "modes/ormund/hud/info_panel.h"
 #include "modes/ormund/hud/ingame_panel.h"
 #include "modes/ormund/hud/outfit_panel.h"
 #include "modes/ormund/hud/ui_manager.h"
+#include "modes/ormund/interface/display/zibbit_model.h"
 #include "modes/ormund/interface/pool/object_pool.h"
 #include "modes/ormund/interface/progress/leaderboard_panel.h"
 #include "modes/ormund/mode.h"
 #include "modes/ormund/world/game_controller.h"
+#include "modes/ormund/world/house/house.h"
+#include "modes/ormund/world/zibbit/zibbit_monster.h"
 #include "tests/modes/mode_test.h"
 
 namespace Ormund {
@@ -117,6 +123,110 @@ TEST_F(OrmundPanelsTest, TheBoardFacesThePlayerWhileItIsOpen) {
     board.Close();
     RunSeconds(1);
     EXPECT_TRUE(MainCameraOn());
+}
+
+TEST_F(OrmundPanelsTest, TheBookMovesThePreviewBetweenKindsAndASecondTapTakesItAway) {
+    Profile().AddZibbitInventory(ZibbitType::TimCheese);
+    Profile().AddZibbitInventory(ZibbitType::Fluriflura);
+    CollectionPanel& book = *Ui().inGamePanel->collectionPanel;
+    RenderModelManager& turntable = *Root()._renderModelManager;
+    const auto shown = [&]() -> ZibbitType {
+        return turntable._currentModel ? turntable._currentModel->type : ZibbitType::None;
+    };
+    book.Open();
+    RunSeconds(0.5f);
+    EXPECT_EQ(book.zibbitTypeChoosed, ZibbitType::Fluriflura);  // the latest to come home
+    EXPECT_EQ(shown(), ZibbitType::Fluriflura);
+
+    book.ClickButtonSlot(static_cast<int>(ZibbitType::TimCheese));
+    EXPECT_EQ(shown(), ZibbitType::TimCheese);
+    EXPECT_EQ(turntable.modelParent->object().children().size(), 1u);  // the first went back to its pool
+    book.ClickButtonSlot(static_cast<int>(ZibbitType::TimCheese));
+    EXPECT_EQ(book.zibbitTypeChoosed, ZibbitType::None);
+    EXPECT_EQ(shown(), ZibbitType::None);
+    book.ClickButtonSlot(static_cast<int>(ZibbitType::TimCheese));
+    EXPECT_EQ(shown(), ZibbitType::TimCheese);
+
+    // Close up, the turntable's own camera shows it; closing the book puts everything away.
+    book.ShowCloseUp(true);
+    EXPECT_TRUE(turntable.cameraModel->IsActive());
+    EXPECT_FALSE(book.window->IsActive());
+    book.Close();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(turntable.cameraModel->IsActive());
+    EXPECT_EQ(shown(), ZibbitType::None);
+}
+
+TEST_F(OrmundPanelsTest, TheTurntableTurnsOnlyForASwipeBegunOnTheLeftHalf) {
+    Profile().AddZibbitInventory(ZibbitType::TimCheese);
+    CollectionPanel& book = *Ui().inGamePanel->collectionPanel;
+    RenderModelManager& turntable = *Root()._renderModelManager;
+    book.Open();
+    RunSeconds(0.5f);
+    ASSERT_TRUE(turntable._currentModel);
+    EXPECT_FALSE(turntable._currentModel->progressReward->object().activeSelf());  // a preview has no ring
+
+    const float height = static_cast<float>(Screen::Height()) / 2;
+    const auto swipe = [&](float fromX) {
+        const float before = EulerAngles(turntable.modelParent->rotation()).y;
+        Input::Device::FingerDown(1, {fromX, height});
+        RunFrames(1);
+        Input::Device::FingerMove(1, {fromX + 100, height});
+        RunFrames(1);
+        Input::Device::FingerUp(1, {fromX + 100, height});
+        RunFrames(2);
+        float turned = EulerAngles(turntable.modelParent->rotation()).y - before;
+        if (turned > 180) turned -= 360;
+        if (turned < -180) turned += 360;
+        return turned;
+    };
+    const float width = static_cast<float>(Screen::Width());
+    EXPECT_NEAR(swipe(width * 0.1f), -30, 0.05f);
+    EXPECT_NEAR(swipe(width * 0.6f), 0, 0.001f);
+    EXPECT_FALSE(turntable.isSwiping);
+}
+
+TEST_F(OrmundPanelsTest, TheUpgradePointOfferCountsItsVideosAndStartsOver) {
+    SpawnZibbitForUpgrade& spawner = *Root()._spawnZibbitForUpgrade;
+    const Ref<ZibbitModel> offer = spawner._currentModel;
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->object().parent(), Ref(Root().PlayerHouse().zibbitUpgradePoint->object()));
+    EXPECT_FLOAT_EQ(offer->transform().localScale().x, 2);
+    EXPECT_TRUE(offer->progressReward->object().IsActive());
+    EXPECT_TRUE(spawner.IsTimerRunning());
+
+    offer->rawZibbit.Reward = 2;
+    std::vector<std::string> counts;
+    for (int video = 0; video < 3; ++video) {
+        offer->OnRewardComplete();
+        counts.emplace_back(offer->progressReward->txtInfoReward->text());
+    }
+    EXPECT_EQ(counts, (std::vector<std::string>{"1/2", "0/2", "1/2"}));
+    EXPECT_EQ(spawner._currentModel, offer);  // it stays
+
+    spawner.RemoveModel(offer->type);
+    EXPECT_FALSE(offer->object().activeSelf());
+    EXPECT_FLOAT_EQ(offer->transform().localScale().x, 1);
+    spawner.listZibbitType = {ZibbitType::TimCheese};
+    spawner.SpawnNewZibbitForLevelUpgrade();  // with no offer: nothing
+    RunFrames(2);
+    EXPECT_EQ(spawner.listZibbitType.size(), 1u);
+}
+
+TEST_F(OrmundPanelsTest, AZibbitHandedOverAtTheUpgradePointIsFreeAndWalksHome) {
+    SpawnZibbitForUpgrade& spawner = *Root()._spawnZibbitForUpgrade;
+    const float gold = Profile().Gold;
+    const auto walking = [] {
+        int count = 0;
+        for (const auto& zibbit : Scenes::FindAll<ZibbitMonster>())
+            if (zibbit->zibbitType == ZibbitType::BombardiroCrocodilo && zibbit->isMoveToSlot) ++count;
+        return count;
+    };
+    const int before = walking();
+    spawner.SpawnZibbit(ZibbitType::BombardiroCrocodilo);
+    RunFrames(5);
+    EXPECT_EQ(walking(), before + 1);
+    EXPECT_FLOAT_EQ(Profile().Gold, gold);
 }
 
 }  // namespace

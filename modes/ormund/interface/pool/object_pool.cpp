@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "modes/ormund/hud/outfit_panel.h"
+#include "modes/ormund/interface/display/zibbit_model.h"
 #include "modes/ormund/world/player/third_person_controller.h"
 #include "modes/ormund/world/zibbit/zibbit_monster.h"
 #include "modes/shared/pet/pet_controller.h"
@@ -33,6 +34,17 @@ void ObjectPool::DestroyZibbit(Ref<ZibbitMonster> zibbit) {
     zibbit->isMoveToSlot = false;
     zibbit->transform().SetLocalScale(1);
     Shared::ReturnToPool(Ref<Component>(zibbit));
+}
+
+Ref<ZibbitModel> ObjectPool::InstantiateZibbitModel(ZibbitType type, Vec3 position) {
+    if (!zibbitModels.Has(type)) return {};
+    return zibbitModels.Take(type, position);
+}
+
+void ObjectPool::DestroyZibbitModel(ZibbitType /*type*/, Ref<ZibbitModel> model) {
+    if (!model) return;
+    model->transform().SetLocalScale(1);
+    Shared::ReturnToPool(Ref<Component>(model));
 }
 
 Template<pThirdPersonController> ObjectPool::CharacterTemplate(CharacterType type) const {

@@ -15,6 +15,7 @@ class SpikeTrap;
 class VehicleController;
 class VehicleForBot;
 class pThirdPersonController;
+class ZibbitModel;
 class ZibbitMonster;
 }  // namespace Ormund
 
@@ -39,6 +40,12 @@ public:
     Shared::TemplatePool<Ormund::PetType, Ormund::PetController> pets;
     Shared::TemplatePool<Ormund::VehicleType, Ormund::VehicleController> vehicles;
     Shared::TemplatePool<Ormund::VehicleType, Ormund::VehicleForBot> botVehicles;
+
+    /// Zibbits standing still: offers at the upgrade point, and the book's turntable.
+    Shared::TemplatePool<Ormund::ZibbitType, Ormund::ZibbitModel> zibbitModels;
+    Engine::Ref<Ormund::ZibbitModel> InstantiateZibbitModel(Ormund::ZibbitType type, Engine::Vec3 position);
+    /// Back to the pool, at its own size.
+    void DestroyZibbitModel(Ormund::ZibbitType type, Engine::Ref<Ormund::ZibbitModel> model);
 
     // The panels that are made on first use.
     Engine::Template<Ormund::OrmundShopPanel> shopPanel;
