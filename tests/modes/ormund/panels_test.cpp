@@ -4,6 +4,7 @@
 #include "hub/content/scenes.h"
 #include "hub/flow/ui_manager.h"
 #include "hub/kit/progress_reward.h"
+#include "hub/sound/audio_manager.h"
 #include "modes/ormund/hud/collection_panel.h"
 #include "modes/ormund/hud/info_panel.h"
 #include "modes/ormund/hud/ingame_panel.h"
@@ -227,6 +228,19 @@ TEST_F(OrmundPanelsTest, AZibbitHandedOverAtTheUpgradePointIsFreeAndWalksHome) {
     RunFrames(5);
     EXPECT_EQ(walking(), before + 1);
     EXPECT_FLOAT_EQ(Profile().Gold, gold);
+}
+
+TEST_F(OrmundPanelsTest, EachEntryPutsOnTheModesOwnSounds) {
+    Common::AudioManager& audio = *Common::AudioManager::Instance();
+    const AudioClip own = Manager().kv_AudioData.introMusic;
+    ASSERT_TRUE(own);
+    EXPECT_EQ(audio.musicSource->clip, own);
+    // Another mode was visited in between, and took the music with it.
+    Manager().LeaveMode();
+    audio.LoadGameProfile(std::nullopt);
+    audio.musicSource->clip = {};
+    Manager().EnterMode();
+    EXPECT_EQ(audio.musicSource->clip, own);
 }
 
 }  // namespace
