@@ -101,7 +101,8 @@ void RenderModelManager::OnTickableUpdated(float /*dt*/) {
     const auto touches = Input::Touches();
     if (touches.empty() || !modelParent) return;
     const Touch& touch = touches.front();
-    if (touch.phase == TouchPhase::Began && touch.position.x < static_cast<float>(Screen::Width() / 2)) {
+    const int half = Screen::Width() / 2;  // in whole pixels
+    if (touch.phase == TouchPhase::Began && touch.position.x < static_cast<float>(half)) {
         isSwiping = true;
     } else if (touch.IsOver()) {
         isSwiping = false;
