@@ -6,19 +6,33 @@
 #include "hub/sound/audio_manager.h"
 #include "modes/ormund/hud/ads_bonus_reward_panel.h"
 #include "modes/ormund/hud/collection_panel.h"
+#include "modes/ormund/hud/ui_manager.h"
 #include "modes/ormund/hud/upgrade_panel.h"
+#include "modes/ormund/interface/inventory/inventory_panel.h"
 #include "modes/ormund/interface/progress/house_upgrade.h"
 #include "modes/ormund/interface/progress/leaderboard_panel.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/items/booster_manager.h"
 #include "modes/ormund/world/items/trap_manager.h"
 #include "modes/ormund/world/player/third_person_controller.h"
+#include "modes/ormund/world/zibbit/zibbit_monster.h"
 #include "modes/shared/vehicle/vehicle_controller.h"
 #include "services/services.h"
 
 namespace Ormund {
 
 namespace {
+
+void PlaySound(kv_SoundType sound) {
+    if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(sound);
+}
+
+/// A count of what is held, on its pill, which stands aside while there is none.
+void ShowBadge(const Ref<Text>& text, int count) {
+    if (!text) return;
+    text->SetText(fmt::format("x{}", count));
+    text->object().parent()->SetActive(count > 0);
+}
 
 pThirdPersonAction* PlayerAction() {
     const auto root = GameController::Instance();
@@ -30,10 +44,8 @@ pThirdPersonAction* PlayerAction() {
 
 void InGamePanel::OnWake() {
     Listen<CupChangeEvent>(this, &InGamePanel::OnCup);
-    Listen<ShieldEvent>(this,
-                        [this](const ShieldEvent& event) { shieldTxt->SetText(fmt::format("x{}", event.Shield)); });
-    Listen<MagicKeyEvent>(this,
-                          [this](const MagicKeyEvent& event) { keyTxt->SetText(fmt::format("x{}", event.MagicKey)); });
+    Listen<ShieldEvent>(this, [this](const ShieldEvent& event) { ShowBadge(shieldTxt, event.Shield); });
+    Listen<MagicKeyEvent>(this, [this](const MagicKeyEvent& event) { ShowBadge(keyTxt, event.MagicKey); });
     Listen<AddCupEvent>(this, &InGamePanel::ChangeTextRank);
     Listen<GoldEvent>(this, [this] {
         if (upgradePanel) upgradePanel->CheckConditionUpgrade();
@@ -50,8 +62,8 @@ void InGamePanel::SetInfo() {
     }
     for (const auto& button : {buyZibbitBtn, sellZibbitBtn, stealZibbitBtn, exitVehicleBtn}) button->SetActive(false);
     if (const PlayerProfiles* profile = Manager().PlayerProfile()) {
-        shieldTxt->SetText(fmt::format("x{}", profile->boosterProfile.shield));
-        keyTxt->SetText(fmt::format("x{}", profile->boosterProfile.magicKey));
+        ShowBadge(shieldTxt, profile->boosterProfile.shield);
+        ShowBadge(keyTxt, profile->boosterProfile.magicKey);
     }
     SetBearTrapUsedInfo();
     SetSpikeTrapUsedInfo();
@@ -135,30 +147,31 @@ void InGamePanel::OnFreezeClick() {
     if (!boosters || boosters->IsFreezing()) return;
     ShowRewarded("ads_freeze_ai", {this, [] {
                                        if (const auto manager = Root()._boosterManager) manager->SetFreezeAI();
+                                       PlaySound(kv_SoundType::boosterFreeze);
+                                       AdsBonusRewardPanel::ResetShowInter();
                                    }});
 }
 
 void InGamePanel::ClickBonusGold() {
     ShowRewarded("ads_x2gold", {this, [] {
                                     if (const auto manager = Root()._boosterManager) manager->SetX2Gold();
-                                    if (const auto audio = Common::AudioManager::Instance()) {
-                                        audio->PlayGameSound(kv_SoundType::boosterX2Gold);
-                                    }
+                                    PlaySound(kv_SoundType::boosterX2Gold);
                                     AdsBonusRewardPanel::ResetShowInter();
                                 }});
 }
 
 void InGamePanel::OnCollectionClick() {
+    PlaySound(kv_SoundType::buttonClick);
     if (collectionPanel) collectionPanel->Open();
 }
 
 void InGamePanel::ClickButtonLeaderBoard() {
-    if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(kv_SoundType::buttonClick);
+    PlaySound(kv_SoundType::buttonClick);
     if (leaderBoardPanel) leaderBoardPanel->ShowLeaderBoard();
 }
 
 void InGamePanel::CLickButtonUpgrade() {
-    if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(kv_SoundType::buttonClick);
+    PlaySound(kv_SoundType::buttonClick);
     if (upgradePanel) upgradePanel->SetInfo();
 }
 
@@ -177,7 +190,11 @@ void InGamePanel::ChangeTextRank() {
 
 // The buttons can still be tapped for a moment while the scene goes, after its root has gone.
 void InGamePanel::OnExitVehicleClick() {
-    if (const auto root = GameController::Instance()) root->ExitVehicle();
+    const auto root = GameController::Instance();
+    if (!root) return;
+    PlaySound(kv_SoundType::buttonClick);
+    root->ExitVehicle();
+    Ui().CheckSpawnInventoryPanel().RefreshVehicleSlots();
 }
 
 void InGamePanel::OnCup(const CupChangeEvent& event) {
@@ -190,7 +207,7 @@ void InGamePanel::SetActiveBuyZibbitButton(bool isActive) {
 
 void InGamePanel::SetupSellButton(int sellPrice) {
     sellZibbitBtn->SetActive(true);
-    sellPriceTxt->SetText("$" + ToReadableString(sellPrice, 1));
+    sellPriceTxt->SetText("$ " + ToReadableString(sellPrice, 1));
 }
 
 void InGamePanel::HideSellButton() {
@@ -213,8 +230,13 @@ void InGamePanel::OnSellClick() {
     if (auto* action = PlayerAction()) action->OnSellZibbitMonster();
 }
 
+// Ignored while the player reels or stands stunned, and with nothing in reach that sits in a slot.
 void InGamePanel::OnStealClick() {
-    if (auto* action = PlayerAction()) action->OnStealZibbitMonster();
+    auto* action = PlayerAction();
+    if (!action || Root().IsPlayerHitOrStunned()) return;
+    if (!action->_stealZibbitMonster || !action->_stealZibbitMonster->slot) return;
+    stealZibbitBtn->SetActive(false);
+    action->OnStealZibbitMonster();
 }
 
 void InGamePanel::OnJumpClick() {

@@ -16,6 +16,9 @@
 #include "modes/ormund/mode.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/house/house.h"
+#include "modes/ormund/world/house/house_manager.h"
+#include "modes/ormund/world/house/slot.h"
+#include "modes/ormund/world/player/third_person_controller.h"
 #include "modes/ormund/world/zibbit/zibbit_monster.h"
 #include "tests/modes/mode_test.h"
 
@@ -68,6 +71,43 @@ TEST_F(OrmundPanelsTest, BoosterButtonsShowTheTimeLeftAndTakeNoTapUntilItRunsOut
         EXPECT_TRUE(booster.videoMark->IsActive());
         EXPECT_TRUE(tappable());
     }
+}
+
+TEST_F(OrmundPanelsTest, TheHudsCountsAndPricesReadAsTheyShould) {
+    InGamePanel& hud = *Ui().inGamePanel;
+    const auto pill = [](const Ref<Text>& text) { return text->object().parent()->IsActive(); };
+    EXPECT_FALSE(pill(hud.shieldTxt));  // none held: the badge stands aside
+    EXPECT_FALSE(pill(hud.keyTxt));
+    Profile().boosterProfile.ChangeShield(1);
+    EXPECT_TRUE(pill(hud.shieldTxt));
+    EXPECT_EQ(hud.shieldTxt->text(), "x1");
+    Profile().boosterProfile.ChangeShield(-1);
+    EXPECT_FALSE(pill(hud.shieldTxt));
+
+    hud.SetupSellButton(1500);
+    EXPECT_EQ(hud.sellPriceTxt->text(), "$ 1.5K");
+}
+
+TEST_F(OrmundPanelsTest, AStealTapIsIgnoredWhileThePlayerIsStunned) {
+    InGamePanel& hud = *Ui().inGamePanel;
+    pThirdPersonAction& action = *Root()._pThirdPersonController->_pThirdPersonAction;
+    Slot& slot = *Root()._houseManager->houseList.at(0)->floors[0]->floorSlots.at(0);
+    const auto zibbit =
+        ObjectPool::Instance().InstantiateZibbitMonster(ZibbitType::TimCheese, slot._zibbitPos->position());
+    zibbit->SetInfoInit(Manager().GetRawZibbit(ZibbitType::TimCheese));
+    slot._state = SlotState::Full;
+    slot.SetInfo(*zibbit);
+    action.SetStealZibbitMonster(zibbit);
+    hud.stealZibbitBtn->SetActive(true);
+
+    action.IsStunned = true;
+    hud.OnStealClick();
+    EXPECT_TRUE(hud.stealZibbitBtn->IsActive());
+    EXPECT_EQ(slot._state, SlotState::Full);
+    action.IsStunned = false;
+    hud.OnStealClick();
+    EXPECT_FALSE(hud.stealZibbitBtn->IsActive());
+    EXPECT_EQ(slot._state, SlotState::Steal);
 }
 
 TEST_F(OrmundPanelsTest, OutfitVideosCountToTheRowsPriceAndThenGiveTheOutfitAndItsCups) {
