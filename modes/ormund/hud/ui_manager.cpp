@@ -10,6 +10,8 @@
 #include "modes/ormund/interface/inventory/inventory_panel.h"
 #include "modes/ormund/interface/pool/object_pool.h"
 #include "modes/ormund/world/game_controller.h"
+#include "modes/ormund/world/items/mini_event_manager.h"
+#include "modes/shared/chest/treasure_chest.h"
 #include "services/ads/ad_manager.h"
 
 namespace Ormund {
@@ -57,9 +59,11 @@ void UIMainManager::FocusShop(bool isFocused) {
 bool UIMainManager::IsAnyPopupActive() const {
     const auto shown = [](const BaseUI* panel) { return panel && panel->IsVisible(); };
     const auto hub = CommonUIManager::Instance();
+    const auto root = GameController::Instance();
+    const BaseUI* chest = root && root->_miniEventManager ? root->_miniEventManager->panel.Get() : nullptr;
     return (hub && hub->networkErrorPanel && hub->networkErrorPanel->IsActive()) || shown(adsBonusRewardPanel.Get()) ||
            shown(ormundShopPanel.IfMade().Get()) || (inGamePanel && shown(inGamePanel->collectionPanel.Get())) ||
-           shown(inventoryPanel.IfMade().Get());
+           shown(inventoryPanel.IfMade().Get()) || shown(chest);
 }
 
 }  // namespace Ormund

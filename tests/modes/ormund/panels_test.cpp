@@ -18,8 +18,10 @@
 #include "modes/ormund/world/house/house.h"
 #include "modes/ormund/world/house/house_manager.h"
 #include "modes/ormund/world/house/slot.h"
+#include "modes/ormund/world/items/mini_event_manager.h"
 #include "modes/ormund/world/player/third_person_controller.h"
 #include "modes/ormund/world/zibbit/zibbit_monster.h"
+#include "modes/shared/chest/treasure_chest.h"
 #include "tests/modes/mode_test.h"
 
 namespace Ormund {
@@ -154,6 +156,14 @@ TEST_F(OrmundPanelsTest, OutfitVideosCountToTheRowsPriceAndThenGiveTheOutfitAndI
     RunSeconds(1);
     EXPECT_TRUE(MainCameraOn());
     EXPECT_TRUE(Ui().infoPanel->btnOutFit->object().IsActive());
+}
+
+TEST_F(OrmundPanelsTest, AnOpenChestCountsAsAPanelInFrontOfPlay) {
+    EXPECT_FALSE(Ui().IsAnyPopupActive());
+    TreasureChestPanel& chest = *Root()._miniEventManager->panel;
+    chest.Open(150);
+    RunSeconds(1);
+    EXPECT_TRUE(Ui().IsAnyPopupActive());
 }
 
 TEST_F(OrmundPanelsTest, TheBoardFacesThePlayerWhileItIsOpen) {
