@@ -109,6 +109,7 @@ GameController& AddManagers(Scene& scene) {
     auto& pool = managers.Add<ObjectPool>();
     pool.zibbitMonsters = ZibbitTemplate;
     pool.zibbitCubelandMonsters = ZibbitTemplate;
+    pool.zibbitModels = ZibbitModelTemplate;
     // The characters come from the loader, in the order of their names, which is that of their types.
     managers.Add<PlayerLoader>().catalogue = PlayerTemplates;
     pool.characters = [&pool](CharacterType type) { return pool.CharacterTemplate(type); };
@@ -160,6 +161,7 @@ void BuildScene(Scene& scene) {
     AddPickupPoints(map, *root._posSpawnManager);
     AddMapStands(map, root);
     AddChests(map, root);
+    AddDisplayModels(map, root);
     // The stand by the road shows the top of the board that the HUD's button opens.
     auto& stand =
         Shared::AddBoardDisplay(map, Layout::Leaderboard, {"Leaderboard", "MOST CUPS", "trophy", Art::Hue::Yellow});

@@ -6,6 +6,7 @@
 #include "hub/game_manager.h"
 #include "modes/ormund/hud/ingame_panel.h"
 #include "modes/ormund/hud/ui_manager.h"
+#include "modes/ormund/interface/display/zibbit_model.h"
 #include "modes/ormund/interface/events.h"
 #include "modes/ormund/interface/inventory/inventory_panel.h"
 #include "modes/ormund/interface/pool/object_pool.h"
@@ -75,6 +76,10 @@ void GameController::SetInfo() {
     if (_spawnZibbitRatting) _spawnZibbitRatting->SetInfo();
     if (_trapManager) _trapManager->SetInfo();
     if (_mapStands) _mapStands->SetInfo();
+    if (const auto spawner = _spawnZibbitForUpgrade) {
+        spawner->SetInfo();
+        spawner->InitModel(spawner->type);  // the offer at the upgrade point
+    }
     if (_miniEventManager) _miniEventManager->SetInfo();
     if (_mapManager) _mapManager->StartSeason();
     if (const auto ui = UIMainManager::Instance()) ui->SetInfo();
@@ -185,6 +190,11 @@ void GameController::TakeDamageFromEnemy(Vec3 attackerPosition, float forceHoriz
     }
     ShakeCamera(0.25f, 0.25f);
     if (const auto hub = CommonGameManager::Instance()) hub->vibrationData.SetVibra(VibrationData::VibraType::win);
+}
+
+void GameController::GetSkin(CharacterType type) {
+    Profile().outfitProfile.skinUnlocked.push_back(type);
+    if (const RawOutfit* row = Manager().tables.rawOutfitData.Find(type)) Profile().SetCup(row->Cup);
 }
 
 void GameController::CleanUp() {

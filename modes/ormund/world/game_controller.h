@@ -14,6 +14,8 @@ class BoosterManager;
 class HouseManager;
 class PetController;
 class PosSpawnManager;
+class RenderModelManager;
+class SpawnZibbitForUpgrade;
 class TrapManager;
 class VehicleController;
 class House;
@@ -49,6 +51,8 @@ public:
     Ref<SpawnZibbitRatting> _spawnZibbitRatting;
     Ref<MiniEventManager> _miniEventManager;
     Ref<UpgradeBasePanel> _upgradePanel;
+    Ref<RenderModelManager> _renderModelManager;  // the zibbit book's turntable
+    Ref<SpawnZibbitForUpgrade> _spawnZibbitForUpgrade;
     Ref<VehicleController> _vehicleController;  // the ride, while the player rides
     std::vector<Ref<PetController>> petControllers;
     Ref<Object> characterCache;
@@ -100,6 +104,9 @@ public:
     void EquipPet(PetType type);
     void UnequipPet(PetType type);
     void UnlockPet(PetType type);
+
+    /// One of the mode's outfits becomes the player's, with the cups of its row.
+    void GetSkin(CharacterType type);
 
     // Rides.
     void GetVehicle(VehicleType type);
