@@ -32,13 +32,15 @@ PlayerProfiles& Profile() {
 
 void pThirdPersonController::OnJump() {
     input.jump = true;
-    PlaySound(lv_Soutype::jump);
 }
 
 void pThirdPersonController::OnTickableUpdated(float dt) {
     if (!action->IsHit && !action->IsStunned) {
         HugGround();
-        if (std::exchange(input.jump, false) && Grounded) Launch(config.JumpHeight);
+        if (std::exchange(input.jump, false) && Grounded) {
+            Launch(config.JumpHeight);
+            PlaySound(lv_Soutype::jump);  // a press in the air is dropped, and makes no sound
+        }
         ApplyGravity(dt);
         CheckGround();
         ReadStick();
