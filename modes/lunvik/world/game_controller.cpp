@@ -1,6 +1,5 @@
 #include "modes/lunvik/world/game_controller.h"
 
-#include "art/effects/effects.h"
 #include "engine/platform/store.h"
 #include "hub/game_manager.h"
 #include "hub/sound/audio_manager.h"
@@ -9,10 +8,13 @@
 #include "modes/lunvik/interface/inventory/inventory_panel.h"
 #include "modes/lunvik/world/booster_manager.h"
 #include "modes/lunvik/world/chest/mini_event.h"
+#include "modes/lunvik/world/effects/arrow_to_target.h"
+#include "modes/lunvik/world/effects/effect.h"
 #include "modes/lunvik/world/home/house.h"
 #include "modes/lunvik/world/pet_stand.h"
 #include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/pool.h"
+#include "modes/lunvik/world/rivals/bot.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/shared/combat/weapon.h"
 #include "modes/shared/pet/pet_controller.h"
@@ -52,12 +54,30 @@ void GameControllerZibbit::OnStart() {
     HideModelZibbit();
 }
 
-// The way home shows while the player carries a zibbit, and not otherwise.
+// The way home shows while the player carries a zibbit, and not otherwise; the way to a thief while one runs off
+// with a zibbit of the player's home.
 void GameControllerZibbit::OnUpdate() {
-    if (!guideHome || !_pThirdPersonController) return;
-    const bool carrying = PlayerAction().stealing;
-    guideHome->player = carrying ? Ref<Transform>(PlayerBody()) : Ref<Transform>{};
-    guideHome->target = carrying ? homeDoor : Ref<Transform>{};
+    if (!_pThirdPersonController) return;
+    if (guideHome) {
+        const bool carrying = PlayerAction().stealing;
+        guideHome->player = carrying ? Ref<Transform>(PlayerBody()) : Ref<Transform>{};
+        guideHome->target = carrying ? homeDoor : Ref<Transform>{};
+    }
+    if (thiefArrow) {
+        const Ref<Transform> thief = Thief();
+        thiefArrow->player = thief ? Ref<Transform>(PlayerBody()) : Ref<Transform>{};
+        thiefArrow->target = thief;
+    }
+}
+
+Ref<Transform> GameControllerZibbit::Thief() const {
+    if (!_mapManager || !_mapManager->spawnBotManager) return {};
+    for (const auto& bot : _mapManager->spawnBotManager->ListBot) {
+        if (bot && bot->object().IsActive() && bot->curZibbit && bot->targetSlotPlayer &&
+            bot->targetSlotPlayer->isBeingStolen)
+            return bot->transform();
+    }
+    return {};
 }
 
 void GameControllerZibbit::ShowOnTurntable(LVZibbitType type) {
@@ -172,7 +192,9 @@ void GameControllerZibbit::SetFreezeBooster() {
 
 void GameControllerZibbit::PlaySmoke() const {
     constexpr float Size = 5;
-    if (_pThirdPersonController) Art::PlayEffect("smoke", PlayerBody().position(), Size);
+    if (!_pThirdPersonController) return;
+    if (const auto smoke = Pool().InstantiateEffect(EffectType::vfx_Smoke, PlayerBody().position()))
+        smoke->transform().SetLocalScale(Size);
 }
 
 // The offers of rides and pets are not shown on that platform.
@@ -294,8 +316,17 @@ void GameControllerZibbit::LoadListLvZibbit() const {
     Log::Info("<color=cyan>================================</color>");
 }
 
+void GameControllerZibbit::TestShop(CharacterType type) {
+    GameManager02::Instance()->PlayerProfile().CharacterUsing = type;
+}
+
 void GameControllerZibbit::CleanUp() {
+    // The body comes off the ride before both go back to the pool, but the ride stays the player's choice: the next
+    // visit starts on it.
+    auto& inventory = GameManager02::Instance()->PlayerProfile().inventoryProfile;
+    const VehicleType ridden = inventory.vehicleEquip;
     ExitVehicle();
+    inventory.vehicleEquip = ridden;
     for (const auto& pet : petControllers) Shared::ReturnToPool(Ref<Component>(pet));
     petControllers.clear();
     if (_pThirdPersonController) {

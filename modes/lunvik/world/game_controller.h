@@ -7,6 +7,7 @@
 
 namespace Lunvik {
 
+class ArrowToTarget;
 class BoosterManager;
 class BotPointManager;
 class LVHouseManager;
@@ -46,6 +47,7 @@ public:
     Ref<SpawnZibbitForUpgrade> _spawnZibbitForUpgrade;  // the base upgrade's display models
     Ref<Shared::GuideArrow> guideHome;                  // marches from a carrier to the home's door
     Ref<Transform> homeDoor;
+    Ref<ArrowToTarget> thiefArrow;  // over the heads, from the player to a rival that carries off a zibbit of his
     Ref<pThirdPersonController> _pThirdPersonController;
     Ref<Transform> pointModel;     // on the index's turntable
     Ref<Object> modelZibbitIndex;  // what stands on it, shown while the index is open
@@ -102,6 +104,7 @@ public:
     /// For development: every zibbit in the index, saved; and the index in the log.
     void UnlockAllLvZibbit();
     void LoadListLvZibbit() const;
+    void TestShop(CharacterType type);
 
     /// The way home: the player and the rivals go back to the pool.
     void CleanUp();
@@ -110,6 +113,7 @@ private:
     void OnEnable() override;
     void UseVehicle(VehicleType type);
     void PlaySmoke() const;
+    Ref<Transform> Thief() const;
     void SetFreezeBooster();
     void CheckIosPlatform();
     float rideSpeed = 0;  // the ride's own, before a load's cut
