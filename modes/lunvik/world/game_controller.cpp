@@ -113,6 +113,21 @@ void GameControllerZibbit::TakeDamageFromEnemy(Vec3 attacker) {
     if (_pThirdPersonController) PlayerAction().KnockBack2(attacker, Force, Height, Duration, false);
 }
 
+void GameControllerZibbit::ShakeCamera(float duration, float magnitude) {
+    if (_shakeCamera)
+        _shakeCamera->StartShake(duration, magnitude, {this, [this] { StartShake(); }}, {this, [this] { EndShake(); }});
+}
+
+void GameControllerZibbit::StartShake() {
+    followPlayer->SetEnabled(false);
+    if (followPlayer->_cameraCollider) followPlayer->_cameraCollider->SetEnabled(false);
+}
+
+void GameControllerZibbit::EndShake() {
+    followPlayer->SetEnabled(true);
+    if (followPlayer->_cameraCollider) followPlayer->_cameraCollider->SetEnabled(true);
+}
+
 void GameControllerZibbit::GetSkin(CharacterType type) {
     auto& profile = GameManager02::Instance()->PlayerProfile();
     auto& owned = profile.outfitProfile.skinUnlocked;
@@ -227,6 +242,9 @@ void GameControllerZibbit::UseVehicle(VehicleType type) {
     const auto& config = GameManager02::Instance()->gameConfig;
     const auto info = config.vehicleInfoDict.find(type);
     rideSpeed = info == config.vehicleInfoDict.end() ? 10 : info->second.MoveSpeed;
+    // The camera draws back to see the ride whole.
+    if (info != config.vehicleInfoDict.end() && followPlayer->_cameraCollider)
+        followPlayer->_cameraCollider->SetDistancePlayerMax(info->second.CameraDistance);
     ride->Mount(rideSpeed);
     ride->onHarm = {this, [this] { PlayerAction().LoseLoadToRide(); }};
     ride->useShield = [] {
@@ -248,6 +266,7 @@ void GameControllerZibbit::UseVehicle(VehicleType type) {
 }
 
 void GameControllerZibbit::ExitVehicle() {
+    constexpr float OnFootCameraDistance = 10;  // metres
     const auto ride = std::exchange(_vehicleController, nullptr);
     GameManager02::Instance()->PlayerProfile().inventoryProfile.vehicleEquip = VehicleType::None;
     Hud().ActiveExitVehicleButton(false);
@@ -263,6 +282,7 @@ void GameControllerZibbit::ExitVehicle() {
         PlayerAction().SetPlayerAnimationType(PlayerAction().stealing ? pThirdPersonAction::CarryPose
                                                                       : pThirdPersonAction::NormalPose);
         followPlayer->SetTarget(player.lookAtPoint);
+        if (followPlayer->_cameraCollider) followPlayer->_cameraCollider->SetDistancePlayerMax(OnFootCameraDistance);
     }
     Shared::ReturnToPool(Ref<Component>(ride));
 }

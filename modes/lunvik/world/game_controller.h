@@ -3,6 +3,7 @@
 #include "modes/lunvik/interface/data/enums.h"
 #include "modes/lunvik/world/map_manager.h"
 #include "modes/shared/camera/orbit_camera.h"
+#include "modes/shared/camera/shake_camera.h"
 #include "modes/shared/guide/guide_arrow.h"
 
 namespace Lunvik {
@@ -36,6 +37,7 @@ public:
     Ref<Transform> pointSpawnPlayer;
     Ref<Transform> gatePlayer;
     Ref<Shared::OrbitFollow> followPlayer;
+    Ref<Shared::ShakeCamera> _shakeCamera;  // on the camera rig
     Ref<MapManager> _mapManager;
     Ref<BoosterManager> boosterManager;
     Ref<PetManager> _petManager;          // the pet pads
@@ -69,6 +71,9 @@ public:
 
     /// A rival's blow: thrown away from the blow.
     void TakeDamageFromEnemy(Vec3 attacker);
+
+    /// The view jolts; the rig stops following meanwhile.
+    void ShakeCamera(float duration, float magnitude);
 
     /// A skin owned and worn, and its cups. The body stays, with whatever it holds.
     void GetSkin(CharacterType type);
@@ -116,6 +121,8 @@ private:
     Ref<Transform> Thief() const;
     void SetFreezeBooster();
     void CheckIosPlatform();
+    void StartShake();
+    void EndShake();
     float rideSpeed = 0;  // the ride's own, before a load's cut
     void OnStart() override;
     void OnUpdate() override;

@@ -293,9 +293,11 @@ TEST_F(LunvikWorldTest, AStrikeThrowsThePlayerHomewardAndCostsTheLoadInTheZone) 
     action().KnockBack(BossController::StrikeForce, BossController::StrikeHeight, BossController::StrikeTime);
     EXPECT_FALSE(action().stealing);
     EXPECT_TRUE(action().IsHit);
-    action().KnockBack(1, 1, 1);  // a second blow while thrown is dropped
+    action().KnockBack(1, 1, 1);                         // a second blow while thrown is dropped
+    EXPECT_FALSE(controller().followPlayer->enabled());  // the view jolts, and then follows again
     RunSeconds(2.2f);
     EXPECT_FALSE(action().IsHit);
+    EXPECT_TRUE(controller().followPlayer->enabled());
     EXPECT_GT(player().transform().position().z, z + 20);
 }
 
@@ -1046,8 +1048,17 @@ TEST_F(LunvikWorldTest, ATrapStandGivesOneTrapOfItsKindAndGoes) {
 namespace Lunvik {
 namespace {
 
-TEST_F(LunvikWorldTest, TheWayHomeKeepsTheRideForTheNextVisit) {
+TEST_F(LunvikWorldTest, ARideDrawsTheCameraBackAndTheWayHomeKeepsItForTheNextVisit) {
     SendRivalsAway();
+    const auto& arm = *controller().followPlayer->_cameraCollider;
+    controller().GetVehicle(VehicleType::Tiger);
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(arm.dis_max,
+                    GameManager02::Instance()->gameConfig.vehicleInfoDict.at(VehicleType::Tiger).CameraDistance);
+    controller().ExitVehicle();
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(arm.dis_max, 10);
+
     controller().GetVehicle(VehicleType::Tiger);
     ASSERT_TRUE(controller()._vehicleController);
     LunvikCleanUp();

@@ -590,6 +590,7 @@ void BuildScene(Scene& scene) {
     auto& rig = scene.Add("CameraRig", PlayerSpawn.position, Yaw(PlayerSpawn.yaw)).Add<Shared::OrbitFollow>();
     rig.BuildRig(10, 18);
     controller.followPlayer = rig;
+    controller._shakeCamera = rig.object().Add<Shared::ShakeCamera>();
 }
 
 void BuildPicture(Object& root) {

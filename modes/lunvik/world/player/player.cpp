@@ -194,7 +194,9 @@ void pThirdPersonAction::LoseLoad(bool evenOutsideTheZone) {
 void pThirdPersonAction::KnockBack(float force, float height, float duration) {
     if (IsHit) return;
     if (const auto ride = Controller()._vehicleController) return ride->TakeHit(Controller().gatePlayer->position());
+    constexpr float ShakeTime = 0.35f, ShakeSize = 0.3f;  // seconds; metres
     PlaySound(lv_Soutype::getHit);
+    Controller().ShakeCamera(ShakeTime, ShakeSize);  // a giant's blow lands hard
     LoseLoad(false);
     const Vec3 away = Flat(Controller().gatePlayer->position() - transform().position());
     knockBack = Run(Thrown(LengthSquared(away) > 1e-10f ? Normalized(away) : Vec3{}, force, height, duration));
