@@ -25,6 +25,7 @@
 #include "modes/lunvik/world/rivals/bot.h"
 #include "modes/lunvik/world/rivals/bot_home.h"
 #include "modes/lunvik/world/trap_manager.h"
+#include "modes/lunvik/world/turning.h"
 #include "modes/lunvik/world/winter/winter_event.h"
 #include "modes/lunvik/world/zibbits/spawner.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
@@ -1135,6 +1136,34 @@ TEST_F(LunvikWorldTest, AThrownRideStopsAtTheWallAndComesBackAtFullSpeed) {
     controller().EquipVehicle(VehicleType::Tiger);
     ASSERT_TRUE(controller()._vehicleController);
     EXPECT_FLOAT_EQ(controller()._vehicleController->config.MoveSpeed, full);
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+TEST_F(LunvikWorldTest, TurningOnTheFlatIgnoresHeightAndTurnsAtItsSpeed) {
+    using namespace TransformExtensions;
+    Object& self = NewObject("Self", {0, 0, 0});
+    Object& other = NewObject("Other", {0, 6, 0});
+    LookAtFlat(self, &other);  // straight above: no way to face
+    EXPECT_NEAR(self.yaw(), 0, 1e-3f);
+    other.SetPosition({10, 3, 0});
+    LookAtFlat(self, &other);
+    EXPECT_NEAR(self.yaw(), 90, 1e-3f);
+    LookAtFlat2(self, &other);
+    EXPECT_NEAR(DeltaAngle(self.yaw(), -90), 0, 1e-3f);
+    LookAtFlat(self, nullptr);
+    EXPECT_NEAR(DeltaAngle(self.yaw(), -90), 0, 1e-3f);
+
+    // Three degrees in a frame at 180 degrees a second, however far it has to go.
+    self.SetRotation({});
+    other.SetPosition({0, 0, -10});
+    RunFrames();
+    LookAtSmoothFlat(self, other, 180);
+    EXPECT_NEAR(std::abs(DeltaAngle(0, self.yaw())), 3, 1e-2f);
 }
 
 }  // namespace
