@@ -121,6 +121,8 @@ float pThirdPersonAction::ReductionRate(RarityType rarity) {
 
 void pThirdPersonAction::PlayerMoveSlow() {
     data = Profile().StrengthRow();
+    Log::Info("Times: {}", Profile().strength);
+    Log::Info("strengthPlayer: {}", data.Strength);
     if (data.Strength >= zibbitChar->strength) return;
     const float rate = ReductionRate(zibbitChar->GetRarity());
     controller->config.MoveSpeed = (1 - rate) * originalSpeed;
