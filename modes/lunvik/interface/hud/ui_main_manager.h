@@ -23,6 +23,7 @@ class ChristmasTreePanel;
 class InfoPanel;
 class LvCollectionPanel;
 class CollectionPanel;
+class ShowcaseCloseUp;
 class OutfitPanel;
 class ShopOutfitPanel;
 class UpgradePanel;
@@ -48,7 +49,8 @@ public:
     Ref<LeaderBoardManager> leaderboardManager;
     Ref<ChristmasTreePanel> snowShop;
     Ref<UpgradePanel> upgradeBasePanel;
-    Ref<CollectionPanel> closeUpIndex;  // opened from the index's turntable
+    Ref<CollectionPanel> closeUpIndex;     // opened from the index's turntable
+    Ref<ShowcaseCloseUp> showcaseCloseUp;  // opened from the pedestal of the next base level's zibbit
     Ref<OutfitPanel> outfitPanel;
     Ref<AdsBonusRewardPanel> adsBonusRewardPanel;
     Ref<Ormund::TreasureChestPanel> chestPanel;
