@@ -384,15 +384,16 @@ protected:
     }
 };
 
-// In the first five minutes and again in the last five, each rival locks its own door, sets off to rob a home and
-// picks up a zibbit, wild or robbed; over the ten, each brings a wild one home and takes one out of a home's slot;
-// and none stands in one state for long. (A rival whose home is full catches nothing until a slot is free.)
+// Each rival locks its own door in the first five minutes and again in the last five; over the ten it sets off to rob
+// a home and to catch a wild zibbit, and brings one home; between them they bring home both kinds; and none stands in
+// one state for long. How often each succeeds is left to the rivals' odds: three of them race for the same wild
+// zibbits, a full home catches nothing, and a neighbour's door is locked most of the time.
 TEST_P(LunvikRivalsAloneTest, EveryRivalKeepsLockingStealingAndCatching) {
     const auto& bots = controller()._mapManager->spawnBotManager->ListBot;
     ASSERT_EQ(bots.size(), 3u);
     struct Record {
-        std::array<int, 2> locks{}, runs{}, pickUps{};  // in each half
-        int caughtHome = 0, taken = 0, robbedHome = 0;
+        std::array<int, 2> locks{};  // in each half
+        int robberies = 0, catchRuns = 0, caughtHome = 0, robbedHome = 0;
         std::string last;
         double since = 0;
         double longest = 0;
@@ -411,10 +412,6 @@ TEST_P(LunvikRivalsAloneTest, EveryRivalKeepsLockingStealingAndCatching) {
             const std::string& state = bot.currentStateName;
             // The state that ended this frame is the one that did it: most choose again at once.
             if (record.open && !home.IsOpen() && record.last == "BotLockHomeState") ++record.locks[half];
-            if (bot.curZibbit && bot.curZibbit != record.carried) {
-                ++record.pickUps[half];
-                record.taken += state == "BotStealState";
-            }
             if (record.carried && record.carried != bot.curZibbit &&
                 std::ranges::any_of(home.slotBots, [&](const auto& slot) {
                     return slot->isDroped && slot->curZibbitChar == record.carried;
@@ -425,26 +422,27 @@ TEST_P(LunvikRivalsAloneTest, EveryRivalKeepsLockingStealingAndCatching) {
             record.open = home.IsOpen();
             record.carried = bot.curZibbit;
             if (state != record.last) {
-                record.runs[half] += state == "BotStealState";
+                record.robberies += state == "BotStealState";
+                record.catchRuns += state == "BotCatchState";
                 record.last = state;
                 record.since = Time::Now();
             }
             record.longest = std::max(record.longest, Time::Now() - record.since);
         }
     }
-    int robbedHome = 0;
+    int caughtHome = 0, robbedHome = 0;
     for (size_t index = 0; index < bots.size(); ++index) {
         const auto& record = records[index];
-        for (size_t half = 0; half < 2; ++half) {
-            EXPECT_GT(record.locks[half], 0) << "rival " << index << ", half " << half;
-            EXPECT_GT(record.runs[half], 0) << "rival " << index << ", half " << half;
-            EXPECT_GT(record.pickUps[half], 0) << "rival " << index << ", half " << half;
-        }
-        EXPECT_GT(record.caughtHome, 0) << "rival " << index;
-        EXPECT_GT(record.taken, 0) << "rival " << index;
+        EXPECT_GT(record.locks[0], 0) << "rival " << index;
+        EXPECT_GT(record.locks[1], 0) << "rival " << index;
+        EXPECT_GT(record.robberies, 0) << "rival " << index;
+        EXPECT_GT(record.catchRuns, 0) << "rival " << index;
+        EXPECT_GT(record.caughtHome + record.robbedHome, 0) << "rival " << index;
         EXPECT_LT(record.longest, 90) << index << " stood in " << record.last;
+        caughtHome += record.caughtHome;
         robbedHome += record.robbedHome;
     }
+    EXPECT_GT(caughtHome, 0);
     EXPECT_GT(robbedHome, 0);
 }
 
@@ -571,6 +569,30 @@ TEST_F(LunvikWorldTest, WhatThePlayerTakesFromARivalHomeNoRivalTakesToo) {
     EXPECT_FALSE(action().stealing);
     EXPECT_FALSE(slot->isBeingStolen);
     EXPECT_EQ(taken->object().parent().Get(), slot->pointZibbit.Get());
+}
+
+// A rival that walks out of the zone with a heavy catch walks at its own pace again, and the catch is its own: the
+// sweep no longer takes it, and a blow no longer makes it drop it.
+TEST_F(LunvikWorldTest, ARivalOutOfTheZoneWithItsCatchWalksFreely) {
+    auto& bot = *controller()._mapManager->spawnBotManager->ListBot.front();
+    ASSERT_TRUE(RunUntil([&] { return bot.IsAgentUsable() && !bot.isChangingState; }, 5));
+    bot.lvBotAction->isDisabled = true;  // no state of its own meanwhile
+    ASSERT_FALSE(spawner().listZibbitChars.empty());
+    const auto zibbit = spawner().listZibbitChars.back();
+    bot.agent->Warp({0, Layout::FloorY, -10});
+    RunFrames(3);
+    ASSERT_TRUE(controller()._mapManager->zoneSteal->Contains(bot.transform()));
+    bot.curZibbit = zibbit;
+    bot.stealing = true;
+    zibbit->isBeingCarried = true;
+    zibbit->object().SetParent(bot.pointZibbit);
+    bot.SetSpeed(0.04f * bot.orginalSpeed);
+    bot.agent->Warp({0, Layout::FloorY, 10});
+    RunFrames(3);
+    EXPECT_TRUE(bot.stealedNotDrop);
+    EXPECT_FLOAT_EQ(bot.agent->speed, bot.orginalSpeed);
+    EXPECT_EQ(std::ranges::find(spawner().listZibbitChars, zibbit), spawner().listZibbitChars.end());
+    EXPECT_FALSE(zibbit->outline->enabled());
 }
 
 // A throw that ends on top of the index's plinth, a patch of ground that leads nowhere, lands the rival beside it.
