@@ -127,8 +127,24 @@ void SlotCollection::ClickButtonSlot() {
 
 // The pad
 
+void CloseUpIndexPad::OnEnable() {
+    if (ring) ring->action.Add(this, &CloseUpIndexPad::Open);
+}
+
+void CloseUpIndexPad::OnDisable() {
+    if (ring) ring->action.Remove(this);
+}
+
 void CloseUpIndexPad::OnTriggerEnter(Collider& other) {
-    if (!other.HasTag(Tags::Player) || !Ui().closeUpIndex) return;
+    if (other.HasTag(Tags::Player) && ring) ring->StartFillAsync();
+}
+
+void CloseUpIndexPad::OnTriggerExit(Collider& other) {
+    if (other.HasTag(Tags::Player) && ring) ring->StopFillAsync();
+}
+
+void CloseUpIndexPad::Open() {
+    if (!Ui().closeUpIndex) return;
     auto& panel = *Ui().closeUpIndex;
     if (panel.IsVisible()) return;
     if (!setUp) panel.SetInfo();

@@ -72,10 +72,18 @@ private:
     void OnEnable() override;
 };
 
-/// A pad by the turntable: stepping on it opens the close-up index.
+/// A ring by the turntable: standing in it until it fills opens the close-up index, so that one who only walks
+/// across it is not stopped.
 class CloseUpIndexPad : public Component {
+public:
+    Ref<ProgressReward> ring;
+
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+    void Open();
     bool setUp = false;
 };
 
