@@ -105,7 +105,7 @@ void RenderModelManager::OnUpdate() {
     if (touches.empty() || !modelParent) return;
     const Touch& touch = touches.front();
     if (touch.phase == TouchPhase::Began) {
-        if (touch.position.x < static_cast<float>(Screen::Width() / 2)) {
+        if (touch.position.x < static_cast<float>(Screen::Width()) / 2) {
             isSwiping = true;
             swipeStartPos = touch.position;
         }

@@ -159,7 +159,7 @@ FloorManager& AddFloor(Object& houseRoot, House& house, FloorType type) {
 
     const float padY = y + 0.05f;
     floor.lockBase = AddLockPad(object, house, {-H::HalfWidth + 3, padY - y, upper ? -10.5f : 10.5f}, false);
-    floor.lockBaseReward = AddLockPad(object, house, {H::HalfWidth - 3.5f, padY - y, upper ? 10.5f : 10.5f}, true);
+    floor.lockBaseReward = AddLockPad(object, house, {H::HalfWidth - 3.5f, padY - y, 10.5f}, true);
     return floor;
 }
 
