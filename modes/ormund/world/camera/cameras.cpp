@@ -20,6 +20,14 @@ bool OnRightHalf(Vec2 pixel) {
     return pixel.x > static_cast<float>(Screen::Width() / 2);
 }
 
+/// The look area is itself a listener: anything else under the pointer is a panel or a button.
+bool IsFreeForLook(Vec2 pixel) {
+    const auto listener = Inspection::ListenerAt(pixel);
+    const auto root = GameController::Instance();
+    const auto& rig = root ? root->_CameraController : nullptr;
+    return !listener || (rig && rig->_touchField && listener == rig->_touchField->object());
+}
+
 }  // namespace
 
 // The rig.
@@ -94,12 +102,6 @@ void CameraController::OnUpdate() {
     if (!fromTheEyes && !blending && _FollowPlayer && _FollowPlayer->enabled() && _CameraCollider) Zoom();
 }
 
-bool CameraController::IsFreeForLook(Vec2 pixel) const {
-    // The look area is itself a listener: anything else under the pointer is a panel or a button.
-    const auto listener = Inspection::ListenerAt(pixel);
-    return !listener || (_FollowPlayer->_touchField && listener == _FollowPlayer->_touchField->object());
-}
-
 void CameraController::Zoom() {
     if (const Input::Wheel wheel = Input::WheelTurn(); wheel.notches != 0 && IsFreeForLook(wheel.position)) {
         if (wheel.notches > 0) {
@@ -142,8 +144,7 @@ void FirstPersonCamera::OnUpdate() {
     const auto touches = Input::Touches();
     if (touches.size() == 1) {
         const Touch& touch = touches[0];
-        if (touch.phase == TouchPhase::Began && OnRightHalf(touch.position) &&
-            !Inspection::ListenerAt(touch.position)) {
+        if (touch.phase == TouchPhase::Began && OnRightHalf(touch.position) && IsFreeForLook(touch.position)) {
             isDragging = true;
             lastTouchPos = touch.position;
         }

@@ -39,7 +39,6 @@ public:
 private:
     void OnUpdate() override;
     void Zoom();
-    bool IsFreeForLook(Vec2 pixel) const;
     Task SmoothTransitionToFirstPerson(Callback<> onComplete);
     Task Blend(Vec3 toPosition, Quat toRotation, Quat toPivot, Vec3 toCamera);
 
