@@ -145,7 +145,7 @@ void BuildScene(Scene& scene) {
     auto& root = AddManagers(scene);
 
     auto& rig = scene.Add("CameraRig").Add<Shared::OrbitFollow>();
-    root._MainCamera = rig.BuildRig(10, 22);
+    root._MainCamera = rig.BuildRig(GameController::OnFootCameraDistance, 22);
     root._CameraController = rig;
     root._ShakeCamera = rig.object().Add<Shared::ShakeCamera>();
     auto& switches = rig.object().Add<CameraController>();

@@ -202,6 +202,8 @@ void GameController::ShakeCamera(float duration, float magnitude) {
 
 Task GameController::EnableBot() {
     co_await Seconds(2);
+    // Not before the player has chosen a character.
+    if (Profile().outfitProfile.choosedSkin == 0) co_return;
     for (const auto& bot : _houseManager->botLists)
         if (bot) bot->StartTree();
 }
@@ -323,7 +325,11 @@ void GameController::UseVehicle(VehicleType type) {
     if (!ride) return;
     _vehicleController = ride;
     const auto info = Manager().gameConfig.vehicleInfoDict.find(type);
-    ride->Mount(info == Manager().gameConfig.vehicleInfoDict.end() ? 10 : info->second.MoveSpeed);
+    const bool known = info != Manager().gameConfig.vehicleInfoDict.end();
+    ride->Mount(known ? info->second.MoveSpeed : 10);
+    // The view stands back as far as the ride calls for, and comes in again when the rider gets off.
+    if (known && _CameraController)
+        _CameraController->_cameraCollider->SetDistancePlayerMax(info->second.CameraDistance);
     ride->useShield = [this] { return _boosterManager && _boosterManager->UseShield(); };
     ride->onHarm = {this, [this] {
                         if (_pThirdPersonController)
@@ -364,6 +370,7 @@ void GameController::ExitVehicle() {
         player->_pThirdPersonAction->SetPlayerAnimationType(static_cast<int>(PlayerAnimType::Normal));
         if (_CameraController) _CameraController->SetTarget(player->lookAtPoint);
     }
+    if (_CameraController) _CameraController->_cameraCollider->SetDistancePlayerMax(OnFootCameraDistance);
     Shared::ReturnToPool(Ref<Component>(ride));
 }
 

@@ -34,6 +34,7 @@ inline constexpr std::string_view SceneName = "0_Ormund";
 class GameController : public Singleton<GameController> {
 public:
     static constexpr SingletonAttribute Attribute{"OrmundGameController", false};
+    static constexpr float OnFootCameraDistance = 10;  // metres from the pivot to the camera, with no wall between
 
     Ref<Shared::OrbitFollow> _CameraController;
     Ref<Camera> _MainCamera;                // in the rig

@@ -296,3 +296,23 @@ TEST_F(OrmundCandyPropsTest, TheCandyWorldHasNoCarpet) {
 
 }  // namespace
 }  // namespace Ormund
+
+namespace Ormund {
+namespace {
+
+TEST_F(OrmundPropsTest, ARideSetsHowFarBackTheViewStandsAndGettingOffBringsItIn) {
+    auto& collider = *root->_CameraController->_cameraCollider;
+    const float ridden = Manager().gameConfig.vehicleInfoDict.at(VehicleType::CandyCar).CameraDistance;
+    ASSERT_NE(ridden, GameController::OnFootCameraDistance);
+    root->GetVehicle(VehicleType::CandyCar);
+    RunSeconds(0.2f);
+    EXPECT_GT(std::abs(collider.dis_max - ridden), 0.1f);  // on its way
+    RunSeconds(0.3f);
+    EXPECT_FLOAT_EQ(collider.dis_max, ridden);
+    root->ExitVehicle();
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(collider.dis_max, GameController::OnFootCameraDistance);
+}
+
+}  // namespace
+}  // namespace Ormund
