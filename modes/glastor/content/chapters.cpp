@@ -212,7 +212,7 @@ const std::map<ChappterType, ChapterCourse>& Courses() {
             {Finish}}}}},
         // Sky Harbour: the clouds, the lift and the bus home.
         {ChappterType::C6,
-         {{Color::Hex(0xc8d8ff), Color::Hex(0xffffff), Hue::Pink, Pattern::Checker, {"cloud", "balloon", "spire"}},
+         {{Color::Hex(0xc8d8ff), Color::Hex(0xffffff), Hue::Pink, Pattern::Checker, {"banner", "balloon", "spire"}},
           {{{Check}, {Floor, 10}, {Gap, 3}, {Floor, 8}, {Speed, 10}},
            {{Check}, {Waves}, {Floor, 12}, {Pad, 6, 2.5f}, {Floor, 8}, {Ladder, 0, 4}, {Floor, 8}},
            {{Check}, {Floor, 8}, {Box, 20}, {Check}, {Floor, 8}, {Stairs, 8, 3}, {Floor, 14}, {Bus}}}}},
