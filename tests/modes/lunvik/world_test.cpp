@@ -1168,3 +1168,22 @@ TEST_F(LunvikWorldTest, TurningOnTheFlatIgnoresHeightAndTurnsAtItsSpeed) {
 
 }  // namespace
 }  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+TEST_F(LunvikWorldTest, AJumpAskedForWhileHitWaitsForTheFirstFreeFrame) {
+    SendRivalsAway();
+    LullGiants();
+    ASSERT_TRUE(player().Grounded);
+    action().IsHit = true;
+    player().OnJump();
+    RunFrames(5);
+    EXPECT_LE(player().verticalVelocity, 0);
+    action().IsHit = false;
+    RunFrames();
+    EXPECT_GT(player().verticalVelocity, 0);
+}
+
+}  // namespace
+}  // namespace Lunvik
