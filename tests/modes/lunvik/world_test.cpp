@@ -31,6 +31,7 @@
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/lunvik/world/zone/zone_steal.h"
 #include "modes/shared/combat/weapon.h"
+#include "modes/shared/pet/pet_controller.h"
 #include "modes/shared/pickup/reward_stand.h"
 #include "modes/shared/vehicle/vehicle_controller.h"
 #include "services/ads/ad_manager.h"
@@ -1183,6 +1184,32 @@ TEST_F(LunvikWorldTest, AJumpAskedForWhileHitWaitsForTheFirstFreeFrame) {
     action().IsHit = false;
     RunFrames();
     EXPECT_GT(player().verticalVelocity, 0);
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+TEST_F(LunvikWorldTest, AtMostThreePetsFollowAndOneLetGoLeavesTheOthersBe) {
+    SendRivalsAway();
+    const auto& equipped = profile().inventoryProfile.petEquip;
+    for (const PetType pet : {PetType::FlamingCorgy, PetType::NightwindDeer, PetType::UnicornPirazel,
+                              PetType::NightwindDeer, PetType::Boneca})
+        controller().EquipPet(pet);
+    EXPECT_EQ(equipped, (std::vector{PetType::FlamingCorgy, PetType::NightwindDeer, PetType::UnicornPirazel}));
+    ASSERT_EQ(controller().petControllers.size(), 3u);
+    RunSeconds(1);
+    const auto first = controller().petControllers[0], last = controller().petControllers[2];
+    const Vec3 firstAt = first->transform().position();
+
+    controller().UnequipPet(PetType::NightwindDeer);
+    EXPECT_EQ(equipped, (std::vector{PetType::FlamingCorgy, PetType::UnicornPirazel}));
+    ASSERT_EQ(controller().petControllers.size(), 2u);
+    EXPECT_EQ(controller().petControllers[0].Get(), first.Get());
+    EXPECT_EQ(controller().petControllers[1].Get(), last.Get());
+    EXPECT_TRUE(IsNear(first->transform().position(), firstAt));
 }
 
 }  // namespace
