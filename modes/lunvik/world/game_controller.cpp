@@ -361,6 +361,9 @@ void GameControllerZibbit::CleanUp() {
         Pool().DestroyPlayer(_pThirdPersonController);
         _pThirdPersonController = nullptr;
     }
+    // Nothing is pointed at once the player has gone.
+    if (guideHome) guideHome->player = guideHome->target = nullptr;
+    if (thiefArrow) thiefArrow->player = thiefArrow->target = nullptr;
 }
 
 void LunvikCleanUp() {
