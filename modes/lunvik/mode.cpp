@@ -22,7 +22,7 @@ DebugAction InMode(std::string name, void (*act)(GameControllerZibbit&)) {
 void SetHideAdsBreak(bool hide) {
     if (hide) {
         if (const auto ui = UIMainManager::Instance(); ui && ui->adsBonusRewardPanel)
-            ui->adsBonusRewardPanel->StartCooldown();
+            ui->adsBonusRewardPanel->StopCrtShowInterPopup();
     }
     GameManager02::Instance()->gameConfig.isHideAdsBreak = hide;
 }

@@ -269,14 +269,14 @@ void GameControllerZibbit::UseVehicle(VehicleType type) {
     player.object().SetParent(ride->_playerPos, Keep::LocalPose);
     player.transform().SetLocalPose({});
     followPlayer->SetTarget(ride->lookAtPoint);
-    Hud().ActiveExitVehicleButton(true);
+    Hud().ActiveExitVehicleButton(type);
 }
 
 void GameControllerZibbit::ExitVehicle() {
     constexpr float OnFootCameraDistance = 10;  // metres
     const auto ride = std::exchange(_vehicleController, nullptr);
     GameManager02::Instance()->PlayerProfile().inventoryProfile.vehicleEquip = VehicleType::None;
-    Hud().ActiveExitVehicleButton(false);
+    Hud().DeactiveExitVehicleButton();
     if (!ride) return;
     if (_pThirdPersonController) {
         auto& player = Player();

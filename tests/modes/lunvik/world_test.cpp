@@ -1,6 +1,9 @@
+#include <algorithm>
+#include <array>
 #include <set>
 
 #include "engine/input/input.h"
+#include "engine/nav/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/store.h"
 #include "modes/lunvik/interface/game_manager.h"
@@ -35,6 +38,7 @@
 #include "modes/shared/pickup/reward_stand.h"
 #include "modes/shared/vehicle/vehicle_controller.h"
 #include "services/ads/ad_manager.h"
+#include "services/local/local_mediation.h"
 #include "tests/modes/mode_test.h"
 
 namespace Lunvik {
@@ -228,6 +232,48 @@ TEST_F(LunvikWorldTest, AZibbitHeldForTheStepIsNotSavedAsSeated) {
     EXPECT_EQ(Store::GetInt("slot_zibbit_1", 0), -1);
 }
 
+// A locked slot's ring fills, shows its video and opens the slot for good, saved. Once open, by a video or by the
+// save, the ring is put away: standing in it again fills nothing, and a full ring asks for no video.
+TEST_F(LunvikWorldTest, OnlyALockedSlotsRingAsksForAVideo) {
+    SendRivalsAway();
+    auto& videos = PerRun<Orl::Ads::LocalMediation>();
+    videos.reelSeconds = 0;
+    Orl::Ads::AdManager::Instance()->InitAdsInGame(false);
+    RunSeconds(0.5f);
+    videos.placements.Take();
+    const auto locked = std::ranges::find_if(home().slots, [](const auto& slot) { return !slot->unlock; });
+    ASSERT_NE(locked, home().slots.end());
+    LVSlot& slot = **locked;
+    const auto index = std::to_string(locked - home().slots.begin());
+    const Vec3 ring = slot.progressReward->transform().position();
+    player().Teleport(ring);
+    RunSeconds(2);
+    EXPECT_EQ(videos.placements.Take(), std::deque<std::string>{"unlock_floor_2"});
+    EXPECT_TRUE(slot.unlock);
+    EXPECT_FALSE(slot.progressReward->object().activeSelf());
+    EXPECT_EQ(Store::GetInt("slot_unlock_" + index, 0), 1);
+
+    player().Teleport(ring + Vec3{0, 0, 6});
+    RunSeconds(0.5f);
+    player().Teleport(ring);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(slot.progressReward->isFill);
+    slot.progressReward->action();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(videos.placements.Take().empty());
+
+    // A slot that the save opens keeps the ring that it was made with, put away, and it asks for nothing either.
+    const auto saved = std::ranges::find_if(home().slots, [](const auto& each) { return !each->unlock; });
+    ASSERT_NE(saved, home().slots.end());
+    const auto savedIndex = static_cast<int>(saved - home().slots.begin());
+    Store::SetInt("slot_unlock_" + std::to_string(savedIndex), 1);
+    (*saved)->LoadSlot(savedIndex);
+    EXPECT_FALSE((*saved)->progressReward->object().activeSelf());
+    (*saved)->progressReward->action();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(videos.placements.Take().empty());
+}
+
 TEST_F(LunvikWorldTest, APooledZibbitComesBackWildWhole) {
     const auto zibbit = Wild(RarityType::Common);
     ASSERT_TRUE(zibbit);
@@ -335,42 +381,78 @@ namespace Lunvik {
 namespace {
 
 // Ten minutes alone: every rival keeps locking, catching and robbing, and none stands in one state for long.
-TEST_F(LunvikWorldTest, LeftAloneEveryRivalKeepsPlaying) {
+/// Ten minutes alone, on several seeds.
+class LunvikRivalsAloneTest : public LunvikWorldTest, public ::testing::WithParamInterface<std::uint64_t> {
+protected:
+    void SetUp() override {
+        SeedRandom(GetParam());
+        LunvikWorldTest::SetUp();
+    }
+};
+
+// Each rival locks its own door in the first five minutes and again in the last five; over the ten it sets off to rob
+// a home and to catch a wild zibbit, and brings one home; between them they bring home both kinds; and none stands in
+// one state for long. How often each succeeds is left to the rivals' odds: three of them race for the same wild
+// zibbits, a full home catches nothing, and a neighbour's door is locked most of the time.
+TEST_P(LunvikRivalsAloneTest, EveryRivalKeepsLockingStealingAndCatching) {
     const auto& bots = controller()._mapManager->spawnBotManager->ListBot;
     ASSERT_EQ(bots.size(), 3u);
     struct Record {
-        std::set<std::string> visited;
+        std::array<int, 2> locks{};  // in each half
+        int robberies = 0, catchRuns = 0, caughtHome = 0, robbedHome = 0;
         std::string last;
         double since = 0;
         double longest = 0;
-        float nearestTheZone = Infinity;  // the least z it reached: each rival goes out into the zone
+        bool open = false;
+        Ref<ZibbitChar> carried;
     };
     std::vector<Record> records(bots.size());
-    for (double end = Time::Now() + 600; Time::Now() < end;) {
-        RunSeconds(0.5f);
+    const double start = Time::Now();
+    for (const double end = start + 600; Time::Now() < end;) {
+        RunFrames();
+        const size_t half = Time::Now() - start < 300 ? 0 : 1;
         for (size_t index = 0; index < bots.size(); ++index) {
+            const LvBotController& bot = *bots[index];
+            const LvBotHome& home = *bot.myBotHome;
             auto& record = records[index];
-            const std::string& state = bots[index]->currentStateName;
-            record.visited.insert(state);
+            const std::string& state = bot.currentStateName;
+            // The state that ended this frame is the one that did it: most choose again at once.
+            if (record.open && !home.IsOpen() && record.last == "BotLockHomeState") ++record.locks[half];
+            if (record.carried && record.carried != bot.curZibbit &&
+                std::ranges::any_of(home.slotBots, [&](const auto& slot) {
+                    return slot->isDroped && slot->curZibbitChar == record.carried;
+                })) {
+                record.caughtHome += record.last == "BotCatchState";
+                record.robbedHome += record.last == "BotStealState";
+            }
+            record.open = home.IsOpen();
+            record.carried = bot.curZibbit;
             if (state != record.last) {
+                record.robberies += state == "BotStealState";
+                record.catchRuns += state == "BotCatchState";
                 record.last = state;
                 record.since = Time::Now();
             }
             record.longest = std::max(record.longest, Time::Now() - record.since);
-            record.nearestTheZone = std::min(record.nearestTheZone, bots[index]->transform().position().z);
         }
     }
-    int robberies = 0;
+    int caughtHome = 0, robbedHome = 0;
     for (size_t index = 0; index < bots.size(); ++index) {
         const auto& record = records[index];
-        EXPECT_TRUE(record.visited.contains("BotLockHomeState")) << index;
-        EXPECT_TRUE(record.visited.contains("BotCatchState")) << index;
-        robberies += record.visited.contains("BotStealState");
+        EXPECT_GT(record.locks[0], 0) << "rival " << index;
+        EXPECT_GT(record.locks[1], 0) << "rival " << index;
+        EXPECT_GT(record.robberies, 0) << "rival " << index;
+        EXPECT_GT(record.catchRuns, 0) << "rival " << index;
+        EXPECT_GT(record.caughtHome + record.robbedHome, 0) << "rival " << index;
         EXPECT_LT(record.longest, 90) << index << " stood in " << record.last;
-        EXPECT_LT(record.nearestTheZone, Layout::ZoneFront) << index << " never left its home";
+        caughtHome += record.caughtHome;
+        robbedHome += record.robbedHome;
     }
-    EXPECT_GT(robberies, 0);
+    EXPECT_GT(caughtHome, 0);
+    EXPECT_GT(robbedHome, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LunvikRivalsAloneTest, ::testing::Values(1u, 7u, 42u, 3u, 5u, 11u));
 
 }  // namespace
 }  // namespace Lunvik
@@ -493,6 +575,83 @@ TEST_F(LunvikWorldTest, WhatThePlayerTakesFromARivalHomeNoRivalTakesToo) {
     EXPECT_FALSE(action().stealing);
     EXPECT_FALSE(slot->isBeingStolen);
     EXPECT_EQ(taken->object().parent().Get(), slot->pointZibbit.Get());
+}
+
+// A rival that walks out of the zone with a heavy catch walks at its own pace again, and the catch is its own: the
+// sweep no longer takes it, and a blow no longer makes it drop it.
+TEST_F(LunvikWorldTest, ARivalOutOfTheZoneWithItsCatchWalksFreely) {
+    auto& bot = *controller()._mapManager->spawnBotManager->ListBot.front();
+    ASSERT_TRUE(RunUntil([&] { return bot.IsAgentUsable() && !bot.isChangingState; }, 5));
+    bot.lvBotAction->isDisabled = true;  // no state of its own meanwhile
+    ASSERT_FALSE(spawner().listZibbitChars.empty());
+    const auto zibbit = spawner().listZibbitChars.back();
+    bot.agent->Warp({0, Layout::FloorY, -10});
+    RunFrames(3);
+    ASSERT_TRUE(controller()._mapManager->zoneSteal->Contains(bot.transform()));
+    bot.curZibbit = zibbit;
+    bot.stealing = true;
+    zibbit->isBeingCarried = true;
+    zibbit->object().SetParent(bot.pointZibbit);
+    bot.SetSpeed(0.04f * bot.orginalSpeed);
+    bot.agent->Warp({0, Layout::FloorY, 10});
+    RunFrames(3);
+    EXPECT_TRUE(bot.stealedNotDrop);
+    EXPECT_FLOAT_EQ(bot.agent->speed, bot.orginalSpeed);
+    EXPECT_EQ(std::ranges::find(spawner().listZibbitChars, zibbit), spawner().listZibbitChars.end());
+    EXPECT_FALSE(zibbit->outline->enabled());
+}
+
+// A throw that ends on top of the index's plinth, a patch of ground that leads nowhere, lands the rival beside it.
+TEST_F(LunvikWorldTest, AThrownRivalLandsWhereItCanWalkHome) {
+    auto& bot = *controller()._mapManager->spawnBotManager->ListBot.front();
+    const Vec3 plinthTop = Layout::IndexStand.position + Vec3{-1, 0.6f, 0.5f};
+    ASSERT_TRUE(Navigation::NearestPoint(plinthTop, 0.3f));
+    ASSERT_FALSE(Navigation::CanReach(*Navigation::NearestPoint(plinthTop, 0.3f), bot.FlyPoint->position()));
+    bot.transform().SetPosition(plinthTop);
+    bot.LandOnMesh();
+    RunFrames();
+    const Vec3 landed = bot.transform().position();
+    EXPECT_NEAR(landed.y, Layout::FloorY, 0.1f);
+    EXPECT_LT(FlatDistance(landed, plinthTop), 6);
+    EXPECT_TRUE(Navigation::CanReach(landed, bot.FlyPoint->position()));
+}
+
+// A thief whose way to the slot is cut off short of it takes nothing through the wall, and chooses again rather
+// than standing there.
+TEST_F(LunvikWorldTest, AThiefCutOffFromTheSlotChoosesAgain) {
+    auto& bot = *controller()._mapManager->spawnBotManager->ListBot.front();
+    LvBotHome* other = nullptr;
+    for (const auto& home : controller()._mapManager->houseManager->listHomeBot) {
+        if (home == bot.myBotHome) continue;
+        home->OpenDoor();
+        if (home->GetStealableSlot()) other = home.Get();
+    }
+    ASSERT_TRUE(other);
+    ASSERT_TRUE(RunUntil([&] { return bot.IsAgentUsable() && !bot.isChangingState; }, 5));
+    bot.agent->Warp(*Navigation::NearestPoint(Layout::IndexStand.position + Vec3{-1, 0.6f, 0.5f}, 0.3f));
+    RunFrames();
+    // The second time it sets off from where the first way ended.
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(RunUntil([&] { return !bot.isChangingState; }, 1));
+        bot.targetHouseBot = *other;
+        bot.targetHousePlayer = nullptr;
+        const BotState steal = MakeStealState();
+        bot.ChangeState(steal);
+        ASSERT_EQ(bot.currentState, steal) << run;
+        EXPECT_TRUE(RunUntil([&] { return bot.currentState != steal; }, 3)) << run;
+        EXPECT_FALSE(bot.curZibbit) << run;
+    }
+}
+
+// An attack with nobody to go for does not hold the rival: it chooses again on its next frame.
+TEST_F(LunvikWorldTest, AnAttackWithNoTargetChoosesAgainAtOnce) {
+    auto& bot = *controller()._mapManager->spawnBotManager->ListBot.front();
+    ASSERT_TRUE(RunUntil([&] { return bot.agent && bot.IsAgentUsable() && !bot.isChangingState; }, 5));
+    bot.attackTarget = nullptr;
+    bot.ChangeState(MakeAttackState());
+    ASSERT_EQ(bot.currentStateName, "BotAttackState");
+    RunFrames(2);
+    EXPECT_NE(bot.currentStateName, "BotAttackState");
 }
 
 TEST_F(LunvikWorldTest, ARivalSentOutOfALockedHomeDropsAWildLoadAsWild) {

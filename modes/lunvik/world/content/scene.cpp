@@ -303,15 +303,15 @@ void AddTurntable(Object& map, GameControllerZibbit& controller) {
     Level::Drum(stand, "Plinth", {0, 0.6f, 0}, 3.2f, 0.6f,
                 {.color = Color::Hex(0x4f7cff), .pattern = Pattern::Stripes});
     Object& top = stand.AddChild("Top", {0, 0.6f, 0});
-    Level::Hover(top, 40, 0);
     controller.pointModel = top;
     controller.modelZibbitIndex = top;
 
-    // The close-up: a camera before the model's face, off to its side so that the model stands clear of the list.
+    // The close-up: a camera before the model's face, which looks towards the zone, off to its side so that the
+    // model stands clear of the list.
     auto& preview = stand.Add<ModelZibbitPreview>();
     preview.vtRotate = {0, 180, 0};
-    const Vec3 eye{-2.2f, 3.4f, 6.2f}, target{0, 1.9f, 0};
-    Object& eyes = stand.AddChild("PreviewCamera", eye, LookRotation(target + Vec3{-2.2f, 0, 0} - eye));
+    const Vec3 eye{2.2f, 3.4f, -6.2f}, target{0, 1.9f, 0};
+    Object& eyes = stand.AddChild("PreviewCamera", eye, LookRotation(target + Vec3{2.2f, 0, 0} - eye));
     auto& camera = eyes.Add<Camera>();
     camera.isMain = false;
     camera.depth = 5;
@@ -323,19 +323,58 @@ void AddTurntable(Object& map, GameControllerZibbit& controller) {
     Object& pad = map.AddChild("CloseUpPad", IndexStand.position + Vec3{-3.2f, 0, -2.6f});
     Level::Drum(pad, "Plate", {0, 0.06f, 0}, 2.2f, 0.12f, {.color = Color::Hex(0x4f7cff), .pattern = Pattern::Stripes});
     pad.Add<BoxCollider>(Vec3{2.2f, 3, 2.2f}, Vec3{0, 1.5f, 0}).SetTrigger();
-    pad.Add<CloseUpIndexPad>();
+    pad.Add<CloseUpIndexPad>().ring =
+        AddProgressRing<ProgressReward>(Level::ProgressRing(pad, {0, 0.14f, 0}, 2, Hue::Blue));
     Level::Label(pad, "Label", {0, 0.3f, -1.5f}, "CLOSE-UP", 0.4f, Hue::Blue);
     Level::Sign(map, IndexStand.position + Vec3{4.5f, 0, -1}, 0, "Your index: every zibbit you bring home", Hue::Blue,
                 {4, 1.8f});
 }
 
-/// The place by the home where a model of the next base level's zibbit can stand. It stands empty until one is put
-/// there; each new base level starts its timer again.
+/// The first zibbit that the player's base level asks for, or none past the last level.
+std::optional<ZibbitType> NextBaseLevelZibbit() {
+    const auto manager = GameManager02::Instance();
+    if (!manager) return std::nullopt;
+    const int level = manager->PlayerProfile().upgradeBaseLevelProfiles.houseLevel;
+    for (const auto& row : manager->tables.rawUpgradeData.rawUpgrades) {
+        if (row.BaseLevel == level && row.ZibbitType != ZibbitType{}) return row.ZibbitType;
+    }
+    return std::nullopt;
+}
+
+/// The pedestal on the way out where a model of the zibbit that the next base level asks for stands, with its video
+/// ring. Its last video takes it away, and the pedestal's next round puts up the kind asked for by then.
 void AddUpgradeShowcase(Object& map, GameControllerZibbit& controller) {
-    Object& showcase = map.AddChild("SpawnZibbitForUpgrade", PlayerHome.position + Vec3{-7, 0, -12});
+    Object& showcase = map.AddChild("SpawnZibbitForUpgrade", UpgradeShowcase.position);
+    Level::Drum(showcase, "Plinth", {0, 0.4f, 0}, 2.6f, 0.4f,
+                {.color = Color::Hex(0x9b6bff), .pattern = Pattern::Stripes});
+    Level::Label(showcase, "Label", {0, 6.2f, 0}, "NEXT BASE LEVEL", 0.42f, Hue::Purple);
     auto& spawner = showcase.Add<SpawnZibbitForUpgrade>();
-    spawner.posSpawn = showcase.AddChild("PosSpawn", {0, 0.1f, 0});
+    spawner.posSpawn = showcase.AddChild("PosSpawn", {0, 0.4f, 0});
+    spawner.nextKind = NextBaseLevelZibbit;
     controller._spawnZibbitForUpgrade = spawner;
+
+    Object& pad = map.AddChild("ShowcaseCloseUpPad", UpgradeShowcase.position + Vec3{2.8f, 0, 2.4f});
+    Level::Drum(pad, "Plate", {0, 0.06f, 0}, 2.2f, 0.12f, {.color = Color::Hex(0x9b6bff), .pattern = Pattern::Stripes});
+    pad.Add<BoxCollider>(Vec3{2.2f, 3, 2.2f}, Vec3{0, 1.5f, 0}).SetTrigger();
+    pad.Add<ShowcaseCloseUpPad>().ring =
+        AddProgressRing<ProgressReward>(Level::ProgressRing(pad, {0, 0.14f, 0}, 2, Hue::Purple));
+    Level::Label(pad, "Label", {0, 0.3f, -1.5f}, "CLOSE-UP", 0.4f, Hue::Purple);
+
+    // The close-up's turntable stands behind the homes, outside the walls, facing away from the map so that the sky is
+    // behind it; a swipe turns it while the close-up is open.
+    Object& stand = map.AddChild("ShowcaseTurntable", {0, FloorY, 90}, Yaw(180));
+    Level::Drum(stand, "Plinth", {0, 0.6f, 0}, 3.2f, 0.6f, {.color = Color::Hex(0x9b6bff), .pattern = Pattern::Stripes},
+                Level::Decoration);
+    auto& turntable = stand.Add<RenderModelManager>();
+    turntable.modelParent = stand.AddChild("Top", {0, 0.6f, 0});
+    turntable.SetEnabled(false);
+    const Vec3 eye{-2.2f, 3.4f, 6.2f}, target{0, 1.9f, 0};
+    Object& eyes = stand.AddChild("ShowcaseCamera", eye, LookRotation(target + Vec3{-2.2f, 0, 0} - eye));
+    auto& camera = eyes.Add<Camera>();
+    camera.isMain = false;
+    camera.depth = 5;
+    camera.fieldOfView = 40;
+    eyes.SetActive(false);
 }
 
 /// The winter dress of the home side, on the same floor: snow on the ground, pines and snowmen, drifts to gather, the
@@ -587,6 +626,9 @@ void BuildScene(Scene& scene) {
     auto& ui = AddInterface(scene.Add("Interface"));
     ui.snowShop->event = map.FindChild("EventChristmas")->Find<EventChristmas>();
     controller._mapManager->miniEventManager->panel = ui.chestPanel;
+    Object& showcaseStand = *map.FindChild("ShowcaseTurntable");
+    ui.showcaseCloseUp->turntable = showcaseStand.Find<RenderModelManager>();
+    ui.showcaseCloseUp->cameraModel = showcaseStand.FindChild("ShowcaseCamera");
     auto& rig = scene.Add("CameraRig", PlayerSpawn.position, Yaw(PlayerSpawn.yaw)).Add<Shared::OrbitFollow>();
     rig.BuildRig(10, 18);
     controller.followPlayer = rig;

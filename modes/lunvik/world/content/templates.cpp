@@ -236,7 +236,7 @@ Template<ZibbitModel> ZibbitModelTemplate(ZibbitType type) {
                 model.type = type;
                 model.progressReward = AddProgressRing<ProgressReward>(ring);
                 model.progressReward->txtInfoReward =
-                    Level::Label(ring.object(), "Videos", {0, 0, -1.4f}, "0/0", 0.3f, Hue::Purple);
+                    Level::Label(ring.object(), "Videos", {0, 0, -2.3f}, "0/0", 0.3f, Hue::Purple);  // over its head
                 root.Add<BoxCollider>(Vec3{1.8f, 2, 1.8f}, Vec3{0, 1, 0}).SetTrigger();
                 return model;
             }};
