@@ -34,6 +34,7 @@
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/lunvik/world/zone/zone_steal.h"
 #include "modes/shared/combat/weapon.h"
+#include "modes/shared/pet/pet_controller.h"
 #include "modes/shared/pickup/reward_stand.h"
 #include "modes/shared/vehicle/vehicle_controller.h"
 #include "services/ads/ad_manager.h"
@@ -1323,6 +1324,51 @@ TEST_F(LunvikWorldTest, TurningOnTheFlatIgnoresHeightAndTurnsAtItsSpeed) {
     RunFrames();
     LookAtSmoothFlat(self, other, 180);
     EXPECT_NEAR(std::abs(DeltaAngle(0, self.yaw())), 3, 1e-2f);
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+TEST_F(LunvikWorldTest, AJumpAskedForWhileHitWaitsForTheFirstFreeFrame) {
+    SendRivalsAway();
+    LullGiants();
+    ASSERT_TRUE(player().Grounded);
+    action().IsHit = true;
+    player().OnJump();
+    RunFrames(5);
+    EXPECT_LE(player().verticalVelocity, 0);
+    action().IsHit = false;
+    RunFrames();
+    EXPECT_GT(player().verticalVelocity, 0);
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+TEST_F(LunvikWorldTest, AtMostThreePetsFollowAndOneLetGoLeavesTheOthersBe) {
+    SendRivalsAway();
+    const auto& equipped = profile().inventoryProfile.petEquip;
+    for (const PetType pet : {PetType::FlamingCorgy, PetType::NightwindDeer, PetType::UnicornPirazel,
+                              PetType::NightwindDeer, PetType::Boneca})
+        controller().EquipPet(pet);
+    EXPECT_EQ(equipped, (std::vector{PetType::FlamingCorgy, PetType::NightwindDeer, PetType::UnicornPirazel}));
+    ASSERT_EQ(controller().petControllers.size(), 3u);
+    RunSeconds(1);
+    const auto first = controller().petControllers[0], last = controller().petControllers[2];
+    const Vec3 firstAt = first->transform().position();
+
+    controller().UnequipPet(PetType::NightwindDeer);
+    EXPECT_EQ(equipped, (std::vector{PetType::FlamingCorgy, PetType::UnicornPirazel}));
+    ASSERT_EQ(controller().petControllers.size(), 2u);
+    EXPECT_EQ(controller().petControllers[0].Get(), first.Get());
+    EXPECT_EQ(controller().petControllers[1].Get(), last.Get());
+    EXPECT_TRUE(IsNear(first->transform().position(), firstAt));
 }
 
 }  // namespace
