@@ -569,42 +569,51 @@ TEST_F(OrmundWorldTest, AtMostThreePetsFollow) {
 namespace Ormund {
 namespace {
 
-// Left alone for ten minutes, every rival keeps at its trade: buying, stealing, taking home and locking, and none
-// stands stuck.
+// Left alone for ten minutes, every rival keeps at its trade: it buys on the road, steals, takes home and locks its
+// house, and none stands stuck.
 TEST_F(OrmundWorldTest, RivalsLeftAloneKeepBuyingStealingAndLocking) {
     constexpr float Minutes = 10, Step = 0.5f, StuckTime = 90;  // seconds without moving that count as stuck
     ASSERT_TRUE(RunUntil([&] { return root->_houseManager->botLists.size() >= 6; }, 40));
     player->Teleport({0, 0, -58});  // out of everyone's way
+    struct Trade {
+        std::set<const ZibbitMonster*> bought;
+        int thefts = 0, deposits = 0, locks = 0;
+        Ref<ZibbitMonster> load;  // what it carries
+        bool locked = false;
+        Vec3 where{};
+        double still = 0;  // since when it has not moved
+    };
     const auto& bots = root->_houseManager->botLists;
-    std::map<const BotController*, bool> carrying;
-    std::map<const BotController*, std::pair<Vec3, double>> lastMove;
-    std::set<const ZibbitMonster*> bought;
-    std::map<int, bool> locked;
-    int thefts = 0, deposits = 0, locks = 0;
+    std::map<int, Trade> trades;  // by house
+    for (const auto& bot : bots) trades[bot->_houseId] = {.where = bot->Position(), .still = Time::Now()};
     for (double end = Time::Now() + Minutes * 60; Time::Now() < end;) {
         RunSeconds(Step);
         for (const auto& bot : bots) {
-            const bool now = bot->_botAction->IsCarrying();
-            if (now && !carrying[bot.Get()]) ++thefts;
-            if (!now && carrying[bot.Get()]) ++deposits;
-            carrying[bot.Get()] = now;
-            auto& [where, since] = lastMove[bot.Get()];
-            if (Distance(where, bot->Position()) > 1) where = bot->Position(), since = Time::Now();
-            EXPECT_LT(Time::Now() - since, StuckTime + (since == 0 ? 60 : 0)) << bot->object().name();
-        }
-        for (const auto& house : root->_houseManager->houseList) {
-            const bool now = !house->IsUnlocked();
-            if (now && !locked[house->houseID] && !house->IsPlayerHouse()) ++locks;
-            locked[house->houseID] = now;
+            Trade& trade = trades[bot->_houseId];
+            const auto load = bot->_botAction->IsCarrying() ? bot->_botAction->_StealSlot->_zibbitMonster : nullptr;
+            if (load && !trade.load) ++trade.thefts;
+            // One that it lost to a hit or a trap went back where it came from: a deposit stands in its own house.
+            if (!load && trade.load && trade.load->slot && trade.load->slot->_house->houseID == bot->_houseId)
+                ++trade.deposits;
+            trade.load = load;
+            const bool locked = !root->_houseManager->houseList.at(bot->_houseId)->IsUnlocked();
+            trade.locks += locked && !trade.locked;
+            trade.locked = locked;
+            if (Distance(trade.where, bot->Position()) > 1) trade.where = bot->Position(), trade.still = Time::Now();
+            EXPECT_LT(Time::Now() - trade.still, StuckTime) << bot->object().name() << " stands stuck";
         }
         for (const auto& zibbit : root->_zibbitSpawnManager->zibbitParent->object().FindAllInChildren<ZibbitMonster>())
-            if (zibbit->isMoveToSlot && zibbit->slot && !zibbit->slot->_house->IsPlayerHouse())
-                bought.insert(zibbit.Get());
+            if (zibbit->isMoveToSlot && zibbit->slot && trades.contains(zibbit->slot->_house->houseID))
+                trades[zibbit->slot->_house->houseID].bought.insert(zibbit.Get());
     }
-    EXPECT_GE(bought.size(), 30u);
-    EXPECT_GE(thefts, 20);
-    EXPECT_GE(deposits, 20);
-    EXPECT_GE(locks, 6);
+    for (const auto& bot : bots) {
+        const Trade& trade = trades[bot->_houseId];
+        SCOPED_TRACE(bot->object().name());
+        EXPECT_GE(trade.bought.size(), 2u);
+        EXPECT_GE(trade.thefts, 2);
+        EXPECT_GE(trade.deposits, 1);
+        EXPECT_GE(trade.locks, 2);
+    }
 }
 
 }  // namespace
