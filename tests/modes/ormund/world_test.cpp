@@ -217,9 +217,9 @@ TEST_F(OrmundWorldTest, ARivalAnswersAHitByThePlayersWeapon) {
         float standUp, thrownAfterOne, thrownAfterFour;  // metres from where it stood
     };
     const Case cases[] = {
-        {WeaponType::Sword, true, true, false, 3, 4, 4},
+        {WeaponType::Sword, true, true, false, 3, 12, 12},
         {WeaponType::IceSlap, true, false, true, 4, 0, 0},
-        {WeaponType::InfinitySlap, true, false, false, 3, 0, 4},
+        {WeaponType::InfinitySlap, true, false, false, 3, 0, 12},
         {WeaponType::BearTrap, false, false, false, -1, 0, 0},
     };
     for (const Case& c : cases) {

@@ -283,7 +283,7 @@ Task BotController::KnockBack(Vec3 away) {
     NavAgent& agent = *_botAction->_Agent;
     Shared::Halt(agent);
     agent.Resume();
-    const Vec3 velocity = Normalized(Flat(away)) * knockbackDistance;
+    const Vec3 velocity = Normalized(Flat(away)) * (knockbackDistance / knockbackDuration);
     // The agent slides along the mesh, so walls and edges stop it; it never leaves the ground.
     for (float left = knockbackDuration; left > 0; left -= Time::Delta()) {
         agent.SetVelocity(velocity);
