@@ -266,6 +266,26 @@ TEST_F(OrmundWorldTest, ARivalAnswersAHitByThePlayersWeapon) {
     }
 }
 
+// Thrown towards the plaza's fence, the player and a rival stop at it and land on the ground.
+TEST_F(OrmundWorldTest, AKnockBackStopsAtTheFenceAndLands) {
+    constexpr float Fence = 118;  // metres east of the plaza's middle
+    ASSERT_TRUE(RunUntil([&] { return !root->_houseManager->botLists.empty(); }, 10));
+    BotController& bot = *root->_houseManager->botLists.front();
+    bot.SetEnabled(false);
+    player->Teleport({112, 0, -10});
+    bot.ThrowOutTo({112, 0, -14});
+    RunFrames(2);
+    Action().KnockBack({104, 0, -10}, 15, 6, 1);  // fifteen metres a second, for a second
+    Object& attacker = root->object().AddChild("Attacker", {104, 0, -14});
+    bot.TakeDamage2(attacker);
+    RunSeconds(3);
+    for (const Vec3& where : {player->transform().position(), bot.Position()}) {
+        EXPECT_LT(where.x, Fence);
+        EXPECT_GT(where.x, 113);  // it was thrown, all the same
+        EXPECT_NEAR(where.y, 0, 0.3f);
+    }
+}
+
 // Until the inventory chooses, the player holds the sword; a choice of nothing leaves him with it.
 TEST_F(OrmundWorldTest, TheWeaponThatRivalsAnswerIsTheInventorysChoice) {
     InventoryPanel& inventory = InventoryPanel::CheckSpawn();
