@@ -12,6 +12,7 @@
 #include "modes/ormund/world/bot/bot_controller.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/house/house_manager.h"
+#include "modes/ormund/world/items/booster_manager.h"
 #include "modes/ormund/world/items/map_stands.h"
 #include "modes/ormund/world/items/mini_event_manager.h"
 #include "modes/ormund/world/items/trap_manager.h"
@@ -284,6 +285,23 @@ TEST_F(OrmundWorldTest, AKnockBackStopsAtTheFenceAndLands) {
         EXPECT_GT(where.x, 113);  // it was thrown, all the same
         EXPECT_NEAR(where.y, 0, 0.3f);
     }
+}
+
+// A shield takes a whole harm; its glow stays while one is left and goes with the last.
+TEST_F(OrmundWorldTest, ShieldsTakeTheHarmsAndTheGlowGoesWithTheLast) {
+    ASSERT_TRUE(player->_shieldFx);
+    Profile().boosterProfile.shield = 2;
+    root->_boosterManager->CheckBoosterShieldActive();
+    const Vec3 start = player->transform().position();
+    Action().KnockBack(start + Vec3{0, 0, -3}, 15, 6, 1);
+    RunSeconds(1.5f);
+    EXPECT_EQ(Profile().boosterProfile.shield, 1);
+    EXPECT_TRUE(player->_shieldFx->IsActive());
+    EXPECT_LT(Distance(player->transform().position(), start), 0.3f) << "the shield took the throw";
+    Root().Run(Action().SetStun(3));
+    EXPECT_FALSE(Action().IsStunned);
+    EXPECT_EQ(Profile().boosterProfile.shield, 0);
+    EXPECT_FALSE(player->_shieldFx->IsActive());
 }
 
 // Until the inventory chooses, the player holds the sword; a choice of nothing leaves him with it.
