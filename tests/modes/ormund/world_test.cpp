@@ -304,6 +304,34 @@ TEST_F(OrmundWorldTest, ShieldsTakeTheHarmsAndTheGlowGoesWithTheLast) {
     EXPECT_FALSE(player->_shieldFx->IsActive());
 }
 
+// Laden with a stolen zibbit a rival walks at seven elevenths of its pace, the freeze slowing both alike; a spike
+// trap gives the zibbit back and, three seconds on, puts the rival at its own door; its name tells its look.
+TEST_F(OrmundWorldTest, ALadenRivalIsSlowAndASpikeTrapSendsItToItsDoor) {
+    ASSERT_TRUE(RunUntil([&] { return !root->_houseManager->botLists.empty(); }, 10));
+    BotController& bot = *root->_houseManager->botLists.front();
+    EXPECT_NE(bot.object().name().find(fmt::format("(_{})", EnumName(bot._characterType))), std::string::npos);
+    bot.StopTree();
+    Place(RivalSlot(2));
+    NavAgent& agent = *bot._botAction->_Agent;
+    for (const float freeze : {1.0f, 0.5f}) {
+        Profile().boosterProfile.speedRateAI = freeze;
+        RunFrames(1);
+        const float pace = agent.speed;
+        ASSERT_TRUE(bot._botAction->PickUp(RivalSlot(2)));
+        RunFrames(1);
+        EXPECT_FLOAT_EQ(agent.speed, pace * 7 / 11);
+        bot._botAction->RestoreStealSlot();
+    }
+    ASSERT_TRUE(bot._botAction->PickUp(RivalSlot(2)));
+    const auto victim = bot.object().Find<TrapVictim>();
+    ASSERT_TRUE(victim);
+    victim->onSpikeTrap();
+    EXPECT_EQ(RivalSlot(2)._state, SlotState::Full);
+    RunSeconds(3.2f);
+    const House& home = *root->_houseManager->houseList.at(bot._houseId);
+    EXPECT_LT(Distance(Flat(bot.Position()), Flat(home.zibbitPoint->position())), 1);
+}
+
 // Until the inventory chooses, the player holds the sword; a choice of nothing leaves him with it.
 TEST_F(OrmundWorldTest, TheWeaponThatRivalsAnswerIsTheInventorysChoice) {
     InventoryPanel& inventory = InventoryPanel::CheckSpawn();
