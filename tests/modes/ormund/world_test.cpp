@@ -445,6 +445,23 @@ TEST_F(OrmundWorldTest, AZibbitBackFromThePoolIsNeitherFreeNorTheRatingOne) {
     EXPECT_FALSE(zibbit->slot);
 }
 
+// A rival's house shows one pad until its first lock has run out, and then its floor-2 pad as well; the player's
+// closed floor 2 keeps its pads hidden.
+TEST_F(OrmundWorldTest, AfterALockARivalsHouseShowsItsFloorTwoPad) {
+    FloorManager& upper = *Rival().floors[1];
+    ASSERT_FALSE(upper.isUnlocked);
+    EXPECT_FALSE(upper.lockBase->object().IsActive());
+    Rival().SetLockDoor();
+    RunSeconds(Manager().gameConfig.lockDurationSeconds + 2.0f);
+    ASSERT_TRUE(Rival().IsUnlocked());
+    EXPECT_TRUE(upper.lockBase->object().IsActive());
+    EXPECT_TRUE(Rival().floors[0]->lockBase->object().IsActive());
+
+    ASSERT_FALSE(Home().floors[1]->isUnlocked);
+    Home().SetUpHouseUnlock();
+    EXPECT_FALSE(Home().floors[1]->lockBase->object().IsActive());
+}
+
 TEST_F(OrmundWorldTest, ALockCountsDownAndTheVideoPadOffersNothingDuringIt) {
     Home().SetLockDoor();
     EXPECT_FALSE(Home().IsUnlocked());
