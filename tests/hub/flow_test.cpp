@@ -1,7 +1,9 @@
+#include "app/modes.h"
 #include "art/layers.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/application.h"
+#include "engine/platform/data.h"
 #include "hub/debug_options.h"
 #include "hub/events.h"
 #include "hub/flow/content_delivery.h"
@@ -168,6 +170,31 @@ TEST_F(Flow, ACountdownRunsFromItsFirstShowingWithoutDaysAndThenOpens) {
     RunFrames();
     EXPECT_TRUE(HubUI().slectModePanel->miniGameItems[2]->isUnlocked());
     EXPECT_TRUE(Saved::Flag("Unlock_Game_Kelvora"));
+}
+
+TEST_F(Flow, ANewPlayerHasThreeOrFourGamesFirstInTheListAndCanOpenEveryOther) {
+    int free = 0;
+    int countdowns = 0;
+    bool lockedSeen = false;
+    for (const ModeRecord& mode : App::Modes()) {
+        const auto row = Data::Load(mode.entry).As<RawGameItem>();
+        SCOPED_TRACE(row.GameName);
+        if (row.BuyType == BuyType::Free) {
+            EXPECT_FALSE(lockedSeen) << "a free game stands after a locked one";
+            ++free;
+            continue;
+        }
+        lockedSeen = true;
+        EXPECT_EQ(row.BuyType, BuyType::Video);
+        EXPECT_GE(row.VidCount, 1);
+        if (row.timeCountDown > 0) {
+            EXPECT_TRUE(row.countDownThenOpen);
+            ++countdowns;
+        }
+    }
+    EXPECT_GE(free, 3);
+    EXPECT_LE(free, 4);
+    EXPECT_GE(countdowns, 1);
 }
 
 TEST_F(Flow, RatingOpensAtItsTargetsUntilItHasFiveStars) {

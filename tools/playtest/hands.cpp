@@ -92,6 +92,10 @@ Ref<Joystick> StickWithinReach() {
 
 }  // namespace
 
+bool Shows(std::string_view name) {
+    return !ControlsCalled(name).empty();
+}
+
 std::optional<Vec2> Reach(std::string_view name) {
     for (const auto& control : ControlsCalled(name)) {
         if (const auto pixel = Inspection::TouchPoint(*control)) return pixel;
@@ -110,7 +114,7 @@ void TapAt(Session& session, Vec2 pixel) {
 }
 
 void TapWayOut(Session& session) {
-    for (const auto name : {"CloseVideo", "Close", "Resume", "Continue", "Claim"}) {
+    for (const auto name : {"CloseVideo", "Close", "Resume", "Continue", "Claim", "Next"}) {
         if (const auto pixel = Reach(name)) return TapAt(session, *pixel);
     }
 }

@@ -13,6 +13,9 @@ namespace Playtest::Hands {
 /// Where a finger reaches the control of that name or label just now, if it does.
 std::optional<Vec2> Reach(std::string_view name);
 
+/// Whether a control of that name or label is showing, within reach or scrolled away in its list.
+bool Shows(std::string_view name);
+
 /// Drags the control's list until it is in view, if need be. One that is hidden, off screen or covered is a `Failure`.
 void Tap(Session& session, std::string_view name);
 void TapAt(Session& session, Vec2 pixel);

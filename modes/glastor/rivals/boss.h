@@ -33,7 +33,7 @@ public:
     Vec3 _dir{};
     std::string tag;
 
-    virtual ~ballShot() = default;
+    ~ballShot() override = default;
     void Shot(Vec3 dir, std::string targetTag);
     virtual void DestroyBall();
 

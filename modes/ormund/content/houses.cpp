@@ -159,7 +159,7 @@ FloorManager& AddFloor(Object& houseRoot, House& house, FloorType type) {
 
     const float padY = y + 0.05f;
     floor.lockBase = AddLockPad(object, house, {-H::HalfWidth + 3, padY - y, upper ? -10.5f : 10.5f}, false);
-    floor.lockBaseReward = AddLockPad(object, house, {H::HalfWidth - 3.5f, padY - y, upper ? 10.5f : 10.5f}, true);
+    floor.lockBaseReward = AddLockPad(object, house, {H::HalfWidth - 3.5f, padY - y, 10.5f}, true);
     return floor;
 }
 
@@ -174,7 +174,7 @@ Ref<House> AddHouse(Object& map, int id) {
 
     house.playerPoint = root.AddChild("PlayerPoint", {0, 0, 4});
     house.zibbitPoint = root.AddChild("ZibbitPoint", {0, 0, H::HalfDepth + 4});
-    house.zibbitUpgradePoint = root.AddChild("UpgradePoint", {0, 0, H::HalfDepth + 2});
+    house.zibbitUpgradePoint = root.AddChild("UpgradePoint", Layout::UpgradePoint);
 
     // The drop-off, just inside the door.
     const auto drop = Pad(root, "CollectZone", {0, 0.06f, 9.5f},

@@ -99,7 +99,7 @@ RawRebirthDataData LoadTable(TableOf<RawRebirthDataData>) {
         price = std::max({static_cast<double>(Price(rule, "firstPrice", "priceGrowth", count - 1)), price * growth,
                           count < std::ssize(elsewhere) ? elsewhere[count] : 0.0});
         price = RoundPrice(price);
-        if (!(price <= static_cast<double>(std::numeric_limits<std::int64_t>::max() / 4))) {
+        if (!(price <= static_cast<double>(std::numeric_limits<std::int64_t>::max()) / 4)) {
             rule["count"].Fail(fmt::format("rebirth {} would cost {}, which cash cannot hold", count, price));
         }
         table.rawRebirthDatas.push_back({count, static_cast<float>(count), static_cast<std::int64_t>(price)});

@@ -99,20 +99,7 @@ void pz_IngamePanel::ResetHealthUI() {
 }
 
 void pz_IngamePanel::ShowSpawnAnnouncement(std::string_view enemyName) {
-    if (!TextAnnouncementSpawn) return;
-    Text& banner = *TextAnnouncementSpawn;
-    const Color faded = banner.color().WithAlpha(0);
-    KillTweens(banner);
-    banner.SetText(fmt::format("{} has spawned!", enemyName));
-    banner.SetColor(faded);
-    banner.transform().SetLocalScale(0.8f);
-    banner.object().SetActive(true);
-    Sequence(banner)
-        .Append(ScaleTo(banner.transform(), 1, 0.5f).SetEase(Ease::OutBack))
-        .Join(ColorTo(banner, Colors::Red, 0.5f))
-        .AppendInterval(2)
-        .Append(ColorTo(banner, faded, 1))
-        .AppendCallback([&banner] { banner.object().SetActive(false); });
+    if (TextAnnouncementSpawn) Shared::AnnounceSpawn(*TextAnnouncementSpawn, enemyName);
 }
 
 void pz_IngamePanel::OnJump() {

@@ -46,4 +46,19 @@ Text& AddCashCounter(Object& hud, std::string name, const Place& place) {
     return Theme::AddCounter(hud, std::move(name), place, Icon("cash"), Hue::Green.Lighter(0.4f));
 }
 
+void AnnounceSpawn(Text& banner, std::string_view name) {
+    const Color faded = banner.color().WithAlpha(0);
+    KillTweens(banner);
+    banner.SetText(fmt::format("{} has spawned!", name));
+    banner.SetColor(faded);
+    banner.transform().SetLocalScale(0.8f);
+    banner.object().SetActive(true);
+    Sequence(banner)
+        .Append(ScaleTo(banner.transform(), 1, 0.5f).SetEase(Ease::OutBack))
+        .Join(ColorTo(banner, Colors::Red, 0.5f))
+        .AppendInterval(2)
+        .Append(ColorTo(banner, faded, 1))
+        .AppendCallback([&banner] { banner.object().SetActive(false); });
+}
+
 }  // namespace Shared

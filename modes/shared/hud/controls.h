@@ -28,6 +28,9 @@ void ShowWornSlap(Object& button, Image& icon, Image& shade, Common::SlapType sl
 
 Text& AddCashCounter(Object& hud, std::string name, const Place& place);
 
+/// "<name> has spawned!" across the banner: it grows in as it turns red, stays two seconds, fades and hides.
+void AnnounceSpawn(Text& banner, std::string_view name);
+
 /// Lets a tap call the panel's handler. Returns the button's object.
 template <class Panel>
 Object& OnClick(const Art::Theme::ButtonParts& parts, Panel& panel, void (Panel::*handler)()) {

@@ -99,19 +99,7 @@ void Vh_IngamePanel::UpdateRebirthNotification() {
 }
 
 void Vh_IngamePanel::ShowSpawnAnnouncement(std::string_view enemyName) {
-    Text& banner = *TextAnnouncementSpawn;
-    const Color faded = banner.color().WithAlpha(0);
-    KillTweens(banner);
-    banner.SetText(fmt::format("{} has spawned!", enemyName));
-    banner.SetColor(faded);
-    banner.transform().SetLocalScale(0.8f);
-    banner.object().SetActive(true);
-    Sequence(banner)
-        .Append(ScaleTo(banner.transform(), 1, 0.5f).SetEase(Ease::OutBack))
-        .Join(ColorTo(banner, Colors::Red, 0.5f))
-        .AppendInterval(2)
-        .Append(ColorTo(banner, faded, 1))
-        .AppendCallback([&banner] { banner.object().SetActive(false); });
+    Shared::AnnounceSpawn(*TextAnnouncementSpawn, enemyName);
 }
 
 void Vh_IngamePanel::ShowEquippedSlap() {

@@ -96,7 +96,7 @@ void GoHome(Session& session) {
 
 void WatchUnlockVideos(Session& session, Common::MiniGameID id) {
     const std::string button = fmt::format("Unlock{}", id);
-    while (Hands::Reach(button)) {
+    while (Hands::Shows(button)) {
         const int watched = Common::SharedProfile().GetGameIdVideoWatchedCount(id);
         Hands::Tap(session, button);
         Await(session, "the reward of a video", [&] {
