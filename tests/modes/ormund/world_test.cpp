@@ -85,6 +85,41 @@ TEST_F(OrmundWorldTest, AZibbitThatIsNoLongerForSaleCostsNothingAndTakesNoSlot) 
     }
 }
 
+// A rival on its way to buy a zibbit that the player buys first gives it up: the zibbit walks to the player's slot
+// and no slot of the rival's is taken for it.
+TEST_F(OrmundWorldTest, ARivalGivesUpAZibbitThatThePlayerBoughtFirst) {
+    ASSERT_TRUE(RunUntil([&] { return !root->_houseManager->botLists.empty(); }, 10));
+    RunSeconds(1);  // its house filled
+    BotController& bot = *root->_houseManager->botLists.front();
+    House& theirs = *root->_houseManager->houseList.at(bot._houseId);
+    bot._isReturningToLock = false;
+    bot.lockedAt = Time::Now();  // no lock to draw for a minute
+    bot._canStealZibbit = false;
+    ZibbitSpawnManager& road = *root->_zibbitSpawnManager;
+    const auto target = road.zibbits.at(0);
+    road.zibbits = {target};  // the only one for sale, for the next few seconds
+    target->StopAgent();
+    const Vec3 start = road.spawnPoint->position();
+    target->transform().SetPosition(start + Normalized(road.targetPoint->position() - start) * 80.0f);
+    const auto taken = [](const House& house) {
+        int count = 0;
+        for (const auto& slot : house.floors[0]->floorSlots) count += !slot->IsEmpty();
+        return count;
+    };
+    const int before = taken(theirs);
+    bot.StartTree();
+    ASSERT_TRUE(RunUntil([&] { return Shared::IsWalking(*bot._botAction->_Agent); }, 5));
+    RunSeconds(1);
+    Profile().Gold = 1e6f;
+    Action().SetBuyZibbitMonster(target);
+    Action().OnBuyZibbitMonster();
+    ASSERT_EQ(target->slot.Get(), &HomeSlot(0));
+    RunSeconds(20);
+    EXPECT_EQ(target->slot.Get(), &HomeSlot(0));
+    EXPECT_EQ(HomeSlot(0)._zibbitMonster.Get(), target.Get());
+    EXPECT_EQ(taken(theirs), before);
+}
+
 TEST_F(OrmundWorldTest, ABoughtZibbitIsInTheSaveBeforeItArrives) {
     const auto zibbit = root->_zibbitSpawnManager->zibbits.at(0);
     Profile().Gold = 1e7f;
