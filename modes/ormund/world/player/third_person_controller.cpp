@@ -7,6 +7,7 @@
 #include "modes/ormund/world/bot/bot_controller.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/house/house_manager.h"
+#include "modes/ormund/world/items/booster_manager.h"
 #include "modes/ormund/world/zibbit/spawn_zibbit_ratting.h"
 #include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
 #include "modes/shared/camera/orbit_camera.h"
@@ -209,10 +210,8 @@ void FocusCamera::ShowJoystick(bool isShown) {
 }
 
 bool pThirdPersonAction::CheckHasShield() {
-    BoosterProfiles& boosters = Profile().boosterProfile;
-    if (boosters.shield <= 0) return false;
-    boosters.ChangeShield(-1);
-    return true;
+    // Through the booster keeper, which also puts out the shield's glow with the last one.
+    return Root()._boosterManager && Root()._boosterManager->UseShield();
 }
 
 void pThirdPersonAction::KnockBack(Vec3 attackerPosition, float horizontalForce, float upwardForce, float duration) {
