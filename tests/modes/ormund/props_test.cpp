@@ -300,6 +300,28 @@ TEST_F(OrmundCandyPropsTest, TheCandyWorldHasNoCarpet) {
 namespace Ormund {
 namespace {
 
+// A shop's view of the player, as the skin shop opens it, takes him off the bench and the boat.
+TEST_F(OrmundPropsTest, AShopsViewOfThePlayerEndsTheToys) {
+    const auto bench = Scenes::Find<LookoutBench>();
+    StopOn(*bench);
+    ASSERT_TRUE(bench->IsSeated());
+    root->SwitchCameraShop();
+    RunSeconds(0.6f);
+    EXPECT_FALSE(bench->IsSeated());
+    root->SwitchThirdPersionCamera();
+    RunSeconds(0.8f);
+    EXPECT_TRUE(root->_MainCamera->enabled());
+    EXPECT_FALSE(player->_shopCamera->enabled());
+
+    const auto dock = Scenes::Find<ToyBoatDock>();
+    StopOn(*dock);
+    ASSERT_TRUE(dock->IsSailing());
+    root->SwitchCameraShop();
+    RunSeconds(0.6f);
+    EXPECT_FALSE(dock->IsSailing());
+    EXPECT_TRUE(rig->_FollowPlayer->enabled());
+}
+
 TEST_F(OrmundPropsTest, ARideSetsHowFarBackTheViewStandsAndGettingOffBringsItIn) {
     auto& collider = *root->_CameraController->_cameraCollider;
     const float ridden = Manager().gameConfig.vehicleInfoDict.at(VehicleType::CandyCar).CameraDistance;

@@ -16,10 +16,11 @@ bool IsFree(const pThirdPersonController& player) {
     return !Root()._vehicleController && !player._pThirdPersonAction->IsCarrying() && !Root().IsPlayerHitOrStunned();
 }
 
-/// Something took the player away from the toy: a hit, a trap, a trip home, an open panel.
+/// Something took the player away from the toy: a hit, a trap, a trip home, an open panel, a shop's view of him.
 bool IsCalledAway(const pThirdPersonController& player) {
     const auto ui = UIMainManager::Instance();
-    return Root().IsPlayerHitOrStunned() || player.enabled() || (ui && ui->IsAnyPopupActive());
+    const bool framed = player._cameraFocus && player._cameraFocus->focusCamera->enabled();
+    return Root().IsPlayerHitOrStunned() || player.enabled() || framed || (ui && ui->IsAnyPopupActive());
 }
 
 void ShowBody(pThirdPersonController& player, bool isShown) {
