@@ -106,7 +106,8 @@ void AddBoatPond(Object& map, GameController& game, Vec3 centre) {
 void AddCauldron(Object& map, MapManager& manager, Vec3 at) {
     Object& root = map.AddChild("Cauldron", at);
     Drum(root, "Pot", {0, 1.4f, 0}, 2.6f, 1.4f, {.color = Color::Hex(0x3a3350), .gloss = 0.5f});
-    Drum(root, "Brew", {0, 1.45f, 0}, 2.2f, 0.05f, {.color = Color::Hex(0x7bff5a), .emission = Color::Hex(0x2a8a1a)},
+    Drum(root, "Rim", {0, 1.55f, 0}, 2.9f, 0.25f, {.color = Color::Hex(0x524870), .gloss = 0.6f});
+    Drum(root, "Brew", {0, 1.6f, 0}, 2.3f, 0.05f, {.color = Color::Hex(0x7bff5a), .emission = Color::Hex(0x2a8a1a)},
          Decoration);
     for (const float a : {0.0f, 2.1f, 4.2f})
         Block(root, "Foot", {std::sin(a) * 1, 0.3f, std::cos(a) * 1}, {0.3f, 0.3f, 0.3f},
@@ -124,7 +125,7 @@ void AddProps(Object& map, GameController& root) {
     Object& props = map.AddChild("Props");
     if (root._mapManager) {
         AddRedCarpet(props, *root._mapManager);
-        AddCauldron(props, *root._mapManager, {40.5f, 0, 16});
+        AddCauldron(props, *root._mapManager, {48, 0, 22});
     }
     AddLookout(props, {{46, 0, 15}, 180});
     AddBoatPond(props, root, {-2, 0, 32});
