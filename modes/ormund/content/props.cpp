@@ -55,6 +55,8 @@ void AddLookout(Object& map, Layout::Spot spot) {
     Label(root, "Sign", {0, 2.6f, 0}, "LOOKOUT\nsit and look about", 0.42f);
     auto& bench = Zone(root, "Pad", {0, 0, 0.5f}, {2.4f, 2, 1.2f}).Add<LookoutBench>();
     bench.seat = root.AddChild("SeatPoint", {0, 0.1f, 0.15f});
+    bench.hint = Label(root, "Hint", {0, 1, 7}, "Jump to stand up", 0.45f).object();
+    bench.hint->SetActive(false);
 }
 
 /// A round pond with a toy boat, and a jetty from which it is sailed.

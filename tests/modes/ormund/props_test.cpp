@@ -93,6 +93,7 @@ TEST_F(OrmundPropsTest, TheBenchSeatsAStillPlayerLooksFromHisEyesAndJumpStandsHi
     EXPECT_FALSE(player->enabled());
     EXPECT_TRUE(Eyes().enabled());
     EXPECT_FALSE(player->character->object().IsActive());  // nobody sees the inside of his own head
+    EXPECT_TRUE(bench->hint->IsActive());
 
     player->OnJump();
     RunSeconds(0.6f);
@@ -101,6 +102,7 @@ TEST_F(OrmundPropsTest, TheBenchSeatsAStillPlayerLooksFromHisEyesAndJumpStandsHi
     EXPECT_FALSE(Eyes().enabled());
     EXPECT_TRUE(player->character->object().IsActive());
     EXPECT_TRUE(root->_MainCamera->enabled());
+    EXPECT_FALSE(bench->hint->IsActive());
     // Still on the pad: he must step off before it takes him again.
     RunSeconds(1);
     EXPECT_FALSE(bench->IsSeated());

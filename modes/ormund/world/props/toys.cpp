@@ -74,6 +74,7 @@ void LookoutBench::SitDown(pThirdPersonController& player) {
                                        if (sitter) sitter->input.jump = false;  // one pressed on the way in
                                        // From the eyes one's own body would only be in the way.
                                        if (sitter) ShowBody(*sitter, false);
+                                       if (hint) hint->SetActive(true);
                                        if (sitter && sitter->_shopCamera)
                                            if (const auto look =
                                                    sitter->_shopCamera->object().Find<FirstPersonCamera>())
@@ -94,6 +95,7 @@ void LookoutBench::OnUpdate() {
 void LookoutBench::StandUp() {
     const auto player = std::exchange(sitter, nullptr);
     looking = false;
+    if (hint) hint->SetActive(false);
     if (!player) return;
     if (player->_shopCamera)
         if (const auto look = player->_shopCamera->object().Find<FirstPersonCamera>()) look->SetEnabled(false);
