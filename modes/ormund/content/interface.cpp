@@ -61,6 +61,7 @@ void AddActions(InGamePanel& hud) {
 
     hud.exitVehicleBtn = AddContextual(hud, actions, "Get off", Place::BottomRight({330, 400}, {200, 200}), "run",
                                        Hue::Purple, Key::X, &InGamePanel::OnExitVehicleClick);
+    hud.imgExitVehicle = hud.exitVehicleBtn->FindChild("Icon")->Find<Image>();  // the ride's picture, once ridden
 
     // The two boosters: a video mark while they can be had, the time left while they run.
     const auto booster = [&](const char* name, const Place& place, Color color, Key key, Handler handler,
