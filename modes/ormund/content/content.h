@@ -38,6 +38,8 @@ void AddChests(Object& map, GameController& root);
 void AddChestPanel(Object& parent, GameController& root);
 /// The zibbit book's turntable and the upgrade point's offer.
 void AddDisplayModels(Object& map, GameController& root);
+/// The red carpet, the lookout bench, the boat pond and the cauldron.
+void AddProps(Object& map, GameController& root);
 
 /// The inventory, made on first use, with the HUD's use-weapon button and the button that opens it.
 struct InventoryPlaces {

@@ -143,7 +143,12 @@ void OutfitPanel::Close() {
 }
 
 void OutfitPanel::OnInAnimationStart() {
+    Ui().SwitchCameraShop();
     Ui().joystick->Reset();
+}
+
+void OutfitPanel::OnOutAnimationStart() {
+    Ui().SwitchThirdPersionCamera();
 }
 
 // The hub's skins
@@ -180,7 +185,12 @@ void ShopOutfitPanel::Close() {
 }
 
 void ShopOutfitPanel::OnInAnimationStart() {
+    Ui().SwitchCameraShop();
     Ui().joystick->Reset();
+}
+
+void ShopOutfitPanel::OnOutAnimationStart() {
+    Ui().SwitchThirdPersionCamera();
 }
 
 // The first-run choice
