@@ -270,6 +270,24 @@ TEST_F(LunvikWorldTest, OnlyALockedSlotsRingAsksForAVideo) {
     EXPECT_TRUE(videos.placements.Take().empty());
 }
 
+// More money than a whole number holds is saved and paid as the most there is, and never takes gold away.
+TEST_F(LunvikWorldTest, ASlotHoldingMoreThanAPaymentPaysTheMost) {
+    SendRivalsAway();
+    const auto zibbit = Wild(RarityType::Common);
+    ASSERT_TRUE(zibbit);
+    Grab(zibbit);
+    player().Teleport(home().transform().position());
+    ASSERT_TRUE(RunUntil([&] { return home().slots.front()->isDroped; }, 10));
+    auto& slot = *home().slots.front();
+    slot.income.SetMoney(3e9);
+    slot.SaveSlot(0);
+    EXPECT_EQ(Store::GetInt("slot_money_0", 0), 2147483647);
+    const float before = profile().Gold;
+    slot.GetMoney();
+    EXPECT_GE(profile().Gold, before);
+    EXPECT_FLOAT_EQ(profile().Gold, std::min(before + 2147483647.0f, 3e9f));
+}
+
 TEST_F(LunvikWorldTest, APooledZibbitComesBackWildWhole) {
     const auto zibbit = Wild(RarityType::Common);
     ASSERT_TRUE(zibbit);
