@@ -613,6 +613,26 @@ TEST_F(LunvikWorldTest, ARivalOutOfTheZoneWithItsCatchWalksFreely) {
     EXPECT_FALSE(zibbit->outline->enabled());
 }
 
+// An actor put away inside the zone stays on the zone's list, as an old body does after a change of skin; a giant
+// hunts it no more.
+TEST_F(LunvikWorldTest, AGiantHuntsNoActorThatIsPutAway) {
+    auto& boss = *controller()._mapManager->spawnBossManager->bosses.front();
+    auto& bot = *controller()._mapManager->spawnBotManager->ListBot.front();
+    ASSERT_TRUE(RunUntil([&] { return bot.IsAgentUsable() && !bot.isChangingState; }, 5));
+    bot.lvBotAction->isDisabled = true;
+    ASSERT_TRUE(bot.agent->Warp(boss.transform().position() + Vec3{0, 0, 3}));
+    RunFrames(3);
+    ASSERT_TRUE(controller()._mapManager->zoneSteal->Contains(bot.transform()));
+    boss.UpdateTarget();
+    ASSERT_EQ(boss.target, Ref<Transform>(bot.transform()));
+
+    bot.object().SetActive(false);
+    RunFrames();
+    EXPECT_TRUE(controller()._mapManager->zoneSteal->Contains(bot.transform()));
+    boss.UpdateTarget();
+    EXPECT_FALSE(boss.target);
+}
+
 // A throw that ends on top of the index's plinth, a patch of ground that leads nowhere, lands the rival beside it.
 TEST_F(LunvikWorldTest, AThrownRivalLandsWhereItCanWalkHome) {
     auto& bot = *controller()._mapManager->spawnBotManager->ListBot.front();
