@@ -576,6 +576,12 @@ TEST_F(LunvikWorldTest, WhatThePlayerTakesFromARivalHomeNoRivalTakesToo) {
     player().Teleport(slot->transform().position());
     RunSeconds(0.2f);
     ASSERT_TRUE(Hud().stealZibbitBotBtn->activeSelf());
+    // A rival that claimed it first, while the player stood there, keeps it.
+    slot->isBeingStolen = true;
+    Hud().OnStealZibbitBot();
+    EXPECT_FALSE(action().stealing);
+    slot->isBeingStolen = false;
+
     Hud().OnStealZibbitBot();
     EXPECT_TRUE(action().StealZibbitBot);
     EXPECT_TRUE(slot->isBeingStolen);
