@@ -475,6 +475,7 @@ void AddOffers(Object& map, ObjectPool& pool, GameControllerZibbit& controller) 
     auto& outfit = root.AddChild("SkinStand").Add<SkinOnMap>();
     outfit.characterType = Outfit;
     outfit.stand = dress;
+    root.AddChild("SkinManager").Add<SkinManager>().skinOnMaps = {outfit};
 
     for (const auto& [type, at] : {std::pair{BoosterType::Shield, Vec3{-15.5f, FloorY, 45}},
                                    std::pair{BoosterType::MagicKey, Vec3{15.5f, FloorY, 45}}}) {
