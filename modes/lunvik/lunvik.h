@@ -13,6 +13,9 @@ using namespace Common;
 
 // The mode's own, where the hub has one of the same name: the hub's is written out in full.
 class AudioManager;
+class NetworkErrorPanel;
+class Rating;
+class SettingPanel;
 enum class RewardType : std::uint8_t;
 
 // The mode's own, where the road mode has one of the same name outside its namespace.

@@ -1,14 +1,20 @@
+#include "engine/platform/application.h"
 #include "engine/platform/store.h"
+#include "engine/render/camera.h"
 #include "hub/content/scenes.h"
 #include "hub/flow/ui_manager.h"
 #include "hub/game_manager.h"
+#include "hub/panels/setting_panel.h"
 #include "hub/profile/shared_item.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/info_panel.h"
+#include "modes/lunvik/interface/hud/ingame_panel.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/interface/offers.h"
+#include "modes/lunvik/interface/panels/ad_break.h"
 #include "modes/lunvik/interface/panels/leaderboard.h"
 #include "modes/lunvik/interface/panels/outfit_panel.h"
+#include "modes/lunvik/interface/panels/small_panels.h"
 #include "modes/lunvik/interface/panels/snow_shop.h"
 #include "modes/lunvik/interface/panels/upgrade_panel.h"
 #include "modes/lunvik/interface/startup/loading_scene.h"
@@ -228,19 +234,23 @@ TEST_F(LunvikInterfaceTest, TheLoadingScreenWakesTheRemoteSettingsAfterASecond) 
     loading->object().Destroy();
 }
 
-// Both changes of server cover the screen for three and a half seconds; only the private one takes the road's
-// zibbits away, as the screen clears.
+// Both changes of server cover the screen for three and a half seconds; then the second cover takes the first away
+// and clears the screen. Only the private one takes the road's zibbits away, as the screen clears.
 TEST_F(LunvikInterfaceTest, AChangeOfServerFadesAndThePrivateOneClearsTheRoad) {
     for (const bool isPrivate : {false, true}) {
         Ref<ZibbitMonster> road;
         Build([&] { road = Scenes::Current().Add("RoadZibbit").Add<ZibbitMonster>(); });
         isPrivate ? Ui().LoadPrivateServer() : Ui().LoadAIServer();
         RunSeconds(3.4f);
-        EXPECT_TRUE(Ui().fade->activeSelf());
+        EXPECT_TRUE(Ui().animatorIn->activeSelf());
+        EXPECT_FALSE(Ui().animatorOut->activeSelf());
         EXPECT_TRUE(road);
         RunSeconds(0.2f);
-        EXPECT_FALSE(Ui().fade->activeSelf());
+        EXPECT_FALSE(Ui().animatorIn->activeSelf()) << "the clearing cover takes the dark one away as it starts";
+        EXPECT_TRUE(Ui().animatorOut->activeSelf());
         EXPECT_EQ(static_cast<bool>(road), !isPrivate) << isPrivate;
+        RunSeconds(1);
+        EXPECT_FALSE(Ui().animatorOut->activeSelf()) << "and itself once the screen is clear";
         if (road) road->object().Destroy();
     }
 }
@@ -264,6 +274,7 @@ TEST_F(LunvikInterfaceTest, TheBaseUpgradeAsksAgainAtTheTapAndStopsAfterTheLastL
     panel.ClickUpgrade();
     EXPECT_EQ(upgrades.houseLevel, 1);
     EXPECT_FLOAT_EQ(profile().Gold, static_cast<float>(cost - 1));
+    EXPECT_TRUE(Ui().notEnoughMoneyPanel->IsVisible()) << "the refusal says why";
 
     upgrades.houseLevel = last + 1;
     profile().Gold = 1e9f;
@@ -271,6 +282,233 @@ TEST_F(LunvikInterfaceTest, TheBaseUpgradeAsksAgainAtTheTapAndStopsAfterTheLastL
     EXPECT_FALSE(panel.board->activeSelf());
     panel.ClickUpgrade();
     EXPECT_EQ(upgrades.houseLevel, last + 1);
+}
+
+// ---- The small panels
+
+TEST_F(LunvikInterfaceTest, TheHomeFullNoticeGoesTwoSecondsAfterTheFirstAskingHoweverOftenItIsAsked) {
+    auto& notice = Ui().noEmptySlotPanel.Get();
+    RunSeconds(2.5f);  // made on first use, and shown by that
+    notice.SetInfo();
+    RunSeconds(1);
+    notice.SetInfo();
+    EXPECT_TRUE(notice.IsVisible());
+    RunSeconds(1.1f);
+    EXPECT_FALSE(notice.IsVisible()) << "the second asking did not put the hide off";
+}
+
+TEST_F(LunvikInterfaceTest, TheRateUsPanelAsksAfterTheThirdZibbitOutAndFiveStarsAreForGood) {
+    auto& rating = *Ui().rating;
+    const auto lit = [&] { return std::ranges::count_if(rating.star, [](const auto& s) { return s->activeSelf(); }); };
+    for (int steal = 0; steal < Rating::StealsBeforeAsking - 1; ++steal) Raise(OnStealZibbit{});
+    RunSeconds(0.1f);
+    EXPECT_FALSE(rating.IsVisible());
+    Raise(OnStealZibbit{});
+    RunSeconds(0.5f);
+    ASSERT_TRUE(rating.IsVisible());
+    EXPECT_TRUE(Ui().IsAnyPopupActive());
+
+    Time::SetScale(0);  // closing does not wait for play
+    rating.Close();
+    EXPECT_EQ(lit(), 4);
+    RunSeconds(1);
+    EXPECT_FALSE(rating.IsVisible());
+    Time::SetScale(1);
+
+    rating.SetInfo();
+    RunSeconds(0.5f);
+    rating.FiveStar();
+    EXPECT_EQ(lit(), 5);
+    RunSeconds(1);
+    EXPECT_EQ(Store::GetInt("IsRate5Star", 0), 1);
+    EXPECT_FALSE(rating.IsVisible());
+    rating.SetInfo();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(rating.IsVisible());
+}
+
+TEST_F(LunvikInterfaceTest, TheModesSwitchesFlipTheSharedFlagsAndSlideTheirKnob) {
+    auto& settings = *Ui().settingPanel;
+    auto& flags = GameManager02::Instance()->settingData;
+    const bool music = flags.IsMusicOn;
+    settings.Open();
+    RunSeconds(0.5f);
+    settings.ChangeMusic();
+    EXPECT_EQ(flags.IsMusicOn, !music);
+    RunSeconds(0.3f);
+    const ButtonSetting& look = *settings.btnSettingMusic;
+    const float travel = (look.rectButton->size().x - look.rectHandle->size().x) / 2;
+    EXPECT_NEAR(look.rectHandle->position().x, flags.IsMusicOn ? travel : -travel, 0.01f);
+    EXPECT_EQ(look.textOn->activeSelf(), flags.IsMusicOn);
+    settings.ChangeMusic();
+    EXPECT_EQ(flags.IsMusicOn, music);
+}
+
+// While the mode runs, a lost connection is told by its own notice, once each time it goes.
+TEST_F(LunvikInterfaceTest, ALostConnectionShowsTheModesNoticeInPlaceOfTheHubs) {
+    auto& notice = *Ui().networkErrorPanel;
+    Application::SetNetworkReachable(false);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(notice.IsVisible());
+    EXPECT_FALSE(HubUI().networkErrorPanel->IsVisible());
+    notice.OnTap();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(notice.IsVisible()) << "put away, it stays away while the connection is still lost";
+    Application::SetNetworkReachable(true);
+    RunSeconds(0.2f);
+    Application::SetNetworkReachable(false);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(notice.IsVisible());
+    Application::SetNetworkReachable(true);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(notice.IsVisible());
+}
+
+TEST_F(LunvikInterfaceTest, TheSettingsGearOpensTheHubsSettingsATenthOfASecondLaterEvenWhilePaused) {
+    HubUI().object().SetActive(true);
+    auto& settings = *HubUI().settingPanel;
+    Time::SetScale(0);
+    Ui().infoPanel->btnSetting->Press();
+    RunSeconds(0.05f);
+    EXPECT_FALSE(settings.IsVisible());
+    RunSeconds(0.1f);
+    EXPECT_TRUE(settings.IsVisible());
+    Time::SetScale(1);
+}
+
+TEST_F(LunvikInterfaceTest, TheSnowShopsButtonCountsDownToWinterAndToItsEnd) {
+    RunSeconds(2);
+    const std::string before = Hud().txtEventChristmas->text();
+    EXPECT_TRUE(before.starts_with("Winter 04:5")) << before << ": the first wait is five minutes";
+    Hud().ChangeTextEventChristmas(75, true);
+    EXPECT_EQ(Hud().txtEventChristmas->text(), "Ends 01:15");
+    Hud().ChangeTextEventChristmas(3600, false);
+    EXPECT_EQ(Hud().txtEventChristmas->text(), "Winter 60:00");
+}
+
+// ---- The board's name, the ride's picture, the shop camera
+
+TEST_F(LunvikInterfaceTest, ANewNameReachesThePlayersRowAndIsKept) {
+    auto& board = Ui().leaderBoardPanel.Get();
+    board.ShowLeaderBoard();
+    RunSeconds(0.5f);
+    board.Rename();
+    const std::string name = Store::GetText("PlayerName", "");
+    ASSERT_FALSE(name.empty());
+    const auto player = std::ranges::find_if(board.items, [](const auto& row) { return row.entry.isPlayer; });
+    ASSERT_NE(player, board.items.end());
+    EXPECT_EQ(player->nameText->text(), name);
+    const auto rows = board.leaderboardManager->GetLeaderboardEntriesToDisplay();
+    EXPECT_EQ(std::ranges::count_if(rows, [&](const auto& row) { return row.isPlayer && row.playerName == name; }), 1);
+}
+
+TEST_F(LunvikInterfaceTest, TheGetOffButtonShowsTheRideAndGoesWithIt) {
+    controller().EquipVehicle(VehicleType::CandyCar);
+    RunSeconds(0.2f);
+    ASSERT_TRUE(Hud().btnExitVehicle->activeSelf());
+    EXPECT_TRUE(Hud().imgExitVehicle->sprite());
+    Hud().ClickExitVehicle();
+    RunSeconds(0.2f);
+    EXPECT_FALSE(Hud().btnExitVehicle->activeSelf());
+}
+
+TEST_F(LunvikInterfaceTest, TheBoardAndTheShopsFlyTheCameraToThePlayerAndBack) {
+    for (const auto& camera : Scenes::FindAll<Camera>()) {
+        if (camera->object().name() == "HubCamera") camera->SetEnabled(false);  // as the mode's arrival does
+    }
+    const Ref<Camera> rig = Camera::Main();
+    const auto check = [&](const char* what, auto open, auto close) {
+        open();
+        RunSeconds(1);
+        EXPECT_NE(Camera::Main(), rig) << what;
+        EXPECT_FALSE(Ui().joystick->object().activeSelf()) << what;
+        close();
+        RunSeconds(1);
+        EXPECT_EQ(Camera::Main(), rig) << what;
+        EXPECT_TRUE(Ui().joystick->object().activeSelf()) << what;
+    };
+    auto& board = Ui().leaderBoardPanel.Get();
+    check("board", [&] { board.ShowLeaderBoard(); }, [&] { board.Close(); });
+    auto& skins = Ui().shopOutfitPanel.Get();
+    check("skins", [&] { skins.Open(); }, [&] { skins.Close(); });
+    check("outfits", [&] { Ui().outfitPanel->Open(); }, [&] { Ui().outfitPanel->Close(); });
+    check("base", [&] { Ui().upgradeBasePanel->Open(); }, [&] { Ui().upgradeBasePanel->Close(); });
+}
+
+// ---- The ad break
+
+TEST_F(LunvikInterfaceTest, AnAdFreePlayerNeverMeetsTheBreakWhateverTheVideos) {
+    auto& panel = *Ui().adsBonusRewardPanel;
+    ASSERT_TRUE(SharedProfile().IsRemoveAds);
+    EXPECT_TRUE(panel.isSkipInter);
+    for (int video = 0; video < 3; ++video) {
+        RewardGranted();
+        RunSeconds(40);
+        EXPECT_FALSE(panel.showInterCoroutine.IsRunning());
+    }
+    EXPECT_FALSE(panel.IsVisible());
+}
+
+// Without the ad-free state the break waits its time, and then for an interstitial: the mode keeps those back, so it
+// waits on while play goes on. Opened, it pays the ladder's awards in turn and wraps.
+TEST_F(LunvikInterfaceTest, TheBreakWaitsForAnInterstitialAndPaysTheLadderInTurn) {
+    auto& panel = *Ui().adsBonusRewardPanel;
+    SharedProfile().IsRemoveAds = false;
+    panel.SetInfo();
+    RunSeconds(GameManager02::Instance()->gameConfig.interStartTime + 5);
+    EXPECT_TRUE(panel.showInterCoroutine.IsRunning());
+    EXPECT_FALSE(panel.IsVisible());
+    EXPECT_EQ(Time::Scale(), 1);
+
+    panel.Open();
+    RunSeconds(0.6f);
+    EXPECT_EQ(Time::Scale(), 0) << "play stands still during the break";
+    const float gold = profile().Gold;
+    const auto& ladder = GameManager02::Instance()->tables.rawRewardInterData.rawRewardInters;
+    ASSERT_EQ(panel.listSlotBonus.size(), ladder.size());
+    ASSERT_GE(ladder.size(), 2u);
+    EXPECT_TRUE(panel.listSlotBonus[0]->arrow->activeSelf());
+    panel.ClickGetAward();
+    RunSeconds(0.5f);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(panel.IsVisible());
+    EXPECT_FLOAT_EQ(profile().Gold, gold + static_cast<float>(ladder[0].Award));
+    EXPECT_TRUE(panel.listSlotBonus[0]->check->activeSelf());
+    EXPECT_TRUE(panel.listSlotBonus[1]->arrow->activeSelf());
+    for (std::size_t i = 1; i < ladder.size(); ++i) panel.ClickGetAward();
+    EXPECT_EQ(panel.countInter, 0) << "after the last award the first one is next";
+    EXPECT_TRUE(panel.listSlotBonus[0]->arrow->activeSelf());
+    EXPECT_FALSE(panel.listSlotBonus[0]->check->activeSelf());
+    panel.StopCrtShowInterPopup();
+    RunSeconds(0.5f);
+    SharedProfile().IsRemoveAds = true;
+}
+
+TEST_F(LunvikInterfaceTest, TheTenthRemoveAdsVideoEndsTheBreaksForGood) {
+    auto& panel = *Ui().adsBonusRewardPanel;
+    SharedProfile().IsRemoveAds = false;
+    panel.SetInfo();
+    panel.ClickRemoveAds();
+    ASSERT_EQ(panel.listSlotRemoveAds.size(), 10u);
+    const auto& rows = GameManager02::Instance()->tables.rawRewardRemoveData.rawRewardRemoves;
+    const float gold = profile().Gold;
+    float paid = 0;
+    for (int video = 0; video < 10; ++video) {
+        EXPECT_TRUE(panel.listSlotRemoveAds[static_cast<std::size_t>(video)]->arrow->activeSelf()) << video;
+        paid += static_cast<float>(rows[static_cast<std::size_t>(video)].Award);
+        panel.OnRemoveAdsVideo();
+    }
+    EXPECT_FLOAT_EQ(profile().Gold, gold + paid);
+    EXPECT_EQ(panel.txtCountAds->text(), "0");
+    EXPECT_TRUE(SharedProfile().IsRemoveAds);
+    EXPECT_TRUE(panel.isSkipInter);
+    EXPECT_FALSE(panel.boardRemoveAds->activeSelf());
+    EXPECT_FALSE(panel.btnRemoveAds->interactable());
+    panel.OnRemoveAdsVideo();  // one more pays nothing
+    EXPECT_FLOAT_EQ(profile().Gold, gold + paid);
+    panel.ResetShowInter();
+    RunSeconds(GameManager02::Instance()->gameConfig.interStartTime + 5);
+    EXPECT_FALSE(panel.IsVisible());
 }
 
 TEST(LunvikBoardTest, RivalsGainByRankWhileThePlayerIsAway) {

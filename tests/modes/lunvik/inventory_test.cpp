@@ -7,6 +7,8 @@
 #include "modes/lunvik/interface/inventory/inventory_panel.h"
 #include "modes/lunvik/interface/particle_image_controller.h"
 #include "modes/lunvik/mode.h"
+#include "services/ads/ad_manager.h"
+#include "services/local/local_mediation.h"
 #include "tests/modes/mode_test.h"
 
 namespace Lunvik {
@@ -50,6 +52,21 @@ TEST_F(LunvikInventoryTest, ASlapClaimedInTheHubIsChosenOnceAndAShopRefreshLater
     Weapon(WeaponType::Sword).ClickButtonSlot();
     Raise(RefreshSkinShopEvent{});
     EXPECT_EQ(panel->weaponTypeChoose, WeaponType::Sword);
+}
+
+// A slot's tap is decided at the tap, from the row it holds by then: a video slap asks for its video.
+TEST_F(LunvikInventoryTest, AVideoSlapsSlotAsksForAVideoAtTheTap) {
+    PerRun<Orl::Ads::LocalMediation>().reelSeconds = 0;
+    Orl::Ads::AdManager::Instance()->InitAdsInGame(false);
+    panel->Open();
+    RunSeconds(0.5f);
+    const SharedItem ice{SlapType::IceSlap};
+    ASSERT_FALSE(ice.IsUnlocked());
+    const int watched = panel->WeaponVideosWatched(WeaponType::IceSlap);
+    Weapon(WeaponType::IceSlap).slotButton->Press();
+    RunSeconds(1);
+    EXPECT_EQ(panel->WeaponVideosWatched(WeaponType::IceSlap), watched + 1);
+    EXPECT_EQ(ice.IsUnlocked(), ice.videosWatched() >= ice.videosNeeded());
 }
 
 TEST_F(LunvikInventoryTest, ItAlwaysOpensOnItsWeaponsTab) {

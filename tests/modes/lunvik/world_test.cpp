@@ -2,6 +2,7 @@
 #include <array>
 #include <set>
 
+#include "engine/input/input.h"
 #include "engine/nav/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/store.h"
@@ -15,6 +16,7 @@
 #include "modes/lunvik/world/booster_manager.h"
 #include "modes/lunvik/world/boss/boss.h"
 #include "modes/lunvik/world/chest/mini_event.h"
+#include "modes/lunvik/world/effects/effect.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/home/door_lock.h"
 #include "modes/lunvik/world/home/house.h"
@@ -26,11 +28,13 @@
 #include "modes/lunvik/world/rivals/bot.h"
 #include "modes/lunvik/world/rivals/bot_home.h"
 #include "modes/lunvik/world/trap_manager.h"
+#include "modes/lunvik/world/turning.h"
 #include "modes/lunvik/world/winter/winter_event.h"
 #include "modes/lunvik/world/zibbits/spawner.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/lunvik/world/zone/zone_steal.h"
 #include "modes/shared/combat/weapon.h"
+#include "modes/shared/pet/pet_controller.h"
 #include "modes/shared/pickup/reward_stand.h"
 #include "modes/shared/vehicle/vehicle_controller.h"
 #include "services/ads/ad_manager.h"
@@ -355,9 +359,11 @@ TEST_F(LunvikWorldTest, AStrikeThrowsThePlayerHomewardAndCostsTheLoadInTheZone) 
     action().KnockBack(BossController::StrikeForce, BossController::StrikeHeight, BossController::StrikeTime);
     EXPECT_FALSE(action().stealing);
     EXPECT_TRUE(action().IsHit);
-    action().KnockBack(1, 1, 1);  // a second blow while thrown is dropped
+    action().KnockBack(1, 1, 1);                         // a second blow while thrown is dropped
+    EXPECT_FALSE(controller().followPlayer->enabled());  // the view jolts, and then follows again
     RunSeconds(2.2f);
     EXPECT_FALSE(action().IsHit);
+    EXPECT_TRUE(controller().followPlayer->enabled());
     EXPECT_GT(player().transform().position().z, z + 20);
 }
 
@@ -871,6 +877,21 @@ TEST_F(LunvikWorldTest, TheDebugActionFillsTheIndex) {
         speed->run();
         EXPECT_FLOAT_EQ(Time::Scale(), scale) << name;
     }
+
+    const auto hideBreak = std::ranges::find(actions, "Is_Hide_AdsBreak", &DebugAction::name);
+    ASSERT_NE(hideBreak, actions.end());
+    auto& config = GameManager02::Instance()->gameConfig;
+    ASSERT_FALSE(config.isHideAdsBreak);
+    hideBreak->run();
+    EXPECT_TRUE(config.isHideAdsBreak);
+    hideBreak->run();
+    EXPECT_FALSE(config.isHideAdsBreak);
+
+    const auto testShop = std::ranges::find(actions, "TestShop", &DebugAction::name);
+    ASSERT_NE(testShop, actions.end());
+    profile().outfitProfile.skinEquip = CharacterType::Kitty;
+    testShop->run();
+    EXPECT_EQ(profile().CharacterUsing, CharacterType::Kitty);
 }
 
 }  // namespace
@@ -1224,6 +1245,174 @@ TEST_F(LunvikWorldTest, ATrapStandGivesOneTrapOfItsKindAndGoes) {
     traps.PlaceTrap(WeaponType::Sword, {4, 5, 6}, 2);
     EXPECT_EQ(inventory.spikeTrap, 0);
     EXPECT_TRUE(inventory.posBearTrapUsed.empty());
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+TEST_F(LunvikWorldTest, ARideDrawsTheCameraBackAndTheWayHomeKeepsItForTheNextVisit) {
+    SendRivalsAway();
+    const auto& arm = *controller().followPlayer->_cameraCollider;
+    controller().GetVehicle(VehicleType::Tiger);
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(arm.dis_max,
+                    GameManager02::Instance()->gameConfig.vehicleInfoDict.at(VehicleType::Tiger).CameraDistance);
+    controller().ExitVehicle();
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(arm.dis_max, 10);
+
+    controller().GetVehicle(VehicleType::Tiger);
+    ASSERT_TRUE(controller()._vehicleController);
+    LunvikCleanUp();
+    EXPECT_FALSE(controller()._vehicleController);
+    EXPECT_FALSE(controller()._pThirdPersonController);
+    EXPECT_EQ(profile().inventoryProfile.vehicleEquip, VehicleType::Tiger);
+}
+
+TEST_F(LunvikWorldTest, ASmokePuffFadesGoesBackAndComesAgainAtItsOwnSize) {
+    const Vec3 at{0, Layout::FloorY, 10};
+    const auto smoke = Pool().InstantiateEffect(EffectType::vfx_Smoke, at);
+    ASSERT_TRUE(smoke);
+    EXPECT_FALSE(Pool().InstantiateEffect(EffectType::None, at));
+    smoke->transform().SetLocalScale(5);  // as the controller shows it
+    const float playing = smoke->waitToDestroyTime, fading = smoke->waitToStopTime;
+    RunSeconds(playing + fading - 0.1f);
+    EXPECT_TRUE(smoke->object().activeSelf());  // its last particles fade
+    RunSeconds(0.2f);
+    EXPECT_FALSE(smoke->object().activeSelf());
+
+    const auto again = Pool().InstantiateEffect(EffectType::vfx_Smoke, at);
+    ASSERT_EQ(again.Get(), smoke.Get());
+    EXPECT_TRUE(IsNear(again->transform().localScale(), Vec3{1}));
+    again->clearParticle = true;  // goes at once at its end
+    RunSeconds(playing + 0.1f);
+    EXPECT_FALSE(again->object().activeSelf());
+}
+
+TEST_F(LunvikWorldTest, AFingerLostWithoutALiftStopsTheViewTurning) {
+    auto& field = *Ui().touchField;
+    auto& listener = static_cast<Engine::IPointerListener&>(field);
+    const Vec2 at{1000, 400};
+    Input::Device::FingerDown(0, at);
+    RunFrames();
+    listener.OnPointerDown({.fingerId = 0, .position = at});
+    Input::Device::FingerMove(0, at + Vec2{40, 0});
+    RunFrames();
+    ASSERT_TRUE(field.Pressed);
+    ASSERT_NE(field.TouchDist.x, 0);
+
+    // A second press takes the drag over, and that finger is gone before the next frame without lifting.
+    listener.OnPointerDown({.fingerId = 7, .position = at});
+    RunFrames(2);
+    EXPECT_FALSE(field.Pressed);
+    EXPECT_EQ(field.TouchDist, Vec2{});
+    Input::Device::FingerUp(0, at + Vec2{40, 0});
+    RunFrames();
+}
+
+TEST_F(LunvikWorldTest, AThrownRideStopsAtTheWallAndComesBackAtFullSpeed) {
+    SendRivalsAway();
+    LullGiants();
+    controller().GetVehicle(VehicleType::Tiger);
+    auto& ride = *controller()._vehicleController;
+    const float full = ride.config.MoveSpeed;
+    ride.Teleport({Layout::HalfWidth - 4, Layout::FloorY, 12});
+    RunSeconds(0.2f);
+    ride.TakeHit({Layout::HalfWidth - 14, Layout::FloorY, 12});  // thrown 20 m toward the wall
+    RunSeconds(1.5f);
+    EXPECT_LT(ride.transform().position().x, Layout::HalfWidth);
+    EXPECT_FALSE(ride.IsHit);
+
+    // A load slows the ride; the ride goes back to the pool slowed, and comes out of it at its own speed.
+    const auto rare = Wild(RarityType::Rare);
+    ASSERT_TRUE(rare);
+    ride.Teleport(rare->transform().position() + Vec3{0, 0, 0.5f});
+    RunSeconds(0.3f);
+    ASSERT_EQ(action().zibbitChar, rare);
+    Hud().OnStealZibbit();
+    ASSERT_TRUE(action().stealing);
+    EXPECT_LT(ride.config.MoveSpeed, full);
+    controller().ExitVehicle();
+    Hud().OnDrop();
+    controller().EquipVehicle(VehicleType::Tiger);
+    ASSERT_TRUE(controller()._vehicleController);
+    EXPECT_FLOAT_EQ(controller()._vehicleController->config.MoveSpeed, full);
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+TEST_F(LunvikWorldTest, TurningOnTheFlatIgnoresHeightAndTurnsAtItsSpeed) {
+    using namespace TransformExtensions;
+    Object& self = NewObject("Self", {0, 0, 0});
+    Object& other = NewObject("Other", {0, 6, 0});
+    LookAtFlat(self, &other);  // straight above: no way to face
+    EXPECT_NEAR(self.yaw(), 0, 1e-3f);
+    other.SetPosition({10, 3, 0});
+    LookAtFlat(self, &other);
+    EXPECT_NEAR(self.yaw(), 90, 1e-3f);
+    LookAtFlat2(self, &other);
+    EXPECT_NEAR(DeltaAngle(self.yaw(), -90), 0, 1e-3f);
+    LookAtFlat(self, nullptr);
+    EXPECT_NEAR(DeltaAngle(self.yaw(), -90), 0, 1e-3f);
+
+    // Three degrees in a frame at 180 degrees a second, however far it has to go.
+    self.SetRotation({});
+    other.SetPosition({0, 0, -10});
+    RunFrames();
+    LookAtSmoothFlat(self, other, 180);
+    EXPECT_NEAR(std::abs(DeltaAngle(0, self.yaw())), 3, 1e-2f);
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+TEST_F(LunvikWorldTest, AJumpAskedForWhileHitWaitsForTheFirstFreeFrame) {
+    SendRivalsAway();
+    LullGiants();
+    ASSERT_TRUE(player().Grounded);
+    action().IsHit = true;
+    player().OnJump();
+    RunFrames(5);
+    EXPECT_LE(player().verticalVelocity, 0);
+    action().IsHit = false;
+    RunFrames();
+    EXPECT_GT(player().verticalVelocity, 0);
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+TEST_F(LunvikWorldTest, AtMostThreePetsFollowAndOneLetGoLeavesTheOthersBe) {
+    SendRivalsAway();
+    const auto& equipped = profile().inventoryProfile.petEquip;
+    for (const PetType pet : {PetType::FlamingCorgy, PetType::NightwindDeer, PetType::UnicornPirazel,
+                              PetType::NightwindDeer, PetType::Boneca})
+        controller().EquipPet(pet);
+    EXPECT_EQ(equipped, (std::vector{PetType::FlamingCorgy, PetType::NightwindDeer, PetType::UnicornPirazel}));
+    ASSERT_EQ(controller().petControllers.size(), 3u);
+    RunSeconds(1);
+    const auto first = controller().petControllers[0], last = controller().petControllers[2];
+    const Vec3 firstAt = first->transform().position();
+
+    controller().UnequipPet(PetType::NightwindDeer);
+    EXPECT_EQ(equipped, (std::vector{PetType::FlamingCorgy, PetType::UnicornPirazel}));
+    ASSERT_EQ(controller().petControllers.size(), 2u);
+    EXPECT_EQ(controller().petControllers[0].Get(), first.Get());
+    EXPECT_EQ(controller().petControllers[1].Get(), last.Get());
+    EXPECT_TRUE(IsNear(first->transform().position(), firstAt));
 }
 
 }  // namespace

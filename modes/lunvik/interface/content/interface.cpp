@@ -8,6 +8,7 @@
 #include "hub/sound/audio_manager.h"
 #include "modes/lunvik/interface/content/inventory.h"
 #include "modes/lunvik/interface/game_manager.h"
+#include "modes/lunvik/interface/hud/fade_overlay.h"
 #include "modes/lunvik/interface/hud/info_panel.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/interface/panels/ad_break.h"
@@ -63,7 +64,9 @@ void AddActions(Object& root, InGamePanel& hud) {
     jump.button->onDown.Add(&hud, &InGamePanel::OnJump);
     hud.jumpBtn = jump.button->object();
     const auto leave =
-        Theme::AddButton(root, "ExitVehicle", Place::BottomRight({520, 220}, {220, 110}), "Get off", Hue::Orange);
+        Theme::AddButton(root, "ExitVehicle", Place::BottomRight({520, 220}, {260, 120}), "", Hue::Purple);
+    hud.imgExitVehicle = Theme::AddPicture(leave.button->object(), "Ride", Place::Left({6, 0}, {108, 108}));
+    Theme::AddLabel(leave.button->object(), "Caption", Place::Fill({116, 8, 10, 8}), "Get off", 46);
     hud.btnExitVehicle = Shared::OnClick(leave, hud, &InGamePanel::ClickExitVehicle);
     hud.btnExitVehicle->SetActive(false);
 
@@ -111,6 +114,8 @@ void AddMenu(Object& root, InGamePanel& hud) {
     const auto shop = Shared::AddMenuEntry(root, "SnowShop", Place::TopRight({466, 24}, {130, 130}), "shop",
                                            Color::Hex(0x6fd3ff), Key::N);
     Shared::OnClick(shop, hud, &InGamePanel::OpenSnowShop);
+    hud.txtEventChristmas =
+        Theme::AddLabel(shop.button->object(), "Winter", Place::BottomStrip(40, {-20, -44}), "", 30, Hue::Yellow);
     const auto upgrade =
         Shared::AddMenuEntry(root, "Upgrade", Place::TopRight({612, 24}, {130, 130}), "upgrade", Hue::Green, Key::U);
     Shared::OnClick(upgrade, hud, &InGamePanel::CLickButtonUpgrade);
@@ -137,6 +142,7 @@ InfoPanel& AddInfoBar(Object& parent) {
     Object& root = info.object();
     info.txtGold = Shared::AddCashCounter(root, "Gold", Place::TopLeft({30, 26}, {380, 88}));
     info.btnSetting = AddSettingsButton(root);
+    info.btnSetting->onClick.Clear();  // the bar's own step opens the hub's settings
     info.btnOutFit =
         Shared::AddMenuEntry(root, "Skins", Place::TopRight({24, 174}, {130, 130}), "skin", Hue::Purple, Key::K).button;
     return info;
@@ -263,7 +269,11 @@ LeaderBoardPanel& MakeLeaderBoardPanel(Object& root, Ref<LeaderBoardManager> man
     const auto window = Theme::AddWindow(root, "Cup Ranking", {1000, 900}, Hue::Yellow, Icon("trophy"));
     window.close->onClick.Add(&panel, &LeaderBoardPanel::Close);
     BindKey(window.close->object(), Key::Escape);
-    Object& well = Theme::AddSurface(*window.body, "Well", Place::Fill(6), Surface::Rounded, Hue::Sand).object();
+    const auto rename =
+        Theme::AddButton(*window.body, "Rename", Place::Bottom({0, 4}, {300, 80}), "New name", Hue::Green);
+    rename.button->onClick.Add(&panel, &LeaderBoardPanel::Rename);
+    Object& well =
+        Theme::AddSurface(*window.body, "Well", Place::Fill({6, 6, 6, 94}), Surface::Rounded, Hue::Sand).object();
     panel.scrollRect = AddWidget<ScrollView>(well, "List", Place::Fill(8));
     Object& list = panel.scrollRect->content();
     list.Add<ColumnLayout>(8.0f, Margins{6}, Align::Top);
@@ -405,6 +415,104 @@ OutfitPanel& AddOutfitPanel(Object& parent) {
     return panel;
 }
 
+/// One award of the ladder or of the board: its icon and gold, a tick once taken and an arrow over the next one.
+SlotBonusReward& AddBonusSlot(Object& row, std::string name, Vec2 size) {
+    Object& cell = Theme::AddSurface(row, std::move(name), Place::Sized(size), Surface::Rounded, Hue::Sand).object();
+    auto& slot = cell.Add<SlotBonusReward>();
+    const float side = std::min(size.x - 20, size.y - 70);
+    slot.imgIcon = Theme::AddPicture(cell, "Icon", Place::Top({0, 10}, Vec2(side)), Icon("coin"));
+    slot.txtAward = Theme::AddLabel(cell, "Award", Place::BottomStrip(50, {4, 8}), "", 38, Hue::Yellow);
+    slot.check = Theme::AddPicture(cell, "Taken", Place::TopRight({-10, -10}, {56, 56}), Icon("check")).object();
+    slot.arrow = Theme::AddPicture(cell, "Next", Place::Top({0, -52}, {56, 56}), Icon("down")).object();
+    slot.check->SetActive(false);
+    slot.arrow->SetActive(false);
+    return slot;
+}
+
+/// The ad break: the countdown over the ladder of bonuses, and the board of ten videos that ends the breaks.
+AdsBonusRewardPanel& AddAdBreak(Object& parent) {
+    auto& panel = AddPopUp<AdsBonusRewardPanel>(parent, "AdBreak", Layout::Order::AdBreak);
+    panel.spriteCollection = {{ButtonSettingType::Gray, Hue::Gray},
+                              {ButtonSettingType::Gray_two, Hue::Gray},
+                              {ButtonSettingType::Green_two, Hue::Green},
+                              {ButtonSettingType::Yellow, Hue::Yellow}};
+    const auto window = Theme::AddWindow(panel.object(), "Break time!", {1500, 840}, Hue::Orange, Icon("gift"));
+    window.close->object().SetActive(false);  // the break ends with its bonus
+    Object& body = *window.body;
+
+    Object& ladder = AddRect(body, "Ladder", Place::Fill());
+    panel.boardGetReward = ladder;
+    Object& wait = AddRect(ladder, "CoolDown", Place::TopStrip(150, {10, 0}));
+    Theme::AddLabel(wait, "Caption", Place::Left({40, 0}, {700, 100}), "A short break in", 56, Colors::White,
+                    Align::Left);
+    panel.txtCount = Theme::AddLabel(wait, "Count", Place::Right({60, 0}, {200, 140}), "3", 120, Hue::Yellow);
+    panel.coolDown = wait;
+    panel.takeReward =
+        Theme::AddLabel(ladder, "TakeReward", Place::TopStrip(150, {10, 0}), "Thanks for waiting! Take your bonus:", 56)
+            .object();
+    Object& awards = AddRect(ladder, "Awards", Place::Fill({20, 210, 20, 180}));
+    awards.Add<RowLayout>(40.0f);
+    const auto& bonuses = ::RawRewardInterData::Load().rawRewardInters;
+    for (std::size_t i = 0; i < bonuses.size(); ++i)
+        panel.listSlotBonus.emplace_back(AddBonusSlot(awards, fmt::format("Bonus{}", i), {260, 250}));
+    const auto take = Theme::AddButton(ladder, "GetBonus", Place::Bottom({-280, 20}, {480, 130}), "Take bonus");
+    panel.btnGetBonus = take.button;
+    panel.imgButtonGetBonus = take.plate;
+    BindKey(take.button->object(), Key::Enter);
+    const auto free =
+        Theme::AddButton(ladder, "RemoveAds", Place::Bottom({280, 20}, {480, 130}), "No more breaks", Hue::Yellow);
+    panel.btnRemoveAds = free.button;
+    panel.imgButtonRemoveAds = free.plate;
+
+    Object& board = AddRect(body, "RemoveAdsBoard", Place::Fill());
+    panel.boardRemoveAds = board;
+    Theme::AddLabel(board, "Caption", Place::TopStrip(90, {10, 0}), "Ten videos end the breaks for good", 50);
+    Object& steps = AddRect(board, "Steps", Place::Fill({10, 150, 10, 200}));
+    steps.Add<RowLayout>(16.0f);
+    constexpr int BoardSlots = 10;
+    for (int i = 0; i < BoardSlots; ++i) {
+        if (i > 0) {
+            panel.listLines.emplace_back(Theme::AddSurface(steps, fmt::format("Line{}", i), Place::Sized({14, 12}),
+                                                           Surface::Rounded, Colors::White));
+        }
+        panel.listSlotRemoveAds.emplace_back(AddBonusSlot(steps, fmt::format("Step{}", i), {112, 170}));
+    }
+    Theme::AddLabel(board, "Left", Place::BottomLeft({40, 40}, {300, 110}), "Videos left:", 44, Colors::White,
+                    Align::Left);
+    panel.txtCountAds =
+        Theme::AddLabel(board, "Count", Place::BottomLeft({330, 40}, {120, 110}), "10", 64, Hue::Yellow);
+    const auto watch = Theme::AddVideoButton(board, "WatchVideo", Place::Bottom({100, 20}, {420, 130}), "Watch");
+    panel.btnWatchVideo = watch.button;
+    const auto back = Theme::AddButton(board, "Back", Place::BottomRight({40, 20}, {300, 130}), "Back", Hue::Blue);
+    panel.btnClose = back.button;
+    board.SetActive(false);
+    return panel;
+}
+
+/// The two covers of a change of server: the first darkens the screen and names the server; the second, in front of
+/// it, takes it away as it starts and clears the screen.
+void AddServerFades(UIMainManager& ui, Object& root) {
+    const auto cover = [&](const char* name, float from, float to) -> OverlayFade& {
+        Object& overlay = AddRect(root, name).SetActive(false);
+        overlay.Add<Canvas>(Layout::Order::Coins);
+        Theme::AddSurface(overlay, "Shade", Place::Fill(), Surface::Rounded, Hue::Shade);
+        auto& fade = overlay.Add<OverlayFade>();
+        fade.group = overlay.Add<Group>(from);
+        fade.from = from;
+        fade.to = to;
+        return fade;
+    };
+    OverlayFade& in = cover("ServerFadeIn", 0, 1);
+    ui.fadeText = Theme::AddLabel(in.object(), "Server", Place::Center({0, 0}, {1200, 120}), "", 72);
+    ui.animatorIn = in.object();
+    OverlayFade& out = cover("ServerFadeOut", 1, 0);
+    out.duration = 0.6f;
+    auto& ending = out.object().Add<FadeOUT>();
+    out.onStart = {&ending, &FadeOUT::OnStart};
+    out.onComplete = {&ending, &FadeOUT::OnComplete};
+    ui.animatorOut = out.object();
+}
+
 }  // namespace
 
 /// What a chest held: take it, or twice as much after a video.
@@ -438,7 +546,7 @@ UIMainManager& AddInterface(Object& root) {
     ui.infoPanel = AddInfoBar(root);
     AddFlights(ui, ui.inGamePanel->object());
     ui.warningPanel = WarningPanelTemplate(Layout::Order::Notice).Instantiate({.parent = root});
-    ui.noEmptySlotPanel = Shared::AddNotice(root, "NoEmptySlot", "Your home is full! Sell a zibbit or open a slot.");
+    AddSmallPanels(ui, root);
     ui.upgradePanelTemplate = {"UpgradePowerPanel", MakeUpgradePanel};
     ui.collectionPanelTemplate = {"LvCollectionPanel", MakeCollectionPanel};
     ui.leaderboardManager = root.AddChild("LeaderBoardManager").Add<LeaderBoardManager>();
@@ -447,14 +555,9 @@ UIMainManager& AddInterface(Object& root) {
     ui.closeUpIndex = AddCloseUpIndex(root);
     ui.showcaseCloseUp = AddShowcaseCloseUp(root);
     ui.outfitPanel = AddOutfitPanel(root);
-    ui.adsBonusRewardPanel = AddPopUp<AdsBonusRewardPanel>(root, "AdBreak", Layout::Order::AdBreak);
+    ui.adsBonusRewardPanel = AddAdBreak(root);
     ui.chestPanel = AddChestPanel(root);
-    Object& fade = AddRect(root, "ServerFade");
-    fade.Add<Canvas>(Layout::Order::Coins);
-    Theme::AddSurface(fade, "Shade", Place::Fill(), Surface::Rounded, Hue::Shade);
-    ui.fadeText = Theme::AddLabel(fade, "Server", Place::Center({0, 0}, {1200, 120}), "", 72);
-    ui.fade = fade;
-    fade.SetActive(false);
+    AddServerFades(ui, root);
     ui.shopOutfitPanelTemplate = Shared::SkinShopTemplate<ShopOutfitPanel, OutfitItem>(
         {.sortingOrder = Layout::Order::Window,
          .click =

@@ -13,4 +13,8 @@ void AddInventory(UIMainManager& ui, Object& hud, const Place& useWeapon, const 
 /// Gold, snow and cups that fly to their counters.
 void AddFlights(UIMainManager& ui, Object& hud);
 
+/// The short notices, the mode's sound switches with the button beside the settings that opens them, the rate-us
+/// panel and the offline notice.
+void AddSmallPanels(UIMainManager& ui, Object& root);
+
 }  // namespace Lunvik

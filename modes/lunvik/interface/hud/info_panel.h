@@ -16,6 +16,9 @@ public:
     void SetInfo() override;
     void ChangeTextGold(const GoldEvent& event);
     void ClickButtonOutFit();
+
+    /// The hub's settings, which hold the way home, a tenth of a second after the tap, even while play is paused.
+    void ClickButtonSetting();
     void ActiveButtonOutfit(bool isActive) { btnOutFit->object().SetActive(isActive); }
 
     // The winter's snow has a counter of its own on the HUD.

@@ -4,10 +4,12 @@
 #include "hub/sound/audio_manager.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/inventory/inventory_panel.h"
 #include "modes/lunvik/interface/panels/ad_break.h"
 #include "modes/lunvik/interface/panels/collection_panel.h"
 #include "modes/lunvik/interface/panels/leaderboard.h"
 #include "modes/lunvik/interface/panels/outfit_panel.h"
+#include "modes/lunvik/interface/panels/small_panels.h"
 #include "modes/lunvik/interface/panels/snow_shop.h"
 #include "modes/lunvik/interface/panels/upgrade_panel.h"
 #include "modes/lunvik/world/booster_manager.h"
@@ -109,10 +111,9 @@ void InGamePanel::OnStealZibbit() {
 }
 
 Task InGamePanel::ShowHomeFull() {
+    Ref<NoEmptySlotPanel> notice = Ui().noEmptySlotPanel.Get();
     co_await NextFrame();
-    if (const auto ui = UIMainManager::Instance(); ui && ui->noEmptySlotPanel) {
-        ui->noEmptySlotPanel->Show();
-    }
+    if (notice) notice->SetInfo();
 }
 
 void InGamePanel::OnDrop() {
@@ -132,9 +133,20 @@ void InGamePanel::OnJump() {
     Controller().Player().OnJump();
 }
 
+void InGamePanel::ActiveExitVehicleButton(Ormund::VehicleType type) {
+    btnExitVehicle->SetActive(true);
+    imgExitVehicle->SetSprite(VehicleSprite(type));
+}
+
+void InGamePanel::ChangeTextEventChristmas(int time, bool isEvent) {
+    const int seconds = std::max(time, 0);
+    txtEventChristmas->SetText(fmt::format("{} {:02}:{:02}", isEvent ? "Ends" : "Winter", seconds / 60, seconds % 60));
+}
+
 void InGamePanel::ClickExitVehicle() {
     if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
     Controller().ExitVehicle();
+    if (const auto& inventory = Ui().inventoryPanel.IfMade()) inventory->RefreshVehicleSlots();
 }
 
 void InGamePanel::ClickBonusGold() {

@@ -2,6 +2,7 @@
 
 #include "core/ui/base_ui.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "modes/lunvik/interface/events.h"
 
@@ -19,6 +20,7 @@ public:
     Ref<Text> txtSellZibbit;
     Ref<Object> btnCollection;
     Ref<Object> btnExitVehicle;
+    Ref<Image> imgExitVehicle;  // the picture of the ride
     Ref<Object> redDotUpgrade;
     Ref<Text> txtPercentUpgrade;
     Ref<Button> btnBonusGold, btnFreezeAI;
@@ -50,7 +52,12 @@ public:
     void OnJump();
     void OnAttack();
     void ClickExitVehicle();
-    void ActiveExitVehicleButton(bool shown) { btnExitVehicle->SetActive(shown); }
+    void ActiveExitVehicleButton(Ormund::VehicleType type);
+    void DeactiveExitVehicleButton() { btnExitVehicle->SetActive(false); }
+
+    /// The winter's countdown on the snow shop's button: to its start, or to its end while it lasts.
+    void ChangeTextEventChristmas(int time, bool isEvent);
+    Ref<Text> txtEventChristmas;
     void ClickBonusGold();
     void ClickFreezeTime();
 

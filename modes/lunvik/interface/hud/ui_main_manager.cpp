@@ -1,5 +1,7 @@
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 
+#include "engine/platform/application.h"
+#include "hub/flow/ui_manager.h"
 #include "hub/kit/warning_panel.h"
 #include "modes/lunvik/interface/hud/info_panel.h"
 #include "modes/lunvik/interface/inventory/inventory_panel.h"
@@ -7,20 +9,25 @@
 #include "modes/lunvik/interface/panels/collection_panel.h"
 #include "modes/lunvik/interface/panels/leaderboard.h"
 #include "modes/lunvik/interface/panels/outfit_panel.h"
+#include "modes/lunvik/interface/panels/small_panels.h"
 #include "modes/lunvik/interface/panels/snow_shop.h"
 #include "modes/lunvik/interface/panels/upgrade_panel.h"
 #include "modes/lunvik/interface/panels/upgrade_power_panel.h"
 #include "modes/lunvik/world/game_controller.h"
+#include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/road/zibbit_monster.h"
 #include "modes/lunvik/world/trap_manager.h"
 #include "modes/shared/chest/treasure_chest.h"
+#include "modes/shared/inventory/inventory_camera.h"
 #include "modes/shared/trap/trap.h"
+#include "modes/shared/vehicle/vehicle_controller.h"
 #include "services/ads/ad_manager.h"
 
 namespace Lunvik {
 
 UIMainManager::UIMainManager()
-    : upgradePanel(*this, [this]() -> const Template<UpgradePowerPanel>& { return upgradePanelTemplate; }),
+    : noEmptySlotPanel(*this, [this]() -> const Template<NoEmptySlotPanel>& { return noEmptySlotPanelTemplate; }),
+      upgradePanel(*this, [this]() -> const Template<UpgradePowerPanel>& { return upgradePanelTemplate; }),
       collectionPanel(*this, [this]() -> const Template<LvCollectionPanel>& { return collectionPanelTemplate; }),
       leaderBoardPanel(*this, [this]() -> const Template<LeaderBoardPanel>& { return leaderBoardPanelTemplate; }),
       inventoryPanel(*this, [this]() -> const Template<InventoryPanel>& { return inventoryPanelTemplate; }),
@@ -39,12 +46,28 @@ void UIMainManager::SetInfo() {
     if (infoPanel) infoPanel->SetInfo();
     if (outfitPanel) outfitPanel->SetInfo();
     if (adsBonusRewardPanel) adsBonusRewardPanel->SetInfo();
+    if (settingPanel) settingPanel->SetInfo();
 }
 
 bool UIMainManager::IsAnyPopupActive() {
     const auto visible = [](const auto& panel) { return panel && panel->IsVisible(); };
-    return visible(leaderBoardPanel.IfMade()) || visible(adsBonusRewardPanel) || visible(chestPanel) ||
-           visible(shopOutfitPanel.IfMade()) || visible(collectionPanel.IfMade()) || visible(inventoryPanel.IfMade());
+    return visible(leaderBoardPanel.IfMade()) || visible(rating) || visible(networkErrorPanel) ||
+           visible(adsBonusRewardPanel) || visible(inventoryPanel.IfMade()) || visible(chestPanel) ||
+           visible(shopOutfitPanel.IfMade()) || visible(collectionPanel.IfMade());
+}
+
+// While the mode runs it tells of a lost connection itself, in place of the hub's small notice.
+void UIMainManager::OnUpdate() {
+    if (!networkErrorPanel) return;
+    if (Application::IsNetworkReachable()) {
+        offlineShown = false;
+        networkErrorPanel->SetHide();
+        return;
+    }
+    if (!std::exchange(offlineShown, true)) networkErrorPanel->SetShow();
+    if (const auto hub = Common::CommonUIManager::Instance(); hub && hub->networkErrorPanel) {
+        hub->networkErrorPanel->SetHide();
+    }
 }
 
 void UIMainManager::ShowStealWarning(std::string_view message) {
@@ -61,7 +84,7 @@ void UIMainManager::LoadAIServer() {
 
 Task UIMainManager::LoadServer(std::string name, bool isPrivate) {
     fadeText->SetText("Joining: " + name);
-    fade->SetActive(true);
+    animatorIn->SetActive(true);
     co_await Seconds(2);
     if (isPrivate) {
         if (const auto controller = GameControllerZibbit::Instance(); controller && controller->trapManager)
@@ -85,6 +108,22 @@ void UIMainManager::DestroyAllBullet() {
 void UIMainManager::JoyStick(bool shown) {
     joystick->object().SetActive(shown);
     touchField->object().SetActive(shown);
+}
+
+void UIMainManager::SwitchCameraShop() {
+    const auto controller = GameControllerZibbit::Instance();
+    if (!controller || !controller->_pThirdPersonController) return;
+    Object& body =
+        controller->_vehicleController ? controller->_vehicleController->object() : controller->Player().object();
+    if (!shopCamera) {
+        shopCamera = Shared::AddInventoryCamera(controller->object());
+        shopCamera->showJoystick = {this, &UIMainManager::JoyStick};
+    }
+    shopCamera->FocusOn(body);
+}
+
+void UIMainManager::SwitchThirdPersionCamera() {
+    if (shopCamera) shopCamera->FocusOut();
 }
 
 }  // namespace Lunvik

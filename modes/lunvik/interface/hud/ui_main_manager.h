@@ -11,6 +11,9 @@
 namespace Ormund {
 class TreasureChestPanel;
 }
+namespace Shared {
+class InventoryCamera;
+}
 
 namespace Lunvik {
 
@@ -22,6 +25,11 @@ class AdsBonusRewardPanel;
 class ChristmasTreePanel;
 class InfoPanel;
 class LvCollectionPanel;
+class NetworkErrorPanel;
+class NoEmptySlotPanel;
+class NotEnoughMoneyPanel;
+class Rating;
+class SettingPanel;
 class CollectionPanel;
 class ShowcaseCloseUp;
 class OutfitPanel;
@@ -39,7 +47,12 @@ public:
     Ref<Pavrel::TouchField> touchField;
     Ref<InGamePanel> inGamePanel;
     Ref<InfoPanel> infoPanel;
-    Ref<Shared::Notice> noEmptySlotPanel;
+    Template<NoEmptySlotPanel> noEmptySlotPanelTemplate;
+    LazyPanel<NoEmptySlotPanel> noEmptySlotPanel;
+    Ref<NotEnoughMoneyPanel> notEnoughMoneyPanel;
+    Ref<NetworkErrorPanel> networkErrorPanel;
+    Ref<Rating> rating;
+    Ref<SettingPanel> settingPanel;
     Ref<Shared::FlyingCoins> coins;
     Ref<Lunvik::WarningPanel> warningPanel;
     Template<UpgradePowerPanel> upgradePanelTemplate;
@@ -70,22 +83,33 @@ public:
     /// The blinking banner; a second warning while one blinks is not shown.
     void ShowStealWarning(std::string_view message);
 
-    /// The screen fades out and in again over a change of server, which names itself meanwhile. The private
-    /// server takes the laid traps away while the screen is dark, and the shots in flight as it clears.
-    Ref<Object> fade;
+    /// A change of server: one cover darkens the screen, which names the server meanwhile, and a second clears it
+    /// again 3.5 s later. The private server takes the laid traps away while the screen is dark, and the road's
+    /// zibbits and the shots in flight as it clears.
+    Ref<Object> animatorIn;
+    Ref<Object> animatorOut;
     Ref<Text> fadeText;
     void LoadPrivateServer();
     void LoadAIServer();
-    void FadeOut() { fade->SetActive(false); }
+    void FadeOut() { animatorOut->SetActive(true); }
     void DestroyAllZibbit();
     void DestroyAllBullet();
 
     /// Stick and look area together.
     void JoyStick(bool shown);
 
+    /// While a shop or the board is open the camera flies round to the front of the player, or of the ride, and it
+    /// flies back as the window goes. A second call of either changes nothing.
+    void SwitchCameraShop();
+    void SwitchThirdPersionCamera();
+    Ref<Shared::InventoryCamera> shopCamera;
+
 private:
     void OnStart() override;
+    void OnUpdate() override;
     Task LoadServer(std::string name, bool isPrivate);
+
+    bool offlineShown = false;
 };
 
 inline UIMainManager& Ui() {

@@ -74,6 +74,11 @@ Sprite WeaponSprite(WeaponType type) {
     return Art::Icon("box");
 }
 
+Sprite VehicleSprite(Ormund::VehicleType type) {
+    return Picture(PerRun<Pictures>().vehicles, static_cast<int>(type),
+                   [type](Object& stage) { Ormund::VehiclePrize(stage, type); });
+}
+
 void ChooseWeapon(WeaponType type) {
     Panel().Choose(type, Lunvik::WeaponSprite(type), Shared::IsTrap(type));
 }
@@ -119,13 +124,9 @@ std::vector<Shared::InventoryItem> InventoryPanel::WeaponRows() const {
 }
 
 std::vector<Shared::InventoryItem> InventoryPanel::VehicleRows() const {
-    auto& pictures = PerRun<Pictures>().vehicles;
     std::vector<Shared::InventoryItem> rows;
     for (const auto& row : Data().rawVehicleData.rawVehicles) {
-        const VehicleType type = row.VehicleType;
-        auto item = Item(row, type, Picture(pictures, static_cast<int>(type), [type](Object& stage) {
-                             Ormund::VehiclePrize(stage, type);
-                         }));
+        auto item = Item(row, row.VehicleType, Lunvik::VehicleSprite(row.VehicleType));
         item.profitBonus = row.ProfitBonus;
         item.speedBonus = row.SpeedBonus;
         rows.push_back(std::move(item));

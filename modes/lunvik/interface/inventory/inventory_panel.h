@@ -70,6 +70,9 @@ private:
 /// The picture of a weapon, as the inventory and the use-weapon button show it.
 Sprite WeaponSprite(WeaponType type);
 
+/// The picture of a ride, as the inventory and the get-off button show it.
+Sprite VehicleSprite(Ormund::VehicleType type);
+
 /// The use-weapon button: it swings the weapon chosen in the inventory. A trap on it only shows in the hands: the
 /// rivals here cannot be trapped.
 class ButtonWeapon : public Shared::UseWeaponButton {

@@ -10,6 +10,8 @@
 #include "hub/sound/audio_manager.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/world/game_controller.h"
+#include "modes/lunvik/world/player/player.h"
 #include "modes/shared/leaderboard/board_display.h"
 
 namespace Lunvik {
@@ -88,6 +90,14 @@ Shared::LeaderboardEntry& LeaderBoardManager::Player() {
     if (auto* player = playerEntry()) return *player;
     entries.push_back({Common::Saved::Name("PlayerName", "你"), PlayerScore(), 1000, true});
     return entries.back();
+}
+
+void LeaderBoardManager::UpdatePlayerName() {
+    auto* player = playerEntry();
+    if (!player) return;
+    player->playerName = Common::Saved::Name("PlayerName", "你");
+    SaveLeaderboard();
+    if (panel && panel->scrollRect && panel->scrollRect->object().IsActive()) panel->UpdateItemsInfo();
 }
 
 int LeaderBoardManager::PlayerRank() {
@@ -231,6 +241,8 @@ void LeaderBoardItem::SetInfo(const Shared::LeaderboardEntry& row, const Sprite&
 }
 
 void LeaderBoardPanel::ShowLeaderBoard() {
+    if (const auto controller = GameControllerZibbit::Instance(); controller && controller->_pThirdPersonController)
+        controller->PlayerAction().IsMove = false;
     Ui().joystick->Reset();
     Show();
     UpdateItemsInfo();
@@ -245,8 +257,33 @@ void LeaderBoardPanel::ShowLeaderBoard() {
 }
 
 void LeaderBoardPanel::Close() {
+    // A rider's own legs stay still: the ride moves it.
+    if (const auto controller = GameControllerZibbit::Instance();
+        controller && controller->_pThirdPersonController && !controller->_vehicleController)
+        controller->PlayerAction().IsMove = true;
     Hide();
     if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
+}
+
+void LeaderBoardPanel::OnInAnimationStart() {
+    Ui().SwitchCameraShop();
+    Ui().joystick->Reset();
+}
+
+void LeaderBoardPanel::OnOutAnimationStart() {
+    Ui().SwitchThirdPersionCamera();
+}
+
+void LeaderBoardPanel::Rename() {
+    if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
+    const auto& names = GameManager02::Instance()->tables.rawNameAiData.rawNameAiCollections;
+    if (names.empty()) return;
+    const std::string now = Common::Saved::Name("PlayerName", "你");
+    std::string name = now;
+    for (int tries = 0; tries < 8 && name == now; ++tries)
+        name = names[static_cast<std::size_t>(Random().Range(0, static_cast<int>(names.size())))].Name;
+    Store::SetText("PlayerName", name);
+    leaderboardManager->UpdatePlayerName();
 }
 
 void LeaderBoardPanel::UpdateItemsInfo() {

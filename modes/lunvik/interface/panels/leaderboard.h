@@ -47,6 +47,9 @@ public:
     /// Any flag, for a rival's row: a new one at each showing.
     Sprite GetRandomBotFlag();
 
+    /// The name under "PlayerName" into the player's row, saved; an open list shows it at once.
+    void UpdatePlayerName();
+
     /// The device's country, under "PlayerCountry", the first time a board is made.
     static void InitializePlayerCountry();
 
@@ -93,6 +96,9 @@ public:
 
     void ShowLeaderBoard();
     void Close();
+
+    /// Gives the player another name, one of the names that rivals go by.
+    void Rename();
     void UpdateItemsInfo();
     void ScrollToPlayer();
     void UpdatePlayerCupPoints(int cups);
@@ -104,6 +110,8 @@ public:
     float CalculateScrollPosition(int index) const;
 
 private:
+    void OnInAnimationStart() override;
+    void OnOutAnimationStart() override;
     Task AnimateRankChange(int newRank);
     Task ScrollToPlayerLater();
 };

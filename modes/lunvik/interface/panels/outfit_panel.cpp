@@ -144,7 +144,12 @@ void OutfitPanel::Close() {
 }
 
 void OutfitPanel::OnInAnimationStart() {
+    Ui().SwitchCameraShop();
     Ui().joystick->Reset();
+}
+
+void OutfitPanel::OnOutAnimationStart() {
+    Ui().SwitchThirdPersionCamera();
 }
 
 // The hub's skins
@@ -181,7 +186,12 @@ void ShopOutfitPanel::Close() {
 }
 
 void ShopOutfitPanel::OnInAnimationStart() {
+    Ui().SwitchCameraShop();
     Ui().joystick->Reset();
+}
+
+void ShopOutfitPanel::OnOutAnimationStart() {
+    Ui().SwitchThirdPersionCamera();
 }
 
 // The first-run choice

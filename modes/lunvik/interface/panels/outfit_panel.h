@@ -48,6 +48,7 @@ public:
 
 private:
     void OnInAnimationStart() override;
+    void OnOutAnimationStart() override;
 };
 
 /// A skin of the hub in the mode's skin shop. Choosing one dresses the player where it stands.
@@ -76,6 +77,7 @@ public:
 private:
     void OnWake() override;
     void OnInAnimationStart() override;
+    void OnOutAnimationStart() override;
 };
 
 /// The first-run choice of a boy or a girl, made while the game stands still.

@@ -3,6 +3,7 @@
 #include "hub/sound/audio_manager.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/panels/small_panels.h"
 #include "modes/lunvik/world/display_models.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/number_text.h"
@@ -48,11 +49,13 @@ void UpgradePanel::SetInfo() {
 
 void UpgradePanel::Open() {
     SetInfo();
+    Ui().SwitchCameraShop();
     Show();
     Ui().joystick->Reset();
 }
 
 void UpgradePanel::Close() {
+    Ui().SwitchThirdPersionCamera();
     Hide();
     if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
 }
@@ -132,7 +135,11 @@ int UpgradePanel::CaculatePercentUpgrade() {
 // Asked again at the tap: what was met when the panel opened may have been spent or sold since.
 void UpgradePanel::ClickUpgrade() {
     CheckConditionUpgrade();
-    if (!btnUpgrade->interactable()) return;
+    if (!btnUpgrade->interactable()) {
+        if (board->activeSelf() && !slotGoldNeed->IsMet() && Ui().notEnoughMoneyPanel)
+            Ui().notEnoughMoneyPanel->SetInfo();
+        return;
+    }
     auto& upgrades = Profile().upgradeBaseLevelProfiles;
     ++upgrades.houseLevel;
     upgrades.profit += benefit / 100;

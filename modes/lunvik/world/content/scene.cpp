@@ -1,6 +1,8 @@
 #include "art/characters/character.h"
+#include "art/effects/effects.h"
 #include "art/layers.h"
 #include "art/level/level.h"
+#include "art/level/piece_meshes.h"
 #include "art/ui/hues.h"
 #include "art/zibbits/zibbit.h"
 #include "engine/nav/nav_surface.h"
@@ -16,6 +18,7 @@
 #include "modes/lunvik/world/chest/mini_event.h"
 #include "modes/lunvik/world/content/content.h"
 #include "modes/lunvik/world/display_models.h"
+#include "modes/lunvik/world/effects/arrow_to_target.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/home/door_lock.h"
 #include "modes/lunvik/world/home/house.h"
@@ -27,6 +30,7 @@
 #include "modes/lunvik/world/portal.h"
 #include "modes/lunvik/world/rivals/bot.h"
 #include "modes/lunvik/world/rivals/bot_home.h"
+#include "modes/lunvik/world/scrolling_arrow.h"
 #include "modes/lunvik/world/strength_station.h"
 #include "modes/lunvik/world/trap_manager.h"
 #include "modes/lunvik/world/winter/winter_event.h"
@@ -44,6 +48,26 @@ using namespace Layout;
 constexpr int FreeSlots = 6;
 
 void AddLockPads(Object& map, LVHouseManager& home, const GameConfig& config);
+
+// Red, as the warning that a rival is carrying off a zibbit.
+constexpr Color Alarm = Color::Hex(0xff3b30);
+
+ArrowToTarget& AddThiefArrow(Object& root) {
+    Object& object = root.AddChild("ThiefArrow");
+    auto& arrow = object.Add<ArrowToTarget>();
+    auto& line = AddGuideArrow(object, Alarm);
+    line.liesFlat = false;
+    line.SetWidth(0.6f);
+    arrow.line = line;
+    arrow.arrowHeadPrefab = {"ThiefArrowHead", [](Object& head) {
+                                 const auto mesh = Level::CachedMesh("thief arrow head", [](ModelBuilder& builder) {
+                                     builder.Add(Shapes::Cone({1, 1.4f, 1}, 10), {.turn = {90, 0, 0}, .color = Alarm});
+                                 });
+                                 Level::Show(head, mesh, {.unlit = true},
+                                             {.isStatic = false, .solid = false, .castsShadow = false});
+                             }};
+    return arrow;
+}
 constexpr Color Moss = Color::Hex(0x5f8f5a), NightGrass = Color::Hex(0x3f6b52);
 
 GameControllerZibbit& AddRoots(Scene& scene, ObjectPool*& pool) {
@@ -63,7 +87,8 @@ GameControllerZibbit& AddRoots(Scene& scene, ObjectPool*& pool) {
                            Vec3{-13, FloorY, 31}, Vec3{13, FloorY, 31}})
         places.spawnPoints.push_back(root.AddChild("BoosterPoint", at));
     controller._posSpawnManager = places;
-    controller.guideHome = Shared::AddGuide(root);
+    controller.guideHome = Shared::AddGuide<ScrollingArrow>(root);
+    controller.thiefArrow = AddThiefArrow(root);
     controller.homeDoor = root.AddChild("HomeDoor", PlayerGate + Vec3{0, 0, 4});
     return controller;
 }
@@ -608,6 +633,7 @@ void BuildScene(Scene& scene) {
     auto& rig = scene.Add("CameraRig", PlayerSpawn.position, Yaw(PlayerSpawn.yaw)).Add<Shared::OrbitFollow>();
     rig.BuildRig(10, 18);
     controller.followPlayer = rig;
+    controller._shakeCamera = rig.object().Add<Shared::ShakeCamera>();
 }
 
 void BuildPicture(Object& root) {

@@ -1,8 +1,18 @@
 #include "modes/lunvik/world/winter/winter_event.h"
 
 #include "modes/lunvik/interface/game_manager.h"
+#include "modes/lunvik/interface/hud/ui_main_manager.h"
 
 namespace Lunvik {
+namespace {
+
+/// On the HUD, where the scene has one.
+void ShowCountdown(int time, bool isEvent) {
+    if (const auto ui = UIMainManager::Instance(); ui && ui->inGamePanel)
+        ui->inGamePanel->ChangeTextEventChristmas(time, isEvent);
+}
+
+}  // namespace
 
 std::string SmallChristmasTree::EventText(int time) {
     return fmt::format("Event starts in <color=#00FFFF>{:02}:{:02}</color>", time / 60, time % 60);
@@ -115,6 +125,7 @@ Task EventChristmas::StartGame() {
         satanController->object().SetActive(false);
         smallTree->textEvent->object().SetActive(true);
         for (; timer >= 0; --timer) {
+            ShowCountdown(timer, false);
             smallTree->ChangeTextEventChristmas(timer);
             co_await Seconds(1);
         }
@@ -129,7 +140,10 @@ Task EventChristmas::StartGame() {
         }
         satanController->object().SetActive(true);
         satanController->SetInfo();
-        for (; timer >= 0; --timer) co_await Seconds(1);
+        for (; timer >= 0; --timer) {
+            ShowCountdown(timer, true);
+            co_await Seconds(1);
+        }
     }
 }
 

@@ -1,0 +1,111 @@
+#include "modes/lunvik/interface/panels/small_panels.h"
+
+#include "art/ui/theme.h"
+#include "hub/content/kit.h"
+#include "hub/content/parts.h"
+#include "hub/kit/input_keyboard.h"
+#include "hub/sound/audio_manager.h"
+#include "modes/lunvik/interface/content/inventory.h"
+#include "modes/lunvik/interface/hud/info_panel.h"
+#include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/world/layout.h"
+
+namespace Lunvik {
+namespace {
+
+using namespace Art;
+
+/// A red strip across the middle of the screen that neither dims the game nor stops a finger.
+template <std::derived_from<TimedNotice> Notice>
+Notice& MakeNotice(Object& root, std::string_view text, float height) {
+    auto& notice = AddPanel<Notice>(root, Layout::Order::Notice);
+    root.Find<Canvas>()->takesTouches = false;
+    notice.UiElement().useBackground = false;
+    StartHidden(notice);
+    Object& strip = AddRect(root, "Strip", Place::Center({0, height}, {1100, 96}));
+    Theme::AddNotice(strip, "Text", Place::Fill(), text, Hue::Red);
+    return notice;
+}
+
+ButtonSetting& AddSwitch(Object& row) {
+    constexpr Vec2 Track{200, 88};
+    Image& track = Theme::AddSurface(row, "Switch", Place::Right({28, 0}, Track), Surface::Pill, Hue::Gray);
+    auto& look = track.object().Add<ButtonSetting>();
+    look.imageButton = track;
+    look.rectButton = Rect::Of(track.object());
+    look.textOn = Theme::AddLabel(track.object(), "On", Place::Left({24, 0}, {90, 60}), "ON", 36).object();
+    look.textOff = Theme::AddLabel(track.object(), "Off", Place::Right({24, 0}, {90, 60}), "OFF", 36).object();
+    look.rectHandle = Rect::Of(Theme::AddSurface(track.object(), "Knob", Place::Center({0, 0}, Vec2(Track.y - 8)),
+                                                 Surface::Knob, Colors::White)
+                                   .object());
+    return look;
+}
+
+SettingPanel& AddModeSettings(Object& parent) {
+    auto& panel = AddPopUp<SettingPanel>(parent, "ModeSettings", Layout::Order::Window);
+    const auto window = Theme::AddWindow(panel.object(), "Sound", {1000, 720}, Hue::Slate, Icon("sound"));
+    panel.btnClose = window.close;
+    BindKey(window.close->object(), Key::Escape);
+    const auto row = [&](const char* name, float y, const char* icon, Ref<Button>& button, Ref<ButtonSetting>& look) {
+        const auto parts = Theme::AddRow(*window.body, name, Place::Top({0, y}, {860, 130}), name, Icon(icon));
+        button = parts.root->Add<Button>();
+        look = AddSwitch(*parts.root);
+    };
+    row("Sound", 30, "sound", panel.btnSound, panel.btnSettingSound);
+    row("Music", 190, "music", panel.btnMusic, panel.btnSettingMusic);
+    row("Vibration", 350, "vibration", panel.btnVibrate, panel.btnSettingVibrate);
+    return panel;
+}
+
+Rating& AddRating(Object& parent) {
+    auto& panel = AddPopUp<Rating>(parent, "RateUs", Layout::Order::Window);
+    const auto window =
+        Theme::AddWindow(panel.object(), "Enjoying the giants?", {1040, 680}, Hue::Orange, Icon("heart"));
+    window.close->onClick.Add(&panel, &Rating::Close);
+    BindKey(window.close->object(), Key::Escape);
+    Object& body = *window.body;
+    Theme::AddParagraph(body, "Plea", Place::TopStrip(110, {20, 16}), "Tell us with five stars!", 46);
+    Object& stars = AddRect(body, "Stars", Place::Center({0, 30}, {860, 170}));
+    stars.Add<RowLayout>(12.0f);
+    for (int i = 0; i < 5; ++i) {
+        Object& socket = Theme::AddPicture(stars, "Socket", Place::Sized({156, 156}), Icon("star_empty")).object();
+        panel.star.emplace_back(Theme::AddPicture(socket, "Star", Place::Fill(), Icon("star")).object());
+    }
+    const auto rate = Theme::AddButton(body, "FiveStar", Place::Bottom({0, 24}, {520, 130}), "Rate 5 stars");
+    rate.button->onClick.Add(&panel, &Rating::FiveStar);
+    stars.Add<Button>().onClick.Add(&panel, &Rating::FiveStar);
+    return panel;
+}
+
+NetworkErrorPanel& AddNetworkError(Object& parent) {
+    auto& panel = AddPanel<NetworkErrorPanel>(AddRect(parent, "NetworkError"), Layout::Order::Notice);
+    panel.UiElement().useBackground = false;  // play goes on around it
+    StartHidden(panel);
+    Object& strip = AddRect(panel.object(), "Strip", Place::Top({0, 250}, {1100, 96}));
+    Theme::AddNotice(strip, "Text", Place::Fill(), "No connection: videos can't play. Tap to close.", Hue::Red);
+    strip.Add<Button>().onClick.Add(&panel, &NetworkErrorPanel::OnTap);
+    return panel;
+}
+
+}  // namespace
+
+void AddSmallPanels(UIMainManager& ui, Object& root) {
+    ui.noEmptySlotPanelTemplate = {"NoEmptySlotPanel", [](Object& panelRoot) -> NoEmptySlotPanel& {
+                                       return MakeNotice<NoEmptySlotPanel>(
+                                           panelRoot, "Your home is full! Sell a zibbit or open a slot.", 250);
+                                   }};
+    ui.notEnoughMoneyPanel =
+        MakeNotice<NotEnoughMoneyPanel>(AddRect(root, "NotEnoughMoney"), "Not enough gold!", AboveTheWindows);
+    ui.settingPanel = AddModeSettings(root);
+    ui.rating = AddRating(root);
+    ui.networkErrorPanel = AddNetworkError(root);
+    // The speaker beside the hub's settings has the mode's own switches.
+    Theme::AddMenuButton(ui.infoPanel->object(), "Sound", Place::TopRight({24, 324}, {130, 130}), Icon("sound"), "",
+                         Hue::Teal)
+        .button->onClick.Add(ui.settingPanel.Get(), [settings = ui.settingPanel.Get()] {
+            if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
+            settings->Open();
+        });
+}
+
+}  // namespace Lunvik

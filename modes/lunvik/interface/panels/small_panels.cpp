@@ -1,0 +1,125 @@
+#include "modes/lunvik/interface/panels/small_panels.h"
+
+#include "engine/async/tweens.h"
+#include "engine/platform/store.h"
+#include "hub/sound/audio_manager.h"
+#include "modes/lunvik/interface/events.h"
+#include "modes/lunvik/interface/game_manager.h"
+#include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "services/store/app_review_manager.h"
+
+namespace Lunvik {
+namespace {
+
+void PlayClick() {
+    if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
+}
+
+void ResetStick() {
+    if (const auto ui = UIMainManager::Instance(); ui && ui->joystick) ui->joystick->Reset();
+}
+
+Ormund::Scripts::SettingData& Settings() {
+    return GameManager02::Instance()->settingData;
+}
+
+}  // namespace
+
+// The timed notices
+
+void TimedNotice::SetInfo() {
+    Run(SetHide());
+    Show();
+}
+
+Task TimedNotice::SetHide() {
+    if (IsVisible()) co_return;  // the first asking's hide is still to come
+    co_await Seconds(ShowTime);
+    Hide();
+}
+
+// The mode's settings
+
+void SettingPanel::SetInfo() {
+    btnClose->onClick.Add(this, &SettingPanel::ClickButtonClose);
+    btnSound->onClick.Add(this, &SettingPanel::ChangeSound);
+    btnMusic->onClick.Add(this, &SettingPanel::ChangeMusic);
+    btnVibrate->onClick.Add(this, &SettingPanel::ChangeVibrate);
+    btnSettingSound->ChangeButton(Settings().IsSoundOn);
+    btnSettingMusic->ChangeButton(Settings().IsMusicOn);
+    btnSettingVibrate->ChangeButton(Settings().IsVibraOn);
+}
+
+void SettingPanel::Open() {
+    Show();
+    ResetStick();
+}
+
+void SettingPanel::ClickButtonClose() {
+    PlayClick();
+    Hide();
+}
+
+void SettingPanel::ChangeSound() {
+    Settings().ChangeSound();
+    btnSettingSound->ChangeButton(Settings().IsSoundOn);
+}
+
+void SettingPanel::ChangeMusic() {
+    Settings().ChangeMusic();
+    btnSettingMusic->ChangeButton(Settings().IsMusicOn);
+}
+
+void SettingPanel::ChangeVibrate() {
+    Settings().OnChangeVibra();
+    btnSettingVibrate->ChangeButton(Settings().IsVibraOn);
+}
+
+void SettingPanel::SoundClick() {
+    PlayClick();
+}
+
+// The rate-us panel
+
+// It asks once in a visit, after a few zibbits were carried out of the zone: a player who has just done well.
+void Rating::OnWake() {
+    ListenAlways<OnStealZibbit>(this, [this] {
+        if (++steals == StealsBeforeAsking) SetInfo();
+    });
+}
+
+void Rating::SetInfo() {
+    if (Store::GetInt(IS_RATE_5_STAR, 0) == 1) {
+        Log::Info("RateUsPanel: Not showing - already rated 5 stars");
+        return;
+    }
+    Log::Info("RateUsPanel: Showing panel");
+    Light(0);
+    Show();
+    ResetStick();
+}
+
+void Rating::Light(int count) {
+    for (int i = 0; i < std::ssize(star); ++i) star[static_cast<std::size_t>(i)]->SetActive(i < count);
+}
+
+void Rating::Close() {
+    Light(4);
+    hideLater.Kill();
+    hideLater = After(0.5f, [this] { Hide(); }).Unscaled();
+}
+
+void Rating::FiveStar() {
+    if (rating.IsRunning()) return;
+    Light(static_cast<int>(star.size()));
+    rating = Run(IeRate());
+}
+
+Task Rating::IeRate() {
+    co_await Seconds(0.5f);
+    Store::SetInt(IS_RATE_5_STAR, 1);
+    if (const auto review = AppReviewManager::Instance()) review->RateAndReview();
+    Hide();
+}
+
+}  // namespace Lunvik

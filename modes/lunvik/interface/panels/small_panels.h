@@ -1,0 +1,79 @@
+#pragma once
+
+#include <vector>
+
+#include "core/ui/base_ui.h"
+#include "engine/async/tween.h"
+#include "engine/ui/button.h"
+#include "hub/panels/network_error_panel.h"
+#include "modes/lunvik/lunvik.h"
+#include "modes/ormund/hud/setting_panels.h"
+
+namespace Lunvik {
+
+/// A short notice that goes by itself two seconds after it came. Asking again while it stands changes nothing: it
+/// still goes at the time of the first asking.
+class TimedNotice : public BaseUI {
+public:
+    static constexpr float ShowTime = 2;  // seconds of play
+
+    void SetInfo() override;
+
+private:
+    Task SetHide();
+};
+
+/// The home has no free slot for one more zibbit.
+class NoEmptySlotPanel : public TimedNotice {};
+
+/// A purchase with gold that the player cannot pay.
+class NotEnoughMoneyPanel : public TimedNotice {};
+
+/// The device has no connection. It shows once each time the connection goes, and a tap puts it away.
+class NetworkErrorPanel : public Common::NetworkErrorPanel {};
+
+/// The switch of one setting, shared with the road mode, whose flags these are too.
+using ButtonSetting = Ormund::ButtonSetting;
+
+/// The mode's own switches for sound, music and vibration, beside the hub's settings (which hold the way home).
+class SettingPanel : public BaseUI {
+public:
+    Ref<Button> btnClose, btnSound, btnMusic, btnVibrate;
+    Ref<ButtonSetting> btnSettingSound, btnSettingMusic, btnSettingVibrate;
+
+    void SetInfo() override;
+    void Open();
+    void Close() { Hide(); }
+    void ClickButtonClose();
+    void ChangeSound();
+    void ChangeMusic();
+    void ChangeVibrate();
+    void SoundClick();
+};
+
+/// Asks for five stars. Once they were given, it never opens again, here or in the hub.
+class Rating : public BaseUI {
+public:
+    static constexpr const char* IS_RATE_5_STAR = "IsRate5Star";
+    /// Zibbits carried out of the zone in one visit before it asks.
+    static constexpr int StealsBeforeAsking = 3;
+
+    std::vector<Ref<Object>> star;  // the five stars, the first one first
+    int selectedStars = 0;
+
+    void SetInfo() override;
+    /// Four stars stay lit, and the panel goes half a second later, even while play is paused.
+    void Close();
+    void FiveStar();
+
+private:
+    void OnWake() override;
+    void Light(int count);
+    Task IeRate();
+
+    Tween hideLater;
+    TaskHandle rating;
+    int steals = 0;
+};
+
+}  // namespace Lunvik
