@@ -488,7 +488,7 @@ TEST_F(LunvikInterfaceTest, TheGetOffButtonShowsTheRideAndGoesWithIt) {
     EXPECT_FALSE(Hud().btnExitVehicle->activeSelf());
 }
 
-TEST_F(LunvikInterfaceTest, TheBoardAndTheShopsFlyTheCameraToThePlayerAndBack) {
+TEST_F(LunvikInterfaceTest, TheBoardAndTheShopsFlyTheCameraToThePlayerOrTheTreeAndBack) {
     for (const auto& camera : Scenes::FindAll<Camera>()) {
         if (camera->object().name() == "HubCamera") camera->SetEnabled(false);  // as the mode's arrival does
     }
@@ -509,6 +509,9 @@ TEST_F(LunvikInterfaceTest, TheBoardAndTheShopsFlyTheCameraToThePlayerAndBack) {
     check("skins", [&] { skins.Open(); }, [&] { skins.Close(); });
     check("outfits", [&] { Ui().outfitPanel->Open(); }, [&] { Ui().outfitPanel->Close(); });
     check("base", [&] { Ui().upgradeBasePanel->Open(); }, [&] { Ui().upgradeBasePanel->Close(); });
+    check("snow", [&] { Ui().snowShop->Open(); }, [&] { Ui().snowShop->Close(); });
+    ASSERT_TRUE(Ui().snowShop->TreeInView());
+    EXPECT_EQ(Ui().snowShop->TreeInView()->name(), "SmallChristmasTree") << "before the winter";
 }
 
 // ---- The ad break
