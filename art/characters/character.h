@@ -19,9 +19,13 @@ namespace Art {
 /// `Runner`: the bools "IsMove", "IsJump", "IsLadder" and "IsHoldzibBit"; the triggers "IsJump", "SlapAttack",
 ///   "GotHit", "Dead" and "Idle" (which ends a death or a hit). Events: "AnimEvent_EnableHitBox" and
 ///   "AnimEvent_DisableHitBox".
+/// `Rider`: a runner that also rides. The bools "IsMove", "IsJump", "IsLadder", "IsHoldingBall", "IsFly" (pulled along
+///   a rope), "IsJetpack", "IsHook" (aiming) and "SlapAttack"; the triggers "SlapAttack", "SwordAttack", "GOT_HIT",
+///   "Die", and "SitDown", "Driving" and "PushRongRoc" (hanging from a pulley), each of which holds until "Idle".
+///   Events as the runner's.
 ///
 /// An event that ends something always comes, even when its clip is cut short.
-NAMED_ENUM(Moves, std::uint8_t, Walker, Guard, Runner);
+NAMED_ENUM(Moves, std::uint8_t, Walker, Guard, Runner, Rider);
 
 /// A dressed, animated figure: feet at its origin, facing +Z. Its object is "the model": hide that to hide the figure,
 /// and add a `ClipListener` to it to hear the clips' events.

@@ -106,7 +106,7 @@ const ClipSet& Clips() {
 }
 
 std::shared_ptr<const StateGraph> Graph(Moves moves) {
-    constexpr std::string_view Files[] = {"walker", "guard", "runner"};
+    constexpr std::string_view Files[] = {"walker", "guard", "runner", "rider"};
     auto& graph = PerRun<Library>().graphs[moves];
     if (!graph) {
         const Data file = Data::Load(fmt::format("art/characters/moves/{}.json", Files[static_cast<int>(moves)]));

@@ -9,6 +9,7 @@ namespace {
 constexpr float LongestShove = 3;   // metres. A longer write of the transform is a teleport
 constexpr float SameGoal = 1;       // metres that a goal may wander before its path is searched for again
 constexpr float Tolerance = 2e-3f;  // metres
+constexpr float EdgeStep = 0.5f;    // metres: well under the gap that the mesh leaves round a wall, twice the radius
 
 bool EndsOnLink(const NavPath& path) {
     return path.size() > 1 && path[path.size() - 2].startsLink;
@@ -207,8 +208,18 @@ void NavAgent::Travel(float distance) {
             continue;
         }
         const Vec3 target = place.point + Normalized(leg) * distance;
-        place = mesh->Slide(place, target);
-        if (FlatDistance(place.point, target) > distance / 2 + Tolerance) Plan(*goal);  // an edge is in the way
+        const NavPlace slid = mesh->Slide(place, target);
+        if (FlatDistance(slid.point, target) <= distance / 2 + Tolerance) {
+            place = slid;
+        } else if (const auto on =
+                       distance < EdgeStep ? mesh->Nearest(target, {Tolerance, EdgeStep, Tolerance}) : std::nullopt) {
+            // A way that runs along the very edge of the mesh can pass a corner of a polygon through which no
+            // slide gets: a short step that lands on the mesh is taken all the same.
+            place = *on;
+        } else {
+            place = slid;
+            Plan(*goal);  // an edge is in the way
+        }
         return;
     }
 }

@@ -1,5 +1,8 @@
 #include "modes/lunvik/mode.h"
 
+#include "modes/lunvik/interface/game_manager.h"
+#include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/panels/ad_break.h"
 #include "modes/lunvik/world/content/content.h"
 #include "modes/lunvik/world/game_controller.h"
 
@@ -15,6 +18,15 @@ DebugAction InMode(std::string name, void (*act)(GameControllerZibbit&)) {
             }};
 }
 
+/// The switch that skips the ad break. Turning it on first calls off a break that is on its way.
+void SetHideAdsBreak(bool hide) {
+    if (hide) {
+        if (const auto ui = UIMainManager::Instance(); ui && ui->adsBonusRewardPanel)
+            ui->adsBonusRewardPanel->StopCrtShowInterPopup();
+    }
+    GameManager02::Instance()->gameConfig.isHideAdsBreak = hide;
+}
+
 }  // namespace
 
 ModeRecord Mode() {
@@ -28,7 +40,16 @@ ModeRecord Mode() {
                 InMode("UnlockAllLvZibbit", [](GameControllerZibbit& controller) { controller.UnlockAllLvZibbit(); }),
                 InMode("LoadListLvZibbit", [](GameControllerZibbit& controller) { controller.LoadListLvZibbit(); }),
                 InMode("X3Speed", [](GameControllerZibbit&) { Time::SetScale(3); }),
-                InMode("X1Speed", [](GameControllerZibbit&) { Time::SetScale(1); })}};
+                InMode("X1Speed", [](GameControllerZibbit&) { Time::SetScale(1); }),
+                InMode("Is_Hide_AdsBreak",
+                       [](GameControllerZibbit&) {
+                           SetHideAdsBreak(!GameManager02::Instance()->gameConfig.isHideAdsBreak);
+                           Log::Info("Is_Hide_AdsBreak: {}", GameManager02::Instance()->gameConfig.isHideAdsBreak);
+                       }),
+                // The character of the profile becomes the one worn, as a shop would set it.
+                InMode("TestShop", [](GameControllerZibbit& controller) {
+                    controller.TestShop(GameManager02::Instance()->PlayerProfile().outfitProfile.skinEquip);
+                })}};
 }
 
 }  // namespace Lunvik

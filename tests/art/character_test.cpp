@@ -85,6 +85,11 @@ TEST_F(CharacterTest, AfterAnyMixOfParametersEverySwingHasEndedAndTheFigureIsIdl
          "AnimEvent_EnableHitBox",
          "AnimEvent_DisableHitBox",
          {"IsMove", "IsJump", "IsLadder", "IsHoldzibBit", "SlapAttack", "GotHit", "Dead", "Idle"}},
+        {Moves::Rider,
+         "AnimEvent_EnableHitBox",
+         "AnimEvent_DisableHitBox",
+         {"IsMove", "IsJump", "IsLadder", "IsHoldingBall", "IsFly", "IsJetpack", "IsHook", "SlapAttack", "SwordAttack",
+          "GOT_HIT", "Die", "SitDown", "Driving", "PushRongRoc", "Idle"}},
     };
     std::minstd_rand random(7);
     for (const Family& family : families) {

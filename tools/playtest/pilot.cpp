@@ -119,6 +119,12 @@ private:
         if (IsGrounded()) {
             path = Navigation::FindPath(feet, goal);
             if (!path.empty()) path.pop_back();  // the goal itself may lie just off the mesh
+            // A jump or a ladder starts where the way leaves the mesh. Once under way towards its other end, going
+            // back to that start would undo the run-up.
+            if (!path.empty() && path.front().startsLink) {
+                const Vec3 end = path.size() > 1 ? path[1].place.point : goal;
+                if (FlatDistance(feet, end) < FlatDistance(path.front().place.point, end)) path.erase(path.begin());
+            }
         }
         const Vec3 before = std::exchange(lastLookAt, feet);
         const bool climbs = IsAtLadder() && feet.y > before.y;

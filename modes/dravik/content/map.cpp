@@ -43,6 +43,11 @@ Material Solid(Color color, Pattern pattern = Pattern::None) {
     return {.color = color, .pattern = pattern, .patternSize = 3};
 }
 
+/// A way up or down that the bots cannot walk: they jump it. Its ends are in world space.
+void AddLink(Object& parent, std::string name, Vec3 from, Vec3 to, bool bothWays = true) {
+    parent.AddChild(std::move(name)).Add<NavLink>(from, to, bothWays);
+}
+
 /// A ring on the ground for a machine's zone. The root carries the trigger.
 Kit::PadParts AddMachinePad(Object& parent, std::string name, Vec3 position, Color color, std::string label) {
     return Kit::Pad(parent, std::move(name), position, {.color = color, .label = std::move(label), .diameter = 5});
@@ -126,6 +131,7 @@ void AddLadderTower(Object& map, Heights& heights) {
     const float top = Layout::LadderTowerHeight;
     Kit::Block(map, "LadderTower", base + Vec3{0, top, 0}, {7, top, 7}, Solid(Stone, Pattern::Bricks));
     Kit::Ladder(map, base + Vec3{0, 0, -3.5f}, top, 0, Tangerine);
+    AddLink(map, "LadderLink", base + Vec3{0, 0, -6}, base + Vec3{0, top, -2.2f});
     Kit::Label(map, "LadderHint", base + Vec3{0, top + 3.5f, -3}, "CLIMB!", 1, Tangerine);
     heights.spots.push_back(base + Vec3{-1.8f, top, 1.5f});
     heights.spots.push_back(base + Vec3{1.8f, top, 1.5f});
@@ -156,9 +162,11 @@ void AddSpringPlateau(Object& map, Heights& heights) {
         const auto pad =
             Kit::Pad(map, "Spring", at, {.color = Lagoon, .label = "BOING!", .icon = Icon("up"), .diameter = 3});
         pad.root->Add<CoilMiniGame>().force = Layout::SpringForce;
+        AddLink(map, "SpringLink", at, base + Vec3{-4.6f, top, z}, false);  // a spring throws up, never down
         Kit::Drum(*pad.root, "Coil", {0, 0.5f, 0}, 2.2f, 0.5f, Solid(Color::Hex(0xffe14a), Pattern::Stripes));
     }
     Kit::Ladder(map, base + Vec3{3, 0, -6}, top, 0, Lagoon);  // the slow way up
+    AddLink(map, "LadderLink", base + Vec3{3, 0, -8.5f}, base + Vec3{3, top, -4.7f});
     for (const float x : {-3.0f, 3.0f})
         for (const float z : {-3.0f, 3.0f}) heights.spots.push_back(base + Vec3{x, top, z});
 }
@@ -185,6 +193,8 @@ void AddCourse(Object& map, int id, Heights& heights) {
     auto& parkour = course.Add<ParkourOnMap>();
     parkour.id = id;
     Object& route = course.AddChild("Route");  // the way up, step by step
+    // The bots jump up from step to step as the player does; the jumps go with the course when it hides.
+    Vec3 below{x - 1.5f, 0, Layout::FirstStepZ - Layout::StepSize / 2 - 1.3f};
     for (int step = 0; step < Layout::StepsPerCourse; ++step) {
         const float height = Layout::StepRise * static_cast<float>(step + 1);
         const Vec3 top{x + (step % 2 ? 1.5f : -1.5f), height,
@@ -192,6 +202,8 @@ void AddCourse(Object& map, int id, Heights& heights) {
         Kit::Block(course, "Step", top, {Layout::StepSize, height, Layout::StepSize}, Solid(color, Pattern::Checker),
                    Kit::Movable);
         route.AddChild(fmt::format("Step{}", step), top);
+        AddLink(course, fmt::format("Jump{}", step), below, top, false);
+        below = top;
     }
     const float topHeight = Layout::StepRise * static_cast<float>(Layout::StepsPerCourse + 1);
     const float topZ = Layout::FirstStepZ + Layout::StepPitch * static_cast<float>(Layout::StepsPerCourse) + 1;
@@ -199,6 +211,9 @@ void AddCourse(Object& map, int id, Heights& heights) {
     Kit::Block(map, "Landing", {x, topHeight, topZ}, {7, topHeight, 6}, Solid(color.Lighter(0.3f), Pattern::Tiles));
     Kit::Label(map, "Top", {x, topHeight + 5.5f, topZ + 2.5f}, fmt::format("COURSE {}", id + 1), 0.7f, color);
     route.AddChild("Landing", {x, topHeight, topZ - 1.5f});
+    AddLink(course, "JumpLanding", below, {x, topHeight, topZ - 1.5f}, false);
+    // Down is a drop off the landing's side, not the steps again.
+    AddLink(course, "DropLanding", {x + 2.5f, topHeight, topZ}, {x + 5.5f, 0, topZ}, false);
     heights.spots.push_back({x - 1.8f, topHeight, topZ});
     heights.spots.push_back({x + 1.8f, topHeight, topZ});
     gate._behaviours.emplace_back(parkour);
@@ -333,11 +348,15 @@ void AddBots(Object& map, SpawnBotManager& bots) {
     bots.botParent = map.AddChild("Bots");
 }
 
+/// The meadow and every top that a bot can reach by a link. The hook tower's top is left out: only the hook gets there.
 Ref<NavSurface> AddNavigation(Object& map) {
+    constexpr float Ceiling = Layout::HookTowerHeight - 0.5f;
+    static_assert(Layout::PlateauHeight < Ceiling && Layout::LadderTowerHeight < Ceiling &&
+                  Layout::StepRise * (Layout::StepsPerCourse + 1) < Ceiling);
     auto& surface = map.Add<NavSurface>();
     surface.settings = {
         .layers = LayerMask::Of(Layers::Ground, Layers::Barrier),
-        .bounds = Bounds{{-Layout::HalfSize, -1, -Layout::HalfSize}, {Layout::HalfSize, 3, Layout::HalfSize}}};
+        .bounds = Bounds{{-Layout::HalfSize, -1, -Layout::HalfSize}, {Layout::HalfSize, Ceiling, Layout::HalfSize}}};
     return surface;
 }
 

@@ -34,8 +34,10 @@ dkPlayerController& BuildPlayer(Object& root, CharacterType skin) {
     player.pointJetPack = root.AddChild("PointJetPack", {0, 1.25f, -0.32f});
     player.txtIndex = Art::Level::Label(root, "FoundCount", {0, 3.1f, 0}, "", 0.42f, Art::Hue::Yellow);
     AddGear(player);
-    // Far enough back that the whole player stands beside the outfit shop on a 4:3 screen too.
-    player._cameraFocus = Shared::AddShopFocus<FocusCamera>(root, {-0.7f, 1.6f, 4.2f});
+    // Far enough back and looking far enough aside that the whole player and the count over its head stand beside the
+    // outfit shop on a 4:3 screen too.
+    player._cameraFocus = Shared::AddShopFocus<FocusCamera>(root, {-0.7f, 1.8f, 5.2f});
+    player._cameraFocus->lockAt->SetLocalPosition({-2.4f, 1.2f, 0});
     BindDebugKey(root, Key::E, {&player, &dkPlayerController::OnRevive});
     return player;
 }

@@ -149,11 +149,7 @@ void DkBotController::OnUpdate() {
 void DkBotController::ChangeState(std::unique_ptr<IBotState> newState) {
     if (!newState || botAction->isDisabled) return;
     isChangingState = true;
-    linkJump.Stop();
-    if (isTraversingLink) {
-        isTraversingLink = false;
-        agent->CompleteLink();  // or it would stand on the link for good
-    }
+    // A jump under way is a routine of its own: it lands, and the new state goes on from where it lands.
     // The old state may be the one calling: it lives until this change is over.
     const std::unique_ptr<IBotState> old = std::move(currentState);
     if (old) old->Exit(*this);

@@ -212,7 +212,7 @@ const std::map<ChappterType, ChapterCourse>& Courses() {
             {Finish}}}}},
         // Sky Harbour: the clouds, the lift and the bus home.
         {ChappterType::C6,
-         {{Color::Hex(0xc8d8ff), Color::Hex(0xffffff), Hue::Pink, Pattern::Checker, {"cloud", "balloon", "spire"}},
+         {{Color::Hex(0xc8d8ff), Color::Hex(0xffffff), Hue::Pink, Pattern::Checker, {"banner", "balloon", "spire"}},
           {{{Check}, {Floor, 10}, {Gap, 3}, {Floor, 8}, {Speed, 10}},
            {{Check}, {Waves}, {Floor, 12}, {Pad, 6, 2.5f}, {Floor, 8}, {Ladder, 0, 4}, {Floor, 8}},
            {{Check}, {Floor, 8}, {Box, 20}, {Check}, {Floor, 8}, {Stairs, 8, 3}, {Floor, 14}, {Bus}}}}},
@@ -311,7 +311,7 @@ private:
         if (root) {
             Kit::Block(*root, "Yard", at + Vec3{0, 0, length / 2}, {YardWidth, SlabDepth, length}, Paint());
             Object& guard = root->AddChild("Guard", at + Vec3{-5, 0, length - 3});
-            Art::Character& body = Art::AddCharacter(guard, Art::GuardSkin(4), Art::Moves::Runner);
+            Art::Character& body = Art::AddCharacter(guard, Art::GuardSkin(4), Art::Moves::Rider);
             guard.SetTag(Tags::Bot).SetLayer(Art::Layers::Rival);
             auto& agent = guard.Add<NavAgent>();
             agent.speed = 3;
@@ -338,10 +338,11 @@ private:
         at.z += length;
     }
 
-    /// A pad on a ledge beside the way that gives one of the hub's items for videos.
+    /// A pad on a ledge beside the way that gives one of the hub's items for videos. It stands some way ahead, so
+    /// that from a checkpoint its badge is seen in the open and not under the HUD's menu.
     void AddPickup(int kind) {
         if (!root) return;
-        const Vec3 ledge = at + Vec3{-(Width / 2 + 2.5f), 0, 3};
+        const Vec3 ledge = at + Vec3{-(Width / 2 + 2.5f), 0, 9};
         Kit::Block(*root, "PickupLedge", ledge, {5, SlabDepth, 5}, {.color = look.edge});
         switch (kind) {
             case 0: Shared::AddOffer<CoilRewardOnMap>(*root, {CoilType::SpeedCoil}, ledge); break;
@@ -389,7 +390,7 @@ private:
             waves.ladder = up;
             // Over the bridge, where it calls the player across, and behind them once the waves come.
             Kit::Label(*root, "WaveLabel", at + Vec3{Width / 2 + 1.5f, 3, 6}, "WAVE GAME", 0.8f, look.accent);
-            Sign("WAVE GAME →", 5);
+            Sign("WAVE GAME →", -1);  // before the bridge: seen on the way, and out of the deck's view
         }
     }
 
@@ -434,7 +435,7 @@ private:
             Object& boss = root->AddChild("Boss", at + Vec3{3, 0, length - 2}, Yaw(180));
             Object& model = boss.AddChild("Model");
             model.SetLocalScale(1.8f);
-            Art::AddCharacter(model, Art::GuardSkin(12), Art::Moves::Runner);
+            Art::AddCharacter(model, Art::GuardSkin(12), Art::Moves::Rider);
             boss.SetTag(Tags::Enemy);
             boss.Add<CapsuleCollider>(1, 6, Vec3{0, 3, 0});  // tall, so that shots from the eyes find it
             auto& fight = boss.Add<TeacherXeAI>();

@@ -97,8 +97,9 @@ void AddHealth(InGamePanel& hud) {
 }
 
 void AddTutorial(InGamePanel& hud) {
-    Text& tip = Theme::AddLabel(hud.object(), "Tutorial", Place::Bottom({0, 300}, {1100, 120}),
-                                "Run to the next flag. Jump the gaps!", 60, Hue::Yellow);
+    // Between the jetpack's arrows and the attack buttons, whatever the screen's shape, and under the signs ahead.
+    Text& tip = Theme::AddLabel(hud.object(), "Tutorial", Place::Bottom({0, 300}, {720, 150}),
+                                "Run to the next flag.\nJump the gaps!", 56, Hue::Yellow);
     tip.takesTouches = false;
     hud.ttTutorial = tip.object();
 }

@@ -17,7 +17,7 @@ void BuildPicture(Object& root) {
     Kit::Prop(root, "balloon", {-12, 2, -20});
     Object& runner = root.AddChild("Runner", {0.6f, 1.7f, 0.5f}, Euler(6, -30, 8));
     runner.SetLocalScale(1.5f);
-    Art::AddCharacter(runner, "Adventurer", Art::Moves::Runner);
+    Art::AddCharacter(runner, "Adventurer", Art::Moves::Rider);
 }
 
 PortraitSettings PictureView() {

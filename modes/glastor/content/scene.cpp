@@ -59,7 +59,7 @@ Template<Glas_PlayerSkin> SkinTemplate(CharacterType skin) {
     return {"Skin", [skin](Object& root) -> Glas_PlayerSkin& {
                 auto& look = root.Add<Glas_PlayerSkin>();
                 look.skinType = skin;
-                Art::Character& character = Art::AddCharacter(root, EnumName(skin), Art::Moves::Runner);
+                Art::Character& character = Art::AddCharacter(root, EnumName(skin), Art::Moves::Rider);
                 look.skinAnimator = character.animator;
                 look.NormalSlapHolder = character.rightHand;
                 look.CosmicSlapHolder = character.rightHand;
@@ -194,6 +194,16 @@ Player& AddPlayer(Object& root) {
     auto& move = root.Add<PlayerMove>();
     move.player = player;
     move.boxForward = root.AddChild("BoxForward", {0, 1, 0.5f});
+    for (auto [name, sound, volume] :
+         {std::tuple{"RunSound", &move.sfxRun, 0.6f}, {"ClimbSound", &move.sfxClimb, 0.4f}}) {
+        Object& holder = root.AddChild(name);
+        auto& loop = holder.Add<AudioSource>();
+        loop.clip = Art::Sound("footsteps");
+        loop.loop = loop.playOnEnable = true;
+        loop.volume = volume;
+        holder.SetActive(false);
+        *sound = holder;
+    }
     player.playerMove = move;
 
     auto& health = root.Add<PlayerHealth>();

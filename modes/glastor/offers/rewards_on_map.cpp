@@ -1,5 +1,6 @@
 #include "modes/glastor/offers/rewards_on_map.h"
 
+#include "engine/platform/store.h"
 #include "hub/analytics.h"
 #include "hub/events.h"
 #include "modes/glastor/game_controller.h"
@@ -23,19 +24,50 @@ void ApplyEquipped(const SharedItem& item) {
     if (item.rewardType() == RewardType::Slap) player->LoadCurrentWeapon();
 }
 
-void RewardOnMap::OnWatchVideoSuccess() {
-    if (item.rewardType() != RewardType::Skin) Shared::TrackItem(TrackingEvent::WATCH_VIDEO, item);
-    const bool complete = Shared::CountVideoAndAnnounce(item);
-    if (complete) {
-        Shared::UnlockAndEquip(item);
-        ApplyEquipped(item);
-        // The item row heard of the video before the item was unlocked; it shows it owned and worn now.
-        if (item.rewardType() != RewardType::Skin) {
-            if (const auto ui = UIManager::Instance(); ui && ui->InGamePanel) ui->InGamePanel->RefreshItemBar();
-        }
-        Report();
-        object().SetActive(false);
+int RewardOnMap::CountVideo() {
+    const int watched = item.CountVideo();
+    Store::Flush();
+    SetInfo();
+    return watched;
+}
+
+void RewardOnMap::Announce(int watched) const {
+    Raise(FinishWatchingAd{item.rewardType(), item.row(), item.icon(), watched, item.videosNeeded()});
+}
+
+void RewardOnMap::UnlockIfDone(int watched) {
+    if (watched < item.videosNeeded()) return;
+    Shared::UnlockAndEquip(item);
+    ApplyEquipped(item);
+    // The item row heard of the video before the item was unlocked; it shows it owned and worn now.
+    if (item.rewardType() != RewardType::Skin) {
+        if (const auto ui = UIManager::Instance(); ui && ui->InGamePanel) ui->InGamePanel->RefreshItemBar();
     }
+    Report();
+    object().SetActive(false);
+}
+
+void CoilRewardOnMap::OnWatchVideoSuccess() {
+    const int watched = CountVideo();
+    TrackingManager::TrackEvent(TrackingEvent::WATCH_VIDEO, TrackingParamater::MODE, CurrentModeName(),
+                                TrackingParamater::TYPE, item.name());
+    Announce(watched);
+    UnlockIfDone(watched);
+    TrackShowReward();
+}
+
+void SlapRewardOnMap::OnWatchVideoSuccess() {
+    const int watched = CountVideo();
+    Shared::TrackItem(TrackingEvent::WATCH_VIDEO, item);
+    TrackShowReward();
+    Announce(watched);
+    UnlockIfDone(watched);
+}
+
+void SkinOnMapController::OnWatchVideoSuccess() {
+    const int watched = CountVideo();
+    Announce(watched);
+    UnlockIfDone(watched);
     TrackShowReward();
 }
 

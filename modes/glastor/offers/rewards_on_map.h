@@ -11,12 +11,23 @@ void ApplyEquipped(const SharedItem& item);
 
 /// A pad on a chapter's map for one of the hub's shared items. Standing on it fills its ring; a full ring plays a
 /// video, and the last video it needs unlocks and equips the item.
+///
+/// The three kinds tell the world of a video in orders of their own, which the reports downstream rely on.
 class RewardOnMap : public Shared::ItemOffer {
 public:
     explicit RewardOnMap(SharedItem item) : ItemOffer(item) {}
 
+protected:
+    /// Counts the video, saves the count and shows it. Returns the videos watched.
+    int CountVideo();
+
+    /// Tells the mode's panels and the other pads of the same kind.
+    void Announce(int watched) const;
+
+    /// With the last video: unlocks, equips and wears the item, and the pad goes.
+    void UnlockIfDone(int watched);
+
 private:
-    void OnWatchVideoSuccess() override;
     virtual void Report() const {}
 };
 
@@ -26,6 +37,7 @@ public:
 
 private:
     std::string Placement() const override { return "coil_" + item.name(); }
+    void OnWatchVideoSuccess() override;
     void Report() const override;
 };
 
@@ -35,6 +47,7 @@ public:
 
 private:
     std::string Placement() const override { return "slap_" + item.name(); }
+    void OnWatchVideoSuccess() override;
     void Report() const override;
 };
 
@@ -44,6 +57,7 @@ public:
 
 private:
     std::string Placement() const override { return "skin_map_" + item.name(); }
+    void OnWatchVideoSuccess() override;
 };
 
 }  // namespace Glastor

@@ -11,6 +11,7 @@
 #include "modes/glastor/hud/ingame_panel.h"
 #include "modes/glastor/hud/ui_manager.h"
 #include "modes/glastor/player/player.h"
+#include "modes/glastor/player/player_animator.h"
 #include "services/services.h"
 
 namespace Glastor {
@@ -36,12 +37,14 @@ void PlayerJetpack::ActiveJetpack() {
     state = true;
     if (g_jetpack) g_jetpack->SetActive(true);
     player->rb->useGravity = false;
+    player->playerAnimator->Jetpack(true);
 }
 
 void PlayerJetpack::DisableJetpack() {
     state = false;
     if (g_jetpack) g_jetpack->SetActive(false);
     if (player && player->rb) player->rb->useGravity = true;
+    if (player && player->playerAnimator) player->playerAnimator->Jetpack(false);
     currentDirection = 0;
 }
 

@@ -5,17 +5,24 @@
 
 namespace Glastor {
 
-/// The parameters of the mode's figures, which move by the runner's state machine.
+/// The parameters of the mode's figures (player, allies, bots and guards), which move by the rider's state machine.
 namespace AnimatorParameters {
 inline constexpr ParameterId IS_MOVING = "IsMove";
 inline constexpr ParameterId IS_JUMPING = "IsJump";
 inline constexpr ParameterId IS_CLIMPING_UP = "IsLadder";
+inline constexpr ParameterId PUSH_RONG_ROC = "PushRongRoc";
 inline constexpr ParameterId IDLE = "Idle";
-inline constexpr ParameterId IS_HOLDING_BALL = "IsHoldzibBit";  // the arms go up, as for a carried load
-inline constexpr ParameterId DIE = "Dead";
+inline constexpr ParameterId IS_HOLDING_BALL = "IsHoldingBall";
+inline constexpr ParameterId IS_JETPACK = "IsJetpack";
+inline constexpr ParameterId DIE = "Die";
+inline constexpr ParameterId DRIVING = "Driving";
+inline constexpr ParameterId SIT_DOWN = "SitDown";
 inline constexpr ParameterId MELEE_ATTACK = "SlapAttack";
+inline constexpr ParameterId SWORD_ATTACK = "SwordAttack";
+inline constexpr ParameterId GOT_HIT = "GOT_HIT";
+inline constexpr ParameterId IS_HOOK = "IsHook";
+inline constexpr ParameterId IS_FLY = "IsFly";
 inline constexpr ParameterId ATTACK = MELEE_ATTACK;
-inline constexpr ParameterId GOT_HIT = "GotHit";
 }  // namespace AnimatorParameters
 
 /// Drives the worn skin's animator. Every call is harmless while there is none.
@@ -30,14 +37,17 @@ public:
     void Moving(bool on) { Set(AnimatorParameters::IS_MOVING, on); }
     void Jumping(bool on) { Set(AnimatorParameters::IS_JUMPING, on); }
     void ClimpingUp(bool on) { Set(AnimatorParameters::IS_CLIMPING_UP, on); }
+    void ClimbRongRoc() { Trigger(AnimatorParameters::PUSH_RONG_ROC); }
+    void Fly(bool on) { Set(AnimatorParameters::IS_FLY, on); }
     void OnBall(bool on) { Set(AnimatorParameters::IS_HOLDING_BALL, on); }
+    void Driving() { Trigger(AnimatorParameters::DRIVING); }
+    void SitDown() { Trigger(AnimatorParameters::SIT_DOWN); }
     void OnAttackMelee() { Trigger(AnimatorParameters::MELEE_ATTACK); }
+    void OnSwordAttack(bool) { Trigger(AnimatorParameters::SWORD_ATTACK); }
     void GetHit() { Trigger(AnimatorParameters::GOT_HIT); }
+    void ShootHook(bool on) { Set(AnimatorParameters::IS_HOOK, on); }
+    void Jetpack(bool on) { Set(AnimatorParameters::IS_JETPACK, on); }
     void Die() { Trigger(AnimatorParameters::DIE); }
-    // Seated rides and the pulley have no clips of their own: the figure stands still on them.
-    void SitDown() { SetIdle(); }
-    void ClimbRongRoc() { SetIdle(); }
-    void Driving() { SetIdle(); }
 
 private:
     void Trigger(ParameterId id) {

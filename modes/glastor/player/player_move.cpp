@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/joystick.h"
+#include "hub/game_manager.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/glastor/game_controller.h"
 #include "modes/glastor/game_manager.h"
@@ -64,6 +65,14 @@ void PlayerMove::OnTickableUpdated(float) {
         SetAnimator();
     }
     if (shadowFake) shadowFake->SetActive(player->isGrounded);
+    SetSounds();
+}
+
+void PlayerMove::SetSounds() {
+    const bool soundOn = Hub().settingData.IsSoundOn;
+    const bool driving = player->PlayerCar && player->PlayerCar->IsDriving;
+    if (sfxRun) sfxRun->SetActive(soundOn && player->isGrounded && player->isMoving && !driving);
+    if (sfxClimb) sfxClimb->SetActive(soundOn && isHitLadder && player->isMoving);
 }
 
 void PlayerMove::GetInput() {
@@ -126,7 +135,8 @@ void PlayerMove::Move() {
 }
 
 bool PlayerMove::HandleStairs() {
-    if (!player->isMoving) return false;
+    // A kart rolls over what the feet would step on.
+    if (!player->isMoving || (player->PlayerCar && player->PlayerCar->IsDriving)) return false;
     const Vec3 lower = Raised(StairProbeHeight);
     const Vec3 upper = lower + Axis::Up * playerConfig->stepHeight;
     const auto hits = [this](Vec3 origin) {

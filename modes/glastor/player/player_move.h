@@ -22,6 +22,7 @@ public:
     LayerMask stairLayer = LayerMask::Of(Art::Layers::Ground);
     Ref<Transform> boxForward;             // the middle of the probe for what stands in the way
     Ref<Object> shadowFake;                // shown while grounded
+    Ref<Object> sfxRun, sfxClimb;          // looping sounds, on while running and while climbing
     PlayerConfig* playerConfig = nullptr;  // the chapter's, shared with the tables
     Ref<Joystick> joystick;
     Ref<Transform> came_trans;
@@ -68,6 +69,7 @@ private:
     void JumpKey();
     void Fly();
     void SetAnimator();
+    void SetSounds();
     Vec3 Raised(float height) const { return transform().position() + Axis::Up * height; }
 
     Vec3 dir{};

@@ -59,8 +59,8 @@ void AIPlayerAnimator::Die() {
 void AIPlayerAnimator::ClimpingUp(bool on) {
     if (animator) animator->SetBool(AnimatorParameters::IS_CLIMPING_UP, on);
 }
-void AIPlayerAnimator::OnAttackMelee() {
-    if (animator) animator->SetTrigger(AnimatorParameters::MELEE_ATTACK);
+void AIPlayerAnimator::OnAttackMelee(bool on) {
+    if (animator) animator->SetBool(AnimatorParameters::MELEE_ATTACK, on);
 }
 
 void AIPlayer::OnWake() {

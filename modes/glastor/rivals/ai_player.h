@@ -36,7 +36,7 @@ public:
     void Jump(bool on);
     void Die();
     void ClimpingUp(bool on);
-    void OnAttackMelee();
+    void OnAttackMelee(bool on);
 };
 
 /// A runner in the player's way that walks the node graph on from a start node of the player's stretch. It never

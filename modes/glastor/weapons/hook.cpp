@@ -103,10 +103,21 @@ bool PlayerHookController::MayFire() const {
 
 void PlayerHookController::OnPhase(Phase phase) {
     Glastor::Player& player = *_playerController;
+    PlayerAnimator& animator = *player.playerAnimator;
     switch (phase) {
-        case Phase::Fired: player.OnHook(); break;
-        case Phase::Pulling: break;
-        case Phase::Released: player.OnEndHook(); break;
+        case Phase::Fired:
+            player.OnHook();
+            animator.ShootHook(true);
+            break;
+        case Phase::Pulling:
+            animator.ShootHook(false);
+            animator.Fly(true);
+            break;
+        case Phase::Released:
+            animator.ShootHook(false);
+            animator.Fly(false);
+            player.OnEndHook();
+            break;
     }
 }
 

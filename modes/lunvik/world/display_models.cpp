@@ -11,6 +11,17 @@ namespace Lunvik {
 
 // The pedestal by the base upgrade
 
+void SpawnZibbitForUpgrade::OnStart() {
+    if (!nextKind) return;
+    SetInfo();
+    PutUpNext();
+}
+
+void SpawnZibbitForUpgrade::PutUpNext() {
+    if (_currentModel || !nextKind) return;
+    if (const auto kind = nextKind()) InitModel(*kind);
+}
+
 void SpawnZibbitForUpgrade::SetInfo() {
     _wait = GameManager02::Instance()->gameConfig.timeSpawnZibbitUpgrade;
     _coroutineSpawnZibbit.Stop();
@@ -26,6 +37,7 @@ Task SpawnZibbitForUpgrade::TimerRoutine() {
             co_await NextFrame();
         }
         listZibbitType.clear();
+        PutUpNext();
     }
 }
 

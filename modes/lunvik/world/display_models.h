@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "engine/async/task.h"
 #include "modes/lunvik/interface/data/enums.h"
 #include "modes/lunvik/lunvik.h"
@@ -9,7 +12,7 @@ namespace Lunvik {
 class ZibbitModel;
 
 /// The pedestal by the base upgrade: one zibbit model at a time, and a timer that the model's last video and each
-/// new base level start again.
+/// new base level start again. An empty pedestal puts up the scene's kind at the start and at each round.
 class SpawnZibbitForUpgrade : public Component {
 public:
     Ref<ZibbitModel> _currentModel;
@@ -17,6 +20,7 @@ public:
     float _wait = 0;  // seconds; none built waits a frame
     std::vector<ZibbitType> listZibbitType;
     ZibbitType type{};
+    std::function<std::optional<ZibbitType>()> nextKind;  // what an empty pedestal shows; none leaves it empty
 
     void SetInfo();
     /// That kind's model on the pedestal, counting its videos from 0.
@@ -29,6 +33,8 @@ public:
     bool IsTimerRunning() const { return _coroutineSpawnZibbit.IsRunning(); }
 
 private:
+    void OnStart() override;
+    void PutUpNext();
     Task TimerRoutine();
     Task Restart(bool onlyWithModel);
 

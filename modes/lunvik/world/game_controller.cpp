@@ -1,6 +1,5 @@
 #include "modes/lunvik/world/game_controller.h"
 
-#include "art/effects/effects.h"
 #include "engine/platform/store.h"
 #include "hub/game_manager.h"
 #include "hub/sound/audio_manager.h"
@@ -9,10 +8,13 @@
 #include "modes/lunvik/interface/inventory/inventory_panel.h"
 #include "modes/lunvik/world/booster_manager.h"
 #include "modes/lunvik/world/chest/mini_event.h"
+#include "modes/lunvik/world/effects/arrow_to_target.h"
+#include "modes/lunvik/world/effects/effect.h"
 #include "modes/lunvik/world/home/house.h"
 #include "modes/lunvik/world/pet_stand.h"
 #include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/pool.h"
+#include "modes/lunvik/world/rivals/bot.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/shared/combat/weapon.h"
 #include "modes/shared/pet/pet_controller.h"
@@ -52,12 +54,30 @@ void GameControllerZibbit::OnStart() {
     HideModelZibbit();
 }
 
-// The way home shows while the player carries a zibbit, and not otherwise.
+// The way home shows while the player carries a zibbit, and not otherwise; the way to a thief while one runs off
+// with a zibbit of the player's home.
 void GameControllerZibbit::OnUpdate() {
-    if (!guideHome || !_pThirdPersonController) return;
-    const bool carrying = PlayerAction().stealing;
-    guideHome->player = carrying ? Ref<Transform>(PlayerBody()) : Ref<Transform>{};
-    guideHome->target = carrying ? homeDoor : Ref<Transform>{};
+    if (!_pThirdPersonController) return;
+    if (guideHome) {
+        const bool carrying = PlayerAction().stealing;
+        guideHome->player = carrying ? Ref<Transform>(PlayerBody()) : Ref<Transform>{};
+        guideHome->target = carrying ? homeDoor : Ref<Transform>{};
+    }
+    if (thiefArrow) {
+        const Ref<Transform> thief = Thief();
+        thiefArrow->player = thief ? Ref<Transform>(PlayerBody()) : Ref<Transform>{};
+        thiefArrow->target = thief;
+    }
+}
+
+Ref<Transform> GameControllerZibbit::Thief() const {
+    if (!_mapManager || !_mapManager->spawnBotManager) return {};
+    for (const auto& bot : _mapManager->spawnBotManager->ListBot) {
+        if (bot && bot->object().IsActive() && bot->curZibbit && bot->targetSlotPlayer &&
+            bot->targetSlotPlayer->isBeingStolen)
+            return bot->transform();
+    }
+    return {};
 }
 
 void GameControllerZibbit::ShowOnTurntable(LVZibbitType type) {
@@ -91,6 +111,21 @@ void GameControllerZibbit::SetInfo() {
 void GameControllerZibbit::TakeDamageFromEnemy(Vec3 attacker) {
     constexpr float Force = 10, Height = 7, Duration = 1;
     if (_pThirdPersonController) PlayerAction().KnockBack2(attacker, Force, Height, Duration, false);
+}
+
+void GameControllerZibbit::ShakeCamera(float duration, float magnitude) {
+    if (_shakeCamera)
+        _shakeCamera->StartShake(duration, magnitude, {this, [this] { StartShake(); }}, {this, [this] { EndShake(); }});
+}
+
+void GameControllerZibbit::StartShake() {
+    followPlayer->SetEnabled(false);
+    if (followPlayer->_cameraCollider) followPlayer->_cameraCollider->SetEnabled(false);
+}
+
+void GameControllerZibbit::EndShake() {
+    followPlayer->SetEnabled(true);
+    if (followPlayer->_cameraCollider) followPlayer->_cameraCollider->SetEnabled(true);
 }
 
 void GameControllerZibbit::GetSkin(CharacterType type) {
@@ -140,9 +175,16 @@ void GameControllerZibbit::EquipPet(PetType type) {
     InitPetEquiped();
 }
 
+// Only that pet goes; the others go on following from where they are.
 void GameControllerZibbit::UnequipPet(PetType type) {
+    const auto follower = std::ranges::find_if(petControllers, [type](const Ref<Ormund::PetController>& pet) {
+        return pet && pet->petType == static_cast<int>(type);
+    });
+    if (follower != petControllers.end()) {
+        Shared::ReturnToPool(Ref<Component>(*follower));
+        petControllers.erase(follower);
+    }
     std::erase(GameManager02::Instance()->PlayerProfile().inventoryProfile.petEquip, type);
-    InitPetEquiped();
 }
 
 Transform& GameControllerZibbit::PlayerBody() const {
@@ -172,7 +214,9 @@ void GameControllerZibbit::SetFreezeBooster() {
 
 void GameControllerZibbit::PlaySmoke() const {
     constexpr float Size = 5;
-    if (_pThirdPersonController) Art::PlayEffect("smoke", PlayerBody().position(), Size);
+    if (!_pThirdPersonController) return;
+    if (const auto smoke = Pool().InstantiateEffect(EffectType::vfx_Smoke, PlayerBody().position()))
+        smoke->transform().SetLocalScale(Size);
 }
 
 // The offers of rides and pets are not shown on that platform.
@@ -205,6 +249,9 @@ void GameControllerZibbit::UseVehicle(VehicleType type) {
     const auto& config = GameManager02::Instance()->gameConfig;
     const auto info = config.vehicleInfoDict.find(type);
     rideSpeed = info == config.vehicleInfoDict.end() ? 10 : info->second.MoveSpeed;
+    // The camera draws back to see the ride whole.
+    if (info != config.vehicleInfoDict.end() && followPlayer->_cameraCollider)
+        followPlayer->_cameraCollider->SetDistancePlayerMax(info->second.CameraDistance);
     ride->Mount(rideSpeed);
     ride->onHarm = {this, [this] { PlayerAction().LoseLoadToRide(); }};
     ride->useShield = [] {
@@ -226,6 +273,7 @@ void GameControllerZibbit::UseVehicle(VehicleType type) {
 }
 
 void GameControllerZibbit::ExitVehicle() {
+    constexpr float OnFootCameraDistance = 10;  // metres
     const auto ride = std::exchange(_vehicleController, nullptr);
     GameManager02::Instance()->PlayerProfile().inventoryProfile.vehicleEquip = VehicleType::None;
     Hud().DeactiveExitVehicleButton();
@@ -241,6 +289,7 @@ void GameControllerZibbit::ExitVehicle() {
         PlayerAction().SetPlayerAnimationType(PlayerAction().stealing ? pThirdPersonAction::CarryPose
                                                                       : pThirdPersonAction::NormalPose);
         followPlayer->SetTarget(player.lookAtPoint);
+        if (followPlayer->_cameraCollider) followPlayer->_cameraCollider->SetDistancePlayerMax(OnFootCameraDistance);
     }
     Shared::ReturnToPool(Ref<Component>(ride));
 }
@@ -294,8 +343,17 @@ void GameControllerZibbit::LoadListLvZibbit() const {
     Log::Info("<color=cyan>================================</color>");
 }
 
+void GameControllerZibbit::TestShop(CharacterType type) {
+    GameManager02::Instance()->PlayerProfile().CharacterUsing = type;
+}
+
 void GameControllerZibbit::CleanUp() {
+    // The body comes off the ride before both go back to the pool, but the ride stays the player's choice: the next
+    // visit starts on it.
+    auto& inventory = GameManager02::Instance()->PlayerProfile().inventoryProfile;
+    const VehicleType ridden = inventory.vehicleEquip;
     ExitVehicle();
+    inventory.vehicleEquip = ridden;
     for (const auto& pet : petControllers) Shared::ReturnToPool(Ref<Component>(pet));
     petControllers.clear();
     if (_pThirdPersonController) {
@@ -303,6 +361,9 @@ void GameControllerZibbit::CleanUp() {
         Pool().DestroyPlayer(_pThirdPersonController);
         _pThirdPersonController = nullptr;
     }
+    // Nothing is pointed at once the player has gone.
+    if (guideHome) guideHome->player = guideHome->target = nullptr;
+    if (thiefArrow) thiefArrow->player = thiefArrow->target = nullptr;
 }
 
 void LunvikCleanUp() {

@@ -3,10 +3,12 @@
 #include "modes/lunvik/interface/data/enums.h"
 #include "modes/lunvik/world/map_manager.h"
 #include "modes/shared/camera/orbit_camera.h"
+#include "modes/shared/camera/shake_camera.h"
 #include "modes/shared/guide/guide_arrow.h"
 
 namespace Lunvik {
 
+class ArrowToTarget;
 class BoosterManager;
 class BotPointManager;
 class LVHouseManager;
@@ -35,6 +37,7 @@ public:
     Ref<Transform> pointSpawnPlayer;
     Ref<Transform> gatePlayer;
     Ref<Shared::OrbitFollow> followPlayer;
+    Ref<Shared::ShakeCamera> _shakeCamera;  // on the camera rig
     Ref<MapManager> _mapManager;
     Ref<BoosterManager> boosterManager;
     Ref<PetManager> _petManager;          // the pet pads
@@ -46,6 +49,7 @@ public:
     Ref<SpawnZibbitForUpgrade> _spawnZibbitForUpgrade;  // the base upgrade's display models
     Ref<Shared::GuideArrow> guideHome;                  // marches from a carrier to the home's door
     Ref<Transform> homeDoor;
+    Ref<ArrowToTarget> thiefArrow;  // over the heads, from the player to a rival that carries off a zibbit of his
     Ref<pThirdPersonController> _pThirdPersonController;
     Ref<Transform> pointModel;     // on the index's turntable
     Ref<Object> modelZibbitIndex;  // what stands on it, shown while the index is open
@@ -67,6 +71,9 @@ public:
 
     /// A rival's blow: thrown away from the blow.
     void TakeDamageFromEnemy(Vec3 attacker);
+
+    /// The view jolts; the rig stops following meanwhile.
+    void ShakeCamera(float duration, float magnitude);
 
     /// A skin owned and worn, and its cups. The body stays, with whatever it holds.
     void GetSkin(CharacterType type);
@@ -102,6 +109,7 @@ public:
     /// For development: every zibbit in the index, saved; and the index in the log.
     void UnlockAllLvZibbit();
     void LoadListLvZibbit() const;
+    void TestShop(CharacterType type);
 
     /// The way home: the player and the rivals go back to the pool.
     void CleanUp();
@@ -110,8 +118,11 @@ private:
     void OnEnable() override;
     void UseVehicle(VehicleType type);
     void PlaySmoke() const;
+    Ref<Transform> Thief() const;
     void SetFreezeBooster();
     void CheckIosPlatform();
+    void StartShake();
+    void EndShake();
     float rideSpeed = 0;  // the ride's own, before a load's cut
     void OnStart() override;
     void OnUpdate() override;

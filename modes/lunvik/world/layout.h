@@ -27,6 +27,7 @@ inline constexpr Vec3 PlayerGate{0, FloorY, 31};         // a strike throws the 
 inline constexpr Spot RivalHomes[] = {{{-31, FloorY, 51}, 180}, {{31, FloorY, 46}, 180}, {{-31, FloorY, 20}, 90}};
 inline constexpr Spot StrengthStation{{-9, FloorY, 7}};
 inline constexpr Spot IndexStand{{12, FloorY, 7}};
+inline constexpr Spot UpgradeShowcase{{6, FloorY, 10}};  // the next base level's zibbit on its pedestal
 inline constexpr Vec3 TrapStands[] = {{-21, FloorY, 2}, {-27, FloorY, 4}, {-33, FloorY, 7}};
 // Pads with rides for videos, in the gaps between the homes; pads with pets, by the right-hand wall.
 inline constexpr Vec3 RideStands[] = {

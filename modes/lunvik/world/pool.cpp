@@ -2,6 +2,7 @@
 
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/zibbit_model.h"
+#include "modes/lunvik/world/effects/effect.h"
 #include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/rivals/bot.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
@@ -13,16 +14,33 @@ ObjectPool& Pool() {
     return *GameManager02::Instance()->object().Find<ObjectPool>();
 }
 
+Ref<Effect> ObjectPool::InstantiateEffect(EffectType type, Vec3 position) {
+    return effects.Take(type, position);
+}
+
+void ObjectPool::DestroyEffect(EffectType /*type*/, Ref<Effect> effect) {
+    Shared::ReturnToPool(effect);
+}
+
 Ref<pThirdPersonController> ObjectPool::InstantiatePlayer(CharacterType type, Vec3 position, Quat rotation,
                                                           Ref<Transform> parent) {
+    if (!players.Has(type)) {
+        Log::Error("[InstantiatePlayer] No player template for character type {}", type);
+        return {};
+    }
     return players.Take(type, position, rotation, parent);
 }
 
 void ObjectPool::DestroyPlayer(Ref<pThirdPersonController> player) {
+    if (!player) return Log::Error("[DestroyPlayer] destroyedGo is NULL");
     Shared::ReturnToPool(player);
 }
 
 Ref<ZibbitChar> ObjectPool::InstantiateZibbitChar(LVZibbitType type, Vec3 position, Ref<Transform> parent) {
+    if (!zibbits.Has(type)) {
+        Log::Error("Không tìm thấy ZibbitChar với type: {}", type);
+        return {};
+    }
     return zibbits.Take(type, position, {}, parent);
 }
 

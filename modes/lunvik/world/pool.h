@@ -6,6 +6,7 @@
 namespace Lunvik {
 
 class BossController;
+class Effect;
 class LvBotController;
 class LvModelZibbit;
 class OutfitOnMap;
@@ -26,6 +27,7 @@ class pThirdPersonController;
 /// The mode's templates: everything that it spawns comes from here, and goes back here.
 class ObjectPool : public Component {
 public:
+    Shared::TemplatePool<EffectType, Effect> effects;
     Shared::TemplatePool<CharacterType, pThirdPersonController> players;
     Shared::TemplatePool<LVZibbitType, ZibbitChar> zibbits;
     Template<StealDetectingRange> stealDetect;
@@ -37,6 +39,10 @@ public:
     Shared::TemplatePool<ZibbitType, ZibbitModel> _ZibbitModels;     // the pedestals' and turntables' models
     Shared::TemplatePool<ZibbitType, ZibbitMonster> zibbitMonsters;  // the road mode's, for houses of its kind
     int botLookCount = 0;
+
+    /// A one-shot effect that puts itself back when it is over.
+    Ref<Effect> InstantiateEffect(EffectType type, Vec3 position);
+    void DestroyEffect(EffectType type, Ref<Effect> effect);
 
     Ref<pThirdPersonController> InstantiatePlayer(CharacterType type, Vec3 position, Quat rotation,
                                                   Ref<Transform> parent);

@@ -36,6 +36,10 @@ void AddStandTemplates(::ObjectPool& pool);
 void AddMapStands(Object& map, GameController& root);
 void AddChests(Object& map, GameController& root);
 void AddChestPanel(Object& parent, GameController& root);
+/// The zibbit book's turntable and the upgrade point's offer.
+void AddDisplayModels(Object& map, GameController& root);
+/// The red carpet, the lookout bench, the boat pond and the cauldron.
+void AddProps(Object& map, GameController& root);
 
 /// The inventory, made on first use, with the HUD's use-weapon button and the button that opens it.
 struct InventoryPlaces {
@@ -49,6 +53,7 @@ void AddFlights(Object& hud, Ref<Text> gold, Ref<Text> cups);
 
 // The templates.
 Template<ZibbitMonster> ZibbitTemplate(ZibbitType type);
+Template<class ZibbitModel> ZibbitModelTemplate(ZibbitType type);
 Template<pThirdPersonController> PlayerTemplate(CharacterType skin);
 /// The player characters that ship under a content label.
 std::vector<Template<pThirdPersonController>> PlayerTemplates(std::string_view label);

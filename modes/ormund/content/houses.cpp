@@ -174,7 +174,7 @@ Ref<House> AddHouse(Object& map, int id) {
 
     house.playerPoint = root.AddChild("PlayerPoint", {0, 0, 4});
     house.zibbitPoint = root.AddChild("ZibbitPoint", {0, 0, H::HalfDepth + 4});
-    house.zibbitUpgradePoint = root.AddChild("UpgradePoint", {0, 0, H::HalfDepth + 2});
+    house.zibbitUpgradePoint = root.AddChild("UpgradePoint", Layout::UpgradePoint);
 
     // The drop-off, just inside the door.
     const auto drop = Pad(root, "CollectZone", {0, 0.06f, 9.5f},

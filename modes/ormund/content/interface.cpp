@@ -9,9 +9,11 @@
 #include "modes/ormund/hud/info_panel.h"
 #include "modes/ormund/hud/ingame_panel.h"
 #include "modes/ormund/hud/ormund_shop_panel.h"
+#include "modes/ormund/hud/outfit_panel.h"
 #include "modes/ormund/hud/setting_panels.h"
 #include "modes/ormund/hud/ui_manager.h"
 #include "modes/ormund/hud/upgrade_panel.h"
+#include "modes/ormund/interface/display/zibbit_model.h"
 #include "modes/ormund/interface/pool/object_pool.h"
 #include "modes/ormund/interface/progress/leaderboard_panel.h"
 #include "modes/ormund/world/game_controller.h"
@@ -60,18 +62,19 @@ void AddActions(InGamePanel& hud) {
     hud.exitVehicleBtn = AddContextual(hud, actions, "Get off", Place::BottomRight({330, 400}, {200, 200}), "run",
                                        Hue::Purple, Key::X, &InGamePanel::OnExitVehicleClick);
 
-    hud.trapBtn = Shared::OnClick(
-        Shared::AddAction(actions, "Trap", Place::BottomRight({580, 120}, {170, 170}), "box", Hue::Orange, Key::T), hud,
-        &InGamePanel::OnTrapClick);
-    hud.trapTxt = Theme::AddLabel(*hud.trapBtn, "Count", Place::Bottom({0, -46}, {300, 48}), "", 36);
-    hud.freezeBtn = Shared::OnClick(
-        Shared::AddMenuEntry(hud.object(), "Freeze", Place::TopLeft({36, 412}, {132, 132}), "video", Hue::Blue, Key::Z),
-        hud, &InGamePanel::OnFreezeClick);
-    hud.freezeTxt = Theme::AddLabel(*hud.freezeBtn, "Time", Place::Right({-150, 0}, {160, 50}), "", 40, Hue::Yellow);
-    hud.btnBonusGold =
-        Shared::OnClick(Shared::AddMenuEntry(hud.object(), "x2 Gold", Place::TopLeft({204, 236}, {132, 132}), "video",
-                                             Hue::Yellow, Key::G),
-                        hud, &InGamePanel::ClickBonusGold);
+    // The two boosters: a video mark while they can be had, the time left while they run.
+    const auto booster = [&](const char* name, const Place& place, Color color, Key key, Handler handler,
+                             Ref<Object>& button, Ref<Object>& videoMark, Ref<Text>& time) {
+        const auto parts = Shared::AddMenuEntry(hud.object(), name, place, "video", color, key);
+        button = Shared::OnClick(parts, hud, handler);
+        videoMark = parts.icon->object();
+        time = Theme::AddLabel(*button, "Time", Place::Right({-150, 0}, {160, 50}), "", 40, Hue::Yellow);
+    };
+    booster("Freeze", Place::TopLeft({36, 412}, {132, 132}), Hue::Blue, Key::Z, &InGamePanel::OnFreezeClick,
+            hud.freezeBtn, hud.iconAdsButtonFreezeAI, hud.freezeTxt);
+    booster("x2 Gold", Place::TopLeft({204, 236}, {132, 132}), Hue::Yellow, Key::G, &InGamePanel::ClickBonusGold,
+            hud.btnBonusGold, hud.iconAdsButtonBonusGold, hud.txtTimeBonusGold);
+    for (const auto& time : {hud.freezeTxt, hud.txtTimeBonusGold}) time->object().SetActive(false);
 
     Shared::OnClick(
         Shared::AddMenuEntry(hud.object(), "Index", Place::TopLeft({36, 588}, {132, 132}), "book", Hue::Pink, Key::B),
@@ -152,11 +155,27 @@ CollectionPanel& AddCollectionPanel(Object& parent) {
     auto& panel = MakePopUp<CollectionPanel>(root, Order::Window);
     const auto [book, window] = Shared::AddBookWindow(root, {"Normal", "Golden", "Diamond", "Rainbow", "Cursed"});
     panel.book = book;
+    panel.UiElement().useBackground = false;  // the close-up shows the turntable's view undimmed
+    panel.window = window.frame;
     Object& corner = AddRect(*window.frame, "Preview", Place::TopLeft({150, 14}, {440, 90}));
     panel.preview = Theme::AddPicture(corner, "Picture", Place::Left({0, 0}, {90, 90}));
+    panel.preview->object().Add<Button>().onClick.Add(&panel, [&panel] { panel.ShowCloseUp(true); });
     panel.previewName =
         Theme::AddLabel(corner, "Name", Place::Fill({100, 0, 0, 0}), "", 34, Colors::White, Align::Left);
     window.close->onClick.Add(&panel, &CollectionPanel::Close);
+
+    // Close up, the turntable's camera shows the chosen kind on the left, where a swipe turns it.
+    Object& closeUp = AddRect(root, "CloseUp", Place::Fill());
+    panel.closeUp = closeUp;
+    Object& card = Theme::AddSurface(closeUp, "Card", Place::Right({60, 0}, {620, 560}), Surface::Rounded,
+                                     Hue::Ink.WithAlpha(0.8f))
+                       .object();
+    panel.closeUpName = Theme::AddLabel(card, "Name", Place::TopStrip(200, {20, 30}), "", 56, Colors::White);
+    Theme::AddLabel(card, "Hint", Place::Center({0, 30}, {560, 80}), "Swipe on the left to turn it", 38, Hue::Yellow);
+    const auto back = Theme::AddButton(card, "Back", Place::Bottom({0, 40}, {360, 120}), "Back", Hue::Blue);
+    back.button->onClick.Add(&panel, [&panel] { panel.ShowCloseUp(false); });
+    BindKey(back.button->object(), Key::Escape);
+    closeUp.SetActive(false);
     return panel;
 }
 
@@ -260,6 +279,39 @@ ButtonSetting& AddSwitch(Object& row) {
     return look;
 }
 
+namespace Outfits {
+inline constexpr Vec2 Window{1640, 900}, Cell{250, 320};
+}
+
+/// A card of the outfit window: a frame by rarity, the skin, the cups it grants and, while locked, its videos.
+SlotOutfit& MakeOutfitCard(Object& card) {
+    auto& slot = card.Add<SlotOutfit>();
+    Rect::Of(card).SetPlace(Place::Sized(Outfits::Cell));
+    slot.frameSlot = Theme::AddSurface(card, "Frame", Place::Fill(), Surface::Plate, Hue::Gray);
+    Object& face = slot.frameSlot->object();
+    slot.imgSkin = Theme::AddPicture(face, "Picture", Place::Top({0, 20}, {190, 190}));
+    slot.imgFrameChoose = Theme::AddPicture(face, "Worn", Place::TopLeft({6, 6}, {64, 64}), Icon("check")).object();
+    slot.iconLock = Theme::AddPicture(face, "Lock", Place::TopRight({6, 6}, {64, 64}), Icon("lock")).object();
+    Object& cups = AddRect(face, "Cups", Place::Bottom({0, 76}, {200, 48}));
+    Theme::AddPicture(cups, "Icon", Place::Left({20, 0}, {48, 48}), Icon("trophy"));
+    slot.txtCup = Theme::AddLabel(cups, "Value", Place::Fill({76, 0, 0, 0}), "", 40, Hue::Yellow, Align::Left);
+    // The count carries its video mark, so that both go once the outfit is owned.
+    slot.txtAds = Theme::AddLabel(face, "Videos", Place::Bottom({24, 16}, {150, 56}), "", 40);
+    Theme::AddPicture(slot.txtAds->object(), "Icon", Place::Left({-58, 0}, {52, 44}), Icon("video"));
+    slot.slotButton = card.Add<Button>();
+    return slot;
+}
+
+OutfitPanel& AddOutfitPanel(Object& parent) {
+    auto& panel = AddPopUp<OutfitPanel>(parent, "OutfitPanel", Order::Window);
+    const auto window = Theme::AddWindow(panel.object(), "Outfits", Outfits::Window, Hue::Pink, Icon("skin"));
+    panel.btnClose = window.close;
+    BindKey(window.close->object(), Key::Escape);
+    panel.contentOutfit = Theme::AddGrid(*window.body, "Outfits", Place::Fill(), Outfits::Cell).content();
+    ObjectPool::Instance().slotOutfit = {"SlotOutfit", MakeOutfitCard};
+    return panel;
+}
+
 SettingPanel& AddModeSettings(Object& parent) {
     Object& root = AddRect(parent, "ModeSettings");
     auto& panel = MakePopUp<SettingPanel>(root, Order::Window);
@@ -303,6 +355,7 @@ void AddInterface(Object& object, GameController& root) {
     hud.upgradePanel = root._upgradePanel;
     AddChestPanel(object, root);
     hud.collectionPanel = AddCollectionPanel(object);
+    if (const auto turntable = root._renderModelManager) turntable->collectionPanel = hud.collectionPanel->object();
     hud.leaderBoardPanel = AddLeaderboardPanel(object);
     ui.selectSkinPanel = AddSelectSkinPanel(object);
     ui.settingPanel = AddModeSettings(object);
@@ -315,12 +368,19 @@ void AddInterface(Object& object, GameController& root) {
             settings->SetInfo();
             settings->Open();
         });
+    // The mode's own outfits open beside the hub's skins, filled afresh each time.
+    OutfitPanel* outfits = &AddOutfitPanel(object);
+    Theme::AddMenuButton(ui.infoPanel->object(), "Outfits", Place::TopRight({480, 24}, {130, 130}), Icon("crown"), "",
+                         Hue::Pink)
+        .button->onClick.Add(outfits, [outfits] {
+            outfits->SetInfo();
+            outfits->Open();
+        });
     ui.adsBonusRewardPanel = AddPopUp<AdsBonusRewardPanel>(object, "AdBreak", Order::Window);
     ObjectPool::Instance().shopPanel = Shared::SkinShopTemplate<OrmundShopPanel, OrmundSkinItem>(
         {.sortingOrder = Order::Window, .click = [] {
              if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(kv_SoundType::buttonClick);
          }});
-    hud.noTrap = Shared::AddNotice(notices, "NoTrap", "No traps left! Trap stands appear around the plaza.");
 }
 
 }  // namespace Ormund

@@ -22,8 +22,8 @@ void AddInventory(UIMainManager& ui, Object& hud, const InventoryPlaces& places)
     auto& button = use.button->object().Add<ButtonWeapon>();
     button.btnUseWeapon = use.button;
     button.icon = use.icon;
-    button.txtQuantity =
-        Theme::AddLabel(use.button->object(), "Count", Place::Bottom({0, -40}, {200, 56}), "", 44, Hue::Yellow);
+    button.txtQuantity = Theme::AddLabel(use.button->object(), "Count", Place::TopLeft({-40, -6}, {110, 56}), "", 48,
+                                         Hue::Yellow);  // clear of the key cap
     ui.inGamePanel->buttonWeapon = button;
 
     const auto open = Shared::AddMenuEntry(hud, "Items", places.inventory, "box", Hue::Purple, Key::I);

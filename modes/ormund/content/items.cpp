@@ -13,6 +13,7 @@
 #include "modes/ormund/content/content.h"
 #include "modes/ormund/world/bot/bot_controller.h"
 #include "modes/ormund/world/game_controller.h"
+#include "modes/ormund/world/props/kv_pet_controller.h"
 #include "modes/shared/pet/pet_controller.h"
 #include "modes/shared/pickup/reward_stand.h"
 #include "modes/shared/trap/trap.h"
@@ -193,18 +194,31 @@ Template<RewardStand> StandTemplate(const StandLook& look) {
         }};
 }
 
+namespace {
+
+template <class Kind>
+Kind& BuildPet(Object& root, PetType type) {
+    auto& pet = root.Add<Kind>();
+    pet.petType = static_cast<int>(type);
+    pet.agent = root.Add<NavAgent>();
+    pet.agent->acceleration = 30;
+    pet.agent->stoppingDistance = 0.3f;
+    PetModel(root, type);
+    root.Add<DropShadow>();
+    return pet;
+}
+
+}  // namespace
+
 Template<PetController> PetTemplate(PetType type) {
     if (type == PetType::None) return {};
-    return {EnumName(type), [type](Object& root) -> PetController& {
-                auto& pet = root.Add<PetController>();
-                pet.petType = static_cast<int>(type);
-                pet.agent = root.Add<NavAgent>();
-                pet.agent->acceleration = 30;
-                pet.agent->stoppingDistance = 0.3f;
-                PetModel(root, type);
-                root.Add<DropShadow>();
-                return pet;
-            }};
+    return {EnumName(type), [type](Object& root) -> PetController& { return BuildPet<PetController>(root, type); }};
+}
+
+Template<KV_PetController> StandPetTemplate(PetType type) {
+    if (type == PetType::None) return {};
+    return {fmt::format("Stand{}", EnumName(type)),
+            [type](Object& root) -> KV_PetController& { return BuildPet<KV_PetController>(root, type); }};
 }
 
 Template<VehicleController> VehicleTemplate(VehicleType type) {

@@ -10,6 +10,7 @@ namespace Ormund {
 class BearTrap;
 class Bullet;
 class GunTurret;
+class KV_PetController;
 class PetController;
 class RewardStand;
 class SpikeTrap;
@@ -32,6 +33,8 @@ Template<Bullet> BulletTemplate();
 Template<GunTurret> TurretTemplate();
 Template<RewardStand> StandTemplate(const StandLook& look);
 Template<PetController> PetTemplate(PetType type);
+/// A pet of nobody's that potters about its stand.
+Template<KV_PetController> StandPetTemplate(PetType type);
 Template<VehicleController> VehicleTemplate(VehicleType type);
 Template<class VehicleForBot> BotVehicleTemplate(VehicleType type);
 

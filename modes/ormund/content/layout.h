@@ -73,9 +73,11 @@ inline constexpr CharacterType SkinStands[] = {CharacterType::Adventurer, Charac
 inline constexpr Vec3 SkinStandPoints[] = {{-57, 0, -54}, {-52, 0, -54}, {-47, 0, -54}};
 inline constexpr Vec3 ChestPlaces[] = {{-52, 0, 24}, {52, 0, -24}, {0, 0, -24}, {-100, 0, 0}, {100, 0, 0}};
 inline constexpr Spot Leaderboard{{-92, 0, -14}, 30};  // by the road's start, facing the way to the houses
+inline constexpr Vec3 TurntableSpot{0, 0, -420};       // the zibbit book's, far beyond the fence
 inline constexpr Vec3 PortalSpot{0, 0, 54};            // behind the north row, between houses 1 and 2
 inline constexpr Vec3 ServerPortalSpot{-52, 0, 54};    // the same, between houses 0 and 1
 inline constexpr Vec3 UpgradeStand{-9, 0, 17};         // before the door, left of it, in the house's own frame
+inline constexpr Vec3 UpgradePoint{-15, 0, 17};        // the zibbit offer, beside the upgrade stand
 inline constexpr Vec3 Floor2Stand{14.5f, 0, 17};       // before the foot of the ramp, in the house's own frame
 
 }  // namespace Layout

@@ -14,6 +14,7 @@
 #include "modes/ormund/interface/pool/object_pool.h"
 #include "modes/ormund/interface/profile/pref_keys.h"
 #include "modes/ormund/interface/progress/leaderboard_panel.h"
+#include "modes/ormund/world/camera/cameras.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/house/house_manager.h"
 #include "modes/ormund/world/items/booster_manager.h"
@@ -109,6 +110,7 @@ GameController& AddManagers(Scene& scene) {
     auto& pool = managers.Add<ObjectPool>();
     pool.zibbitMonsters = ZibbitTemplate;
     pool.zibbitCubelandMonsters = ZibbitTemplate;
+    pool.zibbitModels = ZibbitModelTemplate;
     // The characters come from the loader, in the order of their names, which is that of their types.
     managers.Add<PlayerLoader>().catalogue = PlayerTemplates;
     pool.characters = [&pool](CharacterType type) { return pool.CharacterTemplate(type); };
@@ -144,9 +146,15 @@ void BuildScene(Scene& scene) {
     auto& root = AddManagers(scene);
 
     auto& rig = scene.Add("CameraRig").Add<Shared::OrbitFollow>();
-    root._MainCamera = rig.BuildRig(10, 22);
+    root._MainCamera = rig.BuildRig(GameController::OnFootCameraDistance, 22);
     root._CameraController = rig;
     root._ShakeCamera = rig.object().Add<Shared::ShakeCamera>();
+    auto& switches = rig.object().Add<CameraController>();
+    switches._MainCamera = root._MainCamera;
+    switches._FollowPlayer = rig;
+    switches._CameraCollider = rig._cameraCollider;
+    switches._ShakeCamera = root._ShakeCamera;
+    root._cameraRig = switches;
 
     Object& map = scene.Add("Map");
     const bool cubeland = SavedWorld() == GameMode::Cubeland;
@@ -156,10 +164,12 @@ void BuildScene(Scene& scene) {
     AddServerPortal(map);
     root._mapManager = AddRoad(map, *root._zibbitSpawnManager);
     AddHouses(map, *root._houseManager);
+    AddProps(map, root);
     AddPatrolPoints(map, root);
     AddPickupPoints(map, *root._posSpawnManager);
     AddMapStands(map, root);
     AddChests(map, root);
+    AddDisplayModels(map, root);
     // The stand by the road shows the top of the board that the HUD's button opens.
     auto& stand =
         Shared::AddBoardDisplay(map, Layout::Leaderboard, {"Leaderboard", "MOST CUPS", "trophy", Art::Hue::Yellow});

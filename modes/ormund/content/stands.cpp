@@ -7,6 +7,7 @@
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/house/house_manager.h"
 #include "modes/ormund/world/items/map_stands.h"
+#include "modes/ormund/world/props/kv_pet_controller.h"
 #include "modes/shared/pickup/reward_stand.h"
 
 namespace Ormund {
@@ -58,6 +59,13 @@ void AddMapStands(Object& map, GameController& root) {
                           .Instantiate({.position = at, .parent = stands.transform()});
         stand.object().SetName(fmt::format("{}Stand", EnumName(type)));
         stands.pets.push_back({Ref(stand), type});
+        // One of its kind roams about the stand, to show what would follow the player.
+        auto& pet = StandPetTemplate(type).Instantiate({.position = at + Vec3{3, 0, 0}, .parent = stands.transform()});
+        pet.owner = stand.transform();
+        pet.speedLow = 2;
+        pet.speedFast = 6;
+        pet.radiusPetMove = 4;
+        pet.OnPet();
     }
     for (int i = 0; const VehicleType type : Layout::VehicleStands) {
         const Vec3 at = Layout::VehicleStandPoints[i++];

@@ -13,7 +13,10 @@
 #include "engine/ui/world_text.h"
 #include "modes/ormund/content/content.h"
 #include "modes/ormund/world/bot/bot_controller.h"
+#include "modes/ormund/world/camera/cameras.h"
+#include "modes/ormund/world/player/player_skin.h"
 #include "modes/ormund/world/player/third_person_controller.h"
+#include "modes/ormund/world/props/toys.h"
 #include "modes/ormund/world/zibbit/zibbit_monster.h"
 #include "modes/shared/trap/trap.h"
 #include "modes/shared/walker/walker_action.h"
@@ -61,6 +64,15 @@ void AddFocusCamera(pThirdPersonController& player) {
     focus.target = player.object().AddChild("FocusPoint", {-0.7f, 1.7f, 3.6f});
     focus.lockAt = player.object().AddChild("FocusLookAt", {-0.9f, 1.1f, 0});
     player._cameraFocus = focus;
+}
+
+/// The view from the eyes: just in front of the face, so that the head is not in the way.
+void AddEyes(pThirdPersonController& player) {
+    Object& eyes = player.object().AddChild("Eyes", {0, 1.75f, 0.42f}, Yaw(FirstPersonCamera::RestYaw));
+    player._shopCamera = eyes.Add<Camera>();
+    player._shopCamera->nearClip = 0.05f;
+    player._shopCamera->SetEnabled(false);
+    eyes.Add<FirstPersonCamera>().SetEnabled(false);
 }
 
 }  // namespace
@@ -124,7 +136,13 @@ Template<pThirdPersonController> PlayerTemplate(CharacterType skin) {
                 for (const WeaponType type : Swung)
                     animation.AddWeapon<PlayerTakeDamage>(*player.character->rightHand, type).rootTransform = root;
                 player._weapons = animation;
+                auto& look = player.character->object().Add<PlayerSkin>();
+                look.character = player.character;
+                look.playerAnimation = animation;
+                look.characterType = skin;
+                player._playerSkin = look;
                 AddFocusCamera(player);
+                AddEyes(player);
                 return player;
             }};
 }
@@ -156,6 +174,7 @@ Template<BotController> BotTemplate(int look) {
                 Art::AddEffect(*action._stunFx, "stun");
                 bot._IceFloorFx = root.AddChild("Ice").SetActive(false);
                 Art::AddEffect(*bot._IceFloorFx, "freeze");
+                bot._IceFloorFx->Add<IceFloorFx>();
                 Object& hits = root.AddChild("Hits", {0, 1.2f, 0});
                 for (const WeaponType weapon : EnumValues<WeaponType>()) {
                     Ref<Object>& fx = bot._fxHits.emplace_back();

@@ -9,6 +9,11 @@ namespace Ormund {
 class AdsBonusRewardPanel : public Shared::AdBreakPanel {
 public:
     static void ResetShowInter();
+
+private:
+    // Were it ever shown, it would stand before the player's front, like the other panels over play.
+    void OnInAnimationStart() override;
+    void OnOutAnimationStart() override;
 };
 
 }  // namespace Ormund

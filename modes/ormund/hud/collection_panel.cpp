@@ -6,6 +6,7 @@
 #include "modes/ormund/hud/info_panel.h"
 #include "modes/ormund/hud/ingame_panel.h"
 #include "modes/ormund/hud/ui_manager.h"
+#include "modes/ormund/interface/display/zibbit_model.h"
 #include "modes/ormund/world/game_controller.h"
 
 namespace Ormund {
@@ -22,6 +23,10 @@ int BoardOf(VariantType variant) {
     }
 }
 
+void PlayClick() {
+    if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(kv_SoundType::buttonClick);
+}
+
 }  // namespace
 
 void CollectionPanel::Fill() {
@@ -36,43 +41,81 @@ void CollectionPanel::Fill() {
     }
     book->isCollected = [](int type) { return Profile().zibbitUnlock.Contains(type); };
     book->onEntryClicked.Add(this, &CollectionPanel::ClickButtonSlot);
-    book->onBoardClicked.Add(this, [] {
-        if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(kv_SoundType::buttonClick);
-    });
+    book->onBoardClicked.Add(this, [] { PlayClick(); });
 }
 
 void CollectionPanel::ClickButtonSlot(int type) {
     if (!Profile().zibbitUnlock.Contains(type) || !book->Lists(type)) return;
-    zibbitTypeChoosed = static_cast<ZibbitType>(type);
-    book->Choose(type);
-    const RawZibbit& row = Manager().GetRawZibbit(zibbitTypeChoosed);
+    PlayClick();
+    const auto kind = static_cast<ZibbitType>(type);
+    RenderModelManager* turntable = Root()._renderModelManager.Get();
+    if (zibbitTypeChoosed == kind) {
+        if (turntable) turntable->RemoveModel(kind);
+        Choose(ZibbitType::None);
+        return;
+    }
+    if (zibbitTypeChoosed != ZibbitType::None && turntable) turntable->RemoveModel(zibbitTypeChoosed);
+    Choose(kind);
+    if (turntable) turntable->InitModel(kind);
+}
+
+// The frame, the corner and the close-up follow the chosen kind; with none, the close-up closes.
+void CollectionPanel::Choose(ZibbitType type) {
+    zibbitTypeChoosed = type;
+    if (type == ZibbitType::None) {
+        book->Choose(std::nullopt);
+        preview->object().SetActive(false);
+        previewName->SetText("Tap a zibbit you found");
+        ShowCloseUp(false);
+        return;
+    }
+    book->Choose(static_cast<int>(type));
+    const RawZibbit& row = Manager().GetRawZibbit(type);
     preview->object().SetActive(true);
-    preview->SetSprite(Art::ZibbitIcon(Art::ZibbitLook::Parse(EnumName(zibbitTypeChoosed)), 256));
-    previewName->SetText(fmt::format("{}\n<color=yellow>${}/s</color>", row.Name, ToReadableString(row.Money, 1)));
+    preview->SetSprite(Art::ZibbitIcon(Art::ZibbitLook::Parse(EnumName(type)), 256));
+    const std::string name = fmt::format("{}\n<color=yellow>${}/s</color>", row.Name, ToReadableString(row.Money, 1));
+    previewName->SetText(name);
+    closeUpName->SetText(name);
 }
 
 void CollectionPanel::ClearModel() {
-    zibbitTypeChoosed = ZibbitType::None;
-    book->Choose(std::nullopt);
-    preview->object().SetActive(false);
-    previewName->SetText("Tap a zibbit you found");
+    if (const auto turntable = Root()._renderModelManager; turntable && zibbitTypeChoosed != ZibbitType::None)
+        turntable->RemoveModel(zibbitTypeChoosed);
+    Choose(ZibbitType::None);
+}
+
+void CollectionPanel::ShowCloseUp(bool isShown) {
+    isShown = isShown && zibbitTypeChoosed != ZibbitType::None;
+    if (isShown) PlayClick();
+    window->SetActive(!isShown);
+    closeUp->SetActive(isShown);
+    // The stick stands aside, so that a finger on the left half turns the model and does not walk.
+    if (const auto ui = UIMainManager::Instance()) ui->JoyStick(!isShown);
+    if (const auto turntable = Root()._renderModelManager; turntable && turntable->cameraModel)
+        turntable->cameraModel->SetActive(isShown);
 }
 
 void CollectionPanel::Open() {
     if (!filled) Fill();
     book->Refresh();
     book->ChangeBoard(0);
-    // The latest kind that came home; a save with none shows none, never an empty kind.
-    ClearModel();
-    if (const ZibbitType latest = Profile().LatestZibbit(); latest != ZibbitType::None)
-        ClickButtonSlot(static_cast<int>(latest));
+    // The latest kind that came home; a save with none, or one of a kind that this book does not list, shows none.
+    Choose(ZibbitType::None);
+    if (const ZibbitType latest = Profile().LatestZibbit();
+        latest != ZibbitType::None && book->Lists(static_cast<int>(latest))) {
+        Choose(latest);
+        if (const auto turntable = Root()._renderModelManager) turntable->InitModel(latest);
+    }
     if (const auto hud = Root()._inGamePanel) hud->Hide();
     if (const auto ui = UIMainManager::Instance(); ui && ui->infoPanel) ui->infoPanel->Hide();
+    if (const auto ui = UIMainManager::Instance(); ui && ui->joystickMove) ui->joystickMove->Reset();
     Show();
 }
 
 void CollectionPanel::Close() {
     Hide();
+    ClearModel();
+    PlayClick();
     if (const auto hud = Root()._inGamePanel) hud->Show();
     if (const auto ui = UIMainManager::Instance(); ui && ui->infoPanel) ui->infoPanel->Show();
 }

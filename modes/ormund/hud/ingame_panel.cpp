@@ -6,19 +6,33 @@
 #include "hub/sound/audio_manager.h"
 #include "modes/ormund/hud/ads_bonus_reward_panel.h"
 #include "modes/ormund/hud/collection_panel.h"
+#include "modes/ormund/hud/ui_manager.h"
 #include "modes/ormund/hud/upgrade_panel.h"
+#include "modes/ormund/interface/inventory/inventory_panel.h"
 #include "modes/ormund/interface/progress/house_upgrade.h"
 #include "modes/ormund/interface/progress/leaderboard_panel.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/items/booster_manager.h"
 #include "modes/ormund/world/items/trap_manager.h"
 #include "modes/ormund/world/player/third_person_controller.h"
+#include "modes/ormund/world/zibbit/zibbit_monster.h"
 #include "modes/shared/vehicle/vehicle_controller.h"
 #include "services/services.h"
 
 namespace Ormund {
 
 namespace {
+
+void PlaySound(kv_SoundType sound) {
+    if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(sound);
+}
+
+/// A count of what is held, on its pill, which stands aside while there is none.
+void ShowBadge(const Ref<Text>& text, int count) {
+    if (!text) return;
+    text->SetText(fmt::format("x{}", count));
+    text->object().parent()->SetActive(count > 0);
+}
 
 pThirdPersonAction* PlayerAction() {
     const auto root = GameController::Instance();
@@ -30,26 +44,15 @@ pThirdPersonAction* PlayerAction() {
 
 void InGamePanel::OnWake() {
     Listen<CupChangeEvent>(this, &InGamePanel::OnCup);
-    Listen<ShieldEvent>(this,
-                        [this](const ShieldEvent& event) { shieldTxt->SetText(fmt::format("x{}", event.Shield)); });
-    Listen<MagicKeyEvent>(this,
-                          [this](const MagicKeyEvent& event) { keyTxt->SetText(fmt::format("x{}", event.MagicKey)); });
+    Listen<ShieldEvent>(this, [this](const ShieldEvent& event) { ShowBadge(shieldTxt, event.Shield); });
+    Listen<MagicKeyEvent>(this, [this](const MagicKeyEvent& event) { ShowBadge(keyTxt, event.MagicKey); });
     Listen<AddCupEvent>(this, &InGamePanel::ChangeTextRank);
     Listen<GoldEvent>(this, [this] {
         if (upgradePanel) upgradePanel->CheckConditionUpgrade();
     });
-    Listen<BearTrapEvent>(this, [this] {
-        ShowTrapCount();
-        SetBearTrapUsedInfo();
-    });
-    Listen<SpikeTrapEvent>(this, [this] {
-        ShowTrapCount();
-        SetSpikeTrapUsedInfo();
-    });
-    Listen<GunTurretEvent>(this, [this] {
-        ShowTrapCount();
-        SetGunTurretUsedInfo();
-    });
+    Listen<BearTrapEvent>(this, &InGamePanel::SetBearTrapUsedInfo);
+    Listen<SpikeTrapEvent>(this, &InGamePanel::SetSpikeTrapUsedInfo);
+    Listen<GunTurretEvent>(this, &InGamePanel::SetGunTurretUsedInfo);
 }
 
 void InGamePanel::SetInfo() {
@@ -59,10 +62,9 @@ void InGamePanel::SetInfo() {
     }
     for (const auto& button : {buyZibbitBtn, sellZibbitBtn, stealZibbitBtn, exitVehicleBtn}) button->SetActive(false);
     if (const PlayerProfiles* profile = Manager().PlayerProfile()) {
-        shieldTxt->SetText(fmt::format("x{}", profile->boosterProfile.shield));
-        keyTxt->SetText(fmt::format("x{}", profile->boosterProfile.magicKey));
+        ShowBadge(shieldTxt, profile->boosterProfile.shield);
+        ShowBadge(keyTxt, profile->boosterProfile.magicKey);
     }
-    ShowTrapCount();
     SetBearTrapUsedInfo();
     SetSpikeTrapUsedInfo();
     SetGunTurretUsedInfo();
@@ -81,13 +83,25 @@ void InGamePanel::SetActiveExitVehicleButton(bool isActive) {
     exitVehicleBtn->SetActive(isActive);
 }
 
-void InGamePanel::CheckStatusButtonFreezeAI(float timeLeft) {
-    // While the freeze runs its button shows the time left and takes no tap.
-    const bool running = timeLeft > 0;
-    const int seconds = static_cast<int>(timeLeft);
-    freezeTxt->SetText(running ? fmt::format("{:02}:{:02}", seconds / 60, seconds % 60) : "");
-    if (const auto button = freezeBtn->Find<Button>()) button->SetInteractable(!running);
-    if (const auto icon = freezeBtn->FindChild("Icon")) icon->SetActive(!running);
+namespace {
+
+void ShowBoosterTime(Object& button, Text& time, Object* videoMark, float secondsLeft) {
+    const bool running = secondsLeft > 0;
+    const int seconds = static_cast<int>(secondsLeft);  // toward zero: 0.4 s left still reads 00:00
+    time.object().SetActive(running);
+    if (running) time.SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
+    if (videoMark) videoMark->SetActive(!running);
+    if (const auto tap = button.Find<Button>()) tap->SetInteractable(!running);
+}
+
+}  // namespace
+
+void InGamePanel::CheckStatusButtonBonusGold(float timeX2Gold) {
+    ShowBoosterTime(*btnBonusGold, *txtTimeBonusGold, iconAdsButtonBonusGold.Get(), timeX2Gold);
+}
+
+void InGamePanel::CheckStatusButtonFreezeAI(float timeFreezeAI) {
+    ShowBoosterTime(*freezeBtn, *freezeTxt, iconAdsButtonFreezeAI.Get(), timeFreezeAI);
 }
 
 void InGamePanel::ChangeTextQuantityZibibt() {
@@ -122,35 +136,10 @@ void InGamePanel::SetGunTurretUsedInfo() {
         ShowPlaced(txtGunTurretUsedQuantity, "Turrets", profile->inventoryProfile.posGunTurretUsed.size());
 }
 
-WeaponType InGamePanel::NextTrap() const {
-    // The kind shown is the first one held, starting from the one shown now.
-    constexpr WeaponType Kinds[] = {WeaponType::BearTrap, WeaponType::SpikeTrap, WeaponType::GunTurret};
-    const auto at = std::ranges::find(Kinds, trapType) - std::begin(Kinds);
-    for (int i = 0; i < 3; ++i) {
-        const WeaponType kind = Kinds[(at + i) % 3];
-        if (TrapManager::Held(kind) > 0) return kind;
-    }
-    return trapType;
-}
-
-void InGamePanel::ShowTrapCount() {
-    if (!Manager().PlayerProfile()) return;
-    trapType = NextTrap();
-    const int held = TrapManager::Held(trapType);
-    const char* name = trapType == WeaponType::BearTrap    ? "Bear trap"
-                       : trapType == WeaponType::SpikeTrap ? "Spikes"
-                                                           : "Turret";
-    trapTxt->SetText(fmt::format("{} x{}", name, held));
-}
-
-void InGamePanel::OnTrapClick() {
-    const auto player = Root()._pThirdPersonController;
-    if (!player || !Root()._trapManager || Root()._vehicleController) return;
-    trapType = NextTrap();
-    if (TrapManager::Held(trapType) <= 0) return noTrap->Show();
-    const Vec3 spot = player->posTrap->position();
-    const auto ground = Navigation::NearestPoint(spot, 5);
-    if (ground && Root()._trapManager->PlaceTrap(trapType, *ground)) ShowTrapCount();
+void InGamePanel::SetTrapUsedInfo(WeaponType type) {
+    if (type == WeaponType::BearTrap) SetBearTrapUsedInfo();
+    if (type == WeaponType::SpikeTrap) SetSpikeTrapUsedInfo();
+    if (type == WeaponType::GunTurret) SetGunTurretUsedInfo();
 }
 
 void InGamePanel::OnFreezeClick() {
@@ -158,30 +147,31 @@ void InGamePanel::OnFreezeClick() {
     if (!boosters || boosters->IsFreezing()) return;
     ShowRewarded("ads_freeze_ai", {this, [] {
                                        if (const auto manager = Root()._boosterManager) manager->SetFreezeAI();
+                                       PlaySound(kv_SoundType::boosterFreeze);
+                                       AdsBonusRewardPanel::ResetShowInter();
                                    }});
 }
 
 void InGamePanel::ClickBonusGold() {
     ShowRewarded("ads_x2gold", {this, [] {
                                     if (const auto manager = Root()._boosterManager) manager->SetX2Gold();
-                                    if (const auto audio = Common::AudioManager::Instance()) {
-                                        audio->PlayGameSound(kv_SoundType::boosterX2Gold);
-                                    }
+                                    PlaySound(kv_SoundType::boosterX2Gold);
                                     AdsBonusRewardPanel::ResetShowInter();
                                 }});
 }
 
 void InGamePanel::OnCollectionClick() {
+    PlaySound(kv_SoundType::buttonClick);
     if (collectionPanel) collectionPanel->Open();
 }
 
 void InGamePanel::ClickButtonLeaderBoard() {
-    if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(kv_SoundType::buttonClick);
+    PlaySound(kv_SoundType::buttonClick);
     if (leaderBoardPanel) leaderBoardPanel->ShowLeaderBoard();
 }
 
 void InGamePanel::CLickButtonUpgrade() {
-    if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(kv_SoundType::buttonClick);
+    PlaySound(kv_SoundType::buttonClick);
     if (upgradePanel) upgradePanel->SetInfo();
 }
 
@@ -200,7 +190,11 @@ void InGamePanel::ChangeTextRank() {
 
 // The buttons can still be tapped for a moment while the scene goes, after its root has gone.
 void InGamePanel::OnExitVehicleClick() {
-    if (const auto root = GameController::Instance()) root->ExitVehicle();
+    const auto root = GameController::Instance();
+    if (!root) return;
+    PlaySound(kv_SoundType::buttonClick);
+    root->ExitVehicle();
+    Ui().CheckSpawnInventoryPanel().RefreshVehicleSlots();
 }
 
 void InGamePanel::OnCup(const CupChangeEvent& event) {
@@ -213,7 +207,7 @@ void InGamePanel::SetActiveBuyZibbitButton(bool isActive) {
 
 void InGamePanel::SetupSellButton(int sellPrice) {
     sellZibbitBtn->SetActive(true);
-    sellPriceTxt->SetText("$" + ToReadableString(sellPrice, 1));
+    sellPriceTxt->SetText("$ " + ToReadableString(sellPrice, 1));
 }
 
 void InGamePanel::HideSellButton() {
@@ -236,8 +230,13 @@ void InGamePanel::OnSellClick() {
     if (auto* action = PlayerAction()) action->OnSellZibbitMonster();
 }
 
+// Ignored while the player reels or stands stunned, and with nothing in reach that sits in a slot.
 void InGamePanel::OnStealClick() {
-    if (auto* action = PlayerAction()) action->OnStealZibbitMonster();
+    auto* action = PlayerAction();
+    if (!action || Root().IsPlayerHitOrStunned()) return;
+    if (!action->_stealZibbitMonster || !action->_stealZibbitMonster->slot) return;
+    stealZibbitBtn->SetActive(false);
+    action->OnStealZibbitMonster();
 }
 
 void InGamePanel::OnJumpClick() {

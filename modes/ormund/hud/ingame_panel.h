@@ -17,9 +17,9 @@ class InGamePanel : public BaseUI {
 public:
     Ref<class ButtonWeapon> buttonWeapon;
     Ref<Text> cupTxt;
-    Ref<Object> buyZibbitBtn, sellZibbitBtn, stealZibbitBtn, houseBackBtn, exitVehicleBtn, freezeBtn, trapBtn,
-        btnBonusGold;
-    Ref<Text> freezeTxt, trapTxt, shieldTxt, keyTxt;
+    Ref<Object> buyZibbitBtn, sellZibbitBtn, stealZibbitBtn, houseBackBtn, exitVehicleBtn, freezeBtn, btnBonusGold;
+    Ref<Object> iconAdsButtonBonusGold, iconAdsButtonFreezeAI;  // the video marks on the two booster buttons
+    Ref<Text> freezeTxt, txtTimeBonusGold, shieldTxt, keyTxt;
     Ref<Text> sellPriceTxt;
     Ref<Text> txtRankCup;
     Ref<Text> txtQuantityZibbit;  // kinds ever placed at home, of all
@@ -29,7 +29,7 @@ public:
     Ref<class UpgradeBasePanel> upgradePanel;
     Ref<Text> txtBearTrapUsedQuantity, txtSpikeTrapUsedQuantity, txtGunTurretUsedQuantity;  // on pills, shown when any
     Ref<LeaderBoard::LeaderBoardPanel> leaderBoardPanel;
-    Ref<Shared::Notice> notEnoughMoney, noEmptySlot, houseLocked, noTrap;
+    Ref<Shared::Notice> notEnoughMoney, noEmptySlot, houseLocked;
     Ref<Lunvik::WarningPanel> warningPanel;
     Ref<class CollectionPanel> collectionPanel;
 
@@ -41,10 +41,9 @@ public:
     void SetActiveStealButton(bool isActive);
     void SetActiveHouseBackButton(bool isActive);
     void SetActiveExitVehicleButton(bool isActive);
-    void CheckStatusButtonFreezeAI(float timeLeft);
-
-    /// The kind of trap that the trap button places, and how many of it are held.
-    void ShowTrapCount();
+    /// While a booster runs its button shows the time left and takes no tap; then its video mark comes back.
+    void CheckStatusButtonBonusGold(float timeX2Gold);
+    void CheckStatusButtonFreezeAI(float timeFreezeAI);
 
     // The buttons.
     void OnBuyClick();
@@ -56,7 +55,6 @@ public:
     void OnExitVehicleClick();
     void OnFreezeClick();
     void ClickBonusGold();
-    void OnTrapClick();
     void OnCollectionClick();
     void ClickButtonLeaderBoard();
     void CLickButtonUpgrade();
@@ -70,16 +68,16 @@ public:
     void SetBearTrapUsedInfo();
     void SetSpikeTrapUsedInfo();
     void SetGunTurretUsedInfo();
+    void SetTrapUsedInfo(WeaponType type);
 
     /// The hub's home button: the profile is saved on the way out.
     static void OnHomeClick();
+    /// Back to the hub's list of modes once the mode's scene has gone.
+    static void OnUnloaded();
 
 private:
     void OnWake() override;
     void OnCup(const CupChangeEvent& event);
-    WeaponType NextTrap() const;
-
-    WeaponType trapType = WeaponType::BearTrap;
 };
 
 }  // namespace Ormund

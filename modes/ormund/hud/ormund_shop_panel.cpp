@@ -25,10 +25,7 @@ void OrmundSkinItem::OnWatchVideoSuccess() {
     Shared::UnlockAndEquip(item());
     // The mode keeps the skins bought in it, and their cups.
     OutfitProfiles& outfits = Profile().outfitProfile;
-    if (std::ranges::find(outfits.skinUnlocked, type) == outfits.skinUnlocked.end()) {
-        outfits.skinUnlocked.push_back(type);
-        if (const RawOutfit* row = Manager().tables.rawOutfitData.Find(type)) Profile().SetCup(row->Cup);
-    }
+    if (std::ranges::find(outfits.skinUnlocked, type) == outfits.skinUnlocked.end()) Root().GetSkin(type);
     outfits.skinEquip = type;
     Raise(SelectCharacterEvent{type});
     SetInfo();

@@ -9,12 +9,26 @@
 #include "modes/ormund/hud/ormund_shop_panel.h"
 #include "modes/ormund/interface/inventory/inventory_panel.h"
 #include "modes/ormund/interface/pool/object_pool.h"
+#include "modes/ormund/world/game_controller.h"
+#include "modes/ormund/world/items/mini_event_manager.h"
+#include "modes/shared/chest/treasure_chest.h"
+#include "services/ads/ad_manager.h"
 
 namespace Ormund {
 
 UIMainManager::UIMainManager()
     : ormundShopPanel(*this, []() -> auto& { return ObjectPool::Instance().shopPanel; }),
       inventoryPanel(*this, [this]() -> const Template<InventoryPanel>& { return inventoryTemplate; }) {}
+
+void UIMainManager::OnStart() {
+    Run(UniShowBanner());
+}
+
+// The player holds the ad-free state: once the mode has settled, only the videos that he asks for are shown.
+Task UIMainManager::UniShowBanner() {
+    co_await Seconds(2);
+    if (const auto ads = Orl::Ads::AdManager::Instance()) ads->OnFake(true, true, true, false);
+}
 
 void UIMainManager::SetInfo() {
     if (inGamePanel) inGamePanel->SetInfo();
@@ -34,12 +48,22 @@ void UIMainManager::JoyStick(bool isShow) {
     if (_TouchField) _TouchField->object().SetActive(isShow);
 }
 
+void UIMainManager::FocusShop(bool isFocused) {
+    const auto root = GameController::Instance();
+    if (!root) return;
+    if (!isFocused) return root->SwitchThirdPersionCamera();
+    root->SwitchCameraShop();
+    if (joystickMove) joystickMove->Reset();
+}
+
 bool UIMainManager::IsAnyPopupActive() const {
     const auto shown = [](const BaseUI* panel) { return panel && panel->IsVisible(); };
     const auto hub = CommonUIManager::Instance();
+    const auto root = GameController::Instance();
+    const BaseUI* chest = root && root->_miniEventManager ? root->_miniEventManager->panel.Get() : nullptr;
     return (hub && hub->networkErrorPanel && hub->networkErrorPanel->IsActive()) || shown(adsBonusRewardPanel.Get()) ||
            shown(ormundShopPanel.IfMade().Get()) || (inGamePanel && shown(inGamePanel->collectionPanel.Get())) ||
-           shown(inventoryPanel.IfMade().Get());
+           shown(inventoryPanel.IfMade().Get()) || shown(chest);
 }
 
 }  // namespace Ormund

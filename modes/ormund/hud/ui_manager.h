@@ -41,8 +41,16 @@ public:
     /// Shows or hides the stick together with the look area.
     void JoyStick(bool isShow);
 
+    /// The view flies round to the player's front while a panel that shows him is open, with the stick let go, and
+    /// back behind him as it closes.
+    void FocusShop(bool isFocused);
+
     /// Whether a panel that stands in front of play is up. Panels never made count as hidden.
     bool IsAnyPopupActive() const;
+
+private:
+    void OnStart() override;
+    Task UniShowBanner();
 };
 
 inline UIMainManager& Ui() {

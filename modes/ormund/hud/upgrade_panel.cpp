@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "hub/kit/number_format.h"
 #include "modes/ormund/hud/ingame_panel.h"
+#include "modes/ormund/interface/display/zibbit_model.h"
 #include "modes/ormund/interface/progress/house_upgrade.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/house/house.h"
@@ -71,6 +72,7 @@ void UpgradeBasePanel::OnBuyClick() {
     home.ChangeTextTimeLock();
     Root().ChangeTextGoldRateCollectionPlayer();
     if (const auto spawner = Root()._zibbitSpawnManager) spawner->InitZibbitWeightedRandomizer();
+    if (const auto offer = Root()._spawnZibbitForUpgrade) offer->SpawnNewZibbitForLevelUpgrade();
     Fill();
 }
 

@@ -6,7 +6,9 @@
 #include "hub/game_manager.h"
 #include "modes/ormund/hud/ingame_panel.h"
 #include "modes/ormund/hud/ui_manager.h"
+#include "modes/ormund/interface/display/zibbit_model.h"
 #include "modes/ormund/interface/events.h"
+#include "modes/ormund/interface/inventory/button_weapon.h"
 #include "modes/ormund/interface/inventory/inventory_panel.h"
 #include "modes/ormund/interface/pool/object_pool.h"
 #include "modes/ormund/world/bot/bot_controller.h"
@@ -16,6 +18,7 @@
 #include "modes/ormund/world/items/mini_event_manager.h"
 #include "modes/ormund/world/items/trap_manager.h"
 #include "modes/ormund/world/map_manager.h"
+#include "modes/ormund/world/player/player_skin.h"
 #include "modes/ormund/world/player/third_person_controller.h"
 #include "modes/ormund/world/zibbit/spawn_zibbit_ratting.h"
 #include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
@@ -46,8 +49,8 @@ bool GameController::IsPlayerHitOrStunned() const {
 void GameController::OnStart() {
     Manager().EnterMode();
     sceneMode = Profile()._GameMode;
-    Listen<SelectCharacterEvent>(this, [this] { Run(UniSpawnCharacter()); });
-    Listen<RefreshSkinShopEvent>(this, [this] { Run(UniSpawnCharacter()); });
+    Listen<SelectCharacterEvent>(this, [this] { SpawnCharacter(); });
+    Listen<RefreshSkinShopEvent>(this, [this] { SpawnCharacter(); });
     // The freeze: ice under every rival while it lasts, and a burst of energy about the player as it begins.
     Listen<UseFreezeBoosterEvent>(this, [this] {
         if (_houseManager) _houseManager->BotFreeze();
@@ -75,6 +78,10 @@ void GameController::SetInfo() {
     if (_spawnZibbitRatting) _spawnZibbitRatting->SetInfo();
     if (_trapManager) _trapManager->SetInfo();
     if (_mapStands) _mapStands->SetInfo();
+    if (const auto spawner = _spawnZibbitForUpgrade) {
+        spawner->SetInfo();
+        spawner->InitModel(spawner->type);  // the offer at the upgrade point
+    }
     if (_miniEventManager) _miniEventManager->SetInfo();
     if (_mapManager) _mapManager->StartSeason();
     if (const auto ui = UIMainManager::Instance()) ui->SetInfo();
@@ -101,6 +108,8 @@ void GameController::SpawnCharacterInit() {
         victim->onBullet = {this, [this](Vec3 from) { TakeDamageFromEnemy(from, 15); }};
     }
     characterCache = player->object();
+    charType = player->type;
+    SetCharacterType();
     SetActiveWeapon(weaponTypeChoose);
     if (_CameraController) {
         _CameraController->SetTarget(player->lookAtPoint);
@@ -108,15 +117,52 @@ void GameController::SpawnCharacterInit() {
     }
 }
 
+void GameController::SpawnCharacter() {
+    Run(UniSpawnCharacter());
+}
+
 Task GameController::UniSpawnCharacter() {
-    // One respawn at a time, and the new character takes over what the old one carried.
-    if (respawning || !_pThirdPersonController) co_return;
-    if (_pThirdPersonController->type == SharedProfile().GetCharacterType()) co_return;
+    // One change at a time. It is the same body in another skin, so that what it carries, rides and is followed by
+    // stays with it.
+    const auto player = _pThirdPersonController;
+    const CharacterType type = SharedProfile().GetCharacterType();
+    if (respawning || !player || player->type == type) co_return;
     respawning = true;
-    _pThirdPersonController->Wear(SharedProfile().GetCharacterType());
-    ObjectPool::Instance().PlayEffect(EffectType::vfx_Smoke, _pThirdPersonController->transform().position(), 5);
+    rotate = player->transform().rotation();
+    player->StopFootsteps();
+    player->type = player->_characterType = type;
+    ObjectPool::Instance().PlayEffect(EffectType::vfx_Smoke, player->transform().position(), 5);
+    if (const auto skin = player->_playerSkin) {
+        skin->SetType(type);
+        skin->ChangeSpecificMaterial(type);
+    } else {
+        player->Wear(type);
+    }
     co_await NextFrame();
     respawning = false;
+    if (!player) co_return;
+    player->transform().SetRotation(rotate);
+    charType = type;
+    SetCharacterType();
+    SetActiveWeapon(ChosenWeapon());
+}
+
+Task GameController::SetType() {
+    co_await NextFrame();
+    const auto player = _pThirdPersonController;
+    if (!player) co_return;
+    const auto hud = _inGamePanel;
+    SetActiveWeapon(hud && hud->buttonWeapon ? hud->buttonWeapon->weaponType : ChosenWeapon());
+    ObjectPool::Instance().PlayEffect(EffectType::vfx_Smoke, player->transform().position(), 5);
+}
+
+void GameController::SetCharacterType() {
+    const auto player = _pThirdPersonController;
+    if (!player || !player->_playerSkin) return;
+    PlayerSkin& skin = *player->_playerSkin;
+    skin.SetCharacterType(charType);
+    skin.characterType = charType;
+    skin.SetActiveObject();
 }
 
 WeaponType GameController::ChosenWeapon() const {
@@ -161,6 +207,8 @@ void GameController::ShakeCamera(float duration, float magnitude) {
 
 Task GameController::EnableBot() {
     co_await Seconds(2);
+    // Not before the player has chosen a character.
+    if (Profile().outfitProfile.choosedSkin == 0) co_return;
     for (const auto& bot : _houseManager->botLists)
         if (bot) bot->StartTree();
 }
@@ -185,6 +233,11 @@ void GameController::TakeDamageFromEnemy(Vec3 attackerPosition, float forceHoriz
     }
     ShakeCamera(0.25f, 0.25f);
     if (const auto hub = CommonGameManager::Instance()) hub->vibrationData.SetVibra(VibrationData::VibraType::win);
+}
+
+void GameController::GetSkin(CharacterType type) {
+    Profile().outfitProfile.skinUnlocked.push_back(type);
+    if (const RawOutfit* row = Manager().tables.rawOutfitData.Find(type)) Profile().SetCup(row->Cup);
 }
 
 void GameController::CleanUp() {
@@ -282,7 +335,11 @@ void GameController::UseVehicle(VehicleType type) {
     if (!ride) return;
     _vehicleController = ride;
     const auto info = Manager().gameConfig.vehicleInfoDict.find(type);
-    ride->Mount(info == Manager().gameConfig.vehicleInfoDict.end() ? 10 : info->second.MoveSpeed);
+    const bool known = info != Manager().gameConfig.vehicleInfoDict.end();
+    ride->Mount(known ? info->second.MoveSpeed : 10);
+    // The view stands back as far as the ride calls for, and comes in again when the rider gets off.
+    if (known && _CameraController)
+        _CameraController->_cameraCollider->SetDistancePlayerMax(info->second.CameraDistance);
     ride->useShield = [this] { return _boosterManager && _boosterManager->UseShield(); };
     ride->onHarm = {this, [this] {
                         if (_pThirdPersonController)
@@ -323,6 +380,7 @@ void GameController::ExitVehicle() {
         player->_pThirdPersonAction->SetPlayerAnimationType(static_cast<int>(PlayerAnimType::Normal));
         if (_CameraController) _CameraController->SetTarget(player->lookAtPoint);
     }
+    if (_CameraController) _CameraController->_cameraCollider->SetDistancePlayerMax(OnFootCameraDistance);
     Shared::ReturnToPool(Ref<Component>(ride));
 }
 

@@ -11,9 +11,12 @@ class ShakeCamera;
 namespace Ormund {
 
 class BoosterManager;
+class CameraController;
 class HouseManager;
 class PetController;
 class PosSpawnManager;
+class RenderModelManager;
+class SpawnZibbitForUpgrade;
 class TrapManager;
 class VehicleController;
 class House;
@@ -33,10 +36,12 @@ inline constexpr std::string_view SceneName = "0_Ormund";
 class GameController : public Singleton<GameController> {
 public:
     static constexpr SingletonAttribute Attribute{"OrmundGameController", false};
+    static constexpr float OnFootCameraDistance = 10;  // metres from the pivot to the camera, with no wall between
 
     Ref<Shared::OrbitFollow> _CameraController;
     Ref<Camera> _MainCamera;                // in the rig
     Ref<Shared::ShakeCamera> _ShakeCamera;  // on the rig
+    Ref<CameraController> _cameraRig;       // on the rig: into the eyes and out, and the zoom
     Ref<pThirdPersonController> _pThirdPersonController;
     Ref<HouseManager> _houseManager;
     Ref<ZibbitSpawnManager> _zibbitSpawnManager;
@@ -49,10 +54,14 @@ public:
     Ref<SpawnZibbitRatting> _spawnZibbitRatting;
     Ref<MiniEventManager> _miniEventManager;
     Ref<UpgradeBasePanel> _upgradePanel;
+    Ref<RenderModelManager> _renderModelManager;  // the zibbit book's turntable
+    Ref<SpawnZibbitForUpgrade> _spawnZibbitForUpgrade;
     Ref<VehicleController> _vehicleController;  // the ride, while the player rides
     std::vector<Ref<PetController>> petControllers;
     Ref<Object> characterCache;
     std::vector<Ref<Transform>> botPoints;  // where rivals stroll
+    Quat rotate{};                          // of the character as it was before a change of skin
+    CharacterType charType{};               // the skin that `SetCharacterType` applies: the one worn
 
     /// The weapon in the player's hands until the inventory chooses another.
     WeaponType weaponTypeChoose = WeaponType::Sword;
@@ -80,6 +89,15 @@ public:
     /// Starts the rivals' minds.
     Task EnableBot();
 
+    /// Dresses the character in the skin chosen in the hub, keeping whatever it holds, rides or is followed by.
+    void SpawnCharacter();
+
+    /// A frame from now: the weapon of the HUD's button in the hands, in a big puff of smoke.
+    Task SetType();
+
+    /// Gives the skin of `charType` its swing, a man's or a woman's.
+    void SetCharacterType();
+
     /// The view flies round to the player's front while a full-screen panel is open, and back when it closes.
     void SwitchCameraShop();
     void SwitchThirdPersionCamera();
@@ -100,6 +118,9 @@ public:
     void EquipPet(PetType type);
     void UnequipPet(PetType type);
     void UnlockPet(PetType type);
+
+    /// One of the mode's outfits becomes the player's, with the cups of its row.
+    void GetSkin(CharacterType type);
 
     // Rides.
     void GetVehicle(VehicleType type);

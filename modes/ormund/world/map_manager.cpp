@@ -20,7 +20,20 @@ void MapManager::OnStart() {
     StartSpawnMythic(0);
 }
 
+void MapManager::ChangeAllTexturesToConfig() {
+    if (RedCarpet) RedCarpet->SetActive(false);
+}
+
+void MapManager::RestoreAllTextures() {
+    if (RedCarpet) RedCarpet->SetActive(true);
+}
+
 void MapManager::StartSeason() {
+    if (Root().sceneMode == GameMode::Cubeland) {
+        ChangeAllTexturesToConfig();
+    } else {
+        RestoreAllTextures();
+    }
     switch (Root().sceneMode) {
         case GameMode::Season1:
             if (halloweenSeason) halloweenSeason->object().SetActive(true);

@@ -5,6 +5,7 @@
 
 namespace Ormund {
 
+class Cauldron;
 class HalloweenSeason;
 class SeasonalEventDirector;
 
@@ -12,6 +13,8 @@ class SeasonalEventDirector;
 class MapManager : public Component {
 public:
     Ref<WorldText> legendInfoTxt, mythicInfoTxt;
+    Ref<Object> RedCarpet;        // before the player's door, in the town only
+    Ref<Cauldron> cauldron;       // the season writes on it
     int spawnLegendInterval = 0;  // seconds left
     int spawnMythicInterval = 0;
     bool CanSpawnZibbitLegend = false;
@@ -25,6 +28,10 @@ public:
 
     /// From the mode's set-up: a season already on goes on, and otherwise the next one is on its way.
     void StartSeason();
+
+    /// The candy world lays its own colours over the town's: the carpet goes, and comes back in the town.
+    void ChangeAllTexturesToConfig();
+    void RestoreAllTextures();
 
 private:
     void OnStart() override;

@@ -23,6 +23,10 @@ void PetController::OnPet() {
     TryPlaceOnNavMesh(SearchRadius);
 }
 
+float PetController::Draw(float from, float to) {
+    return Random().Range(from, to);
+}
+
 bool PetController::TryPlaceOnNavMesh(float searchRadius) {
     if (!agent) return false;
     const auto point = Navigation::NearestPoint(transform().position(), searchRadius);
@@ -46,8 +50,8 @@ void PetController::OnUpdate() {
         agent->speed = speedLow;
         if (!isNewTarget) {
             const Vec3 at = owner->position();
-            newTarget = {Random().Range(at.x - radiusPetMove, at.x + radiusPetMove), transform().position().y,
-                         Random().Range(at.z - radiusPetMove, at.z + radiusPetMove)};
+            newTarget = {Draw(at.x - radiusPetMove, at.x + radiusPetMove), transform().position().y,
+                         Draw(at.z - radiusPetMove, at.z + radiusPetMove)};
             isNewTarget = true;
         }
         const Vec3 destination = ClampToNavMesh(newTarget, SearchRadius);

@@ -22,6 +22,10 @@ public:
     /// (Re)starts it at its owner's feet, as a new owner sets it.
     void OnPet();
 
+protected:
+    /// Where the wander points come from: the stream that all rules share.
+    virtual float Draw(float from, float to);
+
 private:
     void OnUpdate() override;
     bool TryPlaceOnNavMesh(float searchRadius);

@@ -202,6 +202,40 @@ TEST_F(NavigationTest, MeshesComeAndGoWithTheirScenes) {
     EXPECT_FALSE(survivor.IsOnMesh() || survivor.hasPath() || Navigation::NearestPoint({}, 50));
 }
 
+TEST_F(NavigationTest, WalksCloseAlongWallsAndRoundTheirCornersWhereverTheBlocksStand) {
+    // Close against a wall the way runs along the very edge of the mesh, where polygons meet in slivers.
+    RandomStream random(5);
+    Block({-64, -1, -64}, {64, 0, 64});
+    std::vector<Bounds> blocks;
+    for (float x = -56; x <= 56; x += 14) {
+        for (float z = -56; z <= 56; z += 14) {
+            const Vec3 min{x + random.Range(-2.0f, 2.0f), 0, z + random.Range(-2.0f, 2.0f)};
+            blocks.push_back({min, min + Vec3{random.Range(2.0f, 8.0f), 8, random.Range(2.0f, 8.0f)}});
+            Block(blocks.back().min, blocks.back().max);
+        }
+    }
+    Bake();
+    for (const Bounds& block : blocks) {
+        for (int corner = 0; corner < 4; ++corner) {
+            const Vec3 out{corner % 2 ? 1.0f : -1.0f, 0, corner / 2 ? 1.0f : -1.0f};
+            const Vec3 at{corner % 2 ? block.max.x : block.min.x, 0, corner / 2 ? block.max.z : block.min.z};
+            // From one side of the corner round to the other, both ways.
+            const Vec3 alongX = at + Vec3{-out.x * 1.5f, 0, out.z * 0.2f},
+                       alongZ = at + Vec3{out.x * 0.2f, 0, -out.z * 1.5f};
+            for (const auto& [from, to] : {std::pair{alongX, alongZ}, std::pair{alongZ, alongX}}) {
+                const auto start = Navigation::NearestPoint(from, 1), goal = Navigation::NearestPoint(to, 1);
+                if (!start || !goal || !Navigation::CanReach(*start, *goal)) continue;  // a neighbour stands close
+                auto& agent = Agent(*start);
+                ASSERT_TRUE(agent.SetDestination(*goal));
+                for (int i = 0; i < 300 && agent.hasPath(); ++i) RunFrames();
+                EXPECT_TRUE(IsNear(agent.transform().position(), *goal, 0.01f)) << "round " << at.x << ", " << at.z;
+                agent.object().Destroy();
+                RunFrames();
+            }
+        }
+    }
+}
+
 TEST_F(NavigationTest, FindsEveryGoalOnALongClutteredMap) {
     RandomStream random(11);
     Block({-75, -1, 0}, {75, 0, 1000});

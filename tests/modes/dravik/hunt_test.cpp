@@ -162,6 +162,26 @@ TEST_F(DravikHuntTest, ADeadPlayerIsNotThrownAndARevivalThatBringsNothingLeavesT
     EXPECT_NEAR(Distance(Player().transform().position(), Controller().pointSpawn->position()), 0, 0.5f);
 }
 
+TEST_F(DravikHuntTest, AFallAsksForOneRevivalAndAFallJustBeforeHomeForNone) {
+    int asked = 0;
+    ListenAlways<Orl::Ads::RewardedVideoRefused>(&owner,
+                                                 [&](const auto& event) { asked += event.placement == "revive"; });
+    dkPlayerAction& state = *Player()._pThirdPersonAction;
+    state.OnDie();
+    RunSeconds(0.5f);
+    state.OnDie();  // the plane again, while dead
+    RunSeconds(dkPlayerAction::ReviveDelay + 1);
+    EXPECT_EQ(asked, 1);
+
+    Player().DoRevive();
+    RunSeconds(0.5f);
+    ASSERT_FALSE(state.isDie);
+    state.OnDie();
+    Mode().cleanUp();
+    RunSeconds(dkPlayerAction::ReviveDelay + 1);
+    EXPECT_EQ(asked, 1) << "nothing is asked for a player who has gone";
+}
+
 TEST_F(DravikHuntTest, GoingHomeSavesTheHuntAndClearsTheMap) {
     Profile().SetValueAt(2);
     Profile().currentFuel = 2;

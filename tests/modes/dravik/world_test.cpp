@@ -249,21 +249,34 @@ TEST_F(DravikWorldTest, AGateOpensItsCourseAtOnceAndForGood) {
     EXPECT_FALSE(gate.red->IsActive());
 }
 
-TEST_F(DravikWorldTest, TheBotsGroundIsWhatThePlayerSees) {
-    using Navigation::NearestPoint;
+TEST_F(DravikWorldTest, TheBotsGroundIsWhatThePlayerSeesAndReachesEveryTopByItsLinks) {
+    using Navigation::CanReach, Navigation::NearestPoint;
+    const Vec3 meadow = Layout::Start.position;
     const auto firstStep = [](int course) {
         return Vec3{Layout::CourseX(course) - 1.5f, Layout::StepRise, Layout::FirstStepZ};
     };
+    const auto landing = [](int course) {
+        constexpr float Top = Layout::StepRise * (Layout::StepsPerCourse + 1);
+        return Vec3{Layout::CourseX(course), Top, Layout::FirstStepZ + Layout::StepPitch * Layout::StepsPerCourse};
+    };
     RunSeconds(0.5f);  // the ground is baked again a frame after the locked courses hide
-    ASSERT_TRUE(NearestPoint(Layout::Start.position, 0.5f));
-    for (int course = 0; course < Layout::CourseCount; ++course)
+    ASSERT_TRUE(NearestPoint(meadow, 0.5f));
+    EXPECT_TRUE(CanReach(meadow, Layout::LadderTower + Vec3{0, Layout::LadderTowerHeight, 0})) << "by the ladder";
+    EXPECT_TRUE(CanReach(meadow, Layout::SpringPlateau + Vec3{0, Layout::PlateauHeight, 0})) << "by spring or ladder";
+    EXPECT_TRUE(CanReach(Layout::SpringPlateau + Vec3{0, Layout::PlateauHeight, 0}, meadow)) << "down its ladder";
+    EXPECT_FALSE(CanReach(meadow, Layout::HookTower + Vec3{0, Layout::HookTowerHeight, 0})) << "only the hook";
+    for (int course = 0; course < Layout::CourseCount; ++course) {
         EXPECT_FALSE(NearestPoint(firstStep(course), 0.5f)) << "locked course " << course << " is no ground";
+        EXPECT_FALSE(CanReach(meadow, landing(course))) << "course " << course;
+    }
 
     Profile().SetValueAt(2);
     Numbered<ButtonOpenParkour>(2).OnPush();
     RunSeconds(0.3f);
     EXPECT_TRUE(NearestPoint(firstStep(2), 0.5f)) << "an opened course is ground at once";
-    EXPECT_FALSE(NearestPoint(firstStep(1), 0.5f));
+    EXPECT_TRUE(CanReach(meadow, landing(2))) << "step by step up to its landing";
+    EXPECT_TRUE(CanReach(landing(2), meadow));
+    EXPECT_FALSE(CanReach(meadow, landing(1)));
 }
 
 }  // namespace

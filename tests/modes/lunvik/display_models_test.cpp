@@ -42,6 +42,7 @@ protected:
 TEST_F(LunvikDisplayModelsTest, APedestalModelCountsItsVideosAndLeavesAtTheRowsReward) {
     auto& spawner = showcase();
     const ZibbitType type = ZibbitType::JackoJackJack;
+    spawner.RemoveModel(spawner._currentModel->type);
     spawner.InitModel(type);
     const Ref<ZibbitModel> model = spawner._currentModel;
     ASSERT_TRUE(model);
@@ -68,20 +69,44 @@ TEST_F(LunvikDisplayModelsTest, APedestalModelCountsItsVideosAndLeavesAtTheRowsR
     EXPECT_EQ(spawner._currentModel->currentReward, 0);
 }
 
-TEST_F(LunvikDisplayModelsTest, ANewBaseLevelRestartsTheTimerOnlyWithAModelOnThePedestal) {
+// From the start the pedestal holds a model of the zibbit that the base level asks for. Its last video takes it
+// away, and the pedestal's next round puts up the kind asked for by then; a new level starts the round again.
+TEST_F(LunvikDisplayModelsTest, ThePedestalShowsWhatTheBaseLevelAsksForAndPutsItUpAgainEachRound) {
     auto& spawner = showcase();
-    spawner.SpawnNewZibbitForLevelUpgrade();
-    RunFrames(2);
-    EXPECT_FALSE(spawner.IsTimerRunning());
+    auto& levels = GameManager02::Instance()->PlayerProfile().upgradeBaseLevelProfiles;
+    const auto askedFor = [&] {
+        for (const auto& row : GameManager02::Instance()->tables.rawUpgradeData.rawUpgrades) {
+            if (row.BaseLevel == levels.houseLevel) return row.ZibbitType;
+        }
+        return ZibbitType{};
+    };
+    ASSERT_TRUE(spawner._currentModel);
+    EXPECT_EQ(spawner._currentModel->type, askedFor());
+    EXPECT_TRUE(spawner._currentModel->object().IsActive());
+    EXPECT_TRUE(spawner.IsTimerRunning());
+    EXPECT_FLOAT_EQ(spawner._wait, GameManager02::Instance()->gameConfig.timeSpawnZibbitUpgrade);
 
-    spawner.InitModel(ZibbitType::JackoJackJack);
+    spawner._wait = 2;
+    ++levels.houseLevel;
+    const Ref<ZibbitModel> first = spawner._currentModel;
+    for (int video = 0; video < first->rawZibbit.Reward; ++video) first->OnRewardComplete();
+    EXPECT_FALSE(spawner._currentModel);
+    RunSeconds(1);
+    EXPECT_FALSE(spawner._currentModel);
+    RunSeconds(1.5f);
+    ASSERT_TRUE(spawner._currentModel);
+    EXPECT_EQ(spawner._currentModel->type, askedFor());
+    EXPECT_NE(askedFor(), first->type);
+    EXPECT_EQ(spawner._currentModel->currentReward, 0);
+
     spawner.listZibbitType = {ZibbitType::JackoJackJack};
     spawner.SpawnNewZibbitForLevelUpgrade();
     RunFrames(2);
     EXPECT_TRUE(spawner.IsTimerRunning());
     EXPECT_TRUE(spawner.listZibbitType.empty());
-    spawner.RemoveModel(ZibbitType::JackoJackJack);
-    spawner.RemoveModel(ZibbitType::JackoJackJack);  // nothing there the second time
+    const ZibbitType shown = spawner._currentModel->type;
+    spawner.RemoveModel(shown);
+    spawner.RemoveModel(shown);  // nothing there the second time
     EXPECT_FALSE(spawner._currentModel);
 }
 
@@ -115,6 +140,32 @@ TEST_F(LunvikDisplayModelsTest, TheTurntableTurnsOnlyForASwipeBegunOnTheLeftHalf
 
     turntable.RemoveModel(ZibbitType::JackoJackJack);
     EXPECT_FALSE(turntable._currentModel);
+}
+
+// The pedestal's close-up puts the same kind on its turntable, which turns to swipes only while it is open, and
+// gives the model back when it closes.
+TEST_F(LunvikDisplayModelsTest, ThePedestalsCloseUpTurnsItsKindOnlyWhileOpen) {
+    auto& closeUp = *Ui().showcaseCloseUp;
+    auto& turntable = *closeUp.turntable;
+    EXPECT_FALSE(turntable.enabled());
+    closeUp.Open();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(closeUp.IsVisible());
+    EXPECT_TRUE(turntable.enabled());
+    EXPECT_TRUE(closeUp.cameraModel->activeSelf());
+    const Ref<ZibbitModel> model = turntable._currentModel;
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->type, showcase()._currentModel->type);
+    EXPECT_EQ(model->object().parent(), Ref(turntable.modelParent->object()));
+    EXPECT_FALSE(model->progressReward->object().activeSelf());
+
+    closeUp.Close();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(closeUp.IsVisible());
+    EXPECT_FALSE(turntable.enabled());
+    EXPECT_FALSE(closeUp.cameraModel->activeSelf());
+    EXPECT_FALSE(turntable._currentModel);
+    EXPECT_FALSE(model->object().activeSelf());
 }
 
 TEST_F(LunvikDisplayModelsTest, TheCloseUpIndexListsAVariantAndShowsOnlyFoundKindsOneAtATime) {

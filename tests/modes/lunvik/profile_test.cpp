@@ -147,6 +147,7 @@ TEST_F(LunvikProfileTest, WhatIsSavedComesBack) {
     EXPECT_EQ(loaded->boosterProfile.timeX2Gold, 12.5f);
     EXPECT_EQ(loaded->inventoryProfile.gunTurret, 3);
     EXPECT_EQ(loaded->inventoryProfile.posGunTurretUsed.size(), 1u);
+    EXPECT_EQ(Store::GetText("gun_turret_used"), "1.25,0,-3");  // whatever the device's number format
     EXPECT_EQ(loaded->inventoryProfile.petEquip, std::vector{PetType::Fox});
     EXPECT_EQ(loaded->inventoryProfile.vehicleEquip, VehicleType::Tiger);
     EXPECT_EQ(Weapon(*loaded, WeaponType::CosmicSlap), 100);

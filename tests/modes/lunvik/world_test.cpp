@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <array>
 #include <set>
 
+#include "engine/input/input.h"
+#include "engine/nav/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/store.h"
 #include "modes/lunvik/interface/game_manager.h"
@@ -12,6 +16,7 @@
 #include "modes/lunvik/world/booster_manager.h"
 #include "modes/lunvik/world/boss/boss.h"
 #include "modes/lunvik/world/chest/mini_event.h"
+#include "modes/lunvik/world/effects/effect.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/home/door_lock.h"
 #include "modes/lunvik/world/home/house.h"
@@ -23,14 +28,17 @@
 #include "modes/lunvik/world/rivals/bot.h"
 #include "modes/lunvik/world/rivals/bot_home.h"
 #include "modes/lunvik/world/trap_manager.h"
+#include "modes/lunvik/world/turning.h"
 #include "modes/lunvik/world/winter/winter_event.h"
 #include "modes/lunvik/world/zibbits/spawner.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/lunvik/world/zone/zone_steal.h"
 #include "modes/shared/combat/weapon.h"
+#include "modes/shared/pet/pet_controller.h"
 #include "modes/shared/pickup/reward_stand.h"
 #include "modes/shared/vehicle/vehicle_controller.h"
 #include "services/ads/ad_manager.h"
+#include "services/local/local_mediation.h"
 #include "tests/modes/mode_test.h"
 
 namespace Lunvik {
@@ -224,6 +232,48 @@ TEST_F(LunvikWorldTest, AZibbitHeldForTheStepIsNotSavedAsSeated) {
     EXPECT_EQ(Store::GetInt("slot_zibbit_1", 0), -1);
 }
 
+// A locked slot's ring fills, shows its video and opens the slot for good, saved. Once open, by a video or by the
+// save, the ring is put away: standing in it again fills nothing, and a full ring asks for no video.
+TEST_F(LunvikWorldTest, OnlyALockedSlotsRingAsksForAVideo) {
+    SendRivalsAway();
+    auto& videos = PerRun<Orl::Ads::LocalMediation>();
+    videos.reelSeconds = 0;
+    Orl::Ads::AdManager::Instance()->InitAdsInGame(false);
+    RunSeconds(0.5f);
+    videos.placements.Take();
+    const auto locked = std::ranges::find_if(home().slots, [](const auto& slot) { return !slot->unlock; });
+    ASSERT_NE(locked, home().slots.end());
+    LVSlot& slot = **locked;
+    const auto index = std::to_string(locked - home().slots.begin());
+    const Vec3 ring = slot.progressReward->transform().position();
+    player().Teleport(ring);
+    RunSeconds(2);
+    EXPECT_EQ(videos.placements.Take(), std::deque<std::string>{"unlock_floor_2"});
+    EXPECT_TRUE(slot.unlock);
+    EXPECT_FALSE(slot.progressReward->object().activeSelf());
+    EXPECT_EQ(Store::GetInt("slot_unlock_" + index, 0), 1);
+
+    player().Teleport(ring + Vec3{0, 0, 6});
+    RunSeconds(0.5f);
+    player().Teleport(ring);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(slot.progressReward->isFill);
+    slot.progressReward->action();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(videos.placements.Take().empty());
+
+    // A slot that the save opens keeps the ring that it was made with, put away, and it asks for nothing either.
+    const auto saved = std::ranges::find_if(home().slots, [](const auto& each) { return !each->unlock; });
+    ASSERT_NE(saved, home().slots.end());
+    const auto savedIndex = static_cast<int>(saved - home().slots.begin());
+    Store::SetInt("slot_unlock_" + std::to_string(savedIndex), 1);
+    (*saved)->LoadSlot(savedIndex);
+    EXPECT_FALSE((*saved)->progressReward->object().activeSelf());
+    (*saved)->progressReward->action();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(videos.placements.Take().empty());
+}
+
 TEST_F(LunvikWorldTest, APooledZibbitComesBackWildWhole) {
     const auto zibbit = Wild(RarityType::Common);
     ASSERT_TRUE(zibbit);
@@ -291,9 +341,11 @@ TEST_F(LunvikWorldTest, AStrikeThrowsThePlayerHomewardAndCostsTheLoadInTheZone) 
     action().KnockBack(BossController::StrikeForce, BossController::StrikeHeight, BossController::StrikeTime);
     EXPECT_FALSE(action().stealing);
     EXPECT_TRUE(action().IsHit);
-    action().KnockBack(1, 1, 1);  // a second blow while thrown is dropped
+    action().KnockBack(1, 1, 1);                         // a second blow while thrown is dropped
+    EXPECT_FALSE(controller().followPlayer->enabled());  // the view jolts, and then follows again
     RunSeconds(2.2f);
     EXPECT_FALSE(action().IsHit);
+    EXPECT_TRUE(controller().followPlayer->enabled());
     EXPECT_GT(player().transform().position().z, z + 20);
 }
 
@@ -329,42 +381,78 @@ namespace Lunvik {
 namespace {
 
 // Ten minutes alone: every rival keeps locking, catching and robbing, and none stands in one state for long.
-TEST_F(LunvikWorldTest, LeftAloneEveryRivalKeepsPlaying) {
+/// Ten minutes alone, on several seeds.
+class LunvikRivalsAloneTest : public LunvikWorldTest, public ::testing::WithParamInterface<std::uint64_t> {
+protected:
+    void SetUp() override {
+        SeedRandom(GetParam());
+        LunvikWorldTest::SetUp();
+    }
+};
+
+// Each rival locks its own door in the first five minutes and again in the last five; over the ten it sets off to rob
+// a home and to catch a wild zibbit, and brings one home; between them they bring home both kinds; and none stands in
+// one state for long. How often each succeeds is left to the rivals' odds: three of them race for the same wild
+// zibbits, a full home catches nothing, and a neighbour's door is locked most of the time.
+TEST_P(LunvikRivalsAloneTest, EveryRivalKeepsLockingStealingAndCatching) {
     const auto& bots = controller()._mapManager->spawnBotManager->ListBot;
     ASSERT_EQ(bots.size(), 3u);
     struct Record {
-        std::set<std::string> visited;
+        std::array<int, 2> locks{};  // in each half
+        int robberies = 0, catchRuns = 0, caughtHome = 0, robbedHome = 0;
         std::string last;
         double since = 0;
         double longest = 0;
-        float nearestTheZone = Infinity;  // the least z it reached: each rival goes out into the zone
+        bool open = false;
+        Ref<ZibbitChar> carried;
     };
     std::vector<Record> records(bots.size());
-    for (double end = Time::Now() + 600; Time::Now() < end;) {
-        RunSeconds(0.5f);
+    const double start = Time::Now();
+    for (const double end = start + 600; Time::Now() < end;) {
+        RunFrames();
+        const size_t half = Time::Now() - start < 300 ? 0 : 1;
         for (size_t index = 0; index < bots.size(); ++index) {
+            const LvBotController& bot = *bots[index];
+            const LvBotHome& home = *bot.myBotHome;
             auto& record = records[index];
-            const std::string& state = bots[index]->currentStateName;
-            record.visited.insert(state);
+            const std::string& state = bot.currentStateName;
+            // The state that ended this frame is the one that did it: most choose again at once.
+            if (record.open && !home.IsOpen() && record.last == "BotLockHomeState") ++record.locks[half];
+            if (record.carried && record.carried != bot.curZibbit &&
+                std::ranges::any_of(home.slotBots, [&](const auto& slot) {
+                    return slot->isDroped && slot->curZibbitChar == record.carried;
+                })) {
+                record.caughtHome += record.last == "BotCatchState";
+                record.robbedHome += record.last == "BotStealState";
+            }
+            record.open = home.IsOpen();
+            record.carried = bot.curZibbit;
             if (state != record.last) {
+                record.robberies += state == "BotStealState";
+                record.catchRuns += state == "BotCatchState";
                 record.last = state;
                 record.since = Time::Now();
             }
             record.longest = std::max(record.longest, Time::Now() - record.since);
-            record.nearestTheZone = std::min(record.nearestTheZone, bots[index]->transform().position().z);
         }
     }
-    int robberies = 0;
+    int caughtHome = 0, robbedHome = 0;
     for (size_t index = 0; index < bots.size(); ++index) {
         const auto& record = records[index];
-        EXPECT_TRUE(record.visited.contains("BotLockHomeState")) << index;
-        EXPECT_TRUE(record.visited.contains("BotCatchState")) << index;
-        robberies += record.visited.contains("BotStealState");
+        EXPECT_GT(record.locks[0], 0) << "rival " << index;
+        EXPECT_GT(record.locks[1], 0) << "rival " << index;
+        EXPECT_GT(record.robberies, 0) << "rival " << index;
+        EXPECT_GT(record.catchRuns, 0) << "rival " << index;
+        EXPECT_GT(record.caughtHome + record.robbedHome, 0) << "rival " << index;
         EXPECT_LT(record.longest, 90) << index << " stood in " << record.last;
-        EXPECT_LT(record.nearestTheZone, Layout::ZoneFront) << index << " never left its home";
+        caughtHome += record.caughtHome;
+        robbedHome += record.robbedHome;
     }
-    EXPECT_GT(robberies, 0);
+    EXPECT_GT(caughtHome, 0);
+    EXPECT_GT(robbedHome, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LunvikRivalsAloneTest, ::testing::Values(1u, 7u, 42u, 3u, 5u, 11u));
 
 }  // namespace
 }  // namespace Lunvik
@@ -487,6 +575,83 @@ TEST_F(LunvikWorldTest, WhatThePlayerTakesFromARivalHomeNoRivalTakesToo) {
     EXPECT_FALSE(action().stealing);
     EXPECT_FALSE(slot->isBeingStolen);
     EXPECT_EQ(taken->object().parent().Get(), slot->pointZibbit.Get());
+}
+
+// A rival that walks out of the zone with a heavy catch walks at its own pace again, and the catch is its own: the
+// sweep no longer takes it, and a blow no longer makes it drop it.
+TEST_F(LunvikWorldTest, ARivalOutOfTheZoneWithItsCatchWalksFreely) {
+    auto& bot = *controller()._mapManager->spawnBotManager->ListBot.front();
+    ASSERT_TRUE(RunUntil([&] { return bot.IsAgentUsable() && !bot.isChangingState; }, 5));
+    bot.lvBotAction->isDisabled = true;  // no state of its own meanwhile
+    ASSERT_FALSE(spawner().listZibbitChars.empty());
+    const auto zibbit = spawner().listZibbitChars.back();
+    bot.agent->Warp({0, Layout::FloorY, -10});
+    RunFrames(3);
+    ASSERT_TRUE(controller()._mapManager->zoneSteal->Contains(bot.transform()));
+    bot.curZibbit = zibbit;
+    bot.stealing = true;
+    zibbit->isBeingCarried = true;
+    zibbit->object().SetParent(bot.pointZibbit);
+    bot.SetSpeed(0.04f * bot.orginalSpeed);
+    bot.agent->Warp({0, Layout::FloorY, 10});
+    RunFrames(3);
+    EXPECT_TRUE(bot.stealedNotDrop);
+    EXPECT_FLOAT_EQ(bot.agent->speed, bot.orginalSpeed);
+    EXPECT_EQ(std::ranges::find(spawner().listZibbitChars, zibbit), spawner().listZibbitChars.end());
+    EXPECT_FALSE(zibbit->outline->enabled());
+}
+
+// A throw that ends on top of the index's plinth, a patch of ground that leads nowhere, lands the rival beside it.
+TEST_F(LunvikWorldTest, AThrownRivalLandsWhereItCanWalkHome) {
+    auto& bot = *controller()._mapManager->spawnBotManager->ListBot.front();
+    const Vec3 plinthTop = Layout::IndexStand.position + Vec3{-1, 0.6f, 0.5f};
+    ASSERT_TRUE(Navigation::NearestPoint(plinthTop, 0.3f));
+    ASSERT_FALSE(Navigation::CanReach(*Navigation::NearestPoint(plinthTop, 0.3f), bot.FlyPoint->position()));
+    bot.transform().SetPosition(plinthTop);
+    bot.LandOnMesh();
+    RunFrames();
+    const Vec3 landed = bot.transform().position();
+    EXPECT_NEAR(landed.y, Layout::FloorY, 0.1f);
+    EXPECT_LT(FlatDistance(landed, plinthTop), 6);
+    EXPECT_TRUE(Navigation::CanReach(landed, bot.FlyPoint->position()));
+}
+
+// A thief whose way to the slot is cut off short of it takes nothing through the wall, and chooses again rather
+// than standing there.
+TEST_F(LunvikWorldTest, AThiefCutOffFromTheSlotChoosesAgain) {
+    auto& bot = *controller()._mapManager->spawnBotManager->ListBot.front();
+    LvBotHome* other = nullptr;
+    for (const auto& home : controller()._mapManager->houseManager->listHomeBot) {
+        if (home == bot.myBotHome) continue;
+        home->OpenDoor();
+        if (home->GetStealableSlot()) other = home.Get();
+    }
+    ASSERT_TRUE(other);
+    ASSERT_TRUE(RunUntil([&] { return bot.IsAgentUsable() && !bot.isChangingState; }, 5));
+    bot.agent->Warp(*Navigation::NearestPoint(Layout::IndexStand.position + Vec3{-1, 0.6f, 0.5f}, 0.3f));
+    RunFrames();
+    // The second time it sets off from where the first way ended.
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(RunUntil([&] { return !bot.isChangingState; }, 1));
+        bot.targetHouseBot = *other;
+        bot.targetHousePlayer = nullptr;
+        const BotState steal = MakeStealState();
+        bot.ChangeState(steal);
+        ASSERT_EQ(bot.currentState, steal) << run;
+        EXPECT_TRUE(RunUntil([&] { return bot.currentState != steal; }, 3)) << run;
+        EXPECT_FALSE(bot.curZibbit) << run;
+    }
+}
+
+// An attack with nobody to go for does not hold the rival: it chooses again on its next frame.
+TEST_F(LunvikWorldTest, AnAttackWithNoTargetChoosesAgainAtOnce) {
+    auto& bot = *controller()._mapManager->spawnBotManager->ListBot.front();
+    ASSERT_TRUE(RunUntil([&] { return bot.agent && bot.IsAgentUsable() && !bot.isChangingState; }, 5));
+    bot.attackTarget = nullptr;
+    bot.ChangeState(MakeAttackState());
+    ASSERT_EQ(bot.currentStateName, "BotAttackState");
+    RunFrames(2);
+    EXPECT_NE(bot.currentStateName, "BotAttackState");
 }
 
 TEST_F(LunvikWorldTest, ARivalSentOutOfALockedHomeDropsAWildLoadAsWild) {
@@ -668,6 +833,21 @@ TEST_F(LunvikWorldTest, TheDebugActionFillsTheIndex) {
         speed->run();
         EXPECT_FLOAT_EQ(Time::Scale(), scale) << name;
     }
+
+    const auto hideBreak = std::ranges::find(actions, "Is_Hide_AdsBreak", &DebugAction::name);
+    ASSERT_NE(hideBreak, actions.end());
+    auto& config = GameManager02::Instance()->gameConfig;
+    ASSERT_FALSE(config.isHideAdsBreak);
+    hideBreak->run();
+    EXPECT_TRUE(config.isHideAdsBreak);
+    hideBreak->run();
+    EXPECT_FALSE(config.isHideAdsBreak);
+
+    const auto testShop = std::ranges::find(actions, "TestShop", &DebugAction::name);
+    ASSERT_NE(testShop, actions.end());
+    profile().outfitProfile.skinEquip = CharacterType::Kitty;
+    testShop->run();
+    EXPECT_EQ(profile().CharacterUsing, CharacterType::Kitty);
 }
 
 }  // namespace
@@ -1029,6 +1209,174 @@ TEST_F(LunvikWorldTest, ATrapStandGivesOneTrapOfItsKindAndGoes) {
     traps.PlaceTrap(WeaponType::Sword, {4, 5, 6}, 2);
     EXPECT_EQ(inventory.spikeTrap, 0);
     EXPECT_TRUE(inventory.posBearTrapUsed.empty());
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+TEST_F(LunvikWorldTest, ARideDrawsTheCameraBackAndTheWayHomeKeepsItForTheNextVisit) {
+    SendRivalsAway();
+    const auto& arm = *controller().followPlayer->_cameraCollider;
+    controller().GetVehicle(VehicleType::Tiger);
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(arm.dis_max,
+                    GameManager02::Instance()->gameConfig.vehicleInfoDict.at(VehicleType::Tiger).CameraDistance);
+    controller().ExitVehicle();
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(arm.dis_max, 10);
+
+    controller().GetVehicle(VehicleType::Tiger);
+    ASSERT_TRUE(controller()._vehicleController);
+    LunvikCleanUp();
+    EXPECT_FALSE(controller()._vehicleController);
+    EXPECT_FALSE(controller()._pThirdPersonController);
+    EXPECT_EQ(profile().inventoryProfile.vehicleEquip, VehicleType::Tiger);
+}
+
+TEST_F(LunvikWorldTest, ASmokePuffFadesGoesBackAndComesAgainAtItsOwnSize) {
+    const Vec3 at{0, Layout::FloorY, 10};
+    const auto smoke = Pool().InstantiateEffect(EffectType::vfx_Smoke, at);
+    ASSERT_TRUE(smoke);
+    EXPECT_FALSE(Pool().InstantiateEffect(EffectType::None, at));
+    smoke->transform().SetLocalScale(5);  // as the controller shows it
+    const float playing = smoke->waitToDestroyTime, fading = smoke->waitToStopTime;
+    RunSeconds(playing + fading - 0.1f);
+    EXPECT_TRUE(smoke->object().activeSelf());  // its last particles fade
+    RunSeconds(0.2f);
+    EXPECT_FALSE(smoke->object().activeSelf());
+
+    const auto again = Pool().InstantiateEffect(EffectType::vfx_Smoke, at);
+    ASSERT_EQ(again.Get(), smoke.Get());
+    EXPECT_TRUE(IsNear(again->transform().localScale(), Vec3{1}));
+    again->clearParticle = true;  // goes at once at its end
+    RunSeconds(playing + 0.1f);
+    EXPECT_FALSE(again->object().activeSelf());
+}
+
+TEST_F(LunvikWorldTest, AFingerLostWithoutALiftStopsTheViewTurning) {
+    auto& field = *Ui().touchField;
+    auto& listener = static_cast<Engine::IPointerListener&>(field);
+    const Vec2 at{1000, 400};
+    Input::Device::FingerDown(0, at);
+    RunFrames();
+    listener.OnPointerDown({.fingerId = 0, .position = at});
+    Input::Device::FingerMove(0, at + Vec2{40, 0});
+    RunFrames();
+    ASSERT_TRUE(field.Pressed);
+    ASSERT_NE(field.TouchDist.x, 0);
+
+    // A second press takes the drag over, and that finger is gone before the next frame without lifting.
+    listener.OnPointerDown({.fingerId = 7, .position = at});
+    RunFrames(2);
+    EXPECT_FALSE(field.Pressed);
+    EXPECT_EQ(field.TouchDist, Vec2{});
+    Input::Device::FingerUp(0, at + Vec2{40, 0});
+    RunFrames();
+}
+
+TEST_F(LunvikWorldTest, AThrownRideStopsAtTheWallAndComesBackAtFullSpeed) {
+    SendRivalsAway();
+    LullGiants();
+    controller().GetVehicle(VehicleType::Tiger);
+    auto& ride = *controller()._vehicleController;
+    const float full = ride.config.MoveSpeed;
+    ride.Teleport({Layout::HalfWidth - 4, Layout::FloorY, 12});
+    RunSeconds(0.2f);
+    ride.TakeHit({Layout::HalfWidth - 14, Layout::FloorY, 12});  // thrown 20 m toward the wall
+    RunSeconds(1.5f);
+    EXPECT_LT(ride.transform().position().x, Layout::HalfWidth);
+    EXPECT_FALSE(ride.IsHit);
+
+    // A load slows the ride; the ride goes back to the pool slowed, and comes out of it at its own speed.
+    const auto rare = Wild(RarityType::Rare);
+    ASSERT_TRUE(rare);
+    ride.Teleport(rare->transform().position() + Vec3{0, 0, 0.5f});
+    RunSeconds(0.3f);
+    ASSERT_EQ(action().zibbitChar, rare);
+    Hud().OnStealZibbit();
+    ASSERT_TRUE(action().stealing);
+    EXPECT_LT(ride.config.MoveSpeed, full);
+    controller().ExitVehicle();
+    Hud().OnDrop();
+    controller().EquipVehicle(VehicleType::Tiger);
+    ASSERT_TRUE(controller()._vehicleController);
+    EXPECT_FLOAT_EQ(controller()._vehicleController->config.MoveSpeed, full);
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+TEST_F(LunvikWorldTest, TurningOnTheFlatIgnoresHeightAndTurnsAtItsSpeed) {
+    using namespace TransformExtensions;
+    Object& self = NewObject("Self", {0, 0, 0});
+    Object& other = NewObject("Other", {0, 6, 0});
+    LookAtFlat(self, &other);  // straight above: no way to face
+    EXPECT_NEAR(self.yaw(), 0, 1e-3f);
+    other.SetPosition({10, 3, 0});
+    LookAtFlat(self, &other);
+    EXPECT_NEAR(self.yaw(), 90, 1e-3f);
+    LookAtFlat2(self, &other);
+    EXPECT_NEAR(DeltaAngle(self.yaw(), -90), 0, 1e-3f);
+    LookAtFlat(self, nullptr);
+    EXPECT_NEAR(DeltaAngle(self.yaw(), -90), 0, 1e-3f);
+
+    // Three degrees in a frame at 180 degrees a second, however far it has to go.
+    self.SetRotation({});
+    other.SetPosition({0, 0, -10});
+    RunFrames();
+    LookAtSmoothFlat(self, other, 180);
+    EXPECT_NEAR(std::abs(DeltaAngle(0, self.yaw())), 3, 1e-2f);
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+TEST_F(LunvikWorldTest, AJumpAskedForWhileHitWaitsForTheFirstFreeFrame) {
+    SendRivalsAway();
+    LullGiants();
+    ASSERT_TRUE(player().Grounded);
+    action().IsHit = true;
+    player().OnJump();
+    RunFrames(5);
+    EXPECT_LE(player().verticalVelocity, 0);
+    action().IsHit = false;
+    RunFrames();
+    EXPECT_GT(player().verticalVelocity, 0);
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+TEST_F(LunvikWorldTest, AtMostThreePetsFollowAndOneLetGoLeavesTheOthersBe) {
+    SendRivalsAway();
+    const auto& equipped = profile().inventoryProfile.petEquip;
+    for (const PetType pet : {PetType::FlamingCorgy, PetType::NightwindDeer, PetType::UnicornPirazel,
+                              PetType::NightwindDeer, PetType::Boneca})
+        controller().EquipPet(pet);
+    EXPECT_EQ(equipped, (std::vector{PetType::FlamingCorgy, PetType::NightwindDeer, PetType::UnicornPirazel}));
+    ASSERT_EQ(controller().petControllers.size(), 3u);
+    RunSeconds(1);
+    const auto first = controller().petControllers[0], last = controller().petControllers[2];
+    const Vec3 firstAt = first->transform().position();
+
+    controller().UnequipPet(PetType::NightwindDeer);
+    EXPECT_EQ(equipped, (std::vector{PetType::FlamingCorgy, PetType::UnicornPirazel}));
+    ASSERT_EQ(controller().petControllers.size(), 2u);
+    EXPECT_EQ(controller().petControllers[0].Get(), first.Get());
+    EXPECT_EQ(controller().petControllers[1].Get(), last.Get());
+    EXPECT_TRUE(IsNear(first->transform().position(), firstAt));
 }
 
 }  // namespace

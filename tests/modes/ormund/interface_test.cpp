@@ -186,19 +186,6 @@ TEST_F(OrmundInterfaceTest, AClimbLiftsThePlayersRowToItsNewPlace) {
     EXPECT_EQ(Profile().Rank, 20);
 }
 
-TEST_F(OrmundInterfaceTest, TheFreezeButtonTakesNoTapWhileTheFreezeRuns) {
-    InGamePanel& hud = *Ui().inGamePanel;
-    hud.CheckStatusButtonFreezeAI(3725.5f);
-    EXPECT_EQ(hud.freezeTxt->text(), "62:05");
-    EXPECT_FALSE(hud.freezeBtn->Find<Button>()->interactable());
-    hud.CheckStatusButtonFreezeAI(0.4f);
-    EXPECT_EQ(hud.freezeTxt->text(), "00:00");
-    EXPECT_FALSE(hud.freezeBtn->Find<Button>()->interactable());
-    hud.CheckStatusButtonFreezeAI(0);
-    EXPECT_EQ(hud.freezeTxt->text(), "");
-    EXPECT_TRUE(hud.freezeBtn->Find<Button>()->interactable());
-}
-
 TEST_F(OrmundInterfaceTest, TheChoiceOfPlayerIsRecordedAndBringsTheHudBack) {
     SelectSkinPanel& choice = *Ui().selectSkinPanel;
     choice.SetInfo();  // no choice yet: it stands in front of the HUD

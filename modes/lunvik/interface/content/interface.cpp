@@ -195,6 +195,7 @@ LvCollectionPanel& MakeCollectionPanel(Object& root) {
 /// the model; the right holds the list of one variant at a time.
 CollectionPanel& AddCloseUpIndex(Object& root) {
     auto& panel = AddPopUp<CollectionPanel>(root, "CollectionPanel", Layout::Order::Window);
+    panel.UiElement().useBackground = false;  // the turntable's picture stays clear
     Object& screen = panel.object();
     Object& drag = AddRect(screen, "Preview", Place::Between({0, 0}, {0.42f, 1}));
     panel.mouseOverPlayer = drag;
@@ -240,6 +241,24 @@ CollectionPanel& AddCloseUpIndex(Object& root) {
         cell.SetActive(true);
         return slot;
     };
+    return panel;
+}
+
+/// The pedestal's close-up: the turntable's camera on the left, where a swipe turns the model, and on the right what
+/// the next base level asks for.
+ShowcaseCloseUp& AddShowcaseCloseUp(Object& root) {
+    auto& panel = AddPopUp<ShowcaseCloseUp>(root, "ShowcaseCloseUp", Layout::Order::Window);
+    panel.UiElement().useBackground = false;  // the turntable's picture stays clear
+    Object& screen = panel.object();
+    Object& left = AddRect(screen, "Preview", Place::Between({0, 0}, {0.5f, 1}));
+    Theme::AddLabel(left, "Hint", Place::BottomStrip(90, {20, 30}), "Swipe to turn it", 44, Hue::Yellow);
+
+    Object& side = AddRect(screen, "Side", Place::Between({0.5f, 0}, {1, 1}));
+    const auto window = Theme::AddWindow(side, "Next Base Level", {760, 520}, Hue::Purple, Icon("upgrade"));
+    window.close->onClick.Add(&panel, &ShowcaseCloseUp::Close);
+    BindKey(window.close->object(), Key::Escape);
+    panel.title = Theme::AddLabel(*window.body, "Name", Place::TopStrip(90, {20, 30}), "", 58);
+    panel.need = Theme::AddLabel(*window.body, "Need", Place::TopStrip(140, {20, 140}), "", 44, Hue::Purple);
     return panel;
 }
 
@@ -534,6 +553,7 @@ UIMainManager& AddInterface(Object& root) {
     ui.snowShop = AddSnowShop(root);
     ui.upgradeBasePanel = AddBaseUpgrade(root);
     ui.closeUpIndex = AddCloseUpIndex(root);
+    ui.showcaseCloseUp = AddShowcaseCloseUp(root);
     ui.outfitPanel = AddOutfitPanel(root);
     ui.adsBonusRewardPanel = AddAdBreak(root);
     ui.chestPanel = AddChestPanel(root);

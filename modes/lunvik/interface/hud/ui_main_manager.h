@@ -31,6 +31,7 @@ class NotEnoughMoneyPanel;
 class Rating;
 class SettingPanel;
 class CollectionPanel;
+class ShowcaseCloseUp;
 class OutfitPanel;
 class ShopOutfitPanel;
 class UpgradePanel;
@@ -61,7 +62,8 @@ public:
     Ref<LeaderBoardManager> leaderboardManager;
     Ref<ChristmasTreePanel> snowShop;
     Ref<UpgradePanel> upgradeBasePanel;
-    Ref<CollectionPanel> closeUpIndex;  // opened from the index's turntable
+    Ref<CollectionPanel> closeUpIndex;     // opened from the index's turntable
+    Ref<ShowcaseCloseUp> showcaseCloseUp;  // opened from the pedestal of the next base level's zibbit
     Ref<OutfitPanel> outfitPanel;
     Ref<AdsBonusRewardPanel> adsBonusRewardPanel;
     Ref<Ormund::TreasureChestPanel> chestPanel;

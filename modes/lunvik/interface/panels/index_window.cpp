@@ -2,10 +2,12 @@
 
 #include "art/zibbits/zibbit.h"
 #include "engine/ui/canvas.h"
+#include "hub/kit/progress_reward.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/lunvik/interface/events.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/world/display_models.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/number_text.h"
 #include "modes/lunvik/world/pool.h"
@@ -125,8 +127,24 @@ void SlotCollection::ClickButtonSlot() {
 
 // The pad
 
+void CloseUpIndexPad::OnEnable() {
+    if (ring) ring->action.Add(this, &CloseUpIndexPad::Open);
+}
+
+void CloseUpIndexPad::OnDisable() {
+    if (ring) ring->action.Remove(this);
+}
+
 void CloseUpIndexPad::OnTriggerEnter(Collider& other) {
-    if (!other.HasTag(Tags::Player) || !Ui().closeUpIndex) return;
+    if (other.HasTag(Tags::Player) && ring) ring->StartFillAsync();
+}
+
+void CloseUpIndexPad::OnTriggerExit(Collider& other) {
+    if (other.HasTag(Tags::Player) && ring) ring->StopFillAsync();
+}
+
+void CloseUpIndexPad::Open() {
+    if (!Ui().closeUpIndex) return;
     auto& panel = *Ui().closeUpIndex;
     if (panel.IsVisible()) return;
     if (!setUp) panel.SetInfo();
@@ -244,6 +262,60 @@ void CollectionPanel::AddSlot() {
 
 void CollectionPanel::SetActiveFrozenButton(bool active) {
     if (btnFrozen) btnFrozen->object().SetActive(active);
+}
+
+// The pedestal's close-up
+
+void ShowcaseCloseUpPad::OnEnable() {
+    if (ring) ring->action.Add(this, &ShowcaseCloseUpPad::Open);
+}
+
+void ShowcaseCloseUpPad::OnDisable() {
+    if (ring) ring->action.Remove(this);
+}
+
+void ShowcaseCloseUpPad::OnTriggerEnter(Collider& other) {
+    if (other.HasTag(Tags::Player) && ring) ring->StartFillAsync();
+}
+
+void ShowcaseCloseUpPad::OnTriggerExit(Collider& other) {
+    if (other.HasTag(Tags::Player) && ring) ring->StopFillAsync();
+}
+
+void ShowcaseCloseUpPad::Open() {
+    if (Ui().showcaseCloseUp && !Ui().showcaseCloseUp->IsVisible()) Ui().showcaseCloseUp->Open();
+}
+
+void ShowcaseCloseUp::Open() {
+    const auto spawner = Controller()._spawnZibbitForUpgrade;
+    shown = spawner && spawner->nextKind ? spawner->nextKind() : std::nullopt;
+    if (!shown || !turntable) return;
+    turntable->SetEnabled(true);
+    turntable->InitModel(*shown);
+    if (cameraModel) cameraModel->SetActive(true);
+    const auto* row = GameManager02::Instance()->tables.rawZibbitData.Find(*shown);
+    title->SetText(row ? row->Name : EnumName(*shown));
+    const int level = Profile().upgradeBaseLevelProfiles.houseLevel;
+    int count = 0;
+    for (const auto& upgrade : GameManager02::Instance()->tables.rawUpgradeData.rawUpgrades) {
+        if (upgrade.BaseLevel == level && upgrade.ZibbitType == *shown) count += upgrade.RequireZibbitQty;
+    }
+    need->SetText(fmt::format("Base level {} asks for {} of them", level + 1, count));
+    Show();
+    Ui().joystick->Reset();
+    ShowHud(false);
+}
+
+void ShowcaseCloseUp::Close() {
+    if (turntable) {
+        if (shown) turntable->RemoveModel(*shown);
+        turntable->SetEnabled(false);
+    }
+    if (cameraModel) cameraModel->SetActive(false);
+    shown.reset();
+    Hide();
+    ShowHud(true);
+    PlayClick();
 }
 
 }  // namespace Lunvik

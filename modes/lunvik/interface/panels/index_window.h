@@ -12,6 +12,9 @@
 
 namespace Lunvik {
 
+class ProgressReward;
+class RenderModelManager;
+
 /// The turntable's close-up: a camera on the index's turntable, and the angle that a finger has turned its model by.
 class ModelZibbitPreview : public Component {
 public:
@@ -69,10 +72,18 @@ private:
     void OnEnable() override;
 };
 
-/// A pad by the turntable: stepping on it opens the close-up index.
+/// A ring by the turntable: standing in it until it fills opens the close-up index, so that one who only walks
+/// across it is not stopped.
 class CloseUpIndexPad : public Component {
+public:
+    Ref<ProgressReward> ring;
+
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+    void Open();
     bool setUp = false;
 };
 
@@ -109,6 +120,35 @@ private:
     Task AddSlotLater();
 
     std::vector<Ref<SlotCollection>> cells;  // the list's, shown or hidden as the rows need
+};
+
+/// A close-up of the zibbit on the pedestal, the one that the next base level asks for: the left of the screen is a
+/// turntable that a swipe turns, the right says what the level asks.
+class ShowcaseCloseUp : public BaseUI {
+public:
+    Ref<RenderModelManager> turntable;
+    Ref<Object> cameraModel;
+    Ref<Text> title, need;
+
+    void Open();
+    void Close();
+
+private:
+    std::optional<ZibbitType> shown;
+};
+
+/// A ring by the pedestal: standing in it until it fills opens the close-up of the pedestal's zibbit, so that one who
+/// only walks across it is not stopped.
+class ShowcaseCloseUpPad : public Component {
+public:
+    Ref<ProgressReward> ring;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+    void Open();
 };
 
 }  // namespace Lunvik

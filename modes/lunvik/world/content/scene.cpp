@@ -1,6 +1,8 @@
 #include "art/characters/character.h"
+#include "art/effects/effects.h"
 #include "art/layers.h"
 #include "art/level/level.h"
+#include "art/level/piece_meshes.h"
 #include "art/ui/hues.h"
 #include "art/zibbits/zibbit.h"
 #include "engine/nav/nav_surface.h"
@@ -16,6 +18,7 @@
 #include "modes/lunvik/world/chest/mini_event.h"
 #include "modes/lunvik/world/content/content.h"
 #include "modes/lunvik/world/display_models.h"
+#include "modes/lunvik/world/effects/arrow_to_target.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/home/door_lock.h"
 #include "modes/lunvik/world/home/house.h"
@@ -27,6 +30,7 @@
 #include "modes/lunvik/world/portal.h"
 #include "modes/lunvik/world/rivals/bot.h"
 #include "modes/lunvik/world/rivals/bot_home.h"
+#include "modes/lunvik/world/scrolling_arrow.h"
 #include "modes/lunvik/world/strength_station.h"
 #include "modes/lunvik/world/trap_manager.h"
 #include "modes/lunvik/world/winter/winter_event.h"
@@ -44,6 +48,26 @@ using namespace Layout;
 constexpr int FreeSlots = 6;
 
 void AddLockPads(Object& map, LVHouseManager& home, const GameConfig& config);
+
+// Red, as the warning that a rival is carrying off a zibbit.
+constexpr Color Alarm = Color::Hex(0xff3b30);
+
+ArrowToTarget& AddThiefArrow(Object& root) {
+    Object& object = root.AddChild("ThiefArrow");
+    auto& arrow = object.Add<ArrowToTarget>();
+    auto& line = AddGuideArrow(object, Alarm);
+    line.liesFlat = false;
+    line.SetWidth(0.6f);
+    arrow.line = line;
+    arrow.arrowHeadPrefab = {"ThiefArrowHead", [](Object& head) {
+                                 const auto mesh = Level::CachedMesh("thief arrow head", [](ModelBuilder& builder) {
+                                     builder.Add(Shapes::Cone({1, 1.4f, 1}, 10), {.turn = {90, 0, 0}, .color = Alarm});
+                                 });
+                                 Level::Show(head, mesh, {.unlit = true},
+                                             {.isStatic = false, .solid = false, .castsShadow = false});
+                             }};
+    return arrow;
+}
 constexpr Color Moss = Color::Hex(0x5f8f5a), NightGrass = Color::Hex(0x3f6b52);
 
 GameControllerZibbit& AddRoots(Scene& scene, ObjectPool*& pool) {
@@ -63,7 +87,8 @@ GameControllerZibbit& AddRoots(Scene& scene, ObjectPool*& pool) {
                            Vec3{-13, FloorY, 31}, Vec3{13, FloorY, 31}})
         places.spawnPoints.push_back(root.AddChild("BoosterPoint", at));
     controller._posSpawnManager = places;
-    controller.guideHome = Shared::AddGuide(root);
+    controller.guideHome = Shared::AddGuide<ScrollingArrow>(root);
+    controller.thiefArrow = AddThiefArrow(root);
     controller.homeDoor = root.AddChild("HomeDoor", PlayerGate + Vec3{0, 0, 4});
     return controller;
 }
@@ -278,15 +303,15 @@ void AddTurntable(Object& map, GameControllerZibbit& controller) {
     Level::Drum(stand, "Plinth", {0, 0.6f, 0}, 3.2f, 0.6f,
                 {.color = Color::Hex(0x4f7cff), .pattern = Pattern::Stripes});
     Object& top = stand.AddChild("Top", {0, 0.6f, 0});
-    Level::Hover(top, 40, 0);
     controller.pointModel = top;
     controller.modelZibbitIndex = top;
 
-    // The close-up: a camera before the model's face, off to its side so that the model stands clear of the list.
+    // The close-up: a camera before the model's face, which looks towards the zone, off to its side so that the
+    // model stands clear of the list.
     auto& preview = stand.Add<ModelZibbitPreview>();
     preview.vtRotate = {0, 180, 0};
-    const Vec3 eye{-2.2f, 3.4f, 6.2f}, target{0, 1.9f, 0};
-    Object& eyes = stand.AddChild("PreviewCamera", eye, LookRotation(target + Vec3{-2.2f, 0, 0} - eye));
+    const Vec3 eye{2.2f, 3.4f, -6.2f}, target{0, 1.9f, 0};
+    Object& eyes = stand.AddChild("PreviewCamera", eye, LookRotation(target + Vec3{2.2f, 0, 0} - eye));
     auto& camera = eyes.Add<Camera>();
     camera.isMain = false;
     camera.depth = 5;
@@ -298,19 +323,58 @@ void AddTurntable(Object& map, GameControllerZibbit& controller) {
     Object& pad = map.AddChild("CloseUpPad", IndexStand.position + Vec3{-3.2f, 0, -2.6f});
     Level::Drum(pad, "Plate", {0, 0.06f, 0}, 2.2f, 0.12f, {.color = Color::Hex(0x4f7cff), .pattern = Pattern::Stripes});
     pad.Add<BoxCollider>(Vec3{2.2f, 3, 2.2f}, Vec3{0, 1.5f, 0}).SetTrigger();
-    pad.Add<CloseUpIndexPad>();
+    pad.Add<CloseUpIndexPad>().ring =
+        AddProgressRing<ProgressReward>(Level::ProgressRing(pad, {0, 0.14f, 0}, 2, Hue::Blue));
     Level::Label(pad, "Label", {0, 0.3f, -1.5f}, "CLOSE-UP", 0.4f, Hue::Blue);
     Level::Sign(map, IndexStand.position + Vec3{4.5f, 0, -1}, 0, "Your index: every zibbit you bring home", Hue::Blue,
                 {4, 1.8f});
 }
 
-/// The place by the home where a model of the next base level's zibbit can stand. It stands empty until one is put
-/// there; each new base level starts its timer again.
+/// The first zibbit that the player's base level asks for, or none past the last level.
+std::optional<ZibbitType> NextBaseLevelZibbit() {
+    const auto manager = GameManager02::Instance();
+    if (!manager) return std::nullopt;
+    const int level = manager->PlayerProfile().upgradeBaseLevelProfiles.houseLevel;
+    for (const auto& row : manager->tables.rawUpgradeData.rawUpgrades) {
+        if (row.BaseLevel == level && row.ZibbitType != ZibbitType{}) return row.ZibbitType;
+    }
+    return std::nullopt;
+}
+
+/// The pedestal on the way out where a model of the zibbit that the next base level asks for stands, with its video
+/// ring. Its last video takes it away, and the pedestal's next round puts up the kind asked for by then.
 void AddUpgradeShowcase(Object& map, GameControllerZibbit& controller) {
-    Object& showcase = map.AddChild("SpawnZibbitForUpgrade", PlayerHome.position + Vec3{-7, 0, -12});
+    Object& showcase = map.AddChild("SpawnZibbitForUpgrade", UpgradeShowcase.position);
+    Level::Drum(showcase, "Plinth", {0, 0.4f, 0}, 2.6f, 0.4f,
+                {.color = Color::Hex(0x9b6bff), .pattern = Pattern::Stripes});
+    Level::Label(showcase, "Label", {0, 6.2f, 0}, "NEXT BASE LEVEL", 0.42f, Hue::Purple);
     auto& spawner = showcase.Add<SpawnZibbitForUpgrade>();
-    spawner.posSpawn = showcase.AddChild("PosSpawn", {0, 0.1f, 0});
+    spawner.posSpawn = showcase.AddChild("PosSpawn", {0, 0.4f, 0});
+    spawner.nextKind = NextBaseLevelZibbit;
     controller._spawnZibbitForUpgrade = spawner;
+
+    Object& pad = map.AddChild("ShowcaseCloseUpPad", UpgradeShowcase.position + Vec3{2.8f, 0, 2.4f});
+    Level::Drum(pad, "Plate", {0, 0.06f, 0}, 2.2f, 0.12f, {.color = Color::Hex(0x9b6bff), .pattern = Pattern::Stripes});
+    pad.Add<BoxCollider>(Vec3{2.2f, 3, 2.2f}, Vec3{0, 1.5f, 0}).SetTrigger();
+    pad.Add<ShowcaseCloseUpPad>().ring =
+        AddProgressRing<ProgressReward>(Level::ProgressRing(pad, {0, 0.14f, 0}, 2, Hue::Purple));
+    Level::Label(pad, "Label", {0, 0.3f, -1.5f}, "CLOSE-UP", 0.4f, Hue::Purple);
+
+    // The close-up's turntable stands behind the homes, outside the walls, facing away from the map so that the sky is
+    // behind it; a swipe turns it while the close-up is open.
+    Object& stand = map.AddChild("ShowcaseTurntable", {0, FloorY, 90}, Yaw(180));
+    Level::Drum(stand, "Plinth", {0, 0.6f, 0}, 3.2f, 0.6f, {.color = Color::Hex(0x9b6bff), .pattern = Pattern::Stripes},
+                Level::Decoration);
+    auto& turntable = stand.Add<RenderModelManager>();
+    turntable.modelParent = stand.AddChild("Top", {0, 0.6f, 0});
+    turntable.SetEnabled(false);
+    const Vec3 eye{-2.2f, 3.4f, 6.2f}, target{0, 1.9f, 0};
+    Object& eyes = stand.AddChild("ShowcaseCamera", eye, LookRotation(target + Vec3{-2.2f, 0, 0} - eye));
+    auto& camera = eyes.Add<Camera>();
+    camera.isMain = false;
+    camera.depth = 5;
+    camera.fieldOfView = 40;
+    eyes.SetActive(false);
 }
 
 /// The winter dress of the home side, on the same floor: snow on the ground, pines and snowmen, drifts to gather, the
@@ -562,9 +626,13 @@ void BuildScene(Scene& scene) {
     auto& ui = AddInterface(scene.Add("Interface"));
     ui.snowShop->event = map.FindChild("EventChristmas")->Find<EventChristmas>();
     controller._mapManager->miniEventManager->panel = ui.chestPanel;
+    Object& showcaseStand = *map.FindChild("ShowcaseTurntable");
+    ui.showcaseCloseUp->turntable = showcaseStand.Find<RenderModelManager>();
+    ui.showcaseCloseUp->cameraModel = showcaseStand.FindChild("ShowcaseCamera");
     auto& rig = scene.Add("CameraRig", PlayerSpawn.position, Yaw(PlayerSpawn.yaw)).Add<Shared::OrbitFollow>();
     rig.BuildRig(10, 18);
     controller.followPlayer = rig;
+    controller._shakeCamera = rig.object().Add<Shared::ShakeCamera>();
 }
 
 void BuildPicture(Object& root) {

@@ -5,11 +5,13 @@
 #include "art/ui/sprites.h"
 #include "art/zibbits/zibbit.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "hub/content/kit.h"
 #include "hub/kit/progress_reward.h"
 #include "modes/lunvik/interface/zibbit_model.h"
 #include "modes/lunvik/world/boss/boss.h"
 #include "modes/lunvik/world/content/content.h"
+#include "modes/lunvik/world/effects/effect.h"
 #include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/player/weapon.h"
 #include "modes/lunvik/world/pool.h"
@@ -163,6 +165,18 @@ Template<BossController> BossTemplate(int look) {
             }};
 }
 
+// The puff of an unlocked ride or a new outfit.
+Template<Effect> EffectTemplate(EffectType type) {
+    if (type != EffectType::vfx_Smoke) return {};
+    return {"vfx_Smoke", [type](Object& root) -> Effect& {
+                auto& effect = root.Add<Effect>();
+                effect.effectType = type;
+                effect.particleSystem = Art::AddEffect(root, "smoke");
+                effect.waitToDestroyTime = 1.2f;
+                return effect;
+            }};
+}
+
 // A rival: a player's figure on the navigation mesh, with one weapon of several in its hand.
 Template<LvBotController> BotTemplate(int look) {
     const auto& skins = SkinNames();
@@ -222,13 +236,14 @@ Template<ZibbitModel> ZibbitModelTemplate(ZibbitType type) {
                 model.type = type;
                 model.progressReward = AddProgressRing<ProgressReward>(ring);
                 model.progressReward->txtInfoReward =
-                    Level::Label(ring.object(), "Videos", {0, 0, -1.4f}, "0/0", 0.3f, Hue::Purple);
+                    Level::Label(ring.object(), "Videos", {0, 0, -2.3f}, "0/0", 0.3f, Hue::Purple);  // over its head
                 root.Add<BoxCollider>(Vec3{1.8f, 2, 1.8f}, Vec3{0, 1, 0}).SetTrigger();
                 return model;
             }};
 }
 
 void AddTemplates(ObjectPool& pool) {
+    pool.effects = EffectTemplate;
     pool.models = ModelTemplate;
     pool._ZibbitModels = ZibbitModelTemplate;
     pool.pets = Ormund::PetTemplate;

@@ -32,13 +32,15 @@ PlayerProfiles& Profile() {
 
 void pThirdPersonController::OnJump() {
     input.jump = true;
-    PlaySound(lv_Soutype::jump);
 }
 
 void pThirdPersonController::OnTickableUpdated(float dt) {
     if (!action->IsHit && !action->IsStunned) {
         HugGround();
-        if (std::exchange(input.jump, false) && Grounded) Launch(config.JumpHeight);
+        if (std::exchange(input.jump, false) && Grounded) {
+            Launch(config.JumpHeight);
+            PlaySound(lv_Soutype::jump);  // a press in the air is dropped, and makes no sound
+        }
         ApplyGravity(dt);
         CheckGround();
         ReadStick();
@@ -49,7 +51,7 @@ void pThirdPersonController::OnTickableUpdated(float dt) {
         action->IsJump = !Grounded;
         UpdateFootsteps();
     } else {
-        input.Clear();
+        input.move = {};  // a jump asked for meanwhile waits for the first free frame
         StopFootsteps();
     }
     action->SetAnimation();
@@ -119,6 +121,8 @@ float pThirdPersonAction::ReductionRate(RarityType rarity) {
 
 void pThirdPersonAction::PlayerMoveSlow() {
     data = Profile().StrengthRow();
+    Log::Info("Times: {}", Profile().strength);
+    Log::Info("strengthPlayer: {}", data.Strength);
     if (data.Strength >= zibbitChar->strength) return;
     const float rate = ReductionRate(zibbitChar->GetRarity());
     controller->config.MoveSpeed = (1 - rate) * originalSpeed;
@@ -192,7 +196,9 @@ void pThirdPersonAction::LoseLoad(bool evenOutsideTheZone) {
 void pThirdPersonAction::KnockBack(float force, float height, float duration) {
     if (IsHit) return;
     if (const auto ride = Controller()._vehicleController) return ride->TakeHit(Controller().gatePlayer->position());
+    constexpr float ShakeTime = 0.35f, ShakeSize = 0.3f;  // seconds; metres
     PlaySound(lv_Soutype::getHit);
+    Controller().ShakeCamera(ShakeTime, ShakeSize);  // a giant's blow lands hard
     LoseLoad(false);
     const Vec3 away = Flat(Controller().gatePlayer->position() - transform().position());
     knockBack = Run(Thrown(LengthSquared(away) > 1e-10f ? Normalized(away) : Vec3{}, force, height, duration));

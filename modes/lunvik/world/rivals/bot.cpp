@@ -189,11 +189,24 @@ void LvBotController::ForceExitHouse(Vec3 exitPos) {
 
 // A throw can end over a wall or a prop: the rival is put on the nearest walkable ground, not left where no path
 // starts.
+// A throw may end on top of a prop, on a patch of mesh that leads nowhere: a rival put there would never get down.
+// It lands on the nearest ground from which it can walk home, or at home.
 void LvBotController::LandOnMesh() {
     constexpr float Reach = 6;  // metres
     const Vec3 landed = transform().position();
-    if (const auto near = Navigation::NearestPoint(landed, Reach)) {
-        agent->Warp(*near);
+    const auto leadsHome = [&](Vec3 point) { return !FlyPoint || Navigation::CanReach(point, FlyPoint->position()); };
+    const auto ground = [&]() -> std::optional<Vec3> {
+        if (const auto near = Navigation::NearestPoint(landed, Reach); near && leadsHome(*near)) return near;
+        for (float radius = 1; radius <= Reach; radius += 1) {
+            for (int step = 0; step < 8; ++step) {
+                const Vec3 around = landed + Yaw(45.0f * static_cast<float>(step)) * Vec3{0, 0, radius};
+                if (const auto near = Navigation::NearestPoint(around, 1); near && leadsHome(*near)) return near;
+            }
+        }
+        return std::nullopt;
+    }();
+    if (ground) {
+        agent->Warp(*ground);
     } else if (FlyPoint) {
         agent->Warp(FlyPoint->position());
     }

@@ -6,6 +6,7 @@
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/pool.h"
+#include "modes/lunvik/world/rivals/bot.h"
 #include "modes/lunvik/world/zibbits/spawner.h"
 
 namespace Lunvik {
@@ -59,8 +60,19 @@ void ZoneSteal::OnTriggerExit(Collider& other) {
         PlayerLeftWithLoad();
         // Out of the zone, nothing wild is in reach.
         if (!Controller().PlayerAction().stealing) Hud().stealZibbitBtn->SetActive(false);
+    } else if (const auto bot = other.object().FindInParents<LvBotController>()) {
+        RivalLeftWithLoad(*bot);
     }
     Run(ResetExit(actor));
+}
+
+// Out of the zone a rival's catch is its own: it walks at its own pace again, and the sweep no longer takes it.
+void ZoneSteal::RivalLeftWithLoad(LvBotController& bot) {
+    if (!bot.stealing || !bot.curZibbit) return;
+    bot.stealedNotDrop = true;
+    if (bot.agent) bot.SetSpeed(bot.orginalSpeed);
+    bot.curZibbit->OffOutlineText();
+    Controller()._mapManager->spawnZibbitManager->RemoveInList(bot.curZibbit);
 }
 
 void ZoneSteal::PlayerLeftWithLoad() {

@@ -6,6 +6,8 @@
 
 namespace Lunvik {
 
+class LvBotController;
+
 /// The steal zone: who is inside, and the moment a carrier walks out, which turns a carry into a theft.
 class ZoneSteal : public Component {
 public:
@@ -22,6 +24,7 @@ private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
     void PlayerLeftWithLoad();
+    void RivalLeftWithLoad(LvBotController& bot);
     Task ResetExit(Ref<Transform> actor);
 };
 

@@ -267,9 +267,8 @@ void InventoryPanel::OnEnable() {
 
 void InventoryPanel::FocusShop(bool isFocused) {
     // The view flies round to the player's front while the inventory is open, and back when it closes.
-    if (!isFocused) return Root().SwitchThirdPersionCamera();
-    Root().SwitchCameraShop();
-    if (const auto stick = Scenes::Find<Joystick>()) stick->Reset();
+    Ui().FocusShop(isFocused);
+    if (!isFocused) return;
     // What the stands on the map unlocked, or a ride left by the road, shows at once.
     RefreshVehicleSlots();
     RefreshPetSlots();

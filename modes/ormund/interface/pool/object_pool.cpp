@@ -1,6 +1,8 @@
 #include "modes/ormund/interface/pool/object_pool.h"
 
 #include "engine/scene/scene.h"
+#include "modes/ormund/hud/outfit_panel.h"
+#include "modes/ormund/interface/display/zibbit_model.h"
 #include "modes/ormund/world/player/third_person_controller.h"
 #include "modes/ormund/world/zibbit/zibbit_monster.h"
 #include "modes/shared/pet/pet_controller.h"
@@ -34,6 +36,17 @@ void ObjectPool::DestroyZibbit(Ref<ZibbitMonster> zibbit) {
     Shared::ReturnToPool(Ref<Component>(zibbit));
 }
 
+Ref<ZibbitModel> ObjectPool::InstantiateZibbitModel(ZibbitType type, Vec3 position) {
+    if (!zibbitModels.Has(type)) return {};
+    return zibbitModels.Take(type, position);
+}
+
+void ObjectPool::DestroyZibbitModel(ZibbitType /*type*/, Ref<ZibbitModel> model) {
+    if (!model) return;
+    model->transform().SetLocalScale(1);
+    Shared::ReturnToPool(Ref<Component>(model));
+}
+
 Template<pThirdPersonController> ObjectPool::CharacterTemplate(CharacterType type) const {
     const auto index = static_cast<std::size_t>(type);
     return index < _Characters.size() ? _Characters[index] : Template<pThirdPersonController>{};
@@ -47,6 +60,17 @@ Ref<pThirdPersonController> ObjectPool::InstantiateCharacter(CharacterType type,
 void ObjectPool::PlayEffect(Ormund::EffectType type, Vec3 position, float scale) {
     if (!effects.Has(type)) return;
     if (const auto effect = effects.Take(type, position)) effect->transform().SetLocalScale(scale);
+}
+
+Ref<SlotOutfit> ObjectPool::GetSlotOutfit(CharacterType type, Transform& parent) {
+    Ref<SlotOutfit>& slot = slotOutfitPool[type];
+    if (slot) {
+        slot->object().SetActive(true);
+    } else if (slotOutfit) {
+        slot = slotOutfit.Instantiate({.parent = parent});
+        slot->object().SetName(fmt::format("Outfit_{}", EnumName(type)));
+    }
+    return slot;
 }
 
 ObjectPool& ObjectPool::Instance() {

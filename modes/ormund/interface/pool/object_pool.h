@@ -10,10 +10,12 @@ class GunTurret;
 class OrmundShopPanel;
 class PetController;
 class RewardStand;
+class SlotOutfit;
 class SpikeTrap;
 class VehicleController;
 class VehicleForBot;
 class pThirdPersonController;
+class ZibbitModel;
 class ZibbitMonster;
 }  // namespace Ormund
 
@@ -39,8 +41,21 @@ public:
     Shared::TemplatePool<Ormund::VehicleType, Ormund::VehicleController> vehicles;
     Shared::TemplatePool<Ormund::VehicleType, Ormund::VehicleForBot> botVehicles;
 
+    /// Zibbits standing still: offers at the upgrade point, and the book's turntable.
+    Shared::TemplatePool<Ormund::ZibbitType, Ormund::ZibbitModel> zibbitModels;
+    Engine::Ref<Ormund::ZibbitModel> InstantiateZibbitModel(Ormund::ZibbitType type, Engine::Vec3 position);
+    /// Back to the pool, at its own size.
+    void DestroyZibbitModel(Ormund::ZibbitType type, Engine::Ref<Ormund::ZibbitModel> model);
+
     // The panels that are made on first use.
     Engine::Template<Ormund::OrmundShopPanel> shopPanel;
+
+    /// The cards of the outfit panel, one for each character type, made the first time that type is asked for.
+    Engine::Template<Ormund::SlotOutfit> slotOutfit;
+    std::map<Ormund::CharacterType, Engine::Ref<Ormund::SlotOutfit>> slotOutfitPool;
+
+    /// That type's card, shown again, or a new one under `parent`.
+    Engine::Ref<Ormund::SlotOutfit> GetSlotOutfit(Ormund::CharacterType type, Engine::Transform& parent);
 
     Engine::Ref<Ormund::ZibbitMonster> InstantiateZibbitMonster(Ormund::ZibbitType type, Engine::Vec3 position);
     Engine::Ref<Ormund::ZibbitMonster> InstantiateZibbitCubelandMonster(Ormund::ZibbitType type, Engine::Vec3 position);

@@ -87,15 +87,17 @@ void LeaderBoardPanel::ShowLeaderboard1() {
 
 void LeaderBoardPanel::OnInAnimationStart() {
     ShowPlay(false);
-    if (!leaderboardManager) return;
+    if (!leaderboardManager) return Ui().FocusShop(true);
     const int oldRank = leaderboardManager->newRank;
     leaderboardManager->AddPlayerCups();
     SetProfileRank();
     if (leaderboardManager->newRank >= oldRank && leaderboardPanel1->IsActive()) UpdateItemsInfo();
+    Ui().FocusShop(true);
 }
 
 void LeaderBoardPanel::OnOutAnimationStart() {
     ShowPlay(true);
+    Ui().FocusShop(false);
 }
 
 void LeaderBoardPanel::UpdateItemsInfo() {

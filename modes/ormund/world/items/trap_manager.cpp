@@ -1,5 +1,6 @@
 #include "modes/ormund/world/items/trap_manager.h"
 
+#include "modes/ormund/hud/ingame_panel.h"
 #include "modes/ormund/interface/inventory/inventory_panel.h"
 #include "modes/ormund/interface/pool/object_pool.h"
 #include "modes/ormund/world/game_controller.h"
@@ -42,6 +43,7 @@ bool TrapManager::PlaceTrap(WeaponType type, Vec3 position) {
     Place(type, position, Manager().gameConfig.playerHouseId);
     ChangeHeld(type, -1);
     SavedPositions(type).push_back(position);
+    if (const auto hud = Root()._inGamePanel) hud->SetTrapUsedInfo(type);  // with the one just placed
     return true;
 }
 

@@ -250,12 +250,16 @@ Task pThirdPersonAction::SetSpikeTrap() {
 
 // How the player moves.
 
-void pThirdPersonController::SetInfo3(SexType sexType) {
+void pThirdPersonController::SetInfo(SexType sexType) {
     _playerSexType = sexType;
-    if (_scrollingArrow) _scrollingArrow->object().SetActive(false);
+    if (_scrollingArrow && !_pThirdPersonAction->IsCarrying()) _scrollingArrow->object().SetActive(false);
     if (_shieldFx) _shieldFx->SetActive(Profile().boosterProfile.shield > 0);
     if (_energyNovaFx) _energyNovaFx->SetActive(false);
-    if (_pThirdPersonAction->_stunFx) _pThirdPersonAction->_stunFx->SetActive(false);
+    if (_pThirdPersonAction->_stunFx && !_pThirdPersonAction->IsStunned) _pThirdPersonAction->_stunFx->SetActive(false);
+}
+
+void pThirdPersonController::SetInfo3(SexType sexType) {
+    SetInfo(sexType);
     if (_cameraFocus && Root()._CameraController) _cameraFocus->main = Root()._MainCamera;
 }
 

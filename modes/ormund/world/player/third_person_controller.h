@@ -8,6 +8,7 @@
 
 namespace Ormund {
 
+class PlayerSkin;
 class Slot;
 class SlotButton;
 class ZibbitMonster;
@@ -83,13 +84,21 @@ public:
     Ref<Object> _energyNovaFx;
     Ref<Transform> posTrap;
     Ref<FocusCamera> _cameraFocus;
+    Ref<Camera> _shopCamera;           // at the eyes, for the view from them
     Ref<Shared::WeaponRack> _weapons;  // the models in the hands, one shown
+    Ref<PlayerSkin> _playerSkin;
     CharacterType _characterType{};
     SexType _playerSexType = SexType::Man;
     int _houseId = 2;
     float MoveSpeedZibbit = 6;  // metres a second, while carrying
 
     void OnJump() { input.jump = true; }
+
+    /// The swing that the skin's sex calls for, and the effects as they should stand. A guide line stays while a
+    /// stolen zibbit is carried: a change of skin keeps the load.
+    void SetInfo(SexType sexType);
+
+    /// The same, and the shop view is handed the main camera: at every spawn.
     void SetInfo3(SexType sexType);
 
     void OnTickableUpdated(float dt) override;

@@ -4,6 +4,8 @@
 #include "modes/ormund/hud/info_panel.h"
 #include "modes/ormund/hud/ui_manager.h"
 #include "modes/ormund/world/game_controller.h"
+#include "modes/ormund/world/map_manager.h"
+#include "modes/ormund/world/props/toys.h"
 #include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
 
 namespace Ormund {
@@ -19,7 +21,11 @@ void ShowSeasonLine(std::string_view format, int seconds) {
     const auto ui = UIMainManager::Instance();
     if (!ui || !ui->infoPanel) return;
     const std::string time = TessarGame::Core::Runtime::Utils::TimeUtils::FormatTime(seconds);
-    ui->infoPanel->SetSeasonInfo(fmt::format(fmt::runtime(format), time));
+    const std::string line = fmt::format(fmt::runtime(format), time);
+    ui->infoPanel->SetSeasonInfo(line);
+    // The witch's pot on the plaza tells the same.
+    if (const auto root = GameController::Instance(); root && root->_mapManager && root->_mapManager->cauldron)
+        root->_mapManager->cauldron->SetInfo(line);
 }
 
 void HalloweenSeason::OnStart() {

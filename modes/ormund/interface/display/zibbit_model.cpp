@@ -1,0 +1,195 @@
+#include "modes/ormund/interface/display/zibbit_model.h"
+
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/screen.h"
+#include "hub/analytics.h"
+#include "hub/kit/progress_reward.h"
+#include "modes/ormund/hud/ads_bonus_reward_panel.h"
+#include "modes/ormund/interface/pool/object_pool.h"
+#include "modes/ormund/world/game_controller.h"
+#include "modes/ormund/world/house/house.h"
+#include "modes/ormund/world/player/third_person_controller.h"
+#include "modes/ormund/world/zibbit/zibbit_monster.h"
+#include "services/ads/ad_manager.h"
+#include "services/analytics/tracking_manager.h"
+
+namespace Ormund {
+
+namespace {
+
+constexpr int InterfaceLayer = 5;  // drawn with the panels, out of reach of the world's triggers
+
+}  // namespace
+
+// A model
+
+void ZibbitModel::OnWake() {
+    animators = object().FindAllInChildren<Engine::MeshRenderer>(Engine::Inactive::Include);
+    for (const auto& mesh : animators) mesh->object().SetLayer(InterfaceLayer);
+}
+
+void ZibbitModel::OnEnable() {
+    if (progressReward) progressReward->action.Add(this, &ZibbitModel::Action);
+}
+
+void ZibbitModel::OnDisable() {
+    if (progressReward) progressReward->action.Remove(this);
+}
+
+// Whoever is tagged as the player fills it, hit or not.
+void ZibbitModel::OnTriggerEnter(Collider& other) {
+    if (other.HasTag(Tags::Player) && progressReward && progressReward->object().IsActive())
+        progressReward->StartFillAsync();
+}
+
+void ZibbitModel::OnTriggerExit(Collider& other) {
+    if (other.HasTag(Tags::Player) && progressReward) progressReward->StopFillAsync();
+}
+
+void ZibbitModel::SetInfo() {
+    currentReward = 0;
+    transform().SetLocalScale(2);
+    if (progressReward) progressReward->object().SetActive(true);
+    transform().SetLocalPosition({});
+    transform().SetLocalRotation({});
+    if (progressReward) progressReward->SetTextInfoReward(0, rawZibbit.Reward);
+    object().SetActive(true);
+}
+
+void ZibbitModel::Action() {
+    Orl::Ads::ShowRewarded(Placement(type), {this, &ZibbitModel::OnRewardComplete});
+}
+
+// The offer counts and starts over; it gives nothing.
+void ZibbitModel::OnRewardComplete() {
+    if (progressReward) progressReward->ResetProcess();
+    if (++currentReward >= rawZibbit.Reward) currentReward = 0;
+    AdsBonusRewardPanel::ResetShowInter();
+    if (progressReward) progressReward->SetTextInfoReward(currentReward, rawZibbit.Reward);
+    TessarGame::Tracking::TrackingManager::TrackEvent("show_reward", "mode", Common::CurrentModeName());
+}
+
+// The turntable
+
+void RenderModelManager::InitModel(ZibbitType zibbitType) {
+    if (!modelParent) return;
+    const auto model = ObjectPool::Instance().InstantiateZibbitModel(zibbitType, modelParent->position());
+    if (!model) return;
+    if (model->progressReward) model->progressReward->object().SetActive(false);
+    model->object().SetParent(modelParent);
+    model->transform().SetLocalPosition({});
+    model->transform().SetLocalRotation({});
+    model->object().SetActive(true);
+    _currentModel = model;
+    SetRotateModel();
+}
+
+void RenderModelManager::RemoveModel(ZibbitType zibbitType) {
+    if (!_currentModel) return;
+    ObjectPool::Instance().DestroyZibbitModel(zibbitType, _currentModel);
+    _currentModel = {};
+}
+
+void RenderModelManager::SetRotateModel() {
+    if (modelParent) modelParent->SetRotation(Yaw(180));
+}
+
+void RenderModelManager::OnTickableUpdated(float /*dt*/) {
+    if (collectionPanel && !collectionPanel->IsActive()) return;
+    const auto touches = Input::Touches();
+    if (touches.empty() || !modelParent) return;
+    const Touch& touch = touches.front();
+    const int half = Screen::Width() / 2;  // in whole pixels
+    if (touch.phase == TouchPhase::Began && touch.position.x < static_cast<float>(half)) {
+        isSwiping = true;
+    } else if (touch.IsOver()) {
+        isSwiping = false;
+        return;
+    } else if (isSwiping && touch.phase != TouchPhase::Began) {
+        const float degrees = (touch.position.x - swipeStartPos.x) * DegreesPerPixel;
+        modelParent->SetRotation(Yaw(degrees) * modelParent->rotation());
+    } else {
+        return;
+    }
+    swipeStartPos = touch.position;
+}
+
+// The upgrade point
+
+void SpawnZibbitForUpgrade::SetInfo() {
+    _wait = Manager().gameConfig.timeSpawnZibbitUpgrade;
+    _coroutineSpawnZibbit.Stop();
+    _coroutineSpawnZibbit = Run(TimerRoutine());
+    posSpawn = Root().PlayerHouse().zibbitUpgradePoint;
+}
+
+Task SpawnZibbitForUpgrade::TimerRoutine() {
+    while (true) {
+        co_await Seconds(std::max(_wait, 1.0f));  // a bad setting cannot make it spin
+        listZibbitType.clear();
+    }
+}
+
+void SpawnZibbitForUpgrade::InitModel(ZibbitType zibbitType) {
+    if (!posSpawn) return;
+    const auto model = ObjectPool::Instance().InstantiateZibbitModel(zibbitType, posSpawn->position());
+    if (!model) return;
+    model->rawZibbit = Manager().GetRawZibbit(zibbitType);
+    model->object().SetParent(posSpawn);
+    model->SetInfo();
+    _currentModel = model;
+}
+
+void SpawnZibbitForUpgrade::RemoveModel(ZibbitType zibbitType) {
+    if (!_currentModel) return;
+    _currentModel->transform().SetLocalScale(1);
+    ObjectPool::Instance().DestroyZibbitModel(zibbitType, _currentModel);
+    _currentModel = {};
+}
+
+Task SpawnZibbitForUpgrade::Restart(bool clearsList) {
+    _coroutineSpawnZibbit.Stop();
+    co_await NextFrame();
+    if (clearsList) listZibbitType.clear();
+    _coroutineSpawnZibbit = Run(TimerRoutine());
+}
+
+void SpawnZibbitForUpgrade::ResetCoroutineSpawn() {
+    Run(Restart(false));
+}
+
+void SpawnZibbitForUpgrade::SpawnNewZibbitForLevelUpgrade() {
+    if (_currentModel) Run(Restart(true));
+}
+
+void SpawnZibbitForUpgrade::SpawnZibbit(ZibbitType zibbitType) {
+    Run(UniSpawnZibbit(zibbitType));
+}
+
+// A free zibbit, bought by the player's own action: it walks to a free slot, or the player hears that none is.
+Task SpawnZibbitForUpgrade::UniSpawnZibbit(ZibbitType zibbitType) {
+    ResetCoroutineSpawn();
+    if (!posSpawn) co_return;
+    const auto zibbit = ObjectPool::Instance().InstantiateZibbitMonster(zibbitType, posSpawn->position());
+    if (!zibbit) co_return;
+    const RawZibbit row = Manager().GetRawZibbit(zibbitType);
+    if (zibbit->agent) zibbit->agent->SetEnabled(false);
+    zibbit->object().SetActive(false);
+    co_await Frames(3);
+    if (!zibbit || !posSpawn) co_return;
+    zibbit->transform().SetPose(posSpawn->position(), posSpawn->rotation());
+    zibbit->object().SetActive(true);
+    zibbit->SetInfo(row);
+    if (zibbit->agent) zibbit->agent->SetEnabled(true);
+    if (zibbit->triggerCollider) zibbit->triggerCollider->SetEnabled(true);
+    if (zibbit->infoTxt) zibbit->infoTxt->object().SetActive(true);
+    zibbit->isFree = true;
+    const auto player = Root()._pThirdPersonController;
+    if (!player || !player->_pThirdPersonAction) co_return;
+    player->_pThirdPersonAction->SetBuyZibbitMonster(zibbit);
+    player->_pThirdPersonAction->OnBuyZibbitMonster();
+}
+
+}  // namespace Ormund

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/async/task.h"
+#include "modes/ormund/interface/data/tables.h"
+#include "modes/ormund/ormund.h"
+
+namespace Engine {
+class MeshRenderer;
+class WorldText;
+}  // namespace Engine
+
+namespace Lunvik {
+class ProgressReward;
+}
+
+namespace Ormund {
+
+/// A zibbit standing still for show. With its ring shown it is an offer: each video watched in the ring counts, on
+/// the model alone, up to the row's `Reward`, and then it counts from 0 again. With the ring hidden it is a preview.
+class ZibbitModel : public Component {
+public:
+    ZibbitType type{};
+    Ref<Lunvik::ProgressReward> progressReward;
+    Ref<Engine::WorldText> txtInfoReward;
+    int currentReward = 0;
+    RawZibbit rawZibbit;
+    std::vector<Ref<Engine::MeshRenderer>> animators;
+
+    static std::string Placement(ZibbitType type) { return "watch_ads_zibbit" + EnumName(type); }
+
+    /// An offer, counting from 0, at twice its size, right on its parent.
+    void SetInfo();
+    void Action();
+    void OnRewardComplete();
+
+private:
+    void OnWake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+};
+
+/// The turntable of the zibbit book: one model on it, which a finger turns by swiping on the left half of the screen
+/// while the book is open.
+class RenderModelManager : public TickableBehaviour {
+public:
+    Ref<ZibbitModel> _currentModel;
+    Ref<Transform> modelParent;
+    Vec2 swipeStartPos{};
+    bool isSwiping = false;
+    Ref<Object> collectionPanel;  // the swipe turns the model only while this is active
+    Ref<Object> cameraModel;      // its own view of the model, for the book's close-up
+
+    static constexpr float DegreesPerPixel = -0.3f;
+
+    /// Does not take off a model already shown: the caller removes that first.
+    void InitModel(ZibbitType type);
+    /// `type` is that of the model shown.
+    void RemoveModel(ZibbitType type);
+    void SetRotateModel();
+
+private:
+    void OnTickableUpdated(float dt) override;
+};
+
+/// The player's house upgrade point: it can stand a zibbit offer there, take it away, and hand the player a zibbit
+/// for free. Its timer starts again with each of those.
+class SpawnZibbitForUpgrade : public Component {
+public:
+    Ref<ZibbitModel> _currentModel;
+    Ref<Transform> posSpawn;
+    float _wait = 0;  // seconds
+    std::vector<ZibbitType> listZibbitType;
+    ZibbitType type{};
+
+    void SetInfo();
+    void InitModel(ZibbitType zibbitType);
+    void RemoveModel(ZibbitType zibbitType);
+    void ResetCoroutineSpawn();
+    void SpawnNewZibbitForLevelUpgrade();
+    void SpawnZibbit(ZibbitType zibbitType);
+
+    bool IsTimerRunning() const { return _coroutineSpawnZibbit.IsRunning(); }
+
+private:
+    Task TimerRoutine();
+    Task Restart(bool clearsList);
+    Task UniSpawnZibbit(ZibbitType zibbitType);
+
+    TaskHandle _coroutineSpawnZibbit;
+};
+
+}  // namespace Ormund

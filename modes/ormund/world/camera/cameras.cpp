@@ -1,0 +1,178 @@
+#include "modes/ormund/world/camera/cameras.h"
+
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/ui/inspection.h"
+#include "modes/ormund/hud/ui_manager.h"
+#include "modes/ormund/world/game_controller.h"
+#include "modes/ormund/world/player/third_person_controller.h"
+#include "modes/shared/camera/orbit_camera.h"
+
+namespace Ormund {
+
+namespace {
+
+void ShowControls(bool isShown) {
+    if (const auto ui = UIMainManager::Instance()) ui->JoyStick(isShown);
+}
+
+bool OnRightHalf(Vec2 pixel) {
+    return pixel.x > static_cast<float>(Screen::Width() / 2);
+}
+
+/// The look area is itself a listener: anything else under the pointer is a panel or a button.
+bool IsFreeForLook(Vec2 pixel) {
+    const auto listener = Inspection::ListenerAt(pixel);
+    const auto root = GameController::Instance();
+    const auto& rig = root ? root->_CameraController : nullptr;
+    return !listener || (rig && rig->_touchField && listener == rig->_touchField->object());
+}
+
+}  // namespace
+
+// The rig.
+
+void CameraController::SwitchFirstPersionCamera(Callback<> onComplete) {
+    if (fromTheEyes || blending) return;
+    Run(SmoothTransitionToFirstPerson(std::move(onComplete)));
+}
+
+Task CameraController::SmoothTransitionToFirstPerson(Callback<> onComplete) {
+    const auto player = Root()._pThirdPersonController;
+    if (!player || !player->_shopCamera) co_return;
+    blending = true;
+    _ShopCamera = player->_shopCamera;
+    _FollowPlayer->SetEnabled(false);
+    thirdPersonLimits = {_CameraCollider->dis_min, _CameraCollider->dis_max};
+    _CameraCollider->dis_min = _CameraCollider->dis_max = 0;
+    _CameraCollider->SetEnabled(false);
+    _P0Rotation = _FollowPlayer->po->localRotation();
+    _ThirdPersonPos = transform().position();
+    _ThirdPersonRotation = transform().rotation();
+    // Towards the way that the eyes look, so that the hand-over is not seen.
+    const Transform& eyes = _ShopCamera->transform();
+    co_await Blend(eyes.position(), Yaw(eyes.yaw()), Euler(DeltaAngle(0, EulerAngles(eyes.rotation()).x), 0, 0),
+                   Vec3{});
+    blending = false;
+    if (!_ShopCamera) co_return;
+    _ShopCamera->SetEnabled(true);
+    _MainCamera->SetEnabled(false);
+    fromTheEyes = true;
+    ShowControls(false);
+    if (onComplete) onComplete();
+}
+
+Task CameraController::SmoothTransitionToThirdPerson() {
+    if (!fromTheEyes || blending) co_return;
+    blending = true;
+    fromTheEyes = false;
+    _MainCamera->SetEnabled(true);
+    if (_ShopCamera) _ShopCamera->SetEnabled(false);
+    std::tie(_CameraCollider->dis_min, _CameraCollider->dis_max) = thirdPersonLimits;
+    co_await Blend(_ThirdPersonPos, _ThirdPersonRotation, _P0Rotation, {0, 0, -thirdPersonLimits.second});
+    blending = false;
+    _FollowPlayer->SetEnabled(true);
+    _CameraCollider->SetEnabled(true);
+    ShowControls(true);
+}
+
+void CameraController::SwitchShopCameraCallback() {
+    Log::Info("Switched to Shop Camera");
+}
+
+Task CameraController::Blend(Vec3 toPosition, Quat toRotation, Quat toPivot, Vec3 toCamera) {
+    const Vec3 fromPosition = transform().position();
+    const Quat fromRotation = transform().rotation();
+    const Quat fromPivot = _FollowPlayer->po->localRotation();
+    const Vec3 fromCamera = _MainCamera->transform().localPosition();
+    const auto place = [&](float f) {
+        transform().SetPose(Lerp(fromPosition, toPosition, f), Slerp(fromRotation, toRotation, f));
+        _FollowPlayer->po->SetLocalRotation(Slerp(fromPivot, toPivot, f));
+        _MainCamera->transform().SetLocalPosition(Lerp(fromCamera, toCamera, f));
+    };
+    for (float elapsed = 0; elapsed < BlendTime;) {
+        co_await NextFrame();
+        elapsed += Time::Delta();
+        place(std::clamp(elapsed / BlendTime, 0.0f, 1.0f));
+    }
+    place(1);
+}
+
+void CameraController::OnUpdate() {
+    if (!fromTheEyes && !blending && _FollowPlayer && _FollowPlayer->enabled() && _CameraCollider) Zoom();
+}
+
+void CameraController::Zoom() {
+    if (const Input::Wheel wheel = Input::WheelTurn(); wheel.notches != 0 && IsFreeForLook(wheel.position)) {
+        if (wheel.notches > 0) {
+            _CameraCollider->ZoomIn(true);
+        } else {
+            _CameraCollider->ZoomOut();
+        }
+    }
+    // Two fingers on the look area: spread, the camera creeps in and holds; closed again, it goes back out.
+    const auto touches = Input::Touches();
+    if (touches.size() != 2 || touches[0].IsOver() || touches[1].IsOver() || !OnRightHalf(touches[0].position) ||
+        !OnRightHalf(touches[1].position)) {
+        pinchFrom = 0;
+        return;
+    }
+    const float apart = glm::distance(touches[0].position, touches[1].position);
+    if (pinchFrom == 0) {
+        pinchFrom = apart;
+    } else if (apart - pinchFrom > PinchStep && !zoomedIn) {
+        zoomedIn = true;
+        pinchFrom = apart;
+        _CameraCollider->ZoomIn(true);
+    } else if (pinchFrom - apart > PinchStep && zoomedIn) {
+        zoomedIn = false;
+        pinchFrom = apart;
+        _CameraCollider->ZoomOut();
+    }
+}
+
+// Looking about from the eyes.
+
+void FirstPersonCamera::SetRotate() {
+    const Vec3 angles = EulerAngles(transform().localRotation());
+    xRotation = DeltaAngle(0, angles.x);
+    yRotation = angles.y;
+    isDragging = false;
+}
+
+void FirstPersonCamera::OnUpdate() {
+    const auto touches = Input::Touches();
+    if (touches.size() == 1) {
+        const Touch& touch = touches[0];
+        if (touch.phase == TouchPhase::Began && OnRightHalf(touch.position) && IsFreeForLook(touch.position)) {
+            isDragging = true;
+            lastTouchPos = touch.position;
+        }
+        if (!touch.IsOver()) {
+            if (isDragging && (touch.phase == TouchPhase::Moved || touch.phase == TouchPhase::Stationary)) {
+                const Vec2 delta = touch.position - lastTouchPos;
+                lastTouchPos = touch.position;
+                // Screen y grows upwards, and a positive pitch looks down: a finger pushed up looks down, as a
+                // hand on the camera would turn it.
+                xRotation = std::clamp(xRotation + delta.y * sensitivity, -40.0f, 20.0f);
+                yRotation += delta.x * sensitivity;
+                yRotation = isRight ? std::clamp(yRotation, 210.0f, 330.0f) : std::clamp(yRotation, 20.0f, 150.0f);
+                transform().SetLocalRotation(Euler(xRotation, yRotation, 0));
+            }
+            return;
+        }
+    }
+    isDragging = false;
+}
+
+// Trailing a target.
+
+void CameraFollow::LookAtPlayer() {
+    if (!target) return;
+    const Vec3 goal = target->position() + offset;
+    const Vec3 at = transform().position();
+    transform().SetPosition(at + (goal - at) * std::clamp(followSpeed * Time::Delta(), 0.0f, 1.0f));
+    transform().LookAt(target->position());
+}
+
+}  // namespace Ormund

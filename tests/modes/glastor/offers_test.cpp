@@ -1,0 +1,85 @@
+#include "hub/content/scenes.h"
+#include "hub/events.h"
+#include "hub/flow/loading_panel.h"
+#include "hub/flow/ui_manager.h"
+#include "hub/game_manager.h"
+#include "modes/glastor/mode.h"
+#include "modes/glastor/offers/rewards_on_map.h"
+#include "services/ads/ad_manager.h"
+#include "services/local/local_analytics.h"
+#include "services/local/local_mediation.h"
+#include "tests/modes/mode_test.h"
+
+namespace Glastor {
+namespace {
+
+std::vector<RawCoilData>& Coils() {
+    return Hub().rawCoilData.rawCoilDatas;
+}
+std::vector<RawSlapData>& Slaps() {
+    return Hub().rawSlapData.rawSlapDatas;
+}
+std::vector<RawCharacterType>& Skins() {
+    return Hub().rawCharacterTypeData.rawCharacterTypes;
+}
+
+class OffersTest : public Common::ModeTest {
+protected:
+    /// What the pad tells the world when its ring fills for one video that is also the last.
+    /// `rows` is the item's table of the hub, `key` its type and `videos` the videos that it takes.
+    template <std::derived_from<RewardOnMap> Offer, class Row, class Type>
+    std::vector<std::string> Win(Type type, std::vector<Row>& (*rows)(), Type Row::* key, int Row::* videos) {
+        const SharedItem item{type};
+        Open(RuskelMode());
+        const auto row = std::ranges::find(rows(), type, key);
+        EXPECT_NE(row, rows().end());
+        row->BuyType = BuyType::Video;
+        (*row).*videos = 1;
+        Build([] { HubScene().recipe(Scenes::Current()); });  // the analytics ask it for the mode
+        HubUI().object().SetActive(false);
+        HubUI().commonLoadingPanel->miniGame = MiniGameID::Ruskel;
+        PerRun<Orl::Ads::LocalMediation>().reelSeconds = 0;
+        Orl::Ads::AdManager::Instance()->InitAdsInGame(false);
+        Ref<Offer> offer;
+        Build([&] { offer = Shared::AddOffer<Offer>(Scenes::Current().Add("Pads"), item, {}); });
+        RunFrames();
+        offer->progressReward->isFill = true;  // as when the player steps on
+        auto& analytics = PerRun<Core::LocalAnalytics>();
+        EventManager::Instance().AddListener<FinishWatchingAd>(
+            &owner, [&](const FinishWatchingAd&) { analytics.events.Add({"(told)", {}}); });
+        analytics.events.Take();
+        RunSeconds(1.5f);
+        EXPECT_FALSE(offer->object().IsActive()) << "a won pad goes";
+        std::vector<std::string> heard;
+        for (const auto& event : analytics.events.Take()) {
+            std::string line = event.name;
+            if (event.name.starts_with("AdsReward") || event.name == "custom_ad_impression") continue;
+            for (const auto& parameter : event.parameters) line += " " + parameter.name;
+            heard.push_back(line);
+        }
+        return heard;
+    }
+};
+
+// Reports downstream count on each kind telling of its video in its own order.
+TEST_F(OffersTest, ACoilPadTellsOfTheVideoThenThePanelsThenTheUnlock) {
+    EXPECT_EQ(Win<CoilRewardOnMap>(CoilType::SpeedCoil, Coils, &RawCoilData::CoilType, &RawCoilData::VidCount),
+              (std::vector<std::string>{"watch_video mode type", "(told)", "item_unlocked_coil coil_id",
+                                        "show_reward mode"}));
+    EXPECT_TRUE(EquipProfile().GetCoilUnlock(CoilType::SpeedCoil));
+}
+
+TEST_F(OffersTest, ASlapPadTellsOfTheRewardBeforeThePanels) {
+    EXPECT_EQ(Win<SlapRewardOnMap>(SlapType::VineSlap, Slaps, &RawSlapData::SlapType, &RawSlapData::VidCount),
+              (std::vector<std::string>{"watch_video type mode", "show_reward mode", "(told)",
+                                        "item_unlocked_slap slap_id"}));
+}
+
+TEST_F(OffersTest, ASkinPadSendsNoVideoEvent) {
+    EXPECT_EQ(Win<SkinOnMapController>(CharacterType::Kitty, Skins, &RawCharacterType::CharacterType,
+                                       &RawCharacterType::CountVid),
+              (std::vector<std::string>{"(told)", "show_reward mode"}));
+}
+
+}  // namespace
+}  // namespace Glastor

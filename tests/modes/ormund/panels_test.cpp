@@ -1,0 +1,297 @@
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/ui/button.h"
+#include "hub/content/scenes.h"
+#include "hub/flow/ui_manager.h"
+#include "hub/kit/progress_reward.h"
+#include "hub/sound/audio_manager.h"
+#include "modes/ormund/hud/collection_panel.h"
+#include "modes/ormund/hud/info_panel.h"
+#include "modes/ormund/hud/ingame_panel.h"
+#include "modes/ormund/hud/outfit_panel.h"
+#include "modes/ormund/hud/ui_manager.h"
+#include "modes/ormund/interface/display/zibbit_model.h"
+#include "modes/ormund/interface/pool/object_pool.h"
+#include "modes/ormund/interface/progress/leaderboard_panel.h"
+#include "modes/ormund/mode.h"
+#include "modes/ormund/world/game_controller.h"
+#include "modes/ormund/world/house/house.h"
+#include "modes/ormund/world/house/house_manager.h"
+#include "modes/ormund/world/house/slot.h"
+#include "modes/ormund/world/items/mini_event_manager.h"
+#include "modes/ormund/world/player/third_person_controller.h"
+#include "modes/ormund/world/zibbit/zibbit_monster.h"
+#include "modes/shared/chest/treasure_chest.h"
+#include "tests/modes/mode_test.h"
+
+namespace Ormund {
+namespace {
+
+class OrmundPanelsTest : public Common::ModeTest {
+protected:
+    void SetUp() override {
+        Open(Mode());
+        Build([] { Common::HubScene().recipe(Scenes::Current()); });  // the rewards report the mode they are in
+        Common::HubUI().object().SetActive(false);
+        RunSeconds(1);
+        ASSERT_TRUE(GameController::Instance());
+    }
+
+    static OutfitPanel& Outfits() { return *Scenes::Find<OutfitPanel>(Inactive::Include); }
+    static SlotOutfit& Card(CharacterType type) { return *ObjectPool::Instance().slotOutfitPool.at(type); }
+    static int Place(const SlotOutfit& card) {
+        const auto cards = card.object().parent()->children();
+        return static_cast<int>(std::ranges::find(cards, Ref(card.object())) - cards.begin());
+    }
+    static bool MainCameraOn() { return Root()._MainCamera->enabled(); }
+};
+
+TEST_F(OrmundPanelsTest, BoosterButtonsShowTheTimeLeftAndTakeNoTapUntilItRunsOut) {
+    InGamePanel& hud = *Ui().inGamePanel;
+    struct Booster {
+        void (InGamePanel::*check)(float);
+        Ref<Object> button, videoMark;
+        Ref<Text> time;
+    };
+    for (const Booster& booster :
+         {Booster{&InGamePanel::CheckStatusButtonBonusGold, hud.btnBonusGold, hud.iconAdsButtonBonusGold,
+                  hud.txtTimeBonusGold},
+          Booster{&InGamePanel::CheckStatusButtonFreezeAI, hud.freezeBtn, hud.iconAdsButtonFreezeAI, hud.freezeTxt}}) {
+        const auto tappable = [&] { return booster.button->Find<Button>()->interactable(); };
+        EXPECT_TRUE(tappable());  // as set up: a video away
+        EXPECT_TRUE(booster.videoMark->IsActive());
+        EXPECT_FALSE(booster.time->object().IsActive());
+        for (const auto& [left, shown] : {std::pair{3725.5f, "62:05"}, {75.9f, "01:15"}, {0.4f, "00:00"}}) {
+            (hud.*booster.check)(left);
+            EXPECT_EQ(booster.time->text(), shown);
+            EXPECT_TRUE(booster.time->object().IsActive());
+            EXPECT_FALSE(booster.videoMark->IsActive());
+            EXPECT_FALSE(tappable());
+        }
+        (hud.*booster.check)(0);
+        EXPECT_FALSE(booster.time->object().IsActive());
+        EXPECT_TRUE(booster.videoMark->IsActive());
+        EXPECT_TRUE(tappable());
+    }
+}
+
+TEST_F(OrmundPanelsTest, TheHudsCountsAndPricesReadAsTheyShould) {
+    InGamePanel& hud = *Ui().inGamePanel;
+    const auto pill = [](const Ref<Text>& text) { return text->object().parent()->IsActive(); };
+    EXPECT_FALSE(pill(hud.shieldTxt));  // none held: the badge stands aside
+    EXPECT_FALSE(pill(hud.keyTxt));
+    Profile().boosterProfile.ChangeShield(1);
+    EXPECT_TRUE(pill(hud.shieldTxt));
+    EXPECT_EQ(hud.shieldTxt->text(), "x1");
+    Profile().boosterProfile.ChangeShield(-1);
+    EXPECT_FALSE(pill(hud.shieldTxt));
+
+    hud.SetupSellButton(1500);
+    EXPECT_EQ(hud.sellPriceTxt->text(), "$ 1.5K");
+}
+
+TEST_F(OrmundPanelsTest, AStealTapIsIgnoredWhileThePlayerIsStunned) {
+    InGamePanel& hud = *Ui().inGamePanel;
+    pThirdPersonAction& action = *Root()._pThirdPersonController->_pThirdPersonAction;
+    Slot& slot = *Root()._houseManager->houseList.at(0)->floors[0]->floorSlots.at(0);
+    const auto zibbit =
+        ObjectPool::Instance().InstantiateZibbitMonster(ZibbitType::TimCheese, slot._zibbitPos->position());
+    zibbit->SetInfoInit(Manager().GetRawZibbit(ZibbitType::TimCheese));
+    slot._state = SlotState::Full;
+    slot.SetInfo(*zibbit);
+    action.SetStealZibbitMonster(zibbit);
+    hud.stealZibbitBtn->SetActive(true);
+
+    action.IsStunned = true;
+    hud.OnStealClick();
+    EXPECT_TRUE(hud.stealZibbitBtn->IsActive());
+    EXPECT_EQ(slot._state, SlotState::Full);
+    action.IsStunned = false;
+    hud.OnStealClick();
+    EXPECT_FALSE(hud.stealZibbitBtn->IsActive());
+    EXPECT_EQ(slot._state, SlotState::Steal);
+}
+
+TEST_F(OrmundPanelsTest, OutfitVideosCountToTheRowsPriceAndThenGiveTheOutfitAndItsCups) {
+    OutfitPanel& panel = Outfits();
+    panel.SetInfo();
+    panel.Open();
+    RunSeconds(1);
+    EXPECT_FALSE(MainCameraOn());  // the view stands before the player
+    EXPECT_FALSE(Ui().infoPanel->btnOutFit->object().IsActive());
+
+    // The two that every player has: owned, no count, the worn one first.
+    for (const CharacterType owned : {CharacterType::Default, CharacterType::GirlDefault}) {
+        EXPECT_FALSE(Card(owned).iconLock->IsActive());
+        EXPECT_FALSE(Card(owned).txtAds->object().IsActive());
+    }
+    EXPECT_EQ(Place(Card(Profile().outfitProfile.skinEquip)), 0);
+
+    const RawOutfit row = *Manager().tables.rawOutfitData.Find(CharacterType::Adventurer);
+    ASSERT_EQ(row.UnlockType, UnlockType::Video);
+    ASSERT_EQ(row.Price, 2);
+    SlotOutfit& card = Card(CharacterType::Adventurer);
+    EXPECT_EQ(card.txtAds->text(), "0/2");
+    EXPECT_EQ(card.txtCup->text(), fmt::format("+{}", row.Cup));
+    const int cups = Profile().Cup;
+    card.OnRewardComplete();
+    EXPECT_EQ(card.txtAds->text(), "1/2");
+    EXPECT_TRUE(card.iconLock->IsActive());
+    card.OnRewardComplete();
+    EXPECT_FALSE(card.iconLock->IsActive());
+    EXPECT_FALSE(card.txtAds->object().IsActive());
+    EXPECT_EQ(Profile().Cup, cups + row.Cup);
+    EXPECT_EQ(std::ranges::count(Profile().outfitProfile.skinUnlocked, CharacterType::Adventurer), 1);
+
+    // Owned now: a tap wears it, and it moves to the front with the mark; the worn one again changes nothing.
+    card.ClickButtonSlot();
+    EXPECT_EQ(Profile().outfitProfile.skinEquip, CharacterType::Adventurer);
+    EXPECT_EQ(Place(card), 0);
+    EXPECT_TRUE(card.imgFrameChoose->IsActive());
+    EXPECT_FALSE(Card(CharacterType::Default).imgFrameChoose->IsActive());
+    card.ClickButtonSlot();
+    EXPECT_EQ(Profile().outfitProfile.skinEquip, CharacterType::Adventurer);
+
+    panel.Close();
+    RunSeconds(1);
+    EXPECT_TRUE(MainCameraOn());
+    EXPECT_TRUE(Ui().infoPanel->btnOutFit->object().IsActive());
+}
+
+TEST_F(OrmundPanelsTest, AnOpenChestCountsAsAPanelInFrontOfPlay) {
+    EXPECT_FALSE(Ui().IsAnyPopupActive());
+    TreasureChestPanel& chest = *Root()._miniEventManager->panel;
+    chest.Open(150);
+    RunSeconds(1);
+    EXPECT_TRUE(Ui().IsAnyPopupActive());
+}
+
+TEST_F(OrmundPanelsTest, TheBoardFacesThePlayerWhileItIsOpen) {
+    LeaderBoard::LeaderBoardPanel& board = *Ui().inGamePanel->leaderBoardPanel;
+    board.ShowLeaderBoard();
+    RunSeconds(1);
+    EXPECT_FALSE(MainCameraOn());
+    board.Close();
+    RunSeconds(1);
+    EXPECT_TRUE(MainCameraOn());
+}
+
+TEST_F(OrmundPanelsTest, TheBookMovesThePreviewBetweenKindsAndASecondTapTakesItAway) {
+    Profile().AddZibbitInventory(ZibbitType::TimCheese);
+    Profile().AddZibbitInventory(ZibbitType::Fluriflura);
+    CollectionPanel& book = *Ui().inGamePanel->collectionPanel;
+    RenderModelManager& turntable = *Root()._renderModelManager;
+    const auto shown = [&]() -> ZibbitType {
+        return turntable._currentModel ? turntable._currentModel->type : ZibbitType::None;
+    };
+    book.Open();
+    RunSeconds(0.5f);
+    EXPECT_EQ(book.zibbitTypeChoosed, ZibbitType::Fluriflura);  // the latest to come home
+    EXPECT_EQ(shown(), ZibbitType::Fluriflura);
+
+    book.ClickButtonSlot(static_cast<int>(ZibbitType::TimCheese));
+    EXPECT_EQ(shown(), ZibbitType::TimCheese);
+    EXPECT_EQ(turntable.modelParent->object().children().size(), 1u);  // the first went back to its pool
+    book.ClickButtonSlot(static_cast<int>(ZibbitType::TimCheese));
+    EXPECT_EQ(book.zibbitTypeChoosed, ZibbitType::None);
+    EXPECT_EQ(shown(), ZibbitType::None);
+    book.ClickButtonSlot(static_cast<int>(ZibbitType::TimCheese));
+    EXPECT_EQ(shown(), ZibbitType::TimCheese);
+
+    // Close up, the turntable's own camera shows it; closing the book puts everything away.
+    book.ShowCloseUp(true);
+    EXPECT_TRUE(turntable.cameraModel->IsActive());
+    EXPECT_FALSE(book.window->IsActive());
+    book.Close();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(turntable.cameraModel->IsActive());
+    EXPECT_EQ(shown(), ZibbitType::None);
+}
+
+TEST_F(OrmundPanelsTest, TheTurntableTurnsOnlyForASwipeBegunOnTheLeftHalf) {
+    Profile().AddZibbitInventory(ZibbitType::TimCheese);
+    CollectionPanel& book = *Ui().inGamePanel->collectionPanel;
+    RenderModelManager& turntable = *Root()._renderModelManager;
+    book.Open();
+    RunSeconds(0.5f);
+    ASSERT_TRUE(turntable._currentModel);
+    EXPECT_FALSE(turntable._currentModel->progressReward->object().activeSelf());  // a preview has no ring
+
+    const float height = static_cast<float>(Screen::Height()) / 2;
+    const auto swipe = [&](float fromX) {
+        const float before = EulerAngles(turntable.modelParent->rotation()).y;
+        Input::Device::FingerDown(1, {fromX, height});
+        RunFrames(1);
+        Input::Device::FingerMove(1, {fromX + 100, height});
+        RunFrames(1);
+        Input::Device::FingerUp(1, {fromX + 100, height});
+        RunFrames(2);
+        float turned = EulerAngles(turntable.modelParent->rotation()).y - before;
+        if (turned > 180) turned -= 360;
+        if (turned < -180) turned += 360;
+        return turned;
+    };
+    const float width = static_cast<float>(Screen::Width());
+    EXPECT_NEAR(swipe(width * 0.1f), -30, 0.05f);
+    EXPECT_NEAR(swipe(width * 0.6f), 0, 0.001f);
+    EXPECT_FALSE(turntable.isSwiping);
+}
+
+TEST_F(OrmundPanelsTest, TheUpgradePointOfferCountsItsVideosAndStartsOver) {
+    SpawnZibbitForUpgrade& spawner = *Root()._spawnZibbitForUpgrade;
+    const Ref<ZibbitModel> offer = spawner._currentModel;
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->object().parent(), Ref(Root().PlayerHouse().zibbitUpgradePoint->object()));
+    EXPECT_FLOAT_EQ(offer->transform().localScale().x, 2);
+    EXPECT_TRUE(offer->progressReward->object().IsActive());
+    EXPECT_TRUE(spawner.IsTimerRunning());
+
+    offer->rawZibbit.Reward = 2;
+    std::vector<std::string> counts;
+    for (int video = 0; video < 3; ++video) {
+        offer->OnRewardComplete();
+        counts.emplace_back(offer->progressReward->txtInfoReward->text());
+    }
+    EXPECT_EQ(counts, (std::vector<std::string>{"1/2", "0/2", "1/2"}));
+    EXPECT_EQ(spawner._currentModel, offer);  // it stays
+
+    spawner.RemoveModel(offer->type);
+    EXPECT_FALSE(offer->object().activeSelf());
+    EXPECT_FLOAT_EQ(offer->transform().localScale().x, 1);
+    spawner.listZibbitType = {ZibbitType::TimCheese};
+    spawner.SpawnNewZibbitForLevelUpgrade();  // with no offer: nothing
+    RunFrames(2);
+    EXPECT_EQ(spawner.listZibbitType.size(), 1u);
+}
+
+TEST_F(OrmundPanelsTest, AZibbitHandedOverAtTheUpgradePointIsFreeAndWalksHome) {
+    SpawnZibbitForUpgrade& spawner = *Root()._spawnZibbitForUpgrade;
+    const float gold = Profile().Gold;
+    const auto walking = [] {
+        int count = 0;
+        for (const auto& zibbit : Scenes::FindAll<ZibbitMonster>())
+            if (zibbit->zibbitType == ZibbitType::BombardiroCrocodilo && zibbit->isMoveToSlot) ++count;
+        return count;
+    };
+    const int before = walking();
+    spawner.SpawnZibbit(ZibbitType::BombardiroCrocodilo);
+    RunFrames(5);
+    EXPECT_EQ(walking(), before + 1);
+    EXPECT_FLOAT_EQ(Profile().Gold, gold);
+}
+
+TEST_F(OrmundPanelsTest, EachEntryPutsOnTheModesOwnSounds) {
+    Common::AudioManager& audio = *Common::AudioManager::Instance();
+    const AudioClip own = Manager().kv_AudioData.introMusic;
+    ASSERT_TRUE(own);
+    EXPECT_EQ(audio.musicSource->clip, own);
+    // Another mode was visited in between, and took the music with it.
+    Manager().LeaveMode();
+    audio.LoadGameProfile(std::nullopt);
+    audio.musicSource->clip = {};
+    Manager().EnterMode();
+    EXPECT_EQ(audio.musicSource->clip, own);
+}
+
+}  // namespace
+}  // namespace Ormund
