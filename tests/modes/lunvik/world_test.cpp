@@ -1194,7 +1194,15 @@ TEST_F(LunvikChestWorldTest, AFreeChestOpensAtATouchAndAKnockedPlayerKeepsTheFil
     RunSeconds(0.6f);
     EXPECT_TRUE(panel().IsVisible());
     action().IsStunned = false;
-    panel().ClickClaimX1();
+    // Twice the award, for one video however often the button is tapped.
+    const float gold = profile().Gold;
+    const int videos = watched;
+    panel().ClickClaimX2();
+    panel().ClickClaimX2();
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(profile().Gold, gold + 300);
+    EXPECT_EQ(watched, videos + 1);
+    EXPECT_FALSE(panel().IsVisible());
 
     TreasureChestReward& golden = *chests().treasureChests[0];
     golden.transform().SetPosition(Layout::ChestPlaces[1]);
