@@ -4,6 +4,7 @@
 #include "engine/nav/navigation.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "hub/content/scenes.h"
 #include "hub/flow/loading_panel.h"
 #include "hub/flow/ui_manager.h"
@@ -237,6 +238,35 @@ TEST_F(RecoveryTest, RevivalLetsThePlayerOffTheRideAndTheRope) {
     EXPECT_FALSE(player.isCannotMove);
     EXPECT_TRUE(player.rb->useGravity);
     EXPECT_LT(Distance(player.transform().position(), first->transform().position()), 1.5f);
+}
+
+// A throw dropped before it lands ends there: the player is not pulled once the rope is gone, and a throw onto the
+// gun itself lies in one point rather than in none.
+TEST_F(RecoveryTest, ADroppedOrEmptyThrowEndsAndPullsNobody) {
+    Player& player = ThePlayer();
+    player.SetInfo();
+    const Vec3 feet = player.transform().position();
+    Slab(feet + Vec3{0, -0.5f, 0}, {60, 1, 60});
+    RunFrames(30);
+    player.PlayerWeapon->SetInfoWeapon(SlapType::Hook);
+    const Transform& eye = Camera::Main()->transform();
+    Object& wall = Slab(eye.position() + eye.forward() * 15.0f, {200, 200, 1});
+    wall.SetRotation(eye.rotation());
+    RunFrames();
+    const Vec3 before = player.transform().position();
+    ASSERT_TRUE(player.playerHook->Shoot());
+    EXPECT_TRUE(player.isHook);
+    player.ReleaseFromRides();  // as a death or a ride does, while the rope is still on its way
+    RunSeconds(1);
+    EXPECT_FALSE(player.isHook);
+    EXPECT_FALSE(player.IsExternallyControlled);
+    EXPECT_LT(Distance(player.transform().position(), before), 0.5f) << "nobody was pulled";
+
+    std::vector<Vec3> points;
+    const Vec3 gun{1, 2, 3};
+    player.playerHook->rope.Shape(points, gun, gun, 0.5f);
+    ASSERT_EQ(std::ssize(points), player.playerHook->rope.ropeResolution);
+    EXPECT_TRUE(std::ranges::all_of(points, [&](const Vec3& point) { return IsNear(point, gun); }));
 }
 
 // A chapter whose maps hold no course cannot be played: the visit ends, rather than the loading panel staying up.
