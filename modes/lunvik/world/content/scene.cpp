@@ -31,6 +31,7 @@
 #include "modes/lunvik/world/rivals/bot.h"
 #include "modes/lunvik/world/rivals/bot_home.h"
 #include "modes/lunvik/world/scrolling_arrow.h"
+#include "modes/lunvik/world/sound/audio_manager.h"
 #include "modes/lunvik/world/strength_station.h"
 #include "modes/lunvik/world/trap_manager.h"
 #include "modes/lunvik/world/winter/winter_event.h"
@@ -75,6 +76,7 @@ GameControllerZibbit& AddRoots(Scene& scene, ObjectPool*& pool) {
     managers.Add<GameManager02>();
     pool = &managers.Add<ObjectPool>();
     AddTemplates(*pool);
+    AddAudioManager(managers);
 
     Object& root = scene.Add("GameController");
     auto& controller = root.Add<GameControllerZibbit>();
