@@ -29,6 +29,7 @@
 #include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/player/weapon.h"
 #include "modes/lunvik/world/pool.h"
+#include "modes/lunvik/world/rides/toy_sled.h"
 #include "modes/lunvik/world/rivals/bot.h"
 #include "modes/lunvik/world/rivals/bot_home.h"
 #include "modes/lunvik/world/road/zibbit_monster.h"
@@ -39,6 +40,8 @@
 #include "modes/lunvik/world/zibbits/spawner.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/lunvik/world/zone/zone_steal.h"
+#include "modes/ormund/world/camera/cameras.h"
+#include "modes/ormund/world/player/third_person_move.h"
 #include "modes/shared/combat/weapon.h"
 #include "modes/shared/pet/pet_controller.h"
 #include "modes/shared/pickup/reward_stand.h"
@@ -1512,6 +1515,65 @@ TEST_F(LunvikWorldTest, ARivalThrownOntoThePlinthLandsWhereItCanWalkHome) {
     const auto ground = Navigation::NearestPoint(landed, 0.3f);
     ASSERT_TRUE(ground);
     EXPECT_TRUE(Navigation::CanReach(*ground, bot.FlyPoint->position()));
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+// Stopped on the sled's pad, the stick steers the sled, seen by the camera that trails it; Jump gives the player back,
+// where it stood, with the rig following it again.
+TEST_F(LunvikWorldTest, TheToySledTakesTheStickUntilJump) {
+    SendRivalsAway();
+    LullGiants();
+    const auto toy = Scenes::Find<ToySled>();
+    ASSERT_TRUE(toy && toy->sled && toy->follow);
+    EXPECT_FALSE(toy->sled->enabled());
+    player().Teleport(toy->transform().position());
+    RunSeconds(ToySled::Wait + 0.3f);
+    ASSERT_TRUE(toy->IsSledding());
+    EXPECT_FALSE(player().enabled());
+    EXPECT_FALSE(controller().followPlayer->enabled());
+    EXPECT_TRUE(toy->follow->enabled());
+
+    const Vec3 start = toy->sled->transform().position();
+    const Vec3 standing = player().transform().position();
+    const auto stick = Joystick::Named("Move");
+    ASSERT_TRUE(stick);
+    Input::Device::FingerDown(4, stick->RestPixel());
+    RunFrames(2);
+    Input::Device::FingerMove(4, stick->RestPixel() + Vec2{0, stick->RadiusInPixels()});
+    RunSeconds(2);
+    EXPECT_GT(FlatDistance(toy->sled->transform().position(), start), 2);
+    EXPECT_LT(Distance(player().transform().position(), standing), 0.01f);
+    Input::Device::FingerUp(4, stick->RestPixel());
+    RunFrames(2);
+
+    player().OnJump();
+    RunFrames(2);
+    EXPECT_FALSE(toy->IsSledding());
+    EXPECT_TRUE(player().enabled());
+    EXPECT_TRUE(controller().followPlayer->enabled());
+    EXPECT_FALSE(toy->follow->enabled());
+    EXPECT_FALSE(toy->sled->enabled());
+    EXPECT_FALSE(player().input.jump);  // the press that stopped it is no jump
+}
+
+// A blow to the player ends the sledding at once.
+TEST_F(LunvikWorldTest, AnyHarmEndsTheSledding) {
+    SendRivalsAway();
+    LullGiants();
+    const auto toy = Scenes::Find<ToySled>();
+    ASSERT_TRUE(toy);
+    player().Teleport(toy->transform().position());
+    RunSeconds(ToySled::Wait + 0.3f);
+    ASSERT_TRUE(toy->IsSledding());
+    action().KnockBack2(player().transform().position() + Vec3{0, 0, 1}, 10, 7, 1, false);
+    RunFrames(2);
+    EXPECT_FALSE(toy->IsSledding());
+    EXPECT_TRUE(player().enabled());
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/pool.h"
 #include "modes/lunvik/world/portal.h"
+#include "modes/lunvik/world/rides/toy_sled.h"
 #include "modes/lunvik/world/rivals/bot.h"
 #include "modes/lunvik/world/rivals/bot_home.h"
 #include "modes/lunvik/world/scrolling_arrow.h"
@@ -38,6 +39,8 @@
 #include "modes/lunvik/world/zibbits/spawner.h"
 #include "modes/lunvik/world/zone/zone_steal.h"
 #include "modes/ormund/content/items.h"
+#include "modes/ormund/world/camera/cameras.h"
+#include "modes/ormund/world/player/third_person_move.h"
 #include "modes/shared/pickup/reward_stand.h"
 
 namespace Lunvik {
@@ -602,6 +605,39 @@ void AddNavigation(Object& map) {
                                       .bounds = Bounds{{-HalfWidth, FloorY - 1, Back}, {HalfWidth, FloorY + 4, Front}}};
 }
 
+/// A toy sled in the open strip behind the homes, steered from its pad, with the rig trailing it while it runs.
+void AddToySled(Object& map, Shared::OrbitFollow& rig) {
+    constexpr Vec3 PadAt{10, FloorY, 64}, SledAt{16, FloorY, 63};
+    Object& sledRoot = map.AddChild("ToySled", SledAt, Yaw(90));
+    sledRoot.SetLayer(Art::Layers::Default);
+    auto& move = sledRoot.Add<Ormund::pThirdPersonMove>();
+    move._controller = sledRoot.Add<CharacterController>(0.8f, 1);
+    move._controller->stepOffset = 0.05f;
+    move._PlayerConfig.MoveSpeed = 9;
+    move._PlayerConfig.RotationSmoothTime = 0.3f;
+    move._PlayerConfig.SpeedChangeRate = 2.5f;
+    const Material red{.color = Color::Hex(0xe53935), .gloss = 0.6f};
+    Level::Block(sledRoot, "Seat", {0, 0.55f, 0}, {0.7f, 0.18f, 1.2f}, red, Level::Decoration);
+    Level::Block(sledRoot, "Back", {0, 0.95f, -1}, {0.7f, 0.3f, 0.12f}, red, Level::Decoration);
+    for (const float x : {-0.6f, 0.6f}) {
+        Level::Block(sledRoot, "Runner", {x, 0.12f, 0.1f}, {0.07f, 0.07f, 1.5f}, {.color = Color::Hex(0xffd54f)},
+                     Level::Decoration);
+        Level::Block(sledRoot, "Strut", {x, 0.3f, 0}, {0.06f, 0.2f, 0.06f}, {.color = Color::Hex(0xffd54f)},
+                     Level::Decoration);
+    }
+
+    auto& follow = rig.object().Add<Ormund::CameraFollow>();
+    follow.target = sledRoot;
+    follow.offset = {0, 4, -7};
+    follow.followSpeed = 4;
+
+    const auto pad = Level::Pad(map, "SledPad", PadAt, {.color = Hue::Blue, .label = "TOY SLED", .diameter = 3.2f});
+    auto& toy = pad.root->Add<ToySled>();
+    toy.sled = move;
+    toy.follow = follow;
+    toy.label = Level::Label(sledRoot, "Time", {0, 2.4f, 0}, "", 0.5f);
+}
+
 }  // namespace
 
 void BuildScene(Scene& scene) {
@@ -635,6 +671,7 @@ void BuildScene(Scene& scene) {
     rig.BuildRig(10, 18);
     controller.followPlayer = rig;
     controller._shakeCamera = rig.object().Add<Shared::ShakeCamera>();
+    AddToySled(map, rig);
 }
 
 void BuildPicture(Object& root) {
