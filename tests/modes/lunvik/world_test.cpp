@@ -18,6 +18,7 @@
 #include "modes/lunvik/mode.h"
 #include "modes/lunvik/world/booster_manager.h"
 #include "modes/lunvik/world/boss/boss.h"
+#include "modes/lunvik/world/camera/cameras.h"
 #include "modes/lunvik/world/chest/mini_event.h"
 #include "modes/lunvik/world/effects/effect.h"
 #include "modes/lunvik/world/game_controller.h"
@@ -1574,6 +1575,50 @@ TEST_F(LunvikWorldTest, AnyHarmEndsTheSledding) {
     RunFrames(2);
     EXPECT_FALSE(toy->IsSledding());
     EXPECT_TRUE(player().enabled());
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+// Stopped on the lookout's pad, the rig glides up to the lookout's camera and hands over to it, with the stick put
+// away; Jump glides it back to where it stood, following the player at the distance it had.
+TEST_F(LunvikWorldTest, TheLookoutTakesTheViewUpAndJumpBringsItBack) {
+    SendRivalsAway();
+    LullGiants();
+    const auto lookout = Scenes::Find<Lookout>();
+    ASSERT_TRUE(lookout && lookout->rig);
+    auto& rig = *lookout->rig;
+    const float distance = rig._CameraCollider->dis_max;
+    player().Teleport(lookout->transform().position());
+    RunFrames(12);  // the rig catches up, well before the wait is over
+    ASSERT_FALSE(lookout->IsLooking());
+    const Vec3 rigAt = rig.transform().position();
+    RunSeconds(Lookout::Wait + CameraController::BlendTime + 0.2f);
+    ASSERT_TRUE(lookout->IsLooking());
+    EXPECT_TRUE(rig.IsOnShopCamera());
+    EXPECT_TRUE(rig._ShopCamera->enabled());
+    EXPECT_FALSE(rig._MainCamera->enabled());
+    EXPECT_FALSE(rig._FollowPlayer->enabled());
+    EXPECT_LT(Distance(rig.transform().position(), rig._ShopCamera->transform().position()), 0.01f);
+    EXPECT_NEAR(rig.transform().yaw(), 180, 0.5f);
+    EXPECT_FALSE(Ui().joystick->object().activeSelf());
+    EXPECT_TRUE(rig._ShopCamera->object().Find<Ormund::FirstPersonCamera>()->enabled());
+    EXPECT_FALSE(player().enabled());
+
+    player().OnJump();
+    RunSeconds(CameraController::BlendTime + 0.1f);
+    EXPECT_FALSE(lookout->IsLooking());
+    EXPECT_FALSE(rig.IsOnShopCamera());
+    EXPECT_TRUE(rig._MainCamera->enabled());
+    EXPECT_FALSE(rig._ShopCamera->enabled());
+    EXPECT_TRUE(rig._FollowPlayer->enabled());
+    EXPECT_FLOAT_EQ(rig._CameraCollider->dis_max, distance);
+    EXPECT_LT(Distance(rig.transform().position(), rigAt), 1.5f);  // it had crept on a little meanwhile
+    EXPECT_TRUE(player().enabled());
+    EXPECT_TRUE(Ui().joystick->object().activeSelf());
 }
 
 }  // namespace

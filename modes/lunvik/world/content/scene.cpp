@@ -15,6 +15,7 @@
 #include "modes/lunvik/interface/panels/snow_shop.h"
 #include "modes/lunvik/world/booster_manager.h"
 #include "modes/lunvik/world/boss/boss.h"
+#include "modes/lunvik/world/camera/cameras.h"
 #include "modes/lunvik/world/chest/mini_event.h"
 #include "modes/lunvik/world/content/content.h"
 #include "modes/lunvik/world/display_models.h"
@@ -668,9 +669,16 @@ void BuildScene(Scene& scene) {
     ui.showcaseCloseUp->turntable = showcaseStand.Find<RenderModelManager>();
     ui.showcaseCloseUp->cameraModel = showcaseStand.FindChild("ShowcaseCamera");
     auto& rig = scene.Add("CameraRig", PlayerSpawn.position, Yaw(PlayerSpawn.yaw)).Add<Shared::OrbitFollow>();
-    rig.BuildRig(10, 18);
+    Camera& mainCamera = rig.BuildRig(10, 18);
     controller.followPlayer = rig;
     controller._shakeCamera = rig.object().Add<Shared::ShakeCamera>();
+    auto& switches = rig.object().Add<CameraController>();
+    switches._MainCamera = mainCamera;
+    switches._FollowPlayer = rig;
+    switches._CameraCollider = rig._cameraCollider;
+    switches._ShakeCamera = controller._shakeCamera;
+    controller._CameraController = switches;
+    AddLookout(map, switches, {-14, FloorY, 64}, {-16, FloorY + 22, 66});
     AddToySled(map, rig);
 }
 
