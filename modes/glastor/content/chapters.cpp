@@ -875,7 +875,19 @@ private:
     void Decorate(float length) {
         const std::string& kind = look.props[decorations++ % look.props.size()];
         const float side = decorations % 2 ? 1 : -1;
-        Kit::Prop(*root, kind, at + Vec3{side * (Width / 2 + 3), -SlabDepth, length / 2}, {.solid = false});
+        Object& prop =
+            Kit::Prop(*root, kind, at + Vec3{side * (Width / 2 + 3), -SlabDepth, length / 2}, {.solid = false});
+        // A big one, a balloon, stands back until it no longer looms over the camera that follows the player: the
+        // taller it is, the further its near side from the way.
+        Bounds box;
+        for (const auto& mesh : prop.FindAllInChildren<MeshRenderer>()) {
+            box.Include(mesh->bounds().min);
+            box.Include(mesh->bounds().max);
+        }
+        if (box.IsEmpty()) return;
+        const float nearest = side > 0 ? box.min.x - at.x : at.x - box.max.x;  // across from the middle of the way
+        const float clearance = Width / 2 + 2 + box.size().y / 2;
+        if (nearest < clearance) prop.SetPosition(prop.position() + Vec3{side * (clearance - nearest), 0, 0});
     }
 
     void AddStairs(float length, float rise) {

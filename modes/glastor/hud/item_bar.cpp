@@ -139,6 +139,7 @@ void Glas_ItemBar::PlayVideo() {
              if (Shared::CountVideoAndAnnounce(item)) {
                  if (isCoil) {
                      EquipProfile().SetUnlockCoil(coilType);
+                     if (const auto player = ThePlayer()) player->coilController->ApplyCoilBuffs();
                  } else {
                      EquipProfile().SetUnlockSlap(slapType);
                  }

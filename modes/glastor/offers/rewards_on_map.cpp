@@ -18,6 +18,8 @@ void ApplyEquipped(const SharedItem& item) {
     if (!player) return;
     if (item.rewardType() == RewardType::Coil) player->coilController->ApplyCoilBuffs();
     if (const auto* skin = std::get_if<CharacterType>(&item.type())) {
+        // The weapon comes out of the old skin's hand before that skin goes back to its pool.
+        if (player->PlayerWeapon) player->PlayerWeapon->ClearCurrentWeapon();
         player->ChangeSkin(*skin);
         player->LoadCurrentWeapon();
     }
@@ -80,3 +82,13 @@ void SlapRewardOnMap::Report() const {
 }
 
 }  // namespace Glastor
+
+namespace Common {
+
+void Glas_RewardHandler::OnClaimed(const SharedItem& item) {
+    Glastor::ApplyEquipped(item);
+    // A claimed coil is worn now, and the item row must say so.
+    if (const auto ui = Glastor::UIManager::Instance(); ui && ui->InGamePanel) ui->InGamePanel->RefreshItemBar();
+}
+
+}  // namespace Common

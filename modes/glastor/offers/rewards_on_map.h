@@ -67,7 +67,7 @@ namespace Common {
 /// Answers the hub's video-progress panel while the mode runs: a claimed item is worn at once.
 class Glas_RewardHandler : public Shared::RewardHandler {
 private:
-    void OnClaimed(const SharedItem& item) override { Glastor::ApplyEquipped(item); }
+    void OnClaimed(const SharedItem& item) override;
 };
 
 }  // namespace Common

@@ -220,6 +220,7 @@ void RobotAI::OnTakeDamage(float damage) {
 }
 
 void roket::DestroyBall() {
+    lifetime.Kill();
     Game().Pooling.DestroyRoket(object());
 }
 

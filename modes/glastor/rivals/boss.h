@@ -37,12 +37,13 @@ public:
     void Shot(Vec3 dir, std::string targetTag);
     virtual void DestroyBall();
 
+protected:
+    Tween lifetime;  // a flight that meets nothing goes back to its pool at its end
+
 private:
     void OnUpdate() override;
     void OnTriggerEnter(Collider& other) override;
     bool Hit(Collider& other);
-
-    Tween lifetime;
 };
 
 /// A boss that duels the player from first person while the player is in its volume: it faces the player, closes

@@ -196,7 +196,10 @@ void glas_CoilController::ApplyCoilBuffs() {
     }
     const PlayerConfig& config = *player->playerMove->playerConfig;
     float speedFactor = 1, jumpFactor = 1;
-    for (const CoilType coil : EquipProfile().equippedCoils) {
+    const auto& worn = EquipProfile().equippedCoils;
+    Log::Info("Đang kiểm tra Buff. Số lượng Coil đang đeo: {}", worn.size());
+    for (const CoilType coil : worn) {
+        Log::Info("Phát hiện Coil đang đeo: {}", coil);
         switch (coil) {
             case CoilType::SpeedCoil: speedFactor += 1.5f; break;
             case CoilType::GravityCoil: jumpFactor += 1.5f; break;
@@ -214,6 +217,7 @@ void glas_CoilController::ApplyCoilBuffs() {
     const float speed =
         capped(config.speed * speedFactor + (flash ? flashSkinSpeedBonus : 0), config.speed, PlayerConfig::TopSpeed);
     const float jump = capped(config.jumpForce * jumpFactor, config.jumpForce, PlayerConfig::TopJumpForce);
+    Log::Info("Chỉ số mới -> Speed: {} (Gốc: {}), Jump: {} (Gốc: {})", speed, config.speed, jump, config.jumpForce);
     player->playerMove->UpdateTemporaryStats(std::min(speed, PlayerConfig::TopSpeed),
                                              std::min(jump, PlayerConfig::TopJumpForce));
     RefreshCoilModels();

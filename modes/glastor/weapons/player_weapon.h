@@ -54,6 +54,8 @@ public:
     void OnAttack();
     bool IsAttackReady() const;
     float GetCooldownDuration() const;
+    const RawSlapData* GetCurrentWeaponData() const { return currentData; }
+    Ref<MeleeWeapon> GetCurrentMeleeWeapon() const { return currentMeleeScript; }
 
 private:
     void OnEnable() override;

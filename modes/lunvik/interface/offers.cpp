@@ -67,7 +67,6 @@ bool IsPlayerFreeToFill(Collider& other) {
 void SkinOnMap::OnStart() {
     stand->isPlayer = IsPlayerFreeToFill;
     stand->onGranted = {this, [this](Ormund::RewardStand&) { OnRewardComplete(); }};
-    Init();
 }
 
 void SkinOnMap::Init() {

@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 #include "hub/kit/progress_reward.h"
 #include "modes/lunvik/interface/game_manager.h"
+#include "modes/lunvik/interface/offers.h"
 #include "modes/lunvik/interface/zibbit_model.h"
 #include "modes/lunvik/world/pool.h"
 
@@ -119,6 +120,15 @@ void RenderModelManager::OnUpdate() {
     const float degrees = (touch.position.x - swipeStartPos.x) * DegreesPerPixel;
     modelParent->SetRotation(Yaw(degrees) * modelParent->rotation());
     swipeStartPos = touch.position;
+}
+
+// The outfit pads
+
+// Each pad hides itself once its outfit is owned, and otherwise shows its count.
+void SkinManager::Init() {
+    for (const auto& skin : skinOnMaps) {
+        if (skin) skin->Init();
+    }
 }
 
 }  // namespace Lunvik

@@ -9,6 +9,7 @@
 
 namespace Lunvik {
 
+class SkinOnMap;
 class ZibbitModel;
 
 /// The pedestal by the base upgrade: one zibbit model at a time, and a timer that the model's last video and each
@@ -57,6 +58,18 @@ public:
 
 private:
     void OnUpdate() override;
+};
+
+/// The map's pads of the mode's own outfits: a pad stands only while its outfit is not owned.
+class SkinManager : public Component {
+public:
+    std::vector<Ref<SkinOnMap>> skinOnMaps;
+
+    /// At the start, and after every outfit reward.
+    void Init();
+
+private:
+    void OnStart() override { Init(); }
 };
 
 }  // namespace Lunvik

@@ -175,9 +175,16 @@ void GameControllerZibbit::EquipPet(PetType type) {
     InitPetEquiped();
 }
 
+// Only that pet goes; the others go on following from where they are.
 void GameControllerZibbit::UnequipPet(PetType type) {
+    const auto follower = std::ranges::find_if(petControllers, [type](const Ref<Ormund::PetController>& pet) {
+        return pet && pet->petType == static_cast<int>(type);
+    });
+    if (follower != petControllers.end()) {
+        Shared::ReturnToPool(Ref<Component>(*follower));
+        petControllers.erase(follower);
+    }
     std::erase(GameManager02::Instance()->PlayerProfile().inventoryProfile.petEquip, type);
-    InitPetEquiped();
 }
 
 Transform& GameControllerZibbit::PlayerBody() const {
@@ -354,6 +361,9 @@ void GameControllerZibbit::CleanUp() {
         Pool().DestroyPlayer(_pThirdPersonController);
         _pThirdPersonController = nullptr;
     }
+    // Nothing is pointed at once the player has gone.
+    if (guideHome) guideHome->player = guideHome->target = nullptr;
+    if (thiefArrow) thiefArrow->player = thiefArrow->target = nullptr;
 }
 
 void LunvikCleanUp() {

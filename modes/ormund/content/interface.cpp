@@ -61,6 +61,7 @@ void AddActions(InGamePanel& hud) {
 
     hud.exitVehicleBtn = AddContextual(hud, actions, "Get off", Place::BottomRight({330, 400}, {200, 200}), "run",
                                        Hue::Purple, Key::X, &InGamePanel::OnExitVehicleClick);
+    hud.imgExitVehicle = hud.exitVehicleBtn->FindChild("Icon")->Find<Image>();  // the ride's picture, once ridden
 
     // The two boosters: a video mark while they can be had, the time left while they run.
     const auto booster = [&](const char* name, const Place& place, Color color, Key key, Handler handler,
@@ -159,7 +160,9 @@ CollectionPanel& AddCollectionPanel(Object& parent) {
     panel.window = window.frame;
     Object& corner = AddRect(*window.frame, "Preview", Place::TopLeft({150, 14}, {440, 90}));
     panel.preview = Theme::AddPicture(corner, "Picture", Place::Left({0, 0}, {90, 90}));
-    panel.preview->object().Add<Button>().onClick.Add(&panel, [&panel] { panel.ShowCloseUp(true); });
+    // A tap on the corner shows the chosen kind close up.
+    corner.Add<Button>().onClick.Add(&panel, [&panel] { panel.ShowCloseUp(true); });
+    Theme::AddLabel(panel.preview->object(), "3D", Place::BottomRight({-12, -8}, {64, 40}), "3D", 32, Hue::Yellow);
     panel.previewName =
         Theme::AddLabel(corner, "Name", Place::Fill({100, 0, 0, 0}), "", 34, Colors::White, Align::Left);
     window.close->onClick.Add(&panel, &CollectionPanel::Close);

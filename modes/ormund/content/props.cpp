@@ -55,6 +55,8 @@ void AddLookout(Object& map, Layout::Spot spot) {
     Label(root, "Sign", {0, 2.6f, 0}, "LOOKOUT\nsit and look about", 0.42f);
     auto& bench = Zone(root, "Pad", {0, 0, 0.5f}, {2.4f, 2, 1.2f}).Add<LookoutBench>();
     bench.seat = root.AddChild("SeatPoint", {0, 0.1f, 0.15f});
+    bench.hint = Label(root, "Hint", {0, 1, 7}, "Jump to stand up", 0.45f).object();
+    bench.hint->SetActive(false);
 }
 
 /// A round pond with a toy boat, and a jetty from which it is sailed.
@@ -106,7 +108,8 @@ void AddBoatPond(Object& map, GameController& game, Vec3 centre) {
 void AddCauldron(Object& map, MapManager& manager, Vec3 at) {
     Object& root = map.AddChild("Cauldron", at);
     Drum(root, "Pot", {0, 1.4f, 0}, 2.6f, 1.4f, {.color = Color::Hex(0x3a3350), .gloss = 0.5f});
-    Drum(root, "Brew", {0, 1.45f, 0}, 2.2f, 0.05f, {.color = Color::Hex(0x7bff5a), .emission = Color::Hex(0x2a8a1a)},
+    Drum(root, "Rim", {0, 1.55f, 0}, 2.9f, 0.25f, {.color = Color::Hex(0x524870), .gloss = 0.6f});
+    Drum(root, "Brew", {0, 1.6f, 0}, 2.3f, 0.05f, {.color = Color::Hex(0x7bff5a), .emission = Color::Hex(0x2a8a1a)},
          Decoration);
     for (const float a : {0.0f, 2.1f, 4.2f})
         Block(root, "Foot", {std::sin(a) * 1, 0.3f, std::cos(a) * 1}, {0.3f, 0.3f, 0.3f},
@@ -124,7 +127,7 @@ void AddProps(Object& map, GameController& root) {
     Object& props = map.AddChild("Props");
     if (root._mapManager) {
         AddRedCarpet(props, *root._mapManager);
-        AddCauldron(props, *root._mapManager, {40.5f, 0, 16});
+        AddCauldron(props, *root._mapManager, {48, 0, 22});
     }
     AddLookout(props, {{46, 0, 15}, 180});
     AddBoatPond(props, root, {-2, 0, 32});

@@ -89,8 +89,6 @@ void CollectionPanel::ShowCloseUp(bool isShown) {
     if (isShown) PlayClick();
     window->SetActive(!isShown);
     closeUp->SetActive(isShown);
-    // The stick stands aside, so that a finger on the left half turns the model and does not walk.
-    if (const auto ui = UIMainManager::Instance()) ui->JoyStick(!isShown);
     if (const auto turntable = Root()._renderModelManager; turntable && turntable->cameraModel)
         turntable->cameraModel->SetActive(isShown);
 }
@@ -108,7 +106,11 @@ void CollectionPanel::Open() {
     }
     if (const auto hud = Root()._inGamePanel) hud->Hide();
     if (const auto ui = UIMainManager::Instance(); ui && ui->infoPanel) ui->infoPanel->Hide();
-    if (const auto ui = UIMainManager::Instance(); ui && ui->joystickMove) ui->joystickMove->Reset();
+    // The stick stands aside with the HUD: nothing walks while the book is open.
+    if (const auto ui = UIMainManager::Instance(); ui && ui->joystickMove) {
+        ui->joystickMove->Reset();
+        ui->JoyStick(false);
+    }
     Show();
 }
 
@@ -117,7 +119,10 @@ void CollectionPanel::Close() {
     ClearModel();
     PlayClick();
     if (const auto hud = Root()._inGamePanel) hud->Show();
-    if (const auto ui = UIMainManager::Instance(); ui && ui->infoPanel) ui->infoPanel->Show();
+    if (const auto ui = UIMainManager::Instance(); ui && ui->infoPanel) {
+        ui->infoPanel->Show();
+        ui->JoyStick(true);
+    }
 }
 
 }  // namespace Ormund

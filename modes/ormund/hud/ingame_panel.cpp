@@ -81,6 +81,10 @@ void InGamePanel::SetInfo() {
 
 void InGamePanel::SetActiveExitVehicleButton(bool isActive) {
     exitVehicleBtn->SetActive(isActive);
+    const auto ride = Root()._vehicleController;
+    if (!isActive || !ride || !imgExitVehicle) return;
+    for (const Shared::InventoryItem& row : Ui().CheckSpawnInventoryPanel().VehicleRows())
+        if (row.type == ride->vehicleType) imgExitVehicle->SetSprite(row.icon);
 }
 
 namespace {

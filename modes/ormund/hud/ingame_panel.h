@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "hub/kit/warning_panel.h"
 #include "modes/ormund/interface/data/enums.h"
@@ -19,6 +20,7 @@ public:
     Ref<Text> cupTxt;
     Ref<Object> buyZibbitBtn, sellZibbitBtn, stealZibbitBtn, houseBackBtn, exitVehicleBtn, freezeBtn, btnBonusGold;
     Ref<Object> iconAdsButtonBonusGold, iconAdsButtonFreezeAI;  // the video marks on the two booster buttons
+    Ref<Image> imgExitVehicle;                                  // the ridden vehicle, on its button
     Ref<Text> freezeTxt, txtTimeBonusGold, shieldTxt, keyTxt;
     Ref<Text> sellPriceTxt;
     Ref<Text> txtRankCup;

@@ -3,6 +3,9 @@
 #include "hub/flow/loading_panel.h"
 #include "hub/flow/ui_manager.h"
 #include "hub/game_manager.h"
+#include "modes/glastor/hud/ingame_panel.h"
+#include "modes/glastor/hud/item_bar.h"
+#include "modes/glastor/hud/ui_manager.h"
 #include "modes/glastor/mode.h"
 #include "modes/glastor/offers/rewards_on_map.h"
 #include "services/ads/ad_manager.h"
@@ -79,6 +82,25 @@ TEST_F(OffersTest, ASkinPadSendsNoVideoEvent) {
     EXPECT_EQ(Win<SkinOnMapController>(CharacterType::Kitty, Skins, &RawCharacterType::CharacterType,
                                        &RawCharacterType::CountVid),
               (std::vector<std::string>{"(told)", "show_reward mode"}));
+}
+
+// A coil claimed on the hub's progress panel is worn at once, and its button on the item row says so.
+TEST_F(OffersTest, AClaimedCoilShowsAsWornOnTheItemRow) {
+    Open(RuskelMode());
+    Ui().InGamePanel->Open();
+    RunFrames();
+    const auto row = std::ranges::find_if(
+        Coils(), [](const RawCoilData& coil) { return !EquipProfile().IsCoilEquipped(coil.CoilType); });
+    ASSERT_NE(row, Coils().end());
+    Ref<Glas_ItemBar> button;
+    for (const auto& bar : Scenes::FindAll<Glas_ItemBar>()) {
+        if (bar->role == Glas_ItemBar::ItemRole::Coil && bar->coilType == row->CoilType) button = bar;
+    }
+    ASSERT_TRUE(button && button->slot && button->slot->activeMarker);
+    EXPECT_FALSE(button->slot->activeMarker->activeSelf());
+    Raise(RequestClaimRewardEvent{RewardType::Coil, *row});
+    EXPECT_TRUE(EquipProfile().IsCoilEquipped(row->CoilType));
+    EXPECT_TRUE(button->slot->activeMarker->activeSelf());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "hub/kit/progress_reward.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/offers.h"
 #include "modes/lunvik/interface/panels/index_window.h"
 #include "modes/lunvik/interface/zibbit_model.h"
 #include "modes/lunvik/mode.h"
@@ -15,6 +16,7 @@
 #include "modes/lunvik/world/number_text.h"
 #include "modes/lunvik/world/pool.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
+#include "modes/shared/pickup/reward_stand.h"
 #include "services/ads/ad_manager.h"
 #include "services/local/local_mediation.h"
 #include "tests/modes/mode_test.h"
@@ -166,6 +168,18 @@ TEST_F(LunvikDisplayModelsTest, ThePedestalsCloseUpTurnsItsKindOnlyWhileOpen) {
     EXPECT_FALSE(closeUp.cameraModel->activeSelf());
     EXPECT_FALSE(turntable._currentModel);
     EXPECT_FALSE(model->object().activeSelf());
+}
+
+// An outfit pad stands while its outfit is not owned, and goes at the next set-up once it is.
+TEST_F(LunvikDisplayModelsTest, TheOutfitPadsStandOnlyForOutfitsNotOwned) {
+    const auto skins = Scenes::Find<SkinManager>();
+    ASSERT_TRUE(skins);
+    ASSERT_FALSE(skins->skinOnMaps.empty());
+    const auto& pad = *skins->skinOnMaps.front();
+    EXPECT_TRUE(pad.stand->object().activeSelf());
+    GameManager02::Instance()->PlayerProfile().outfitProfile.skinUnlocked.push_back(pad.characterType);
+    skins->Init();
+    EXPECT_FALSE(pad.stand->object().activeSelf());
 }
 
 TEST_F(LunvikDisplayModelsTest, TheCloseUpIndexListsAVariantAndShowsOnlyFoundKindsOneAtATime) {

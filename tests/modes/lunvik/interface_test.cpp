@@ -10,6 +10,7 @@
 #include "modes/lunvik/interface/hud/info_panel.h"
 #include "modes/lunvik/interface/hud/ingame_panel.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/inventory/inventory_panel.h"
 #include "modes/lunvik/interface/offers.h"
 #include "modes/lunvik/interface/panels/ad_break.h"
 #include "modes/lunvik/interface/panels/leaderboard.h"
@@ -21,6 +22,7 @@
 #include "modes/lunvik/mode.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/player/player.h"
+#include "modes/lunvik/world/pool.h"
 #include "modes/lunvik/world/road/zibbit_monster.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/shared/pickup/reward_stand.h"
@@ -132,6 +134,31 @@ TEST_F(LunvikInterfaceTest, ASlapBoughtWithSnowAsksForNoMoreVideos) {
     offer.ClickButtonBuy();
     EXPECT_TRUE(slap.IsUnlocked());
     EXPECT_EQ(profile().snow, 5);
+
+    // Its slot in the inventory is open: a tap chooses it and plays no video.
+    Shared::SlotWeapon& ice = *Ui().inventoryPanel->weaponSlots.at(WeaponType::IceSlap);
+    EXPECT_FALSE(ice.videoRewardGo->activeSelf());
+    const int videos = slap.videosWatched();
+    Ui().inventoryPanel->Choose(WeaponType::Sword, {}, false);
+    ice.ClickButtonSlot2();
+    RunSeconds(0.5f);
+    EXPECT_EQ(slap.videosWatched(), videos);
+    EXPECT_EQ(Ui().inventoryPanel->weaponTypeChoose, WeaponType::IceSlap);
+}
+
+TEST_F(LunvikInterfaceTest, APetBoughtTwiceWithSnowIsHeldOnce) {
+    auto& offer = *Ui().snowShop->slots.front();
+    const auto& owned = profile().inventoryProfile.petUnlocked;
+    ASSERT_EQ(std::ranges::count(owned, PetType::FlamingCorgy), 0);
+    for (int buy = 0; buy < 2; ++buy) {
+        offer.SetInfo(
+            {.ID = 1, .ShopChristmasType = ShopChristmasType::Pet, .PetType = PetType::FlamingCorgy, .Price = 4});
+        profile().AddSnow(4);
+        offer.ClickButtonBuy();
+        EXPECT_EQ(profile().snow, 0) << "each buy pays";
+    }
+    EXPECT_EQ(std::ranges::count(owned, PetType::FlamingCorgy), 1);
+    EXPECT_EQ(std::ranges::count(profile().inventoryProfile.petEquip, PetType::FlamingCorgy), 1);
 }
 
 TEST_F(LunvikInterfaceTest, TheBoardShowsMedalsFlagsAndThePlayersRow) {
@@ -206,6 +233,17 @@ TEST_F(LunvikInterfaceTest, TheTurntableHoldsOneModelHoweverOftenKindsAreTapped)
         controller().ShowOnTurntable(type);
     RunSeconds(0.1f);
     EXPECT_EQ(controller().pointModel->object().FindAllInChildren<LvModelZibbit>().size(), 1u);
+
+    // A model put back twice is still handed out once.
+    const Ref<LvModelZibbit> shown = controller().currentLvModelZibbit;
+    ASSERT_TRUE(shown);
+    Pool().DestroyLvModelZibbit(shown);
+    Pool().DestroyLvModelZibbit(shown);
+    controller().currentLvModelZibbit = {};
+    const auto first = Pool().InstantiateLvModelZibbit(LVZibbitType{}, controller().pointModel);
+    const auto second = Pool().InstantiateLvModelZibbit(LVZibbitType{}, controller().pointModel);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first.Get(), second.Get());
 }
 
 // Until it opens the hub: the remote settings wake after a second, and the texts take turns, the first one twice.
@@ -282,6 +320,44 @@ TEST_F(LunvikInterfaceTest, TheBaseUpgradeAsksAgainAtTheTapAndStopsAfterTheLastL
     EXPECT_FALSE(panel.board->activeSelf());
     panel.ClickUpgrade();
     EXPECT_EQ(upgrades.houseLevel, last + 1);
+}
+
+// Level 2 asks for two kinds, level 3 for one: what level 2 asked no longer counts once it is bought.
+TEST_F(LunvikInterfaceTest, TheBaseUpgradeCountsOnlyTheLevelsOwnNeedsAndKeepsTheZibbits) {
+    auto& panel = *Ui().upgradeBasePanel;
+    auto& upgrades = profile().upgradeBaseLevelProfiles;
+    std::map<int, std::vector<::RawUpgrade>> levels;
+    for (const auto& row : GameManager02::Instance()->tables.rawUpgradeData.rawUpgrades)
+        levels[row.BaseLevel].push_back(row);
+    ASSERT_EQ(levels[2].size(), 2u);
+    ASSERT_EQ(levels[3].size(), 1u);
+    const auto give = [&](const ::RawUpgrade& row) {
+        for (int copy = 0; copy < row.RequireZibbitQty; ++copy) profile().AddZibbitInventory(row.ZibbitType);
+    };
+    upgrades.houseLevel = 2;
+    profile().Gold = static_cast<float>(levels[2][0].RequireCash);
+    give(levels[2][0]);
+    panel.SetInfo();
+    EXPECT_EQ(panel.CaculatePercentUpgrade(), 66) << "gold and one kind of two";
+    EXPECT_FALSE(panel.btnUpgrade->interactable());
+    give(levels[2][1]);
+    panel.SetInfo();
+    EXPECT_EQ(panel.CaculatePercentUpgrade(), 100);
+    ASSERT_TRUE(panel.btnUpgrade->interactable());
+    const auto held = profile().zibbitInventory.ids();
+    panel.ClickUpgrade();
+    EXPECT_EQ(upgrades.houseLevel, 3);
+    EXPECT_FLOAT_EQ(profile().Gold, 0);
+    EXPECT_EQ(profile().zibbitInventory.ids(), held) << "the upgrade costs gold, not zibbits";
+
+    // Level 2's second kind is sold; level 3 does not ask for it.
+    for (int copy = 0; copy < levels[2][1].RequireZibbitQty; ++copy)
+        profile().RemoveZibbitInventoryAtIndex(static_cast<int>(levels[2][1].ZibbitType));
+    give(levels[3][0]);
+    profile().Gold = static_cast<float>(levels[3][0].RequireCash);
+    panel.SetInfo();
+    EXPECT_EQ(panel.CaculatePercentUpgrade(), 100);
+    EXPECT_TRUE(panel.btnUpgrade->interactable());
 }
 
 // ---- The small panels
@@ -412,7 +488,7 @@ TEST_F(LunvikInterfaceTest, TheGetOffButtonShowsTheRideAndGoesWithIt) {
     EXPECT_FALSE(Hud().btnExitVehicle->activeSelf());
 }
 
-TEST_F(LunvikInterfaceTest, TheBoardAndTheShopsFlyTheCameraToThePlayerAndBack) {
+TEST_F(LunvikInterfaceTest, TheBoardAndTheShopsFlyTheCameraToThePlayerOrTheTreeAndBack) {
     for (const auto& camera : Scenes::FindAll<Camera>()) {
         if (camera->object().name() == "HubCamera") camera->SetEnabled(false);  // as the mode's arrival does
     }
@@ -433,6 +509,9 @@ TEST_F(LunvikInterfaceTest, TheBoardAndTheShopsFlyTheCameraToThePlayerAndBack) {
     check("skins", [&] { skins.Open(); }, [&] { skins.Close(); });
     check("outfits", [&] { Ui().outfitPanel->Open(); }, [&] { Ui().outfitPanel->Close(); });
     check("base", [&] { Ui().upgradeBasePanel->Open(); }, [&] { Ui().upgradeBasePanel->Close(); });
+    check("snow", [&] { Ui().snowShop->Open(); }, [&] { Ui().snowShop->Close(); });
+    ASSERT_TRUE(Ui().snowShop->TreeInView());
+    EXPECT_EQ(Ui().snowShop->TreeInView()->name(), "SmallChristmasTree") << "before the winter";
 }
 
 // ---- The ad break

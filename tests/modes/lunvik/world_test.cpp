@@ -34,6 +34,7 @@
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/lunvik/world/zone/zone_steal.h"
 #include "modes/shared/combat/weapon.h"
+#include "modes/shared/pet/pet_controller.h"
 #include "modes/shared/pickup/reward_stand.h"
 #include "modes/shared/vehicle/vehicle_controller.h"
 #include "services/ads/ad_manager.h"
@@ -271,6 +272,24 @@ TEST_F(LunvikWorldTest, OnlyALockedSlotsRingAsksForAVideo) {
     (*saved)->progressReward->action();
     RunSeconds(0.5f);
     EXPECT_TRUE(videos.placements.Take().empty());
+}
+
+// More money than a whole number holds is saved and paid as the most there is, and never takes gold away.
+TEST_F(LunvikWorldTest, ASlotHoldingMoreThanAPaymentPaysTheMost) {
+    SendRivalsAway();
+    const auto zibbit = Wild(RarityType::Common);
+    ASSERT_TRUE(zibbit);
+    Grab(zibbit);
+    player().Teleport(home().transform().position());
+    ASSERT_TRUE(RunUntil([&] { return home().slots.front()->isDroped; }, 10));
+    auto& slot = *home().slots.front();
+    slot.income.SetMoney(3e9);
+    slot.SaveSlot(0);
+    EXPECT_EQ(Store::GetInt("slot_money_0", 0), 2147483647);
+    const float before = profile().Gold;
+    slot.GetMoney();
+    EXPECT_GE(profile().Gold, before);
+    EXPECT_FLOAT_EQ(profile().Gold, std::min(before + 2147483647.0f, 3e9f));
 }
 
 TEST_F(LunvikWorldTest, APooledZibbitComesBackWildWhole) {
@@ -563,6 +582,12 @@ TEST_F(LunvikWorldTest, WhatThePlayerTakesFromARivalHomeNoRivalTakesToo) {
     player().Teleport(slot->transform().position());
     RunSeconds(0.2f);
     ASSERT_TRUE(Hud().stealZibbitBotBtn->activeSelf());
+    // A rival that claimed it first, while the player stood there, keeps it.
+    slot->isBeingStolen = true;
+    Hud().OnStealZibbitBot();
+    EXPECT_FALSE(action().stealing);
+    slot->isBeingStolen = false;
+
     Hud().OnStealZibbitBot();
     EXPECT_TRUE(action().StealZibbitBot);
     EXPECT_TRUE(slot->isBeingStolen);
@@ -598,6 +623,26 @@ TEST_F(LunvikWorldTest, ARivalOutOfTheZoneWithItsCatchWalksFreely) {
     EXPECT_FLOAT_EQ(bot.agent->speed, bot.orginalSpeed);
     EXPECT_EQ(std::ranges::find(spawner().listZibbitChars, zibbit), spawner().listZibbitChars.end());
     EXPECT_FALSE(zibbit->outline->enabled());
+}
+
+// An actor put away inside the zone stays on the zone's list, as an old body does after a change of skin; a giant
+// hunts it no more.
+TEST_F(LunvikWorldTest, AGiantHuntsNoActorThatIsPutAway) {
+    auto& boss = *controller()._mapManager->spawnBossManager->bosses.front();
+    auto& bot = *controller()._mapManager->spawnBotManager->ListBot.front();
+    ASSERT_TRUE(RunUntil([&] { return bot.IsAgentUsable() && !bot.isChangingState; }, 5));
+    bot.lvBotAction->isDisabled = true;
+    ASSERT_TRUE(bot.agent->Warp(boss.transform().position() + Vec3{0, 0, 3}));
+    RunFrames(3);
+    ASSERT_TRUE(controller()._mapManager->zoneSteal->Contains(bot.transform()));
+    boss.UpdateTarget();
+    ASSERT_EQ(boss.target, Ref<Transform>(bot.transform()));
+
+    bot.object().SetActive(false);
+    RunFrames();
+    EXPECT_TRUE(controller()._mapManager->zoneSteal->Contains(bot.transform()));
+    boss.UpdateTarget();
+    EXPECT_FALSE(boss.target);
 }
 
 // A throw that ends on top of the index's plinth, a patch of ground that leads nowhere, lands the rival beside it.
@@ -1149,7 +1194,15 @@ TEST_F(LunvikChestWorldTest, AFreeChestOpensAtATouchAndAKnockedPlayerKeepsTheFil
     RunSeconds(0.6f);
     EXPECT_TRUE(panel().IsVisible());
     action().IsStunned = false;
-    panel().ClickClaimX1();
+    // Twice the award, for one video however often the button is tapped.
+    const float gold = profile().Gold;
+    const int videos = watched;
+    panel().ClickClaimX2();
+    panel().ClickClaimX2();
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(profile().Gold, gold + 300);
+    EXPECT_EQ(watched, videos + 1);
+    EXPECT_FALSE(panel().IsVisible());
 
     TreasureChestReward& golden = *chests().treasureChests[0];
     golden.transform().SetPosition(Layout::ChestPlaces[1]);
@@ -1323,6 +1376,51 @@ TEST_F(LunvikWorldTest, TurningOnTheFlatIgnoresHeightAndTurnsAtItsSpeed) {
     RunFrames();
     LookAtSmoothFlat(self, other, 180);
     EXPECT_NEAR(std::abs(DeltaAngle(0, self.yaw())), 3, 1e-2f);
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+TEST_F(LunvikWorldTest, AJumpAskedForWhileHitWaitsForTheFirstFreeFrame) {
+    SendRivalsAway();
+    LullGiants();
+    ASSERT_TRUE(player().Grounded);
+    action().IsHit = true;
+    player().OnJump();
+    RunFrames(5);
+    EXPECT_LE(player().verticalVelocity, 0);
+    action().IsHit = false;
+    RunFrames();
+    EXPECT_GT(player().verticalVelocity, 0);
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+TEST_F(LunvikWorldTest, AtMostThreePetsFollowAndOneLetGoLeavesTheOthersBe) {
+    SendRivalsAway();
+    const auto& equipped = profile().inventoryProfile.petEquip;
+    for (const PetType pet : {PetType::FlamingCorgy, PetType::NightwindDeer, PetType::UnicornPirazel,
+                              PetType::NightwindDeer, PetType::Boneca})
+        controller().EquipPet(pet);
+    EXPECT_EQ(equipped, (std::vector{PetType::FlamingCorgy, PetType::NightwindDeer, PetType::UnicornPirazel}));
+    ASSERT_EQ(controller().petControllers.size(), 3u);
+    RunSeconds(1);
+    const auto first = controller().petControllers[0], last = controller().petControllers[2];
+    const Vec3 firstAt = first->transform().position();
+
+    controller().UnequipPet(PetType::NightwindDeer);
+    EXPECT_EQ(equipped, (std::vector{PetType::FlamingCorgy, PetType::UnicornPirazel}));
+    ASSERT_EQ(controller().petControllers.size(), 2u);
+    EXPECT_EQ(controller().petControllers[0].Get(), first.Get());
+    EXPECT_EQ(controller().petControllers[1].Get(), last.Get());
+    EXPECT_TRUE(IsNear(first->transform().position(), firstAt));
 }
 
 }  // namespace

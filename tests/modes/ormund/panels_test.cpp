@@ -90,6 +90,17 @@ TEST_F(OrmundPanelsTest, TheHudsCountsAndPricesReadAsTheyShould) {
     EXPECT_EQ(hud.sellPriceTxt->text(), "$ 1.5K");
 }
 
+TEST_F(OrmundPanelsTest, TheGetOffButtonShowsTheRide) {
+    InGamePanel& hud = *Ui().inGamePanel;
+    const Sprite before = hud.imgExitVehicle->sprite();
+    Root().EquipVehicle(VehicleType::CandyCar);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(hud.exitVehicleBtn->IsActive());
+    EXPECT_NE(hud.imgExitVehicle->sprite(), before);
+    hud.OnExitVehicleClick();
+    EXPECT_FALSE(hud.exitVehicleBtn->IsActive());
+}
+
 TEST_F(OrmundPanelsTest, AStealTapIsIgnoredWhileThePlayerIsStunned) {
     InGamePanel& hud = *Ui().inGamePanel;
     pThirdPersonAction& action = *Root()._pThirdPersonController->_pThirdPersonAction;

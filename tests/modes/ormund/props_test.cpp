@@ -93,6 +93,7 @@ TEST_F(OrmundPropsTest, TheBenchSeatsAStillPlayerLooksFromHisEyesAndJumpStandsHi
     EXPECT_FALSE(player->enabled());
     EXPECT_TRUE(Eyes().enabled());
     EXPECT_FALSE(player->character->object().IsActive());  // nobody sees the inside of his own head
+    EXPECT_TRUE(bench->hint->IsActive());
 
     player->OnJump();
     RunSeconds(0.6f);
@@ -101,6 +102,7 @@ TEST_F(OrmundPropsTest, TheBenchSeatsAStillPlayerLooksFromHisEyesAndJumpStandsHi
     EXPECT_FALSE(Eyes().enabled());
     EXPECT_TRUE(player->character->object().IsActive());
     EXPECT_TRUE(root->_MainCamera->enabled());
+    EXPECT_FALSE(bench->hint->IsActive());
     // Still on the pad: he must step off before it takes him again.
     RunSeconds(1);
     EXPECT_FALSE(bench->IsSeated());
@@ -299,6 +301,28 @@ TEST_F(OrmundCandyPropsTest, TheCandyWorldHasNoCarpet) {
 
 namespace Ormund {
 namespace {
+
+// A shop's view of the player, as the skin shop opens it, takes him off the bench and the boat.
+TEST_F(OrmundPropsTest, AShopsViewOfThePlayerEndsTheToys) {
+    const auto bench = Scenes::Find<LookoutBench>();
+    StopOn(*bench);
+    ASSERT_TRUE(bench->IsSeated());
+    root->SwitchCameraShop();
+    RunSeconds(0.6f);
+    EXPECT_FALSE(bench->IsSeated());
+    root->SwitchThirdPersionCamera();
+    RunSeconds(0.8f);
+    EXPECT_TRUE(root->_MainCamera->enabled());
+    EXPECT_FALSE(player->_shopCamera->enabled());
+
+    const auto dock = Scenes::Find<ToyBoatDock>();
+    StopOn(*dock);
+    ASSERT_TRUE(dock->IsSailing());
+    root->SwitchCameraShop();
+    RunSeconds(0.6f);
+    EXPECT_FALSE(dock->IsSailing());
+    EXPECT_TRUE(rig->_FollowPlayer->enabled());
+}
 
 TEST_F(OrmundPropsTest, ARideSetsHowFarBackTheViewStandsAndGettingOffBringsItIn) {
     auto& collider = *root->_CameraController->_cameraCollider;

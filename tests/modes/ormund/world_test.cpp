@@ -12,6 +12,7 @@
 #include "modes/ormund/world/bot/bot_controller.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/house/house_manager.h"
+#include "modes/ormund/world/items/booster_manager.h"
 #include "modes/ormund/world/items/map_stands.h"
 #include "modes/ormund/world/items/mini_event_manager.h"
 #include "modes/ormund/world/items/trap_manager.h"
@@ -84,6 +85,41 @@ TEST_F(OrmundWorldTest, AZibbitThatIsNoLongerForSaleCostsNothingAndTakesNoSlot) 
     }
 }
 
+// A rival on its way to buy a zibbit that the player buys first gives it up: the zibbit walks to the player's slot
+// and no slot of the rival's is taken for it.
+TEST_F(OrmundWorldTest, ARivalGivesUpAZibbitThatThePlayerBoughtFirst) {
+    ASSERT_TRUE(RunUntil([&] { return !root->_houseManager->botLists.empty(); }, 10));
+    RunSeconds(1);  // its house filled
+    BotController& bot = *root->_houseManager->botLists.front();
+    House& theirs = *root->_houseManager->houseList.at(bot._houseId);
+    bot._isReturningToLock = false;
+    bot.lockedAt = Time::Now();  // no lock to draw for a minute
+    bot._canStealZibbit = false;
+    ZibbitSpawnManager& road = *root->_zibbitSpawnManager;
+    const auto target = road.zibbits.at(0);
+    road.zibbits = {target};  // the only one for sale, for the next few seconds
+    target->StopAgent();
+    const Vec3 start = road.spawnPoint->position();
+    target->transform().SetPosition(start + Normalized(road.targetPoint->position() - start) * 80.0f);
+    const auto taken = [](const House& house) {
+        int count = 0;
+        for (const auto& slot : house.floors[0]->floorSlots) count += !slot->IsEmpty();
+        return count;
+    };
+    const int before = taken(theirs);
+    bot.StartTree();
+    ASSERT_TRUE(RunUntil([&] { return Shared::IsWalking(*bot._botAction->_Agent); }, 5));
+    RunSeconds(1);
+    Profile().Gold = 1e6f;
+    Action().SetBuyZibbitMonster(target);
+    Action().OnBuyZibbitMonster();
+    ASSERT_EQ(target->slot.Get(), &HomeSlot(0));
+    RunSeconds(20);
+    EXPECT_EQ(target->slot.Get(), &HomeSlot(0));
+    EXPECT_EQ(HomeSlot(0)._zibbitMonster.Get(), target.Get());
+    EXPECT_EQ(taken(theirs), before);
+}
+
 TEST_F(OrmundWorldTest, ABoughtZibbitIsInTheSaveBeforeItArrives) {
     const auto zibbit = root->_zibbitSpawnManager->zibbits.at(0);
     Profile().Gold = 1e7f;
@@ -94,6 +130,24 @@ TEST_F(OrmundWorldTest, ABoughtZibbitIsInTheSaveBeforeItArrives) {
     Manager().LeaveMode();
     EXPECT_TRUE(Store::GetText("b_i_h", "").find(std::to_string(static_cast<int>(zibbit->zibbitType))) !=
                 std::string::npos);
+}
+
+// The portal flips the profile's world before the scene is made again: what is bought or brought home meanwhile
+// goes into the list of the world the scene was set up in.
+TEST_F(OrmundWorldTest, AZibbitGoesIntoTheListOfTheScenesWorld) {
+    ASSERT_EQ(root->sceneMode, GameMode::Normal);
+    Profile().SetGameMode(GameMode::Cubeland);
+    const auto bought = root->_zibbitSpawnManager->zibbits.at(0);
+    Profile().Gold = 1e7f;
+    Action().SetBuyZibbitMonster(bought);
+    Action().OnBuyZibbitMonster();
+    Place(RivalSlot(0), ZibbitType::TimCheese);
+    Steal(RivalSlot(0));
+    Action().OnPlaceStealZibbit(HomeSlot(3));
+    for (const ZibbitType type : {bought->zibbitType, ZibbitType::TimCheese}) {
+        EXPECT_TRUE(Profile().zibbitInventory.Contains(static_cast<int>(type)));
+        EXPECT_FALSE(Profile().zibbitCubelandInventory.Contains(static_cast<int>(type)));
+    }
 }
 
 TEST_F(OrmundWorldTest, OnlyAFullSlotsOwnZibbitIsSold) {
@@ -217,9 +271,9 @@ TEST_F(OrmundWorldTest, ARivalAnswersAHitByThePlayersWeapon) {
         float standUp, thrownAfterOne, thrownAfterFour;  // metres from where it stood
     };
     const Case cases[] = {
-        {WeaponType::Sword, true, true, false, 3, 4, 4},
+        {WeaponType::Sword, true, true, false, 3, 12, 12},
         {WeaponType::IceSlap, true, false, true, 4, 0, 0},
-        {WeaponType::InfinitySlap, true, false, false, 3, 0, 4},
+        {WeaponType::InfinitySlap, true, false, false, 3, 0, 12},
         {WeaponType::BearTrap, false, false, false, -1, 0, 0},
     };
     for (const Case& c : cases) {
@@ -264,6 +318,71 @@ TEST_F(OrmundWorldTest, ARivalAnswersAHitByThePlayersWeapon) {
             EXPECT_LT(bot.Position().z, 8) << "thrown away from the attacker's new place";
         }
     }
+}
+
+// Thrown towards the plaza's fence, the player and a rival stop at it and land on the ground.
+TEST_F(OrmundWorldTest, AKnockBackStopsAtTheFenceAndLands) {
+    constexpr float Fence = 118;  // metres east of the plaza's middle
+    ASSERT_TRUE(RunUntil([&] { return !root->_houseManager->botLists.empty(); }, 10));
+    BotController& bot = *root->_houseManager->botLists.front();
+    bot.SetEnabled(false);
+    player->Teleport({112, 0, -10});
+    bot.ThrowOutTo({112, 0, -14});
+    RunFrames(2);
+    Action().KnockBack({104, 0, -10}, 15, 6, 1);  // fifteen metres a second, for a second
+    Object& attacker = root->object().AddChild("Attacker", {104, 0, -14});
+    bot.TakeDamage2(attacker);
+    RunSeconds(3);
+    for (const Vec3& where : {player->transform().position(), bot.Position()}) {
+        EXPECT_LT(where.x, Fence);
+        EXPECT_GT(where.x, 113);  // it was thrown, all the same
+        EXPECT_NEAR(where.y, 0, 0.3f);
+    }
+}
+
+// A shield takes a whole harm; its glow stays while one is left and goes with the last.
+TEST_F(OrmundWorldTest, ShieldsTakeTheHarmsAndTheGlowGoesWithTheLast) {
+    ASSERT_TRUE(player->_shieldFx);
+    Profile().boosterProfile.shield = 2;
+    root->_boosterManager->CheckBoosterShieldActive();
+    const Vec3 start = player->transform().position();
+    Action().KnockBack(start + Vec3{0, 0, -3}, 15, 6, 1);
+    RunSeconds(1.5f);
+    EXPECT_EQ(Profile().boosterProfile.shield, 1);
+    EXPECT_TRUE(player->_shieldFx->IsActive());
+    EXPECT_LT(Distance(player->transform().position(), start), 0.3f) << "the shield took the throw";
+    Root().Run(Action().SetStun(3));
+    EXPECT_FALSE(Action().IsStunned);
+    EXPECT_EQ(Profile().boosterProfile.shield, 0);
+    EXPECT_FALSE(player->_shieldFx->IsActive());
+}
+
+// Laden with a stolen zibbit a rival walks at seven elevenths of its pace, the freeze slowing both alike; a spike
+// trap gives the zibbit back and, three seconds on, puts the rival at its own door; its name tells its look.
+TEST_F(OrmundWorldTest, ALadenRivalIsSlowAndASpikeTrapSendsItToItsDoor) {
+    ASSERT_TRUE(RunUntil([&] { return !root->_houseManager->botLists.empty(); }, 10));
+    BotController& bot = *root->_houseManager->botLists.front();
+    EXPECT_NE(bot.object().name().find(fmt::format("(_{})", EnumName(bot._characterType))), std::string::npos);
+    bot.StopTree();
+    Place(RivalSlot(2));
+    NavAgent& agent = *bot._botAction->_Agent;
+    for (const float freeze : {1.0f, 0.5f}) {
+        Profile().boosterProfile.speedRateAI = freeze;
+        RunFrames(1);
+        const float pace = agent.speed;
+        ASSERT_TRUE(bot._botAction->PickUp(RivalSlot(2)));
+        RunFrames(1);
+        EXPECT_FLOAT_EQ(agent.speed, pace * 7 / 11);
+        bot._botAction->RestoreStealSlot();
+    }
+    ASSERT_TRUE(bot._botAction->PickUp(RivalSlot(2)));
+    const auto victim = bot.object().Find<TrapVictim>();
+    ASSERT_TRUE(victim);
+    victim->onSpikeTrap();
+    EXPECT_EQ(RivalSlot(2)._state, SlotState::Full);
+    RunSeconds(3.2f);
+    const House& home = *root->_houseManager->houseList.at(bot._houseId);
+    EXPECT_LT(Distance(Flat(bot.Position()), Flat(home.zibbitPoint->position())), 1);
 }
 
 // Until the inventory chooses, the player holds the sword; a choice of nothing leaves him with it.
@@ -377,6 +496,23 @@ TEST_F(OrmundWorldTest, AZibbitBackFromThePoolIsNeitherFreeNorTheRatingOne) {
     EXPECT_FALSE(zibbit->isFree);
     EXPECT_FALSE(zibbit->isRate);
     EXPECT_FALSE(zibbit->slot);
+}
+
+// A rival's house shows one pad until its first lock has run out, and then its floor-2 pad as well; the player's
+// closed floor 2 keeps its pads hidden.
+TEST_F(OrmundWorldTest, AfterALockARivalsHouseShowsItsFloorTwoPad) {
+    FloorManager& upper = *Rival().floors[1];
+    ASSERT_FALSE(upper.isUnlocked);
+    EXPECT_FALSE(upper.lockBase->object().IsActive());
+    Rival().SetLockDoor();
+    RunSeconds(Manager().gameConfig.lockDurationSeconds + 2.0f);
+    ASSERT_TRUE(Rival().IsUnlocked());
+    EXPECT_TRUE(upper.lockBase->object().IsActive());
+    EXPECT_TRUE(Rival().floors[0]->lockBase->object().IsActive());
+
+    ASSERT_FALSE(Home().floors[1]->isUnlocked);
+    Home().SetUpHouseUnlock();
+    EXPECT_FALSE(Home().floors[1]->lockBase->object().IsActive());
 }
 
 TEST_F(OrmundWorldTest, ALockCountsDownAndTheVideoPadOffersNothingDuringIt) {
@@ -569,42 +705,51 @@ TEST_F(OrmundWorldTest, AtMostThreePetsFollow) {
 namespace Ormund {
 namespace {
 
-// Left alone for ten minutes, every rival keeps at its trade: buying, stealing, taking home and locking, and none
-// stands stuck.
+// Left alone for ten minutes, every rival keeps at its trade: it buys on the road, steals, takes home and locks its
+// house, and none stands stuck.
 TEST_F(OrmundWorldTest, RivalsLeftAloneKeepBuyingStealingAndLocking) {
     constexpr float Minutes = 10, Step = 0.5f, StuckTime = 90;  // seconds without moving that count as stuck
     ASSERT_TRUE(RunUntil([&] { return root->_houseManager->botLists.size() >= 6; }, 40));
     player->Teleport({0, 0, -58});  // out of everyone's way
+    struct Trade {
+        std::set<const ZibbitMonster*> bought;
+        int thefts = 0, deposits = 0, locks = 0;
+        Ref<ZibbitMonster> load;  // what it carries
+        bool locked = false;
+        Vec3 where{};
+        double still = 0;  // since when it has not moved
+    };
     const auto& bots = root->_houseManager->botLists;
-    std::map<const BotController*, bool> carrying;
-    std::map<const BotController*, std::pair<Vec3, double>> lastMove;
-    std::set<const ZibbitMonster*> bought;
-    std::map<int, bool> locked;
-    int thefts = 0, deposits = 0, locks = 0;
+    std::map<int, Trade> trades;  // by house
+    for (const auto& bot : bots) trades[bot->_houseId] = {.where = bot->Position(), .still = Time::Now()};
     for (double end = Time::Now() + Minutes * 60; Time::Now() < end;) {
         RunSeconds(Step);
         for (const auto& bot : bots) {
-            const bool now = bot->_botAction->IsCarrying();
-            if (now && !carrying[bot.Get()]) ++thefts;
-            if (!now && carrying[bot.Get()]) ++deposits;
-            carrying[bot.Get()] = now;
-            auto& [where, since] = lastMove[bot.Get()];
-            if (Distance(where, bot->Position()) > 1) where = bot->Position(), since = Time::Now();
-            EXPECT_LT(Time::Now() - since, StuckTime + (since == 0 ? 60 : 0)) << bot->object().name();
-        }
-        for (const auto& house : root->_houseManager->houseList) {
-            const bool now = !house->IsUnlocked();
-            if (now && !locked[house->houseID] && !house->IsPlayerHouse()) ++locks;
-            locked[house->houseID] = now;
+            Trade& trade = trades[bot->_houseId];
+            const auto load = bot->_botAction->IsCarrying() ? bot->_botAction->_StealSlot->_zibbitMonster : nullptr;
+            if (load && !trade.load) ++trade.thefts;
+            // One that it lost to a hit or a trap went back where it came from: a deposit stands in its own house.
+            if (!load && trade.load && trade.load->slot && trade.load->slot->_house->houseID == bot->_houseId)
+                ++trade.deposits;
+            trade.load = load;
+            const bool locked = !root->_houseManager->houseList.at(bot->_houseId)->IsUnlocked();
+            trade.locks += locked && !trade.locked;
+            trade.locked = locked;
+            if (Distance(trade.where, bot->Position()) > 1) trade.where = bot->Position(), trade.still = Time::Now();
+            EXPECT_LT(Time::Now() - trade.still, StuckTime) << bot->object().name() << " stands stuck";
         }
         for (const auto& zibbit : root->_zibbitSpawnManager->zibbitParent->object().FindAllInChildren<ZibbitMonster>())
-            if (zibbit->isMoveToSlot && zibbit->slot && !zibbit->slot->_house->IsPlayerHouse())
-                bought.insert(zibbit.Get());
+            if (zibbit->isMoveToSlot && zibbit->slot && trades.contains(zibbit->slot->_house->houseID))
+                trades[zibbit->slot->_house->houseID].bought.insert(zibbit.Get());
     }
-    EXPECT_GE(bought.size(), 30u);
-    EXPECT_GE(thefts, 20);
-    EXPECT_GE(deposits, 20);
-    EXPECT_GE(locks, 6);
+    for (const auto& bot : bots) {
+        const Trade& trade = trades[bot->_houseId];
+        SCOPED_TRACE(bot->object().name());
+        EXPECT_GE(trade.bought.size(), 2u);
+        EXPECT_GE(trade.thefts, 2);
+        EXPECT_GE(trade.deposits, 1);
+        EXPECT_GE(trade.locks, 2);
+    }
 }
 
 }  // namespace

@@ -113,13 +113,18 @@ void UIMainManager::JoyStick(bool shown) {
 void UIMainManager::SwitchCameraShop() {
     const auto controller = GameControllerZibbit::Instance();
     if (!controller || !controller->_pThirdPersonController) return;
-    Object& body =
-        controller->_vehicleController ? controller->_vehicleController->object() : controller->Player().object();
+    FocusShopCamera(controller->_vehicleController ? controller->_vehicleController->object()
+                                                   : controller->Player().object());
+}
+
+void UIMainManager::FocusShopCamera(Object& subject) {
+    const auto controller = GameControllerZibbit::Instance();
+    if (!controller) return;
     if (!shopCamera) {
         shopCamera = Shared::AddInventoryCamera(controller->object());
         shopCamera->showJoystick = {this, &UIMainManager::JoyStick};
     }
-    shopCamera->FocusOn(body);
+    shopCamera->FocusOn(subject);
 }
 
 void UIMainManager::SwitchThirdPersionCamera() {

@@ -101,6 +101,8 @@ public:
     /// While a shop or the board is open the camera flies round to the front of the player, or of the ride, and it
     /// flies back as the window goes. A second call of either changes nothing.
     void SwitchCameraShop();
+    /// The same camera on something else; it looks from the subject's "InventoryViewpoint" child, if it has one.
+    void FocusShopCamera(Object& subject);
     void SwitchThirdPersionCamera();
     Ref<Shared::InventoryCamera> shopCamera;
 

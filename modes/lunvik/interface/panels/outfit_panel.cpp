@@ -9,6 +9,7 @@
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/interface/offers.h"
 #include "modes/lunvik/interface/panels/ad_break.h"
+#include "modes/lunvik/world/display_models.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "services/services.h"
 
@@ -88,7 +89,7 @@ void SlotOutfit::ClickButtonSlot() {
 
 void SlotOutfit::OnRewardComplete() {
     Ui().outfitPanel->CheckRewardOutfitComplete(rawOutfit);
-    for (const auto& stand : Scenes::FindAll<SkinOnMap>()) stand->Init();
+    for (const auto& skins : Scenes::FindAll<SkinManager>()) skins->Init();
     ReportShowReward();
 }
 

@@ -173,14 +173,32 @@ void ChristmasTreePanel::SetDataShop() {
     }
 }
 
+// The shop is the tree's: the great one while the winter map stands, else the small one by the path.
+Ref<Object> ChristmasTreePanel::TreeInView() const {
+    if (!event) return {};
+    if (event->isEvent && event->winterMap && event->winterMap->activeSelf()) {
+        if (const auto great = event->winterMap->FindChild("ChristmasTree")) return great;
+    }
+    return event->smallTree ? Ref<Object>(event->smallTree->object()) : Ref<Object>{};
+}
+
 void ChristmasTreePanel::Open() {
     Ui().joystick->Reset();
+    if (const auto tree = TreeInView()) {
+        // A viewpoint that frames the whole tree, above the window's lower edge.
+        const float height = tree->name() == "ChristmasTree" ? 10.0f : 3.0f;
+        if (!tree->FindChild("InventoryViewpoint"))
+            tree->AddChild("InventoryViewpoint", {0, height * 0.55f, height * 1.6f});
+        if (!tree->FindChild("InventoryLookAt")) tree->AddChild("InventoryLookAt", {0, height * 0.5f, 0});
+        Ui().FocusShopCamera(*tree);
+    }
     Show();
     txtSnow->SetText(fmt::format("{}", Profile().snow));
     Profile().AddSnow(0);
 }
 
 void ChristmasTreePanel::Close() {
+    Ui().SwitchThirdPersionCamera();
     Hide();
     if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
 }

@@ -50,6 +50,8 @@ public:
     Ref<EventChristmas> event;
 
     void SetInfo() override;
+    /// The tree that the shop's camera looks at, if the winter's cycle is there.
+    Ref<Object> TreeInView() const;
     void SetDataShop();
     void Open();
     void Close();

@@ -358,7 +358,7 @@ void AddUpgradeShowcase(Object& map, GameControllerZibbit& controller) {
     pad.Add<BoxCollider>(Vec3{2.2f, 3, 2.2f}, Vec3{0, 1.5f, 0}).SetTrigger();
     pad.Add<ShowcaseCloseUpPad>().ring =
         AddProgressRing<ProgressReward>(Level::ProgressRing(pad, {0, 0.14f, 0}, 2, Hue::Purple));
-    Level::Label(pad, "Label", {0, 0.3f, -1.5f}, "CLOSE-UP", 0.4f, Hue::Purple);
+    Level::Label(pad, "Label", {0, 0.3f, -1.5f}, "LOOK CLOSER", 0.4f, Hue::Purple);
 
     // The close-up's turntable stands behind the homes, outside the walls, facing away from the map so that the sky is
     // behind it; a swipe turns it while the close-up is open.
@@ -500,6 +500,7 @@ void AddOffers(Object& map, ObjectPool& pool, GameControllerZibbit& controller) 
     auto& outfit = root.AddChild("SkinStand").Add<SkinOnMap>();
     outfit.characterType = Outfit;
     outfit.stand = dress;
+    root.AddChild("SkinManager").Add<SkinManager>().skinOnMaps = {outfit};
 
     for (const auto& [type, at] : {std::pair{BoosterType::Shield, Vec3{-15.5f, FloorY, 45}},
                                    std::pair{BoosterType::MagicKey, Vec3{15.5f, FloorY, 45}}}) {

@@ -98,8 +98,15 @@ void LVSlot::OnSell() {
     if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
 }
 
+// Hours of a rich slot can wait past what a whole number holds: it counts as the most, not as a wrapped debt.
+int LVSlot::currentMoney() const {
+    return static_cast<int>(std::clamp(income.Money(), 0.0, static_cast<double>(std::numeric_limits<int>::max())));
+}
+
 void LVSlot::GetMoney() {
-    Profile().ChangeGold(static_cast<int>(income.Collect()));
+    const int waiting = currentMoney();
+    income.Collect();
+    Profile().ChangeGold(waiting);
     tMoney->SetText("$0");
 }
 

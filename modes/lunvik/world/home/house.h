@@ -36,7 +36,7 @@ public:
     Shared::SlotIncome income{*this};
     Ref<LVBtnSlot> btnSlot;
 
-    int currentMoney() const { return static_cast<int>(income.Money()); }
+    int currentMoney() const;
 
     /// Seats `curZibbitChar`.
     void OnDrop();

@@ -51,7 +51,7 @@ void pThirdPersonController::OnTickableUpdated(float dt) {
         action->IsJump = !Grounded;
         UpdateFootsteps();
     } else {
-        input.Clear();
+        input.move = {};  // a jump asked for meanwhile waits for the first free frame
         StopFootsteps();
     }
     action->SetAnimation();

@@ -120,7 +120,7 @@ void BotController::SetInfo(int houseId, std::string name) {
         victim->onSpikeTrap = {
             this, [this] {
                 Stun(3);
-                After(3, [this] { ThrowOutTo(Root()._houseManager->houseList.at(_houseId)->GetPlayerPoint()); });
+                After(3, [this] { ThrowOutTo(Root()._houseManager->houseList.at(_houseId)->zibbitPoint->position()); });
             }};
         victim->onBullet = {this, [this](Vec3 from) {
                                 _botAction->RestoreStealSlot();
@@ -169,7 +169,10 @@ void BotController::StartTree() {
 }
 
 void BotController::OnTickableUpdated(float dt) {
-    if (const auto& agent = _botAction->_Agent) agent->speed = BaseSpeed * Profile().boosterProfile.speedRateAI;
+    // Laden with a stolen zibbit it walks at seven elevenths of its pace; the freeze slows both alike.
+    constexpr float LadenShare = 7.0f / 11.0f;
+    if (const auto& agent = _botAction->_Agent)
+        agent->speed = BaseSpeed * (_botAction->_StealSlot ? LadenShare : 1) * Profile().boosterProfile.speedRateAI;
     // A throw moves it along the ground; its mind waits till it lands.
     if (!knockBack.IsRunning()) tree.Tick(dt);
 }
@@ -283,7 +286,7 @@ Task BotController::KnockBack(Vec3 away) {
     NavAgent& agent = *_botAction->_Agent;
     Shared::Halt(agent);
     agent.Resume();
-    const Vec3 velocity = Normalized(Flat(away)) * knockbackDistance;
+    const Vec3 velocity = Normalized(Flat(away)) * (knockbackDistance / knockbackDuration);
     // The agent slides along the mesh, so walls and edges stop it; it never leaves the ground.
     for (float left = knockbackDuration; left > 0; left -= Time::Delta()) {
         agent.SetVelocity(velocity);

@@ -74,7 +74,7 @@ public:
     bool _canStealZibbit = true;
     bool _isStunned = false;
     bool _isSeenPlayer = false;
-    float knockbackDistance = 13;    // metres a second, outwards
+    float knockbackDistance = 13;    // metres, outwards, in the whole of a knock-back
     float knockbackDuration = 0.4f;  // seconds
     float timeToStandUp = 3;         // seconds
     bool isBeingKnockedBack = false;

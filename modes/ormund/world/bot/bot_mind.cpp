@@ -28,6 +28,11 @@ House& HomeOf(const BotController& bot) {
     return *Root()._houseManager->houseList.at(bot._houseId);
 }
 
+/// Whether it makes up its mind, there and then, to go home and lock.
+bool DrawLock() {
+    return Random().Range(0.0f, 100.0f) < Manager().gameConfig.percentBotLockHouse;
+}
+
 /// Walks the rival to a point that may move, for at most `patience` seconds.
 class Walk {
 public:
@@ -175,7 +180,11 @@ private:
         home.floors[0]->SellFiveFullSlots();
         return home.GetFreeSlot();
     }
-    void OnEnd(bool) override { walk.Stop(bot); }
+    void OnEnd(bool) override {
+        walk.Stop(bot);
+        // Home and empty-handed, it may lock up behind what it brought.
+        if (!bot._botAction->IsCarrying() && HomeOf(bot).IsUnlocked()) bot._isReturningToLock = DrawLock();
+    }
     Walk walk{60};
 };
 
@@ -187,6 +196,7 @@ public:
 private:
     void OnStart() override {
         walk.Begin();
+        bot._isReturningToLock = DrawLock();  // for when it has bought
         const auto& spawner = Root()._zibbitSpawnManager;
         target = spawner ? spawner->GetNearestZibbitToSpawnPoint() : nullptr;
     }
@@ -299,7 +309,7 @@ bool WantsToLock(BotController& bot) {
     if (bot._isReturningToLock) return true;
     if (!HomeOf(bot).IsUnlocked() || Time::Now() < bot.lockedAt + LockPause) return false;
     bot.lockedAt = Time::Now();
-    return Random().Range(0.0f, 100.0f) < Manager().gameConfig.percentBotLockHouse;
+    return DrawLock();
 }
 
 bool CanSteal(BotController& bot) {

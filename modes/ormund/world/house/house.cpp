@@ -301,10 +301,11 @@ void House::SetLockFloor(bool isLocked) {
 }
 
 void House::SetUpHouseUnlock() {
+    // A rival's house shows its floor-2 pad too from its first lock on; the player's comes with its floor.
     for (const auto& floor : floors) {
         if (floor->lockBase)
-            floor->lockBase->object().SetActive(floor->floorType == FloorType::Floor1 ||
-                                                (IsPlayerHouse() && floor->isUnlocked));
+            floor->lockBase->object().SetActive(floor->floorType == FloorType::Floor1 || !IsPlayerHouse() ||
+                                                floor->isUnlocked);
     }
     for (const auto& lock : AllLocks()) lock->isLocked = false;
     for (const auto& floor : floors) {

@@ -40,7 +40,7 @@ Task HouseManager::SpawnBot(int playerHouse) {
         if (!bot) continue;
         const std::string name = i < std::ssize(names) ? names[i] : fmt::format("Rival {}", i + 1);
         bot->SetInfo(house->houseID, name);
-        bot->object().SetName(fmt::format("{} (_{})", name, bot->_houseId));
+        bot->object().SetName(fmt::format("{} (_{})", name, EnumName(bot->_characterType)));
         house->SetHouseName(name);
         bot->object().SetParent(botParent);
         botLists.push_back(bot);

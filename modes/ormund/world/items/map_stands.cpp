@@ -1,5 +1,7 @@
 #include "modes/ormund/world/items/map_stands.h"
 
+#include <cctype>
+
 #include "hub/analytics.h"
 #include "hub/events.h"
 #include "hub/flow/ui_manager.h"
@@ -103,7 +105,13 @@ void MapStands::SetInfo() {
 }
 
 void MapStands::ShowProgress(RewardStand& stand, int watched, int needed, std::string_view name) {
-    if (stand.label) stand.label->SetText(fmt::format("{}\n{}/{}", name, watched, needed));
+    // "CandyCar" reads "Candy Car" over its stand.
+    std::string words;
+    for (const char c : name) {
+        if (std::isupper(static_cast<unsigned char>(c)) && !words.empty()) words += ' ';
+        words += c;
+    }
+    if (stand.label) stand.label->SetText(fmt::format("{}\n{}/{}", words, watched, needed));
 }
 
 void MapStands::OnPetVideo(RewardStand& stand) {

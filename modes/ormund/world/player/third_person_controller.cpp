@@ -7,6 +7,7 @@
 #include "modes/ormund/world/bot/bot_controller.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/house/house_manager.h"
+#include "modes/ormund/world/items/booster_manager.h"
 #include "modes/ormund/world/zibbit/spawn_zibbit_ratting.h"
 #include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
 #include "modes/shared/camera/orbit_camera.h"
@@ -150,7 +151,9 @@ void pThirdPersonAction::OnPlaceStealZibbit(Slot& slot) {
     PlayerProfiles& profile = Profile();
     if (!profile.zibbitUnlock.Contains(static_cast<int>(zibbit.zibbitType)))
         profile.SetCup(Manager().GetRawZibbit(zibbit.zibbitType).Cup);
-    profile.AddZibbitToInventoryAtIndex(zibbit.zibbitType);
+    // Into the list of the world that this scene was set up in, should the profile's have flipped since.
+    Root().sceneMode == GameMode::Cubeland ? profile.AddZibbitCubelandInventory(zibbit.zibbitType)
+                                           : profile.AddZibbitInventory(zibbit.zibbitType);
     slot._state = SlotState::Full;
     slot.ShowMoneyText(true);
     slot.StartLoop();
@@ -209,10 +212,8 @@ void FocusCamera::ShowJoystick(bool isShown) {
 }
 
 bool pThirdPersonAction::CheckHasShield() {
-    BoosterProfiles& boosters = Profile().boosterProfile;
-    if (boosters.shield <= 0) return false;
-    boosters.ChangeShield(-1);
-    return true;
+    // Through the booster keeper, which also puts out the shield's glow with the last one.
+    return Root()._boosterManager && Root()._boosterManager->UseShield();
 }
 
 void pThirdPersonAction::KnockBack(Vec3 attackerPosition, float horizontalForce, float upwardForce, float duration) {

@@ -16,10 +16,11 @@ bool IsFree(const pThirdPersonController& player) {
     return !Root()._vehicleController && !player._pThirdPersonAction->IsCarrying() && !Root().IsPlayerHitOrStunned();
 }
 
-/// Something took the player away from the toy: a hit, a trap, a trip home, an open panel.
+/// Something took the player away from the toy: a hit, a trap, a trip home, an open panel, a shop's view of him.
 bool IsCalledAway(const pThirdPersonController& player) {
     const auto ui = UIMainManager::Instance();
-    return Root().IsPlayerHitOrStunned() || player.enabled() || (ui && ui->IsAnyPopupActive());
+    const bool framed = player._cameraFocus && player._cameraFocus->focusCamera->enabled();
+    return Root().IsPlayerHitOrStunned() || player.enabled() || framed || (ui && ui->IsAnyPopupActive());
 }
 
 void ShowBody(pThirdPersonController& player, bool isShown) {
@@ -73,6 +74,7 @@ void LookoutBench::SitDown(pThirdPersonController& player) {
                                        if (sitter) sitter->input.jump = false;  // one pressed on the way in
                                        // From the eyes one's own body would only be in the way.
                                        if (sitter) ShowBody(*sitter, false);
+                                       if (hint) hint->SetActive(true);
                                        if (sitter && sitter->_shopCamera)
                                            if (const auto look =
                                                    sitter->_shopCamera->object().Find<FirstPersonCamera>())
@@ -93,6 +95,7 @@ void LookoutBench::OnUpdate() {
 void LookoutBench::StandUp() {
     const auto player = std::exchange(sitter, nullptr);
     looking = false;
+    if (hint) hint->SetActive(false);
     if (!player) return;
     if (player->_shopCamera)
         if (const auto look = player->_shopCamera->object().Find<FirstPersonCamera>()) look->SetEnabled(false);

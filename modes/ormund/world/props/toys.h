@@ -37,6 +37,7 @@ private:
 class LookoutBench : public Component {
 public:
     Ref<Transform> seat;  // where the player sits; its forward axis is where the eyes look at first
+    Ref<Object> hint;     // in front of the eyes while they look: how to stand up
 
     bool IsSeated() const { return static_cast<bool>(sitter); }
     void SitDown(pThirdPersonController& player);

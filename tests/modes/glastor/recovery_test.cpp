@@ -1,0 +1,308 @@
+#include "art/layers.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/nav/nav_surface.h"
+#include "engine/nav/navigation.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "hub/content/scenes.h"
+#include "hub/events.h"
+#include "hub/flow/loading_panel.h"
+#include "hub/flow/ui_manager.h"
+#include "modes/glastor/content/content.h"
+#include "modes/glastor/game_controller.h"
+#include "modes/glastor/game_manager.h"
+#include "modes/glastor/mode.h"
+#include "modes/glastor/player/gadgets.h"
+#include "modes/glastor/player/player.h"
+#include "modes/glastor/rivals/agent_node.h"
+#include "modes/glastor/rivals/ai_player.h"
+#include "modes/glastor/rivals/ally.h"
+#include "modes/glastor/weapons/hook.h"
+#include "modes/glastor/weapons/player_weapon.h"
+#include "modes/glastor/world/check_point.h"
+#include "modes/glastor/world/props.h"
+#include "tests/modes/mode_test.h"
+
+namespace Glastor {
+namespace {
+
+// What must come right when a body, a bot or a chapter goes wrong: a stuck bot, an ally removed, a revival, a
+// chapter without a course.
+class RecoveryTest : public Common::ModeTest {
+protected:
+    Player& ThePlayer() {
+        Open(RuskelMode());
+        const auto player = Scenes::Find<Player>(Inactive::Include);
+        EXPECT_TRUE(player);
+        player->object().SetActive(true);
+        return *player;
+    }
+
+    static Object& Slab(Vec3 centre, Vec3 size) {
+        Object& slab = NewObject("Slab", centre);
+        slab.SetLayer(Art::Layers::Ground);
+        slab.Add<BoxCollider>(size);
+        return slab;
+    }
+
+    /// A floor that the allies' mesh covers, far from the world's origin.
+    AllyManager& AlliesOnAFloor() {
+        ThePlayer();
+        Slab(AllyGround + Vec3{0, -0.5f, 0}, {40, 1, 40});
+        auto& surface = NewObject("Navigation").Add<NavSurface>();
+        surface.settings.layers = LayerMask::Of(Art::Layers::Ground);
+        surface.Bake();
+        RunFrames(2);
+        EXPECT_TRUE(Navigation::NearestPoint(AllyGround, 1));
+        return *Level().AllyManager;
+    }
+
+    /// The hub's Ruskel entry with its chapter loaded and the player placed.
+    GameController& Play(ChappterType chapter) {
+        Open(RuskelMode());
+        WithTheHub(ChapterScenes());
+        GameController& level = Level();
+        level.PlayChapter(chapter, true);
+        EXPECT_TRUE(RunUntil([&] { return level.IsPlaying(); }, 20));
+        return level;
+    }
+
+    /// The hub's panels beside the mode, as the hub leaves them while a mode runs, and these scenes to load.
+    void WithTheHub(std::vector<SceneRecord> scenes) {
+        Build([] { HubScene().recipe(Scenes::Current()); });
+        HubUI().object().SetActive(false);
+        HubUI().commonLoadingPanel->miniGame = MiniGameID::Ruskel;
+        scenes.push_back(HubScene());
+        Scenes::SetCatalogue(scenes);
+    }
+
+    static constexpr Vec3 AllyGround{200, 0, 0};
+};
+
+// A jump or a climb that can get no nearer its node, here against a wall under a ceiling, gives up as a walk does,
+// rather than keeping the bot there while more of them pile up behind.
+TEST_F(RecoveryTest, ABotStuckOnAJumpOrAClimbLeavesAfterSixSeconds) {
+    ThePlayer();
+    const Vec3 at{300, 0, 0};
+    Slab(at + Vec3{0, -0.5f, 0}, {40, 1, 40});
+    Slab(at + Vec3{0, 3.5f, 0}, {40, 1, 40});
+    Slab(at + Vec3{0, 10, 5}, {40, 20, 1});
+    for (const NodeTraversalType way : {NodeTraversalType::Jump, NodeTraversalType::StartClimb}) {
+        SCOPED_TRACE(EnumName(way));
+        auto& from = NewObject("From", at).Add<AgentNode>();
+        from.minWaitTime = from.maxWaitTime = 0;
+        auto& beyond = NewObject("Beyond the wall", at + Vec3{0, 20, 10}).Add<AgentNode>();
+        from.connections.push_back({.destinationNode = beyond, .traversalType = way});
+        const auto bot = Game().Pooling.InstantiateAIPlayer();
+        ASSERT_TRUE(bot);
+        bot->transform().SetPosition(at);
+        bot->SetInfo(from);
+        RunSeconds(5.5f);
+        EXPECT_TRUE(bot->object().IsActive()) << "not before its time";
+        EXPECT_TRUE(RunUntil([&] { return !bot->object().IsActive(); }, 6));
+    }
+}
+
+// The point where an ally came in is free again once it is removed, however far it walked; its claim on the player
+// goes with it, or no other ally would ever pick a fight again.
+TEST_F(RecoveryTest, ARemovedAllyFreesItsSpawnPointAndItsTurnAtThePlayer) {
+    AllyManager& allies = AlliesOnAFloor();
+    const std::vector<Ref<Transform>> points{NewObject("Spawn", AllyGround)};
+    allies.SpawnBots(1, 0, points, true);
+    ASSERT_EQ(allies.activeBots.size(), 1u);
+    AllyPlayer& ally = *allies.activeBots[0];
+    ally.navAgent->SetEnabled(false);
+    ally.transform().SetPosition(AllyGround + Vec3{8, 0, 6});
+    ally.navAgent->SetEnabled(true);
+    AllyGlobalManager::SetPlayerAttacker(ally);
+    ASSERT_EQ(AllyGlobalManager::CurrentPlayerAttacker().Get(), &ally);
+
+    allies.DestroyBot(ally);
+    EXPECT_FALSE(AllyGlobalManager::CurrentPlayerAttacker());
+    allies.SpawnBots(1, 0, points, true);
+    EXPECT_EQ(allies.activeBots.size(), 1u) << "the point is free again";
+}
+
+// A body that was taken for a spawn point off the mesh goes back to the pool instead of standing about for ever.
+TEST_F(RecoveryTest, AnAllyThatCannotStandOnTheMeshGoesBackToThePool) {
+    AllyManager& allies = AlliesOnAFloor();
+    allies.SpawnBots(1, 0, {NewObject("Spawn", {900, 0, 900})}, true);
+    EXPECT_TRUE(allies.activeBots.empty());
+    EXPECT_TRUE(Scenes::FindAll<AllyPlayer>().empty());
+    allies.SpawnBots(1, 0, {NewObject("Spawn", AllyGround)}, true);
+    EXPECT_EQ(Scenes::FindAll<AllyPlayer>().size(), 1u) << "and comes out again for the next one";
+}
+
+// Asked to jump where there is no link to cross, an ally walks on from where it stands.
+TEST_F(RecoveryTest, AnAllyAskedToJumpWithoutALinkWalksOnWhereItIs) {
+    AllyManager& allies = AlliesOnAFloor();
+    allies.SpawnBots(1, 0, {NewObject("Spawn", AllyGround)}, true);
+    ASSERT_EQ(allies.activeBots.size(), 1u);
+    AllyPlayer& ally = *allies.activeBots[0];
+    RunFrames(2);
+    ally.behaviour->ChangeState(AiState::Jump);
+    EXPECT_EQ(ally.behaviour->GetCurrentState(), AiState::Move);
+    RunSeconds(1.5f);
+    EXPECT_LT(FlatDistance(ally.transform().position(), AllyGround), 8);
+    EXPECT_TRUE(ally.navAgent->updatePosition);
+}
+
+// The hook gun comes from a pool of its own and goes back there, the player's hook forgets it, and a bot's hook
+// never takes the place of the player's.
+TEST_F(RecoveryTest, TheHookGunIsPooledApartAndOnlyThePlayersHandHoldsIt) {
+    Player& player = ThePlayer();
+    player.SetInfo();
+    PlayerWeapon& weapon = *player.PlayerWeapon;
+    weapon.SetInfoWeapon(SlapType::Hook);
+    const Ref<Object> gun = weapon.currentWeaponGo;
+    ASSERT_TRUE(gun);
+    ASSERT_TRUE(player.hookgun);
+    EXPECT_EQ(player.hookgun.Get(), gun->Find<Glas_grablingHook>().Get());
+
+    auto& node = NewObject("Node", {300, 0, 0}).Add<AgentNode>();
+    node.minWaitTime = node.maxWaitTime = 100;
+    const auto bot = Game().Pooling.InstantiateAIPlayer();
+    ASSERT_TRUE(bot);
+    bot->SetInfo(node);
+    bot->Weapon->SetInfoWeapon(SlapType::Hook);
+    EXPECT_EQ(player.hookgun.Get(), gun->Find<Glas_grablingHook>().Get()) << "the bot's hook";
+
+    weapon.SetInfoWeapon(SlapType::NormalSlap);
+    EXPECT_FALSE(player.hookgun);
+    ASSERT_TRUE(gun) << "the gun is kept for the next time";
+    EXPECT_FALSE(gun->IsActive());
+    weapon.SetInfoWeapon(SlapType::Hook);
+    EXPECT_EQ(weapon.currentWeaponGo.Get(), gun.Get());
+}
+
+// A plank that the player walks through while carrying another is left in the stack, to be taken later; were it
+// marked as taken, the stack would count it and never fill up again.
+TEST_F(RecoveryTest, APlankTouchedWhileCarryingStaysInTheStackUntilPickedUp) {
+    Player& player = ThePlayer();
+    player.SetInfo();
+    const Vec3 feet = player.transform().position();
+    Slab(feet + Vec3{0, -0.5f, 0}, {60, 1, 60});
+    auto& stack = NewObject("Stack", feet + Vec3{0, 0, -25}).Add<woodenInstance>();
+    auto plankAt = [&](Vec3 at) -> woodenPlate& {
+        Object& plank = NewObject("Plank", at);
+        plank.Add<BoxCollider>(Vec3{1.5f, 2, 1.5f}).SetTrigger();
+        auto& plate = plank.Add<woodenPlate>();
+        plate.SetInfo(stack);
+        stack.woodenObjects.push_back(plate);
+        return plate;
+    };
+    woodenPlate& first = plankAt(feet + Vec3{0, 1, 0});
+    woodenPlate& second = plankAt(feet + Vec3{10, 1, 0});
+    auto walkTo = [&](Vec3 at) {
+        player.rb->SetVelocity({});
+        player.transform().SetPosition(at);
+        RunFrames(5);
+    };
+    RunFrames(5);
+    PlayerCarry& carry = *player.PlayerCarry;
+    ASSERT_TRUE(carry.isHoldWood);
+    EXPECT_TRUE(first.isTrigger);
+
+    walkTo(feet + Vec3{10, 0, 0});
+    EXPECT_FALSE(second.isTrigger);
+    EXPECT_EQ(stack.woodenObjects.size(), 1u);
+
+    carry.DropWood();
+    walkTo(feet + Vec3{20, 0, 0});
+    walkTo(feet + Vec3{10, 0, 0});
+    EXPECT_TRUE(second.isTrigger);
+    EXPECT_TRUE(carry.isHoldWood);
+    EXPECT_TRUE(stack.woodenObjects.empty());
+}
+
+// A death on a ride, or on the hook's rope, must not bring the player back still seated or still pulled.
+TEST_F(RecoveryTest, RevivalLetsThePlayerOffTheRideAndTheRope) {
+    GameController& level = Play(ChappterType::C1);
+    Player& player = *level.Player;
+    Ref<checkPoint> first;
+    for (const auto& point : Scenes::FindAll<checkPoint>()) {
+        if (point->ID == 0) first = point;
+    }
+    ASSERT_TRUE(first);
+    Object& ride = NewObject("Ride", first->transform().position() + Vec3{0, 15, 30});
+    player.seat.Take(player.object(), ride);
+    player.object().Get<GlastorHookMover>().BeginPull();
+    RunFrames(2);
+    ASSERT_TRUE(player.seat.rider());
+
+    level.Revive();
+    RunFrames(10);
+    EXPECT_FALSE(player.seat.rider());
+    EXPECT_FALSE(player.object().IsWithin(ride));
+    EXPECT_FALSE(player.IsExternallyControlled);
+    EXPECT_FALSE(player.isCannotMove);
+    EXPECT_TRUE(player.rb->useGravity);
+    EXPECT_LT(Distance(player.transform().position(), first->transform().position()), 1.5f);
+}
+
+// A throw dropped before it lands ends there: the player is not pulled once the rope is gone, and a throw onto the
+// gun itself lies in one point rather than in none.
+TEST_F(RecoveryTest, ADroppedOrEmptyThrowEndsAndPullsNobody) {
+    Player& player = ThePlayer();
+    player.SetInfo();
+    const Vec3 feet = player.transform().position();
+    Slab(feet + Vec3{0, -0.5f, 0}, {60, 1, 60});
+    RunFrames(30);
+    player.PlayerWeapon->SetInfoWeapon(SlapType::Hook);
+    const Transform& eye = Camera::Main()->transform();
+    Object& wall = Slab(eye.position() + eye.forward() * 15.0f, {200, 200, 1});
+    wall.SetRotation(eye.rotation());
+    RunFrames();
+    const Vec3 before = player.transform().position();
+    ASSERT_TRUE(player.playerHook->Shoot());
+    EXPECT_TRUE(player.isHook);
+    player.ReleaseFromRides();  // as a death or a ride does, while the rope is still on its way
+    RunSeconds(1);
+    EXPECT_FALSE(player.isHook);
+    EXPECT_FALSE(player.IsExternallyControlled);
+    EXPECT_LT(Distance(player.transform().position(), before), 0.5f) << "nobody was pulled";
+
+    std::vector<Vec3> points;
+    const Vec3 gun{1, 2, 3};
+    player.playerHook->rope.Shape(points, gun, gun, 0.5f);
+    ASSERT_EQ(std::ssize(points), player.playerHook->rope.ropeResolution);
+    EXPECT_TRUE(std::ranges::all_of(points, [&](const Vec3& point) { return IsNear(point, gun); }));
+}
+
+// A video or a claim for a coil, slap or skin that carries no row of its kind cannot be counted: the progress panel
+// hears nothing of it and nothing is given.
+TEST_F(RecoveryTest, ARewardWithoutItsRowIsNeitherCountedNorGiven) {
+    ThePlayer();
+    int told = 0;
+    EventManager::Instance().AddListener<RefreshUpgradeUIPanelEvent>(
+        &owner, [&](const RefreshUpgradeUIPanelEvent&) { ++told; });
+    EventManager::Instance().AddListener<CloseUpgradeUIPanelEvent>(&owner,
+                                                                   [&](const CloseUpgradeUIPanelEvent&) { ++told; });
+    const RawSlapData slap{.SlapType = SlapType::IceSlap};
+    for (const RewardType type : {RewardType::Coil, RewardType::Skin}) {
+        SCOPED_TRACE(EnumName(type));
+        Raise(AdWatchedSuccessEvent{type, slap});
+        Raise(AdWatchedSuccessEvent{type, ItemRow{}});
+        Raise(RequestClaimRewardEvent{type, slap});
+    }
+    EXPECT_EQ(told, 0);
+    Raise(AdWatchedSuccessEvent{RewardType::DoubleCash, ItemRow{}});
+    EXPECT_EQ(told, 1) << "a reward of no item's kind is still answered";
+}
+
+// A chapter whose maps hold no course cannot be played: the visit ends, rather than the loading panel staying up.
+TEST_F(RecoveryTest, AChapterWithoutACourseGoesHome) {
+    Open(RuskelMode());
+    // The second chapter's maps are missing from the build.
+    auto scenes = ChapterScenes();
+    const auto& missing = Game().ChapterData.GetChapterUnit(ChappterType::C2)->maps;
+    std::erase_if(scenes, [&](const auto& scene) { return std::ranges::find(missing, scene.name) != missing.end(); });
+    WithTheHub(scenes);
+    Level().PlayChapter(ChappterType::C2, false);
+    EXPECT_TRUE(RunUntil([] { return HubUI().commonLoadingPanel->IsBusy(); }, 5)) << "on its way home";
+    EXPECT_FALSE(Level().IsPlaying());
+}
+
+}  // namespace
+}  // namespace Glastor
