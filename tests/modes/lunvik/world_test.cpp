@@ -994,6 +994,20 @@ TEST(LunvikChestTest, TheNextChestIsSilverFirstAndThenByWeight) {
     EXPECT_EQ(MiniEventManager::PickChest(none, true, 0), nullptr);
     EXPECT_EQ(MiniEventManager::PickChest({}, false, 0), nullptr);
     EXPECT_EQ(MiniEventManager::ChestIndex(ChestType::None), -1);
+
+    // The draw is asked only when the weights decide, and for their total.
+    int asked = 0;
+    const auto draw = [&](int total) {
+        ++asked;
+        EXPECT_EQ(total, 100);
+        return 95;
+    };
+    EXPECT_EQ(MiniEventManager::PickChest(rows, false, draw), &rows[2]);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(MiniEventManager::PickChest(rows, true, draw), &rows[3]);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(MiniEventManager::PickChest(none, true, draw), nullptr);
+    EXPECT_EQ(asked, 1);
 }
 
 TEST_F(LunvikWorldTest, TheHomesLocksRunOneAtATimeAndTheLongerWins) {
