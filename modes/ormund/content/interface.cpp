@@ -182,18 +182,18 @@ CollectionPanel& AddCollectionPanel(Object& parent) {
     return panel;
 }
 
-UpgradeBasePanel& AddUpgradePanel(Object& parent) {
-    auto& panel = AddPanel<UpgradeBasePanel>(AddRect(parent, "UpgradePanel"), Order::Window);
+UpgradePanel& AddUpgradePanel(Object& parent) {
+    auto& panel = AddPanel<UpgradePanel>(AddRect(parent, "UpgradePanel"), Order::Window);
     StartHidden(panel);
     const auto window = Shared::AddUpgradeWindow(panel, "House Upgrade", 2);
-    window.close->onClick.Add(&panel, &UpgradeBasePanel::Hide);
+    window.close->onClick.Add(&panel, &UpgradePanel::Close);
     Object& body = *window.body;
     panel.levelTxt = Theme::AddLabel(body, "Level", Place::Sized({1200, 90}), "", 60, Hue::Yellow);
     panel.termsTxt = Theme::AddLabel(body, "Terms", Place::Sized({1200, 70}), "", 44);
     panel.requirementTxt = Theme::AddLabel(body, "Needs", Place::Sized({1200, 70}), "", 40);
     const auto buy =
         Theme::AddButton(body, "Upgrade", Place::Sized({360, 116}), "Upgrade", Hue::Green, Icon("upgrade"));
-    buy.button->onClick.Add(&panel, &UpgradeBasePanel::OnBuyClick);
+    buy.button->onClick.Add(&panel, &UpgradePanel::OnBuyClick);
     panel.buyBtn = buy.button->object();
     return panel;
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "hub/kit/number_format.h"
 #include "modes/ormund/hud/ingame_panel.h"
+#include "modes/ormund/hud/ui_manager.h"
 #include "modes/ormund/interface/display/zibbit_model.h"
 #include "modes/ormund/interface/progress/house_upgrade.h"
 #include "modes/ormund/world/game_controller.h"
@@ -20,12 +21,16 @@ HouseUpgrade Upgrade() {
 
 }  // namespace
 
-void UpgradeBasePanel::SetInfo() {
-    Show();
+void UpgradePanel::SetInfo() {
     Fill();
 }
 
-void UpgradeBasePanel::CheckConditionUpgrade() {
+void UpgradePanel::Open() {
+    Show();
+    if (const auto ui = UIMainManager::Instance(); ui && ui->joystickMove) ui->joystickMove->Reset();
+}
+
+void UpgradePanel::CheckConditionUpgrade() {
     const auto hud = Root()._inGamePanel;
     if (!hud || !Manager().PlayerProfile()) return;
     const HouseUpgrade upgrade = Upgrade();
@@ -33,7 +38,7 @@ void UpgradeBasePanel::CheckConditionUpgrade() {
     hud->ChangeTextPercentUpgrade(upgrade.IsLastLevelBought() ? 100 : upgrade.Percent());
 }
 
-void UpgradeBasePanel::Fill() {
+void UpgradePanel::Fill() {
     CheckConditionUpgrade();
     const HouseUpgrade upgrade = Upgrade();
     const int level = Profile().upgradeBaseLevelProfiles.houseLevel;
@@ -61,7 +66,7 @@ void UpgradeBasePanel::Fill() {
     if (const auto button = buyBtn->Find<Button>()) button->SetInteractable(upgrade.IsReady());
 }
 
-void UpgradeBasePanel::OnBuyClick() {
+void UpgradePanel::OnBuyClick() {
     HouseUpgrade upgrade = Upgrade();
     // Asked again at the tap: what was ready when the panel opened may be spent or sold since.
     if (!upgrade.Buy()) {
@@ -77,11 +82,13 @@ void UpgradeBasePanel::OnBuyClick() {
 }
 
 void UpgradePad::OnTriggerEnter(Collider& other) {
-    if (PlayerOf(other) && panel) panel->SetInfo();
+    if (!PlayerOf(other) || !panel) return;
+    panel->SetInfo();
+    panel->Open();
 }
 
 void UpgradePad::OnTriggerExit(Collider& other) {
-    if (PlayerOf(other) && panel) panel->Hide();
+    if (PlayerOf(other) && panel) panel->Close();
 }
 
 }  // namespace Ormund
