@@ -140,6 +140,17 @@ TEST_F(OrmundToolsTest, ClearingTheMapEmptiesSlotsHandsAndPools) {
     RunFrames(2);
 }
 
+TEST_F(OrmundToolsTest, TheDebugActionClearsTheWholeMap) {
+    Place(SlotOf(root->PlayerHouse(), 0));
+    ASSERT_FALSE(Scenes::FindAll<ZibbitMonster>(Inactive::Include).empty());
+    const auto actions = Mode().debugActions;
+    const auto clear = std::ranges::find(actions, std::string("DestroyAllZibbits"), &DebugAction::name);
+    ASSERT_NE(clear, actions.end());
+    clear->run();
+    EXPECT_TRUE(Scenes::FindAll<ZibbitMonster>(Inactive::Include).empty());
+    RunSeconds(2);  // the road goes on from its pool
+}
+
 TEST_F(OrmundToolsTest, TheAdBreakSaysWhenItComesAndWhenItGoes) {
     Owner ears;
     int opened = 0, closed = 0;
