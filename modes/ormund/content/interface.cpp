@@ -197,6 +197,7 @@ UpgradePanel& AddUpgradePanel(Object& parent) {
         Theme::AddButton(body, "Upgrade", Place::Sized({360, 116}), "Upgrade", Hue::Green, Icon("upgrade"));
     buy.button->onClick.Add(&panel, &UpgradePanel::OnBuyClick);
     panel.buyBtn = buy.button->object();
+    panel.imgBtnUpgrade = buy.plate;
     return panel;
 }
 

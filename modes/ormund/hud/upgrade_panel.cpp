@@ -1,5 +1,6 @@
 #include "modes/ormund/hud/upgrade_panel.h"
 
+#include "art/ui/hues.h"
 #include "engine/ui/button.h"
 #include "hub/kit/number_format.h"
 #include "modes/ormund/hud/ingame_panel.h"
@@ -64,6 +65,7 @@ void UpgradePanel::Fill() {
     buyBtn->SetActive(true);
     // Dimmed and deaf until all is there; a tap on a lit one still looks again before it pays.
     if (const auto button = buyBtn->Find<Button>()) button->SetInteractable(upgrade.IsReady());
+    if (imgBtnUpgrade) imgBtnUpgrade->SetColor(upgrade.IsReady() ? Art::Hue::Green : Art::Hue::Gray);
 }
 
 void UpgradePanel::OnBuyClick() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/collider.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "modes/ormund/interface/data/enums.h"
 
@@ -12,6 +13,7 @@ class UpgradePanel : public BaseUI {
 public:
     Ref<Text> levelTxt, termsTxt, requirementTxt;
     Ref<Object> buyBtn;
+    Ref<Image> imgBtnUpgrade;  // the button's face: green when the level can be bought, grey until then
 
     /// Builds the board for the house's level as it is now.
     void SetInfo() override;
