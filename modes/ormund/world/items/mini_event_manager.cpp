@@ -1,18 +1,33 @@
 #include "modes/ormund/world/items/mini_event_manager.h"
 
+#include "hub/analytics.h"
+#include "modes/ormund/hud/ads_bonus_reward_panel.h"
+#include "modes/ormund/hud/ui_manager.h"
 #include "modes/ormund/world/game_controller.h"
+#include "services/analytics/tracking_manager.h"
 
 namespace Ormund {
+
+namespace {
+
+void ReportReward() {
+    AdsBonusRewardPanel::ResetShowInter();
+    TessarGame::Tracking::TrackingManager::TrackEvent("show_reward", "mode", Common::CurrentModeName());
+}
+
+}  // namespace
 
 void MiniEventManager::SetInfo() {
     for (const auto& chest : treasureChests)
         if (chest) {
             chest->object().SetActive(false);
             chest->onOpened = {this, &MiniEventManager::OnOpened};
+            chest->onVideoWatched = {this, ReportReward};
         }
     if (panel) {
         panel->onClaim = {this, [](int gold) { Profile().ChangeGold(gold); }};
         panel->onClosed = {this, &MiniEventManager::SpawnChest};
+        panel->onVideoWatched = {this, ReportReward};
     }
     SpawnChest();
 }
@@ -64,6 +79,11 @@ void MiniEventManager::GetChest() {
     const RawTreasure* row = PickChest(rows, Profile().miniEventProfile.firstCollected != 0,
                                        [](int total) { return Random().Range(0, total); });
     if (!row) return;
+    // A row of no kind, or one that opens neither at a touch nor by a video, places nothing: a later one is drawn, so
+    // that the chests do not stop for the rest of the visit.
+    if (row->ChestType == ChestType::None ||
+        (row->UnlockType != UnlockType::Free && row->UnlockType != UnlockType::Video))
+        return SpawnChest();
     const int index = ChestIndex(row->ChestType);
     if (index < 0 || !treasureChests[index]) return;
     const auto& chest = treasureChests[index];
@@ -73,7 +93,9 @@ void MiniEventManager::GetChest() {
 
 void MiniEventManager::OnOpened(TreasureChestReward& chest) {
     Profile().miniEventProfile.firstCollected = 1;
-    if (panel) panel->Open(chest.gold);
+    if (!panel) return;
+    panel->Open(chest.gold);
+    if (const auto ui = UIMainManager::Instance(); ui && ui->joystickMove) ui->joystickMove->Reset();
 }
 
 }  // namespace Ormund
