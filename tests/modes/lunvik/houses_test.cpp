@@ -1,3 +1,4 @@
+#include "core/utils/time_utils.h"
 #include "engine/physics/collider.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
@@ -115,6 +116,23 @@ TEST_F(LunvikHousesTest, TheFreeLockRunsAMinuteAndTheVideoLockFiveAndTheirEndOpe
     RunSeconds(5.05f);
     house->SetLockDoor();
     EXPECT_EQ(free.lockDuration, 55);
+}
+
+TEST_F(LunvikHousesTest, AHouseSetUpTimesItsLocksByTheTuning) {
+    auto& config = GameManager02::Instance()->gameConfig;
+    const auto kept = config;
+    config.lockDurationSeconds = 10;
+    config.rateLockNormal = 2;
+    config.rateLockReward = 3;
+    house->SetInfo("Home", true);
+    config = kept;
+    const float bonus = house->BonusLockTime();
+    for (int level = 0; level < 2; ++level) {
+        EXPECT_FLOAT_EQ(floor(level).lockBase->Duration(), (bonus + 10) * 2) << level;
+        EXPECT_FLOAT_EQ(floor(level).lockBaseReward->Duration(), (bonus + 10) * 3) << level;
+    }
+    using TessarGame::Core::Runtime::Utils::TimeUtils::FormatTime;
+    EXPECT_EQ(floor(0).lockBase->lockHouseTimerTxt->text(), FormatTime(static_cast<std::int64_t>((bonus + 10) * 2)));
 }
 
 TEST_F(LunvikHousesTest, AStolenZibbitTakesTheSmallestFreeIdAndEarnsAtItsRate) {
