@@ -1,4 +1,5 @@
 #include "core/utils/time_utils.h"
+#include "engine/anim/animator.h"
 #include "engine/physics/collider.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
@@ -219,6 +220,33 @@ TEST_F(LunvikHousesTest, ATreeRivalReelsByThePlayersWeaponAndABulletAlwaysPushes
     RunSeconds(0.5f);
     EXPECT_NEAR(body.position().z, -6 + bot.knockbackDistance, 0.01f);
     EXPECT_TRUE(bot._behaviorTree.blackboard.Get<bool>("IsHit"));
+}
+
+// Picking up blends the carrying pose in over a fifth of a second; a rider of a carpet or a broom never walks.
+TEST_F(LunvikHousesTest, ATreeRivalBlendsIntoItsPoseAndARiderOnACarpetDoesNotWalk) {
+    Object& body = NewObject("TreeRival", Yard + Vec3{0, 0, -6});
+    auto& bot = body.Add<BotController>();
+    auto& hands = body.Add<BotAction>();
+    bot._botAction = hands;
+    hands._BotController = bot;
+    hands._Animator = body.AddChild("Model").Add<Animator>(std::make_shared<StateGraph>());
+    RunFrames();
+    hands.SetPlayerAnimationType(PlayerAnimType::ZibbitHold);
+    RunFrames();
+    const float first = hands._Animator->GetFloat("Blend_Idle_ID");
+    EXPECT_GT(first, 0);
+    EXPECT_LT(first, 0.5f);
+    RunSeconds(1);
+    EXPECT_NEAR(hands._Animator->GetFloat("Blend_Move_ID"), 1, 0.01f);
+
+    bot._vehicle = NewObject("Carpet");
+    for (const auto [ride, walks] : {std::pair{VehicleType::FlyingCarpet, false},
+                                     std::pair{VehicleType::MagicBroom, false}, std::pair{VehicleType::None, true}}) {
+        bot._vehicleType = ride;
+        hands._IsMove = true;
+        hands.SetAnimation();
+        EXPECT_EQ(hands._IsMove, walks) << EnumName(ride);
+    }
 }
 
 TEST_F(LunvikHousesTest, AMagicKeyOpensALockedForeignHouseAndNotTheOwnOne) {
