@@ -1,6 +1,7 @@
 #include "core/utils/time_utils.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/collider.h"
+#include "hub/kit/warning_panel.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/mode.h"
@@ -247,6 +248,62 @@ TEST_F(LunvikHousesTest, ATreeRivalBlendsIntoItsPoseAndARiderOnACarpetDoesNotWal
         hands.SetAnimation();
         EXPECT_EQ(hands._IsMove, walks) << EnumName(ride);
     }
+}
+
+// A rival's tree takes a zibbit from the player's house, warns the player, and seats it in its own house; a locked
+// house turns it away before it takes anything.
+TEST_F(LunvikHousesTest, ATreeRivalStealsIntoItsOwnHouseAndALockTurnsItAway) {
+    House* own = nullptr;
+    Build([&] { own = &AddHouse(7, Yard + Vec3{60, 0, 0}); });
+    Object& body = NewObject("TreeRival", floor(0).floorSlots[0]->transform().position() + Vec3{0, 0, -2});
+    auto& bot = body.Add<BotController>();
+    auto& hands = body.Add<BotAction>();
+    bot._botAction = hands;
+    bot._houseId = 7;
+    hands._BotController = bot;
+    bot._zibbitPoint = body.AddChild("Carry", {0, 2, 0});
+    RunFrames();
+    Slot& slot = *floor(0).floorSlots[0];
+    auto& zibbit = AddZibbit(ZibbitType::TimCheese);
+    Seat(slot, zibbit);
+
+    using namespace BotTasks;
+    const auto plan = [&] {
+        auto root = Core::Bt::Make<Core::Bt::Sequence>(Core::Bt::Make<BotStealZibbit>(bot, *house),
+                                                       Core::Bt::Make<BotStealZibbitToHouse>(bot));
+        bot._behaviorTree.SetRoot(std::move(root));
+    };
+    house->SetLockDoor();
+    plan();
+    RunFrames(3);
+    EXPECT_FALSE(hands._StealSlot);
+    EXPECT_EQ(slot._state, SlotState::Full);
+
+    house->StopLockBase();
+    house->SetUpHouseUnlock();
+    house->SetLockFloor(false);
+    plan();
+    RunFrames();
+    ASSERT_EQ(hands._StealSlot, &slot);
+    EXPECT_EQ(slot._state, SlotState::Steal);
+    EXPECT_TRUE(zibbit.object().IsWithin(body));
+    ASSERT_TRUE(Ui().warningPanel->warningText);
+    EXPECT_EQ(Ui().warningPanel->warningText->text(), "Someone is stealing your " + zibbit.rawZibbit.Name);
+
+    // Out of reach of its own house it keeps walking; at its slot it seats the zibbit there.
+    RunFrames(3);
+    EXPECT_EQ(hands._StealSlot, &slot);
+    Slot& home = *own->floors[0]->floorSlots[0];
+    body.SetPosition(home.transform().position() + Vec3{0, 0, -2});
+    RunFrames(2);
+    EXPECT_FALSE(hands._StealSlot);
+    EXPECT_EQ(home._zibbitMonster, &zibbit);
+    EXPECT_EQ(home._state, SlotState::Full);
+    EXPECT_EQ(zibbit.slot, &home);
+    EXPECT_FALSE(zibbit.object().IsWithin(body));
+    EXPECT_FALSE(slot._zibbitMonster);
+    EXPECT_EQ(slot._state, SlotState::Empty);
+    EXPECT_FALSE(home.IsLooping());
 }
 
 TEST_F(LunvikHousesTest, AMagicKeyOpensALockedForeignHouseAndNotTheOwnOne) {
