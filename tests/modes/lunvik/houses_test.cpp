@@ -223,6 +223,36 @@ TEST_F(LunvikHousesTest, ATreeRivalReelsByThePlayersWeaponAndABulletAlwaysPushes
     EXPECT_TRUE(bot._behaviorTree.blackboard.Get<bool>("IsHit"));
 }
 
+// Set up, a rival hides its frozen-floor effect, found among its children when it was not named, and its hit
+// effects, and holds one of its weapons.
+TEST_F(LunvikHousesTest, ATreeRivalSetUpHidesItsEffectsAndHoldsOneWeapon) {
+    Object& body = NewObject("TreeRival", Yard + Vec3{0, 0, -6});
+    Object& ice = body.AddChild("Model").AddChild("Ice");
+    ice.Add<IceFloorFx>();
+    auto& bot = body.Add<BotController>();
+    auto& hands = body.Add<BotAction>();
+    bot._botAction = hands;
+    hands._BotController = bot;
+    for (int index = 0; index < 3; ++index) {
+        bot._fxHits.push_back(body.AddChild("Hit"));
+        bot._fxHit2.push_back(body.AddChild("Hit2"));
+        bot._weapons.push_back(body.AddChild("Weapon"));
+    }
+    RunFrames();
+    ASSERT_EQ(bot._IceFloorFx.Get(), &ice);
+    bot.SetInfo(4, "Rival");
+    EXPECT_EQ(bot._houseId, 4);
+    EXPECT_FALSE(ice.activeSelf());
+    for (const auto& fx : bot._fxHits) EXPECT_FALSE(fx->activeSelf());
+    EXPECT_EQ(std::ranges::count_if(bot._weapons, [](const auto& weapon) { return weapon->activeSelf(); }), 1);
+
+    bot.ActivateFxHit(1);
+    EXPECT_TRUE(bot._fxHits[1]->activeSelf());
+    EXPECT_TRUE(bot._fxHit2[1]->activeSelf());
+    bot.ActivateFxHit(3);
+    EXPECT_FALSE(bot._fxHits[1]->activeSelf());
+}
+
 // Picking up blends the carrying pose in over a fifth of a second; a rider of a carpet or a broom never walks.
 TEST_F(LunvikHousesTest, ATreeRivalBlendsIntoItsPoseAndARiderOnACarpetDoesNotWalk) {
     Object& body = NewObject("TreeRival", Yard + Vec3{0, 0, -6});

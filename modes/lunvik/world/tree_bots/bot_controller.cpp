@@ -150,6 +150,12 @@ Ref<Transform> BotPointManager::GetRandomPoint() const {
 
 // The rival
 
+void BotController::OnWake() {
+    // A rival made without its ice effect named takes the one marked among its children.
+    if (_IceFloorFx) return;
+    if (const auto marked = object().FindInChildren<IceFloorFx>(Inactive::Include)) _IceFloorFx = marked->object();
+}
+
 void BotController::SetInfo(int houseId, std::string_view name) {
     _houseId = houseId;
     if (_nameTxt) _nameTxt->SetText(std::string(name));
