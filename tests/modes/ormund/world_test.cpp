@@ -132,6 +132,24 @@ TEST_F(OrmundWorldTest, ABoughtZibbitIsInTheSaveBeforeItArrives) {
                 std::string::npos);
 }
 
+// The portal flips the profile's world before the scene is made again: what is bought or brought home meanwhile
+// goes into the list of the world the scene was set up in.
+TEST_F(OrmundWorldTest, AZibbitGoesIntoTheListOfTheScenesWorld) {
+    ASSERT_EQ(root->sceneMode, GameMode::Normal);
+    Profile().SetGameMode(GameMode::Cubeland);
+    const auto bought = root->_zibbitSpawnManager->zibbits.at(0);
+    Profile().Gold = 1e7f;
+    Action().SetBuyZibbitMonster(bought);
+    Action().OnBuyZibbitMonster();
+    Place(RivalSlot(0), ZibbitType::TimCheese);
+    Steal(RivalSlot(0));
+    Action().OnPlaceStealZibbit(HomeSlot(3));
+    for (const ZibbitType type : {bought->zibbitType, ZibbitType::TimCheese}) {
+        EXPECT_TRUE(Profile().zibbitInventory.Contains(static_cast<int>(type)));
+        EXPECT_FALSE(Profile().zibbitCubelandInventory.Contains(static_cast<int>(type)));
+    }
+}
+
 TEST_F(OrmundWorldTest, OnlyAFullSlotsOwnZibbitIsSold) {
     const auto zibbit = Place(HomeSlot(0));
     Profile().AddZibbitInventory(zibbit->zibbitType);

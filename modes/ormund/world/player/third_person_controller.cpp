@@ -151,7 +151,9 @@ void pThirdPersonAction::OnPlaceStealZibbit(Slot& slot) {
     PlayerProfiles& profile = Profile();
     if (!profile.zibbitUnlock.Contains(static_cast<int>(zibbit.zibbitType)))
         profile.SetCup(Manager().GetRawZibbit(zibbit.zibbitType).Cup);
-    profile.AddZibbitToInventoryAtIndex(zibbit.zibbitType);
+    // Into the list of the world that this scene was set up in, should the profile's have flipped since.
+    Root().sceneMode == GameMode::Cubeland ? profile.AddZibbitCubelandInventory(zibbit.zibbitType)
+                                           : profile.AddZibbitInventory(zibbit.zibbitType);
     slot._state = SlotState::Full;
     slot.ShowMoneyText(true);
     slot.StartLoop();

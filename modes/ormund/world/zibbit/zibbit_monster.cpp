@@ -71,7 +71,9 @@ void ZibbitMonster::OnBuy(Vec3 target, TargetMoveType targetType, Slot& slotInfo
         PlayerProfiles& profile = Profile();
         if (!profile.zibbitUnlock.Contains(static_cast<int>(zibbitType)))
             profile.SetCup(Manager().GetRawZibbit(zibbitType).Cup);
-        profile.AddZibbitToInventoryAtIndex(zibbitType);
+        // Into the list of the world that this scene was set up in, should the profile's have flipped since.
+        Root().sceneMode == GameMode::Cubeland ? profile.AddZibbitCubelandInventory(zibbitType)
+                                               : profile.AddZibbitInventory(zibbitType);
     }
     walk.Stop();
     walk = Run(MoveToAndWait(target, targetType, isGetMoney));
