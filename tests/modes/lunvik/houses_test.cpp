@@ -1,4 +1,7 @@
+#include "core/utils/time_utils.h"
+#include "engine/anim/animator.h"
 #include "engine/physics/collider.h"
+#include "hub/kit/warning_panel.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/mode.h"
@@ -117,6 +120,23 @@ TEST_F(LunvikHousesTest, TheFreeLockRunsAMinuteAndTheVideoLockFiveAndTheirEndOpe
     EXPECT_EQ(free.lockDuration, 55);
 }
 
+TEST_F(LunvikHousesTest, AHouseSetUpTimesItsLocksByTheTuning) {
+    auto& config = GameManager02::Instance()->gameConfig;
+    const auto kept = config;
+    config.lockDurationSeconds = 10;
+    config.rateLockNormal = 2;
+    config.rateLockReward = 3;
+    house->SetInfo("Home", true);
+    config = kept;
+    const float bonus = house->BonusLockTime();
+    for (int level = 0; level < 2; ++level) {
+        EXPECT_FLOAT_EQ(floor(level).lockBase->Duration(), (bonus + 10) * 2) << level;
+        EXPECT_FLOAT_EQ(floor(level).lockBaseReward->Duration(), (bonus + 10) * 3) << level;
+    }
+    using TessarGame::Core::Runtime::Utils::TimeUtils::FormatTime;
+    EXPECT_EQ(floor(0).lockBase->lockHouseTimerTxt->text(), FormatTime(static_cast<std::int64_t>((bonus + 10) * 2)));
+}
+
 TEST_F(LunvikHousesTest, AStolenZibbitTakesTheSmallestFreeIdAndEarnsAtItsRate) {
     auto& zibbit = AddZibbit(ZibbitType::TimCheese);
     action()._stealZibbitMonster = zibbit;
@@ -201,6 +221,119 @@ TEST_F(LunvikHousesTest, ATreeRivalReelsByThePlayersWeaponAndABulletAlwaysPushes
     RunSeconds(0.5f);
     EXPECT_NEAR(body.position().z, -6 + bot.knockbackDistance, 0.01f);
     EXPECT_TRUE(bot._behaviorTree.blackboard.Get<bool>("IsHit"));
+}
+
+// Set up, a rival hides its frozen-floor effect, found among its children when it was not named, and its hit
+// effects, and holds one of its weapons.
+TEST_F(LunvikHousesTest, ATreeRivalSetUpHidesItsEffectsAndHoldsOneWeapon) {
+    Object& body = NewObject("TreeRival", Yard + Vec3{0, 0, -6});
+    Object& ice = body.AddChild("Model").AddChild("Ice");
+    ice.Add<IceFloorFx>();
+    auto& bot = body.Add<BotController>();
+    auto& hands = body.Add<BotAction>();
+    bot._botAction = hands;
+    hands._BotController = bot;
+    for (int index = 0; index < 3; ++index) {
+        bot._fxHits.push_back(body.AddChild("Hit"));
+        bot._fxHit2.push_back(body.AddChild("Hit2"));
+        bot._weapons.push_back(body.AddChild("Weapon"));
+    }
+    RunFrames();
+    ASSERT_EQ(bot._IceFloorFx.Get(), &ice);
+    bot.SetInfo(4, "Rival");
+    EXPECT_EQ(bot._houseId, 4);
+    EXPECT_FALSE(ice.activeSelf());
+    for (const auto& fx : bot._fxHits) EXPECT_FALSE(fx->activeSelf());
+    EXPECT_EQ(std::ranges::count_if(bot._weapons, [](const auto& weapon) { return weapon->activeSelf(); }), 1);
+
+    bot.ActivateFxHit(1);
+    EXPECT_TRUE(bot._fxHits[1]->activeSelf());
+    EXPECT_TRUE(bot._fxHit2[1]->activeSelf());
+    bot.ActivateFxHit(3);
+    EXPECT_FALSE(bot._fxHits[1]->activeSelf());
+}
+
+// Picking up blends the carrying pose in over a fifth of a second; a rider of a carpet or a broom never walks.
+TEST_F(LunvikHousesTest, ATreeRivalBlendsIntoItsPoseAndARiderOnACarpetDoesNotWalk) {
+    Object& body = NewObject("TreeRival", Yard + Vec3{0, 0, -6});
+    auto& bot = body.Add<BotController>();
+    auto& hands = body.Add<BotAction>();
+    bot._botAction = hands;
+    hands._BotController = bot;
+    hands._Animator = body.AddChild("Model").Add<Animator>(std::make_shared<StateGraph>());
+    RunFrames();
+    hands.SetPlayerAnimationType(PlayerAnimType::ZibbitHold);
+    RunFrames();
+    const float first = hands._Animator->GetFloat("Blend_Idle_ID");
+    EXPECT_GT(first, 0);
+    EXPECT_LT(first, 0.5f);
+    RunSeconds(1);
+    EXPECT_NEAR(hands._Animator->GetFloat("Blend_Move_ID"), 1, 0.01f);
+
+    bot._vehicle = NewObject("Carpet");
+    for (const auto [ride, walks] : {std::pair{VehicleType::FlyingCarpet, false},
+                                     std::pair{VehicleType::MagicBroom, false}, std::pair{VehicleType::None, true}}) {
+        bot._vehicleType = ride;
+        hands._IsMove = true;
+        hands.SetAnimation();
+        EXPECT_EQ(hands._IsMove, walks) << EnumName(ride);
+    }
+}
+
+// A rival's tree takes a zibbit from the player's house, warns the player, and seats it in its own house; a locked
+// house turns it away before it takes anything.
+TEST_F(LunvikHousesTest, ATreeRivalStealsIntoItsOwnHouseAndALockTurnsItAway) {
+    House* own = nullptr;
+    Build([&] { own = &AddHouse(7, Yard + Vec3{60, 0, 0}); });
+    Object& body = NewObject("TreeRival", floor(0).floorSlots[0]->transform().position() + Vec3{0, 0, -2});
+    auto& bot = body.Add<BotController>();
+    auto& hands = body.Add<BotAction>();
+    bot._botAction = hands;
+    bot._houseId = 7;
+    hands._BotController = bot;
+    bot._zibbitPoint = body.AddChild("Carry", {0, 2, 0});
+    RunFrames();
+    Slot& slot = *floor(0).floorSlots[0];
+    auto& zibbit = AddZibbit(ZibbitType::TimCheese);
+    Seat(slot, zibbit);
+
+    using namespace BotTasks;
+    const auto plan = [&] {
+        auto root = Core::Bt::Make<Core::Bt::Sequence>(Core::Bt::Make<BotStealZibbit>(bot, *house),
+                                                       Core::Bt::Make<BotStealZibbitToHouse>(bot));
+        bot._behaviorTree.SetRoot(std::move(root));
+    };
+    house->SetLockDoor();
+    plan();
+    RunFrames(3);
+    EXPECT_FALSE(hands._StealSlot);
+    EXPECT_EQ(slot._state, SlotState::Full);
+
+    house->StopLockBase();
+    house->SetUpHouseUnlock();
+    house->SetLockFloor(false);
+    plan();
+    RunFrames();
+    ASSERT_EQ(hands._StealSlot, &slot);
+    EXPECT_EQ(slot._state, SlotState::Steal);
+    EXPECT_TRUE(zibbit.object().IsWithin(body));
+    ASSERT_TRUE(Ui().warningPanel->warningText);
+    EXPECT_EQ(Ui().warningPanel->warningText->text(), "Someone is stealing your " + zibbit.rawZibbit.Name);
+
+    // Out of reach of its own house it keeps walking; at its slot it seats the zibbit there.
+    RunFrames(3);
+    EXPECT_EQ(hands._StealSlot, &slot);
+    Slot& home = *own->floors[0]->floorSlots[0];
+    body.SetPosition(home.transform().position() + Vec3{0, 0, -2});
+    RunFrames(2);
+    EXPECT_FALSE(hands._StealSlot);
+    EXPECT_EQ(home._zibbitMonster, &zibbit);
+    EXPECT_EQ(home._state, SlotState::Full);
+    EXPECT_EQ(zibbit.slot, &home);
+    EXPECT_FALSE(zibbit.object().IsWithin(body));
+    EXPECT_FALSE(slot._zibbitMonster);
+    EXPECT_EQ(slot._state, SlotState::Empty);
+    EXPECT_FALSE(home.IsLooping());
 }
 
 TEST_F(LunvikHousesTest, AMagicKeyOpensALockedForeignHouseAndNotTheOwnOne) {

@@ -1,6 +1,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "modes/lunvik/interface/game_manager.h"
+#include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/panels/small_panels.h"
 #include "modes/lunvik/mode.h"
 #include "modes/lunvik/world/pool.h"
 #include "modes/lunvik/world/road/legend_zibbits.h"
@@ -90,6 +92,31 @@ TEST_F(LunvikRoadZibbitTest, APooledRoadZibbitKnowsItsKindAndLabelsItself) {
     ASSERT_EQ(tools.zibbitMonsters.size(), 1u);
     tools.DestroyAll();
     EXPECT_FALSE(zibbit);
+}
+
+// Every tenth zibbit bought asks for a rating and the count starts again; the rating's own zibbit asks at once.
+TEST_F(LunvikRoadZibbitTest, TheTenthZibbitBoughtAsksForARating) {
+    Open(Mode());
+    auto& rating = *Ui().rating;
+    auto& asker = NewObject("Rating").Add<SpawnZibbitRatting>();
+    auto& zibbit = NewObject("Zibbit", {500, 0, 0}).Add<ZibbitMonster>();
+    for (int bought = 1; bought < 10; ++bought) asker.CheckBuyZibbitRatting(zibbit);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(rating.IsVisible());
+    EXPECT_EQ(asker.zibbitCount, 9);
+    asker.CheckBuyZibbitRatting(zibbit);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(rating.IsVisible());
+    EXPECT_EQ(asker.zibbitCount, 0);
+
+    rating.Close();
+    RunSeconds(1);
+    ASSERT_FALSE(rating.IsVisible());
+    zibbit.isRate = true;
+    asker.CheckBuyZibbitRatting(zibbit);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(rating.IsVisible());
+    EXPECT_EQ(asker.zibbitCount, 0);
 }
 
 TEST_F(LunvikMapToolsTest, BoxCollidersFitWhatTheMeshesDrawAndComeOffAgain) {

@@ -726,6 +726,27 @@ TEST_F(LunvikWorldTest, ARivalSentOutOfALockedHomeDropsAWildLoadAsWild) {
     EXPECT_EQ(bot.currentStateName, "BotIdleState");
 }
 
+// The tenth of a second before it idles again runs on the real clock: a stopped game clock does not hold it.
+TEST_F(LunvikWorldTest, ARivalSentOutIdlesAgainOnTheRealClock) {
+    auto& bot = *controller()._mapManager->spawnBotManager->ListBot.front();
+    ASSERT_TRUE(RunUntil([&] { return bot.agent && bot.IsAgentUsable() && !bot.isChangingState; }, 5));
+    // A state that stands still, so only the send-out's own timer can end it.
+    struct Standing final : IBotState {
+        std::string_view Name() const override { return "Standing"; }
+        void Enter(LvBotController&) override {}
+    };
+    const BotState sentOut = std::make_shared<Standing>();
+    bot.currentState = sentOut;
+    Time::SetScale(0);
+    bot.ForceExitHouse({0, Layout::FloorY, 15});
+    RunSeconds(0.3f);
+    const BotState after = bot.currentState;
+    const std::string state = bot.currentStateName;
+    Time::SetScale(1);
+    EXPECT_NE(after, sentOut);
+    EXPECT_EQ(state, "BotIdleState");
+}
+
 }  // namespace
 }  // namespace Lunvik
 

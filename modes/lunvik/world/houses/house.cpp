@@ -188,8 +188,15 @@ void UnlockFloorReward::OnRingFull() {
 
 void FloorManager::SetInfo(bool isPlayerHouse) {
     const bool unlocked = floorType == FloorType::Floor1 || Profile().houseProfile.isUnlocked;
-    if (lockBase) lockBase->SetInfo();
-    if (lockBaseReward) lockBaseReward->SetInfo();
+    // The locks last as long as the tuning says, not as long as a lock does by default.
+    const auto& config = GameManager02::Instance()->gameConfig;
+    for (const auto& lock : {lockBase, lockBaseReward}) {
+        if (!lock) continue;
+        lock->settings = {.lockDurationSeconds = config.lockDurationSeconds,
+                          .rateLockNormal = config.rateLockNormal,
+                          .rateLockReward = config.rateLockReward};
+        lock->SetInfo();
+    }
     SetInfo(unlocked, isPlayerHouse);
     if (isPlayerHouse) return;
     if (lockBaseReward) lockBaseReward->object().SetActive(false);

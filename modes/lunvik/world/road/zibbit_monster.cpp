@@ -2,6 +2,7 @@
 
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/panels/small_panels.h"
 #include "modes/lunvik/world/number_text.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 
@@ -156,11 +157,15 @@ Task SpawnZibbitRatting::WaitToSpawn(int seconds) {
     Spawn(ZibbitType::None);
 }
 
+void SpawnZibbitRatting::OpenRating() {
+    if (const auto ui = UIMainManager::Instance(); ui && ui->rating) ui->rating->SetInfo();
+}
+
 void SpawnZibbitRatting::CheckBuyZibbitRatting(const ZibbitMonster& zibbit) {
     constexpr int EveryTenth = 10;
-    if (zibbit.isRate) return openRating();
+    if (zibbit.isRate) return OpenRating();
     if (++zibbitCount < EveryTenth) return;
-    openRating();
+    OpenRating();
     zibbitCount = 0;
 }
 

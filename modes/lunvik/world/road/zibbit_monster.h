@@ -78,13 +78,11 @@ class SpawnZibbitRatting : public Component {
 public:
     int zibbitCount = 0;  // bought since the last request
 
-    /// Asks for the rating.
-    Callback<> openRating;
-
     void SetInfo();
     void CheckBuyZibbitRatting(const ZibbitMonster& zibbit);
 
 private:
+    static void OpenRating();
     Task WaitToSpawn(int seconds);
     void Spawn(ZibbitType) {}  // the road places no zibbit here
 };

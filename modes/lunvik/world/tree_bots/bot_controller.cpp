@@ -98,9 +98,12 @@ void BotAction::TriggerSpikeTrap() {
 
 void BotAction::SetAnimation() {
     if (!_Animator) return Log::Error("Animator is null");
-    _Animator->SetFloat("Blend_Idle_ID", static_cast<float>(_IdleId));
-    _Animator->SetFloat("Blend_Move_ID", static_cast<float>(_MoveId));
-    _Animator->SetFloat("Blend_Attack_ID", static_cast<float>(_AttackId));
+    // The poses blend into each other rather than snap.
+    constexpr float BlendTime = 0.2f;  // seconds
+    const float dt = Time::Delta();
+    _Animator->SetFloat("Blend_Idle_ID", static_cast<float>(_IdleId), BlendTime, dt);
+    _Animator->SetFloat("Blend_Move_ID", static_cast<float>(_MoveId), BlendTime, dt);
+    _Animator->SetFloat("Blend_Attack_ID", static_cast<float>(_AttackId), BlendTime, dt);
     _Animator->SetBool("IsMove", _IsMove);
     _Animator->SetBool("IsJump", _IsJump);
     _Animator->SetBool("IsAttack", _IsAttack);
@@ -146,6 +149,12 @@ Ref<Transform> BotPointManager::GetRandomPoint() const {
 }
 
 // The rival
+
+void BotController::OnWake() {
+    // A rival made without its ice effect named takes the one marked among its children.
+    if (_IceFloorFx) return;
+    if (const auto marked = object().FindInChildren<IceFloorFx>(Inactive::Include)) _IceFloorFx = marked->object();
+}
 
 void BotController::SetInfo(int houseId, std::string_view name) {
     _houseId = houseId;

@@ -78,6 +78,9 @@ public:
 /// A marker of a patrol point.
 class BotPoint : public Component {};
 
+/// Marks the frozen-floor effect among a rival's children.
+class IceFloorFx : public Component {};
+
 /// The patrol points: its object's children.
 class BotPointManager : public Component {
 public:
@@ -136,6 +139,7 @@ public:
     void OnTickableUpdated(float dt) override;
 
 private:
+    void OnWake() override;
     Vec3 AwayFrom(const Transform& attacker) const;
     void MarkHit();
 };
