@@ -92,8 +92,7 @@ TEST_F(OrmundWorldTest, ARivalGivesUpAZibbitThatThePlayerBoughtFirst) {
     RunSeconds(1);  // its house filled
     BotController& bot = *root->_houseManager->botLists.front();
     House& theirs = *root->_houseManager->houseList.at(bot._houseId);
-    bot._isReturningToLock = false;
-    bot.lockedAt = Time::Now();  // no lock to draw for a minute
+    theirs.SetLockDoor();  // already locked: no going home to lock it
     bot._canStealZibbit = false;
     ZibbitSpawnManager& road = *root->_zibbitSpawnManager;
     const auto target = road.zibbits.at(0);
