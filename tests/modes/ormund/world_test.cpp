@@ -20,6 +20,7 @@
 #include "modes/ormund/world/portal.h"
 #include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
 #include "modes/shared/camera/orbit_camera.h"
+#include "modes/shared/pet/pet_controller.h"
 #include "modes/shared/rivals/agent_walker.h"
 #include "modes/shared/trap/trap.h"
 #include "modes/shared/vehicle/vehicle_controller.h"
@@ -696,6 +697,21 @@ TEST_F(OrmundWorldTest, AtMostThreePetsFollow) {
     root->UnequipPet(PetType::Fox);
     EXPECT_EQ(root->petControllers.size(), 2u);
     EXPECT_EQ(Profile().inventoryProfile.petEquip.size(), 2u);
+}
+
+TEST_F(OrmundWorldTest, APetLeftFarBehindRunsAfterItsOwnerAndNeverJumps) {
+    root->EquipPet(PetType::Bunny);
+    ASSERT_EQ(root->petControllers.size(), 1u);
+    const Ref<PetController> pet = root->petControllers.front();
+    RunSeconds(1);
+    const Vec3 far{0, 0, -58};
+    ASSERT_GT(Distance(pet->transform().position(), far), 45);
+    player->Teleport(far);
+    RunSeconds(0.2f);
+    EXPECT_GT(Distance(pet->transform().position(), player->transform().position()), 40);
+    EXPECT_EQ(pet->agent->speed, pet->speedFast);
+    EXPECT_TRUE(
+        RunUntil([&] { return Distance(pet->transform().position(), player->transform().position()) < 6; }, 20));
 }
 
 }  // namespace
