@@ -699,6 +699,23 @@ TEST_F(OrmundWorldTest, AtMostThreePetsFollow) {
     EXPECT_EQ(Profile().inventoryProfile.petEquip.size(), 2u);
 }
 
+// A rival comes to its house on the ride it keeps, or on foot for good: none fetches one once all have moved in.
+TEST_F(OrmundWorldTest, EachRivalMovesInOnTheRideItKeeps) {
+    const auto rides = [](const BotController& bot) {
+        return !bot.object().FindAllInChildren<VehicleForBot>().empty();
+    };
+    std::map<const BotController*, bool> cameOn;
+    (void)RunUntil(
+        [&] {
+            for (const auto& bot : root->_houseManager->botLists)
+                if (bot) cameOn.try_emplace(bot.Get(), rides(*bot));
+            return false;
+        },
+        36);  // the last rival is in by then, and the houses are armed
+    ASSERT_GE(cameOn.size(), 6u);
+    for (const auto& bot : root->_houseManager->botLists) EXPECT_EQ(rides(*bot), cameOn.at(bot.Get()));
+}
+
 TEST_F(OrmundWorldTest, APetLeftFarBehindRunsAfterItsOwnerAndNeverJumps) {
     root->EquipPet(PetType::Bunny);
     ASSERT_EQ(root->petControllers.size(), 1u);
