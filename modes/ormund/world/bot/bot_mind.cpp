@@ -284,25 +284,23 @@ private:
     Vec3 target{};
 };
 
-/// Sees the player when he comes within its sight in front of it, wherever they meet. Not while it is busy
-/// carrying, nor just after it gave up a chase.
+/// Sees the player when he comes into its house, and defends it. Not while it is busy carrying, nor just after it
+/// gave up a chase.
 class LookAround : public BotTask {
 public:
     using BotTask::BotTask;
 
 private:
-    static constexpr float ViewAngle = 120;  // degrees, the whole cone in front of its eyes
-
     Status OnTick(float) override {
         const auto player = Root()._pThirdPersonController;
         bot._isSeenPlayer = player && !bot._botAction->IsCarrying() && Time::Now() >= bot.blindUntil &&
-                            InSight(player->transform().position());
+                            Distance(bot.Position(), player->transform().position()) < bot._botAction->_ViewRange &&
+                            IsThief(*player);
         return Status::Running;
     }
-    bool InSight(Vec3 position) const {
-        const Vec3 toPlayer = position - bot.Position();
-        return Length(toPlayer) < bot._botAction->_ViewRange &&
-               Angle(bot.transform().forward(), toPlayer) < ViewAngle * 0.5f;
+    bool IsThief(pThirdPersonController& player) const {
+        const House& home = HomeOf(bot);
+        return home.raycastBotInHouse && home.raycastBotInHouse->playerController.Get() == &player;
     }
 };
 
