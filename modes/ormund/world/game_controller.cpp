@@ -421,7 +421,9 @@ void GameController::SwitchWorld() {
     switching = true;
     if (_vehicleController) ExitVehicle();
     if (const auto player = _pThirdPersonController) player->_pThirdPersonAction->RestoreZibabitMonster();
-    // The scene keeps the world it was built in until it goes; only the save learns of the other one.
+    // The scene keeps the world it was built in until it goes; only the save learns of the other one. The way
+    // through leads out of the scene's world, even when a season has changed the saved one meanwhile.
+    Profile().SetGameMode(sceneMode);
     Profile().SetGameMode();
     TessarGame::Tracking::TrackingManager::TrackEvent(
         "open_mode", "mode", CurrentModeName(), "type",

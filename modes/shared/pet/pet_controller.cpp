@@ -11,7 +11,6 @@ namespace {
 
 constexpr float SearchRadius = 5;  // metres
 constexpr float NearOwner = 4;
-constexpr float TooFar = 40;  // metres: a pet left this far behind, as after a trip home, joins its owner at once
 
 }  // namespace
 
@@ -41,11 +40,6 @@ void PetController::OnUpdate() {
     if (!agent || !agent->enabled() || !owner) return;
     if (!agent->IsOnMesh() && !TryPlaceOnNavMesh(SearchRadius)) return;
     const float distance = Distance(transform().position(), owner->position());
-    if (distance > TooFar) {
-        transform().SetPosition(owner->position());
-        TryPlaceOnNavMesh(SearchRadius);
-        return;
-    }
     if (distance <= NearOwner) {
         agent->speed = speedLow;
         if (!isNewTarget) {

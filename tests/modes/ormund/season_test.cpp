@@ -72,13 +72,11 @@ TEST_F(OrmundSeasonTest, TheEventGoesOnFromItsSavedTimeAndEndsInTheNormalWorld) 
     EXPECT_EQ(Profile().seasonProfiles.SeasonTime, 0);
 }
 
-TEST_F(OrmundSeasonTest, ASeasonNeverSwitchesTheSecondWorldUnderItsScene) {
+TEST_F(OrmundSeasonTest, AnEndingSeasonSavesTheNormalWorldEvenUnderTheSecondWorldsScene) {
     Root().sceneMode = GameMode::Cubeland;
     Profile().SetGameMode(GameMode::Cubeland);
-    SetSeasonWorld(GameMode::Season1);
-    EXPECT_EQ(Profile()._GameMode, GameMode::Cubeland);
     SetSeasonWorld(GameMode::Normal);
-    EXPECT_EQ(Profile()._GameMode, GameMode::Cubeland);
+    EXPECT_EQ(Profile()._GameMode, GameMode::Normal);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "modes/ormund/world/portal.h"
 #include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
 #include "modes/shared/camera/orbit_camera.h"
+#include "modes/shared/pet/pet_controller.h"
 #include "modes/shared/rivals/agent_walker.h"
 #include "modes/shared/trap/trap.h"
 #include "modes/shared/vehicle/vehicle_controller.h"
@@ -92,8 +93,7 @@ TEST_F(OrmundWorldTest, ARivalGivesUpAZibbitThatThePlayerBoughtFirst) {
     RunSeconds(1);  // its house filled
     BotController& bot = *root->_houseManager->botLists.front();
     House& theirs = *root->_houseManager->houseList.at(bot._houseId);
-    bot._isReturningToLock = false;
-    bot.lockedAt = Time::Now();  // no lock to draw for a minute
+    theirs.SetLockDoor();  // already locked: no going home to lock it
     bot._canStealZibbit = false;
     ZibbitSpawnManager& road = *root->_zibbitSpawnManager;
     const auto target = road.zibbits.at(0);
@@ -697,6 +697,38 @@ TEST_F(OrmundWorldTest, AtMostThreePetsFollow) {
     root->UnequipPet(PetType::Fox);
     EXPECT_EQ(root->petControllers.size(), 2u);
     EXPECT_EQ(Profile().inventoryProfile.petEquip.size(), 2u);
+}
+
+// A rival comes to its house on the ride it keeps, or on foot for good: none fetches one once all have moved in.
+TEST_F(OrmundWorldTest, EachRivalMovesInOnTheRideItKeeps) {
+    const auto rides = [](const BotController& bot) {
+        return !bot.object().FindAllInChildren<VehicleForBot>().empty();
+    };
+    std::map<const BotController*, bool> cameOn;
+    (void)RunUntil(
+        [&] {
+            for (const auto& bot : root->_houseManager->botLists)
+                if (bot) cameOn.try_emplace(bot.Get(), rides(*bot));
+            return false;
+        },
+        36);  // the last rival is in by then, and the houses are armed
+    ASSERT_GE(cameOn.size(), 6u);
+    for (const auto& bot : root->_houseManager->botLists) EXPECT_EQ(rides(*bot), cameOn.at(bot.Get()));
+}
+
+TEST_F(OrmundWorldTest, APetLeftFarBehindRunsAfterItsOwnerAndNeverJumps) {
+    root->EquipPet(PetType::Bunny);
+    ASSERT_EQ(root->petControllers.size(), 1u);
+    const Ref<PetController> pet = root->petControllers.front();
+    RunSeconds(1);
+    const Vec3 far{0, 0, -58};
+    ASSERT_GT(Distance(pet->transform().position(), far), 45);
+    player->Teleport(far);
+    RunSeconds(0.2f);
+    EXPECT_GT(Distance(pet->transform().position(), player->transform().position()), 40);
+    EXPECT_EQ(pet->agent->speed, pet->speedFast);
+    EXPECT_TRUE(
+        RunUntil([&] { return Distance(pet->transform().position(), player->transform().position()) < 6; }, 20));
 }
 
 }  // namespace

@@ -78,8 +78,7 @@ public:
     float knockbackDuration = 0.4f;  // seconds
     float timeToStandUp = 3;         // seconds
     bool isBeingKnockedBack = false;
-    double blindUntil = 0;   // game time: it looks for no fight before then
-    double lockedAt = -1e9;  // game time of its last draw to lock
+    double blindUntil = 0;  // game time: it looks for no fight before then
 
     Core::Bt::Tree tree{"Rival"};
 

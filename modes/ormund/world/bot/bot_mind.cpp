@@ -304,12 +304,10 @@ private:
     }
 };
 
+/// Drawn afresh at each decision: an unlocked house with an empty-handed rival is locked about every third one.
 bool WantsToLock(BotController& bot) {
-    constexpr double LockPause = 60;  // seconds after a lock of its house before it is drawn again
-    if (bot._isReturningToLock) return true;
-    if (!HomeOf(bot).IsUnlocked() || Time::Now() < bot.lockedAt + LockPause) return false;
-    bot.lockedAt = Time::Now();
-    return DrawLock();
+    bot._isReturningToLock = DrawLock();
+    return bot._isReturningToLock && HomeOf(bot).IsUnlocked() && !bot._botAction->IsCarrying();
 }
 
 bool CanSteal(BotController& bot) {

@@ -393,7 +393,7 @@ Task House::CoroutineSpawnTrap() {
 
 void House::SpawnTrap() {
     const auto manager = Root()._trapManager;
-    if (!manager || quantityTrap >= Manager().gameConfig.maxTrapAtBotHouse) return;
+    if (!manager) return;
     std::vector<Ref<Transform>> free;
     for (const auto& point : TrapPositions())
         if (point && std::ranges::find(posTrapUsed, point) == posTrapUsed.end()) free.push_back(point);

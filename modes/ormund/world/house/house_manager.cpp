@@ -45,14 +45,13 @@ Task HouseManager::SpawnBot(int playerHouse) {
         bot->object().SetParent(botParent);
         botLists.push_back(bot);
         botHouseIds.push_back(house->houseID);
+        SpawnVehicle(*bot);
         SpawnPet(bot->transform());
         Run(SpawnZibbit(house->houseID));
         bot->StartTree();
         co_await Seconds(BotInterval);
     }
-    // Once all have moved in, the rivals fetch their rides and arm their houses.
-    for (const auto& bot : botLists)
-        if (bot) SpawnVehicle(*bot);
+    // Once all have moved in, the rivals arm their houses.
     for (const int id : botHouseIds) houseList.at(id)->InitTrapInHouse();
 }
 

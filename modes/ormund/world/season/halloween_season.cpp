@@ -11,10 +11,12 @@
 namespace Ormund {
 
 void SetSeasonWorld(GameMode world) {
-    const auto root = GameController::Instance();
-    if (!root || !Manager().PlayerProfile() || root->sceneMode == GameMode::Cubeland) return;
+    if (!Manager().PlayerProfile()) return;
     Profile().SetGameMode(world);
-    if (root->_zibbitSpawnManager) root->_zibbitSpawnManager->FollowSeason(world);
+    // The second world's scene keeps its own road; the save learns of the change for the next entry.
+    const auto root = GameController::Instance();
+    if (root && root->sceneMode != GameMode::Cubeland && root->_zibbitSpawnManager)
+        root->_zibbitSpawnManager->FollowSeason(world);
 }
 
 void ShowSeasonLine(std::string_view format, int seconds) {
