@@ -258,12 +258,22 @@ TEST_F(LunvikDisplayModelsTest, TheIndexTurntableShowsTheTappedKindUntilTheIndex
     EXPECT_NEAR(EulerAngles(shown->transform().localRotation()).y, 180, 0.05f);
     EXPECT_EQ(controller.modelZibbitPreview->modelRotate.Get(), &shown->transform());
     EXPECT_EQ(heard, std::vector<LVZibbitType>{static_cast<LVZibbitType>(5)});
+    const auto framed = [&] {
+        return std::ranges::count_if(index.book->object().FindAllInChildren<Shared::BookCard>(),
+                                     [](const auto& card) { return card->frameChoose->object().IsActive(); });
+    };
+    index.book->ClickTab(1);
+    RunFrames();
+    EXPECT_EQ(framed(), 1);
 
     index.Close();
     EXPECT_EQ(controller.currentLvModelZibbit, shown) << "closing leaves it until the next opening";
     index.Open();
     EXPECT_FALSE(controller.currentLvModelZibbit);
     EXPECT_TRUE(Scenes::FindAll<LvModelZibbit>().empty());
+    index.book->ClickTab(1);
+    RunFrames();
+    EXPECT_EQ(framed(), 0) << "no entry is framed after opening again";
 }
 
 }  // namespace

@@ -53,13 +53,15 @@ void LvCollectionPanel::TabSelectCallBack(const TabIndexEvent& event) {
               EnumName(static_cast<VariantType>(event.type)));
 }
 
-// The model that an earlier tap put on the turntable goes back first: each opening starts bare.
+// The model that an earlier tap put on the turntable goes back first, and no entry is framed: each opening starts
+// bare.
 void LvCollectionPanel::Open() {
     ReturnShownModel();
     Controller().ShowModelZibbit();
     Show();
     Ui().joystick->Reset();
     Raise(TabIndexEvent{TabIndex::normal});
+    book->Choose(std::nullopt);
     book->Refresh();
     collectedTxt->SetText(fmt::format("{} / {}", Profile().LvZibbitUnlock.size(), LVZibbitCount));
     preview->object().SetActive(false);
