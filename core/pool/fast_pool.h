@@ -65,6 +65,11 @@ public:
 
     void ClearCache();
 
+    /// Lets go of a cached copy that is about to be destroyed, so that it is never handed out again.
+    void Forget(const Object& copy) {
+        std::erase_if(cache, [&copy](const Ref<Object>& held) { return held.Get() == &copy; });
+    }
+
     /// Destroys one cached copy a frame.
     Task CoClearCache();
 

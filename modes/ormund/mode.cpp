@@ -3,6 +3,7 @@
 #include "modes/ormund/content/content.h"
 #include "modes/ormund/interface/loading_scene.h"
 #include "modes/ormund/world/game_controller.h"
+#include "modes/ormund/world/tools/scene_tools.h"
 
 namespace Ormund {
 
@@ -20,6 +21,13 @@ ModeRecord Mode() {
                 },
             .picture = BuildPicture,
             .pictureView = PictureView(),
+            .debugActions = {{"DestroyAllZibbits",
+                              [] {
+                                  const auto tools = Scenes::Find<DestroyZibbitInMap>();
+                                  if (!tools) return Log::Info("You are not in Ormund game");
+                                  tools->Validate();
+                                  tools->DestroyAll();
+                              }}},
             .loader = Template<LoadingScene>{"OrmundLoading",
                                              [](Object& root) -> LoadingScene& { return root.Add<LoadingScene>(); }}};
 }

@@ -15,6 +15,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/drawable.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/painted_texture.h"
 #include "hub/kit/leads_away.h"
 #include "modes/glastor/content/content.h"
 #include "modes/glastor/data/tables.h"
@@ -223,6 +224,17 @@ const std::map<ChappterType, ChapterCourse>& Courses() {
 constexpr float Width = 8;         // of the course, metres
 constexpr float SlabDepth = 1.5f;  // metres
 constexpr float KillDepth = 14;    // metres below the start of a map
+
+/// The frames of a light that runs round a drum: one band of `lit` on `base`, a quarter further on in each frame.
+std::vector<SharedTexture> RunningLight(Color base, Color lit) {
+    constexpr int Frames = 4;
+    std::vector<SharedTexture> frames;
+    for (int frame = 0; frame < Frames; ++frame) {
+        frames.push_back(
+            PaintTexture(32, 8, {}, [=](Vec2 uv) { return static_cast<int>(uv.x * Frames) == frame ? lit : base; }));
+    }
+    return frames;
+}
 
 /// Lays a map's steps. Without a root it only walks them, to find where a later map begins.
 class CourseBuilder {
@@ -848,7 +860,8 @@ private:
                     gear.SetLocalRotation(Euler(0, 0, 90));
                     auto& blink = gear.Add<AimationSprite>();
                     blink._material = gear.FindInChildren<MeshRenderer>();
-                    blink._sprites = {look.edge, look.accent, look.edge, Hue::Yellow};
+                    blink._sprites = RunningLight(look.edge, Hue::Yellow);
+                    blink._material->SetColor(Colors::White);  // the frames carry the colours
                 }
             }
             Sign("MACHINE HALL", 1);

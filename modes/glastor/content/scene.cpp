@@ -347,8 +347,9 @@ void BuildScene(Scene& scene) {
     level.environment = scene.Add("Sky").Add<Environment>(Art::Level::Sky("meadow"));
     level.glasLeaderBoardManager = controllerObject.Add<Glas_LeaderBoardManager>();
     // The stand beside every chapter's start, where all six courses begin.
-    // Far enough ahead to stand clear of the HUD's menu buttons at the start, and turned towards the player.
-    constexpr Vec3 StandAt{-15, 0, 34};
+    // Far enough ahead to stand clear of the HUD's menu buttons at the start, far enough aside to pass by small, and
+    // turned towards the player.
+    constexpr Vec3 StandAt{-21, 0, 47};
     constexpr float StandYaw = 155;  // degrees: facing back down the course
     Object& stand = scene.Add("LeaderboardStand");
     Object& plinth = Art::Level::Block(stand, "Plinth", StandAt, {6, 1.5f, 2}, {.color = Color::Hex(0x6f7d8c)});

@@ -1,5 +1,6 @@
 #include "modes/glastor/hud/item_bar.h"
 
+#include "engine/platform/store.h"
 #include "hub/analytics.h"
 #include "hub/events.h"
 #include "hub/game_manager.h"
@@ -132,11 +133,14 @@ void Glas_ItemBar::PlayVideo() {
          [this, isCoil] {
              _isPurchasing = false;
              const SharedItem item = isCoil ? SharedItem{coilType} : SharedItem{slapType};
+             const int watched = item.CountVideo();
+             Store::Flush();
              TrackingManager::TrackEvent(CurrentModeName() + (isCoil ? "buy_coil_With_ad" : "buy_slap_With_ad"),
                                          isCoil ? "type" : "id", item.name());
              TrackShowReward();
-             // The last video makes the item the player's; a tap then puts it on.
-             if (Shared::CountVideoAndAnnounce(item)) {
+             // The last video makes the item the player's, before the progress panel hears of it; a tap then puts
+             // it on.
+             if (watched >= item.videosNeeded()) {
                  if (isCoil) {
                      EquipProfile().SetUnlockCoil(coilType);
                      if (const auto player = ThePlayer()) player->coilController->ApplyCoilBuffs();
@@ -145,6 +149,7 @@ void Glas_ItemBar::PlayVideo() {
                  }
                  EquipProfile().Save();
              }
+             Raise(FinishWatchingAd{item.rewardType(), item.row(), item.icon(), watched, item.videosNeeded()});
              SetInfo();
          }},
         {this, [this] { _isPurchasing = false; }}, placement);

@@ -124,7 +124,7 @@ void AimationSprite::OnStart() {
 
 void AimationSprite::Step() {
     if (_material && !_sprites.empty()) {
-        _material->SetColor(_sprites[current]);
+        _material->EditMaterial().texture = _sprites[current];
         current = (current + 1) % _sprites.size();
     }
     After(SpriteStep, [this] { Step(); });

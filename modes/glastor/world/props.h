@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/texture.h"
 #include "modes/glastor/glastor.h"
 
 namespace Engine {
@@ -95,11 +96,11 @@ private:
     void OnUpdate() override;
 };
 
-/// Steps a surface's colour through a list, 0.1 s each: a flashing sign.
+/// Steps a surface's texture through a list, 0.1 s each, round and round: a flashing sign, a turning light.
 class AimationSprite : public Component {
 public:
     Ref<MeshRenderer> _material;
-    std::vector<Color> _sprites;
+    std::vector<SharedTexture> _sprites;
 
 private:
     void OnStart() override;

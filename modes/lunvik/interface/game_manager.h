@@ -22,7 +22,7 @@ public:
     GameConfig gameConfig = GameConfig::Load();
     const Tables tables;
     Ormund::Scripts::SettingData settingData;
-    const LegendZibbitData legendZibbitData = LegendZibbitData::From(tables.rawZibbitData);
+    const LegendZibbitData& legendZibbitData = tables.legendZibbitData;  // built with the tables
     const lv_AudioProfile lv_AudioProfile = Data::Load("lunvik/sounds.json").As<Lunvik::lv_AudioProfile>();
 
     ProcessManager& GetProcessManager() { return *processManager; }

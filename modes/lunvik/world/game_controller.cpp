@@ -260,12 +260,14 @@ void GameControllerZibbit::UseVehicle(VehicleType type) {
         boosters.ChangeShield(-1);
         return true;
     };
-    player.SetEnabled(false);
     player.controller->SetEnabled(false);
+    player.input.Clear();
+    player.StopFootsteps();
     PlayerAction().IsMove = false;
-    const bool beast =
-        type == VehicleType::BlackDragon || type == VehicleType::Tiger || type == VehicleType::ThunderDragon;
-    PlayerAction().SetPlayerAnimationType(type == VehicleType::CandyCar ? 3 : beast ? 4 : 0);
+    PlayerAction().IsJump = false;
+    // The figures have no seated pose: the rider stands on the ride as on foot, its load held overhead.
+    PlayerAction().SetPlayerAnimationType(PlayerAction().stealing ? pThirdPersonAction::CarryPose
+                                                                  : pThirdPersonAction::NormalPose);
     player.object().SetParent(ride->_playerPos, Keep::LocalPose);
     player.transform().SetLocalPose({});
     followPlayer->SetTarget(ride->lookAtPoint);

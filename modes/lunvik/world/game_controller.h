@@ -10,6 +10,7 @@ namespace Lunvik {
 
 class ArrowToTarget;
 class BoosterManager;
+class CameraController;
 class BotPointManager;
 class LVHouseManager;
 class PetManager;
@@ -37,7 +38,8 @@ public:
     Ref<Transform> pointSpawnPlayer;
     Ref<Transform> gatePlayer;
     Ref<Shared::OrbitFollow> followPlayer;
-    Ref<Shared::ShakeCamera> _shakeCamera;  // on the camera rig
+    Ref<Shared::ShakeCamera> _shakeCamera;    // on the camera rig
+    Ref<CameraController> _CameraController;  // the rig's switches to a fixed camera and back
     Ref<MapManager> _mapManager;
     Ref<BoosterManager> boosterManager;
     Ref<PetManager> _petManager;          // the pet pads

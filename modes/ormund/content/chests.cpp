@@ -34,6 +34,11 @@ TreasureChestReward& AddChest(Object& parent, ChestType type) {
     WorldSprite& ring = Art::Level::ProgressRing(root, {0, 0.05f, 0}, 3.4f, Color::Hex(0xffd23f));
     chest.progressReward = AddProgressRing<Lunvik::ProgressReward>(ring);
     chest.isPlayer = [](Collider& other) { return other.HasTag(Tags::Player); };
+    // A player knocked out of the ring has not walked away from it.
+    chest.keepsFilling = [] {
+        const auto root = GameController::Instance();
+        return root && root->IsPlayerHitOrStunned();
+    };
     return chest;
 }
 

@@ -2,6 +2,7 @@
 #include "hub/content/kit.h"
 #include "hub/content/parts.h"
 #include "hub/game_manager.h"
+#include "hub/save/saved.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/ormund/content/content.h"
 #include "modes/ormund/hud/ads_bonus_reward_panel.h"
@@ -15,6 +16,7 @@
 #include "modes/ormund/hud/upgrade_panel.h"
 #include "modes/ormund/interface/display/zibbit_model.h"
 #include "modes/ormund/interface/pool/object_pool.h"
+#include "modes/ormund/interface/profile/pref_keys.h"
 #include "modes/ormund/interface/progress/leaderboard_panel.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/player/third_person_controller.h"
@@ -182,19 +184,20 @@ CollectionPanel& AddCollectionPanel(Object& parent) {
     return panel;
 }
 
-UpgradeBasePanel& AddUpgradePanel(Object& parent) {
-    auto& panel = AddPanel<UpgradeBasePanel>(AddRect(parent, "UpgradePanel"), Order::Window);
+UpgradePanel& AddUpgradePanel(Object& parent) {
+    auto& panel = AddPanel<UpgradePanel>(AddRect(parent, "UpgradePanel"), Order::Window);
     StartHidden(panel);
     const auto window = Shared::AddUpgradeWindow(panel, "House Upgrade", 2);
-    window.close->onClick.Add(&panel, &UpgradeBasePanel::Hide);
+    window.close->onClick.Add(&panel, &UpgradePanel::Close);
     Object& body = *window.body;
     panel.levelTxt = Theme::AddLabel(body, "Level", Place::Sized({1200, 90}), "", 60, Hue::Yellow);
     panel.termsTxt = Theme::AddLabel(body, "Terms", Place::Sized({1200, 70}), "", 44);
     panel.requirementTxt = Theme::AddLabel(body, "Needs", Place::Sized({1200, 70}), "", 40);
     const auto buy =
         Theme::AddButton(body, "Upgrade", Place::Sized({360, 116}), "Upgrade", Hue::Green, Icon("upgrade"));
-    buy.button->onClick.Add(&panel, &UpgradeBasePanel::OnBuyClick);
+    buy.button->onClick.Add(&panel, &UpgradePanel::OnBuyClick);
     panel.buyBtn = buy.button->object();
+    panel.imgBtnUpgrade = buy.plate;
     return panel;
 }
 
@@ -315,6 +318,38 @@ OutfitPanel& AddOutfitPanel(Object& parent) {
     return panel;
 }
 
+// In the candy world the outfits are a look-book: every outfit in its frame, and whether it is the player's. The cards
+// are laid out afresh at each opening, from the profile as it is then.
+void FillLookBook(Transform& content) {
+    for (const auto& card : content.object().children()) card->DestroyNow();
+    const auto& owned = Profile().outfitProfile.skinUnlocked;
+    for (const RawOutfit& row : Manager().tables.rawOutfitData.rawOutfits) {
+        Object& card = AddRect(content.object(), "Look_" + EnumName(row.CharacterType), Place::Sized(Outfits::Cell));
+        Object& face = Theme::AddSurface(card, "Frame", Place::Fill(), Surface::Plate, Hue::Gray).object();
+        Theme::AddPicture(face, "Picture", Place::Top({0, 20}, {190, 190}),
+                          Hub().commonSpriteCollection.GetOutfit(row.CharacterType));
+        const bool isOwned = std::ranges::find(owned, row.CharacterType) != owned.end();
+        Theme::AddPicture(face, isOwned ? "Owned" : "Lock", Place::TopRight({6, 6}, {64, 64}),
+                          Icon(isOwned ? "check" : "lock"));
+        Theme::AddLabel(face, "Cups", Place::Bottom({0, 20}, {200, 48}), "+" + std::to_string(row.Cup), 40,
+                        Hue::Yellow);
+    }
+}
+
+OutfitCubelandPanel& AddOutfitCubelandPanel(Object& parent, Button& opener) {
+    auto& panel = AddPopUp<OutfitCubelandPanel>(parent, "OutfitCubelandPanel", Order::Window);
+    const auto window =
+        Theme::AddWindow(panel.object(), "Cubeland Outfits", Outfits::Window, Hue::Purple, Icon("skin"));
+    window.close->onClick.Add(&panel, [&panel] { panel.Hide(); });
+    BindKey(window.close->object(), Key::Escape);
+    Ref<Transform> content = Theme::AddGrid(*window.body, "Outfits", Place::Fill(), Outfits::Cell).content();
+    opener.onClick.Add(&panel, [&panel, content] {
+        if (content) FillLookBook(*content);
+        panel.Show();
+    });
+    return panel;
+}
+
 SettingPanel& AddModeSettings(Object& parent) {
     Object& root = AddRect(parent, "ModeSettings");
     auto& panel = MakePopUp<SettingPanel>(root, Order::Window);
@@ -371,14 +406,19 @@ void AddInterface(Object& object, GameController& root) {
             settings->SetInfo();
             settings->Open();
         });
-    // The mode's own outfits open beside the hub's skins, filled afresh each time.
+    // The mode's own outfits open beside the hub's skins, filled afresh each time; the candy world shows its own.
+    auto& outfitsButton = *Theme::AddMenuButton(ui.infoPanel->object(), "Outfits",
+                                                Place::TopRight({480, 24}, {130, 130}), Icon("crown"), "", Hue::Pink)
+                               .button;
     OutfitPanel* outfits = &AddOutfitPanel(object);
-    Theme::AddMenuButton(ui.infoPanel->object(), "Outfits", Place::TopRight({480, 24}, {130, 130}), Icon("crown"), "",
-                         Hue::Pink)
-        .button->onClick.Add(outfits, [outfits] {
+    if (Saved::Enum(PlayerPrefKey::GAME_MODE, GameMode::Normal) == GameMode::Cubeland) {
+        AddOutfitCubelandPanel(object, outfitsButton);
+    } else {
+        outfitsButton.onClick.Add(outfits, [outfits] {
             outfits->SetInfo();
             outfits->Open();
         });
+    }
     ui.adsBonusRewardPanel = AddPopUp<AdsBonusRewardPanel>(object, "AdBreak", Order::Window);
     ObjectPool::Instance().shopPanel = Shared::SkinShopTemplate<OrmundShopPanel, OrmundSkinItem>(
         {.sortingOrder = Order::Window, .click = [] {

@@ -22,6 +22,7 @@
 #include "modes/ormund/world/map_manager.h"
 #include "modes/ormund/world/player/player_loader.h"
 #include "modes/ormund/world/portal.h"
+#include "modes/ormund/world/tools/scene_tools.h"
 #include "modes/ormund/world/zibbit/spawn_zibbit_ratting.h"
 #include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
 #include "modes/shared/camera/orbit_camera.h"
@@ -101,6 +102,17 @@ void AddNavigation(Object& map) {
     map.Add<NavSurface>().settings = {
         .layers = LayerMask::Of(Art::Layers::Ground, Art::Layers::Barrier),
         .bounds = Bounds{{-PlazaHalfWidth, -1, -PlazaHalfDepth}, {PlazaHalfWidth, 12, PlazaHalfDepth}}};
+}
+
+// What the map carries for whoever builds it: the road's two ends marked, a tag field, a target that feels nothing,
+// and the clearing tool, which gathers what the map holds as it is built.
+void AddMapTools(Scene& scene) {
+    Object& tools = scene.Add("MapTools");
+    for (const auto& [name, point] : {std::pair{"RoadStartMarker", RoadStart}, std::pair{"RoadEndMarker", RoadEnd}})
+        tools.AddChild(name, point).Add<Sphere>().radius = RoadHalfWidth;
+    tools.Add<TagSelectorExample>().selectedTag = Tags::Player;
+    tools.Add<TestEnemy>();
+    tools.Add<DestroyZibbitInMap>().Validate();
 }
 
 GameController& AddManagers(Scene& scene) {
@@ -186,6 +198,7 @@ void BuildScene(Scene& scene) {
         board.leaderboardPanel1 = panel->leaderboardPanel1;
     }
     for (const auto& pad : map.FindAllInChildren<UpgradePad>()) pad->panel = root._upgradePanel;
+    AddMapTools(scene);
 }
 
 }  // namespace Ormund

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "modes/ormund/hud/ui_manager.h"
+#include "modes/ormund/interface/events.h"
 
 namespace Ormund {
 
@@ -10,11 +11,13 @@ void AdsBonusRewardPanel::ResetShowInter() {
 }
 
 void AdsBonusRewardPanel::OnInAnimationStart() {
+    Raise(OpenInterAdsEvent{});
     Ui().FocusShop(true);
 }
 
 void AdsBonusRewardPanel::OnOutAnimationStart() {
     Shared::AdBreakPanel::OnOutAnimationStart();
+    Raise(CloseInterAdsEvent{});
     Ui().FocusShop(false);
 }
 

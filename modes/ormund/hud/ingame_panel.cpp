@@ -176,7 +176,9 @@ void InGamePanel::ClickButtonLeaderBoard() {
 
 void InGamePanel::CLickButtonUpgrade() {
     PlaySound(kv_SoundType::buttonClick);
-    if (upgradePanel) upgradePanel->SetInfo();
+    if (!upgradePanel) return;
+    upgradePanel->SetInfo();
+    upgradePanel->Open();
 }
 
 void InGamePanel::CheckRedDotUpgrade(bool state) {

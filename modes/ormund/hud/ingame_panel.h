@@ -28,7 +28,7 @@ public:
     Ref<Object> Luckx10, GoldX2, serverMode;
     Ref<Object> redDotUpgrade;  // an upgrade can be bought
     Ref<Text> txtPercentUpgrade;
-    Ref<class UpgradeBasePanel> upgradePanel;
+    Ref<class UpgradePanel> upgradePanel;
     Ref<Text> txtBearTrapUsedQuantity, txtSpikeTrapUsedQuantity, txtGunTurretUsedQuantity;  // on pills, shown when any
     Ref<LeaderBoard::LeaderBoardPanel> leaderBoardPanel;
     Ref<Shared::Notice> notEnoughMoney, noEmptySlot, houseLocked;

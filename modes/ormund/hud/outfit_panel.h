@@ -55,4 +55,7 @@ private:
     void OnOutAnimationStart() override;
 };
 
+/// The outfits as the Cubeland world shows them: a window whose content is all in its layout.
+class OutfitCubelandPanel : public BaseUI {};
+
 }  // namespace Ormund

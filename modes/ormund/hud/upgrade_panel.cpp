@@ -1,8 +1,10 @@
 #include "modes/ormund/hud/upgrade_panel.h"
 
+#include "art/ui/hues.h"
 #include "engine/ui/button.h"
 #include "hub/kit/number_format.h"
 #include "modes/ormund/hud/ingame_panel.h"
+#include "modes/ormund/hud/ui_manager.h"
 #include "modes/ormund/interface/display/zibbit_model.h"
 #include "modes/ormund/interface/progress/house_upgrade.h"
 #include "modes/ormund/world/game_controller.h"
@@ -20,12 +22,16 @@ HouseUpgrade Upgrade() {
 
 }  // namespace
 
-void UpgradeBasePanel::SetInfo() {
-    Show();
+void UpgradePanel::SetInfo() {
     Fill();
 }
 
-void UpgradeBasePanel::CheckConditionUpgrade() {
+void UpgradePanel::Open() {
+    Show();
+    if (const auto ui = UIMainManager::Instance(); ui && ui->joystickMove) ui->joystickMove->Reset();
+}
+
+void UpgradePanel::CheckConditionUpgrade() {
     const auto hud = Root()._inGamePanel;
     if (!hud || !Manager().PlayerProfile()) return;
     const HouseUpgrade upgrade = Upgrade();
@@ -33,7 +39,7 @@ void UpgradeBasePanel::CheckConditionUpgrade() {
     hud->ChangeTextPercentUpgrade(upgrade.IsLastLevelBought() ? 100 : upgrade.Percent());
 }
 
-void UpgradeBasePanel::Fill() {
+void UpgradePanel::Fill() {
     CheckConditionUpgrade();
     const HouseUpgrade upgrade = Upgrade();
     const int level = Profile().upgradeBaseLevelProfiles.houseLevel;
@@ -59,9 +65,10 @@ void UpgradeBasePanel::Fill() {
     buyBtn->SetActive(true);
     // Dimmed and deaf until all is there; a tap on a lit one still looks again before it pays.
     if (const auto button = buyBtn->Find<Button>()) button->SetInteractable(upgrade.IsReady());
+    if (imgBtnUpgrade) imgBtnUpgrade->SetColor(upgrade.IsReady() ? Art::Hue::Green : Art::Hue::Gray);
 }
 
-void UpgradeBasePanel::OnBuyClick() {
+void UpgradePanel::OnBuyClick() {
     HouseUpgrade upgrade = Upgrade();
     // Asked again at the tap: what was ready when the panel opened may be spent or sold since.
     if (!upgrade.Buy()) {
@@ -77,11 +84,13 @@ void UpgradeBasePanel::OnBuyClick() {
 }
 
 void UpgradePad::OnTriggerEnter(Collider& other) {
-    if (PlayerOf(other) && panel) panel->SetInfo();
+    if (!PlayerOf(other) || !panel) return;
+    panel->SetInfo();
+    panel->Open();
 }
 
 void UpgradePad::OnTriggerExit(Collider& other) {
-    if (PlayerOf(other) && panel) panel->Hide();
+    if (PlayerOf(other) && panel) panel->Close();
 }
 
 }  // namespace Ormund

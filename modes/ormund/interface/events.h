@@ -41,4 +41,8 @@ struct GoldEvent {
     float Gold = 0;  // after the change
 };
 
+// The ad break as it comes in and as it goes.
+struct OpenInterAdsEvent {};
+struct CloseInterAdsEvent {};
+
 }  // namespace Ormund

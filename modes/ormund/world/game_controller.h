@@ -25,7 +25,7 @@ class MapManager;
 class MapStands;
 class SpawnZibbitRatting;
 class MiniEventManager;
-class UpgradeBasePanel;
+class UpgradePanel;
 class ZibbitSpawnManager;
 class pThirdPersonController;
 
@@ -53,7 +53,7 @@ public:
     Ref<MapManager> _mapManager;
     Ref<SpawnZibbitRatting> _spawnZibbitRatting;
     Ref<MiniEventManager> _miniEventManager;
-    Ref<UpgradeBasePanel> _upgradePanel;
+    Ref<UpgradePanel> _upgradePanel;
     Ref<RenderModelManager> _renderModelManager;  // the zibbit book's turntable
     Ref<SpawnZibbitForUpgrade> _spawnZibbitForUpgrade;
     Ref<VehicleController> _vehicleController;  // the ride, while the player rides

@@ -16,8 +16,20 @@ RewardHandler::Progress RewardHandler::Count(const SharedItem& item) {
     return {item.icon(), watched, item.videosNeeded()};
 }
 
+namespace {
+
+/// A coil, slap or skin whose row is missing or of another kind: nothing can be counted or given for it.
+bool IsBroken(RewardType type, const std::optional<SharedItem>& item) {
+    const bool shared = type == RewardType::Coil || type == RewardType::Slap || type == RewardType::Skin;
+    if (shared && !item) Log::Error("RewardHandler: the {} reward carries no row of its kind.", type);
+    return shared && !item;
+}
+
+}  // namespace
+
 void RewardHandler::OnAdWatched(const AdWatchedSuccessEvent& event) {
     const auto item = SharedItem::Of(event.RewardType, event.ItemData);
+    if (IsBroken(event.RewardType, item)) return;
     const auto [icon, watched, needed] = item ? Count(*item) : CountOwnReward(event);
     SharedProfile().Save();
     Raise(RefreshUpgradeUIPanelEvent{watched, needed, watched >= needed});
@@ -27,7 +39,9 @@ void RewardHandler::OnAdWatched(const AdWatchedSuccessEvent& event) {
 }
 
 void RewardHandler::OnRequestClaim(const RequestClaimRewardEvent& event) {
-    if (const auto item = SharedItem::Of(event.RewardType, event.ItemData)) {
+    const auto item = SharedItem::Of(event.RewardType, event.ItemData);
+    if (IsBroken(event.RewardType, item)) return;
+    if (item) {
         UnlockAndEquip(*item);
         OnClaimed(*item);
     } else {

@@ -31,4 +31,10 @@ void ReturnToPool(Ref<Object> copy) {
     if (copy) copy->SetParent(nullptr, Keep::LocalPose);
 }
 
+void DestroyNow(Ref<Object> copy) {
+    if (!copy) return;
+    if (const auto ticket = copy->Find<PoolTicket>(); ticket && ticket->pool) ticket->pool->Forget(*copy);
+    copy->DestroyNow();
+}
+
 }  // namespace Shared

@@ -15,6 +15,9 @@ Object& TakeFromPool(const AnyTemplate& source, Vec3 position, Quat rotation = {
 /// Harmless for an empty `Ref` and for a copy that is back already.
 void ReturnToPool(Ref<Object> copy);
 
+/// Destroys a copy at once; a pool that holds it lets go of it first.
+void DestroyNow(Ref<Object> copy);
+
 inline void ReturnToPool(Ref<Component> part) {
     if (part) ReturnToPool(Ref(part->object()));
 }

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "modes/glastor/content/content.h"
 #include "modes/glastor/data/tables.h"
 #include "modes/glastor/game_controller.h"
@@ -10,6 +11,7 @@
 #include "modes/glastor/rivals/boss.h"
 #include "modes/glastor/world/check_point.h"
 #include "modes/glastor/world/obstacles.h"
+#include "modes/glastor/world/props.h"
 #include "modes/glastor/world/spline_follower.h"
 #include "modes/glastor/world/zones.h"
 #include "tests/modes/mode_test.h"
@@ -106,6 +108,23 @@ TEST_F(CourseTest, AShotAtThePlayersAimPointHitsTheBody) {
         EXPECT_EQ(player->PlayerHealth->healthCur, before - 1);
         EXPECT_FALSE(shot->object().IsActive()) << "a shot that hit goes back to its pool";
     }
+}
+
+// A moving texture: each frame for a tenth of a second, in order, and round again.
+TEST_F(CourseTest, AnAnimatedSurfaceShowsEachTextureInTurnAndWraps) {
+    Object& sign = NewObject("Sign");
+    auto& surface = sign.Add<MeshRenderer>();
+    auto& animation = sign.Add<AimationSprite>();
+    animation._material = surface;
+    animation._sprites = {MakeTexture(1, 1), MakeTexture(1, 1), MakeTexture(1, 1)};
+    std::vector<SharedTexture> shown;
+    for (int step = 0; step < 4; ++step) {
+        RunFrames();
+        shown.push_back(surface.material().texture);
+        RunSeconds(0.1f);
+    }
+    EXPECT_EQ(shown, (std::vector<SharedTexture>{animation._sprites[0], animation._sprites[1], animation._sprites[2],
+                                                 animation._sprites[0]}));
 }
 
 }  // namespace

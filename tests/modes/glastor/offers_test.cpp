@@ -103,5 +103,33 @@ TEST_F(OffersTest, AClaimedCoilShowsAsWornOnTheItemRow) {
     EXPECT_TRUE(button->slot->activeMarker->activeSelf());
 }
 
+// The item row's last video makes the coil the player's before the progress panel is told of it, so that the panel
+// already finds it owned.
+TEST_F(OffersTest, TheItemRowsLastVideoOwnsTheCoilBeforeThePanelHearsOfIt) {
+    Open(RuskelMode());
+    Build([] { HubScene().recipe(Scenes::Current()); });  // the analytics ask it for the mode
+    HubUI().object().SetActive(false);
+    HubUI().commonLoadingPanel->miniGame = MiniGameID::Ruskel;
+    Ui().InGamePanel->Open();
+    PerRun<Orl::Ads::LocalMediation>().reelSeconds = 0;
+    Orl::Ads::AdManager::Instance()->InitAdsInGame(false);
+    RunFrames();
+    Ref<Glas_ItemBar> button;
+    for (const auto& bar : Scenes::FindAll<Glas_ItemBar>()) {
+        if (bar->role == Glas_ItemBar::ItemRole::Coil && !EquipProfile().GetCoilUnlock(bar->coilType)) button = bar;
+    }
+    ASSERT_TRUE(button);
+    const auto row = std::ranges::find(Coils(), button->coilType, &RawCoilData::CoilType);
+    ASSERT_NE(row, Coils().end());
+    row->BuyType = BuyType::Video;
+    row->VidCount = 1;
+    std::vector<bool> ownedWhenTold;
+    EventManager::Instance().AddListener<FinishWatchingAd>(
+        &owner, [&](const FinishWatchingAd&) { ownedWhenTold.push_back(EquipProfile().GetCoilUnlock(row->CoilType)); });
+    button->OnClick();
+    RunSeconds(1.5f);
+    EXPECT_EQ(ownedWhenTold, std::vector<bool>{true});
+}
+
 }  // namespace
 }  // namespace Glastor

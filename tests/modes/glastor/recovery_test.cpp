@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "hub/content/scenes.h"
+#include "hub/events.h"
 #include "hub/flow/loading_panel.h"
 #include "hub/flow/ui_manager.h"
 #include "modes/glastor/content/content.h"
@@ -267,6 +268,27 @@ TEST_F(RecoveryTest, ADroppedOrEmptyThrowEndsAndPullsNobody) {
     player.playerHook->rope.Shape(points, gun, gun, 0.5f);
     ASSERT_EQ(std::ssize(points), player.playerHook->rope.ropeResolution);
     EXPECT_TRUE(std::ranges::all_of(points, [&](const Vec3& point) { return IsNear(point, gun); }));
+}
+
+// A video or a claim for a coil, slap or skin that carries no row of its kind cannot be counted: the progress panel
+// hears nothing of it and nothing is given.
+TEST_F(RecoveryTest, ARewardWithoutItsRowIsNeitherCountedNorGiven) {
+    ThePlayer();
+    int told = 0;
+    EventManager::Instance().AddListener<RefreshUpgradeUIPanelEvent>(
+        &owner, [&](const RefreshUpgradeUIPanelEvent&) { ++told; });
+    EventManager::Instance().AddListener<CloseUpgradeUIPanelEvent>(&owner,
+                                                                   [&](const CloseUpgradeUIPanelEvent&) { ++told; });
+    const RawSlapData slap{.SlapType = SlapType::IceSlap};
+    for (const RewardType type : {RewardType::Coil, RewardType::Skin}) {
+        SCOPED_TRACE(EnumName(type));
+        Raise(AdWatchedSuccessEvent{type, slap});
+        Raise(AdWatchedSuccessEvent{type, ItemRow{}});
+        Raise(RequestClaimRewardEvent{type, slap});
+    }
+    EXPECT_EQ(told, 0);
+    Raise(AdWatchedSuccessEvent{RewardType::DoubleCash, ItemRow{}});
+    EXPECT_EQ(told, 1) << "a reward of no item's kind is still answered";
 }
 
 // A chapter whose maps hold no course cannot be played: the visit ends, rather than the loading panel staying up.

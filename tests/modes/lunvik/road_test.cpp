@@ -29,8 +29,8 @@ TEST(LunvikRoadTest, ObjectNamesGiveTheRoadModesZibbits) {
 }
 
 TEST(LunvikRoadTest, TheLegendListsHoldTheTablesLegendAndMythicRowsInOrder) {
-    Tables tables;
-    const auto data = LegendZibbitData::From(tables.rawZibbitData);
+    const Tables tables;
+    const LegendZibbitData& data = tables.legendZibbitData;
     ASSERT_FALSE(data.zibbitLegendInfos.empty());
     ASSERT_FALSE(data.zibbitMythicInfos.empty());
     std::vector<ZibbitLegendInfo> legends;
@@ -47,6 +47,11 @@ TEST(LunvikRoadTest, TheLegendListsHoldTheTablesLegendAndMythicRowsInOrder) {
     // With no table the lists stay as they were.
     LegendZibbitData empty;
     empty.zibbitLegendInfos = {{ZibbitType::TimCheese, RarityType::Legend, 3}};
+    empty.ConvertLegendZibbitInfo();
+    EXPECT_EQ(empty.zibbitLegendInfos.size(), 1u);
+    // Nor with a table that has no rows.
+    const RawZibbitData noRows;
+    empty.rawZibbitData = &noRows;
     empty.ConvertLegendZibbitInfo();
     EXPECT_EQ(empty.zibbitLegendInfos.size(), 1u);
 }

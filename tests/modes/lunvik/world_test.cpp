@@ -2,10 +2,13 @@
 #include <array>
 #include <set>
 
+#include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/nav/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/store.h"
+#include "engine/ui/joystick.h"
+#include "hub/game_manager.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/interface/panels/leaderboard.h"
@@ -15,6 +18,7 @@
 #include "modes/lunvik/mode.h"
 #include "modes/lunvik/world/booster_manager.h"
 #include "modes/lunvik/world/boss/boss.h"
+#include "modes/lunvik/world/camera/cameras.h"
 #include "modes/lunvik/world/chest/mini_event.h"
 #include "modes/lunvik/world/effects/effect.h"
 #include "modes/lunvik/world/game_controller.h"
@@ -24,15 +28,21 @@
 #include "modes/lunvik/world/number_text.h"
 #include "modes/lunvik/world/pet_stand.h"
 #include "modes/lunvik/world/player/player.h"
+#include "modes/lunvik/world/player/weapon.h"
 #include "modes/lunvik/world/pool.h"
+#include "modes/lunvik/world/rides/toy_sled.h"
 #include "modes/lunvik/world/rivals/bot.h"
 #include "modes/lunvik/world/rivals/bot_home.h"
+#include "modes/lunvik/world/road/zibbit_monster.h"
+#include "modes/lunvik/world/sound/audio_manager.h"
 #include "modes/lunvik/world/trap_manager.h"
 #include "modes/lunvik/world/turning.h"
 #include "modes/lunvik/world/winter/winter_event.h"
 #include "modes/lunvik/world/zibbits/spawner.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/lunvik/world/zone/zone_steal.h"
+#include "modes/ormund/world/camera/cameras.h"
+#include "modes/ormund/world/player/third_person_move.h"
 #include "modes/shared/combat/weapon.h"
 #include "modes/shared/pet/pet_controller.h"
 #include "modes/shared/pickup/reward_stand.h"
@@ -984,6 +994,20 @@ TEST(LunvikChestTest, TheNextChestIsSilverFirstAndThenByWeight) {
     EXPECT_EQ(MiniEventManager::PickChest(none, true, 0), nullptr);
     EXPECT_EQ(MiniEventManager::PickChest({}, false, 0), nullptr);
     EXPECT_EQ(MiniEventManager::ChestIndex(ChestType::None), -1);
+
+    // The draw is asked only when the weights decide, and for their total.
+    int asked = 0;
+    const auto draw = [&](int total) {
+        ++asked;
+        EXPECT_EQ(total, 100);
+        return 95;
+    };
+    EXPECT_EQ(MiniEventManager::PickChest(rows, false, draw), &rows[2]);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(MiniEventManager::PickChest(rows, true, draw), &rows[3]);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(MiniEventManager::PickChest(none, true, draw), nullptr);
+    EXPECT_EQ(asked, 1);
 }
 
 TEST_F(LunvikWorldTest, TheHomesLocksRunOneAtATimeAndTheLongerWins) {
@@ -1421,6 +1445,246 @@ TEST_F(LunvikWorldTest, AtMostThreePetsFollowAndOneLetGoLeavesTheOthersBe) {
     EXPECT_EQ(controller().petControllers[0].Get(), first.Get());
     EXPECT_EQ(controller().petControllers[1].Get(), last.Get());
     EXPECT_TRUE(IsNear(first->transform().position(), firstAt));
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+// A rival's blow comes from its weapon; a swing that has gone past the body's middle throws it away from the wielder,
+// never in toward it.
+TEST_F(LunvikWorldTest, ABlowComesFromTheWeaponAndNeverPullsTheBodyIn) {
+    const Ref<Transform> wielder = NewObject("Rival", {0, 0, 0});
+    auto& weapon = NewObject("Bat", {0, 1, 1}).Add<PlayerTakeDamage>();
+    weapon.attackCollider = weapon.object().Add<BoxCollider>(Vec3{0.2f, 1, 0.2f}, Vec3{}).SetTrigger();
+    weapon.rootTransform = wielder;
+    struct Case {
+        const char* name;
+        Vec3 body;
+        Vec3 from;  // the point that the body is thrown away from
+    };
+    const Vec3 weaponAt = weapon.transform().position();
+    for (const auto& [name, body, from] : {
+             Case{"in front, a little to the side", {0.8f, 0, 2}, weaponAt},
+             Case{"past the middle", {0, 0, 0.6f}, Vec3{0, 0, 0}},
+             Case{"on the weapon", {0, 0, 1}, Vec3{0, 0, 0}},
+         }) {
+        EXPECT_EQ(weapon.BlowFrom(body), from) << name;
+        EXPECT_GT(Dot(Flat(body - weapon.BlowFrom(body)), Flat(body - wielder->position())), 0) << name;
+    }
+    weapon.rootTransform = nullptr;
+    EXPECT_EQ(weapon.BlowFrom({0, 0, 0.6f}), weaponAt);
+
+    // Thrown by a blow from that side, the player lands farther from it.
+    SendRivalsAway();
+    LullGiants();
+    player().Teleport({0, Layout::FloorY, 20});
+    RunSeconds(0.2f);
+    const Vec3 start = player().transform().position();
+    controller().TakeDamageFromEnemy(start + Vec3{-1, 1, 0});
+    RunSeconds(1.2f);
+    EXPECT_GT(player().transform().position().x - start.x, 3);
+}
+
+// On a ride a blow pushes the ride, and the rider reels on the seat: no pick-up until the hit clip has ended and a
+// second has gone by, well after the push is over.
+TEST_F(LunvikWorldTest, ABlowOnTheRideBlocksTheRiderUntilTheHitIsOver) {
+    SendRivalsAway();
+    LullGiants();
+    controller().GetVehicle(VehicleType::Tiger);
+    ASSERT_TRUE(controller()._vehicleController);
+    auto& ride = *controller()._vehicleController;
+    ride.Teleport({0, Layout::FloorY, 20});
+    RunSeconds(0.2f);
+    ASSERT_TRUE(action().CanInteract());
+    action().KnockBack2(ride.transform().position() + Vec3{0, 0, 3}, 10, 7, 1, false);
+    EXPECT_TRUE(action().IsHit);
+    EXPECT_TRUE(ride.IsHit);
+    RunSeconds(ride.knockbackDuration + 0.1f);
+    EXPECT_FALSE(ride.IsHit);
+    EXPECT_TRUE(action().IsHit);
+    EXPECT_FALSE(action().CanInteract());
+    float waited = ride.knockbackDuration + 0.1f;
+    while (action().IsHit && waited < 6) {
+        RunFrames();
+        waited += Time::Delta();
+    }
+    EXPECT_FALSE(action().IsHit);
+    EXPECT_GT(waited, 1);
+    EXPECT_TRUE(action().CanInteract());
+    controller().ExitVehicle();
+}
+
+// Taking a zibbit out of a road house's slot walks at its own speed, not at the carry's cut.
+TEST_F(LunvikWorldTest, TakingFromARoadHouseWalksAtItsOwnSpeed) {
+    player().config.MoveSpeed = 8;
+    player().MoveSpeedZibbit = 5;
+    EXPECT_FLOAT_EQ(player().BaseSpeed(), 8);
+    action()._stealZibbitMonster = NewObject("RoadZibbit").Add<ZibbitMonster>();
+    EXPECT_FLOAT_EQ(player().BaseSpeed(), 5);
+    SendRivalsAway();
+    LullGiants();
+    player().Teleport({0, Layout::FloorY, 20});
+    const auto stick = Joystick::Named("Move");
+    ASSERT_TRUE(stick);
+    Input::Device::FingerDown(4, stick->RestPixel());
+    RunFrames(2);
+    Input::Device::FingerMove(4, stick->RestPixel() + Vec2{0, stick->RadiusInPixels()});
+    RunSeconds(1.5f);
+    EXPECT_NEAR(player().speed, 5, 0.05f);
+    action()._stealZibbitMonster = nullptr;
+    RunSeconds(1.5f);
+    EXPECT_NEAR(player().speed, 8, 0.05f);
+    Input::Device::FingerUp(4, stick->RestPixel());
+}
+
+// The mode's own sounds follow the switches that the player flips: silent while sound is off.
+TEST_F(LunvikWorldTest, TheModesOwnSoundsFollowTheSettings) {
+    const auto audio = AudioManager::Instance();
+    ASSERT_TRUE(audio && audio->_audioSource);
+    auto& settings = Hub().settingData;
+    ASSERT_TRUE(settings.IsSoundOn && settings.IsMusicOn);
+    EXPECT_FLOAT_EQ(Audio::GroupGain(MixerGroup::Sound), 1);
+    settings.ChangeSound();
+    EXPECT_FLOAT_EQ(Audio::GroupGain(MixerGroup::Sound), 0);
+    EXPECT_FLOAT_EQ(Audio::GroupGain(MixerGroup::Music), 1);
+    settings.ChangeMusic();
+    EXPECT_FLOAT_EQ(Audio::GroupGain(MixerGroup::Music), 0);
+    settings.ChangeSound();
+    settings.ChangeMusic();
+    EXPECT_FLOAT_EQ(Audio::GroupGain(MixerGroup::Sound), 1);
+    EXPECT_FLOAT_EQ(Audio::GroupGain(MixerGroup::Music), 1);
+    audio->PlaySound(SoundType::boosterFreeze);
+    EXPECT_TRUE(audio->_audioSource->IsPlaying());
+}
+
+// A rival that the player's blow throws onto the index's plinth, a patch of ground that leads nowhere, lands beside it,
+// where it can walk home.
+TEST_F(LunvikWorldTest, ARivalThrownOntoThePlinthLandsWhereItCanWalkHome) {
+    auto& bot = *controller()._mapManager->spawnBotManager->ListBot.front();
+    const float push = bot.lvBotAction->knockbackDistance;
+    const Vec3 plinth = Layout::IndexStand.position + Vec3{-1, 0, 0.5f};
+    bot.lvBotAction->isDisabled = true;
+    bot.StopRoutines();
+    bot.agent->ResetPath();
+    bot.agent->Stop();
+    bot.agent->Warp(plinth - Vec3{push, 0, 0});
+    LullGiants();
+    RunFrames();
+    const Ref<Transform> attacker = NewObject("Attacker", bot.transform().position() + Vec3{-2, 0, 0});
+    bot.lvBotAction->TakeDamage(attacker, true);
+    RunSeconds(bot.lvBotAction->knockbackDuration + 0.3f);
+    const Vec3 landed = bot.transform().position();
+    EXPECT_NEAR(landed.y, Layout::FloorY, 0.1f);
+    EXPECT_LT(FlatDistance(landed, plinth), 6);
+    const auto ground = Navigation::NearestPoint(landed, 0.3f);
+    ASSERT_TRUE(ground);
+    EXPECT_TRUE(Navigation::CanReach(*ground, bot.FlyPoint->position()));
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+// Stopped on the sled's pad, the stick steers the sled, seen by the camera that trails it; Jump gives the player back,
+// where it stood, with the rig following it again.
+TEST_F(LunvikWorldTest, TheToySledTakesTheStickUntilJump) {
+    SendRivalsAway();
+    LullGiants();
+    const auto toy = Scenes::Find<ToySled>();
+    ASSERT_TRUE(toy && toy->sled && toy->follow);
+    EXPECT_FALSE(toy->sled->enabled());
+    player().Teleport(toy->transform().position());
+    RunSeconds(ToySled::Wait + 0.3f);
+    ASSERT_TRUE(toy->IsSledding());
+    EXPECT_FALSE(player().enabled());
+    EXPECT_FALSE(controller().followPlayer->enabled());
+    EXPECT_TRUE(toy->follow->enabled());
+
+    const Vec3 start = toy->sled->transform().position();
+    const Vec3 standing = player().transform().position();
+    const auto stick = Joystick::Named("Move");
+    ASSERT_TRUE(stick);
+    Input::Device::FingerDown(4, stick->RestPixel());
+    RunFrames(2);
+    Input::Device::FingerMove(4, stick->RestPixel() + Vec2{0, stick->RadiusInPixels()});
+    RunSeconds(2);
+    EXPECT_GT(FlatDistance(toy->sled->transform().position(), start), 2);
+    EXPECT_LT(Distance(player().transform().position(), standing), 0.01f);
+    Input::Device::FingerUp(4, stick->RestPixel());
+    RunFrames(2);
+
+    player().OnJump();
+    RunFrames(2);
+    EXPECT_FALSE(toy->IsSledding());
+    EXPECT_TRUE(player().enabled());
+    EXPECT_TRUE(controller().followPlayer->enabled());
+    EXPECT_FALSE(toy->follow->enabled());
+    EXPECT_FALSE(toy->sled->enabled());
+    EXPECT_FALSE(player().input.jump);  // the press that stopped it is no jump
+}
+
+// A blow to the player ends the sledding at once.
+TEST_F(LunvikWorldTest, AnyHarmEndsTheSledding) {
+    SendRivalsAway();
+    LullGiants();
+    const auto toy = Scenes::Find<ToySled>();
+    ASSERT_TRUE(toy);
+    player().Teleport(toy->transform().position());
+    RunSeconds(ToySled::Wait + 0.3f);
+    ASSERT_TRUE(toy->IsSledding());
+    action().KnockBack2(player().transform().position() + Vec3{0, 0, 1}, 10, 7, 1, false);
+    RunFrames(2);
+    EXPECT_FALSE(toy->IsSledding());
+    EXPECT_TRUE(player().enabled());
+}
+
+}  // namespace
+}  // namespace Lunvik
+
+namespace Lunvik {
+namespace {
+
+// Stopped on the lookout's pad, the rig glides up to the lookout's camera and hands over to it, with the stick put
+// away; Jump glides it back to where it stood, following the player at the distance it had.
+TEST_F(LunvikWorldTest, TheLookoutTakesTheViewUpAndJumpBringsItBack) {
+    SendRivalsAway();
+    LullGiants();
+    const auto lookout = Scenes::Find<Lookout>();
+    ASSERT_TRUE(lookout && lookout->rig);
+    auto& rig = *lookout->rig;
+    const float distance = rig._CameraCollider->dis_max;
+    player().Teleport(lookout->transform().position());
+    RunFrames(12);  // the rig catches up, well before the wait is over
+    ASSERT_FALSE(lookout->IsLooking());
+    const Vec3 rigAt = rig.transform().position();
+    RunSeconds(Lookout::Wait + CameraController::BlendTime + 0.2f);
+    ASSERT_TRUE(lookout->IsLooking());
+    EXPECT_TRUE(rig.IsOnShopCamera());
+    EXPECT_TRUE(rig._ShopCamera->enabled());
+    EXPECT_FALSE(rig._MainCamera->enabled());
+    EXPECT_FALSE(rig._FollowPlayer->enabled());
+    EXPECT_LT(Distance(rig.transform().position(), rig._ShopCamera->transform().position()), 0.01f);
+    EXPECT_NEAR(rig.transform().yaw(), 180, 0.5f);
+    EXPECT_FALSE(Ui().joystick->object().activeSelf());
+    EXPECT_TRUE(rig._ShopCamera->object().Find<Ormund::FirstPersonCamera>()->enabled());
+    EXPECT_FALSE(player().enabled());
+
+    player().OnJump();
+    RunSeconds(CameraController::BlendTime + 0.1f);
+    EXPECT_FALSE(lookout->IsLooking());
+    EXPECT_FALSE(rig.IsOnShopCamera());
+    EXPECT_TRUE(rig._MainCamera->enabled());
+    EXPECT_FALSE(rig._ShopCamera->enabled());
+    EXPECT_TRUE(rig._FollowPlayer->enabled());
+    EXPECT_FLOAT_EQ(rig._CameraCollider->dis_max, distance);
+    EXPECT_LT(Distance(rig.transform().position(), rigAt), 1.5f);  // it had crept on a little meanwhile
+    EXPECT_TRUE(player().enabled());
+    EXPECT_TRUE(Ui().joystick->object().activeSelf());
 }
 
 }  // namespace

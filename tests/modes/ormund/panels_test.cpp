@@ -1,3 +1,4 @@
+#include "art/ui/hues.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
@@ -10,6 +11,7 @@
 #include "modes/ormund/hud/ingame_panel.h"
 #include "modes/ormund/hud/outfit_panel.h"
 #include "modes/ormund/hud/ui_manager.h"
+#include "modes/ormund/hud/upgrade_panel.h"
 #include "modes/ormund/interface/display/zibbit_model.h"
 #include "modes/ormund/interface/pool/object_pool.h"
 #include "modes/ormund/interface/progress/leaderboard_panel.h"
@@ -45,6 +47,23 @@ protected:
     }
     static bool MainCameraOn() { return Root()._MainCamera->enabled(); }
 };
+
+// Short of what the level asks, the upgrade button is grey and deaf, and a tap buys nothing.
+TEST_F(OrmundPanelsTest, TheUpgradeButtonIsGreyUntilTheLevelCanBeBought) {
+    UpgradePanel& panel = *Root()._upgradePanel;
+    panel.SetInfo();
+    panel.Open();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(panel.IsVisible());
+    EXPECT_EQ(panel.imgBtnUpgrade->color(), Art::Hue::Gray);
+    EXPECT_FALSE(panel.buyBtn->Find<Button>()->interactable());
+    const int level = Profile().upgradeBaseLevelProfiles.houseLevel;
+    panel.OnBuyClick();
+    EXPECT_EQ(Profile().upgradeBaseLevelProfiles.houseLevel, level);
+    panel.Close();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(panel.IsVisible());
+}
 
 TEST_F(OrmundPanelsTest, BoosterButtonsShowTheTimeLeftAndTakeNoTapUntilItRunsOut) {
     InGamePanel& hud = *Ui().inGamePanel;

@@ -769,6 +769,28 @@ TEST_F(OrmundWorldTest, AChestPaysOnceHoweverOftenItIsTapped) {
     EXPECT_FLOAT_EQ(Profile().Gold, gold + 700);
 }
 
+// A player knocked out of a video chest's ring has not walked away: the fill goes on. One who walks off stops it.
+TEST_F(OrmundWorldTest, AVideoChestsRingFillsOnForAStunnedPlayer) {
+    TreasureChestReward& chest = *root->_miniEventManager->treasureChests[1];
+    chest.transform().SetPosition(player->transform().position() + Vec3{12, 0, 0});
+    chest.SetupChest(1500, true);
+    const auto ring = chest.progressReward;
+    const auto fill = [&](bool stunned) {
+        ring->ResetProcess();
+        player->Teleport(chest.transform().position());
+        RunFrames(6);
+        Action().IsStunned = stunned;
+        player->Teleport(chest.transform().position() + Vec3{-12, 0, 0});
+        RunFrames(3);
+        const float before = ring->angle();
+        RunSeconds(0.2f);
+        Action().IsStunned = false;
+        return before - ring->angle();
+    };
+    EXPECT_GT(fill(true), 10.0f);
+    EXPECT_NEAR(fill(false), 0.0f, 1e-3f);
+}
+
 /// A save with a ride and a pet unlocked.
 class OrmundSavedBonusTest : public OrmundWorldTest {
 protected:

@@ -32,18 +32,6 @@ void GameConfig::GetRemoteConfig() {
     isHideAdsBreak = false;
 }
 
-void GameConfig::SetAdsInterCappingNormal() const {
-    if (const auto ads = Orl::Ads::AdManager::Instance()) {
-        ads->adsConfig.interAdsIntervalTime = static_cast<float>(inter_capping);
-    }
-}
-
-void GameConfig::AddZibbitPositionBase() {
-    int added = 0;
-    for (const ZibbitType type : EnumValues<ZibbitType>()) added += zibbitPostionDict.try_emplace(type).second;
-    Log::Info("Đã thêm {} ZibbitType còn thiếu vào zibbitPostionDict.", added);
-}
-
 std::string GameConfig::RarityColor(RarityType rarity) const {
     const auto color = colorRarityDict.find(rarity);
     return color == colorRarityDict.end() ? std::string() : color->second;

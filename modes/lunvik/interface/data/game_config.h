@@ -14,45 +14,9 @@ namespace Lunvik {
 using Ormund::PlayerConfig;
 using Ormund::VehicleInfo;
 
-/// The mode's numbers. The defaults are a new configuration's; data/lunvik/config.json replaces what it names.
-/// Seconds are of game time.
-struct GameConfig {
-    bool isHideAdsBreak = false;
-    int inter_start_level = 0;
-    int inter_capping = 0;            // seconds between interstitials, for the ad service
-    int inter_after_reward_time = 0;  // seconds from a rewarded video to the next interstitial
-    bool is_ios = false;
-    std::map<VehicleType, VehicleInfo> vehicleInfoDict;
-    std::map<ZibbitType, Vec3> zibbitPostionDict;  // above the carrier's carry point, for the road mode's zibbits
-    int playerHouseId = 2;
-    int lockDurationSeconds = 60;
-    int rateLockNormal = 1;  // the free lock lasts this many times the base
-    int rateLockReward = 5;  // the video lock
-    float timeX2Gold = 180;
-    float timeFreezeAI = 30;
-    float timeActiveChest = 30;
-    float interStartTime = 90;
-    float timeFrequency = 60;
-    float goldRateDefault = 1;
-    float goldRateX2 = 2;
-    float timeSpawnBooster = 60;
-    float speedNormal = 1;
-    float speedFreeze = 0.5f;
-    float timeSpawnTrap = 45;
-    float speedLow = 7;    // a pet near its owner, metres a second
-    float speedFast = 20;  // a pet far behind
-    int boosterMax = 5;
-    int trapMax = 5;  // trap stands on the map at once
-    int timeSpawnZibbitAtHouse = 180;
-    int timeSpawnTrapAtBotHouse = 60;
-    int maxTrapAtBotHouse = 4;
-    int quantityBullet = 5;
-    float gunAttackSpeed = 0.5f;  // seconds between shots
-    float gunAttackRange = 13;    // metres
-    float timeSpawnZibbitUpgrade = 300;
-    float percentBotLockHouse = 85;  // the chance, at each decision, that a tree rival goes home to lock
-    std::vector<ZibbitType> nonSpawnableZibbits;
-    std::vector<WeaponType> weaponInitInventory;
+/// The mode's numbers: the road mode's shared ones and its own. The defaults are a new configuration's;
+/// data/lunvik/config.json replaces what it names. Seconds are of game time.
+struct GameConfig : Ormund::HouseModeSettings {
     int timeEventChristmas = 600;
     int timeWaitEventChristmas = 600;
     float TimeDie = 120;  // seconds before the wild zibbits are cleared and drawn again
@@ -70,10 +34,6 @@ struct GameConfig {
 
     /// Hands the interstitial intervals to the ad service, and shows what the remote switches may hide.
     void GetRemoteConfig();
-    void SetAdsInterCappingNormal() const;
-
-    /// Gives every road-mode zibbit type without a carry offset a zero one.
-    void AddZibbitPositionBase();
 
     /// The label colour of a rarity or a variant; empty when it has none.
     std::string RarityColor(RarityType rarity) const;

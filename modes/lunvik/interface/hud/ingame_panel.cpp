@@ -18,6 +18,7 @@
 #include "modes/lunvik/world/number_text.h"
 #include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/pool.h"
+#include "modes/lunvik/world/sound/audio_manager.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/shared/combat/weapon.h"
 #include "modes/shared/vehicle/vehicle_controller.h"
@@ -162,9 +163,8 @@ void InGamePanel::ClickBonusGold() {
 // The video also starts the freeze itself: a player who watched it expects the rivals to slow.
 void InGamePanel::ClickFreezeTime() {
     ShowRewarded("ads_freeze_ai", {this, [] {
-                                       if (const auto audio = Common::AudioManager::Instance()) {
-                                           audio->PlayGameSound(lv_Soutype::boosterFreeze);
-                                       }
+                                       if (const auto audio = AudioManager::Instance())
+                                           audio->PlaySound(SoundType::boosterFreeze);
                                        Controller().boosterManager->Run(Controller().boosterManager->SetFreezeAI());
                                        RewardGranted();
                                    }});

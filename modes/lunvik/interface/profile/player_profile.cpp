@@ -1,7 +1,5 @@
 #include "modes/lunvik/interface/profile/player_profile.h"
 
-#include <cmath>
-
 #include "engine/platform/log.h"
 #include "hub/save/saved.h"
 #include "hub/sound/audio_manager.h"
@@ -14,20 +12,10 @@ namespace {
 namespace Key = PlayerPrefKey;
 
 constexpr int MostCount = std::numeric_limits<int>::max() / 2;
-constexpr float BillionsForNothing = 3'000'000'000;  // what an integer gold of 0 or less has always loaded as
 constexpr float MostGold = 1e30f;
-
-bool IsZibbit(int number) {
-    return number > 0 && EnumFromNumber<ZibbitType>(number).has_value();
-}
 
 bool IsLvZibbit(int number) {
     return number >= 0 && number < LVZibbitCount;
-}
-
-bool ApproximatelyEqual(float a, float b) {
-    return std::abs(b - a) <
-           std::max(1e-6f * std::max(std::abs(a), std::abs(b)), std::numeric_limits<float>::denorm_min() * 8);
 }
 
 int Saturated(long long value, long long least = 0) {
@@ -37,11 +25,7 @@ int Saturated(long long value, long long least = 0) {
 }  // namespace
 
 PlayerProfiles::PlayerProfiles(const Tables& tables, const GameConfig& config)
-    : upgradeBaseLevelProfiles(tables),
-      zibbitInventory(Key::ZIBBTIT_IN_HOUSE, IsZibbit),
-      zibbitUnlock(Key::ZIBBTIT_UNLOCK, IsZibbit),
-      tables(tables),
-      config(config) {
+    : upgradeBaseLevelProfiles(tables), tables(tables), config(config) {
     Load();
 }
 
@@ -52,18 +36,9 @@ void PlayerProfiles::Load() {
     miniEventProfile.Load();
     outfitProfile.Load();
     upgradeBaseLevelProfiles.Load();
-    LoadGold();
+    LoadShared();
     snow = Saved::Count(Key::SNOW);
-    Gem = Saved::Count(Key::GEM);
     strength = Saved::Int(Key::STRENGTH, 0, 0, tables.rawUpgradeStrengthData.TopLevel());
-    Cup = Saved::Count(Key::CUP);
-    Rank = Saved::Int(Key::RANK, 1000, 1, MostCount);
-    Level = Saved::Int(Key::LEVEL, 1, 1, MostCount);
-    avaPlayer = Saved::Int(Key::AVA_PLAYER, 0, 0, 1);
-    latestZibbit = Store::GetInt(Key::LATEST_ZIBBTIT, 0);
-    getZibbitRatting = Saved::Int(Key::GET_ZIBBTIT_RATTING, 0, 0, 1);
-    IsFirstOpenIOSPlatform = Saved::Flag(Key::FIRST_OPEN_IOS);
-    ServerType = static_cast<int>(Saved::Enum(Key::SERVER_TYPE, Ormund::ServerType::Normal));
     CharacterUsing = Saved::Enum(Key::CHARACTER_USING, CharacterType::Default);
 
     // The index: each zibbit of this mode once, in order of arrival.
@@ -73,19 +48,8 @@ void PlayerProfiles::Load() {
     }
 }
 
-void PlayerProfiles::LoadGold() {
-    // A float that is not finite or below 0 gives the nearest valid amount.
-    const float stored = Store::GetFloat(Key::GOLD, StartingGold);
-    Gold = std::isfinite(stored) ? std::clamp(stored, 0.0f, MostGold) : StartingGold;
-    if (!ApproximatelyEqual(Gold, StartingGold)) return;
-    // An older save keeps gold as an integer, and one of 0 or less has always loaded as three billion.
-    const int whole = Store::GetInt(Key::GOLD, static_cast<int>(StartingGold));
-    Gold = whole > 0 ? static_cast<float>(whole) : BillionsForNothing;
-}
-
 void PlayerProfiles::Save() {
-    zibbitInventory.Save();
-    zibbitUnlock.Save();
+    SaveShared();
     boosterProfile.Save();
     inventoryProfile.Save();
     houseProfile.Save(config.playerHouseId);
@@ -93,17 +57,7 @@ void PlayerProfiles::Save() {
     outfitProfile.Save();
     upgradeBaseLevelProfiles.Save();
     lVHouseProfile.Save();
-    Saved::SetFlag(Key::FIRST_OPEN_IOS, IsFirstOpenIOSPlatform);
-    Store::SetInt(Key::LEVEL, Level);
-    Store::SetFloat(Key::GOLD, Gold);
     Store::SetInt(Key::STRENGTH, strength);
-    Store::SetInt(Key::CUP, Cup);
-    Store::SetInt(Key::RANK, Rank);
-    Store::SetInt(Key::GEM, Gem);
-    Store::SetInt(Key::AVA_PLAYER, avaPlayer);
-    Store::SetInt(Key::SERVER_TYPE, ServerType);
-    Store::SetInt(Key::LATEST_ZIBBTIT, latestZibbit);
-    Store::SetInt(Key::GET_ZIBBTIT_RATTING, getZibbitRatting);
     Store::SetInt(Key::SNOW, snow);
     Saved::SetEnum(Key::CHARACTER_USING, CharacterUsing);
     SaveLvZibbitUnlock();
@@ -170,10 +124,6 @@ void PlayerProfiles::AddZibbitInventory(ZibbitType type) {
     if (!IsZibbit(number)) return Log::Warning("Not a zibbit: {}", number);
     zibbitInventory.Add(number);
     if (zibbitUnlock.AddIfNew(number)) latestZibbit = number;
-}
-
-void PlayerProfiles::RemoveZibbitInventoryAtIndex(int value) {
-    if (!zibbitInventory.Remove(value)) Log::Warning("Invalid index when trying to remove from zibbitInventory.");
 }
 
 bool PlayerProfiles::IsUnlockZibbit(ZibbitType type) const {

@@ -2,29 +2,20 @@
 
 #include <vector>
 
-#include "hub/save/shared_id_list.h"
 #include "modes/lunvik/interface/data/game_config.h"
 #include "modes/lunvik/interface/events.h"
 #include "modes/lunvik/interface/profile/side_profiles.h"
+#include "modes/ormund/interface/profile/shared_player_values.h"
 
 namespace Lunvik {
 
 /// The mode's save: gold, snow, cups and rank, strength, the zibbit index, the home slots and the side profiles.
 /// Most keys are the road mode's too, read and written as it does. It reads the store when it is made; `Save`
 /// writes it all, and the few setters that say so write their own key at once.
-class PlayerProfiles {
+class PlayerProfiles : public Ormund::SharedPlayerValues {
 public:
-    static constexpr float StartingGold = 50;
-
-    int Level = 1;
-    float Gold = StartingGold;
-    int Gem = 0;
-    int Cup = 0;
-    int Rank = 1000;
     int strength = 0;  // a level of the strength table
     int snow = 0;
-    int avaPlayer = 0;         // 0 man, 1 woman
-    int getZibbitRatting = 0;  // 1 once the free zibbit was given
     BoosterProfiles boosterProfile;
     InventoryProfiles inventoryProfile;
     HouseProfile houseProfile;
@@ -32,14 +23,6 @@ public:
     OutfitProfiles outfitProfile;
     UpgradeBaseLevelProfiles upgradeBaseLevelProfiles;
 
-    // The road mode's zibbits in the road-mode house, in order of arrival, and every kind ever placed. Several modes
-    // write these keys: a number that is no kind of the road mode is skipped here and kept in the save.
-    SharedIdList zibbitInventory;
-    SharedIdList zibbitUnlock;
-
-    int latestZibbit = 0;
-    bool IsFirstOpenIOSPlatform = false;
-    int ServerType = 0;
     LVHouseProfile lVHouseProfile;
     StrengthEvent strengthEvent;
     std::vector<int> LvZibbitUnlock;  // the mode's zibbits that have reached home: the index
@@ -62,9 +45,6 @@ public:
     /// Adds the cups; then `CupChangeEvent` and `AddCupEvent`.
     void SetCup(int cup);
     void InitCupEvent();
-    int GetCup() const { return Cup; }
-    int GetRank() const { return Rank; }
-    void SetRank(int value) { Rank = value; }
 
     /// One level up, saved at once; false, and nothing changes, at the top of the table.
     bool UpgradeStrength();
@@ -78,8 +58,6 @@ public:
     /// A road-mode zibbit into the road-mode house; a first kind joins the collection.
     void AddZibbitInventory(ZibbitType type);
 
-    /// The first zibbit of that kind leaves the list. The argument is a kind, not a position.
-    void RemoveZibbitInventoryAtIndex(int value);
     bool IsUnlockZibbit(ZibbitType type) const;
 
     /// A first arrival home joins the index, saved at once.
@@ -88,14 +66,8 @@ public:
     void UnlockFullZibbit();
     void SaveLvZibbitUnlock() const;
 
-    void SetServerType(int value) { ServerType = value; }
-    int GetServerType() const { return ServerType; }
-    void SetFirstOpenIosPlatform(bool value) { IsFirstOpenIOSPlatform = value; }
-    bool GetFirstOpenIosPlatform() const { return IsFirstOpenIOSPlatform; }
-
 private:
     void Load();
-    void LoadGold();
 
     const Tables& tables;
     const GameConfig& config;

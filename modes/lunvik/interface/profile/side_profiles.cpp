@@ -10,28 +10,13 @@ namespace {
 
 namespace Key = PlayerPrefKey;
 
-constexpr int MostItems = 1'000'000;  // of a kind, as the road mode keeps them
 constexpr int MostSlotMoney = std::numeric_limits<int>::max();
-
-int ChangeCount(int count, int value) {
-    return static_cast<int>(std::clamp(count + static_cast<long long>(value), 0LL, static_cast<long long>(MostItems)));
-}
 
 std::string SlotKey(const char* prefix, int slotIndex) {
     return fmt::format("{}{}", prefix, slotIndex);
 }
 
 }  // namespace
-
-void BoosterProfiles::ChangeShield(int value) {
-    shield = ChangeCount(shield, value);
-    Raise(ShieldEvent{shield});
-}
-
-void BoosterProfiles::ChangeMagicKey(int value) {
-    magicKey = ChangeCount(magicKey, value);
-    Raise(MagicKeyEvent{magicKey});
-}
 
 void InventoryProfiles::Load(const Tables& tables) {
     Ormund::InventoryProfiles::Load(tables);
@@ -60,27 +45,6 @@ void InventoryProfiles::Save() const {
         }
     }
     saved.Save();
-}
-
-void InventoryProfiles::ChangeBearTrap(int value) {
-    bearTrap = ChangeCount(bearTrap, value);
-    Raise(BearTrapEvent{bearTrap});
-}
-
-void InventoryProfiles::ChangeSpikeTrap(int value) {
-    spikeTrap = ChangeCount(spikeTrap, value);
-    Raise(SpikeTrapEvent{spikeTrap});
-}
-
-void InventoryProfiles::ChangeGunTurret(int value) {
-    gunTurret = ChangeCount(gunTurret, value);
-    Raise(GunTurretEvent{gunTurret});
-}
-
-void InventoryProfiles::AddWeaponInventory(WeaponType type, int value) {
-    const auto index = static_cast<std::size_t>(type);
-    if (index >= weaponInventory.size()) weaponInventory.resize(index + 1);
-    weaponInventory[index] = ChangeCount(weaponInventory[index], value);
 }
 
 void HouseProfile::Load(int houseId) {

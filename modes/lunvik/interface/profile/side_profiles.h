@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "modes/lunvik/interface/data/tables.h"
+#include "modes/lunvik/interface/events.h"
 #include "modes/ormund/interface/profile/side_profiles.h"
 
 namespace Lunvik {
@@ -14,9 +15,9 @@ namespace Lunvik {
 /// Boosters held and running.
 class BoosterProfiles : public Ormund::BoosterProfiles {
 public:
-    /// Never below 0, and never past the most a count holds. Both raise their event with the new count.
-    void ChangeShield(int value);
-    void ChangeMagicKey(int value);
+    /// Never below 0, and never past the most a count holds. Both raise this mode's event with the new count.
+    void ChangeShield(int value) { Ormund::ChangeHeld<ShieldEvent>(shield, value); }
+    void ChangeMagicKey(int value) { Ormund::ChangeHeld<MagicKeyEvent>(magicKey, value); }
 };
 
 /// Traps, weapons, vehicles and pets, and the videos watched toward each.
@@ -32,13 +33,10 @@ public:
     /// list held it before.
     void Save() const;
 
-    /// Never below 0. Each raises its event with the new count.
-    void ChangeBearTrap(int value);
-    void ChangeSpikeTrap(int value);
-    void ChangeGunTurret(int value);
-
-    /// Adds to the count of the weapon, which is never below 0.
-    void AddWeaponInventory(WeaponType type, int value);
+    /// Never below 0. Each raises this mode's event with the new count.
+    void ChangeBearTrap(int value) { Ormund::ChangeHeld<BearTrapEvent>(bearTrap, value); }
+    void ChangeSpikeTrap(int value) { Ormund::ChangeHeld<SpikeTrapEvent>(spikeTrap, value); }
+    void ChangeGunTurret(int value) { Ormund::ChangeHeld<GunTurretEvent>(gunTurret, value); }
 
 private:
     std::vector<VehicleType> givenVehicles;  // held from the start, and not in the save

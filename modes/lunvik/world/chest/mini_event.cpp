@@ -38,32 +38,6 @@ Task MiniEventManager::ActiveChest() {
     GetChest();
 }
 
-int MiniEventManager::TotalDropRate(std::span<const RawTreasure> rows) {
-    long long total = 0;
-    for (const auto& row : rows) total += std::max(row.DropRate, 0);
-    return static_cast<int>(std::min<long long>(total, std::numeric_limits<int>::max()));
-}
-
-const RawTreasure* MiniEventManager::PickChest(std::span<const RawTreasure> rows, bool firstCollected, int drawn) {
-    if (!firstCollected)
-        for (const auto& row : rows)
-            if (row.ChestType == ChestType::Silver) return &row;
-    for (const auto& row : rows) {
-        drawn -= std::max(row.DropRate, 0);
-        if (drawn < 0) return &row;
-    }
-    return nullptr;
-}
-
-int MiniEventManager::ChestIndex(ChestType type) {
-    switch (type) {
-        case ChestType::Golden: return 0;
-        case ChestType::Silver: return 1;
-        case ChestType::Wooden: return 2;
-        default: return -1;
-    }
-}
-
 void MiniEventManager::GetChest() {
     const auto& rows = GameManager02::Instance()->tables.rawTreasureData.rawTreasures;
     if (posTreasureChests.empty()) return;

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <span>
-
 #include "modes/lunvik/interface/data/tables.h"
-#include "modes/shared/chest/treasure_chest.h"
+#include "modes/ormund/world/items/mini_event_manager.h"
 
 namespace Lunvik {
 
@@ -21,8 +19,8 @@ public:
 };
 
 /// One treasure chest at a time: a while after the mode starts, and again after each one is claimed, a chest comes
-/// to one of a few places near the homes.
-class MiniEventManager : public Component {
+/// to one of a few places near the homes. Which chest comes is drawn as on the road mode's map.
+class MiniEventManager : public Component, public Ormund::TreasureChestDraw {
 public:
     std::array<Ref<TreasureChestReward>, 3> treasureChests;  // golden, silver, wooden
     std::vector<Ref<Transform>> posTreasureChests;
@@ -33,14 +31,6 @@ public:
 
     /// Waits, then places the next chest.
     void SpawnChest();
-
-    /// The row of the next chest: a save that never opened one gets the first silver row; otherwise `drawn`, in
-    /// [0, total weight), picks by weight. None when no row has weight.
-    static const RawTreasure* PickChest(std::span<const RawTreasure> rows, bool firstCollected, int drawn);
-    static int TotalDropRate(std::span<const RawTreasure> rows);
-
-    /// Which of the three chests shows a row of that kind.
-    static int ChestIndex(ChestType type);
 
 private:
     Task ActiveChest();

@@ -15,6 +15,7 @@
 #include "modes/lunvik/interface/panels/snow_shop.h"
 #include "modes/lunvik/world/booster_manager.h"
 #include "modes/lunvik/world/boss/boss.h"
+#include "modes/lunvik/world/camera/cameras.h"
 #include "modes/lunvik/world/chest/mini_event.h"
 #include "modes/lunvik/world/content/content.h"
 #include "modes/lunvik/world/display_models.h"
@@ -28,15 +29,19 @@
 #include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/pool.h"
 #include "modes/lunvik/world/portal.h"
+#include "modes/lunvik/world/rides/toy_sled.h"
 #include "modes/lunvik/world/rivals/bot.h"
 #include "modes/lunvik/world/rivals/bot_home.h"
 #include "modes/lunvik/world/scrolling_arrow.h"
+#include "modes/lunvik/world/sound/audio_manager.h"
 #include "modes/lunvik/world/strength_station.h"
 #include "modes/lunvik/world/trap_manager.h"
 #include "modes/lunvik/world/winter/winter_event.h"
 #include "modes/lunvik/world/zibbits/spawner.h"
 #include "modes/lunvik/world/zone/zone_steal.h"
 #include "modes/ormund/content/items.h"
+#include "modes/ormund/world/camera/cameras.h"
+#include "modes/ormund/world/player/third_person_move.h"
 #include "modes/shared/pickup/reward_stand.h"
 
 namespace Lunvik {
@@ -75,6 +80,7 @@ GameControllerZibbit& AddRoots(Scene& scene, ObjectPool*& pool) {
     managers.Add<GameManager02>();
     pool = &managers.Add<ObjectPool>();
     AddTemplates(*pool);
+    AddAudioManager(managers);
 
     Object& root = scene.Add("GameController");
     auto& controller = root.Add<GameControllerZibbit>();
@@ -601,6 +607,39 @@ void AddNavigation(Object& map) {
                                       .bounds = Bounds{{-HalfWidth, FloorY - 1, Back}, {HalfWidth, FloorY + 4, Front}}};
 }
 
+/// A toy sled in the open strip behind the homes, steered from its pad, with the rig trailing it while it runs.
+void AddToySled(Object& map, Shared::OrbitFollow& rig) {
+    constexpr Vec3 PadAt{10, FloorY, 64}, SledAt{16, FloorY, 63};
+    Object& sledRoot = map.AddChild("ToySled", SledAt, Yaw(90));
+    sledRoot.SetLayer(Art::Layers::Default);
+    auto& move = sledRoot.Add<Ormund::pThirdPersonMove>();
+    move._controller = sledRoot.Add<CharacterController>(0.8f, 1);
+    move._controller->stepOffset = 0.05f;
+    move._PlayerConfig.MoveSpeed = 9;
+    move._PlayerConfig.RotationSmoothTime = 0.3f;
+    move._PlayerConfig.SpeedChangeRate = 2.5f;
+    const Material red{.color = Color::Hex(0xe53935), .gloss = 0.6f};
+    Level::Block(sledRoot, "Seat", {0, 0.55f, 0}, {0.7f, 0.18f, 1.2f}, red, Level::Decoration);
+    Level::Block(sledRoot, "Back", {0, 0.95f, -1}, {0.7f, 0.3f, 0.12f}, red, Level::Decoration);
+    for (const float x : {-0.6f, 0.6f}) {
+        Level::Block(sledRoot, "Runner", {x, 0.12f, 0.1f}, {0.07f, 0.07f, 1.5f}, {.color = Color::Hex(0xffd54f)},
+                     Level::Decoration);
+        Level::Block(sledRoot, "Strut", {x, 0.3f, 0}, {0.06f, 0.2f, 0.06f}, {.color = Color::Hex(0xffd54f)},
+                     Level::Decoration);
+    }
+
+    auto& follow = rig.object().Add<Ormund::CameraFollow>();
+    follow.target = sledRoot;
+    follow.offset = {0, 4, -7};
+    follow.followSpeed = 4;
+
+    const auto pad = Level::Pad(map, "SledPad", PadAt, {.color = Hue::Blue, .label = "TOY SLED", .diameter = 3.2f});
+    auto& toy = pad.root->Add<ToySled>();
+    toy.sled = move;
+    toy.follow = follow;
+    toy.label = Level::Label(sledRoot, "Time", {0, 2.4f, 0}, "", 0.5f);
+}
+
 }  // namespace
 
 void BuildScene(Scene& scene) {
@@ -631,9 +670,17 @@ void BuildScene(Scene& scene) {
     ui.showcaseCloseUp->turntable = showcaseStand.Find<RenderModelManager>();
     ui.showcaseCloseUp->cameraModel = showcaseStand.FindChild("ShowcaseCamera");
     auto& rig = scene.Add("CameraRig", PlayerSpawn.position, Yaw(PlayerSpawn.yaw)).Add<Shared::OrbitFollow>();
-    rig.BuildRig(10, 18);
+    Camera& mainCamera = rig.BuildRig(10, 18);
     controller.followPlayer = rig;
     controller._shakeCamera = rig.object().Add<Shared::ShakeCamera>();
+    auto& switches = rig.object().Add<CameraController>();
+    switches._MainCamera = mainCamera;
+    switches._FollowPlayer = rig;
+    switches._CameraCollider = rig._cameraCollider;
+    switches._ShakeCamera = controller._shakeCamera;
+    controller._CameraController = switches;
+    AddLookout(map, switches, {-14, FloorY, 64}, {-16, FloorY + 22, 66});
+    AddToySled(map, rig);
 }
 
 void BuildPicture(Object& root) {

@@ -35,6 +35,11 @@ void pThirdPersonController::OnJump() {
 }
 
 void pThirdPersonController::OnTickableUpdated(float dt) {
+    if (Controller()._vehicleController) {
+        // The ride moves; the rider only shows its pose, and a blow's reeling, on the seat.
+        action->SetAnimation();
+        return;
+    }
     if (!action->IsHit && !action->IsStunned) {
         HugGround();
         if (std::exchange(input.jump, false) && Grounded) {
@@ -44,7 +49,7 @@ void pThirdPersonController::OnTickableUpdated(float dt) {
         ApplyGravity(dt);
         CheckGround();
         ReadStick();
-        Accelerate(config.MoveSpeed * input.Strength(), dt);
+        Accelerate(BaseSpeed() * input.Strength(), dt);
         Steer(dt);
         Advance(heading() * speed, dt);
         action->IsMove = speed > 0.1f;
@@ -55,6 +60,10 @@ void pThirdPersonController::OnTickableUpdated(float dt) {
         StopFootsteps();
     }
     action->SetAnimation();
+}
+
+float pThirdPersonController::BaseSpeed() const {
+    return action->_stealZibbitMonster ? MoveSpeedZibbit : config.MoveSpeed;
 }
 
 void pThirdPersonController::SetInfoIOS(bool ios) {
@@ -195,7 +204,8 @@ void pThirdPersonAction::LoseLoad(bool evenOutsideTheZone) {
 
 void pThirdPersonAction::KnockBack(float force, float height, float duration) {
     if (IsHit) return;
-    if (const auto ride = Controller()._vehicleController) return ride->TakeHit(Controller().gatePlayer->position());
+    if (const auto ride = Controller()._vehicleController)
+        return HitOnTheRide(*ride, Controller().gatePlayer->position());
     constexpr float ShakeTime = 0.35f, ShakeSize = 0.3f;  // seconds; metres
     PlaySound(lv_Soutype::getHit);
     Controller().ShakeCamera(ShakeTime, ShakeSize);  // a giant's blow lands hard
@@ -209,13 +219,20 @@ void pThirdPersonAction::KnockBack2(Vec3 attacker, float force, float height, fl
     // The ride is pushed toward the blow: the reversed push of the rides.
     if (const auto ride = Controller()._vehicleController) {
         const Vec3 at = ride->transform().position();
-        return ride->TakeHit(at * 2.0f - attacker);
+        return HitOnTheRide(*ride, at * 2.0f - attacker);
     }
     PlaySound(lv_Soutype::getHit);
     LoseLoad(true);
     Vec3 away = Flat(moveTowardTarget ? attacker - transform().position() : transform().position() - attacker);
     if (LengthSquared(away) < 0.001f) away = Flat(transform().forward());
     knockBack = Run(Thrown(LengthSquared(away) > 1e-10f ? Normalized(away) : Vec3{}, force, height, duration));
+}
+
+void pThirdPersonAction::HitOnTheRide(Ormund::VehicleController& ride, Vec3 attacker) {
+    // The rider reels on the seat: nothing is taken or handed in until the hit clip has ended, and a second after.
+    IsHit = true;
+    InterruptSwing();
+    ride.TakeHit(attacker);
 }
 
 Task pThirdPersonAction::Thrown(Vec3 away, float force, float height, float duration) {

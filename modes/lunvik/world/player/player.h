@@ -4,6 +4,10 @@
 #include "modes/lunvik/world/knockback.h"
 #include "modes/shared/walker/walker.h"
 
+namespace Ormund {
+class VehicleController;
+}
+
 namespace Lunvik {
 
 class Slot;
@@ -17,6 +21,10 @@ class pThirdPersonController : public Shared::Walker {
 public:
     Ref<pThirdPersonAction> action;
     int houseId = 0;
+    float MoveSpeedZibbit = 6;  // metres a second, while taking a zibbit out of a road house's slot
+
+    /// The speed that the stick asks for at full tilt.
+    float BaseSpeed() const;
 
     void OnJump();
 
@@ -111,6 +119,7 @@ private:
     void OnEnable() override;
     void OnStart() override;
     void LoseLoad(bool evenOutsideTheZone);
+    void HitOnTheRide(Ormund::VehicleController& ride, Vec3 attacker);
     Task Thrown(Vec3 away, float force, float height, float duration);
     Task Stun(float duration);
 

@@ -4,9 +4,19 @@
 
 namespace Lunvik {
 
+Vec3 PlayerTakeDamage::BlowFrom(Vec3 struck) const {
+    const Vec3 weapon = transform().position();
+    if (!rootTransform) return weapon;
+    // A swing that has already passed through the body would pull it in toward the wielder: thrown away from the
+    // wielder instead, as the blow means.
+    const Vec3 fromWeapon = Flat(struck - weapon), fromWielder = Flat(struck - rootTransform->position());
+    const bool pullsIn = LengthSquared(fromWeapon) < MinPush || Dot(fromWeapon, fromWielder) <= 0;
+    return pullsIn && LengthSquared(fromWielder) >= MinPush ? rootTransform->position() : weapon;
+}
+
 void PlayerTakeDamage::OnStrike(Collider& other) {
     if (other.HasTag(Tags::Player) && !IsWieldedByPlayer()) {
-        Controller().TakeDamageFromEnemy(rootTransform ? rootTransform->position() : transform().position());
+        Controller().TakeDamageFromEnemy(BlowFrom(other.transform().position()));
     } else if (other.HasTag(Tags::Rival)) {
         StrikeTarget(other);
     }

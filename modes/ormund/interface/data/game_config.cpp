@@ -31,11 +31,13 @@ void GameConfig::GetRemoteConfig() {
     isHideAdsBreak = false;
 }
 
-void GameConfig::SetAdsInterCappingNormal() const {
-    Orl::Ads::AdManager::Instance()->adsConfig.interAdsIntervalTime = static_cast<float>(inter_capping);
+void HouseModeSettings::SetAdsInterCappingNormal() const {
+    if (const auto ads = Orl::Ads::AdManager::Instance()) {
+        ads->adsConfig.interAdsIntervalTime = static_cast<float>(inter_capping);
+    }
 }
 
-void GameConfig::AddZibbitPositionBase() {
+void HouseModeSettings::AddZibbitPositionBase() {
     int added = 0;
     for (const ZibbitType type : EnumValues<ZibbitType>()) added += zibbitPostionDict.try_emplace(type).second;
     Log::Info("Đã thêm {} ZibbitType còn thiếu vào zibbitPostionDict.", added);

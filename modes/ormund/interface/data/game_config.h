@@ -20,20 +20,21 @@ struct PlayerConfig : Shared::PlayerConfig {
     float MoveSpeedZibbit = 6;  // metres a second
 };
 
-/// The mode's numbers. The defaults are a new configuration's; data/ormund/config.json replaces what it names.
-/// Seconds are of game time.
-struct GameConfig {
-    bool isHideUI = false;
+/// The numbers that both modes of houses and rivals (this one and Lunvik) have, by the same names and with the same
+/// defaults. Each mode's configuration adds its own.
+struct HouseModeSettings {
     bool isHideAdsBreak = false;
     int inter_start_level = 0;
     int inter_capping = 0;            // seconds between interstitials, for the ad service
     int inter_after_reward_time = 0;  // seconds from a rewarded video to the next interstitial
     bool is_ios = false;
     std::map<VehicleType, VehicleInfo> vehicleInfoDict;
-    std::map<VehicleType, Vec3> vehicleBotPostionDict;  // where a rival sits on it
-    std::map<ZibbitType, Vec3> zibbitPostionDict;       // above the carrier's carry point
+    std::map<ZibbitType, Vec3> zibbitPostionDict;  // above the carrier's carry point
     int playerHouseId = 2;
     int lockDurationSeconds = 60;
+    int rateLockNormal = 1;          // the free lock lasts this many times the base
+    int rateLockReward = 5;          // the video lock
+    float percentBotLockHouse = 85;  // the chance, at each decision, that a rival goes home to lock
     float timeX2Gold = 180;
     float timeFreezeAI = 30;
     float timeActiveChest = 30;
@@ -48,8 +49,7 @@ struct GameConfig {
     float speedLow = 7;    // a pet near its owner, metres a second
     float speedFast = 20;  // a pet far behind
     int boosterMax = 5;
-    int trapMax = 5;
-    std::vector<CharacterType> girlCharacters;
+    int trapMax = 5;  // trap stands on the map at once
     int timeSpawnZibbitAtHouse = 180;
     int timeSpawnTrapAtBotHouse = 60;
     int maxTrapAtBotHouse = 4;
@@ -57,11 +57,22 @@ struct GameConfig {
     float gunAttackSpeed = 0.5f;  // seconds between shots
     float gunAttackRange = 13;    // metres
     float timeSpawnZibbitUpgrade = 300;
-    int rateLockNormal = 1;
-    int rateLockReward = 5;
-    float percentBotLockHouse = 85;  // the chance, at each decision, that a rival goes home to lock
     std::vector<ZibbitType> nonSpawnableZibbits;
     std::vector<WeaponType> weaponInitInventory;
+
+    /// Hands the interstitial interval to the ad service.
+    void SetAdsInterCappingNormal() const;
+
+    /// Gives every zibbit type without a carry offset a zero one.
+    void AddZibbitPositionBase();
+};
+
+/// The mode's numbers. The defaults are a new configuration's; data/ormund/config.json replaces what it names.
+/// Seconds are of game time.
+struct GameConfig : HouseModeSettings {
+    bool isHideUI = false;
+    std::map<VehicleType, Vec3> vehicleBotPostionDict;  // where a rival sits on it
+    std::vector<CharacterType> girlCharacters;
     int zibbitLegendSpawnInterval = 60;
     int zibbitMythicSpawnInterval = 90;
     std::map<RarityType, std::string> colorRarityDict = {
@@ -79,10 +90,6 @@ struct GameConfig {
 
     /// Hands the interstitial intervals to the ad service.
     void GetRemoteConfig();
-    void SetAdsInterCappingNormal() const;
-
-    /// Gives every zibbit type without a carry offset a zero one.
-    void AddZibbitPositionBase();
 };
 
 }  // namespace Ormund

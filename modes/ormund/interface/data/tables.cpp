@@ -305,11 +305,13 @@ std::vector<ZibbitLegendInfo> OfRarity(const RawZibbitData& table, RarityType ra
 }  // namespace
 
 void LegendZibbitData::ConvertLegendZibbitInfo() {
-    if (rawZibbitData) zibbitLegendInfos = OfRarity(*rawZibbitData, RarityType::Legend);
+    if (rawZibbitData && !rawZibbitData->rawZibbits.empty())
+        zibbitLegendInfos = OfRarity(*rawZibbitData, RarityType::Legend);
 }
 
 void LegendZibbitData::ConvertMythicZibbitInfo() {
-    if (rawZibbitData) zibbitMythicInfos = OfRarity(*rawZibbitData, RarityType::Mythic);
+    if (rawZibbitData && !rawZibbitData->rawZibbits.empty())
+        zibbitMythicInfos = OfRarity(*rawZibbitData, RarityType::Mythic);
 }
 
 Tables::Tables() : ZibbitTables(ZibbitTables::Load()) {

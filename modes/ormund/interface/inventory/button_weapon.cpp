@@ -7,9 +7,20 @@
 #include "modes/ormund/interface/inventory/inventory_panel.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/items/trap_manager.h"
+#include "modes/ormund/world/player/player_skin.h"
 #include "modes/ormund/world/player/third_person_controller.h"
 
 namespace Ormund {
+
+namespace {
+
+Ref<PlayerSkin> PlayerSkinNow() {
+    const auto root = GameController::Instance();
+    const auto player = root ? root->_pThirdPersonController : nullptr;
+    return player ? player->_playerSkin : nullptr;
+}
+
+}  // namespace
 
 void ButtonWeapon::OnEnable() {
     Listen(this, [this](const BearTrapEvent& event) { OnTrapCount(WeaponType::BearTrap, event.BearTrap); });
@@ -26,6 +37,7 @@ void ButtonWeapon::SetInfo() {
 void ButtonWeapon::SetSwordWeapon() {
     InventoryPanel& inventory = InventoryPanel::CheckSpawn();
     inventory.Choose(WeaponType::Sword, WeaponSprite(WeaponType::Sword), false);
+    if (const auto skin = PlayerSkinNow()) skin->SetPlayerSwordInfo();
 }
 
 void ButtonWeapon::ResetButton() {
@@ -36,6 +48,7 @@ void ButtonWeapon::ResetButton() {
             panel->RefreshWeaponChoose();
         }
     }
+    if (const auto skin = PlayerSkinNow()) skin->ResetPlayerStatus();
     object().SetActive(false);
 }
 

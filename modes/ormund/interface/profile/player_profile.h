@@ -1,24 +1,15 @@
 #pragma once
 
-#include "hub/save/shared_id_list.h"
 #include "modes/ormund/interface/data/game_config.h"
+#include "modes/ormund/interface/profile/shared_player_values.h"
 #include "modes/ormund/interface/profile/side_profiles.h"
 
 namespace Ormund {
 
 /// The mode's save: gold, cups and rank, the world, the zibbits in the house, and the side profiles. Most keys are
 /// shared with the Lunvik mode. It reads the store when it is made; only `Save` writes it.
-class PlayerProfiles {
+class PlayerProfiles : public SharedPlayerValues {
 public:
-    static constexpr float StartingGold = 50;
-
-    int Level = 1;
-    float Gold = StartingGold;
-    int Gem = 0;
-    int Cup = 0;
-    int Rank = 1000;
-    int avaPlayer = 0;
-    int getZibbitRatting = 0;  // 1 once the free zibbit was given
     SeasonProfiles seasonProfiles;
     BoosterProfiles boosterProfile;
     InventoryProfiles inventoryProfile;
@@ -27,15 +18,10 @@ public:
     OutfitProfiles outfitProfile;
     UpgradeBaseLevelProfiles upgradeBaseLevelProfiles;
 
-    // The zibbits in the player's house, in order of arrival, and every kind ever placed. Several modes write these
-    // keys: a number that is no kind of this mode is skipped here and kept in the save.
-    SharedIdList zibbitInventory;
+    // The zibbits in the house of the second world, in order of arrival; a number that is no kind of this mode is
+    // skipped here and kept in the save.
     SharedIdList zibbitCubelandInventory;
-    SharedIdList zibbitUnlock;
 
-    int latestZibbit = 0;  // as stored; `LatestZibbit` reads it
-    bool IsFirstOpenIOSPlatform = false;
-    int ServerType = 0;
     bool IsFirstOpen = false;
     GameMode _GameMode = GameMode::Normal;
 
@@ -53,9 +39,6 @@ public:
 
     /// Adds the cups; then `CupChangeEvent` and `AddCupEvent`.
     void SetCup(int cup);
-    int GetCup() const { return Cup; }
-    int GetRank() const { return Rank; }
-    void SetRank(int value) { Rank = value; }
 
     /// What slot income is multiplied by.
     float GetRateGold() const;
@@ -68,26 +51,20 @@ public:
     void AddZibbitInventory(ZibbitType type);
     void AddZibbitCubelandInventory(ZibbitType type);
 
-    /// The first zibbit of that kind leaves the list. The argument is a kind, not a position.
-    void RemoveZibbitInventoryAtIndex(int value);
+    /// The first zibbit of that kind leaves the second world's list. The argument is a kind, not a position.
     void RemoveZibbitCubelandInventoryAtIndex(int value);
 
     /// Between the normal world and the second one; the season ends in the normal world.
     void SetGameMode();
     void SetGameMode(GameMode value) { _GameMode = value; }
 
-    void SetServerType(int value) { ServerType = value; }
-    int GetServerType() const { return ServerType; }
     void SetFirstOpen(bool value) { IsFirstOpen = value; }
-    void SetFirstOpenIosPlatform(bool value) { IsFirstOpenIOSPlatform = value; }
-    bool GetFirstOpenIosPlatform() const { return IsFirstOpenIOSPlatform; }
 
     /// Called when a kind joins the collection, for the HUD's count.
     Callback<> onCollectionChanged;
 
 private:
     void Load();
-    void LoadGold();
 
     const Tables& tables;
     const GameConfig& config;

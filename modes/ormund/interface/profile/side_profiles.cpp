@@ -102,10 +102,6 @@ void SaveProgress(std::string_view key, const std::map<E, int>& progress) {
     Store::SetText(key, fmt::format("{}", fmt::join(items, ";")));
 }
 
-int ChangeCount(int count, int value) {
-    return static_cast<int>(std::clamp(count + static_cast<long long>(value), 0LL, static_cast<long long>(MostItems)));
-}
-
 template <class Row, class Field>
 bool IsIncluded(const std::vector<Row>& rows, Field Row::* field, auto value) {
     const auto row = std::ranges::find(rows, value, field);
@@ -113,6 +109,10 @@ bool IsIncluded(const std::vector<Row>& rows, Field Row::* field, auto value) {
 }
 
 }  // namespace
+
+int ChangedHeldCount(int count, int value) {
+    return static_cast<int>(std::clamp(count + static_cast<long long>(value), 0LL, static_cast<long long>(MostItems)));
+}
 
 void BoosterProfiles::Load() {
     shield = Saved::Int(Key::SHIELD, 0, 0, MostItems);
@@ -126,16 +126,6 @@ void BoosterProfiles::Save() const {
     Store::SetInt(Key::MAGIC_KEY, magicKey);
     Store::SetFloat(Key::TIME_X2GOLD, timeX2Gold);
     Store::SetFloat(Key::TIME_FREEZE_AI, timeFreezeAI);
-}
-
-void BoosterProfiles::ChangeShield(int value) {
-    shield = ChangeCount(shield, value);
-    Raise(ShieldEvent{shield});
-}
-
-void BoosterProfiles::ChangeMagicKey(int value) {
-    magicKey = ChangeCount(magicKey, value);
-    Raise(MagicKeyEvent{magicKey});
 }
 
 void InventoryProfiles::Load(const Tables& tables) {
@@ -192,25 +182,10 @@ void InventoryProfiles::Save() const {
     SaveProgress(Key::VEHICLE_INFO_REWARDS, vehicleInfoRewards);
 }
 
-void InventoryProfiles::ChangeBearTrap(int value) {
-    bearTrap = ChangeCount(bearTrap, value);
-    Raise(BearTrapEvent{bearTrap});
-}
-
-void InventoryProfiles::ChangeSpikeTrap(int value) {
-    spikeTrap = ChangeCount(spikeTrap, value);
-    Raise(SpikeTrapEvent{spikeTrap});
-}
-
-void InventoryProfiles::ChangeGunTurret(int value) {
-    gunTurret = ChangeCount(gunTurret, value);
-    Raise(GunTurretEvent{gunTurret});
-}
-
-void InventoryProfiles::AddWeaponInventory(WeaponType type) {
+void InventoryProfiles::AddWeaponInventory(WeaponType type, int value) {
     const auto index = static_cast<std::size_t>(type);
     if (index >= weaponInventory.size()) weaponInventory.resize(index + 1);
-    weaponInventory[index] = ChangeCount(weaponInventory[index], 1);
+    weaponInventory[index] = ChangedHeldCount(weaponInventory[index], value);
 }
 
 int InventoryProfiles::GetWeaponQuantity(WeaponType type) const {

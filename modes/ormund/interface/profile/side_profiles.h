@@ -6,10 +6,21 @@
 
 #include "engine/math/math.h"
 #include "modes/ormund/interface/data/tables.h"
+#include "modes/ormund/interface/events.h"
 
 namespace Ormund {
 
 class PlayerProfiles;
+
+/// A held count (traps, shields, keys, weapons) after a change: never below 0, never past the most one holds.
+int ChangedHeldCount(int count, int value);
+
+/// Changes a held count and tells the new one in an `Event`. Each mode raises its own kind of event.
+template <class Event>
+void ChangeHeld(int& count, int value) {
+    count = ChangedHeldCount(count, value);
+    Raise(Event{count});
+}
 
 // The parts of the player's save that the profile hands out. Each reads and writes its own keys, when the profile
 // tells it to; none writes the store in between.
@@ -28,8 +39,8 @@ public:
     void Save() const;
 
     /// Never below 0. Both raise their event with the new count.
-    void ChangeShield(int value);
-    void ChangeMagicKey(int value);
+    void ChangeShield(int value) { ChangeHeld<ShieldEvent>(shield, value); }
+    void ChangeMagicKey(int value) { ChangeHeld<MagicKeyEvent>(magicKey, value); }
     int GetShield() const { return shield; }
     int GetMagicKey() const { return magicKey; }
 };
@@ -62,11 +73,12 @@ public:
     void Save() const;
 
     /// Never below 0. Each raises its event with the new count.
-    void ChangeBearTrap(int value);
-    void ChangeSpikeTrap(int value);
-    void ChangeGunTurret(int value);
+    void ChangeBearTrap(int value) { ChangeHeld<BearTrapEvent>(bearTrap, value); }
+    void ChangeSpikeTrap(int value) { ChangeHeld<SpikeTrapEvent>(spikeTrap, value); }
+    void ChangeGunTurret(int value) { ChangeHeld<GunTurretEvent>(gunTurret, value); }
 
-    void AddWeaponInventory(WeaponType type);
+    /// Adds to the count of the weapon, which is never below 0.
+    void AddWeaponInventory(WeaponType type, int value = 1);
     int GetWeaponQuantity(WeaponType type) const;
 };
 

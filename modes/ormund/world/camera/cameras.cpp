@@ -18,7 +18,7 @@ void ShowControls(bool isShown) {
 }
 
 bool OnRightHalf(Vec2 pixel) {
-    return pixel.x > static_cast<float>(Screen::Width() / 2);
+    return pixel.x > static_cast<float>(Screen::Width()) * 0.5f;
 }
 
 /// The look area is itself a listener: anything else under the pointer is a panel or a button.

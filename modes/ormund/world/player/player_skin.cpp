@@ -25,6 +25,25 @@ void PlayerSkin::DisiableAllWeapon() {
     if (playerAnimation) playerAnimation->DisiableAllWeapon();
 }
 
+void PlayerSkin::ResetPlayerStatus() {
+    SetActiveWeapon(WeaponType::None);
+    ResetPose();
+}
+
+void PlayerSkin::SetPlayerSwordInfo() {
+    SetActiveWeapon(WeaponType::Sword);
+    ResetPose();
+}
+
+void PlayerSkin::ResetPose() const {
+    const auto root = GameController::Instance();
+    const auto player = root ? root->_pThirdPersonController : nullptr;
+    if (!player || !player->_pThirdPersonAction || root->_vehicleController) return;  // a rider keeps his ride's pose
+    auto& action = *player->_pThirdPersonAction;
+    action.SetPlayerAnimationType(
+        static_cast<int>(action.IsCarrying() ? PlayerAnimType::ZibbitHold : PlayerAnimType::Normal));
+}
+
 void PlayerSkin::SetCharacterType(CharacterType type) {
     const auto& girls = Manager().gameConfig.girlCharacters;
     const SexType sex = std::ranges::find(girls, type) != girls.end() ? SexType::Woman : SexType::Man;

@@ -31,6 +31,12 @@ public:
     void SetActiveWeapon(WeaponType type);
     void DisiableAllWeapon();
 
+    /// Empty hands, and the pose of one who holds no weapon: the carrying pose while a zibbit rides on him.
+    void ResetPlayerStatus();
+
+    /// The sword in the hands, with the same pose.
+    void SetPlayerSwordInfo();
+
     /// Chooses the swing, a man's or a woman's, by the skin type.
     void SetCharacterType(CharacterType type);
     void SetType(CharacterType type) { characterType = type; }
@@ -41,6 +47,9 @@ public:
 
     /// The three skins whose heads are not painted on: a keyboard, a music box and a pumpkin.
     static bool HasOwnHead(CharacterType type);
+
+private:
+    void ResetPose() const;
 };
 
 }  // namespace Ormund

@@ -1,0 +1,173 @@
+#include "modes/lunvik/world/camera/cameras.h"
+
+#include "art/level/level.h"
+#include "art/ui/hues.h"
+#include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/world/game_controller.h"
+#include "modes/lunvik/world/player/player.h"
+#include "modes/ormund/world/camera/cameras.h"
+#include "modes/shared/camera/orbit_camera.h"
+
+namespace Lunvik {
+
+namespace {
+
+void ShowControls(bool isShown) {
+    if (const auto ui = UIMainManager::Instance()) ui->JoyStick(isShown);
+}
+
+/// On foot, empty-handed and unharmed.
+bool IsFree(const pThirdPersonController& player) {
+    return player.enabled() && !Controller()._vehicleController && player.action->CanInteract();
+}
+
+Ref<Ormund::FirstPersonCamera> LookAbout(const Ref<Camera>& camera) {
+    return camera ? camera->object().Find<Ormund::FirstPersonCamera>() : nullptr;
+}
+
+}  // namespace
+
+// The rig.
+
+void CameraController::SwitchFirstPersionCamera(Callback<> onComplete) {
+    if (onShop || blending || !_ShopCamera) return;
+    Run(SmoothTransitionToFirstPerson(std::move(onComplete)));
+}
+
+Task CameraController::SmoothTransitionToFirstPerson(Callback<> onComplete) {
+    blending = true;
+    _FollowPlayer->SetEnabled(false);
+    limits = {_CameraCollider->dis_min, _CameraCollider->dis_max};
+    _CameraCollider->dis_min = _CameraCollider->dis_max = 0;
+    _CameraCollider->SetEnabled(false);
+    _P0Rotation = _FollowPlayer->po->localRotation();
+    _ThirdPersonPos = transform().position();
+    _ThirdPersonRotation = transform().rotation();
+    co_await Blend(_ShopCamera->transform().position(), Yaw(180), Quat{}, Vec3{});
+    blending = false;
+    if (!_ShopCamera) co_return;
+    _ShopCamera->SetEnabled(true);
+    _MainCamera->SetEnabled(false);
+    onShop = true;
+    ShowControls(false);
+    if (onComplete) onComplete();
+}
+
+Task CameraController::SmoothTransitionToThirdPerson() {
+    if (!onShop || blending) co_return;
+    blending = true;
+    onShop = false;
+    _MainCamera->SetEnabled(true);
+    if (_ShopCamera) _ShopCamera->SetEnabled(false);
+    // The view comes back at the distance it left, on foot or on a ride.
+    std::tie(_CameraCollider->dis_min, _CameraCollider->dis_max) = limits;
+    co_await Blend(_ThirdPersonPos, _ThirdPersonRotation, _P0Rotation, {0, 0, -limits.second});
+    blending = false;
+    _FollowPlayer->SetEnabled(true);
+    _CameraCollider->SetEnabled(true);
+    ShowControls(true);
+}
+
+void CameraController::SwitchShopCameraCallback() {
+    Log::Info("Switched to Shop Camera");
+}
+
+Task CameraController::Blend(Vec3 toPosition, Quat toRotation, Quat toPivot, Vec3 toCamera) {
+    const Vec3 fromPosition = transform().position();
+    const Quat fromRotation = transform().rotation();
+    const Quat fromPivot = _FollowPlayer->po->localRotation();
+    const Vec3 fromCamera = _MainCamera->transform().localPosition();
+    const auto place = [&](float f) {
+        transform().SetPose(Lerp(fromPosition, toPosition, f), Slerp(fromRotation, toRotation, f));
+        _FollowPlayer->po->SetLocalRotation(Slerp(fromPivot, toPivot, f));
+        _MainCamera->transform().SetLocalPosition(Lerp(fromCamera, toCamera, f));
+    };
+    for (float elapsed = 0; elapsed < BlendTime;) {
+        co_await NextFrame();
+        elapsed += Time::Delta();
+        place(std::clamp(elapsed / BlendTime, 0.0f, 1.0f));
+    }
+    place(1);
+}
+
+// The lookout.
+
+void Lookout::OnTriggerEnter(Collider& other) {
+    if (!other.HasTag(Tags::Player)) return;
+    onPad = true;
+    still = 0;
+}
+
+void Lookout::OnTriggerExit(Collider& other) {
+    if (other.HasTag(Tags::Player)) onPad = false;
+}
+
+void Lookout::LookOut(pThirdPersonController& player) {
+    if (!rig || !IsFree(player)) return;
+    looker = player;
+    looking = false;
+    player.SetEnabled(false);
+    player.StopFootsteps();
+    player.action->IsMove = false;
+    player.input.Clear();
+    rig->SwitchFirstPersionCamera({this, [this] {
+                                       looking = true;
+                                       if (looker) looker->input.jump = false;  // one pressed on the way up
+                                       if (const auto look = LookAbout(rig->_ShopCamera)) look->SetEnabled(true);
+                                   }});
+}
+
+void Lookout::StepDown() {
+    const auto player = std::exchange(looker, nullptr);
+    looking = false;
+    onPad = false;
+    still = 0;
+    if (const auto look = LookAbout(rig ? rig->_ShopCamera : nullptr)) look->SetEnabled(false);
+    if (player) Run(Down(player));
+}
+
+Task Lookout::Down(Ref<pThirdPersonController> player) {
+    if (rig) co_await rig->SmoothTransitionToThirdPerson();
+    if (!player) co_return;
+    player->input.Clear();
+    player->SetEnabled(true);
+}
+
+void Lookout::OnUpdate() {
+    const auto root = GameControllerZibbit::Instance();
+    const auto player = root ? root->_pThirdPersonController : nullptr;
+    if (!looker) {
+        constexpr float Standing = 0.5f;  // metres a second
+        if (!onPad || !player || !IsFree(*player) || player->speed > Standing || (rig && rig->IsBlending())) {
+            still = 0;
+            return;
+        }
+        still += Time::Delta();
+        if (still >= Wait) LookOut(*player);
+        return;
+    }
+    if (!looking) return;
+    const auto ui = UIMainManager::Instance();
+    const bool calledAway =
+        looker != player || looker->action->IsHit || looker->action->IsStunned || (ui && ui->IsAnyPopupActive());
+    if (std::exchange(looker->input.jump, false) || calledAway) StepDown();
+}
+
+void AddLookout(Object& map, CameraController& rig, Vec3 padAt, Vec3 cameraAt) {
+    constexpr float RestYaw = Ormund::FirstPersonCamera::RestYaw;
+    // The camera's own yaw is kept within a window of its parent's: that parent turns so that the window's middle
+    // looks back over the map.
+    Object& mount = map.AddChild("LookoutMount", cameraAt, Yaw(180 - RestYaw));
+    Object& eyes = mount.AddChild("LookoutCamera", {}, Yaw(RestYaw) * Euler(32, 0, 0));
+    auto& camera = eyes.Add<Camera>();
+    camera.isMain = false;
+    camera.SetEnabled(false);
+    eyes.Add<Ormund::FirstPersonCamera>().SetEnabled(false);
+    rig._ShopCamera = camera;
+
+    const auto pad =
+        Art::Level::Pad(map, "LookoutPad", padAt, {.color = Art::Hue::Purple, .label = "LOOKOUT", .diameter = 3.2f});
+    pad.root->Add<Lookout>().rig = rig;
+}
+
+}  // namespace Lunvik
