@@ -36,8 +36,20 @@ void ApplyEquipped(const SharedItem& item) {
 
 void OutfitOnMap::OnWatchVideoSuccess() {
     RewardGranted();
-    if (!Shared::CountVideoAndAnnounce(item)) return;
+    if (Shared::CountVideoAndAnnounce(item)) OnRewardCompleteShip();
+}
+
+// Worn, not owned: the shared profile keeps it as the chosen skin when it is next saved.
+void OutfitOnMap::OnRewardCompleteShip() {
+    object().SetActive(false);
+    if (const auto* skin = std::get_if<CharacterType>(&item.type())) SkinProfile().SetChoosedSkin(*skin);
+    ApplyEquipped(item);
+    SetInfo();
+}
+
+void SlapRewardOnMap::OnRewardCompleteShip() {
     Shared::UnlockAndEquip(item);
+    SetInfo();
     object().SetActive(false);
     ApplyEquipped(item);
 }

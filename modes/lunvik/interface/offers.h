@@ -16,7 +16,8 @@ namespace Lunvik {
 /// weapon button.
 void ApplyEquipped(const SharedItem& item);
 
-/// A pad with a skin of the hub on it. Its last video gives and wears it.
+/// A pad with a skin of the hub on it. Its last video puts the skin on, but it is the player's only once claimed on
+/// the video-progress panel: until then the pad comes back in a later visit, at its full count.
 class OutfitOnMap : public Shared::ItemOffer {
 public:
     explicit OutfitOnMap(SharedItem item) : ItemOffer(item) {}
@@ -24,12 +25,17 @@ public:
 private:
     std::string Placement() const override { return "watch_skin_on_map" + item.name(); }
     void OnWatchVideoSuccess() override;
+    /// When the count reaches the target.
+    virtual void OnRewardCompleteShip();
 };
 
-/// A pad with a slap of the hub on it.
+/// A pad with a slap of the hub on it. Its last video gives and wears it.
 class SlapRewardOnMap : public OutfitOnMap {
 public:
     using OutfitOnMap::OutfitOnMap;
+
+private:
+    void OnRewardCompleteShip() override;
 };
 
 /// Keeps a skin that the player does not own on each of its pads.

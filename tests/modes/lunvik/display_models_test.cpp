@@ -9,6 +9,7 @@
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/interface/offers.h"
+#include "modes/lunvik/interface/panels/collection_panel.h"
 #include "modes/lunvik/interface/panels/index_window.h"
 #include "modes/lunvik/interface/zibbit_model.h"
 #include "modes/lunvik/mode.h"
@@ -37,6 +38,8 @@ protected:
     }
 
     SpawnZibbitForUpgrade& showcase() { return *GameControllerZibbit::Instance()->_spawnZibbitForUpgrade; }
+
+    std::vector<LVZibbitType> heard;
 
     static float YawOfTransform(const Transform& transform) { return EulerAngles(transform.rotation()).y; }
 };
@@ -231,6 +234,46 @@ TEST_F(LunvikDisplayModelsTest, TheCloseUpIndexListsAVariantAndShowsOnlyFoundKin
     EXPECT_TRUE(Scenes::FindAll<LvModelZibbit>().empty());
     EXPECT_FALSE(controller.modelZibbitPreview->cameraModel->activeSelf());
     EXPECT_EQ(Ui().joystick->object().Find<Group>()->alpha(), 1);
+}
+
+// A found kind tapped in the index stands on the turntable facing the camera; opening the index again takes it away.
+TEST_F(LunvikDisplayModelsTest, TheIndexTurntableShowsTheTappedKindUntilTheIndexOpensAgain) {
+    auto& controller = *GameControllerZibbit::Instance();
+    GameManager02::Instance()->PlayerProfile().SetLvZibbitUnlock(5);  // the second kind's golden one
+    LvCollectionPanel& index = Ui().collectionPanel.Get();
+    index.Open();
+    RunFrames();
+    heard.clear();
+    EventManager::Instance().AddListener<IndexItemOnclick>(&owner,
+                                                           [&](const IndexItemOnclick& e) { heard.push_back(e.type); });
+
+    index.book->onEntryClicked(6);  // not found: nothing
+    EXPECT_FALSE(controller.currentLvModelZibbit);
+    index.book->onEntryClicked(5);
+    const Ref<LvModelZibbit> shown = controller.currentLvModelZibbit;
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->type, static_cast<LVZibbitType>(5));
+    EXPECT_EQ(shown->object().parent().Get(), controller.pointModel.Get());
+    EXPECT_LT(Length(shown->transform().localPosition()), 0.001f);
+    EXPECT_NEAR(EulerAngles(shown->transform().localRotation()).y, 180, 0.05f);
+    EXPECT_EQ(controller.modelZibbitPreview->modelRotate.Get(), &shown->transform());
+    EXPECT_EQ(heard, std::vector<LVZibbitType>{static_cast<LVZibbitType>(5)});
+    const auto framed = [&] {
+        return std::ranges::count_if(index.book->object().FindAllInChildren<Shared::BookCard>(),
+                                     [](const auto& card) { return card->frameChoose->object().IsActive(); });
+    };
+    index.book->ClickTab(1);
+    RunFrames();
+    EXPECT_EQ(framed(), 1);
+
+    index.Close();
+    EXPECT_EQ(controller.currentLvModelZibbit, shown) << "closing leaves it until the next opening";
+    index.Open();
+    EXPECT_FALSE(controller.currentLvModelZibbit);
+    EXPECT_TRUE(Scenes::FindAll<LvModelZibbit>().empty());
+    index.book->ClickTab(1);
+    RunFrames();
+    EXPECT_EQ(framed(), 0) << "no entry is framed after opening again";
 }
 
 }  // namespace

@@ -197,6 +197,60 @@ TEST_F(LunvikInterfaceTest, ARiseWhileTheBoardIsOpenLiftsThePlayersRowOnce) {
     EXPECT_EQ(profile().GetRank(), 20);
 }
 
+// A skin stand's last video puts the skin on the same body but does not make it the player's: a stand of it still
+// shows until the skin is claimed on the progress panel. A slap stand's last video gives the slap outright.
+TEST_F(LunvikInterfaceTest, ASkinStandsLastVideoWearsTheSkinAndOnlyItsClaimOwnsIt) {
+    auto& skins = Hub().rawCharacterTypeData.rawCharacterTypes;
+    const auto skin = std::ranges::find(skins, CharacterType::Kitty, &RawCharacterType::CharacterType);
+    ASSERT_NE(skin, skins.end());
+    skin->BuyType = BuyType::Video;
+    skin->CountVid = 1;
+    skin->ShowInShop = true;
+    auto& slaps = Hub().rawSlapData.rawSlapDatas;
+    const auto slap =
+        std::ranges::find_if(slaps, [](const RawSlapData& row) { return !EquipProfile().GetSlapUnlock(row.SlapType); });
+    ASSERT_NE(slap, slaps.end());
+    slap->BuyType = BuyType::Video;
+    slap->VidCount = 1;
+    ASSERT_FALSE(SkinProfile().GetSkinUnlock(CharacterType::Kitty));
+    const Ref<pThirdPersonController> body = controller()._pThirdPersonController;
+
+    const auto win = [this](auto& stand) {
+        stand.progressReward->isFill = true;  // as when the player steps on
+        RunSeconds(1.5f);
+        EXPECT_FALSE(stand.object().IsActive());
+    };
+    Ref<OutfitOnMap> skinStand, laterStand;
+    Ref<SlapRewardOnMap> slapStand;
+    Build([&] {
+        Object& pads = Scenes::Current().Add("Pads");
+        skinStand = Shared::AddOffer<OutfitOnMap>(pads, SharedItem{CharacterType::Kitty}, {});
+        slapStand = Shared::AddOffer<SlapRewardOnMap>(pads, SharedItem{slap->SlapType}, {0, 0, 10});
+    });
+    RunFrames();
+    win(*skinStand);
+    EXPECT_EQ(SkinProfile().GetChoosedSkin(), CharacterType::Kitty);
+    EXPECT_FALSE(SkinProfile().GetSkinUnlock(CharacterType::Kitty));
+    EXPECT_EQ(controller()._pThirdPersonController, body);
+    win(*slapStand);
+    EXPECT_TRUE(EquipProfile().GetSlapUnlock(slap->SlapType));
+    EXPECT_EQ(EquipProfile().slapEquip, slap->SlapType);
+
+    Build([&] {
+        laterStand =
+            Shared::AddOffer<OutfitOnMap>(Scenes::Current().Add("Later"), SharedItem{CharacterType::Kitty}, {});
+    });
+    RunFrames();
+    EXPECT_TRUE(laterStand->object().IsActive()) << "not yet claimed";
+
+    Raise(RequestClaimRewardEvent{Common::RewardType::Skin, SharedItem{CharacterType::Kitty}.row()});
+    RunFrames();
+    EXPECT_TRUE(SkinProfile().GetSkinUnlock(CharacterType::Kitty));
+    EXPECT_EQ(SkinProfile().GetChoosedSkin(), CharacterType::Kitty);
+    laterStand->SetInfo();
+    EXPECT_FALSE(laterStand->object().IsActive());
+}
+
 // A new skin dresses the same body: the load stays in its hands, and the stay's set-up is not run again.
 TEST_F(LunvikInterfaceTest, ASkinChangedWhileCarryingKeepsTheBodyTheLoadAndTheCountdowns) {
     auto& action = controller().PlayerAction();

@@ -3,6 +3,7 @@
 #include "hub/sound/audio_manager.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/panels/index_window.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/number_text.h"
 
@@ -48,13 +49,19 @@ void LvCollectionPanel::OnEnable() {
 void LvCollectionPanel::TabSelectCallBack(const TabIndexEvent& event) {
     currentTab = event.type;
     book->ChangeBoard(static_cast<int>(event.type));
+    Log::Info("✅ Đã tạo danh sách cho tab {} ({})", EnumName(event.type),
+              EnumName(static_cast<VariantType>(event.type)));
 }
 
+// The model that an earlier tap put on the turntable goes back first, and no entry is framed: each opening starts
+// bare.
 void LvCollectionPanel::Open() {
+    ReturnShownModel();
     Controller().ShowModelZibbit();
     Show();
     Ui().joystick->Reset();
     Raise(TabIndexEvent{TabIndex::normal});
+    book->Choose(std::nullopt);
     book->Refresh();
     collectedTxt->SetText(fmt::format("{} / {}", Profile().LvZibbitUnlock.size(), LVZibbitCount));
     preview->object().SetActive(false);
@@ -71,14 +78,13 @@ void LvCollectionPanel::Close() {
 void LvCollectionPanel::Choose(int type) {
     if (!Profile().IsLvZibbitUnlocked(type)) return;
     book->Choose(type);
-    Raise(IndexItemOnclick{static_cast<LVZibbitType>(type)});
     const auto look = Art::ZibbitLook::Parse(EnumName(static_cast<LVZibbitType>(type)));
     preview->object().SetActive(true);
     preview->SetSprite(Art::ZibbitIcon(look, 256));
     const auto& row = GameManager02::Instance()->GetRawLVZibbit(type);
     previewName->SetText(
         fmt::format("{}\n<color=yellow>${}/s</color>", row.Name, BigNumberExtension::ToReadableString(row.Dolar, 1)));
-    Controller().ShowOnTurntable(static_cast<LVZibbitType>(type));
+    if (ShowOnIndexTurntable(static_cast<LVZibbitType>(type))) Raise(IndexItemOnclick{static_cast<LVZibbitType>(type)});
 }
 
 }  // namespace Lunvik

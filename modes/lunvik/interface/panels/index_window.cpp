@@ -35,13 +35,6 @@ Color FrameOf(VariantType variant) {
     }
 }
 
-/// The model shown now, if any, back to its pool.
-void ReturnShownModel() {
-    auto& controller = Controller();
-    if (controller.currentLvModelZibbit) Pool().DestroyLvModelZibbit(controller.currentLvModelZibbit);
-    controller.currentLvModelZibbit = {};
-}
-
 /// The HUD and the stick fade out while the close-up is open, so that the turntable's picture is clear and a drag
 /// reaches it; they are still there, and still listening.
 void ShowHud(bool shown) {
@@ -55,6 +48,24 @@ void ShowHud(bool shown) {
 }
 
 }  // namespace
+
+void ReturnShownModel() {
+    auto& controller = Controller();
+    if (controller.currentLvModelZibbit) Pool().DestroyLvModelZibbit(controller.currentLvModelZibbit);
+    controller.currentLvModelZibbit = {};
+}
+
+bool ShowOnIndexTurntable(LVZibbitType type) {
+    auto& controller = Controller();
+    controller.ShowOnTurntable(type);
+    const Ref<LvModelZibbit> model = controller.currentLvModelZibbit;
+    if (!model) return false;
+    model->transform().SetLocalPosition({});
+    model->transform().SetLocalRotation(Yaw(180));
+    model->transform().SetLocalScale(1);
+    if (controller.modelZibbitPreview) controller.modelZibbitPreview->modelRotate = model->transform();
+    return true;
+}
 
 // The close-up
 
@@ -113,15 +124,7 @@ void SlotCollection::CheckUnlock(bool unlocked) {
 void SlotCollection::ClickButtonSlot() {
     if (!hasIndex) return;
     PlayClick();
-    ReturnShownModel();
-    auto& controller = Controller();
-    const auto model = Pool().InstantiateLvModelZibbit(zibbitData.LVZibbitType, controller.pointModel);
-    if (!model) return;
-    model->transform().SetLocalPosition({});
-    model->transform().SetLocalRotation(Yaw(180));
-    model->transform().SetLocalScale(1);
-    controller.currentLvModelZibbit = model;
-    if (controller.modelZibbitPreview) controller.modelZibbitPreview->modelRotate = model->transform();
+    if (!ShowOnIndexTurntable(zibbitData.LVZibbitType)) return;
     Raise(IndexItemOnclick{zibbitData.LVZibbitType});
 }
 

@@ -15,6 +15,13 @@ namespace Lunvik {
 class ProgressReward;
 class RenderModelManager;
 
+/// A found kind on the index's turntable, facing the camera, in place of the one shown before, and the one that a drag
+/// turns. False when the pool has none of the kind: then none is shown.
+bool ShowOnIndexTurntable(LVZibbitType type);
+
+/// The model on the index's turntable, if any, back to its pool.
+void ReturnShownModel();
+
 /// The turntable's close-up: a camera on the index's turntable, and the angle that a finger has turned its model by.
 class ModelZibbitPreview : public Component {
 public:
