@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/store.h"
 #include "hub/events.h"
+#include "modes/ormund/content/layout.h"
 #include "modes/ormund/hud/ingame_panel.h"
 #include "modes/ormund/hud/ui_manager.h"
 #include "modes/ormund/interface/inventory/inventory_panel.h"
@@ -513,6 +514,15 @@ TEST_F(OrmundWorldTest, AfterALockARivalsHouseShowsItsFloorTwoPad) {
     ASSERT_FALSE(Home().floors[1]->isUnlocked);
     Home().SetUpHouseUnlock();
     EXPECT_FALSE(Home().floors[1]->lockBase->object().IsActive());
+}
+
+TEST_F(OrmundWorldTest, TheFloorTwoStandStandsBeforeThePlayersOwnDoor) {
+    ASSERT_TRUE(Home().unlockFloorReward);
+    const Transform& house = Home().transform();
+    const Vec3 local = house.InverseTransformPoint(Home().unlockFloorReward->position());
+    EXPECT_NEAR(Distance(local, Layout::Floor2Stand), 0, 0.01f);
+    EXPECT_LT(std::abs(local.x), Layout::House::HalfWidth);  // in sight through the door, not behind a side wall
+    EXPECT_GT(local.z, Layout::House::HalfDepth);
 }
 
 TEST_F(OrmundWorldTest, ALockCountsDownAndTheVideoPadOffersNothingDuringIt) {
