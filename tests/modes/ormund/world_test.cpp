@@ -590,6 +590,23 @@ TEST_F(OrmundWorldTest, ARideIsMountedWithoutTheHarmOfItsLastRider) {
     EXPECT_GT(Profile().inventoryProfile.goldPercentBonusVehicle, 0);
 }
 
+TEST_F(OrmundWorldTest, ATrapHoldsARideStillUnderItsRidersStars) {
+    root->GetVehicle(VehicleType::CandyCar);
+    const auto ride = root->_vehicleController;
+    ASSERT_TRUE(ride);
+    const auto stars = Action()._stunFx;
+    ASSERT_TRUE(stars);
+    auto& flags = *ride->object().Find<Shared::WalkerAction>();
+    flags.IsMove = true;
+    root->PlayerTriggerBearTrap();
+    RunFrames(2);
+    EXPECT_TRUE(ride->IsStunned);
+    EXPECT_FALSE(flags.IsMove);
+    EXPECT_TRUE(stars->IsActive());
+    root->ExitVehicle();  // off the ride, the rider's stars go with the trap
+    EXPECT_FALSE(stars->IsActive());
+}
+
 TEST_F(OrmundWorldTest, AChangeOfSkinKeepsWhatThePlayerCarries) {
     const auto loot = Place(RivalSlot(0));
     Steal(RivalSlot(0));
