@@ -431,9 +431,11 @@ void GameController::SwitchWorld() {
     // through leads out of the scene's world, even when a season has changed the saved one meanwhile.
     Profile().SetGameMode(sceneMode);
     Profile().SetGameMode();
-    TessarGame::Tracking::TrackingManager::TrackEvent(
-        "open_mode", "mode", CurrentModeName(), "type",
-        Profile()._GameMode == GameMode::Cubeland ? "cubeland" : "normal");
+    // Leaving a season is no choice of world, and is not reported as one.
+    if (sceneMode != GameMode::Season1)
+        TessarGame::Tracking::TrackingManager::TrackEvent(
+            "open_mode", "mode", CurrentModeName(), "type",
+            Profile()._GameMode == GameMode::Cubeland ? "cubeland" : "normal");
     Manager().SaveProfile();
     Manager().Run(ReloadScene(Ref<Scene>(object().scene())));
 }
