@@ -209,7 +209,7 @@ Ref<House> AddHouse(Object& map, int id) {
                                       .color = Color::Hex(0x6ee05a),
                                       .placement = "unlock_floor_2",
                                       .waitsWhileHit = false})
-                           .Instantiate({.position = root.TransformPoint(Layout::Floor2Stand), .parent = root});
+                           .Instantiate({.position = Layout::Floor2Stand, .parent = root});
         house.unlockFloorReward = floor2.object();
         const auto upgrade =
             Pad(root, "UpgradePad", Layout::UpgradeStand,

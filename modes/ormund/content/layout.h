@@ -78,7 +78,7 @@ inline constexpr Vec3 PortalSpot{0, 0, 54};            // behind the north row, 
 inline constexpr Vec3 ServerPortalSpot{-52, 0, 54};    // the same, between houses 0 and 1
 inline constexpr Vec3 UpgradeStand{-9, 0, 17};         // before the door, left of it, in the house's own frame
 inline constexpr Vec3 UpgradePoint{-15, 0, 17};        // the zibbit offer, beside the upgrade stand
-inline constexpr Vec3 Floor2Stand{14.5f, 0, 17};       // before the foot of the ramp, in the house's own frame
+inline constexpr Vec3 Floor2Stand{6.5f, 0, 19};        // before the door, right of it, in the house's own frame
 
 }  // namespace Layout
 

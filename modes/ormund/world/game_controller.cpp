@@ -4,6 +4,7 @@
 #include "hub/analytics.h"
 #include "hub/events.h"
 #include "hub/game_manager.h"
+#include "hub/sound/audio_manager.h"
 #include "modes/ormund/hud/ingame_panel.h"
 #include "modes/ormund/hud/ui_manager.h"
 #include "modes/ormund/interface/display/zibbit_model.h"
@@ -227,6 +228,9 @@ Task GameController::HouseBack() {
 
 void GameController::TakeDamageFromEnemy(Vec3 attackerPosition, float forceHorizontal) {
     if (_vehicleController) {
+        // The ride cries out even when a shield takes the blow, as the rider on foot does.
+        if (!_vehicleController->IsHit)
+            if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(kv_SoundType::getHit);
         _vehicleController->TakeHit(attackerPosition);
     } else if (const auto player = _pThirdPersonController) {
         player->_pThirdPersonAction->KnockBack(attackerPosition, forceHorizontal, 6, 1);
@@ -340,6 +344,7 @@ void GameController::UseVehicle(VehicleType type) {
     // The view stands back as far as the ride calls for, and comes in again when the rider gets off.
     if (known && _CameraController)
         _CameraController->_cameraCollider->SetDistancePlayerMax(info->second.CameraDistance);
+    ride->stunFx = player->_pThirdPersonAction->_stunFx;  // the rider's stars, over the ride's seat
     ride->useShield = [this] { return _boosterManager && _boosterManager->UseShield(); };
     ride->onHarm = {this, [this] {
                         if (_pThirdPersonController)
@@ -370,6 +375,7 @@ void GameController::ExitVehicle() {
     Profile().inventoryProfile.vehicleEquip = VehicleType::None;
     if (_inGamePanel) _inGamePanel->SetActiveExitVehicleButton(false);
     if (!ride) return;
+    if (ride->IsStunned && ride->stunFx) ride->stunFx->SetActive(false);  // the rider's own stars go with him
     if (const auto player = _pThirdPersonController) {
         const Vec3 seat = ride->_playerPos->position();
         player->object().SetParent(transform());
@@ -425,9 +431,11 @@ void GameController::SwitchWorld() {
     // through leads out of the scene's world, even when a season has changed the saved one meanwhile.
     Profile().SetGameMode(sceneMode);
     Profile().SetGameMode();
-    TessarGame::Tracking::TrackingManager::TrackEvent(
-        "open_mode", "mode", CurrentModeName(), "type",
-        Profile()._GameMode == GameMode::Cubeland ? "cubeland" : "normal");
+    // Leaving a season is no choice of world, and is not reported as one.
+    if (sceneMode != GameMode::Season1)
+        TessarGame::Tracking::TrackingManager::TrackEvent(
+            "open_mode", "mode", CurrentModeName(), "type",
+            Profile()._GameMode == GameMode::Cubeland ? "cubeland" : "normal");
     Manager().SaveProfile();
     Manager().Run(ReloadScene(Ref<Scene>(object().scene())));
 }

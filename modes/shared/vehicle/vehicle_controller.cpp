@@ -55,6 +55,7 @@ Task VehicleController::Knockback(Vec3 direction) {
 Task VehicleController::SetBearTrap() {
     if (!Harmed()) co_return;
     IsStunned = true;
+    StopMoving();
     if (stunFx) stunFx->SetActive(true);
     co_await Seconds(3);
     if (stunFx) stunFx->SetActive(false);
@@ -64,6 +65,7 @@ Task VehicleController::SetBearTrap() {
 Task VehicleController::SetSpikeTrap(Vec3 home) {
     if (!Harmed()) co_return;
     IsStunned = true;
+    StopMoving();
     if (stunFx) stunFx->SetActive(true);
     co_await Seconds(1);
     Teleport(home);

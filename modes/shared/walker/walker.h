@@ -63,6 +63,9 @@ protected:
     void CheckGround();
     void ReadStick();
 
+    /// Shows it standing, as one that is held where it is.
+    void StopMoving() { action->IsMove = false; }
+
     /// Keeps a standing character pressed to the floor.
     void HugGround();
     void Launch(float height);

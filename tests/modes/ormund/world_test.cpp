@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/store.h"
 #include "hub/events.h"
+#include "modes/ormund/content/layout.h"
 #include "modes/ormund/hud/ingame_panel.h"
 #include "modes/ormund/hud/ui_manager.h"
 #include "modes/ormund/interface/inventory/inventory_panel.h"
@@ -515,6 +516,15 @@ TEST_F(OrmundWorldTest, AfterALockARivalsHouseShowsItsFloorTwoPad) {
     EXPECT_FALSE(Home().floors[1]->lockBase->object().IsActive());
 }
 
+TEST_F(OrmundWorldTest, TheFloorTwoStandStandsBeforeThePlayersOwnDoor) {
+    ASSERT_TRUE(Home().unlockFloorReward);
+    const Transform& house = Home().transform();
+    const Vec3 local = house.InverseTransformPoint(Home().unlockFloorReward->position());
+    EXPECT_NEAR(Distance(local, Layout::Floor2Stand), 0, 0.01f);
+    EXPECT_LT(std::abs(local.x), Layout::House::HalfWidth);  // in sight through the door, not behind a side wall
+    EXPECT_GT(local.z, Layout::House::HalfDepth);
+}
+
 TEST_F(OrmundWorldTest, ALockCountsDownAndTheVideoPadOffersNothingDuringIt) {
     Home().SetLockDoor();
     EXPECT_FALSE(Home().IsUnlocked());
@@ -578,6 +588,23 @@ TEST_F(OrmundWorldTest, ARideIsMountedWithoutTheHarmOfItsLastRider) {
     EXPECT_FALSE(root->_vehicleController->IsHit);
     EXPECT_FALSE(root->_vehicleController->IsStunned);
     EXPECT_GT(Profile().inventoryProfile.goldPercentBonusVehicle, 0);
+}
+
+TEST_F(OrmundWorldTest, ATrapHoldsARideStillUnderItsRidersStars) {
+    root->GetVehicle(VehicleType::CandyCar);
+    const auto ride = root->_vehicleController;
+    ASSERT_TRUE(ride);
+    const auto stars = Action()._stunFx;
+    ASSERT_TRUE(stars);
+    auto& flags = *ride->object().Find<Shared::WalkerAction>();
+    flags.IsMove = true;
+    root->PlayerTriggerBearTrap();
+    RunFrames(2);
+    EXPECT_TRUE(ride->IsStunned);
+    EXPECT_FALSE(flags.IsMove);
+    EXPECT_TRUE(stars->IsActive());
+    root->ExitVehicle();  // off the ride, the rider's stars go with the trap
+    EXPECT_FALSE(stars->IsActive());
 }
 
 TEST_F(OrmundWorldTest, AChangeOfSkinKeepsWhatThePlayerCarries) {
