@@ -1,7 +1,5 @@
 #include "modes/lunvik/world/display_models.h"
 
-#include "engine/input/input.h"
-#include "engine/render/screen.h"
 #include "hub/kit/progress_reward.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/offers.h"
@@ -82,13 +80,8 @@ void RenderModelManager::InitModel(ZibbitType zibbitType) {
     if (!modelParent) return;
     const auto model = Pool().InstantiateZibbitModel(zibbitType, modelParent->position());
     if (!model) return;
-    if (model->progressReward) model->progressReward->object().SetActive(false);
-    model->object().SetParent(modelParent);
-    model->transform().SetLocalPosition({});
-    model->transform().SetLocalRotation({});
-    model->object().SetActive(true);
+    Shared::StandOnTurntable(*model, *modelParent);
     _currentModel = model;
-    SetRotateModel();
 }
 
 void RenderModelManager::RemoveModel(ZibbitType zibbitType) {
@@ -102,24 +95,7 @@ void RenderModelManager::SetRotateModel() {
 }
 
 void RenderModelManager::OnUpdate() {
-    const auto touches = Input::Touches();
-    if (touches.empty() || !modelParent) return;
-    const Touch& touch = touches.front();
-    if (touch.phase == TouchPhase::Began) {
-        if (touch.position.x < static_cast<float>(Screen::Width()) / 2) {
-            isSwiping = true;
-            swipeStartPos = touch.position;
-        }
-        return;
-    }
-    if (touch.IsOver()) {
-        isSwiping = false;
-        return;
-    }
-    if (!isSwiping) return;
-    const float degrees = (touch.position.x - swipeStartPos.x) * DegreesPerPixel;
-    modelParent->SetRotation(Yaw(degrees) * modelParent->rotation());
-    swipeStartPos = touch.position;
+    if (modelParent) Shared::TurnBySwipe(*modelParent, DegreesPerPixel, isSwiping, swipeStartPos);
 }
 
 // The outfit pads

@@ -1,11 +1,7 @@
 #include "modes/ormund/interface/display/zibbit_model.h"
 
-#include "engine/input/input.h"
 #include "engine/physics/collider.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/screen.h"
 #include "hub/analytics.h"
-#include "hub/kit/progress_reward.h"
 #include "modes/ormund/hud/ads_bonus_reward_panel.h"
 #include "modes/ormund/interface/pool/object_pool.h"
 #include "modes/ormund/world/game_controller.h"
@@ -17,57 +13,12 @@
 
 namespace Ormund {
 
-namespace {
-
-constexpr int InterfaceLayer = 5;  // drawn with the panels, out of reach of the world's triggers
-
-}  // namespace
-
-// A model
-
-void ZibbitModel::OnWake() {
-    animators = object().FindAllInChildren<Engine::MeshRenderer>(Engine::Inactive::Include);
-    for (const auto& mesh : animators) mesh->object().SetLayer(InterfaceLayer);
-}
-
-void ZibbitModel::OnEnable() {
-    if (progressReward) progressReward->action.Add(this, &ZibbitModel::Action);
-}
-
-void ZibbitModel::OnDisable() {
-    if (progressReward) progressReward->action.Remove(this);
-}
-
-// Whoever is tagged as the player fills it, hit or not.
-void ZibbitModel::OnTriggerEnter(Collider& other) {
-    if (other.HasTag(Tags::Player) && progressReward && progressReward->object().IsActive())
-        progressReward->StartFillAsync();
-}
-
-void ZibbitModel::OnTriggerExit(Collider& other) {
-    if (other.HasTag(Tags::Player) && progressReward) progressReward->StopFillAsync();
-}
-
-void ZibbitModel::SetInfo() {
-    currentReward = 0;
-    transform().SetLocalScale(2);
-    if (progressReward) progressReward->object().SetActive(true);
-    transform().SetLocalPosition({});
-    transform().SetLocalRotation({});
-    if (progressReward) progressReward->SetTextInfoReward(0, rawZibbit.Reward);
-    object().SetActive(true);
-}
-
-void ZibbitModel::Action() {
-    Orl::Ads::ShowRewarded(Placement(type), {this, &ZibbitModel::OnRewardComplete});
-}
-
 // The offer counts and starts over; it gives nothing.
 void ZibbitModel::OnRewardComplete() {
     if (progressReward) progressReward->ResetProcess();
     if (++currentReward >= rawZibbit.Reward) currentReward = 0;
     AdsBonusRewardPanel::ResetShowInter();
-    if (progressReward) progressReward->SetTextInfoReward(currentReward, rawZibbit.Reward);
+    WriteCount();
     TessarGame::Tracking::TrackingManager::TrackEvent("show_reward", "mode", Common::CurrentModeName());
 }
 
@@ -77,13 +28,8 @@ void RenderModelManager::InitModel(ZibbitType zibbitType) {
     if (!modelParent) return;
     const auto model = ObjectPool::Instance().InstantiateZibbitModel(zibbitType, modelParent->position());
     if (!model) return;
-    if (model->progressReward) model->progressReward->object().SetActive(false);
-    model->object().SetParent(modelParent);
-    model->transform().SetLocalPosition({});
-    model->transform().SetLocalRotation({});
-    model->object().SetActive(true);
+    Shared::StandOnTurntable(*model, *modelParent);
     _currentModel = model;
-    SetRotateModel();
 }
 
 void RenderModelManager::RemoveModel(ZibbitType zibbitType) {
@@ -98,22 +44,7 @@ void RenderModelManager::SetRotateModel() {
 
 void RenderModelManager::OnTickableUpdated(float /*dt*/) {
     if (collectionPanel && !collectionPanel->IsActive()) return;
-    const auto touches = Input::Touches();
-    if (touches.empty() || !modelParent) return;
-    const Touch& touch = touches.front();
-    const int half = Screen::Width() / 2;  // in whole pixels
-    if (touch.phase == TouchPhase::Began && touch.position.x < static_cast<float>(half)) {
-        isSwiping = true;
-    } else if (touch.IsOver()) {
-        isSwiping = false;
-        return;
-    } else if (isSwiping && touch.phase != TouchPhase::Began) {
-        const float degrees = (touch.position.x - swipeStartPos.x) * DegreesPerPixel;
-        modelParent->SetRotation(Yaw(degrees) * modelParent->rotation());
-    } else {
-        return;
-    }
-    swipeStartPos = touch.position;
+    if (modelParent) Shared::TurnBySwipe(*modelParent, DegreesPerPixel, isSwiping, swipeStartPos);
 }
 
 // The upgrade point

@@ -3,42 +3,15 @@
 #include "engine/async/task.h"
 #include "modes/ormund/interface/data/tables.h"
 #include "modes/ormund/ormund.h"
-
-namespace Engine {
-class MeshRenderer;
-class WorldText;
-}  // namespace Engine
-
-namespace Lunvik {
-class ProgressReward;
-}
+#include "modes/shared/display/zibbit_model.h"
 
 namespace Ormund {
 
-/// A zibbit standing still for show. With its ring shown it is an offer: each video watched in the ring counts, on
-/// the model alone, up to the row's `Reward`, and then it counts from 0 again. With the ring hidden it is a preview.
-class ZibbitModel : public Component {
+/// The offer by the house upgrade point, and the preview of the zibbit book. Its last video starts the count again
+/// and gives nothing.
+class ZibbitModel : public Shared::ZibbitModelBase<ZibbitType, RawZibbit> {
 public:
-    ZibbitType type{};
-    Ref<Lunvik::ProgressReward> progressReward;
-    Ref<Engine::WorldText> txtInfoReward;
-    int currentReward = 0;
-    RawZibbit rawZibbit;
-    std::vector<Ref<Engine::MeshRenderer>> animators;
-
-    static std::string Placement(ZibbitType type) { return "watch_ads_zibbit" + EnumName(type); }
-
-    /// An offer, counting from 0, at twice its size, right on its parent.
-    void SetInfo();
-    void Action();
-    void OnRewardComplete();
-
-private:
-    void OnWake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnTriggerEnter(Collider& other) override;
-    void OnTriggerExit(Collider& other) override;
+    void OnRewardComplete() override;
 };
 
 /// The turntable of the zibbit book: one model on it, which a finger turns by swiping on the left half of the screen
