@@ -7,6 +7,7 @@
 #include "modes/lunvik/world/player/player.h"
 #include "modes/ormund/world/camera/cameras.h"
 #include "modes/shared/camera/orbit_camera.h"
+#include "modes/shared/camera/rig_blend.h"
 
 namespace Lunvik {
 
@@ -73,21 +74,8 @@ void CameraController::SwitchShopCameraCallback() {
 }
 
 Task CameraController::Blend(Vec3 toPosition, Quat toRotation, Quat toPivot, Vec3 toCamera) {
-    const Vec3 fromPosition = transform().position();
-    const Quat fromRotation = transform().rotation();
-    const Quat fromPivot = _FollowPlayer->po->localRotation();
-    const Vec3 fromCamera = _MainCamera->transform().localPosition();
-    const auto place = [&](float f) {
-        transform().SetPose(Lerp(fromPosition, toPosition, f), Slerp(fromRotation, toRotation, f));
-        _FollowPlayer->po->SetLocalRotation(Slerp(fromPivot, toPivot, f));
-        _MainCamera->transform().SetLocalPosition(Lerp(fromCamera, toCamera, f));
-    };
-    for (float elapsed = 0; elapsed < BlendTime;) {
-        co_await NextFrame();
-        elapsed += Time::Delta();
-        place(std::clamp(elapsed / BlendTime, 0.0f, 1.0f));
-    }
-    place(1);
+    return Shared::BlendRig(transform(), *_FollowPlayer->po, _MainCamera->transform(),
+                            {toPosition, toRotation, toPivot, toCamera}, BlendTime);
 }
 
 // The lookout.

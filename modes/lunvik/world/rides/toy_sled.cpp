@@ -35,16 +35,7 @@ void ToySled::OnTriggerExit(Collider& other) {
 
 void ToySled::FollowSled(bool isFollowing) {
     const auto& rig = Controller().followPlayer;
-    if (!rig || !follow) return;
-    rig->SetEnabled(!isFollowing);
-    follow->SetEnabled(isFollowing);
-    // The rig's root looks at the sled itself: its pivot must not tip the view further.
-    if (isFollowing) {
-        pivotRotation = rig->po->localRotation();
-        rig->po->SetLocalRotation({});
-    } else {
-        rig->po->SetLocalRotation(pivotRotation);
-    }
+    if (rig && follow) Ormund::FollowWithRig(*rig, *follow, isFollowing, pivotRotation);
 }
 
 void ToySled::StartSledding(pThirdPersonController& player) {

@@ -155,6 +155,17 @@ void FirstPersonCamera::OnUpdate() {
 
 // Trailing a target.
 
+void FollowWithRig(Shared::OrbitFollow& rig, CameraFollow& follow, bool isFollowing, Quat& pivotRotation) {
+    rig.SetEnabled(!isFollowing);
+    follow.SetEnabled(isFollowing);
+    if (isFollowing) {
+        pivotRotation = rig.po->localRotation();
+        rig.po->SetLocalRotation({});
+    } else {
+        rig.po->SetLocalRotation(pivotRotation);
+    }
+}
+
 void CameraFollow::LookAtPlayer() {
     if (!target) return;
     const Vec3 goal = target->position() + offset;

@@ -83,4 +83,8 @@ private:
     void OnLateUpdate() override { LookAtPlayer(); }
 };
 
+/// Hands the rig's root over to `follow`, which trails a toy the player steers, or back to the rig. The pivot's turn
+/// is kept in `pivotRotation` meanwhile, level, since the root itself looks at the toy.
+void FollowWithRig(Shared::OrbitFollow& rig, CameraFollow& follow, bool isFollowing, Quat& pivotRotation);
+
 }  // namespace Ormund

@@ -120,16 +120,7 @@ void ToyBoatDock::OnWake() {
 
 void ToyBoatDock::FollowBoat(bool isFollowing) {
     const auto& rig = Root()._CameraController;
-    if (!rig || !follow) return;
-    rig->SetEnabled(!isFollowing);
-    follow->SetEnabled(isFollowing);
-    // The rig's root looks at the boat itself: its pivot must not tip the view further.
-    if (isFollowing) {
-        pivotRotation = rig->po->localRotation();
-        rig->po->SetLocalRotation({});
-    } else {
-        rig->po->SetLocalRotation(pivotRotation);
-    }
+    if (rig && follow) FollowWithRig(*rig, *follow, isFollowing, pivotRotation);
 }
 
 void ToyBoatDock::ShowIdle() {
