@@ -7,7 +7,6 @@
 #include "modes/lunvik/world/player/player.h"
 #include "modes/ormund/world/camera/cameras.h"
 #include "modes/shared/camera/orbit_camera.h"
-#include "modes/shared/camera/rig_blend.h"
 
 namespace Lunvik {
 
@@ -30,52 +29,12 @@ Ref<Ormund::FirstPersonCamera> LookAbout(const Ref<Camera>& camera) {
 
 // The rig.
 
-void CameraController::SwitchFirstPersionCamera(Callback<> onComplete) {
-    if (onShop || blending || !_ShopCamera) return;
-    Run(SmoothTransitionToFirstPerson(std::move(onComplete)));
+Shared::RigPose CameraController::PoseAt(const Camera& camera) const {
+    return {camera.transform().position(), Yaw(180), Quat{}, Vec3{}};
 }
 
-Task CameraController::SmoothTransitionToFirstPerson(Callback<> onComplete) {
-    blending = true;
-    _FollowPlayer->SetEnabled(false);
-    limits = {_CameraCollider->dis_min, _CameraCollider->dis_max};
-    _CameraCollider->dis_min = _CameraCollider->dis_max = 0;
-    _CameraCollider->SetEnabled(false);
-    _P0Rotation = _FollowPlayer->po->localRotation();
-    _ThirdPersonPos = transform().position();
-    _ThirdPersonRotation = transform().rotation();
-    co_await Blend(_ShopCamera->transform().position(), Yaw(180), Quat{}, Vec3{});
-    blending = false;
-    if (!_ShopCamera) co_return;
-    _ShopCamera->SetEnabled(true);
-    _MainCamera->SetEnabled(false);
-    onShop = true;
-    ShowControls(false);
-    if (onComplete) onComplete();
-}
-
-Task CameraController::SmoothTransitionToThirdPerson() {
-    if (!onShop || blending) co_return;
-    blending = true;
-    onShop = false;
-    _MainCamera->SetEnabled(true);
-    if (_ShopCamera) _ShopCamera->SetEnabled(false);
-    // The view comes back at the distance it left, on foot or on a ride.
-    std::tie(_CameraCollider->dis_min, _CameraCollider->dis_max) = limits;
-    co_await Blend(_ThirdPersonPos, _ThirdPersonRotation, _P0Rotation, {0, 0, -limits.second});
-    blending = false;
-    _FollowPlayer->SetEnabled(true);
-    _CameraCollider->SetEnabled(true);
-    ShowControls(true);
-}
-
-void CameraController::SwitchShopCameraCallback() {
-    Log::Info("Switched to Shop Camera");
-}
-
-Task CameraController::Blend(Vec3 toPosition, Quat toRotation, Quat toPivot, Vec3 toCamera) {
-    return Shared::BlendRig(transform(), *_FollowPlayer->po, _MainCamera->transform(),
-                            {toPosition, toRotation, toPivot, toCamera}, BlendTime);
+void CameraController::ShowControls(bool isShown) {
+    Lunvik::ShowControls(isShown);
 }
 
 // The lookout.

@@ -7,15 +7,10 @@
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/player/third_person_controller.h"
 #include "modes/shared/camera/orbit_camera.h"
-#include "modes/shared/camera/rig_blend.h"
 
 namespace Ormund {
 
 namespace {
-
-void ShowControls(bool isShown) {
-    if (const auto ui = UIMainManager::Instance()) ui->JoyStick(isShown);
-}
 
 bool OnRightHalf(Vec2 pixel) {
     return pixel.x > static_cast<float>(Screen::Width()) * 0.5f;
@@ -31,63 +26,74 @@ bool IsFreeForLook(Vec2 pixel) {
 
 }  // namespace
 
-// The rig.
+// The hand-over.
 
-void CameraController::SwitchFirstPersionCamera(Callback<> onComplete) {
-    if (fromTheEyes || blending) return;
+void RigHandOver::SwitchFirstPersionCamera(Callback<> onComplete) {
+    if (handedOver || blending) return;
     Run(SmoothTransitionToFirstPerson(std::move(onComplete)));
 }
 
-Task CameraController::SmoothTransitionToFirstPerson(Callback<> onComplete) {
-    const auto player = Root()._pThirdPersonController;
-    if (!player || !player->_shopCamera) co_return;
+Task RigHandOver::SmoothTransitionToFirstPerson(Callback<> onComplete) {
+    const Ref<Camera> camera = CameraToTake();
+    if (!camera) co_return;
     blending = true;
-    _ShopCamera = player->_shopCamera;
+    _ShopCamera = camera;
     _FollowPlayer->SetEnabled(false);
-    thirdPersonLimits = {_CameraCollider->dis_min, _CameraCollider->dis_max};
+    limits = {_CameraCollider->dis_min, _CameraCollider->dis_max};
     _CameraCollider->dis_min = _CameraCollider->dis_max = 0;
     _CameraCollider->SetEnabled(false);
     _P0Rotation = _FollowPlayer->po->localRotation();
     _ThirdPersonPos = transform().position();
     _ThirdPersonRotation = transform().rotation();
-    // Towards the way that the eyes look, so that the hand-over is not seen.
-    const Transform& eyes = _ShopCamera->transform();
-    co_await Blend(eyes.position(), Yaw(eyes.yaw()), Euler(DeltaAngle(0, EulerAngles(eyes.rotation()).x), 0, 0),
-                   Vec3{});
+    co_await Shared::BlendRig(transform(), *_FollowPlayer->po, _MainCamera->transform(), PoseAt(*camera), BlendTime);
     blending = false;
     if (!_ShopCamera) co_return;
     _ShopCamera->SetEnabled(true);
     _MainCamera->SetEnabled(false);
-    fromTheEyes = true;
+    handedOver = true;
     ShowControls(false);
     if (onComplete) onComplete();
 }
 
-Task CameraController::SmoothTransitionToThirdPerson() {
-    if (!fromTheEyes || blending) co_return;
+Task RigHandOver::SmoothTransitionToThirdPerson() {
+    if (!handedOver || blending) co_return;
     blending = true;
-    fromTheEyes = false;
+    handedOver = false;
     _MainCamera->SetEnabled(true);
     if (_ShopCamera) _ShopCamera->SetEnabled(false);
-    std::tie(_CameraCollider->dis_min, _CameraCollider->dis_max) = thirdPersonLimits;
-    co_await Blend(_ThirdPersonPos, _ThirdPersonRotation, _P0Rotation, {0, 0, -thirdPersonLimits.second});
+    // The view comes back at the distance it left, on foot or on a ride.
+    std::tie(_CameraCollider->dis_min, _CameraCollider->dis_max) = limits;
+    co_await Shared::BlendRig(transform(), *_FollowPlayer->po, _MainCamera->transform(),
+                              {_ThirdPersonPos, _ThirdPersonRotation, _P0Rotation, {0, 0, -limits.second}}, BlendTime);
     blending = false;
     _FollowPlayer->SetEnabled(true);
     _CameraCollider->SetEnabled(true);
     ShowControls(true);
 }
 
-void CameraController::SwitchShopCameraCallback() {
+void RigHandOver::SwitchShopCameraCallback() {
     Log::Info("Switched to Shop Camera");
 }
 
-Task CameraController::Blend(Vec3 toPosition, Quat toRotation, Quat toPivot, Vec3 toCamera) {
-    return Shared::BlendRig(transform(), *_FollowPlayer->po, _MainCamera->transform(),
-                            {toPosition, toRotation, toPivot, toCamera}, BlendTime);
+// The rig: into the eyes.
+
+Ref<Camera> CameraController::CameraToTake() {
+    const auto player = Root()._pThirdPersonController;
+    return player ? player->_shopCamera : nullptr;
+}
+
+// Towards the way that the eyes look, so that the hand-over is not seen.
+Shared::RigPose CameraController::PoseAt(const Camera& eyes) const {
+    const Transform& at = eyes.transform();
+    return {at.position(), Yaw(at.yaw()), Euler(DeltaAngle(0, EulerAngles(at.rotation()).x), 0, 0), Vec3{}};
+}
+
+void CameraController::ShowControls(bool isShown) {
+    if (const auto ui = UIMainManager::Instance()) ui->JoyStick(isShown);
 }
 
 void CameraController::OnUpdate() {
-    if (!fromTheEyes && !blending && _FollowPlayer && _FollowPlayer->enabled() && _CameraCollider) Zoom();
+    if (!IsHandedOver() && !IsBlending() && _FollowPlayer && _FollowPlayer->enabled() && _CameraCollider) Zoom();
 }
 
 void CameraController::Zoom() {

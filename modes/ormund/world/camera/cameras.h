@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "modes/ormund/ormund.h"
+#include "modes/shared/camera/rig_blend.h"
 
 namespace Shared {
 class OrbitCollider;
@@ -11,40 +12,62 @@ class ShakeCamera;
 
 namespace Ormund {
 
-/// The switches of the camera rig: into the player's eyes and back out, and the zoom by the mouse wheel or by two
-/// fingers spread apart on the right half of the screen.
-class CameraController : public Component {
+/// The camera rig's hand-over to another camera and back: the rig glides to the other camera's pose and switches to
+/// it, the stick put away; and back to where it stood, at the distance it left, following the player again. Where
+/// the other camera is, and how the rig faces there, is the rig's own.
+class RigHandOver : public Component {
 public:
-    static constexpr float BlendTime = 0.3f;  // seconds, into the eyes and back
-    static constexpr float PinchStep = 40;    // pixels that two fingers must spread, or close, to zoom
+    static constexpr float BlendTime = 0.3f;  // seconds, each way
 
     Ref<Camera> _MainCamera;
-    Ref<Camera> _ShopCamera;  // the eyes of the player, while they look
+    Ref<Camera> _ShopCamera;  // the camera handed over to
     Ref<Shared::OrbitFollow> _FollowPlayer;
     Ref<Shared::OrbitCollider> _CameraCollider;
     Ref<Shared::ShakeCamera> _ShakeCamera;
-    Vec3 _ThirdPersonPos{};  // the rig as it stood before the eyes took over
+    Vec3 _ThirdPersonPos{};  // the rig as it stood before the hand-over
     Quat _ThirdPersonRotation{};
-    Quat _P0Rotation{};
+    Quat _P0Rotation{};  // the pivot's
 
-    /// Glides the rig into the player's eyes and hands over to them; `onComplete` runs once it has.
+    /// Glides over and hands over; `onComplete` runs once it has. Nothing while a glide runs or once handed over.
     void SwitchFirstPersionCamera(Callback<> onComplete = {});
 
     /// Glides back to where the rig stood, and gives the player the stick again.
     Task SmoothTransitionToThirdPerson();
     void SwitchShopCameraCallback();
 
-    bool IsFirstPerson() const { return fromTheEyes; }
+    bool IsHandedOver() const { return handedOver; }
+    bool IsBlending() const { return blending; }
+
+protected:
+    /// The camera to hand over to now; none stops the switch.
+    virtual Ref<Camera> CameraToTake() { return _ShopCamera; }
+    /// Where the rig ends its glide towards `camera`.
+    virtual Shared::RigPose PoseAt(const Camera& camera) const = 0;
+    virtual void ShowControls(bool isShown) = 0;
 
 private:
+    Task SmoothTransitionToFirstPerson(Callback<> onComplete);
+
+    std::pair<float, float> limits{0.5f, 10};  // the wall test's nearest and farthest, in metres, on leaving
+    bool handedOver = false;
+    bool blending = false;
+};
+
+/// The switches of the camera rig: into the player's eyes and back out, and the zoom by the mouse wheel or by two
+/// fingers spread apart on the right half of the screen.
+class CameraController : public RigHandOver {
+public:
+    static constexpr float PinchStep = 40;  // pixels that two fingers must spread, or close, to zoom
+
+    bool IsFirstPerson() const { return IsHandedOver(); }
+
+private:
+    Ref<Camera> CameraToTake() override;
+    Shared::RigPose PoseAt(const Camera& eyes) const override;
+    void ShowControls(bool isShown) override;
     void OnUpdate() override;
     void Zoom();
-    Task SmoothTransitionToFirstPerson(Callback<> onComplete);
-    Task Blend(Vec3 toPosition, Quat toRotation, Quat toPivot, Vec3 toCamera);
 
-    std::pair<float, float> thirdPersonLimits{0.5f, 10};  // the wall test's nearest and farthest, in metres
-    bool fromTheEyes = false;
-    bool blending = false;
     float pinchFrom = 0;  // pixels between the two fingers when they came down, or 0
     bool zoomedIn = false;
 };
