@@ -84,7 +84,7 @@ void SettingPanel::SetInfo() {
     btnMusic->onClick.Add(this, &SettingPanel::ChangeMusic);
     btnVibrate->onClick.Clear();
     btnVibrate->onClick.Add(this, &SettingPanel::ChangeVibrate);
-    const Scripts::SettingData& settings = Manager().settingData;
+    const Scripts::SettingData& settings = Settings();
     btnSettingSound->ChangeButton(settings.IsSoundOn);
     btnSettingMusic->ChangeButton(settings.IsMusicOn);
     btnSettingVibrate->ChangeButton(settings.IsVibraOn);
@@ -92,30 +92,42 @@ void SettingPanel::SetInfo() {
 
 void SettingPanel::Open() {
     Show();
-    if (const auto ui = UIMainManager::Instance()) ui->JoyStick(true);
+    FreeStick();
 }
 
 void SettingPanel::ClickButtonClose() {
-    PlayClick();
+    PlayClickSound();
     Hide();
 }
 
 void SettingPanel::ChangeSound() {
-    Manager().settingData.ChangeSound();
-    btnSettingSound->ChangeButton(Manager().settingData.IsSoundOn);
+    Settings().ChangeSound();
+    btnSettingSound->ChangeButton(Settings().IsSoundOn);
 }
 
 void SettingPanel::ChangeMusic() {
-    Manager().settingData.ChangeMusic();
-    btnSettingMusic->ChangeButton(Manager().settingData.IsMusicOn);
+    Settings().ChangeMusic();
+    btnSettingMusic->ChangeButton(Settings().IsMusicOn);
 }
 
 void SettingPanel::ChangeVibrate() {
-    Manager().settingData.OnChangeVibra();
-    btnSettingVibrate->ChangeButton(Manager().settingData.IsVibraOn);
+    Settings().OnChangeVibra();
+    btnSettingVibrate->ChangeButton(Settings().IsVibraOn);
 }
 
 void SettingPanel::SoundClick() {
+    PlayClickSound();
+}
+
+Scripts::SettingData& SettingPanel::Settings() {
+    return Manager().settingData;
+}
+
+void SettingPanel::FreeStick() {
+    if (const auto ui = UIMainManager::Instance()) ui->JoyStick(true);
+}
+
+void SettingPanel::PlayClickSound() {
     PlayClick();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
+#include "modes/ormund/interface/data/setting_data.h"
 #include "modes/ormund/interface/events.h"
 
 namespace Ormund {
@@ -41,7 +42,8 @@ private:
     SelectPlayerEvent _selectPlayerEvent;
 };
 
-/// The mode's own switches for sound, music and vibration.
+/// The mode's own switches for sound, music and vibration. Sleeping Giants has the same, over its own copy of the
+/// settings, its stick and its click.
 class SettingPanel : public BaseUI {
 public:
     Ref<Button> btnClose, btnSound, btnMusic, btnVibrate;
@@ -55,6 +57,12 @@ public:
     void ChangeMusic();
     void ChangeVibrate();
     void SoundClick();
+
+protected:
+    virtual Scripts::SettingData& Settings();
+    /// The stick, as the panel comes up.
+    virtual void FreeStick();
+    virtual void PlayClickSound();
 };
 
 }  // namespace Ormund

@@ -472,6 +472,13 @@ TEST_F(LunvikInterfaceTest, TheModesSwitchesFlipTheSharedFlagsAndSlideTheirKnob)
     EXPECT_EQ(look.textOn->activeSelf(), flags.IsMusicOn);
     settings.ChangeMusic();
     EXPECT_EQ(flags.IsMusicOn, music);
+
+    // Set up again, a switch still flips once a tap.
+    settings.SetInfo();
+    settings.btnMusic->Press();
+    EXPECT_EQ(flags.IsMusicOn, !music);
+    settings.btnMusic->Press();
+    EXPECT_EQ(flags.IsMusicOn, music);
 }
 
 // While the mode runs, a lost connection is told by its own notice, once each time it goes.

@@ -40,42 +40,15 @@ Task TimedNotice::SetHide() {
 
 // The mode's settings
 
-void SettingPanel::SetInfo() {
-    btnClose->onClick.Add(this, &SettingPanel::ClickButtonClose);
-    btnSound->onClick.Add(this, &SettingPanel::ChangeSound);
-    btnMusic->onClick.Add(this, &SettingPanel::ChangeMusic);
-    btnVibrate->onClick.Add(this, &SettingPanel::ChangeVibrate);
-    btnSettingSound->ChangeButton(Settings().IsSoundOn);
-    btnSettingMusic->ChangeButton(Settings().IsMusicOn);
-    btnSettingVibrate->ChangeButton(Settings().IsVibraOn);
+Ormund::Scripts::SettingData& SettingPanel::Settings() {
+    return Lunvik::Settings();
 }
 
-void SettingPanel::Open() {
-    Show();
+void SettingPanel::FreeStick() {
     ResetStick();
 }
 
-void SettingPanel::ClickButtonClose() {
-    PlayClick();
-    Hide();
-}
-
-void SettingPanel::ChangeSound() {
-    Settings().ChangeSound();
-    btnSettingSound->ChangeButton(Settings().IsSoundOn);
-}
-
-void SettingPanel::ChangeMusic() {
-    Settings().ChangeMusic();
-    btnSettingMusic->ChangeButton(Settings().IsMusicOn);
-}
-
-void SettingPanel::ChangeVibrate() {
-    Settings().OnChangeVibra();
-    btnSettingVibrate->ChangeButton(Settings().IsVibraOn);
-}
-
-void SettingPanel::SoundClick() {
+void SettingPanel::PlayClickSound() {
     PlayClick();
 }
 

@@ -35,20 +35,13 @@ class NetworkErrorPanel : public Common::NetworkErrorPanel {};
 /// The switch of one setting, shared with the road mode, whose flags these are too.
 using ButtonSetting = Ormund::ButtonSetting;
 
-/// The mode's own switches for sound, music and vibration, beside the hub's settings (which hold the way home).
-class SettingPanel : public BaseUI {
-public:
-    Ref<Button> btnClose, btnSound, btnMusic, btnVibrate;
-    Ref<ButtonSetting> btnSettingSound, btnSettingMusic, btnSettingVibrate;
-
-    void SetInfo() override;
-    void Open();
-    void Close() { Hide(); }
-    void ClickButtonClose();
-    void ChangeSound();
-    void ChangeMusic();
-    void ChangeVibrate();
-    void SoundClick();
+/// The mode's own switches for sound, music and vibration, beside the hub's settings (which hold the way home): the
+/// road mode's panel, over this mode's settings, stick and click.
+class SettingPanel : public Ormund::SettingPanel {
+private:
+    Ormund::Scripts::SettingData& Settings() override;
+    void FreeStick() override;
+    void PlayClickSound() override;
 };
 
 /// Asks for five stars. Once they were given, it never opens again, here or in the hub.
