@@ -271,20 +271,6 @@ SelectSkinPanel& AddSelectSkinPanel(Object& parent) {
     return panel;
 }
 
-ButtonSetting& AddSwitch(Object& row) {
-    constexpr Vec2 Track{200, 88};
-    Image& track = Theme::AddSurface(row, "Switch", Place::Right({28, 0}, Track), Surface::Pill, Hue::Gray);
-    auto& look = track.object().Add<ButtonSetting>();
-    look.imageButton = track;
-    look.rectButton = Rect::Of(track.object());
-    look.textOn = Theme::AddLabel(track.object(), "On", Place::Left({24, 0}, {90, 60}), "ON", 36).object();
-    look.textOff = Theme::AddLabel(track.object(), "Off", Place::Right({24, 0}, {90, 60}), "OFF", 36).object();
-    look.rectHandle = Rect::Of(Theme::AddSurface(track.object(), "Knob", Place::Center({0, 0}, Vec2(Track.y - 8)),
-                                                 Surface::Knob, Colors::White)
-                                   .object());
-    return look;
-}
-
 namespace Outfits {
 inline constexpr Vec2 Window{1640, 900}, Cell{250, 320};
 }
@@ -367,6 +353,20 @@ SettingPanel& AddModeSettings(Object& parent) {
 }
 
 }  // namespace
+
+ButtonSetting& AddSwitch(Object& row) {
+    constexpr Vec2 Track{200, 88};
+    Image& track = Theme::AddSurface(row, "Switch", Place::Right({28, 0}, Track), Surface::Pill, Hue::Gray);
+    auto& look = track.object().Add<ButtonSetting>();
+    look.imageButton = track;
+    look.rectButton = Rect::Of(track.object());
+    look.textOn = Theme::AddLabel(track.object(), "On", Place::Left({24, 0}, {90, 60}), "ON", 36).object();
+    look.textOff = Theme::AddLabel(track.object(), "Off", Place::Right({24, 0}, {90, 60}), "OFF", 36).object();
+    look.rectHandle = Rect::Of(Theme::AddSurface(track.object(), "Knob", Place::Center({0, 0}, Vec2(Track.y - 8)),
+                                                 Surface::Knob, Colors::White)
+                                   .object());
+    return look;
+}
 
 void AddInterface(Object& object, GameController& root) {
     object.Add<Canvas>(Order::Controls);

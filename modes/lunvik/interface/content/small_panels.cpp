@@ -9,6 +9,7 @@
 #include "modes/lunvik/interface/hud/info_panel.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/world/layout.h"
+#include "modes/ormund/content/content.h"
 
 namespace Lunvik {
 namespace {
@@ -27,20 +28,6 @@ Notice& MakeNotice(Object& root, std::string_view text, float height) {
     return notice;
 }
 
-ButtonSetting& AddSwitch(Object& row) {
-    constexpr Vec2 Track{200, 88};
-    Image& track = Theme::AddSurface(row, "Switch", Place::Right({28, 0}, Track), Surface::Pill, Hue::Gray);
-    auto& look = track.object().Add<ButtonSetting>();
-    look.imageButton = track;
-    look.rectButton = Rect::Of(track.object());
-    look.textOn = Theme::AddLabel(track.object(), "On", Place::Left({24, 0}, {90, 60}), "ON", 36).object();
-    look.textOff = Theme::AddLabel(track.object(), "Off", Place::Right({24, 0}, {90, 60}), "OFF", 36).object();
-    look.rectHandle = Rect::Of(Theme::AddSurface(track.object(), "Knob", Place::Center({0, 0}, Vec2(Track.y - 8)),
-                                                 Surface::Knob, Colors::White)
-                                   .object());
-    return look;
-}
-
 SettingPanel& AddModeSettings(Object& parent) {
     auto& panel = AddPopUp<SettingPanel>(parent, "ModeSettings", Layout::Order::Window);
     const auto window = Theme::AddWindow(panel.object(), "Sound", {1000, 720}, Hue::Slate, Icon("sound"));
@@ -49,7 +36,7 @@ SettingPanel& AddModeSettings(Object& parent) {
     const auto row = [&](const char* name, float y, const char* icon, Ref<Button>& button, Ref<ButtonSetting>& look) {
         const auto parts = Theme::AddRow(*window.body, name, Place::Top({0, y}, {860, 130}), name, Icon(icon));
         button = parts.root->Add<Button>();
-        look = AddSwitch(*parts.root);
+        look = Ormund::AddSwitch(*parts.root);
     };
     row("Sound", 30, "sound", panel.btnSound, panel.btnSettingSound);
     row("Music", 190, "music", panel.btnMusic, panel.btnSettingMusic);
