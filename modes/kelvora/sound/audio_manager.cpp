@@ -5,17 +5,11 @@
 namespace Kelvora {
 
 void AudioManager::OnStart() {
-    SettingData& settings = Hub().settingData;
-    settings.OnSoundChange.Add(this, &MixerSwitches::OnSoundChanged);
-    settings.OnMusicChange.Add(this, &MixerSwitches::OnMusicChanged);
-    OnSoundChanged(settings.IsSoundOn);
-    OnMusicChanged(settings.IsMusicOn);
+    Follow(*this, Hub().settingData);
 }
 
 void AudioManager::OnDestroy() {
-    // The hub mutes its own sources, and would not lift a silence that was left in the mixer.
-    OnSoundChanged(true);
-    OnMusicChanged(true);
+    Restore();
 }
 
 void AudioManager::PlaySound(SoundType type) {

@@ -5,17 +5,11 @@
 namespace Lunvik {
 
 void AudioManager::OnStart() {
-    Common::SettingData& settings = Hub().settingData;
-    settings.OnMusicChange.Add(this, &MixerSwitches::OnMusicChanged);
-    settings.OnSoundChange.Add(this, &MixerSwitches::OnSoundChanged);
-    OnSoundChanged(settings.IsSoundOn);
-    OnMusicChanged(settings.IsMusicOn);
+    Follow(*this, Hub().settingData);
 }
 
 void AudioManager::OnDestroy() {
-    // The hub mutes its own sources, and would not lift a silence that was left in the mixer.
-    OnSoundChanged(true);
-    OnMusicChanged(true);
+    Restore();
 }
 
 void AudioManager::PlaySound(SoundType type) {

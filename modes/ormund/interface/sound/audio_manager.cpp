@@ -16,17 +16,11 @@ Task AudioManager::FollowSettings() {
         Log::Error("❌ GameManager.Instance is NULL");
         co_return;
     }
-    Scripts::SettingData& settings = manager->settingData;
-    settings.OnMusicChange.Add(this, &MixerSwitches::OnMusicChanged);
-    settings.OnSoundChange.Add(this, &MixerSwitches::OnSoundChanged);
-    OnSoundChanged(settings.IsSoundOn);
-    OnMusicChanged(settings.IsMusicOn);
+    Follow(*this, manager->settingData);
 }
 
 void AudioManager::OnDestroy() {
-    // The hub's own switches do not lift a silence that was left in the mixer.
-    OnSoundChanged(true);
-    OnMusicChanged(true);
+    Restore();
 }
 
 void AudioManager::PlaySound(SoundType type) {
