@@ -215,26 +215,17 @@ void pThirdPersonAction::KnockBack(Vec3 attackerPosition, float horizontalForce,
 
 Task pThirdPersonAction::SetStun(float duration) {
     if (CheckHasShield()) co_return;
-    IsStunned = true;
-    IsMove = false;
-    RestoreZibabitMonster();
-    if (_stunFx) _stunFx->SetActive(true);
-    co_await Seconds(duration);
-    if (_stunFx) _stunFx->SetActive(false);
-    IsStunned = false;
+    co_await StunFor(duration, _stunFx, [this] { RestoreZibabitMonster(); });
 }
 
 Task pThirdPersonAction::SetSpikeTrap() {
     if (CheckHasShield()) co_return;
-    IsStunned = true;
-    IsMove = false;
-    RestoreZibabitMonster();
-    if (_stunFx) _stunFx->SetActive(true);
-    co_await Seconds(1);
-    controller->Teleport(Root().PlayerHouse().GetPlayerPoint());
-    co_await Seconds(2);
-    if (_stunFx) _stunFx->SetActive(false);
-    IsStunned = false;
+    // A second into the stun, the spikes send the player home.
+    Run([](pThirdPersonAction* self) -> Task {
+        co_await Seconds(1);
+        self->controller->Teleport(Root().PlayerHouse().GetPlayerPoint());
+    }(this));
+    co_await StunFor(3, _stunFx, [this] { RestoreZibabitMonster(); });
 }
 
 // How the player moves.
