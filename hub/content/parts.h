@@ -65,6 +65,17 @@ Button& AddOfflineNotice(Object& parent);
 class CommonButtonSetting;
 class VideoProgressPanel;
 
+/// The buttons of a window that asks for five stars.
+struct RatingWindow {
+    Ref<Button> close;
+    std::array<Ref<Button>, 2> fiveStars;  // the button, and the row of stars itself
+};
+
+/// A window that asks for five stars over `panel`: its title, a plea, and the five stars, which go into `stars`
+/// first to last. The caller wires the buttons; Escape closes it.
+RatingWindow AddRatingWindow(Object& panel, std::string_view title, std::string_view plea,
+                             std::vector<Ref<Object>>& stars);
+
 /// That line of a settings window, from 0: an icon, a name and a switch.
 CommonButtonSetting& AddSwitchRow(Object& body, int line, const char* name, const char* icon, Callback<> onTap = {});
 

@@ -67,23 +67,29 @@ CommonUpgradeBasePanel& AddVideoProgress(Object& parent) {
     return panel;
 }
 
-Rating& AddRating(Object& parent) {
-    auto& panel = AddPopUp<Rating>(parent, "RatingPanel", Order::Rating);
-    const auto window = Theme::AddWindow(panel.object(), "Having fun?", {1040, 680}, Hue::Orange, Icon("heart"));
-    window.close->onClick.Add(&panel, &Rating::Close);
-    window.close->onClick.Add(&panel, PlayClick);
+RatingWindow AddRatingWindow(Object& panel, std::string_view title, std::string_view plea,
+                             std::vector<Ref<Object>>& stars) {
+    const auto window = Theme::AddWindow(panel, title, {1040, 680}, Hue::Orange, Icon("heart"));
     BindKey(window.close->object(), Key::Escape);
-
     Object& body = *window.body;
-    Theme::AddParagraph(body, "Plea", Place::TopStrip(110, {20, 16}), "If you like Zibbits, give it some stars!", 46);
-    Object& stars = AddRect(body, "Stars", Place::Center({0, 30}, {860, 170}));
-    stars.Add<RowLayout>(12.0f);
+    Theme::AddParagraph(body, "Plea", Place::TopStrip(110, {20, 16}), plea, 46);
+    Object& row = AddRect(body, "Stars", Place::Center({0, 30}, {860, 170}));
+    row.Add<RowLayout>(12.0f);
     for (int i = 0; i < 5; ++i) {
-        Object& socket = Theme::AddPicture(stars, "Socket", Place::Sized({156, 156}), Icon("star_empty")).object();
-        panel.star.emplace_back(Theme::AddPicture(socket, "Star", Place::Fill(), Icon("star")).object());
+        Object& socket = Theme::AddPicture(row, "Socket", Place::Sized({156, 156}), Icon("star_empty")).object();
+        stars.emplace_back(Theme::AddPicture(socket, "Star", Place::Fill(), Icon("star")).object());
     }
     const auto rate = Theme::AddButton(body, "FiveStar", Place::Bottom({0, 24}, {520, 130}), "Rate 5 stars");
-    for (Button* button : {rate.button.Get(), &stars.Add<Button>()}) {
+    return {.close = window.close, .fiveStars = {rate.button, row.Add<Button>()}};
+}
+
+Rating& AddRating(Object& parent) {
+    auto& panel = AddPopUp<Rating>(parent, "RatingPanel", Order::Rating);
+    const RatingWindow window =
+        AddRatingWindow(panel.object(), "Having fun?", "If you like Zibbits, give it some stars!", panel.star);
+    window.close->onClick.Add(&panel, &Rating::Close);
+    window.close->onClick.Add(&panel, PlayClick);
+    for (const Ref<Button>& button : window.fiveStars) {
         button->onClick.Add(&panel, &Rating::FiveStar);
         button->onClick.Add(&panel, PlayClick);
     }

@@ -3,6 +3,7 @@
 #include "hub/enums.h"
 #include "hub/hub.h"
 #include "modes/ormund/interface/data/enums.h"
+#include "modes/shared/home/house_events.h"
 #include "modes/shared/shared.h"
 
 /// The mode of the sleeping boss: carry zibbits out of its zone before the noise wakes it, and seat them at home.
@@ -23,17 +24,19 @@ class ObjectPool;
 class ParticleImageController;
 
 // The mode's own events, where the road mode has some of the same names outside its namespace.
-struct AddCupEvent;
-struct BearTrapEvent;
-struct CancleFreezeBoosterEvent;
-struct CupChangeEvent;
-struct GunTurretEvent;
-struct MagicKeyEvent;
-struct SelectPlayerEvent;
-struct ShieldEvent;
-struct SpikeTrapEvent;
-struct UseFreezeBoosterEvent;
-struct WatchedAdsEvent;
+struct EventsTag;
+using Events = Shared::HouseEvents<EventsTag>;
+using AddCupEvent = Events::AddCupEvent;
+using BearTrapEvent = Events::BearTrapEvent;
+using CancleFreezeBoosterEvent = Events::CancleFreezeBoosterEvent;
+using CupChangeEvent = Events::CupChangeEvent;
+using GunTurretEvent = Events::GunTurretEvent;
+using MagicKeyEvent = Events::MagicKeyEvent;
+using SelectPlayerEvent = Events::SelectPlayerEvent;
+using ShieldEvent = Events::ShieldEvent;
+using SpikeTrapEvent = Events::SpikeTrapEvent;
+using UseFreezeBoosterEvent = Events::UseFreezeBoosterEvent;
+using WatchedAdsEvent = Events::WatchedAdsEvent;
 
 // The road mode's, where the hub has one of the same name.
 using Ormund::ButtonSettingType;

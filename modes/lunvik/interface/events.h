@@ -8,46 +8,18 @@ namespace Lunvik {
 
 class ZibbitChar;
 
-struct GoldEvent {
-    float Gold = 0;
-};
+// Three of the events that both house modes have; the others are named where the mode's namespace opens.
+using GoldEvent = Events::GoldEvent;
+using OpenInterAdsEvent = Events::OpenInterAdsEvent;
+using CloseInterAdsEvent = Events::CloseInterAdsEvent;
 
 struct SnowEvent {
     int Snow = 0;
 };
 
-struct CupChangeEvent {
-    int Cup = 0;
-};
-
-struct AddCupEvent {};
-
 struct StrengthEvent {
     int strength = 0;  // the new level
 };
-
-struct ShieldEvent {
-    int Shield = 0;
-};
-
-struct MagicKeyEvent {
-    int MagicKey = 0;
-};
-
-struct BearTrapEvent {
-    int BearTrap = 0;
-};
-
-struct SpikeTrapEvent {
-    int SpikeTrap = 0;
-};
-
-struct GunTurretEvent {
-    int GunTurret = 0;
-};
-
-struct UseFreezeBoosterEvent {};
-struct CancleFreezeBoosterEvent {};
 
 /// The carrying player reached home.
 struct ZibbitTohome {};
@@ -68,11 +40,6 @@ struct TabIndexEvent {
 struct IndexItemOnclick {
     LVZibbitType type{};
 };
-
-struct OpenInterAdsEvent {};
-struct CloseInterAdsEvent {};
-struct SelectPlayerEvent {};
-struct WatchedAdsEvent {};
 
 struct StealingZibbit {
     Object* player = nullptr;

@@ -34,9 +34,10 @@ void ApplyEquipped(const SharedItem& item) {
     }
 }
 
+// A hub item's stand only reports its video: the ad break's wait goes on as it was.
 void OutfitOnMap::OnWatchVideoSuccess() {
-    RewardGranted();
     if (Shared::CountVideoAndAnnounce(item)) OnRewardCompleteShip();
+    ReportShowReward();
 }
 
 // Worn, not owned: the shared profile keeps it as the chosen skin when it is next saved.
@@ -47,8 +48,10 @@ void OutfitOnMap::OnRewardCompleteShip() {
     SetInfo();
 }
 
+// Owned and worn in memory; the shared profile writes it at its next save.
 void SlapRewardOnMap::OnRewardCompleteShip() {
-    Shared::UnlockAndEquip(item);
+    item.Unlock();
+    if (const auto* slap = std::get_if<SlapType>(&item.type())) EquipProfile().slapEquip = *slap;
     SetInfo();
     object().SetActive(false);
     ApplyEquipped(item);

@@ -23,79 +23,33 @@ void SpawnZibbitForUpgrade::PutUpNext() {
 
 void SpawnZibbitForUpgrade::SetInfo() {
     _wait = GameManager02::Instance()->gameConfig.timeSpawnZibbitUpgrade;
-    _coroutineSpawnZibbit.Stop();
-    _coroutineSpawnZibbit = Run(TimerRoutine());
+    StartTimer();
 }
 
-Task SpawnZibbitForUpgrade::TimerRoutine() {
-    // It goes round for as long as the pedestal stands, or until it is started again.
-    while (true) {
-        if (_wait > 0) {
-            co_await Seconds(_wait);
-        } else {
-            co_await NextFrame();
-        }
-        listZibbitType.clear();
-        PutUpNext();
-    }
+Ref<ZibbitModel> SpawnZibbitForUpgrade::TakeModel(ZibbitType type, Vec3 position) {
+    return Pool().InstantiateZibbitModel(type, position);
 }
 
-void SpawnZibbitForUpgrade::InitModel(ZibbitType zibbitType) {
-    if (!posSpawn) return;
-    const auto model = Pool().InstantiateZibbitModel(zibbitType, posSpawn->position());
-    if (!model) return;
-    if (const RawZibbit* row = GameManager02::Instance()->tables.rawZibbitData.Find(zibbitType)) {
-        model->rawZibbit = *row;
-    }
-    model->object().SetParent(posSpawn);
-    model->SetInfo();
-    _currentModel = model;
+void SpawnZibbitForUpgrade::GiveBackModel(ZibbitType type, const Ref<ZibbitModel>& model) {
+    Pool().DestroyZibbitModel(type, model);
 }
 
-void SpawnZibbitForUpgrade::RemoveModel(ZibbitType zibbitType) {
-    if (!_currentModel) return;
-    _currentModel->transform().SetLocalScale(1);
-    Pool().DestroyZibbitModel(zibbitType, _currentModel);
-    _currentModel = {};
-}
-
-Task SpawnZibbitForUpgrade::Restart(bool onlyWithModel) {
-    _coroutineSpawnZibbit.Stop();
-    co_await NextFrame();
-    if (onlyWithModel) listZibbitType.clear();
-    _coroutineSpawnZibbit = Run(TimerRoutine());
+void SpawnZibbitForUpgrade::FillModel(ZibbitModel& model, ZibbitType zibbitType) {
+    if (const RawZibbit* row = GameManager02::Instance()->tables.rawZibbitData.Find(zibbitType)) model.rawZibbit = *row;
 }
 
 void SpawnZibbitForUpgrade::SpawnZibbit(ZibbitType /*zibbitType*/) {
-    Run(Restart(false));
-}
-
-void SpawnZibbitForUpgrade::SpawnNewZibbitForLevelUpgrade() {
-    if (_currentModel) Run(Restart(true));
+    ResetCoroutineSpawn();
 }
 
 // The turntable
 
-void RenderModelManager::InitModel(ZibbitType zibbitType) {
-    if (!modelParent) return;
-    const auto model = Pool().InstantiateZibbitModel(zibbitType, modelParent->position());
-    if (!model) return;
-    Shared::StandOnTurntable(*model, *modelParent);
-    _currentModel = model;
+Ref<ZibbitModel> RenderModelManager::TakeModel(ZibbitType type, Vec3 position) {
+    return Pool().InstantiateZibbitModel(type, position);
 }
 
-void RenderModelManager::RemoveModel(ZibbitType zibbitType) {
-    if (!_currentModel) return;
-    Pool().DestroyZibbitModel(zibbitType, _currentModel);
-    _currentModel = {};
-}
-
-void RenderModelManager::SetRotateModel() {
-    if (modelParent) modelParent->SetRotation(Yaw(180));
-}
-
-void RenderModelManager::OnUpdate() {
-    if (modelParent) Shared::TurnBySwipe(*modelParent, DegreesPerPixel, isSwiping, swipeStartPos);
+void RenderModelManager::GiveBackModel(ZibbitType type, const Ref<ZibbitModel>& model) {
+    Pool().DestroyZibbitModel(type, model);
 }
 
 // The outfit pads

@@ -8,6 +8,7 @@
 #include "modes/ormund/content/layout.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/items/mini_event_manager.h"
+#include "modes/shared/chest/chest_window.h"
 
 namespace Ormund {
 
@@ -55,18 +56,7 @@ void AddChests(Object& map, GameController& root) {
 }
 
 void AddChestPanel(Object& parent, GameController& root) {
-    auto& panel = MakePopUp<TreasureChestPanel>(AddRect(parent, "ChestPanel"), 30);
-    const auto window = Theme::AddWindow(panel.object(), "Treasure!", {1000, 640}, Hue::Orange, Icon("gift"));
-    window.close->onClick.Add(&panel, &TreasureChestPanel::ClickClaimX1);
-    Object& body = *window.body;
-    Theme::AddPicture(body, "Coins", Place::Top({0, 30}, {180, 180}), Icon("coin"));
-    panel.textGold = Theme::AddLabel(body, "Gold", Place::Top({0, 220}, {600, 100}), "", 80, Hue::Yellow);
-    const auto once = Theme::AddButton(body, "Claim", Place::Bottom({-230, 30}, {360, 120}), "Claim", Hue::Green);
-    const auto twice = Theme::AddVideoButton(body, "ClaimX2", Place::Bottom({230, 30}, {360, 120}), "Claim x2");
-    once.button->onClick.Add(&panel, &TreasureChestPanel::ClickClaimX1);
-    twice.button->onClick.Add(&panel, &TreasureChestPanel::ClickClaimX2);
-    panel.claimX1 = once.button->object();
-    panel.claimX2 = twice.button->object();
+    auto& panel = AddTreasureChestPanel(parent, 30);
     if (root._miniEventManager) root._miniEventManager->panel = panel;
 }
 

@@ -16,10 +16,7 @@ void PlayClick() {
 }
 
 void ShowPlay(bool shown) {
-    const auto ui = UIMainManager::Instance();
-    if (!ui) return;
-    for (BaseUI* panel : {static_cast<BaseUI*>(ui->inGamePanel.Get()), static_cast<BaseUI*>(ui->infoPanel.Get())})
-        if (panel) shown ? panel->Show() : panel->Hide();
+    if (const auto ui = UIMainManager::Instance()) ui->ShowPlay(shown);
 }
 
 }  // namespace
@@ -29,7 +26,10 @@ void ButtonSetting::ChangeButton(bool isOn) {
     const float target = isOn ? travel : -travel;
     const Vec2 at = rectHandle->position();
     rectHandle->SetPosition({-target, at.y});
-    TweenValue(*this, -target, target, SlideTime, [this, y = at.y](float x) { rectHandle->SetPosition({x, y}); })
+    TweenValue(*this, -target, target, SlideTime,
+               [this, y = at.y](float x) {
+                   rectHandle->SetPosition({x, y});
+               })
         .SetEase(Ease::Linear)
         .OnComplete(this, [this, isOn] {
             textOn->SetActive(isOn);

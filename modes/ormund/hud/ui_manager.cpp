@@ -17,7 +17,8 @@
 namespace Ormund {
 
 UIMainManager::UIMainManager()
-    : ormundShopPanel(*this, []() -> auto& { return ObjectPool::Instance().shopPanel; }),
+    : ormundShopPanel(
+          *this, []() -> auto& { return ObjectPool::Instance().shopPanel; }),
       inventoryPanel(*this, [this]() -> const Template<InventoryPanel>& { return inventoryTemplate; }) {}
 
 void UIMainManager::OnStart() {
@@ -41,6 +42,11 @@ InventoryPanel& UIMainManager::CheckSpawnInventoryPanel() {
 
 OrmundShopPanel& UIMainManager::CheckSpawnZibbitShop() {
     return ormundShopPanel.Get();
+}
+
+void UIMainManager::ShowPlay(bool shown) {
+    for (BaseUI* panel : {static_cast<BaseUI*>(inGamePanel.Get()), static_cast<BaseUI*>(infoPanel.Get())})
+        if (panel) shown ? panel->Show() : panel->Hide();
 }
 
 void UIMainManager::JoyStick(bool isShow) {

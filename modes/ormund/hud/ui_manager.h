@@ -41,6 +41,9 @@ public:
     /// Shows or hides the stick together with the look area.
     void JoyStick(bool isShow);
 
+    /// The HUD and the info bar, shown or making way for a panel that covers play.
+    void ShowPlay(bool shown);
+
     /// The view flies round to the player's front while a panel that shows him is open, with the stick let go, and
     /// back behind him as it closes.
     void FocusShop(bool isFocused);

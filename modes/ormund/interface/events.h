@@ -1,48 +1,29 @@
 #pragma once
 
 #include "modes/ormund/ormund.h"
+#include "modes/shared/home/house_events.h"
 
-// What the mode's profile and actors say over the event bus. The counts are the new totals.
+// What the mode's profile and actors say over the event bus. Most of them stand outside the mode's namespace; the
+// gold and the ad break's are the mode's own.
+namespace Ormund {
+struct EventsTag;
+using Events = Shared::HouseEvents<EventsTag>;
+}  // namespace Ormund
 
-struct ShieldEvent {
-    int Shield = 0;
-};
-
-struct MagicKeyEvent {
-    int MagicKey = 0;
-};
-
-struct BearTrapEvent {
-    int BearTrap = 0;
-};
-
-struct SpikeTrapEvent {
-    int SpikeTrap = 0;
-};
-
-struct GunTurretEvent {
-    int GunTurret = 0;
-};
-
-struct WatchedAdsEvent {};
-struct AddCupEvent {};
-
-struct CupChangeEvent {
-    int Cup = 0;
-};
-
-struct SelectPlayerEvent {};
-struct UseFreezeBoosterEvent {};
-struct CancleFreezeBoosterEvent {};
+using ShieldEvent = Ormund::Events::ShieldEvent;
+using MagicKeyEvent = Ormund::Events::MagicKeyEvent;
+using BearTrapEvent = Ormund::Events::BearTrapEvent;
+using SpikeTrapEvent = Ormund::Events::SpikeTrapEvent;
+using GunTurretEvent = Ormund::Events::GunTurretEvent;
+using WatchedAdsEvent = Ormund::Events::WatchedAdsEvent;
+using AddCupEvent = Ormund::Events::AddCupEvent;
+using CupChangeEvent = Ormund::Events::CupChangeEvent;
+using SelectPlayerEvent = Ormund::Events::SelectPlayerEvent;
+using UseFreezeBoosterEvent = Ormund::Events::UseFreezeBoosterEvent;
+using CancleFreezeBoosterEvent = Ormund::Events::CancleFreezeBoosterEvent;
 
 namespace Ormund {
-
-struct GoldEvent {
-    float Gold = 0;  // after the change
-};
-
-// The ad break as it comes in and as it goes.
-struct OpenInterAdsEvent {};
-struct CloseInterAdsEvent {};
-
+using GoldEvent = Events::GoldEvent;
+using OpenInterAdsEvent = Events::OpenInterAdsEvent;
+using CloseInterAdsEvent = Events::CloseInterAdsEvent;
 }  // namespace Ormund

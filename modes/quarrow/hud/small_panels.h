@@ -4,6 +4,7 @@
 #include "engine/ui/rect.h"
 #include "hub/panels/network_error_panel.h"
 #include "modes/quarrow/quarrow.h"
+#include "modes/shared/rating/star_rating.h"
 
 namespace Quarrow {
 
@@ -12,23 +13,7 @@ namespace Quarrow {
 class NetworkErrorPanel : public Common::NetworkErrorPanel {};
 
 /// Five stars to rate the game with, opened from the level-complete panel. Once five were given it never opens again.
-class RatingPanel : public BaseUI {
-public:
-    static constexpr const char* IS_RATE_5_STAR = "IsRate5Star";
-
-    std::vector<Ref<Object>> star;  // the five-star scale, the first one first
-
-    void SetInfo() override;
-    void FiveStar();
-    /// Four stars lit, then away.
-    void Close();
-
-private:
-    Task IeRate();
-    void Light(int count);
-
-    Tween hideLater;
-};
+class RatingPanel : public Shared::StarRatingPanel {};
 
 /// A two-state switch: its handle starts from the far end and slides to its own, and then the label changes.
 class ButtonSetting : public Component {

@@ -38,39 +38,13 @@ void RevealFoundZibbit(ZibbitType type, Ref<Transform> finder) {
     game->Run(Reveal(model, type, finder));
 }
 
-void SpawnZibbitForUpgrade::RemoveModel(ZibbitType zibbitType) {
-    if (!_currentModel) return;
-    _currentModel->transform().SetLocalScale(1);
-    if (const auto game = GameManager::Instance()) game->objectPool.DestroyZibbitModel(zibbitType, _currentModel);
-    _currentModel = {};
+Ref<ZibbitModel> SpawnZibbitForUpgrade::TakeModel(ZibbitType type, Vec3 position) {
+    const auto game = GameManager::Instance();
+    return game ? game->objectPool.InstantiateZibbitModel(type, position) : Ref<ZibbitModel>{};
 }
 
-Task SpawnZibbitForUpgrade::SpawnRoutine() {
-    // Once started it goes round until it is stopped.
-    while (true) {
-        if (_wait > 0) {
-            co_await Seconds(_wait);
-        } else {
-            co_await NextFrame();
-        }
-        listZibbitType.clear();
-    }
-}
-
-Task SpawnZibbitForUpgrade::Restart(bool onlyWithModel) {
-    if (onlyWithModel && !_currentModel) co_return;
-    _coroutineSpawnZibbit.Stop();
-    co_await NextFrame();
-    if (onlyWithModel) listZibbitType.clear();
-    _coroutineSpawnZibbit = Run(SpawnRoutine());
-}
-
-void SpawnZibbitForUpgrade::ResetCoroutineSpawn() {
-    Run(Restart(false));
-}
-
-void SpawnZibbitForUpgrade::SpawnNewZibbitForLevelUpgrade() {
-    Run(Restart(true));
+void SpawnZibbitForUpgrade::GiveBackModel(ZibbitType type, const Ref<ZibbitModel>& model) {
+    if (const auto game = GameManager::Instance()) game->objectPool.DestroyZibbitModel(type, model);
 }
 
 }  // namespace Quarrow

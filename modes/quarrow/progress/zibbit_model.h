@@ -5,6 +5,7 @@
 #include "engine/async/task.h"
 #include "engine/ui/world_text.h"
 #include "modes/quarrow/data/zibbits.h"
+#include "modes/shared/display/zibbit_model.h"
 
 namespace Engine {
 class MeshRenderer;
@@ -28,26 +29,15 @@ public:
 void RevealFoundZibbit(ZibbitType type, Ref<Transform> finder);
 
 /// A stand that would show the next zibbit of an upgrade; on the courses nothing upgrades, so it shows none.
-class SpawnZibbitForUpgrade : public Component {
+class SpawnZibbitForUpgrade : public Shared::ModelPedestal<ZibbitModel, ZibbitType> {
 public:
-    Ref<ZibbitModel> _currentModel;
-    Ref<Transform> posSpawn;
-    float _wait = 0;  // seconds
-    std::vector<ZibbitType> listZibbitType;
-    ZibbitType type{};
-
     void SetInfo() {}
     void InitModel(ZibbitType) {}
-    void RemoveModel(ZibbitType zibbitType);
-    void ResetCoroutineSpawn();
-    void SpawnNewZibbitForLevelUpgrade();
     void SpawnZibbit(ZibbitType) {}
 
 private:
-    Task SpawnRoutine();
-    Task Restart(bool onlyWithModel);
-
-    TaskHandle _coroutineSpawnZibbit;
+    Ref<ZibbitModel> TakeModel(ZibbitType type, Vec3 position) override;
+    void GiveBackModel(ZibbitType type, const Ref<ZibbitModel>& model) override;
 };
 
 /// Flags by name, with a plain one for a name that has none.

@@ -44,6 +44,16 @@ Task WalkerAction::Tumble(Walker& walker, Vec3 away, float horizontalForce, floa
     IsHit = false;
 }
 
+Task WalkerAction::StunFor(float seconds, Ref<Object> effect, std::function<void()> letGo) {
+    IsStunned = true;
+    IsMove = false;
+    if (letGo) letGo();
+    if (effect) effect->SetActive(true);
+    co_await Seconds(seconds);
+    if (effect) effect->SetActive(false);
+    IsStunned = false;
+}
+
 Task WalkerAnimation::ReseHit() {
     co_await Seconds(1);
     if (action->CanRecover()) action->SetHit(false);

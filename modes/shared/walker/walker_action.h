@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/anim/animator.h"
 #include "modes/shared/combat/weapon.h"
 
@@ -33,6 +35,10 @@ protected:
 
     /// Throws the walker along `away`, from the next frame on, and then clears `IsHit`.
     Task Tumble(Walker& walker, Vec3 away, float horizontalForce, float upwardForce, float duration);
+
+    /// Holds it stunned and still for `seconds`, with `effect` (if any) showing meanwhile. `letGo` runs as the stun
+    /// begins, for whatever it carries.
+    Task StunFor(float seconds, Ref<Object> effect, std::function<void()> letGo);
 };
 
 /// The weapons on a walker's model; it also tells the walker when a swing or a hit is over.

@@ -198,7 +198,8 @@ TEST_F(LunvikInterfaceTest, ARiseWhileTheBoardIsOpenLiftsThePlayersRowOnce) {
 }
 
 // A skin stand's last video puts the skin on the same body but does not make it the player's: a stand of it still
-// shows until the skin is claimed on the progress panel. A slap stand's last video gives the slap outright.
+// shows until the skin is claimed on the progress panel. A slap stand's last video gives the slap outright, in
+// memory until the shared profile is next saved.
 TEST_F(LunvikInterfaceTest, ASkinStandsLastVideoWearsTheSkinAndOnlyItsClaimOwnsIt) {
     auto& skins = Hub().rawCharacterTypeData.rawCharacterTypes;
     const auto skin = std::ranges::find(skins, CharacterType::Kitty, &RawCharacterType::CharacterType);
@@ -232,9 +233,13 @@ TEST_F(LunvikInterfaceTest, ASkinStandsLastVideoWearsTheSkinAndOnlyItsClaimOwnsI
     EXPECT_EQ(SkinProfile().GetChoosedSkin(), CharacterType::Kitty);
     EXPECT_FALSE(SkinProfile().GetSkinUnlock(CharacterType::Kitty));
     EXPECT_EQ(controller()._pThirdPersonController, body);
+    const std::string savedSlaps = Store::GetText("slap_s");
     win(*slapStand);
     EXPECT_TRUE(EquipProfile().GetSlapUnlock(slap->SlapType));
     EXPECT_EQ(EquipProfile().slapEquip, slap->SlapType);
+    EXPECT_EQ(Store::GetText("slap_s"), savedSlaps) << "the shared profile writes it at its next save";
+    SharedProfile().Save();
+    EXPECT_NE(Store::GetText("slap_s"), savedSlaps);
 
     Build([&] {
         laterStand =
@@ -565,12 +570,17 @@ TEST_F(LunvikInterfaceTest, TheBoardAndTheShopsFlyTheCameraToThePlayerOrTheTreeA
         EXPECT_TRUE(Ui().joystick->object().activeSelf()) << what;
     };
     auto& board = Ui().leaderBoardPanel.Get();
-    check("board", [&] { board.ShowLeaderBoard(); }, [&] { board.Close(); });
+    check(
+        "board", [&] { board.ShowLeaderBoard(); }, [&] { board.Close(); });
     auto& skins = Ui().shopOutfitPanel.Get();
-    check("skins", [&] { skins.Open(); }, [&] { skins.Close(); });
-    check("outfits", [&] { Ui().outfitPanel->Open(); }, [&] { Ui().outfitPanel->Close(); });
-    check("base", [&] { Ui().upgradeBasePanel->Open(); }, [&] { Ui().upgradeBasePanel->Close(); });
-    check("snow", [&] { Ui().snowShop->Open(); }, [&] { Ui().snowShop->Close(); });
+    check(
+        "skins", [&] { skins.Open(); }, [&] { skins.Close(); });
+    check(
+        "outfits", [&] { Ui().outfitPanel->Open(); }, [&] { Ui().outfitPanel->Close(); });
+    check(
+        "base", [&] { Ui().upgradeBasePanel->Open(); }, [&] { Ui().upgradeBasePanel->Close(); });
+    check(
+        "snow", [&] { Ui().snowShop->Open(); }, [&] { Ui().snowShop->Close(); });
     ASSERT_TRUE(Ui().snowShop->TreeInView());
     EXPECT_EQ(Ui().snowShop->TreeInView()->name(), "SmallChristmasTree") << "before the winter";
 }

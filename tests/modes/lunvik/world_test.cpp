@@ -41,6 +41,7 @@
 #include "modes/lunvik/world/zibbits/spawner.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/lunvik/world/zone/zone_steal.h"
+#include "modes/ormund/interface/events.h"
 #include "modes/ormund/world/camera/cameras.h"
 #include "modes/ormund/world/player/third_person_move.h"
 #include "modes/shared/combat/weapon.h"
@@ -1165,7 +1166,18 @@ TEST_F(LunvikWorldTest, BoosterPickupsStopAtTheMostAndAFreezeShowsItsBurst) {
     const auto nova = action()._energyNovaFx;
     ASSERT_TRUE(nova);
     EXPECT_FALSE(nova->activeSelf());
+    // The road mode has a freeze event of the same name; its listeners never hear this mode's, nor this mode's
+    // listeners the road mode's.
+    struct RoadEar : Component {
+        int heard = 0;
+    };
+    auto& road = Scenes::Current().Add("RoadEar").Add<RoadEar>();
+    Listen<::UseFreezeBoosterEvent>(&road, [&road] { ++road.heard; });
+    Raise(::UseFreezeBoosterEvent{});
+    EXPECT_EQ(road.heard, 1);
+    EXPECT_FALSE(nova->activeSelf());
     Raise(UseFreezeBoosterEvent{});
+    EXPECT_EQ(road.heard, 1);
     EXPECT_TRUE(nova->activeSelf());
     RunSeconds(2.2f);
     EXPECT_FALSE(nova->activeSelf());
@@ -1176,9 +1188,12 @@ protected:
     MiniEventManager& chests() { return *controller()._mapManager->miniEventManager; }
     TreasureChestPanel& panel() { return *chests().panel; }
 
+    /// The map's chests are the giants' own kind.
+    TreasureChestReward& Chest(int index) { return static_cast<TreasureChestReward&>(*chests().treasureChests[index]); }
+
     TreasureChestReward* Shown() {
-        for (const auto& chest : chests().treasureChests)
-            if (chest->object().activeSelf()) return chest.Get();
+        for (int index = 0; index < 3; ++index)
+            if (Chest(index).object().activeSelf()) return &Chest(index);
         return nullptr;
     }
 
@@ -1230,7 +1245,7 @@ TEST_F(LunvikChestWorldTest, AFreeChestOpensAtATouchAndAKnockedPlayerKeepsTheFil
     SendRivalsAway();
     WatchVideos();
     CountVideos();
-    TreasureChestReward& wooden = *chests().treasureChests[2];
+    TreasureChestReward& wooden = Chest(2);
     wooden.transform().SetPosition(Layout::ChestPlaces[0]);
     wooden.SetupChest({.ChestType = ChestType::Wooden, .UnlockType = UnlockType::Free, .Gold = 150});
     EXPECT_FALSE(wooden.progressReward->object().activeSelf());
@@ -1249,7 +1264,7 @@ TEST_F(LunvikChestWorldTest, AFreeChestOpensAtATouchAndAKnockedPlayerKeepsTheFil
     EXPECT_EQ(watched, videos + 1);
     EXPECT_FALSE(panel().IsVisible());
 
-    TreasureChestReward& golden = *chests().treasureChests[0];
+    TreasureChestReward& golden = Chest(0);
     golden.transform().SetPosition(Layout::ChestPlaces[1]);
     golden.SetupChest({.ChestType = ChestType::Golden, .UnlockType = UnlockType::Video, .Gold = 8000});
     auto& ring = *golden.progressReward;

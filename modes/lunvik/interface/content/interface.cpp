@@ -22,6 +22,7 @@
 #include "modes/lunvik/world/content/content.h"
 #include "modes/lunvik/world/layout.h"
 #include "modes/shared/book/collection_book.h"
+#include "modes/shared/chest/chest_window.h"
 #include "modes/shared/chest/treasure_chest.h"
 #include "modes/shared/hud/controls.h"
 #include "modes/shared/skin_shop/skin_shop_template.h"
@@ -515,26 +516,6 @@ void AddServerFades(UIMainManager& ui, Object& root) {
 
 }  // namespace
 
-/// What a chest held: take it, or twice as much after a video.
-Ormund::TreasureChestPanel& AddChestPanel(Object& parent) {
-    using Ormund::TreasureChestPanel;
-    auto& panel = AddPopUp<TreasureChestPanel>(parent, "ChestPanel", Layout::Order::Window);
-    const auto window = Theme::AddWindow(panel.object(), "Treasure!", {1000, 640}, Hue::Orange, Icon("gift"));
-    window.close->onClick.Add(&panel, &TreasureChestPanel::ClickClaimX1);
-    BindKey(window.close->object(), Key::Escape);
-    Object& body = *window.body;
-    Theme::AddPicture(body, "Coins", Place::Top({0, 30}, {180, 180}), Icon("coin"));
-    panel.textGold = Theme::AddLabel(body, "Gold", Place::Top({0, 220}, {600, 100}), "", 80, Hue::Yellow);
-    const auto once = Theme::AddButton(body, "Claim", Place::Bottom({-230, 30}, {360, 120}), "Claim", Hue::Green);
-    const auto twice = Theme::AddVideoButton(body, "ClaimX2", Place::Bottom({230, 30}, {360, 120}), "Claim x2");
-    once.button->onClick.Add(&panel, &TreasureChestPanel::ClickClaimX1);
-    twice.button->onClick.Add(&panel, &TreasureChestPanel::ClickClaimX2);
-    BindKey(once.button->object(), Key::Enter);
-    panel.claimX1 = once.button->object();
-    panel.claimX2 = twice.button->object();
-    return panel;
-}
-
 UIMainManager& AddInterface(Object& root) {
     root.Add<Canvas>(Layout::Order::Controls);
     auto& ui = root.Add<UIMainManager>();
@@ -556,7 +537,7 @@ UIMainManager& AddInterface(Object& root) {
     ui.showcaseCloseUp = AddShowcaseCloseUp(root);
     ui.outfitPanel = AddOutfitPanel(root);
     ui.adsBonusRewardPanel = AddAdBreak(root);
-    ui.chestPanel = AddChestPanel(root);
+    ui.chestPanel = Ormund::AddTreasureChestPanel(root, Layout::Order::Window);
     AddServerFades(ui, root);
     ui.shopOutfitPanelTemplate = Shared::SkinShopTemplate<ShopOutfitPanel, OutfitItem>(
         {.sortingOrder = Layout::Order::Window,

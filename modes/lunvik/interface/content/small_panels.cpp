@@ -46,21 +46,10 @@ SettingPanel& AddModeSettings(Object& parent) {
 
 Rating& AddRating(Object& parent) {
     auto& panel = AddPopUp<Rating>(parent, "RateUs", Layout::Order::Window);
-    const auto window =
-        Theme::AddWindow(panel.object(), "Enjoying the giants?", {1040, 680}, Hue::Orange, Icon("heart"));
+    const RatingWindow window =
+        AddRatingWindow(panel.object(), "Enjoying the giants?", "Tell us with five stars!", panel.star);
     window.close->onClick.Add(&panel, &Rating::Close);
-    BindKey(window.close->object(), Key::Escape);
-    Object& body = *window.body;
-    Theme::AddParagraph(body, "Plea", Place::TopStrip(110, {20, 16}), "Tell us with five stars!", 46);
-    Object& stars = AddRect(body, "Stars", Place::Center({0, 30}, {860, 170}));
-    stars.Add<RowLayout>(12.0f);
-    for (int i = 0; i < 5; ++i) {
-        Object& socket = Theme::AddPicture(stars, "Socket", Place::Sized({156, 156}), Icon("star_empty")).object();
-        panel.star.emplace_back(Theme::AddPicture(socket, "Star", Place::Fill(), Icon("star")).object());
-    }
-    const auto rate = Theme::AddButton(body, "FiveStar", Place::Bottom({0, 24}, {520, 130}), "Rate 5 stars");
-    rate.button->onClick.Add(&panel, &Rating::FiveStar);
-    stars.Add<Button>().onClick.Add(&panel, &Rating::FiveStar);
+    for (const Ref<Button>& button : window.fiveStars) button->onClick.Add(&panel, &Rating::FiveStar);
     return panel;
 }
 

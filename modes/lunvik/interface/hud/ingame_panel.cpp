@@ -156,7 +156,7 @@ void InGamePanel::ClickBonusGold() {
                                     if (const auto audio = Common::AudioManager::Instance()) {
                                         audio->PlayGameSound(lv_Soutype::boosterX2Gold);
                                     }
-                                    RewardGranted();
+                                    RestartAdBreak();
                                 }});
 }
 
@@ -166,7 +166,7 @@ void InGamePanel::ClickFreezeTime() {
                                        if (const auto audio = AudioManager::Instance())
                                            audio->PlaySound(SoundType::boosterFreeze);
                                        Controller().boosterManager->Run(Controller().boosterManager->SetFreezeAI());
-                                       RewardGranted();
+                                       RestartAdBreak();
                                    }});
 }
 

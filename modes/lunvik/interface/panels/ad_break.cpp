@@ -271,9 +271,13 @@ void ReportShowReward() {
     if (Common::CommonUIManager::Instance()) TrackShowReward();
 }
 
-void RewardGranted() {
+void RestartAdBreak() {
     if (const auto ui = UIMainManager::Instance(); ui && ui->adsBonusRewardPanel)
         ui->adsBonusRewardPanel->ResetShowInter();
+}
+
+void RewardGranted() {
+    RestartAdBreak();
     ReportShowReward();
 }
 

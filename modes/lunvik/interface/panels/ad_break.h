@@ -92,10 +92,13 @@ private:
     Tween countTween, restartTween;
 };
 
-/// How every rewarded video of the mode ends: the break's wait starts again, and "show_reward" is reported.
+/// How most rewarded videos of the mode end: the break's wait starts again, and "show_reward" is reported.
 void RewardGranted();
 
 /// "show_reward" with the mode's name, alone.
 void ReportShowReward();
+
+/// The break's wait starts again, and nothing is reported.
+void RestartAdBreak();
 
 }  // namespace Lunvik

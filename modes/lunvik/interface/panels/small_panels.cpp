@@ -61,38 +61,12 @@ void Rating::OnWake() {
     });
 }
 
-void Rating::SetInfo() {
-    if (Store::GetInt(IS_RATE_5_STAR, 0) == 1) {
-        Log::Info("RateUsPanel: Not showing - already rated 5 stars");
-        return;
-    }
-    Log::Info("RateUsPanel: Showing panel");
-    Light(0);
-    Show();
+void Rating::OnShown() {
     ResetStick();
 }
 
-void Rating::Light(int count) {
-    for (int i = 0; i < std::ssize(star); ++i) star[static_cast<std::size_t>(i)]->SetActive(i < count);
-}
-
-void Rating::Close() {
-    Light(4);
-    hideLater.Kill();
-    hideLater = After(0.5f, [this] { Hide(); }).Unscaled();
-}
-
-void Rating::FiveStar() {
-    if (rating.IsRunning()) return;
-    Light(static_cast<int>(star.size()));
-    rating = Run(IeRate());
-}
-
-Task Rating::IeRate() {
-    co_await Seconds(0.5f);
-    Store::SetInt(IS_RATE_5_STAR, 1);
+void Rating::OnRated() {
     if (const auto review = AppReviewManager::Instance()) review->RateAndReview();
-    Hide();
 }
 
 }  // namespace Lunvik

@@ -8,6 +8,7 @@
 #include "hub/panels/network_error_panel.h"
 #include "modes/lunvik/lunvik.h"
 #include "modes/ormund/hud/setting_panels.h"
+#include "modes/shared/rating/star_rating.h"
 
 namespace Lunvik {
 
@@ -45,27 +46,18 @@ private:
 };
 
 /// Asks for five stars. Once they were given, it never opens again, here or in the hub.
-class Rating : public BaseUI {
+class Rating : public Shared::StarRatingPanel {
 public:
-    static constexpr const char* IS_RATE_5_STAR = "IsRate5Star";
     /// Zibbits carried out of the zone in one visit before it asks.
     static constexpr int StealsBeforeAsking = 3;
 
-    std::vector<Ref<Object>> star;  // the five stars, the first one first
     int selectedStars = 0;
-
-    void SetInfo() override;
-    /// Four stars stay lit, and the panel goes half a second later, even while play is paused.
-    void Close();
-    void FiveStar();
 
 private:
     void OnWake() override;
-    void Light(int count);
-    Task IeRate();
+    void OnShown() override;
+    void OnRated() override;
 
-    Tween hideLater;
-    TaskHandle rating;
     int steals = 0;
 };
 

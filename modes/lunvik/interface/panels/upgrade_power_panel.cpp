@@ -86,7 +86,7 @@ void UpgradePowerPanel::OnVideo() {
                                                    Profile().UpgradeStrength();
                                                    SetInfo();
                                                    PlayUpgrade();
-                                                   RewardGranted();
+                                                   ReportShowReward();
                                                }});
 }
 

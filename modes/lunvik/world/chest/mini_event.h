@@ -18,24 +18,16 @@ public:
     void SetupChest(const RawTreasure& row);
 };
 
-/// One treasure chest at a time: a while after the mode starts, and again after each one is claimed, a chest comes
-/// to one of a few places near the homes. Which chest comes is drawn as on the road mode's map.
-class MiniEventManager : public Component, public Ormund::TreasureChestDraw {
-public:
-    std::array<Ref<TreasureChestReward>, 3> treasureChests;  // golden, silver, wooden
-    std::vector<Ref<Transform>> posTreasureChests;
-    Ref<TreasureChestPanel> panel;
-
-    /// Once, as the mode starts: the first wait begins.
-    void SetInfo();
-
-    /// Waits, then places the next chest.
-    void SpawnChest();
-
+/// One treasure chest at a time, near the homes, drawn as on the road mode's map.
+class MiniEventManager : public Ormund::ChestTimer {
 private:
-    Task ActiveChest();
-    void GetChest();
-    void OnOpened(Ormund::TreasureChestReward& chest);
+    std::span<const RawTreasure> Rows() const override;
+    float WaitSeconds() const override;
+    bool FirstCollected() const override;
+    void SetFirstCollected() override;
+    void ChangeGold(int gold) override;
+    void RewardGranted() override;
+    void Place(Ormund::TreasureChestReward& chest, const RawTreasure& row) override;
 };
 
 }  // namespace Lunvik

@@ -1,6 +1,5 @@
 #include "modes/lunvik/world/home/door_lock.h"
 
-#include "modes/lunvik/interface/panels/ad_break.h"
 #include "modes/lunvik/world/home/house.h"
 
 namespace Lunvik {
@@ -14,7 +13,6 @@ void DoorLock::OnWake() {
     lockText = [](float seconds) { return fmt::format("{}s", static_cast<int>(std::ceil(seconds))); };
     house = LVHouseManager;
     onRewardLocked = {this, &DoorLock::OnVideoWatched};
-    onVideoWatched = {this, [] { RewardGranted(); }};
 }
 
 void DoorLock::OnStart() {

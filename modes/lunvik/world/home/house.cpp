@@ -5,7 +5,6 @@
 #include "hub/sound/audio_manager.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
-#include "modes/lunvik/interface/panels/ad_break.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/home/door_lock.h"
 #include "modes/lunvik/world/number_text.h"
@@ -183,10 +182,7 @@ void LVSlot::OnTriggerExit(Collider& other) {
 
 void LVSlot::ProgressRewardAction() {
     if (unlock) return;  // an open slot's ring is hidden, and sells nothing
-    ShowRewarded(std::string(UnlockPlacement), {this, [this] {
-                                                    Unlock();
-                                                    RewardGranted();
-                                                }});
+    ShowRewarded(std::string(UnlockPlacement), {this, [this] { Unlock(); }});
 }
 
 void LVSlot::Unlock() {

@@ -246,13 +246,7 @@ void pThirdPersonAction::SetStun(float duration) {
 
 Task pThirdPersonAction::Stun(float duration) {
     InterruptSwing();
-    IsStunned = true;
-    IsMove = false;
-    RestoreZibabitMonster();
-    if (_stunFx) _stunFx->SetActive(true);
-    co_await Seconds(duration);
-    if (_stunFx) _stunFx->SetActive(false);
-    IsStunned = false;
+    co_await StunFor(duration, _stunFx, [this] { RestoreZibabitMonster(); });
 }
 
 void pThirdPersonAction::SetAttack() {

@@ -24,75 +24,37 @@ void ZibbitModel::OnRewardComplete() {
 
 // The turntable
 
-void RenderModelManager::InitModel(ZibbitType zibbitType) {
-    if (!modelParent) return;
-    const auto model = ObjectPool::Instance().InstantiateZibbitModel(zibbitType, modelParent->position());
-    if (!model) return;
-    Shared::StandOnTurntable(*model, *modelParent);
-    _currentModel = model;
+Ref<ZibbitModel> RenderModelManager::TakeModel(ZibbitType type, Vec3 position) {
+    return ObjectPool::Instance().InstantiateZibbitModel(type, position);
 }
 
-void RenderModelManager::RemoveModel(ZibbitType zibbitType) {
-    if (!_currentModel) return;
-    ObjectPool::Instance().DestroyZibbitModel(zibbitType, _currentModel);
-    _currentModel = {};
-}
-
-void RenderModelManager::SetRotateModel() {
-    if (modelParent) modelParent->SetRotation(Yaw(180));
+void RenderModelManager::GiveBackModel(ZibbitType type, const Ref<ZibbitModel>& model) {
+    ObjectPool::Instance().DestroyZibbitModel(type, model);
 }
 
 void RenderModelManager::OnTickableUpdated(float /*dt*/) {
     if (collectionPanel && !collectionPanel->IsActive()) return;
-    if (modelParent) Shared::TurnBySwipe(*modelParent, DegreesPerPixel, isSwiping, swipeStartPos);
+    FollowSwipe();
 }
 
 // The upgrade point
 
 void SpawnZibbitForUpgrade::SetInfo() {
     _wait = Manager().gameConfig.timeSpawnZibbitUpgrade;
-    _coroutineSpawnZibbit.Stop();
-    _coroutineSpawnZibbit = Run(TimerRoutine());
+    StartTimer();
     posSpawn = Root().PlayerHouse().zibbitUpgradePoint;
 }
 
-Task SpawnZibbitForUpgrade::TimerRoutine() {
-    while (true) {
-        co_await Seconds(std::max(_wait, 1.0f));  // a bad setting cannot make it spin
-        listZibbitType.clear();
-    }
+Ref<ZibbitModel> SpawnZibbitForUpgrade::TakeModel(ZibbitType type, Vec3 position) {
+    return ObjectPool::Instance().InstantiateZibbitModel(type, position);
 }
 
-void SpawnZibbitForUpgrade::InitModel(ZibbitType zibbitType) {
-    if (!posSpawn) return;
-    const auto model = ObjectPool::Instance().InstantiateZibbitModel(zibbitType, posSpawn->position());
-    if (!model) return;
-    model->rawZibbit = Manager().GetRawZibbit(zibbitType);
-    model->object().SetParent(posSpawn);
-    model->SetInfo();
-    _currentModel = model;
+void SpawnZibbitForUpgrade::GiveBackModel(ZibbitType type, const Ref<ZibbitModel>& model) {
+    ObjectPool::Instance().DestroyZibbitModel(type, model);
 }
 
-void SpawnZibbitForUpgrade::RemoveModel(ZibbitType zibbitType) {
-    if (!_currentModel) return;
-    _currentModel->transform().SetLocalScale(1);
-    ObjectPool::Instance().DestroyZibbitModel(zibbitType, _currentModel);
-    _currentModel = {};
-}
-
-Task SpawnZibbitForUpgrade::Restart(bool clearsList) {
-    _coroutineSpawnZibbit.Stop();
-    co_await NextFrame();
-    if (clearsList) listZibbitType.clear();
-    _coroutineSpawnZibbit = Run(TimerRoutine());
-}
-
-void SpawnZibbitForUpgrade::ResetCoroutineSpawn() {
-    Run(Restart(false));
-}
-
-void SpawnZibbitForUpgrade::SpawnNewZibbitForLevelUpgrade() {
-    if (_currentModel) Run(Restart(true));
+void SpawnZibbitForUpgrade::FillModel(ZibbitModel& model, ZibbitType zibbitType) {
+    model.rawZibbit = Manager().GetRawZibbit(zibbitType);
 }
 
 void SpawnZibbitForUpgrade::SpawnZibbit(ZibbitType zibbitType) {

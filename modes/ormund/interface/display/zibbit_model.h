@@ -16,52 +16,30 @@ public:
 
 /// The turntable of the zibbit book: one model on it, which a finger turns by swiping on the left half of the screen
 /// while the book is open.
-class RenderModelManager : public TickableBehaviour {
+class RenderModelManager : public Shared::ModelTurntable<ZibbitModel, ZibbitType, TickableBehaviour> {
 public:
-    Ref<ZibbitModel> _currentModel;
-    Ref<Transform> modelParent;
-    Vec2 swipeStartPos{};
-    bool isSwiping = false;
     Ref<Object> collectionPanel;  // the swipe turns the model only while this is active
     Ref<Object> cameraModel;      // its own view of the model, for the book's close-up
 
-    static constexpr float DegreesPerPixel = -0.3f;
-
-    /// Does not take off a model already shown: the caller removes that first.
-    void InitModel(ZibbitType type);
-    /// `type` is that of the model shown.
-    void RemoveModel(ZibbitType type);
-    void SetRotateModel();
-
 private:
+    Ref<ZibbitModel> TakeModel(ZibbitType type, Vec3 position) override;
+    void GiveBackModel(ZibbitType type, const Ref<ZibbitModel>& model) override;
     void OnTickableUpdated(float dt) override;
 };
 
 /// The player's house upgrade point: it can stand a zibbit offer there, take it away, and hand the player a zibbit
 /// for free. Its timer starts again with each of those.
-class SpawnZibbitForUpgrade : public Component {
+class SpawnZibbitForUpgrade : public Shared::ModelPedestal<ZibbitModel, ZibbitType> {
 public:
-    Ref<ZibbitModel> _currentModel;
-    Ref<Transform> posSpawn;
-    float _wait = 0;  // seconds
-    std::vector<ZibbitType> listZibbitType;
-    ZibbitType type{};
-
     void SetInfo();
-    void InitModel(ZibbitType zibbitType);
-    void RemoveModel(ZibbitType zibbitType);
-    void ResetCoroutineSpawn();
-    void SpawnNewZibbitForLevelUpgrade();
     void SpawnZibbit(ZibbitType zibbitType);
 
-    bool IsTimerRunning() const { return _coroutineSpawnZibbit.IsRunning(); }
-
 private:
-    Task TimerRoutine();
-    Task Restart(bool clearsList);
+    Ref<ZibbitModel> TakeModel(ZibbitType type, Vec3 position) override;
+    void GiveBackModel(ZibbitType type, const Ref<ZibbitModel>& model) override;
+    void FillModel(ZibbitModel& model, ZibbitType zibbitType) override;
+    float RoundTime() const override { return std::max(_wait, 1.0f); }  // a bad setting cannot make it spin
     Task UniSpawnZibbit(ZibbitType zibbitType);
-
-    TaskHandle _coroutineSpawnZibbit;
 };
 
 }  // namespace Ormund

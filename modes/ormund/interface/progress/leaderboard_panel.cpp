@@ -21,12 +21,8 @@ void ShowIf(const Ref<Image>& image, bool shown) {
     if (image) image->object().SetActive(shown);
 }
 
-/// The HUD and the info bar make way for the board while it is open.
 void ShowPlay(bool shown) {
-    const auto ui = UIMainManager::Instance();
-    if (!ui) return;
-    for (BaseUI* panel : {static_cast<BaseUI*>(ui->inGamePanel.Get()), static_cast<BaseUI*>(ui->infoPanel.Get())})
-        if (panel) shown ? panel->Show() : panel->Hide();
+    if (const auto ui = UIMainManager::Instance()) ui->ShowPlay(shown);
 }
 
 }  // namespace

@@ -62,13 +62,8 @@ void BotAction::PlaceStealZibbit(Slot& slot) {
         Root().sceneMode == GameMode::Cubeland ? Profile().RemoveZibbitCubelandInventoryAtIndex(type)
                                                : Profile().RemoveZibbitInventoryAtIndex(type);
     }
-    zibbit.object().SetParent(Root()._houseManager->zibbitBotParent);
-    zibbit.transform().SetLocalScale(1);
-    zibbit.transform().SetPosition(slot._zibbitPos->position());
-    slot.FaceButton(zibbit);
+    slot.StandIn(zibbit);
     slot.SetInfo(zibbit);
-    slot._state = SlotState::Full;
-    if (zibbit.infoTxt) zibbit.infoTxt->object().SetActive(true);
     _IdleId = _MoveId = static_cast<int>(PlayerAnimType::Normal);
 }
 
@@ -78,12 +73,7 @@ void BotAction::RestoreStealSlot() {
     _IdleId = _MoveId = static_cast<int>(PlayerAnimType::Normal);
     if (slot._state != SlotState::Steal || !slot._zibbitMonster) return;
     ZibbitMonster& zibbit = *slot._zibbitMonster;
-    zibbit.object().SetParent(Root()._houseManager->zibbitBotParent);
-    zibbit.transform().SetLocalScale(1);
-    zibbit.transform().SetPosition(slot._zibbitPos->position());
-    slot.FaceButton(zibbit);
-    if (zibbit.infoTxt) zibbit.infoTxt->object().SetActive(true);
-    slot._state = SlotState::Full;
+    slot.StandIn(zibbit);
     if (slot._house && slot._house->IsPlayerHouse()) slot.StartLoop(), slot.ShowMoneyText(true);
 }
 

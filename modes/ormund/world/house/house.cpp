@@ -246,12 +246,24 @@ void House::ChangeTextCollectionRate(bool isPlayerHouse) {
         txtCollectionBonusGold->SetText(fmt::format("Collection Gold: x{:.2f}", Profile().GetRateGold()));
 }
 
-Ref<Slot> House::GetFreeSlot() const {
+namespace {
+
+Ref<Slot> FreeSlotOfOpenFloors(const std::array<Ref<FloorManager>, 2>& floors, int (FloorManager::*pick)() const) {
     for (const auto& floor : floors) {
         if (!floor->isUnlocked) continue;
-        if (const int index = floor->GetSlotEmptyWithSmallestId(); index >= 0) return floor->floorSlots[index];
+        if (const int index = ((*floor).*pick)(); index >= 0) return floor->floorSlots[index];
     }
     return {};
+}
+
+}  // namespace
+
+Ref<Slot> House::GetFreeSlot() const {
+    return FreeSlotOfOpenFloors(floors, &FloorManager::GetSlotEmptyWithSmallestId);
+}
+
+Ref<Slot> House::GetFirstFreeSlot() const {
+    return FreeSlotOfOpenFloors(floors, &FloorManager::GetSlotEmpty);
 }
 
 void House::OnTriggerCollectionZone() {

@@ -125,6 +125,9 @@ public:
     /// The free slot of floor 1 with the smallest id, or of an open floor 2.
     Ref<Slot> GetFreeSlot() const;
 
+    /// The first free slot of floor 1 in the floor's order, or of an open floor 2.
+    Ref<Slot> GetFirstFreeSlot() const;
+
     // Locks.
     void SetLockDoor();
     void SetLockDoorReward();

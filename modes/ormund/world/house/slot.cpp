@@ -3,6 +3,7 @@
 #include "hub/kit/number_format.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/house/house.h"
+#include "modes/ormund/world/house/house_manager.h"
 #include "modes/shared/rivals/agent_walker.h"
 
 namespace Ormund {
@@ -40,6 +41,15 @@ void Slot::ShowMoneyText(bool shown) {
 
 void Slot::FaceButton(ZibbitMonster& zibbit) const {
     if (_button) Shared::TurnTowards(zibbit.transform(), _button->position());
+}
+
+void Slot::StandIn(ZibbitMonster& zibbit) {
+    if (const auto houses = Root()._houseManager) zibbit.object().SetParent(houses->zibbitBotParent);
+    zibbit.transform().SetLocalScale(1);
+    zibbit.transform().SetPosition(_zibbitPos->position());
+    FaceButton(zibbit);
+    if (zibbit.infoTxt) zibbit.infoTxt->object().SetActive(true);
+    _state = SlotState::Full;
 }
 
 void Slot::Sell() {

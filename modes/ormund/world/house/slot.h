@@ -51,6 +51,10 @@ public:
     /// The zibbit faces the button, on the level.
     void FaceButton(ZibbitMonster& zibbit) const;
 
+    /// The zibbit stands in the slot, among the houses' zibbits, facing the button with its label shown: the slot is
+    /// full. It binds nothing; `SetInfo` does.
+    void StandIn(ZibbitMonster& zibbit);
+
 private:
     void OnUpdate() override { income.Advance(Time::Delta()); }
     double Payment() const override;

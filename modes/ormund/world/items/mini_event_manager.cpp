@@ -8,37 +8,96 @@
 
 namespace Ormund {
 
-namespace {
+// Any map of chests.
 
-void ReportReward() {
-    AdsBonusRewardPanel::ResetShowInter();
-    TessarGame::Tracking::TrackingManager::TrackEvent("show_reward", "mode", Common::CurrentModeName());
-}
-
-}  // namespace
-
-void MiniEventManager::SetInfo() {
+void ChestTimer::SetInfo() {
     for (const auto& chest : treasureChests)
         if (chest) {
             chest->object().SetActive(false);
-            chest->onOpened = {this, &MiniEventManager::OnOpened};
-            chest->onVideoWatched = {this, ReportReward};
+            chest->onOpened = {this, &ChestTimer::OnOpened};
+            chest->onVideoWatched = {this, [this] { RewardGranted(); }};
         }
     if (panel) {
-        panel->onClaim = {this, [](int gold) { Profile().ChangeGold(gold); }};
-        panel->onClosed = {this, &MiniEventManager::SpawnChest};
-        panel->onVideoWatched = {this, ReportReward};
+        panel->onClaim = {this, [this](int gold) { ChangeGold(gold); }};
+        panel->onClosed = {this, &ChestTimer::SpawnChest};
+        panel->onVideoWatched = {this, [this] { RewardGranted(); }};
     }
     SpawnChest();
 }
 
-void MiniEventManager::SpawnChest() {
+void ChestTimer::SpawnChest() {
     Run(ActiveChest());
 }
 
-Task MiniEventManager::ActiveChest() {
-    co_await Seconds(Manager().gameConfig.timeActiveChest);
+Task ChestTimer::ActiveChest() {
+    if (const float wait = WaitSeconds(); wait > 0)
+        co_await Seconds(wait);
+    else
+        co_await NextFrame();
     GetChest();
+}
+
+void ChestTimer::GetChest() {
+    const auto rows = Rows();
+    if (rows.empty() || posTreasureChests.empty()) return;
+    const auto& place = Random().Pick(posTreasureChests);
+    const RawTreasure* row = PickChest(rows, FirstCollected(), [](int total) { return Random().Range(0, total); });
+    if (!row) return;
+    // A row that makes no chest places nothing: a later one is drawn, so that the chests do not stop for the rest of
+    // the visit.
+    if (!IsPlaceable(*row)) return SpawnChest();
+    const int index = ChestIndex(row->ChestType);
+    if (index < 0 || !treasureChests[index]) return;
+    TreasureChestReward& chest = *treasureChests[index];
+    chest.transform().SetPosition(place->position());
+    Place(chest, *row);
+}
+
+void ChestTimer::Place(TreasureChestReward& chest, const RawTreasure& row) {
+    chest.SetupChest(row.Gold, row.UnlockType == UnlockType::Video);
+}
+
+void ChestTimer::OnOpened(TreasureChestReward& chest) {
+    if (!FirstCollected()) SetFirstCollected();
+    if (!panel) return;
+    panel->Open(chest.gold);
+    OnPanelOpened();
+}
+
+// The road's chests.
+
+std::span<const RawTreasure> MiniEventManager::Rows() const {
+    return Manager().tables.rawTreasureData.rawTreasures;
+}
+
+float MiniEventManager::WaitSeconds() const {
+    return Manager().gameConfig.timeActiveChest;
+}
+
+bool MiniEventManager::FirstCollected() const {
+    return Profile().miniEventProfile.firstCollected != 0;
+}
+
+void MiniEventManager::SetFirstCollected() {
+    Profile().miniEventProfile.firstCollected = 1;
+}
+
+void MiniEventManager::ChangeGold(int gold) {
+    Profile().ChangeGold(gold);
+}
+
+void MiniEventManager::RewardGranted() {
+    AdsBonusRewardPanel::ResetShowInter();
+    TessarGame::Tracking::TrackingManager::TrackEvent("show_reward", "mode", Common::CurrentModeName());
+}
+
+// A row that opens neither at a touch nor by a video has no chest to show.
+bool MiniEventManager::IsPlaceable(const RawTreasure& row) const {
+    return ChestTimer::IsPlaceable(row) && (row.UnlockType == UnlockType::Free || row.UnlockType == UnlockType::Video);
+}
+
+void MiniEventManager::OnPanelOpened() {
+    if (const auto ui = UIMainManager::Instance(); ui && ui->joystickMove) ui->joystickMove->Reset();
 }
 
 int TreasureChestDraw::TotalDropRate(std::span<const RawTreasure> rows) {
@@ -70,32 +129,6 @@ int TreasureChestDraw::ChestIndex(ChestType type) {
         case ChestType::Wooden: return 2;
         default: return -1;
     }
-}
-
-void MiniEventManager::GetChest() {
-    const auto& rows = Manager().tables.rawTreasureData.rawTreasures;
-    if (rows.empty() || posTreasureChests.empty()) return;
-    const auto& place = Random().Pick(posTreasureChests);
-    const RawTreasure* row = PickChest(rows, Profile().miniEventProfile.firstCollected != 0,
-                                       [](int total) { return Random().Range(0, total); });
-    if (!row) return;
-    // A row of no kind, or one that opens neither at a touch nor by a video, places nothing: a later one is drawn, so
-    // that the chests do not stop for the rest of the visit.
-    if (row->ChestType == ChestType::None ||
-        (row->UnlockType != UnlockType::Free && row->UnlockType != UnlockType::Video))
-        return SpawnChest();
-    const int index = ChestIndex(row->ChestType);
-    if (index < 0 || !treasureChests[index]) return;
-    const auto& chest = treasureChests[index];
-    chest->transform().SetPosition(place->position());
-    chest->SetupChest(row->Gold, row->UnlockType == UnlockType::Video);
-}
-
-void MiniEventManager::OnOpened(TreasureChestReward& chest) {
-    Profile().miniEventProfile.firstCollected = 1;
-    if (!panel) return;
-    panel->Open(chest.gold);
-    if (const auto ui = UIMainManager::Instance(); ui && ui->joystickMove) ui->joystickMove->Reset();
 }
 
 }  // namespace Ormund

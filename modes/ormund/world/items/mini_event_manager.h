@@ -23,21 +23,54 @@ struct TreasureChestDraw {
     static int ChestIndex(ChestType type);
 };
 
-/// The treasure chests: a while after the mode starts, and again after each one is claimed, a chest comes to one of
-/// a few places on the map.
-class MiniEventManager : public Component, public TreasureChestDraw {
+/// One treasure chest at a time: a while after the mode starts, and again after each one is claimed, a chest comes
+/// to one of a few places on the map. Each map of treasure chests says where its rows, its flag and its gold are.
+class ChestTimer : public Component, public TreasureChestDraw {
 public:
     std::array<Ref<TreasureChestReward>, 3> treasureChests;  // golden, silver, wooden
     std::vector<Ref<Transform>> posTreasureChests;
     Ref<TreasureChestPanel> panel;
 
+    /// Once, as the mode starts: the first wait begins.
     void SetInfo();
+
+    /// Waits, then places the next chest.
     void SpawnChest();
+
+protected:
+    virtual std::span<const RawTreasure> Rows() const = 0;
+    virtual float WaitSeconds() const = 0;
+    /// Whether the save has opened a chest before, and the mark that it has.
+    virtual bool FirstCollected() const = 0;
+    virtual void SetFirstCollected() = 0;
+    virtual void ChangeGold(int gold) = 0;
+    /// A video watched for a chest: the ad break waits again, and the reward is reported.
+    virtual void RewardGranted() = 0;
+
+    /// Whether a row makes a chest appear; a row that does not is passed over for a later draw.
+    virtual bool IsPlaceable(const RawTreasure& row) const { return row.ChestType != ChestType::None; }
+    /// Shows that chest, shut, with that row inside.
+    virtual void Place(TreasureChestReward& chest, const RawTreasure& row);
+    /// The chest's window has just opened.
+    virtual void OnPanelOpened() {}
 
 private:
     Task ActiveChest();
     void GetChest();
     void OnOpened(TreasureChestReward& chest);
+};
+
+/// The road's treasure chests.
+class MiniEventManager : public ChestTimer {
+private:
+    std::span<const RawTreasure> Rows() const override;
+    float WaitSeconds() const override;
+    bool FirstCollected() const override;
+    void SetFirstCollected() override;
+    void ChangeGold(int gold) override;
+    void RewardGranted() override;
+    bool IsPlaceable(const RawTreasure& row) const override;
+    void OnPanelOpened() override;
 };
 
 }  // namespace Ormund

@@ -61,14 +61,7 @@ void pThirdPersonAction::OnBuyZibbitMonster() {
     // Sold to a rival a moment ago, or gone at the road's end: there is nothing left to buy.
     if (!zibbit.IsForSale()) return ForgetBuyTarget(zibbit);
     House& house = *Root()._houseManager->houseList.at(controller->_houseId);
-    Ref<Slot> slot;
-    for (const auto& floor : house.floors) {
-        if (!floor->isUnlocked) continue;
-        if (const int index = floor->GetSlotEmpty(); index >= 0) {
-            slot = floor->floorSlots[index];
-            break;
-        }
-    }
+    const Ref<Slot> slot = house.GetFirstFreeSlot();
     if (!slot) {
         if (Hud()) Hud()->noEmptySlot->Show();
         return Log::Info("No empty slot available in the house.");
@@ -170,12 +163,7 @@ void pThirdPersonAction::RestoreZibabitMonster() {
     // Only what rides on the player goes back; a zibbit that was only in reach stays as it is.
     if (!zibbit.object().IsWithin(controller->transform()) || !zibbit.slot) return;
     Slot& slot = *zibbit.slot;
-    zibbit.object().SetParent(Root()._houseManager->zibbitBotParent);
-    zibbit.transform().SetLocalScale(1);
-    zibbit.transform().SetPosition(slot._zibbitPos->position());
-    slot.FaceButton(zibbit);
-    if (zibbit.infoTxt) zibbit.infoTxt->object().SetActive(true);
-    slot._state = SlotState::Full;
+    slot.StandIn(zibbit);
 }
 
 void pThirdPersonAction::SetAttack() {
@@ -227,26 +215,17 @@ void pThirdPersonAction::KnockBack(Vec3 attackerPosition, float horizontalForce,
 
 Task pThirdPersonAction::SetStun(float duration) {
     if (CheckHasShield()) co_return;
-    IsStunned = true;
-    IsMove = false;
-    RestoreZibabitMonster();
-    if (_stunFx) _stunFx->SetActive(true);
-    co_await Seconds(duration);
-    if (_stunFx) _stunFx->SetActive(false);
-    IsStunned = false;
+    co_await StunFor(duration, _stunFx, [this] { RestoreZibabitMonster(); });
 }
 
 Task pThirdPersonAction::SetSpikeTrap() {
     if (CheckHasShield()) co_return;
-    IsStunned = true;
-    IsMove = false;
-    RestoreZibabitMonster();
-    if (_stunFx) _stunFx->SetActive(true);
-    co_await Seconds(1);
-    controller->Teleport(Root().PlayerHouse().GetPlayerPoint());
-    co_await Seconds(2);
-    if (_stunFx) _stunFx->SetActive(false);
-    IsStunned = false;
+    // A second into the stun, the spikes send the player home.
+    Run([](pThirdPersonAction* self) -> Task {
+        co_await Seconds(1);
+        self->controller->Teleport(Root().PlayerHouse().GetPlayerPoint());
+    }(this));
+    co_await StunFor(3, _stunFx, [this] { RestoreZibabitMonster(); });
 }
 
 // How the player moves.

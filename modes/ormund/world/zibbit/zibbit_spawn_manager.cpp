@@ -135,14 +135,7 @@ Task ZibbitSpawnManager::LoadZibbitInventory() {
         if (const auto type = EnumFromNumber<ZibbitType>(id); type && *type != ZibbitType::None) types.push_back(*type);
     if (types.empty()) co_return Log::Info("No zibbit IDs found in inventory.");
     for (const ZibbitType type : types) {
-        Ref<Slot> slot;
-        for (const auto& floor : house.floors) {
-            if (!floor->isUnlocked) continue;
-            if (const int index = floor->GetSlotEmpty(); index >= 0) {
-                slot = floor->floorSlots[index];
-                break;
-            }
-        }
+        const Ref<Slot> slot = house.GetFirstFreeSlot();
         if (!slot) co_return Log::Info("<color=orange>No empty slot available in the house.</color>");
         const auto zibbit = ObjectPool::Instance().InstantiateZibbit(world, type, slot->_zibbitPos->position());
         if (!zibbit) continue;
