@@ -1,6 +1,7 @@
 #include "modes/lunvik/world/trap_manager.h"
 
 #include "modes/lunvik/interface/game_manager.h"
+#include "modes/lunvik/interface/hud/ingame_panel.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/interface/inventory/inventory_panel.h"
 #include "modes/lunvik/interface/offers.h"
@@ -47,7 +48,14 @@ void TrapManager::AddTrapToListUsed(WeaponType type, Vec3 posPlace) {
                  : type == WeaponType::GunTurret ? &inventory.posGunTurretUsed
                  : type == WeaponType::BearTrap  ? &inventory.posBearTrapUsed
                                                  : nullptr;
-    if (list && std::ssize(*list) < InventoryProfiles::MostPlacedTraps) list->push_back(posPlace);
+    if (!list) return;
+    if (std::ssize(*list) < InventoryProfiles::MostPlacedTraps) list->push_back(posPlace);
+    const auto ui = UIMainManager::Instance();
+    if (!ui || !ui->inGamePanel) return;
+    InGamePanel& hud = *ui->inGamePanel;
+    if (type == WeaponType::SpikeTrap) hud.SetSpikeTrapUsedInfo();
+    if (type == WeaponType::GunTurret) hud.SetGunTurretUsedInfo();
+    if (type == WeaponType::BearTrap) hud.SetBearTrapUsedInfo();
 }
 
 void TrapManager::ClearTraps() {

@@ -48,6 +48,10 @@ struct InventoryPlaces {
 };
 void AddInventory(class UIMainManager& ui, Object& hud, const InventoryPlaces& places);
 
+/// The outfit window and the template of its cards, on a panel that the caller has made. Sleeping Giants' outfits
+/// are dressed alike.
+void DressOutfitPanel(class OutfitPanel& panel);
+
 /// The on and off switch of one setting, at the right of its row in a settings panel. Sleeping Giants' panel has
 /// the same.
 class ButtonSetting& AddSwitch(Object& row);

@@ -22,6 +22,7 @@
 #include "modes/ormund/world/player/third_person_controller.h"
 #include "modes/shared/camera/orbit_camera.h"
 #include "modes/shared/hud/controls.h"
+#include "modes/shared/inventory/inventory_template.h"
 #include "modes/shared/skin_shop/skin_shop_template.h"
 #include "modes/shared/upgrade/upgrade_window.h"
 
@@ -275,32 +276,9 @@ namespace Outfits {
 inline constexpr Vec2 Window{1640, 900}, Cell{250, 320};
 }
 
-/// A card of the outfit window: a frame by rarity, the skin, the cups it grants and, while locked, its videos.
-SlotOutfit& MakeOutfitCard(Object& card) {
-    auto& slot = card.Add<SlotOutfit>();
-    Rect::Of(card).SetPlace(Place::Sized(Outfits::Cell));
-    slot.frameSlot = Theme::AddSurface(card, "Frame", Place::Fill(), Surface::Plate, Hue::Gray);
-    Object& face = slot.frameSlot->object();
-    slot.imgSkin = Theme::AddPicture(face, "Picture", Place::Top({0, 20}, {190, 190}));
-    slot.imgFrameChoose = Theme::AddPicture(face, "Worn", Place::TopLeft({6, 6}, {64, 64}), Icon("check")).object();
-    slot.iconLock = Theme::AddPicture(face, "Lock", Place::TopRight({6, 6}, {64, 64}), Icon("lock")).object();
-    Object& cups = AddRect(face, "Cups", Place::Bottom({0, 76}, {200, 48}));
-    Theme::AddPicture(cups, "Icon", Place::Left({20, 0}, {48, 48}), Icon("trophy"));
-    slot.txtCup = Theme::AddLabel(cups, "Value", Place::Fill({76, 0, 0, 0}), "", 40, Hue::Yellow, Align::Left);
-    // The count carries its video mark, so that both go once the outfit is owned.
-    slot.txtAds = Theme::AddLabel(face, "Videos", Place::Bottom({24, 16}, {150, 56}), "", 40);
-    Theme::AddPicture(slot.txtAds->object(), "Icon", Place::Left({-58, 0}, {52, 44}), Icon("video"));
-    slot.slotButton = card.Add<Button>();
-    return slot;
-}
-
 OutfitPanel& AddOutfitPanel(Object& parent) {
     auto& panel = AddPopUp<OutfitPanel>(parent, "OutfitPanel", Order::Window);
-    const auto window = Theme::AddWindow(panel.object(), "Outfits", Outfits::Window, Hue::Pink, Icon("skin"));
-    panel.btnClose = window.close;
-    BindKey(window.close->object(), Key::Escape);
-    panel.contentOutfit = Theme::AddGrid(*window.body, "Outfits", Place::Fill(), Outfits::Cell).content();
-    ObjectPool::Instance().slotOutfit = {"SlotOutfit", MakeOutfitCard};
+    DressOutfitPanel(panel);
     return panel;
 }
 
@@ -353,6 +331,18 @@ SettingPanel& AddModeSettings(Object& parent) {
 }
 
 }  // namespace
+
+void DressOutfitPanel(OutfitPanel& panel) {
+    const auto window = Theme::AddWindow(panel.object(), "Outfits", Outfits::Window, Hue::Pink, Icon("skin"));
+    panel.btnClose = window.close;
+    BindKey(window.close->object(), Key::Escape);
+    panel.contentOutfit = Theme::AddGrid(*window.body, "Outfits", Place::Fill(), Outfits::Cell).content();
+    panel.slotOutfit = {"SlotOutfit", [](Object& card) -> SlotOutfit& {
+                            auto& slot = card.Add<SlotOutfit>();
+                            Shared::DressSlotOutfit(slot, slot.imgSkin, slot.txtCup);
+                            return slot;
+                        }};
+}
 
 ButtonSetting& AddSwitch(Object& row) {
     constexpr Vec2 Track{200, 88};

@@ -7,26 +7,15 @@
 #include "modes/ormund/hud/ads_bonus_reward_panel.h"
 #include "modes/ormund/hud/info_panel.h"
 #include "modes/ormund/hud/ui_manager.h"
-#include "modes/ormund/interface/pool/object_pool.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/items/map_stands.h"
-#include "services/ads/ad_manager.h"
-#include "services/analytics/tracking_manager.h"
 
 namespace Ormund {
 
 namespace {
 
-OutfitProfiles& Outfits() {
-    return Profile().outfitProfile;
-}
-
-bool Owns(CharacterType type) {
-    return std::ranges::find(Outfits().skinUnlocked, type) != Outfits().skinUnlocked.end();
-}
-
-void PlayClick() {
-    if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(kv_SoundType::buttonClick);
+bool Owns(const OutfitProfiles& outfits, CharacterType type) {
+    return std::ranges::find(outfits.skinUnlocked, type) != outfits.skinUnlocked.end();
 }
 
 }  // namespace
@@ -34,53 +23,35 @@ void PlayClick() {
 // A card
 
 void SlotOutfit::SetInfoSlot() {
-    if (imgSkin) imgSkin->SetSprite(Hub().commonSpriteCollection.GetOutfit(rawOutfit.CharacterType));
+    imgSkin->SetSprite(Hub().commonSpriteCollection.GetOutfit(rawOutfit.CharacterType));
     SetFrame(static_cast<int>(rawOutfit.RarityType));
     CheckUnlock();
-    SetSibling();
-}
-
-void SlotOutfit::CheckUnlock() {
-    isUnlock = Owns(rawOutfit.CharacterType);
-    iconLock->SetActive(!isUnlock);
-    const bool counts = !isUnlock && rawOutfit.UnlockType == UnlockType::Video;
-    txtAds->object().SetActive(counts);
-    if (counts)
-        txtAds->SetText(fmt::format("{}/{}", Outfits().skinInfoRewards[rawOutfit.CharacterType], rawOutfit.Price));
     txtCup->SetText(fmt::format("+{}", rawOutfit.Cup));
-}
-
-void SlotOutfit::SetSibling() {
-    isUnlock = Owns(rawOutfit.CharacterType);
-    if (Outfits().skinEquip == rawOutfit.CharacterType) {
-        SetSiblingIndex(0);
-    } else if (isUnlock) {
-        SetSiblingIndex(1);
-    } else {
-        object().SetAsLastSibling();
-    }
-}
-
-void SlotOutfit::ClickButtonSlot() {
-    const CharacterType type = rawOutfit.CharacterType;
-    if (!isUnlock) {
-        // A locked outfit counts its videos whatever its unlock kind.
-        Orl::Ads::ShowRewarded(Placement(type), {this, &SlotOutfit::OnRewardComplete});
-        return;
-    }
-    if (Outfits().skinEquip == type) return;
-    PlayClick();
-    // The player's look follows the hub's character choice: here only the mode's record changes, and the mark moves
-    // to this card.
-    Outfits().skinEquip = type;
     SetSibling();
-    if (outfitPanel) outfitPanel->RefreshOutfitSlots();
+}
+
+Shared::LockedSlot::Standing SlotOutfit::Stand() const {
+    OutfitProfiles& outfits = outfitPanel->Outfits();
+    const CharacterType type = rawOutfit.CharacterType;
+    return {.owned = Owns(outfits, type),
+            .inUse = outfits.skinEquip == type,
+            .byVideo = rawOutfit.UnlockType == UnlockType::Video,
+            .watched = outfits.skinInfoRewards[type],
+            .needed = rawOutfit.Price};
+}
+
+void SlotOutfit::OnOwnedTap() {
+    OutfitPanel& panel = *outfitPanel;
+    if (panel.Outfits().skinEquip == rawOutfit.CharacterType) return;
+    panel.Wear(rawOutfit.CharacterType);
+    SetSibling();
+    // The mark moves to this card at once, not at the next refresh, so that one card only shows it.
+    panel.RefreshOutfitSlots();
 }
 
 void SlotOutfit::OnRewardComplete() {
-    if (outfitPanel) outfitPanel->CheckRewardOutfitComplete(rawOutfit);
-    if (const auto root = GameController::Instance(); root && root->_mapStands) root->_mapStands->InitSkins();
-    TessarGame::Tracking::TrackingManager::TrackEvent("show_reward", "mode", Common::CurrentModeName());
+    outfitPanel->CheckRewardOutfitComplete(rawOutfit);
+    outfitPanel->AfterOutfitVideo();
 }
 
 // The panel
@@ -93,32 +64,35 @@ void OutfitPanel::SetInfo() {
 
 void OutfitPanel::Open() {
     Show();
-    if (const auto ui = UIMainManager::Instance(); ui && ui->infoPanel) ui->infoPanel->ActiveButtonOutfit(false);
+    ShowOutfitButton(false);
 }
 
 void OutfitPanel::Close() {
     PlayClick();
-    if (const auto ui = UIMainManager::Instance(); ui && ui->infoPanel) ui->infoPanel->ActiveButtonOutfit(true);
+    ShowOutfitButton(true);
     Hide();
 }
 
-void OutfitPanel::OnInAnimationStart() {
-    Ui().FocusShop(true);
-}
-
-void OutfitPanel::OnOutAnimationStart() {
-    Ui().FocusShop(false);
-}
-
 void OutfitPanel::InitOutfitSlots() {
-    for (const RawOutfit& row : Manager().tables.rawOutfitData.rawOutfits) {
-        const auto slot = ObjectPool::Instance().GetSlotOutfit(row.CharacterType, *contentOutfit);
+    for (const RawOutfit& row : OutfitTables().rawOutfitData.rawOutfits) {
+        const auto slot = GetSlotOutfit(row.CharacterType, *contentOutfit);
         if (!slot) continue;
-        slot->outfitPanel = this;
         slot->rawOutfit = row;
         slot->SetInfoSlot();
         SetFrameChooseOutfit(*slot);
     }
+}
+
+Ref<SlotOutfit> OutfitPanel::GetSlotOutfit(CharacterType type, Transform& parent) {
+    Ref<SlotOutfit>& slot = slotOutfitPool[type];
+    if (slot) {
+        slot->object().SetActive(true);
+    } else if (slotOutfit) {
+        slot = slotOutfit.Instantiate({.parent = parent});
+        slot->outfitPanel = this;
+        slot->object().SetName(fmt::format("Outfit_{}", EnumName(type)));
+    }
+    return slot;
 }
 
 void OutfitPanel::SetFrameChooseOutfit(SlotOutfit& slot) {
@@ -126,7 +100,7 @@ void OutfitPanel::SetFrameChooseOutfit(SlotOutfit& slot) {
 }
 
 void OutfitPanel::RefreshOutfitSlots() {
-    for (const auto& [type, slot] : ObjectPool::Instance().slotOutfitPool) {
+    for (const auto& [type, slot] : slotOutfitPool) {
         if (!slot) continue;
         slot->CheckUnlock();
         SetFrameChooseOutfit(*slot);
@@ -135,10 +109,54 @@ void OutfitPanel::RefreshOutfitSlots() {
 
 void OutfitPanel::CheckRewardOutfitComplete(const RawOutfit& row) {
     int& watched = Outfits().skinInfoRewards[row.CharacterType];
-    watched += 1;
-    if (watched >= row.Price && !Owns(row.CharacterType)) Root().GetSkin(row.CharacterType);
+    watched = std::min(watched, std::numeric_limits<int>::max() - 1) + 1;
+    if (watched >= row.Price && !Owns(Outfits(), row.CharacterType)) {
+        GetSkin(row.CharacterType);
+        if (const auto slot = slotOutfitPool[row.CharacterType]) slot->SetSibling();
+    }
     RefreshOutfitSlots();
+    AfterRewardCounted();
+}
+
+// What this mode's outfits are and do.
+
+OutfitProfiles& OutfitPanel::Outfits() const {
+    return Profile().outfitProfile;
+}
+
+const Tables& OutfitPanel::OutfitTables() const {
+    return Manager().tables;
+}
+
+void OutfitPanel::PlayClick() {
+    if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(kv_SoundType::buttonClick);
+}
+
+void OutfitPanel::Wear(CharacterType type) {
+    // The player's look follows the hub's character choice: here only the mode's record changes.
+    PlayClick();
+    Outfits().skinEquip = type;
+}
+
+void OutfitPanel::GetSkin(CharacterType type) {
+    Root().GetSkin(type);
+}
+
+void OutfitPanel::AfterRewardCounted() {
     AdsBonusRewardPanel::ResetShowInter();
+}
+
+void OutfitPanel::AfterOutfitVideo() {
+    if (const auto root = GameController::Instance(); root && root->_mapStands) root->_mapStands->InitSkins();
+    TrackShowReward();
+}
+
+void OutfitPanel::ShowOutfitButton(bool isShown) {
+    if (const auto ui = UIMainManager::Instance(); ui && ui->infoPanel) ui->infoPanel->ActiveButtonOutfit(isShown);
+}
+
+void OutfitPanel::FocusShop(bool isFocused) {
+    Ui().FocusShop(isFocused);
 }
 
 }  // namespace Ormund

@@ -2,6 +2,7 @@
 
 #include "art/ui/hues.h"
 #include "modes/shared/inventory/inventory_camera.h"
+#include "modes/shared/inventory/use_weapon_button.h"
 #include "services/services.h"
 
 namespace Shared {
@@ -17,8 +18,7 @@ Color RarityColor(int rarity) {
 }
 
 bool IsAttackWeapon(WeaponType type) {
-    using enum WeaponType;
-    return type == Sword || type == BaseballBat || (type >= IceSlap && type <= CosmicSlap);
+    return UseWeaponButton::IsAttackWeapon(type);
 }
 
 bool IsTrap(WeaponType type) {
@@ -63,7 +63,8 @@ void SlotWeapon::SetInfo(const InventoryItem& weaponData) {
     imgWeapon->SetSprite(rawWeapon.icon);
     ChangeTextQuantity();
     WriteVideoText();
-    videoRewardGo->SetActive(!IsVideoComplete());
+    unlockShown = IsVideoComplete();
+    videoRewardGo->SetActive(!unlockShown);
 }
 
 void SlotWeapon::ChangeTextQuantity() {
@@ -121,10 +122,11 @@ void SlotWeapon::OnRewardComplete() {
         ChooseUnlocked();
         inventory.OnWeaponUnlocked(*this);
     }
-    inventory.AfterReward();
+    inventory.AfterWeaponVideo();
 }
 
 void SlotWeapon::ChooseUnlocked() {
+    unlockShown = true;
     videoRewardGo->SetActive(false);
     panel->Choose(weaponType, rawWeapon.icon, false);
 }
@@ -138,6 +140,33 @@ void SlotWeapon::CheckDotRed() {
     dotRed->SetActive(hasNewWeapon);
 }
 
+void LockedSlot::CheckUnlock() {
+    const Standing standing = Stand();
+    isUnlock = standing.owned;
+    iconLock->SetActive(!isUnlock);
+    const bool counts = !isUnlock && standing.byVideo;
+    txtAds->object().SetActive(counts);
+    if (counts) txtAds->SetText(Progress(standing.watched, standing.needed));
+}
+
+void LockedSlot::SetSibling() {
+    const Standing standing = Stand();
+    isUnlock = standing.owned;
+    if (standing.inUse) {
+        SetSiblingIndex(0);
+    } else if (isUnlock) {
+        SetSiblingIndex(standing.ownedPlace);
+    } else {
+        object().SetAsLastSibling();
+    }
+}
+
+void LockedSlot::ClickButtonSlot() {
+    if (isUnlock) return OnOwnedTap();
+    // A locked one counts its videos whatever its unlock kind.
+    ShowRewarded(Placement(), {this, &LockedSlot::OnRewardComplete});
+}
+
 void SlotVehicle::SetInfoSlot() {
     SetFrame(rawVehicle.rarity);
     imgVehicle->SetSprite(rawVehicle.icon);
@@ -147,38 +176,25 @@ void SlotVehicle::SetInfoSlot() {
     SetSibling();
 }
 
-void SlotVehicle::CheckUnlock() {
-    isUnlock = panel->IsVehicleUnlocked(rawVehicle.type);
-    iconLock->SetActive(!isUnlock);
-    const bool counts = !isUnlock && rawVehicle.byVideo;
-    txtAds->object().SetActive(counts);
-    if (counts) txtAds->SetText(Progress(panel->VehicleVideos(rawVehicle.type), rawVehicle.price));
+LockedSlot::Standing SlotVehicle::Stand() const {
+    const int type = rawVehicle.type;
+    return {.owned = panel->IsVehicleUnlocked(type),
+            .inUse = panel->EquippedVehicle() == type,
+            .byVideo = rawVehicle.byVideo,
+            .watched = panel->VehicleVideos(type),
+            .needed = rawVehicle.price};
 }
 
-void SlotVehicle::SetSibling() {
-    isUnlock = panel->IsVehicleUnlocked(rawVehicle.type);
-    if (panel->EquippedVehicle() == rawVehicle.type) {
-        SetSiblingIndex(0);
-    } else if (isUnlock) {
-        SetSiblingIndex(1);
-    } else {
-        object().SetAsLastSibling();
-    }
-}
-
-void SlotVehicle::ClickButtonSlot() {
+void SlotVehicle::OnOwnedTap() {
+    using enum InventoryPanel::RootCall;
     InventoryPanel& inventory = *panel;
-    if (!isUnlock) {
-        ShowRewarded("watch_ads_vehicle_" + rawVehicle.name, {this, &SlotVehicle::OnRewardComplete});
-        return;
-    }
     if (inventory.EquippedVehicle() == rawVehicle.type) {
         inventory.PlayClick();
-        inventory.ExitVehicle();
+        inventory.CallRoot(ExitVehicle, rawVehicle.type);
     } else {
         if (inventory.IsPlayerHitOrStunned()) return;
         inventory.PlayClick();
-        inventory.EquipVehicle(rawVehicle.type);
+        inventory.CallRoot(EquipVehicle, rawVehicle.type);
     }
     inventory.RefreshVehicleSlots();
     SetSibling();
@@ -197,42 +213,29 @@ void SlotPet::SetInfoSlot() {
     SetSibling();
 }
 
-void SlotPet::CheckUnlock() {
-    isUnlock = panel->IsPetUnlocked(rawPet.type);
-    iconLock->SetActive(!isUnlock);
-    const bool counts = !isUnlock && rawPet.byVideo;
-    txtAds->object().SetActive(counts);
-    if (counts) txtAds->SetText(Progress(panel->PetVideos(rawPet.type), rawPet.price));
-}
-
-void SlotPet::SetSibling() {
-    isUnlock = panel->IsPetUnlocked(rawPet.type);
+LockedSlot::Standing SlotPet::Stand() const {
     const auto equipped = panel->EquippedPets();
-    if (std::ranges::find(equipped, rawPet.type) != equipped.end()) {
-        SetSiblingIndex(0);
-    } else if (isUnlock) {
-        SetSiblingIndex(static_cast<int>(equipped.size()));
-    } else {
-        object().SetAsLastSibling();
-    }
+    return {.owned = panel->IsPetUnlocked(rawPet.type),
+            .inUse = std::ranges::find(equipped, rawPet.type) != equipped.end(),
+            .byVideo = rawPet.byVideo,
+            .watched = panel->PetVideos(rawPet.type),
+            .needed = rawPet.price,
+            .ownedPlace = static_cast<int>(equipped.size())};
 }
 
-void SlotPet::ClickButtonSlot() {
-    InventoryPanel& inventory = *panel;
-    if (!isUnlock) {
-        ShowRewarded("watch_ads_pet_" + rawPet.name, {this, &SlotPet::OnRewardComplete});
-        return;
-    }
+void SlotPet::OnOwnedTap() {
+    using enum InventoryPanel::RootCall;
     constexpr std::size_t MostFollowers = 3;
+    InventoryPanel& inventory = *panel;
     const auto equipped = inventory.EquippedPets();
     if (std::ranges::find(equipped, rawPet.type) != equipped.end()) {
         inventory.PlayClick();
         SetFrameChoose(false);
-        inventory.UnequipPet(rawPet.type);
+        inventory.CallRoot(UnequipPet, rawPet.type);
     } else if (equipped.size() < MostFollowers) {
         inventory.PlayClick();
         SetFrameChoose(true);
-        inventory.EquipPet(rawPet.type);
+        inventory.CallRoot(EquipPet, rawPet.type);
     } else {
         return;
     }
@@ -293,7 +296,7 @@ void InventoryPanel::Open() {
 void InventoryPanel::Close() {
     PlayClick();
     Hide();
-    UnActiveAllBoard();
+    if (hidesTabsOnClose) UnActiveAllBoard();
 }
 
 void InventoryPanel::ClickButtonWeapon() {
@@ -462,10 +465,10 @@ void InventoryPanel::CheckRewardVehicleComplete(int type) {
     if (row == rows.end()) return;
     int& watched = VehicleVideos(type);
     watched = std::min(watched, std::numeric_limits<int>::max() - 1) + 1;
-    if (watched >= row->price && !IsVehicleUnlocked(type)) GetVehicle(type);
+    if (watched >= row->price && !IsVehicleUnlocked(type)) CallRoot(RootCall::GetVehicle, type);
     RefreshVehicleSlots();
     if (slot) slot->SetSibling();
-    AfterReward();
+    AfterRewardCounted();
 }
 
 void InventoryPanel::InitPetSlots() {
@@ -495,12 +498,21 @@ void InventoryPanel::CheckRewardPetComplete(int type) {
     int& watched = PetVideos(type);
     watched = std::min(watched, std::numeric_limits<int>::max() - 1) + 1;
     if (watched >= row->price && !IsPetUnlocked(type)) {
-        UnlockPet(type);
-        EquipPet(type);
+        CallRoot(RootCall::UnlockPet, type);
+        CallRoot(RootCall::EquipPet, type);
     }
     RefreshPetSlots();
     if (const auto slot = PetSlot(type)) slot->SetSibling();
-    AfterReward();
+    AfterRewardCounted();
+}
+
+void InventoryPanel::RefreshLists() {
+    RefreshVehicleSlots();
+    RefreshPetSlots();
+    for (const auto& [type, slot] : vehicleSlots)
+        if (slot) slot->SetSibling();
+    for (const auto& [type, slot] : petSlots)
+        if (slot) slot->SetSibling();
 }
 
 Ref<SlotVehicle> InventoryPanel::VehicleSlot(int type) const {

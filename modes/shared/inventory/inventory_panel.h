@@ -61,6 +61,7 @@ public:
     Ref<Object> videoRewardGo;
     InventoryItem rawWeapon;
     Ormund::WeaponType weaponType = Ormund::WeaponType::None;
+    bool unlockShown = false;  // enough videos were seen here, and the weapon was chosen for them (or owned before)
 
     /// Frame, picture and trap count; the video badge hidden.
     void SetInfoSlot();
@@ -92,50 +93,71 @@ protected:
     void ChooseUnlocked();
 };
 
-/// A vehicle of the second tab.
-class SlotVehicle : public InventorySlot {
+/// A slot of an item that videos unlock: locked, it shows its count of videos and a tap plays one more; owned, a tap
+/// uses it. The one in use leads the list, the others owned come next and the locked ones last.
+class LockedSlot : public InventorySlot {
 public:
-    Ref<Image> imgVehicle;
-    Ref<Text> txtBonusSpeed, txtBonusGold, txtAds;
+    Ref<Text> txtAds;  // videos watched of those needed, while locked
     Ref<Object> iconLock;
     bool isUnlock = false;
-    InventoryItem rawVehicle;
 
-    void SetInfoSlot();
+    /// Whether it is the player's now; the lock, and the count of a row that videos unlock.
     void CheckUnlock();
-
-    /// The ridden one first, those owned next, the locked ones last.
     void SetSibling();
-
-    /// Rides it, gets off it, or offers a video toward it.
     void ClickButtonSlot();
-    void OnRewardComplete();
+    virtual void OnRewardComplete() = 0;
 
 protected:
+    /// Where the item stands with the player.
+    struct Standing {
+        bool owned = false;
+        bool inUse = false;
+        bool byVideo = false;  // its row is unlocked by videos, `needed` of them
+        int watched = 0;
+        int needed = 0;
+        int ownedPlace = 1;  // the place of one owned and not in use
+    };
+
+    virtual Standing Stand() const = 0;
+    virtual std::string Placement() const = 0;
+
+    /// A tap on one that is the player's.
+    virtual void OnOwnedTap() = 0;
+
+private:
     void OnClick() override { ClickButtonSlot(); }
 };
 
-/// A pet of the third tab.
-class SlotPet : public InventorySlot {
+/// A vehicle of the second tab: a tap rides it or gets off it.
+class SlotVehicle : public LockedSlot {
+public:
+    Ref<Image> imgVehicle;
+    Ref<Text> txtBonusSpeed, txtBonusGold;
+    InventoryItem rawVehicle;
+
+    void SetInfoSlot();
+    void OnRewardComplete() override;
+
+private:
+    Standing Stand() const override;
+    std::string Placement() const override { return "watch_ads_vehicle_" + rawVehicle.name; }
+    void OnOwnedTap() override;
+};
+
+/// A pet of the third tab: a tap takes it along or leaves it. A fourth follower is refused without a word.
+class SlotPet : public LockedSlot {
 public:
     Ref<Image> imgPet;
-    Ref<Text> txtBonusGold, txtAds;
-    Ref<Object> iconLock;
-    bool isUnlock = false;
+    Ref<Text> txtBonusGold;
     InventoryItem rawPet;
 
     void SetInfoSlot();
-    void CheckUnlock();
+    void OnRewardComplete() override;
 
-    /// The followers first, the others owned right after them, the locked ones last.
-    void SetSibling();
-
-    /// Takes it along, leaves it, or offers a video toward it. A fourth follower is refused without a word.
-    void ClickButtonSlot();
-    void OnRewardComplete();
-
-protected:
-    void OnClick() override { ClickButtonSlot(); }
+private:
+    Standing Stand() const override;
+    std::string Placement() const override { return "watch_ads_pet_" + rawPet.name; }
+    void OnOwnedTap() override;
 };
 
 /// Where the player picks the weapon of the use-weapon button, and unlocks and equips weapons, vehicles and pets.
@@ -192,10 +214,18 @@ public:
     void InitVehicleSlots();
     void RefreshVehicleSlots();
     void SetFrameChooseVehicle(SlotVehicle& slot);
+
+    /// One more video toward the ride; the last one it needs gives it and rides it.
     void CheckRewardVehicleComplete(int type);
     void InitPetSlots();
     void RefreshPetSlots();
+
+    /// One more video toward the pet; the last one it needs gives it, and it follows while fewer than three do.
     void CheckRewardPetComplete(int type);
+
+    /// What the stands on the map unlocked, or a ride left on the road, shows at once: each slot's lock and mark, and
+    /// its place in its list.
+    void RefreshLists();
 
     /// The slot of that type, if the panel has made it; the mode root reorders it as it equips and unlocks.
     Ref<SlotVehicle> VehicleSlot(int type) const;
@@ -219,6 +249,10 @@ public:
     /// Whether the vehicle has a slot: by default every row.
     virtual bool ListsVehicle(const InventoryItem&) const { return true; }
 
+    /// What the mode's root does with rides and pets.
+    enum class RootCall { EquipVehicle, ExitVehicle, GetVehicle, EquipPet, UnequipPet, UnlockPet };
+    virtual void CallRoot(RootCall call, int type) = 0;
+
     // What the player's choices do.
     virtual void PlayClick() = 0;
     virtual bool IsPlayerHitOrStunned() const = 0;
@@ -227,23 +261,22 @@ public:
     virtual void SetActiveWeapon(Ormund::WeaponType type) = 0;
     virtual void SetTrapPose(bool isTrap) = 0;
     virtual void CheckDotRedInventory() = 0;
-    virtual void EquipVehicle(int type) = 0;
-    virtual void ExitVehicle() = 0;
-    virtual void GetVehicle(int type) = 0;
-    virtual void EquipPet(int type) = 0;
-    virtual void UnequipPet(int type) = 0;
-    virtual void UnlockPet(int type) = 0;
 
     /// One more video toward the weapon; what it then holds. Enough of them call `OnWeaponUnlocked`.
     virtual int CountWeaponVideo(SlotWeapon& slot) = 0;
     virtual void OnWeaponUnlocked(SlotWeapon&) {}
+    virtual void AfterWeaponVideo() {}
 
-    /// After a video toward a vehicle or a pet has been counted: the offers on the map, the report, the save.
+    /// A video toward a ride or a pet was counted, here or at a stand on the map.
+    virtual void AfterRewardCounted() {}
+
+    /// After a video watched from a ride's or a pet's slot: the stands on the map, the report.
     virtual void AfterVehicleVideo() {}
     virtual void AfterPetVideo() {}
-    virtual void AfterReward() {}
 
 protected:
+    bool hidesTabsOnClose = true;  // the pages go with the window, and their slots come into view again at the opening
+
     void OnInAnimationStart() override;
     void OnOutAnimationStart() override;
 

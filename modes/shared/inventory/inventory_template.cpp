@@ -118,4 +118,13 @@ void DressSlotPet(SlotPet& slot) {
     slot.txtAds = Theme::AddLabel(face, "Videos", Place::Center({0, -10}, {200, 70}), "", 50, Colors::White);
 }
 
+void DressSlotOutfit(LockedSlot& slot, Ref<Image>& picture, Ref<Text>& cups) {
+    Object& face = DressCard(slot, picture);
+    slot.iconLock = AddLock(face);
+    cups = AddBonus(face, "Cups", 76, "trophy", Hue::Yellow);
+    // The count carries its video mark, so that both go once the outfit is owned.
+    slot.txtAds = Theme::AddLabel(face, "Videos", Place::Bottom({24, 16}, {150, 56}), "", 40);
+    Theme::AddPicture(slot.txtAds->object(), "Icon", Place::Left({-58, 0}, {52, 44}), Icon("video"));
+}
+
 }  // namespace Shared

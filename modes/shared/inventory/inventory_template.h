@@ -18,6 +18,9 @@ void DressSlotWeapon(SlotWeapon& slot);
 void DressSlotVehicle(SlotVehicle& slot);
 void DressSlotPet(SlotPet& slot);
 
+/// An outfit's card: its picture, the cups it grants, and the lock and count of `LockedSlot`.
+void DressSlotOutfit(LockedSlot& slot, Ref<Image>& picture, Ref<Text>& cups);
+
 /// The panel, hidden, and the templates of its slots.
 template <std::derived_from<InventoryPanel> Panel, std::derived_from<SlotWeapon> Weapon,
           std::derived_from<SlotVehicle> Vehicle, std::derived_from<SlotPet> Pet>

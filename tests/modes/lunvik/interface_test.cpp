@@ -76,14 +76,12 @@ TEST_F(LunvikInterfaceTest, TheOutfitListPutsTheWornOneFirstAndTheLockedOnesLast
     panel.Open();
     RunSeconds(0.5f);
     const auto place = [&](CharacterType type) {
-        for (const auto& slot : panel.slots) {
-            if (slot->rawOutfit.CharacterType == type) return slot->object().siblingIndex();
-        }
-        return -1;
+        const auto found = panel.slotOutfitPool.find(type);
+        return found == panel.slotOutfitPool.end() ? -1 : found->second->object().siblingIndex();
     };
     const auto lastLocked = [&] {
         int last = -1;
-        for (const auto& slot : panel.slots) {
+        for (const auto& [type, slot] : panel.slotOutfitPool) {
             if (!slot->isUnlock) last = std::max(last, slot->object().siblingIndex());
         }
         return last;
@@ -94,13 +92,11 @@ TEST_F(LunvikInterfaceTest, TheOutfitListPutsTheWornOneFirstAndTheLockedOnesLast
     // An owned one that is tapped is worn, and comes first.
     const CharacterType other = profile().outfitProfile.skinEquip == CharacterType::Default ? CharacterType::GirlDefault
                                                                                             : CharacterType::Default;
-    for (const auto& slot : panel.slots) {
-        if (slot->rawOutfit.CharacterType == other) slot->ClickButtonSlot();
-    }
+    panel.slotOutfitPool.at(other)->ClickButtonSlot();
     EXPECT_EQ(profile().outfitProfile.skinEquip, other);
     EXPECT_EQ(place(other), 0);
-    EXPECT_EQ(lastLocked(), static_cast<int>(panel.slots.size()) - 1);
-    for (const auto& slot : panel.slots) {
+    EXPECT_EQ(lastLocked(), static_cast<int>(panel.slotOutfitPool.size()) - 1);
+    for (const auto& [type, slot] : panel.slotOutfitPool) {
         if (!slot->isUnlock) EXPECT_FALSE(slot->imgFrameChoose->activeSelf());
     }
     panel.Close();

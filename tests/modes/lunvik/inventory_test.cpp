@@ -3,10 +3,13 @@
 #include "hub/game_manager.h"
 #include "hub/profile/shared_item.h"
 #include "modes/lunvik/interface/game_manager.h"
+#include "modes/lunvik/interface/hud/ingame_panel.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/interface/inventory/inventory_panel.h"
 #include "modes/lunvik/interface/particle_image_controller.h"
 #include "modes/lunvik/mode.h"
+#include "modes/lunvik/world/game_controller.h"
+#include "modes/lunvik/world/trap_manager.h"
 #include "services/ads/ad_manager.h"
 #include "services/local/local_mediation.h"
 #include "tests/modes/mode_test.h"
@@ -25,10 +28,15 @@ protected:
 
     Shared::SlotWeapon& Weapon(WeaponType type) const { return *panel->weaponSlots.at(type); }
 
-    /// The videos that the hub's panel counts, to the last: then its claim.
+    /// The videos that the hub's handler counts, to the last, in the order it tells them: the count, then the
+    /// shop's refresh.
     static void WatchInHub(SlapType slap) {
         const SharedItem item{slap};
-        while (item.videosWatched() < item.videosNeeded()) item.CountVideo();
+        while (item.videosWatched() < item.videosNeeded()) {
+            const int watched = item.CountVideo();
+            Raise(RefreshUpgradeUIPanelEvent{watched, item.videosNeeded(), watched >= item.videosNeeded()});
+            Raise(RefreshSkinShopEvent{});
+        }
         item.Unlock();
         Raise(RefreshSkinShopEvent{});
     }
@@ -90,6 +98,32 @@ TEST_F(LunvikInventoryTest, ATrapSlotFollowsTheTrapsHeldWhileHidden) {
     EXPECT_EQ(Weapon(WeaponType::GunTurret).txtQuantity->text(), "+2");
     inventory.ChangeGunTurret(-2);
     EXPECT_FALSE(Weapon(WeaponType::GunTurret).object().activeSelf());
+}
+
+TEST_F(LunvikInventoryTest, TheHudCountsTheTrapsLaidOfEachKind) {
+    InGamePanel& hud = Hud();
+    auto& inventory = GameManager02::Instance()->PlayerProfile().inventoryProfile;
+    ASSERT_TRUE(inventory.posBearTrapUsed.empty());
+    for (const auto& badge : {hud.bearTrapUsed, hud.spikeTrapUsed, hud.gunTurretUsed})
+        EXPECT_FALSE(badge->activeSelf());
+
+    auto& traps = *Controller().trapManager;
+    traps.AddTrapToListUsed(WeaponType::BearTrap, {1, 0, 1});
+    traps.AddTrapToListUsed(WeaponType::BearTrap, {2, 0, 1});
+    traps.AddTrapToListUsed(WeaponType::GunTurret, {3, 0, 1});
+    EXPECT_TRUE(hud.bearTrapUsed->activeSelf());
+    EXPECT_EQ(hud.txtBearTrapUsedQuantity->text(), "x2");
+    EXPECT_TRUE(hud.gunTurretUsed->activeSelf());
+    EXPECT_EQ(hud.txtGunTurretUsedQuantity->text(), "x1");
+    EXPECT_FALSE(hud.spikeTrapUsed->activeSelf());
+
+    // Those of the road mode share the save, and show from the start of a stay.
+    inventory.posBearTrapUsed.clear();
+    inventory.posSpikeTrapUsed = {{4, 0, 1}};
+    hud.SetInfo();
+    EXPECT_FALSE(hud.bearTrapUsed->activeSelf());
+    EXPECT_EQ(hud.txtSpikeTrapUsedQuantity->text(), "x1");
+    EXPECT_TRUE(hud.spikeTrapUsed->activeSelf());
 }
 
 TEST_F(LunvikInventoryTest, GoldSnowAndCupGainsFlyToTheirCounters) {

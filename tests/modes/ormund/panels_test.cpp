@@ -40,7 +40,7 @@ protected:
     }
 
     static OutfitPanel& Outfits() { return *Scenes::Find<OutfitPanel>(Inactive::Include); }
-    static SlotOutfit& Card(CharacterType type) { return *ObjectPool::Instance().slotOutfitPool.at(type); }
+    static SlotOutfit& Card(CharacterType type) { return *Outfits().slotOutfitPool.at(type); }
     static int Place(const SlotOutfit& card) {
         const auto cards = card.object().parent()->children();
         return static_cast<int>(std::ranges::find(cards, Ref(card.object())) - cards.begin());

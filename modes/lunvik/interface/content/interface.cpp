@@ -11,6 +11,7 @@
 #include "modes/lunvik/interface/hud/fade_overlay.h"
 #include "modes/lunvik/interface/hud/info_panel.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/inventory/inventory_panel.h"
 #include "modes/lunvik/interface/panels/ad_break.h"
 #include "modes/lunvik/interface/panels/collection_panel.h"
 #include "modes/lunvik/interface/panels/index_window.h"
@@ -21,6 +22,7 @@
 #include "modes/lunvik/interface/panels/upgrade_power_panel.h"
 #include "modes/lunvik/world/content/content.h"
 #include "modes/lunvik/world/layout.h"
+#include "modes/ormund/content/content.h"
 #include "modes/shared/book/collection_book.h"
 #include "modes/shared/chest/chest_window.h"
 #include "modes/shared/chest/treasure_chest.h"
@@ -57,6 +59,16 @@ void AddCounters(Object& root, InGamePanel& hud) {
     hud.magicKeyInfo = hud.txtMagicKeyQuantity->object().parent();
     hud.txtSnow =
         Theme::AddCounter(root, "Snow", Place::TopLeft({410, 130}, {200, 80}), Icon("star"), Color::Hex(0x9be7ff));
+    // The traps laid, each kind with its own picture.
+    const auto placed = [&](const char* name, float x, WeaponType type, Ref<Object>& badge) {
+        Ref<Text> count(Theme::AddCounter(root, name, Place::TopLeft({x, 224}, {170, 80}), WeaponSprite(type)));
+        badge = count->object().parent();
+        badge->SetActive(false);
+        return count;
+    };
+    hud.txtBearTrapUsedQuantity = placed("BearTrapsPlaced", 30, WeaponType::BearTrap, hud.bearTrapUsed);
+    hud.txtSpikeTrapUsedQuantity = placed("SpikesPlaced", 220, WeaponType::SpikeTrap, hud.spikeTrapUsed);
+    hud.txtGunTurretUsedQuantity = placed("TurretsPlaced", 410, WeaponType::GunTurret, hud.gunTurretUsed);
 }
 
 void AddActions(Object& root, InGamePanel& hud) {
@@ -390,29 +402,7 @@ UpgradePanel& AddBaseUpgrade(Object& parent) {
 
 OutfitPanel& AddOutfitPanel(Object& parent) {
     auto& panel = AddPopUp<OutfitPanel>(parent, "OutfitPanel", Layout::Order::Window);
-    Object& root = panel.object();
-    const auto window = Theme::AddWindow(root, "Outfits", {1600, 900}, Hue::Pink, Icon("skin"));
-    window.close->onClick.Add(&panel, &OutfitPanel::Close);
-    BindKey(window.close->object(), Key::Escape);
-    Object& well = Theme::AddSurface(*window.body, "Well", Place::Fill(6), Surface::Rounded, Hue::Sand).object();
-    auto& shelf = AddWidget<ScrollView>(well, "Shelf", Place::Fill(8));
-    shelf.content().Add<GridLayout>(Vec2{220, 280}, Vec2{16, 16});
-    for (const auto& row : RawOutfitData::Load().rawOutfits) {  // the data root is not awake while a recipe runs
-        const auto card =
-            Theme::AddCard(shelf.content(), fmt::format("{}", row.CharacterType), Place::Sized({220, 280}), Hue::Pink);
-        Object& face = *card.root;
-        auto& slot = face.Add<SlotOutfit>();
-        slot.rawOutfit = row;
-        slot.frameSlot = card.plate;
-        slot.imgSkin = card.picture;  // the card's own picture, so no blank one shows behind it
-        slot.imgSkin->SetSprite(Art::SkinIcon(fmt::format("{}", row.CharacterType)));
-        slot.txtCup = Theme::AddLabel(face, "Cups", Place::BottomStrip(44, {10, 50}), "", 36, Hue::Yellow);
-        slot.txtAds = Theme::AddLabel(face, "Videos", Place::BottomStrip(44, {10, 8}), "", 36);
-        slot.iconLock = Theme::AddPicture(face, "Lock", Place::TopRight({8, 8}, {56, 56}), Icon("video")).object();
-        slot.imgFrameChoose = Theme::AddPicture(face, "Worn", Place::TopLeft({8, 8}, {56, 56}), Icon("check")).object();
-        face.Add<Button>().onClick.Add(&slot, &SlotOutfit::ClickButtonSlot);
-        panel.slots.emplace_back(slot);
-    }
+    Ormund::DressOutfitPanel(panel);
     return panel;
 }
 

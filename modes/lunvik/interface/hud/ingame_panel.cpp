@@ -31,6 +31,11 @@ PlayerProfiles& Profile() {
     return GameManager02::Instance()->PlayerProfile();
 }
 
+void ShowPlaced(const Ref<Object>& badge, const Ref<Text>& text, std::size_t placed) {
+    badge->SetActive(placed > 0);
+    text->SetText(fmt::format("x{}", placed));
+}
+
 }  // namespace
 
 void InGamePanel::OnWake() {
@@ -58,11 +63,26 @@ void InGamePanel::SetInfo() {
     }
     Profile().boosterProfile.ChangeShield(0);
     Profile().boosterProfile.ChangeMagicKey(0);
+    SetBearTrapUsedInfo();
+    SetSpikeTrapUsedInfo();
+    SetGunTurretUsedInfo();
     ChangeTextRank();
     txtSnow->SetText(fmt::format("{}", Profile().snow));
     ChangeTextStrength();
     UpdateTextIndex();
     Ui().upgradeBasePanel->SetInfo();
+}
+
+void InGamePanel::SetBearTrapUsedInfo() {
+    ShowPlaced(bearTrapUsed, txtBearTrapUsedQuantity, Profile().inventoryProfile.posBearTrapUsed.size());
+}
+
+void InGamePanel::SetSpikeTrapUsedInfo() {
+    ShowPlaced(spikeTrapUsed, txtSpikeTrapUsedQuantity, Profile().inventoryProfile.posSpikeTrapUsed.size());
+}
+
+void InGamePanel::SetGunTurretUsedInfo() {
+    ShowPlaced(gunTurretUsed, txtGunTurretUsedQuantity, Profile().inventoryProfile.posGunTurretUsed.size());
 }
 
 void InGamePanel::UpdateTextIndex() {

@@ -14,6 +14,8 @@ public:
     Ref<Text> txtSnow;
     Ref<Object> shieldInfo, magicKeyInfo;
     Ref<Text> txtShieldQuantity, txtMagicKeyQuantity;
+    Ref<Object> bearTrapUsed, spikeTrapUsed, gunTurretUsed;  // the traps of each kind that stand placed
+    Ref<Text> txtBearTrapUsedQuantity, txtSpikeTrapUsedQuantity, txtGunTurretUsedQuantity;
     Ref<Text> txtRankCup;
     Ref<Text> txtStrength;
     Ref<Text> txtQuantityZibbit;
@@ -42,6 +44,11 @@ public:
     void ChangeTextRank();
     void ChangeTextStrength();
     void SetupSellButton(int costSell);
+
+    /// "x" and the number of traps of the kind that stand placed; hidden while there are none.
+    void SetBearTrapUsedInfo();
+    void SetSpikeTrapUsedInfo();
+    void SetGunTurretUsedInfo();
 
     // The buttons' handlers.
     void OnSellZibbit();

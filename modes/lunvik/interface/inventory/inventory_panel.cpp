@@ -1,9 +1,5 @@
 #include "modes/lunvik/interface/inventory/inventory_panel.h"
 
-#include "art/items/item.h"
-#include "art/ui/sprites.h"
-#include "engine/base/per_run.h"
-#include "engine/render/portrait.h"
 #include "hub/events.h"
 #include "hub/game_manager.h"
 #include "hub/profile/shared_item.h"
@@ -15,7 +11,6 @@
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/pet_stand.h"
 #include "modes/lunvik/world/player/player.h"
-#include "modes/ormund/content/items.h"
 #include "modes/shared/combat/weapon.h"
 #include "modes/shared/offers/item_rewards.h"
 #include "modes/shared/vehicle/vehicle_controller.h"
@@ -28,59 +23,14 @@ InventoryProfiles& Inventory() {
     return GameManager02::Instance()->PlayerProfile().inventoryProfile;
 }
 
-const Tables& Data() {
-    return GameManager02::Instance()->tables;
-}
-
-template <class Row, class Type>
-Shared::InventoryItem Item(const Row& row, Type type, Sprite icon) {
-    return {.type = static_cast<int>(type),
-            .name = std::string(EnumName(type)),
-            .rarity = static_cast<int>(row.RarityType),
-            .byVideo = row.UnlockType == Ormund::UnlockType::Video,
-            .price = row.Price,
-            .icon = std::move(icon)};
-}
-
-template <class Kind>
-bool Holds(const std::vector<Kind>& list, int type) {
-    return std::ranges::find(list, static_cast<Kind>(type)) != list.end();
-}
-
-struct Pictures {
-    std::map<int, Sprite> pets, vehicles;
-};
-
-Sprite Picture(std::map<int, Sprite>& pictures, int type, std::function<void(Object&)> prize) {
-    if (!pictures.contains(type))
-        pictures[type] = Portrait(std::move(prize), {.width = 224, .height = 224, .yaw = 30, .outline = 4});
-    return pictures[type];
-}
-
-Ref<ButtonWeapon> WeaponButton() {
-    const auto ui = UIMainManager::Instance();
-    return ui && ui->inGamePanel ? ui->inGamePanel->buttonWeapon : Ref<ButtonWeapon>{};
-}
-
 InventoryPanel& Panel() {
     return Ui().inventoryPanel.Get();
 }
 
 }  // namespace
 
-Sprite WeaponSprite(WeaponType type) {
-    const std::string name(EnumName(type));
-    if (std::ranges::find(Art::ItemNames(), name) != Art::ItemNames().end()) return Art::ItemIcon(name);
-    return Art::Icon("box");
-}
-
-Sprite VehicleSprite(Ormund::VehicleType type) {
-    return Picture(PerRun<Pictures>().vehicles, static_cast<int>(type),
-                   [type](Object& stage) { Ormund::VehiclePrize(stage, type); });
-}
-
 void ChooseWeapon(WeaponType type) {
-    Panel().Choose(type, Lunvik::WeaponSprite(type), Shared::IsTrap(type));
+    Panel().Choose(type, WeaponSprite(type), Shared::IsTrap(type));
 }
 
 // The weapon slot.
@@ -101,9 +51,9 @@ void SlotWeapon::Refresh() {
 void SlotWeapon::OnShopRefreshed() {
     if (!panel || rawWeapon.name.empty()) return;
     Log::Info("OnShopRefreshed");
-    const bool wasLocked = videoRewardGo->activeSelf();
     Refresh();
-    if (!wasLocked || !IsVideoComplete()) return;
+    // Every slot hears every refresh of the shop: only the weapon that has just become the player's is chosen.
+    if (unlockShown || !IsVideoComplete()) return;
     EquipProfile().SetUnlockSlap(Kelvora::WeaponSlapMapper::ToSlapType(weaponType));
     ChooseUnlocked();
 }
@@ -111,59 +61,23 @@ void SlotWeapon::OnShopRefreshed() {
 // What is held.
 
 std::vector<Shared::InventoryItem> InventoryPanel::WeaponRows() const {
-    std::vector<Shared::InventoryItem> rows;
-    for (const auto& row : Data().rawWeaponData.rawWeapons) {
-        auto item = Item(row, row.WeaponType, Lunvik::WeaponSprite(row.WeaponType));
+    auto rows = HouseInventoryPanel::WeaponRows();
+    for (Shared::InventoryItem& item : rows) {
         // A slap's videos are the hub's, and so is the number that unlocks it: its panel and this list agree.
-        if (const SlapType slap = Kelvora::WeaponSlapMapper::ToSlapType(row.WeaponType); slap != SlapType::None) {
-            item.price = SharedItem{slap}.videosNeeded();
-        }
-        rows.push_back(std::move(item));
-    }
-    return rows;
-}
-
-std::vector<Shared::InventoryItem> InventoryPanel::VehicleRows() const {
-    std::vector<Shared::InventoryItem> rows;
-    for (const auto& row : Data().rawVehicleData.rawVehicles) {
-        auto item = Item(row, row.VehicleType, Lunvik::VehicleSprite(row.VehicleType));
-        item.profitBonus = row.ProfitBonus;
-        item.speedBonus = row.SpeedBonus;
-        rows.push_back(std::move(item));
-    }
-    return rows;
-}
-
-std::vector<Shared::InventoryItem> InventoryPanel::PetRows() const {
-    auto& pictures = PerRun<Pictures>().pets;
-    std::vector<Shared::InventoryItem> rows;
-    for (const auto& row : Data().rawPetData.rawPets) {
-        const PetType type = row.PetType;
-        auto item =
-            Item(row, type,
-                 Picture(pictures, static_cast<int>(type), [type](Object& stage) { Ormund::PetPrize(stage, type); }));
-        item.profitBonus = row.ProfitBonus;
-        rows.push_back(std::move(item));
+        const SlapType slap = Kelvora::WeaponSlapMapper::ToSlapType(static_cast<WeaponType>(item.type));
+        if (slap != SlapType::None) item.price = SharedItem{slap}.videosNeeded();
     }
     return rows;
 }
 
 bool InventoryPanel::ListsVehicle(const Shared::InventoryItem& row) const {
     // A ride held from the start is listed only once it is the player's.
-    const auto* data = Data().rawVehicleData.Find(static_cast<VehicleType>(row.type));
+    const auto* data = HouseTables().rawVehicleData.Find(static_cast<VehicleType>(row.type));
     return !data || data->UnlockType != Ormund::UnlockType::Included || IsVehicleUnlocked(row.type);
 }
 
 std::vector<WeaponType> InventoryPanel::WeaponInitInventory() const {
     return GameManager02::Instance()->gameConfig.weaponInitInventory;
-}
-
-int InventoryPanel::TrapCount(WeaponType type) const {
-    const InventoryProfiles& inventory = Inventory();
-    return type == WeaponType::BearTrap    ? inventory.bearTrap
-           : type == WeaponType::SpikeTrap ? inventory.spikeTrap
-           : type == WeaponType::GunTurret ? inventory.gunTurret
-                                           : 0;
 }
 
 bool InventoryPanel::HoldsWeapon(WeaponType type) const {
@@ -179,8 +93,12 @@ int InventoryPanel::WeaponVideosWatched(WeaponType type) const {
     return item.IsUnlocked() ? std::max(watched, item.videosNeeded()) : watched;
 }
 
-Ormund::InventoryProfiles& InventoryPanel::RideAndPetProfile() const {
-    return Lunvik::Inventory();
+Ormund::InventoryProfiles& InventoryPanel::HouseInventory() const {
+    return Inventory();
+}
+
+const Ormund::Tables& InventoryPanel::HouseTables() const {
+    return GameManager02::Instance()->tables;
 }
 
 // What the choices do.
@@ -196,13 +114,14 @@ bool InventoryPanel::IsPlayerHitOrStunned() const {
     return action.IsHit || action.IsStunned;
 }
 
-void InventoryPanel::ShowOnWeaponButton(WeaponType type, Sprite icon, bool hasQuantity) {
-    if (const auto button = WeaponButton()) button->SetUpButton(type, std::move(icon), hasQuantity);
-    if (const auto ui = UIMainManager::Instance(); ui && ui->inGamePanel) ui->inGamePanel->weaponType = type;
+Shared::UseWeaponButton* InventoryPanel::UseButton() const {
+    const auto ui = UIMainManager::Instance();
+    return ui && ui->inGamePanel ? ui->inGamePanel->buttonWeapon.Get() : nullptr;
 }
 
-void InventoryPanel::ResetWeaponButton() {
-    if (const auto button = WeaponButton()) button->ResetButton();
+void InventoryPanel::ShowOnWeaponButton(WeaponType type, Sprite icon, bool hasQuantity) {
+    HouseInventoryPanel::ShowOnWeaponButton(type, std::move(icon), hasQuantity);
+    if (const auto ui = UIMainManager::Instance(); ui && ui->inGamePanel) ui->inGamePanel->weaponType = type;
 }
 
 void InventoryPanel::SetActiveWeapon(WeaponType type) {
@@ -222,32 +141,8 @@ void InventoryPanel::SetTrapPose(bool isTrap) {
                                                     : pThirdPersonAction::NormalPose);
 }
 
-void InventoryPanel::CheckDotRedInventory() {
-    if (const auto button = WeaponButton()) button->CheckDotRedInventory(*this);
-}
-
-void InventoryPanel::EquipVehicle(int type) {
-    Controller().EquipVehicle(static_cast<VehicleType>(type));
-}
-
-void InventoryPanel::ExitVehicle() {
-    Controller().ExitVehicle();
-}
-
-void InventoryPanel::GetVehicle(int type) {
-    Controller().GetVehicle(static_cast<VehicleType>(type));
-}
-
-void InventoryPanel::EquipPet(int type) {
-    Controller().EquipPet(static_cast<PetType>(type));
-}
-
-void InventoryPanel::UnequipPet(int type) {
-    Controller().UnequipPet(static_cast<PetType>(type));
-}
-
-void InventoryPanel::UnlockPet(int type) {
-    Controller().UnlockPet(static_cast<PetType>(type));
+void InventoryPanel::CallRoot(RootCall call, int type) {
+    Ormund::CallHouseRoot(Controller(), call, type);
 }
 
 int InventoryPanel::CountWeaponVideo(Shared::SlotWeapon& slot) {
@@ -264,25 +159,32 @@ void InventoryPanel::OnWeaponUnlocked(Shared::SlotWeapon& slot) {
     SharedProfile().Save();
 }
 
-void InventoryPanel::AfterReward() {
-    RewardGranted();
+void InventoryPanel::AfterWeaponVideo() {
+    GameManager02::Instance()->SaveData();
+}
+
+void InventoryPanel::AfterRewardCounted() {
+    if (const auto ui = UIMainManager::Instance(); ui && ui->adsBonusRewardPanel)
+        ui->adsBonusRewardPanel->ResetShowInter();
     GameManager02::Instance()->SaveData();
 }
 
 void InventoryPanel::AfterVehicleVideo() {
     // The ride pads on the map: a ride won here is no longer offered there.
-    const auto rides = Controller()._vehicleManager;
-    if (!rides) return;
-    rides->Init();
-    After(0.5f, [rides] {
-        if (!rides) return;
-        for (const auto& ride : rides->vehicleOnMaps)
-            if (ride) ride->RefreshVehicleRewardState();
-    });
+    if (const auto rides = Controller()._vehicleManager) {
+        rides->Init();
+        After(0.5f, [rides] {
+            if (!rides) return;
+            for (const auto& ride : rides->vehicleOnMaps)
+                if (ride) ride->RefreshVehicleRewardState();
+        });
+    }
+    ReportShowReward();
 }
 
 void InventoryPanel::AfterPetVideo() {
     if (const auto pets = Controller()._petManager) pets->Init();
+    ReportShowReward();
 }
 
 void InventoryPanel::UnlockSlotWeapon(WeaponType type) {
@@ -292,20 +194,14 @@ void InventoryPanel::UnlockSlotWeapon(WeaponType type) {
 
 void InventoryPanel::OnEnable() {
     // Also while hidden: the trap slots follow the traps held.
-    Listen(this, [this](const BearTrapEvent& event) { UpdateWeaponSlot(WeaponType::BearTrap, event.BearTrap); });
-    Listen(this, [this](const SpikeTrapEvent& event) { UpdateWeaponSlot(WeaponType::SpikeTrap, event.SpikeTrap); });
-    Listen(this, [this](const GunTurretEvent& event) { UpdateWeaponSlot(WeaponType::GunTurret, event.GunTurret); });
+    Ormund::ListenTrapCounts<BearTrapEvent, SpikeTrapEvent, GunTurretEvent>(
+        this, [this](WeaponType type, int count) { UpdateWeaponSlot(type, count); });
 }
 
 void InventoryPanel::FocusShop(bool isFocused) {
     if (!isFocused) return;
     if (const auto ui = UIMainManager::Instance(); ui && ui->joystick) ui->joystick->Reset();
-    RefreshVehicleSlots();
-    RefreshPetSlots();
-    for (const auto& [type, slot] : vehicleSlots)
-        if (slot) slot->SetSibling();
-    for (const auto& [type, slot] : petSlots)
-        if (slot) slot->SetSibling();
+    RefreshLists();
 }
 
 Ref<Object> InventoryPanel::PlayerBody() const {
@@ -326,35 +222,22 @@ void InventoryPanel::ShowJoystick(bool isShown) {
 // The use-weapon button.
 
 void ButtonWeapon::OnEnable() {
-    Listen(this, [this](const BearTrapEvent& event) { OnTrapCount(WeaponType::BearTrap, event.BearTrap); });
-    Listen(this, [this](const SpikeTrapEvent& event) { OnTrapCount(WeaponType::SpikeTrap, event.SpikeTrap); });
-    Listen(this, [this](const GunTurretEvent& event) { OnTrapCount(WeaponType::GunTurret, event.GunTurret); });
-}
-
-void ButtonWeapon::SetInfo() {
-    btnUseWeapon->onClick.Clear();
-    btnUseWeapon->onClick.Add(this, &ButtonWeapon::ClickButtonUseWeapon);
-    SetSwordWeapon();
+    Ormund::ListenTrapCounts<BearTrapEvent, SpikeTrapEvent, GunTurretEvent>(
+        this, [this](WeaponType type, int count) { OnTrapCount(type, count); });
 }
 
 void ButtonWeapon::SetSwordWeapon() {
     ChooseWeapon(WeaponType::Sword);
 }
 
-void ButtonWeapon::ResetButton() {
-    weaponType = WeaponType::None;
-    if (const auto ui = UIMainManager::Instance()) {
-        if (ui->inGamePanel) ui->inGamePanel->weaponType = WeaponType::None;
-        if (const auto& panel = ui->inventoryPanel.IfMade()) {
-            panel->weaponTypeChoose = WeaponType::None;
-            panel->RefreshWeaponChoose();
-        }
-    }
-    object().SetActive(false);
+Shared::InventoryPanel* ButtonWeapon::MadeInventory() const {
+    const auto ui = UIMainManager::Instance();
+    return ui ? ui->inventoryPanel.IfMade().Get() : nullptr;
 }
 
-int ButtonWeapon::GetTrapQuantity(WeaponType type) const {
-    return Ui().inventoryPanel->TrapCount(type);
+void ButtonWeapon::OnReset() {
+    if (const auto ui = UIMainManager::Instance(); ui && ui->inGamePanel)
+        ui->inGamePanel->weaponType = WeaponType::None;
 }
 
 void ButtonWeapon::ClickButtonUseWeapon() {
@@ -370,14 +253,6 @@ void ButtonWeapon::ClickButtonInventory() {
         co_await NextFrame();
         Ui().inventoryPanel->Open();
     }(this));
-}
-
-void ButtonWeapon::CheckDotRedInventory(const Shared::InventoryPanel& panel) {
-    if (!redDotInventory || panel.weaponSlots.empty()) return;
-    const bool anyNew = std::ranges::any_of(panel.weaponSlots, [](const auto& entry) {
-        return entry.second && entry.second->object().activeSelf() && entry.second->hasNewWeapon;
-    });
-    redDotInventory->SetActive(anyNew);
 }
 
 }  // namespace Lunvik

@@ -26,31 +26,26 @@ using SlotPet = Shared::SlotPet;
 /// The inventory of this mode. Weapons that videos unlock are the hub's slaps.
 class InventoryPanel : public Ormund::HouseInventoryPanel {
 public:
+    InventoryPanel() { hidesTabsOnClose = false; }
+
+    /// A slap takes as many videos as the hub asks for it.
     std::vector<Shared::InventoryItem> WeaponRows() const override;
-    std::vector<Shared::InventoryItem> VehicleRows() const override;
-    std::vector<Shared::InventoryItem> PetRows() const override;
     std::vector<WeaponType> WeaponInitInventory() const override;
-    int TrapCount(WeaponType type) const override;
     bool HoldsWeapon(WeaponType type) const override;
     int WeaponVideosWatched(WeaponType type) const override;
     bool ListsVehicle(const Shared::InventoryItem& row) const override;
 
+    /// The rivals read the weapon on the button from the HUD.
+    void ShowOnWeaponButton(WeaponType type, Sprite icon, bool hasQuantity) override;
     void PlayClick() override;
     bool IsPlayerHitOrStunned() const override;
-    void ShowOnWeaponButton(WeaponType type, Sprite icon, bool hasQuantity) override;
-    void ResetWeaponButton() override;
     void SetActiveWeapon(WeaponType type) override;
     void SetTrapPose(bool isTrap) override;
-    void CheckDotRedInventory() override;
-    void EquipVehicle(int type) override;
-    void ExitVehicle() override;
-    void GetVehicle(int type) override;
-    void EquipPet(int type) override;
-    void UnequipPet(int type) override;
-    void UnlockPet(int type) override;
+    void CallRoot(RootCall call, int type) override;
     int CountWeaponVideo(Shared::SlotWeapon& slot) override;
     void OnWeaponUnlocked(Shared::SlotWeapon& slot) override;
-    void AfterReward() override;
+    void AfterWeaponVideo() override;
+    void AfterRewardCounted() override;
     void AfterVehicleVideo() override;
     void AfterPetVideo() override;
 
@@ -58,7 +53,9 @@ public:
     void UnlockSlotWeapon(WeaponType type);
 
 private:
-    Ormund::InventoryProfiles& RideAndPetProfile() const override;
+    Shared::UseWeaponButton* UseButton() const override;
+    Ormund::InventoryProfiles& HouseInventory() const override;
+    const Ormund::Tables& HouseTables() const override;
     void OnEnable() override;
     void OnStart() override { SetInfo(); }
     void FocusShop(bool isFocused) override;
@@ -67,30 +64,22 @@ private:
     void ShowJoystick(bool isShown) override;
 };
 
-/// The picture of a weapon, as the inventory and the use-weapon button show it.
-Sprite WeaponSprite(WeaponType type);
-
-/// The picture of a ride, as the inventory and the get-off button show it.
-Sprite VehicleSprite(Ormund::VehicleType type);
+using Ormund::VehicleSprite;
+using Ormund::WeaponSprite;
 
 /// The use-weapon button: it swings the weapon chosen in the inventory. A trap on it only shows in the hands: the
 /// rivals here cannot be trapped.
 class ButtonWeapon : public Shared::UseWeaponButton {
 public:
-    Ref<Object> redDotInventory;  // on the inventory button
-
-    void SetInfo();
-    void SetSwordWeapon();
-    void ResetButton();
-    void ClickButtonUseWeapon();
-    static bool IsAttackWeapon(WeaponType type) { return Shared::IsAttackWeapon(type); }
-    int GetTrapQuantity(WeaponType type) const override;
-    void CheckDotRedInventory(const Shared::InventoryPanel& panel);
+    void SetSwordWeapon() override;
+    void ClickButtonUseWeapon() override;
 
     /// The HUD's inventory button: the panel opens a frame after it is made.
     void ClickButtonInventory();
 
 private:
+    Shared::InventoryPanel* MadeInventory() const override;
+    void OnReset() override;
     void OnEnable() override;
 };
 

@@ -24,132 +24,53 @@ OutfitProfiles& Outfits() {
     return Profile().outfitProfile;
 }
 
-void PlayClick() {
+void Click() {
     if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
-}
-
-bool Owns(CharacterType type) {
-    return std::ranges::find(Outfits().skinUnlocked, type) != Outfits().skinUnlocked.end();
-}
-
-/// The frame of a card, by the outfit's rarity.
-Color RarityColor(RarityType rarity) {
-    switch (rarity) {
-        case RarityType::Common: return Color::Hex(0xb8c4d6);
-        case RarityType::Rare: return Color::Hex(0x4fa8ff);
-        case RarityType::Epic: return Color::Hex(0xb46cff);
-        case RarityType::Legend: return Color::Hex(0xffb21e);
-        default: return Color::Hex(0xff5a7a);
-    }
 }
 
 }  // namespace
 
-// One of the mode's outfits
+// The mode's outfits
 
-void SlotOutfit::SetInfoSlot() {
-    if (frameSlot) frameSlot->SetColor(RarityColor(rawOutfit.RarityType));
-    CheckUnlock();
-    SetSibling();
+Ormund::OutfitProfiles& OutfitPanel::Outfits() const {
+    return Lunvik::Outfits();
 }
 
-void SlotOutfit::CheckUnlock() {
-    isUnlock = Owns(rawOutfit.CharacterType);
-    iconLock->SetActive(!isUnlock);
-    const bool counts = !isUnlock && rawOutfit.UnlockType == UnlockType::Video;
-    txtAds->object().SetActive(counts);
-    if (counts)
-        txtAds->SetText(fmt::format("{}/{}", Outfits().skinInfoRewards[rawOutfit.CharacterType], rawOutfit.Price));
-    txtCup->SetText(fmt::format("+{}", rawOutfit.Cup));
+const Ormund::Tables& OutfitPanel::OutfitTables() const {
+    return GameManager02::Instance()->tables;
 }
 
-void SlotOutfit::SetSibling() {
-    isUnlock = Owns(rawOutfit.CharacterType);
-    if (Outfits().skinEquip == rawOutfit.CharacterType) {
-        object().SetSiblingIndex(0);
-    } else if (isUnlock) {
-        object().SetSiblingIndex(1);
-    } else {
-        object().SetAsLastSibling();
-    }
+void OutfitPanel::PlayClick() {
+    Click();
 }
 
-void SlotOutfit::ClickButtonSlot() {
-    PlayClick();
-    const CharacterType type = rawOutfit.CharacterType;
-    if (!isUnlock) {
-        ShowRewarded(Placement(type), {this, &SlotOutfit::OnRewardComplete});
-        return;
-    }
-    if (Outfits().skinEquip == type) return;
+void OutfitPanel::Wear(CharacterType type) {
     Controller().EquipSkin(type);
-    Ui().outfitPanel->RefreshOutfitSlots();
-    SetSibling();
 }
 
-void SlotOutfit::OnRewardComplete() {
-    Ui().outfitPanel->CheckRewardOutfitComplete(rawOutfit);
-    for (const auto& skins : Scenes::FindAll<SkinManager>()) skins->Init();
-    ReportShowReward();
+void OutfitPanel::GetSkin(CharacterType type) {
+    Controller().GetSkin(type);
 }
 
-// The panel
-
-void OutfitPanel::SetInfo() {
-    InitOutfitSlots();
-}
-
-void OutfitPanel::InitOutfitSlots() {
-    for (const auto& slot : slots) {
-        slot->SetInfoSlot();
-        SetFrameChooseOutfit(*slot);
-    }
-}
-
-void OutfitPanel::SetFrameChooseOutfit(SlotOutfit& slot) {
-    slot.imgFrameChoose->SetActive(Outfits().skinEquip == slot.rawOutfit.CharacterType);
-}
-
-void OutfitPanel::RefreshOutfitSlots() {
-    for (const auto& slot : slots) {
-        slot->CheckUnlock();
-        SetFrameChooseOutfit(*slot);
-    }
-}
-
-void OutfitPanel::CheckRewardOutfitComplete(const ::RawOutfit& row) {
-    if (++Outfits().skinInfoRewards[row.CharacterType] >= row.Price) {
-        Controller().GetSkin(row.CharacterType);
-        for (const auto& slot : slots) {
-            if (slot->rawOutfit.CharacterType == row.CharacterType) slot->SetSibling();
-        }
-    }
-    RefreshOutfitSlots();
+void OutfitPanel::AfterRewardCounted() {
     if (const auto ui = UIMainManager::Instance(); ui && ui->adsBonusRewardPanel)
         ui->adsBonusRewardPanel->ResetShowInter();
     GameManager02::Instance()->SaveData();
 }
 
-// The info bar's button to the hub's skins stands aside while the mode's outfits are open.
-void OutfitPanel::Open() {
-    InitOutfitSlots();
-    Show();
-    if (Ui().infoPanel) Ui().infoPanel->ActiveButtonOutfit(false);
+void OutfitPanel::AfterOutfitVideo() {
+    for (const auto& skins : Scenes::FindAll<SkinManager>()) skins->Init();
+    ReportShowReward();
 }
 
-void OutfitPanel::Close() {
-    PlayClick();
-    if (Ui().infoPanel) Ui().infoPanel->ActiveButtonOutfit(true);
-    Hide();
+void OutfitPanel::ShowOutfitButton(bool isShown) {
+    if (Ui().infoPanel) Ui().infoPanel->ActiveButtonOutfit(isShown);
 }
 
-void OutfitPanel::OnInAnimationStart() {
+void OutfitPanel::FocusShop(bool isFocused) {
+    if (!isFocused) return Ui().SwitchThirdPersionCamera();
     Ui().SwitchCameraShop();
     Ui().joystick->Reset();
-}
-
-void OutfitPanel::OnOutAnimationStart() {
-    Ui().SwitchThirdPersionCamera();
 }
 
 // The hub's skins
@@ -158,7 +79,7 @@ void OutfitItem::OnSelect() {
     SkinProfile().SetChoosedSkin(type);
     Raise(Kelvora::OutfitSelect{});
     ApplyEquipped(item());
-    PlayClick();
+    Click();
 }
 
 void OutfitItem::OnWatchVideoSuccess() {
@@ -182,7 +103,7 @@ void ShopOutfitPanel::Open() {
 
 void ShopOutfitPanel::Close() {
     Hide();
-    PlayClick();
+    Click();
 }
 
 void ShopOutfitPanel::OnInAnimationStart() {
@@ -214,7 +135,7 @@ void SelectSkinPanel::OnOutAnimationFinish() {
 }
 
 void SelectSkinPanel::Select(int avatar) {
-    PlayClick();
+    Click();
     Profile().avaPlayer = avatar;
     Outfits().choosedSkin = 1;
     Raise(SelectPlayerEvent{});

@@ -5,50 +5,28 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "modes/lunvik/interface/data/tables.h"
+#include "modes/ormund/hud/outfit_panel.h"
 #include "modes/shared/skin_shop/skin_shop.h"
 
 namespace Lunvik {
 
-/// One outfit of the mode: owned, it is worn at a tap; locked, a tap plays a video toward it. Owning it adds its cups.
-class SlotOutfit : public Component {
-public:
-    ::RawOutfit rawOutfit;
-    Ref<Image> frameSlot, imgSkin;
-    Ref<Text> txtCup, txtAds;
-    Ref<Object> iconLock, imgFrameChoose;
-    bool isUnlock = false;
-
-    void SetInfoSlot();
-    void CheckUnlock();
-
-    /// The worn one first, owned ones next, locked ones last.
-    void SetSibling();
-    void ClickButtonSlot();
-    static std::string Placement(CharacterType type) { return "watch_ads_skin_" + EnumName(type); }
-
-private:
-    void OnRewardComplete();
-};
+/// One outfit of the mode. Owning it adds its cups, and a tap on it then dresses the player.
+using Ormund::SlotOutfit;
 
 /// The mode's outfits, a card for each row of the outfit table.
-class OutfitPanel : public BaseUI {
+class OutfitPanel : public Ormund::OutfitPanel {
 public:
-    std::vector<Ref<SlotOutfit>> slots;
-
-    void SetInfo() override;
-    void InitOutfitSlots();
-    void RefreshOutfitSlots();
-    void SetFrameChooseOutfit(SlotOutfit& slot);
-
-    /// One more video toward the row's outfit; the last one owns and wears it, with its cups.
-    void CheckRewardOutfitComplete(const ::RawOutfit& row);
-
-    void Open();
-    void Close();
+    Ormund::OutfitProfiles& Outfits() const override;
+    const Ormund::Tables& OutfitTables() const override;
+    void PlayClick() override;
+    void Wear(CharacterType type) override;
+    void GetSkin(CharacterType type) override;
+    void AfterRewardCounted() override;
+    void AfterOutfitVideo() override;
 
 private:
-    void OnInAnimationStart() override;
-    void OnOutAnimationStart() override;
+    void ShowOutfitButton(bool isShown) override;
+    void FocusShop(bool isFocused) override;
 };
 
 /// A skin of the hub in the mode's skin shop. Choosing one dresses the player where it stands.

@@ -23,15 +23,8 @@ Ref<PlayerSkin> PlayerSkinNow() {
 }  // namespace
 
 void ButtonWeapon::OnEnable() {
-    Listen(this, [this](const BearTrapEvent& event) { OnTrapCount(WeaponType::BearTrap, event.BearTrap); });
-    Listen(this, [this](const SpikeTrapEvent& event) { OnTrapCount(WeaponType::SpikeTrap, event.SpikeTrap); });
-    Listen(this, [this](const GunTurretEvent& event) { OnTrapCount(WeaponType::GunTurret, event.GunTurret); });
-}
-
-void ButtonWeapon::SetInfo() {
-    btnUseWeapon->onClick.Clear();
-    btnUseWeapon->onClick.Add(this, &ButtonWeapon::ClickButtonUseWeapon);
-    SetSwordWeapon();
+    ListenTrapCounts<BearTrapEvent, SpikeTrapEvent, GunTurretEvent>(
+        this, [this](WeaponType type, int count) { OnTrapCount(type, count); });
 }
 
 void ButtonWeapon::SetSwordWeapon() {
@@ -40,24 +33,13 @@ void ButtonWeapon::SetSwordWeapon() {
     if (const auto skin = PlayerSkinNow()) skin->SetPlayerSwordInfo();
 }
 
-void ButtonWeapon::ResetButton() {
-    weaponType = WeaponType::None;
-    if (const auto ui = UIMainManager::Instance()) {
-        if (const auto& panel = ui->inventoryPanel.IfMade()) {
-            panel->weaponTypeChoose = WeaponType::None;
-            panel->RefreshWeaponChoose();
-        }
-    }
+Shared::InventoryPanel* ButtonWeapon::MadeInventory() const {
+    const auto ui = UIMainManager::Instance();
+    return ui ? ui->inventoryPanel.IfMade().Get() : nullptr;
+}
+
+void ButtonWeapon::OnReset() {
     if (const auto skin = PlayerSkinNow()) skin->ResetPlayerStatus();
-    object().SetActive(false);
-}
-
-bool ButtonWeapon::IsAttackWeapon(WeaponType type) {
-    return Shared::IsAttackWeapon(type);
-}
-
-int ButtonWeapon::GetTrapQuantity(WeaponType type) const {
-    return Shared::IsTrap(type) ? TrapManager::Held(type) : 0;
 }
 
 void ButtonWeapon::ClickButtonUseWeapon() {
@@ -75,14 +57,6 @@ void ButtonWeapon::ClickButtonUseWeapon() {
     const auto ground = Navigation::NearestPoint(player->posTrap->position(), 5);
     if (!ground || !traps->PlaceTrap(weaponType, *ground)) return;
     SetSwordWeapon();
-}
-
-void ButtonWeapon::CheckDotRedInventory(const InventoryPanel& panel) {
-    if (!redDotInventory || panel.weaponSlots.empty()) return;
-    const bool anyNew = std::ranges::any_of(panel.weaponSlots, [](const auto& entry) {
-        return entry.second && entry.second->object().activeSelf() && entry.second->hasNewWeapon;
-    });
-    redDotInventory->SetActive(anyNew);
 }
 
 void ButtonWeapon::ClickButtonInventory() {

@@ -11,26 +11,16 @@ class InventoryPanel;
 /// front of the player.
 class ButtonWeapon : public Shared::UseWeaponButton {
 public:
-    Ref<Object> redDotInventory;  // on the HUD's inventory button: a trap newly obtained
-
-    /// Once, as the HUD is set up: the sword, and with it the inventory, which is then made.
-    void SetInfo();
-    void SetSwordWeapon();
-
-    /// Nothing chosen: the hands and the button are empty.
-    void ResetButton();
-
-    void ClickButtonUseWeapon();
-    static bool IsAttackWeapon(WeaponType type);
-    int GetTrapQuantity(WeaponType type) const override;
-
-    /// The dot shows while any weapon slot holds something new.
-    void CheckDotRedInventory(const InventoryPanel& panel);
+    /// The sword, and with it the inventory, which is then made.
+    void SetSwordWeapon() override;
+    void ClickButtonUseWeapon() override;
 
     /// The HUD's inventory button.
     void ClickButtonInventory();
 
 private:
+    Shared::InventoryPanel* MadeInventory() const override;
+    void OnReset() override;
     void OnEnable() override;
     void OnStart() override { SetInfo(); }
 };

@@ -14,6 +14,7 @@
 #include "modes/ormund/hud/ads_bonus_reward_panel.h"
 #include "modes/ormund/hud/ingame_panel.h"
 #include "modes/ormund/hud/ui_manager.h"
+#include "modes/ormund/interface/data/tables.h"
 #include "modes/ormund/interface/events.h"
 #include "modes/ormund/interface/inventory/button_weapon.h"
 #include "modes/ormund/world/game_controller.h"
@@ -41,31 +42,39 @@ Shared::InventoryItem Item(const Row& row, Type type, Sprite icon) {
             .icon = std::move(icon)};
 }
 
-Ref<ButtonWeapon> WeaponButton() {
-    const auto ui = UIMainManager::Instance();
-    return ui && ui->inGamePanel ? ui->inGamePanel->buttonWeapon : Ref<ButtonWeapon>{};
-}
-
 template <class Kind>
 bool Holds(const std::vector<Kind>& list, int type) {
     return std::ranges::find(list, static_cast<Kind>(type)) != list.end();
 }
 
-Sprite PrizePortrait(std::function<void(Object&)> prize) {
-    return Portrait(std::move(prize), {.width = 224, .height = 224, .yaw = 30, .outline = 4});
-}
-
 /// Painted once a run, when first shown.
 struct Pictures {
-    std::map<int, Sprite> pets, vehicles;
+    std::map<int, Sprite> pets, vehicles, traps;
 };
+
+Sprite Picture(std::map<int, Sprite>& pictures, int type, std::function<void(Object&)> prize) {
+    if (!pictures.contains(type))
+        pictures[type] = Portrait(std::move(prize), {.width = 224, .height = 224, .yaw = 30, .outline = 4});
+    return pictures[type];
+}
 
 }  // namespace
 
 Sprite WeaponSprite(WeaponType type) {
     const std::string name(EnumName(type));
     if (std::ranges::find(Art::ItemNames(), name) != Art::ItemNames().end()) return Art::ItemIcon(name);
-    return Art::Icon("box");  // the traps, as their stands show them
+    if (!Shared::IsTrap(type)) return Art::Icon("box");
+    // A trap as its stand shows it, so that the three kinds are told apart.
+    return Picture(PerRun<Pictures>().traps, static_cast<int>(type), [type](Object& stage) { TrapPrize(stage, type); });
+}
+
+Sprite VehicleSprite(VehicleType type) {
+    return Picture(PerRun<Pictures>().vehicles, static_cast<int>(type),
+                   [type](Object& stage) { VehiclePrize(stage, type); });
+}
+
+Sprite PetSprite(PetType type) {
+    return Picture(PerRun<Pictures>().pets, static_cast<int>(type), [type](Object& stage) { PetPrize(stage, type); });
 }
 
 SlapType SlotWeapon::ConverWeaponToSlapType() const {
@@ -74,23 +83,19 @@ SlapType SlotWeapon::ConverWeaponToSlapType() const {
                : SlapType::None;
 }
 
-// What is held.
+// What the house modes hold.
 
-std::vector<Shared::InventoryItem> InventoryPanel::WeaponRows() const {
+std::vector<Shared::InventoryItem> HouseInventoryPanel::WeaponRows() const {
     std::vector<Shared::InventoryItem> rows;
-    for (const RawWeapon& row : Manager().tables.rawWeaponData.rawWeapons)
+    for (const RawWeapon& row : HouseTables().rawWeaponData.rawWeapons)
         rows.push_back(Item(row, row.WeaponType, WeaponSprite(row.WeaponType)));
     return rows;
 }
 
-std::vector<Shared::InventoryItem> InventoryPanel::VehicleRows() const {
-    auto& pictures = PerRun<Pictures>().vehicles;
+std::vector<Shared::InventoryItem> HouseInventoryPanel::VehicleRows() const {
     std::vector<Shared::InventoryItem> rows;
-    for (const RawVehicle& row : Manager().tables.rawVehicleData.rawVehicles) {
-        const VehicleType type = row.VehicleType;
-        if (!pictures.contains(static_cast<int>(type)))
-            pictures[static_cast<int>(type)] = PrizePortrait([type](Object& stage) { VehiclePrize(stage, type); });
-        auto item = Item(row, type, pictures[static_cast<int>(type)]);
+    for (const RawVehicle& row : HouseTables().rawVehicleData.rawVehicles) {
+        auto item = Item(row, row.VehicleType, VehicleSprite(row.VehicleType));
         item.profitBonus = row.ProfitBonus;
         item.speedBonus = row.SpeedBonus;
         rows.push_back(std::move(item));
@@ -98,30 +103,66 @@ std::vector<Shared::InventoryItem> InventoryPanel::VehicleRows() const {
     return rows;
 }
 
-std::vector<Shared::InventoryItem> InventoryPanel::PetRows() const {
-    auto& pictures = PerRun<Pictures>().pets;
+std::vector<Shared::InventoryItem> HouseInventoryPanel::PetRows() const {
     std::vector<Shared::InventoryItem> rows;
-    for (const RawPet& row : Manager().tables.rawPetData.rawPets) {
-        const PetType type = row.PetType;
-        if (!pictures.contains(static_cast<int>(type)))
-            pictures[static_cast<int>(type)] = PrizePortrait([type](Object& stage) { PetPrize(stage, type); });
-        auto item = Item(row, type, pictures[static_cast<int>(type)]);
+    for (const RawPet& row : HouseTables().rawPetData.rawPets) {
+        auto item = Item(row, row.PetType, PetSprite(row.PetType));
         item.profitBonus = row.ProfitBonus;
         rows.push_back(std::move(item));
     }
     return rows;
 }
 
-std::vector<WeaponType> InventoryPanel::WeaponInitInventory() const {
-    return Manager().gameConfig.weaponInitInventory;
-}
-
-int InventoryPanel::TrapCount(WeaponType type) const {
-    const InventoryProfiles& inventory = Inventory();
+int HouseInventoryPanel::TrapCount(WeaponType type) const {
+    const InventoryProfiles& inventory = HouseInventory();
     return type == WeaponType::BearTrap    ? inventory.bearTrap
            : type == WeaponType::SpikeTrap ? inventory.spikeTrap
            : type == WeaponType::GunTurret ? inventory.gunTurret
                                            : 0;
+}
+
+bool HouseInventoryPanel::IsVehicleUnlocked(int type) const {
+    return Holds(HouseInventory().vehicleUnlocked, type);
+}
+
+int HouseInventoryPanel::EquippedVehicle() const {
+    return static_cast<int>(HouseInventory().vehicleEquip);
+}
+
+int& HouseInventoryPanel::VehicleVideos(int type) {
+    return HouseInventory().vehicleInfoRewards[static_cast<VehicleType>(type)];
+}
+
+bool HouseInventoryPanel::IsPetUnlocked(int type) const {
+    return Holds(HouseInventory().petUnlocked, type);
+}
+
+std::vector<int> HouseInventoryPanel::EquippedPets() const {
+    std::vector<int> pets;
+    for (const PetType pet : HouseInventory().petEquip) pets.push_back(static_cast<int>(pet));
+    return pets;
+}
+
+int& HouseInventoryPanel::PetVideos(int type) {
+    return HouseInventory().petInfoRewards[static_cast<PetType>(type)];
+}
+
+void HouseInventoryPanel::ShowOnWeaponButton(WeaponType type, Sprite icon, bool hasQuantity) {
+    if (const auto button = UseButton()) button->SetUpButton(type, std::move(icon), hasQuantity);
+}
+
+void HouseInventoryPanel::ResetWeaponButton() {
+    if (const auto button = UseButton()) button->ResetButton();
+}
+
+void HouseInventoryPanel::CheckDotRedInventory() {
+    if (const auto button = UseButton()) button->CheckDotRedInventory(*this);
+}
+
+// What this mode holds.
+
+std::vector<WeaponType> InventoryPanel::WeaponInitInventory() const {
+    return Manager().gameConfig.weaponInitInventory;
 }
 
 bool InventoryPanel::HoldsWeapon(WeaponType type) const {
@@ -132,34 +173,12 @@ int InventoryPanel::WeaponVideosWatched(WeaponType type) const {
     return Inventory().GetWeaponQuantity(type);
 }
 
-InventoryProfiles& InventoryPanel::RideAndPetProfile() const {
-    return Ormund::Inventory();
+InventoryProfiles& InventoryPanel::HouseInventory() const {
+    return Inventory();
 }
 
-bool HouseInventoryPanel::IsVehicleUnlocked(int type) const {
-    return Holds(RideAndPetProfile().vehicleUnlocked, type);
-}
-
-int HouseInventoryPanel::EquippedVehicle() const {
-    return static_cast<int>(RideAndPetProfile().vehicleEquip);
-}
-
-int& HouseInventoryPanel::VehicleVideos(int type) {
-    return RideAndPetProfile().vehicleInfoRewards[static_cast<VehicleType>(type)];
-}
-
-bool HouseInventoryPanel::IsPetUnlocked(int type) const {
-    return Holds(RideAndPetProfile().petUnlocked, type);
-}
-
-std::vector<int> HouseInventoryPanel::EquippedPets() const {
-    std::vector<int> pets;
-    for (const PetType pet : RideAndPetProfile().petEquip) pets.push_back(static_cast<int>(pet));
-    return pets;
-}
-
-int& HouseInventoryPanel::PetVideos(int type) {
-    return RideAndPetProfile().petInfoRewards[static_cast<PetType>(type)];
+const Tables& InventoryPanel::HouseTables() const {
+    return Manager().tables;
 }
 
 // What the choices do.
@@ -173,12 +192,9 @@ bool InventoryPanel::IsPlayerHitOrStunned() const {
     return player && (player->_pThirdPersonAction->IsHit || player->_pThirdPersonAction->IsStunned);
 }
 
-void InventoryPanel::ShowOnWeaponButton(WeaponType type, Sprite icon, bool hasQuantity) {
-    if (const auto button = WeaponButton()) button->SetUpButton(type, std::move(icon), hasQuantity);
-}
-
-void InventoryPanel::ResetWeaponButton() {
-    if (const auto button = WeaponButton()) button->ResetButton();
+Shared::UseWeaponButton* InventoryPanel::UseButton() const {
+    const auto ui = UIMainManager::Instance();
+    return ui && ui->inGamePanel ? ui->inGamePanel->buttonWeapon.Get() : nullptr;
 }
 
 void InventoryPanel::SetActiveWeapon(WeaponType type) {
@@ -195,32 +211,8 @@ void InventoryPanel::SetTrapPose(bool isTrap) {
     action.SetPlayerAnimationType(static_cast<int>(pose));
 }
 
-void InventoryPanel::CheckDotRedInventory() {
-    if (const auto button = WeaponButton()) button->CheckDotRedInventory(*this);
-}
-
-void InventoryPanel::EquipVehicle(int type) {
-    Root().EquipVehicle(static_cast<VehicleType>(type));
-}
-
-void InventoryPanel::ExitVehicle() {
-    Root().ExitVehicle();
-}
-
-void InventoryPanel::GetVehicle(int type) {
-    Root().GetVehicle(static_cast<VehicleType>(type));
-}
-
-void InventoryPanel::EquipPet(int type) {
-    Root().EquipPet(static_cast<PetType>(type));
-}
-
-void InventoryPanel::UnequipPet(int type) {
-    Root().UnequipPet(static_cast<PetType>(type));
-}
-
-void InventoryPanel::UnlockPet(int type) {
-    Root().UnlockPet(static_cast<PetType>(type));
+void InventoryPanel::CallRoot(RootCall call, int type) {
+    CallHouseRoot(Root(), call, type);
 }
 
 int InventoryPanel::CountWeaponVideo(Shared::SlotWeapon& slot) {
@@ -244,6 +236,10 @@ void InventoryPanel::OnWeaponUnlocked(Shared::SlotWeapon& slot) {
     SharedProfile().Save();
 }
 
+void InventoryPanel::AfterRewardCounted() {
+    AdsBonusRewardPanel::ResetShowInter();
+}
+
 void InventoryPanel::AfterVehicleVideo() {
     if (const auto stands = Root()._mapStands) stands->SetInfo();
     TrackShowReward();
@@ -254,28 +250,16 @@ void InventoryPanel::AfterPetVideo() {
     TrackShowReward();
 }
 
-void InventoryPanel::AfterReward() {
-    AdsBonusRewardPanel::ResetShowInter();
-}
-
 void InventoryPanel::OnEnable() {
     // Also while hidden: the trap slots follow the traps held.
-    Listen(this, [this](const BearTrapEvent& event) { UpdateWeaponSlot(WeaponType::BearTrap, event.BearTrap); });
-    Listen(this, [this](const SpikeTrapEvent& event) { UpdateWeaponSlot(WeaponType::SpikeTrap, event.SpikeTrap); });
-    Listen(this, [this](const GunTurretEvent& event) { UpdateWeaponSlot(WeaponType::GunTurret, event.GunTurret); });
+    ListenTrapCounts<BearTrapEvent, SpikeTrapEvent, GunTurretEvent>(
+        this, [this](WeaponType type, int count) { UpdateWeaponSlot(type, count); });
 }
 
 void InventoryPanel::FocusShop(bool isFocused) {
     // The view flies round to the player's front while the inventory is open, and back when it closes.
     Ui().FocusShop(isFocused);
-    if (!isFocused) return;
-    // What the stands on the map unlocked, or a ride left by the road, shows at once.
-    RefreshVehicleSlots();
-    RefreshPetSlots();
-    for (const auto& [type, slot] : vehicleSlots)
-        if (slot) slot->SetSibling();
-    for (const auto& [type, slot] : petSlots)
-        if (slot) slot->SetSibling();
+    if (isFocused) RefreshLists();
 }
 
 // The mode's own shop view.

@@ -1,7 +1,6 @@
 #include "modes/ormund/interface/pool/object_pool.h"
 
 #include "engine/scene/scene.h"
-#include "modes/ormund/hud/outfit_panel.h"
 #include "modes/ormund/interface/display/zibbit_model.h"
 #include "modes/ormund/world/player/third_person_controller.h"
 #include "modes/ormund/world/zibbit/zibbit_monster.h"
@@ -60,17 +59,6 @@ Ref<pThirdPersonController> ObjectPool::InstantiateCharacter(CharacterType type,
 void ObjectPool::PlayEffect(Ormund::EffectType type, Vec3 position, float scale) {
     if (!effects.Has(type)) return;
     if (const auto effect = effects.Take(type, position)) effect->transform().SetLocalScale(scale);
-}
-
-Ref<SlotOutfit> ObjectPool::GetSlotOutfit(CharacterType type, Transform& parent) {
-    Ref<SlotOutfit>& slot = slotOutfitPool[type];
-    if (slot) {
-        slot->object().SetActive(true);
-    } else if (slotOutfit) {
-        slot = slotOutfit.Instantiate({.parent = parent});
-        slot->object().SetName(fmt::format("Outfit_{}", EnumName(type)));
-    }
-    return slot;
 }
 
 ObjectPool& ObjectPool::Instance() {

@@ -10,7 +10,6 @@ class GunTurret;
 class OrmundShopPanel;
 class PetController;
 class RewardStand;
-class SlotOutfit;
 class SpikeTrap;
 class VehicleController;
 class VehicleForBot;
@@ -49,13 +48,6 @@ public:
 
     // The panels that are made on first use.
     Engine::Template<Ormund::OrmundShopPanel> shopPanel;
-
-    /// The cards of the outfit panel, one for each character type, made the first time that type is asked for.
-    Engine::Template<Ormund::SlotOutfit> slotOutfit;
-    std::map<Ormund::CharacterType, Engine::Ref<Ormund::SlotOutfit>> slotOutfitPool;
-
-    /// That type's card, shown again, or a new one under `parent`.
-    Engine::Ref<Ormund::SlotOutfit> GetSlotOutfit(Ormund::CharacterType type, Engine::Transform& parent);
 
     Engine::Ref<Ormund::ZibbitMonster> InstantiateZibbitMonster(Ormund::ZibbitType type, Engine::Vec3 position);
     Engine::Ref<Ormund::ZibbitMonster> InstantiateZibbitCubelandMonster(Ormund::ZibbitType type, Engine::Vec3 position);
