@@ -129,28 +129,33 @@ protected:
     std::vector<NodePtr> children;
 };
 
-/// Its children one after another: fails with the first that fails, succeeds when all have.
-class Sequence : public Composite {
+/// Children run one at a time, from the first: `current` is the one that runs now.
+class Ordered : public Composite {
 public:
     using Composite::Composite;
 
-private:
+protected:
     void OnStart() override { current = 0; }
-    Status OnTick(float dt) override;
 
     std::size_t current = 0;
 };
 
-/// The first child that does not fail. While one runs, a guard before it that watches lower branches may take over.
-class Selector : public Composite {
+/// Its children one after another: fails with the first that fails, succeeds when all have.
+class Sequence : public Ordered {
 public:
-    using Composite::Composite;
+    using Ordered::Ordered;
 
 private:
-    void OnStart() override { current = 0; }
     Status OnTick(float dt) override;
+};
 
-    std::size_t current = 0;
+/// The first child that does not fail. While one runs, a guard before it that watches lower branches may take over.
+class Selector : public Ordered {
+public:
+    using Ordered::Ordered;
+
+private:
+    Status OnTick(float dt) override;
 };
 
 enum class Until : std::uint8_t {

@@ -27,9 +27,7 @@ void AddCounter(DkIngamePanel& hud) {
 
 /// The buttons that open panels, in a row below the counter.
 void AddMenu(DkIngamePanel& hud) {
-    Object& menu = AddRect(hud.object(), "Menu", Place::TopLeft({20, 150}, {500, 116}));
-    menu.Add<GridLayout>(Vec2{116, 116}, Vec2{8, 8}, Margins{}, Align::TopLeft);
-    AddOfferButtons(menu, hud);
+    AddOfferButtons(Shared::AddMenuRow(hud.object(), 150), hud);
 }
 
 DkIngamePanel& AddHud(Object& canvas) {

@@ -20,25 +20,13 @@ const Shared::EquipShopLook Look{
 
 CashShopPanel& DressCashShop(Object& root) {
     auto& panel = MakePopUp<CashShopPanel>(root, Layout::Order::Shop);
-    Shared::DressCashShop(Look, panel, {&panel, &CashShopPanel::Close},
-                          [&panel](Object& card, int slot) -> Shared::CashShopWare& {
-                              auto& item = card.Add<CashShopItem>();
-                              item.type = static_cast<KvSLotHomeType>(slot);
-                              panel.allItems.push_back(item);
-                              return item;
-                          });
+    Shared::DressCashShopOf(Look, panel, {&panel, &CashShopPanel::Close});
     return panel;
 }
 
 AdminPanel& DressAdminPanel(Object& root) {
     auto& panel = MakePopUp<AdminPanel>(root, Layout::Order::Shop);
-    Shared::DressAdminPanel(Look, panel, {&panel, &AdminPanel::OnPurchase},
-                            [&panel](Object& row, int power) -> Shared::PowerSwitch& {
-                                auto& item = row.Add<ItemAdmin>();
-                                item.type = static_cast<AdminType>(power);
-                                panel.allItemAdmins.push_back(item);
-                                return item;
-                            });
+    Shared::DressAdminPanelOf(Look, panel, {&panel, &AdminPanel::OnPurchase});
     return panel;
 }
 

@@ -5,6 +5,7 @@
 #include "modes/dravik/game_controller.h"
 #include "modes/dravik/game_manager.h"
 #include "modes/dravik/player/player_controller.h"
+#include "modes/shared/hud/controls.h"
 
 namespace Dravik {
 
@@ -48,15 +49,9 @@ void DiePanel::OnSpawnDefault() {
     player->DoRevive();
 }
 
-// A strip at the top with no backdrop: the fallen player is still seen beneath it.
 DiePanel& AddDiePanel(Object& parent, int sortingOrder) {
     auto& panel = AddPopUp<DiePanel>(parent, "DiePanel", sortingOrder);
-    panel.UiElement().useBackground = false;
-    Object& plate =
-        Theme::AddSurface(panel.object(), "Plate", Place::Top({0, 30}, {860, 330}), Surface::Frame, Hue::Red).object();
-    // From the left, so that the words stand still while the digits run.
-    panel.cooldown =
-        Theme::AddLabel(plate, "Cooldown", Place::TopStrip(90, {70, 18}), "", 64, Colors::White, Align::Left);
+    Object& plate = Shared::AddDieStrip(panel, panel.cooldown);
     Theme::AddLabel(plate, "Outcome", Place::Top({0, 106}, {800, 56}), "Watch a video to come back to the start", 38,
                     Hue::Yellow);
     Button& revive = *Theme::AddVideoButton(plate, "Revive", Place::BottomLeft({40, 24}, {380, 120}), "Revive").button;

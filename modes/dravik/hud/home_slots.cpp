@@ -23,18 +23,6 @@ Shared::HookGunRack& SlapHome::hands() const {
     return *Controller()._pThirdPersonController->playerAnimation;
 }
 
-Object& SlapHome::hookButton() const {
-    return *Hud().btnUseHook;
-}
-
-Object& SlapHome::aimMark() const {
-    return *Hud().red;
-}
-
-Shared::WeaponButton& SlapHome::weaponButton() const {
-    return *Hud().buttonWeapon;
-}
-
 Sprite SlapHome::weaponSprite(SlapType slap) const {
     return Game().spriteCollection.GetBackgroundSlap(slap);
 }

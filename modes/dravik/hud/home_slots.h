@@ -21,9 +21,6 @@ public:
 
 private:
     Shared::HookGunRack& hands() const override;
-    Object& hookButton() const override;
-    Object& aimMark() const override;
-    Shared::WeaponButton& weaponButton() const override;
     Sprite weaponSprite(SlapType slap) const override;
 };
 

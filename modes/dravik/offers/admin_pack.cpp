@@ -4,6 +4,7 @@
 #include "hub/game_manager.h"
 #include "hub/save/saved.h"
 #include "modes/dravik/game_manager.h"
+#include "modes/shared/equip_shop/admin.h"
 #include "modes/shared/offers/item_rewards.h"
 #include "services/services.h"
 
@@ -13,26 +14,21 @@ namespace {
 constexpr const char* VideosKey = "DkAdminVideoWatched";
 constexpr int Slot = static_cast<int>(ShopPackageType::Admin);
 
-const RawAdmin& Terms() {
-    return Hub().rawAdminData.rawAdmins.front();
-}
+using Shared::AdminTerms;
 
 void CountVideo() {
-    const int watched = Saved::Count(VideosKey) + 1;
-    Store::SetInt(VideosKey, watched);
-    Store::Flush();
-    if (watched >= Terms().VidCount) Profile().shopSlots.SetShopSlotAtIndex(Slot, 1);
+    if (Shared::CountAdminVideo(VideosKey)) Profile().shopSlots.SetShopSlotAtIndex(Slot, 1);
 }
 
 }  // namespace
 
 bool IsUnlocked() {
-    return Terms().BuyType != BuyType::Video || Profile().shopSlots.GetShopSlotAtIndex(Slot) == 1;
+    return AdminTerms().BuyType != BuyType::Video || Profile().shopSlots.GetShopSlotAtIndex(Slot) == 1;
 }
 
 void ShowPrice(Object& videoGroup, Text& count) {
     videoGroup.SetActive(true);
-    count.SetText(Shared::VideoCountText(Saved::Count(VideosKey), Terms().VidCount));
+    count.SetText(Shared::VideoCountText(Saved::Count(VideosKey), AdminTerms().VidCount));
 }
 
 void Buy(Owner& panel, std::function<void()> refresh) {

@@ -20,12 +20,24 @@ dkPlayerAction* Carrier() {
 }
 }  // namespace
 
-void FuelStation::OnEnable() {
-    progressReward->action.Add(this, &FuelStation::Action);
+void FuelPad::OnEnable() {
+    progressReward->action.Add(this, &FuelPad::Action);
+}
+
+void FuelPad::OnDisable() {
+    progressReward->action.Remove(this);
+}
+
+void FuelPad::OnTriggerEnter(Collider& other) {
+    if (other.HasTag(Tags::Player) && CanFill()) progressReward->StartFillAsync();
+}
+
+void FuelPad::OnTriggerExit(Collider& other) {
+    if (other.HasTag(Tags::Player)) progressReward->StopFillAsync();
 }
 
 void FuelStation::OnDisable() {
-    progressReward->action.Remove(this);
+    FuelPad::OnDisable();
     countdown.Cancel();
 }
 
@@ -50,14 +62,6 @@ Task FuelStation::Countdown() {
     effZone->SetActive(true);
 }
 
-void FuelStation::OnTriggerEnter(Collider& other) {
-    if (other.HasTag(Tags::Player) && canTrigger) progressReward->StartFillAsync();
-}
-
-void FuelStation::OnTriggerExit(Collider& other) {
-    if (other.HasTag(Tags::Player)) progressReward->StopFillAsync();
-}
-
 void FuelStation::Action() {
     Log::Info("Action");
     canTrigger = false;
@@ -66,14 +70,6 @@ void FuelStation::Action() {
     Controller().InsGas();
     for (const auto& slap : Hud().allSlaps) slap->DisableCurrentSlap();
     effZone->SetActive(false);
-}
-
-void FuelTankRocket::OnEnable() {
-    progressReward->action.Add(this, &FuelTankRocket::Action);
-}
-
-void FuelTankRocket::OnDisable() {
-    progressReward->action.Remove(this);
 }
 
 void FuelTankRocket::OnStart() {
@@ -93,14 +89,6 @@ void FuelTankRocket::SetInfo() {
 
 void FuelTankRocket::WriteFuel() {
     txtFuel->SetText(fmt::format("{}/{}", Profile().currentFuel, maxFuel));
-}
-
-void FuelTankRocket::OnTriggerEnter(Collider& other) {
-    if (other.HasTag(Tags::Player)) progressReward->StartFillAsync();
-}
-
-void FuelTankRocket::OnTriggerExit(Collider& other) {
-    if (other.HasTag(Tags::Player)) progressReward->StopFillAsync();
 }
 
 void FuelTankRocket::Action() {

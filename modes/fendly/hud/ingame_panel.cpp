@@ -10,8 +10,11 @@
 #include "modes/fendly/progress/collection_panel.h"
 #include "modes/fendly/progress/rebirth_panel.h"
 #include "modes/fendly/world/slot.h"
+#include "modes/shared/hud/controls.h"
 
 namespace Fendly {
+
+using Shared::PlayTextEffect;
 
 void fyIngamePanel::OnWake() {
     _defaultCashColor = monneyText->color();
@@ -45,18 +48,6 @@ void fyIngamePanel::SetInfo() {
 void fyIngamePanel::RefreshProfileTexts() {
     monneyText->SetText("$" + Pavrel::FormatNumber::FormatNumberIntToDouble(Profile().purse.Cash()));
     speedText->SetText(Pavrel::FormatNumber::FormatNumberInt(Profile().SpeedPlus));
-}
-
-void fyIngamePanel::PlayTextEffect(Text& text, Color color) {
-    constexpr float Swell = 1.2f, SwellTime = 0.3f, TintTime = 0.05f;
-    KillTweens(text);
-    text.SetColor(color);
-    text.transform().SetLocalScale(1);
-    Sequence(text)
-        .Append(ScaleTo(text.transform(), Swell, SwellTime).SetEase(Ease::OutBack))
-        .Join(ColorTo(text, Colors::Green, TintTime))
-        .Append(ScaleTo(text.transform(), 1, SwellTime).SetEase(Ease::InBack))
-        .Join(ColorTo(text, color, TintTime));
 }
 
 void fyIngamePanel::CheckRebirthNotification() {

@@ -62,7 +62,6 @@ private:
     void OnUpdate() override;
     void UpdateSpeedArrow();
     void CheckRebirthNotification();
-    static void PlayTextEffect(Text& text, Color color);
 
     float minBoxSpeed = 0, maxBoxSpeed = 0;
     bool isBoxSpeedActive = false;

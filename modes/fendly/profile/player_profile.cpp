@@ -13,7 +13,7 @@
 namespace Fendly {
 namespace {
 
-namespace Pref = fyPlayerPrefKey;
+using Pref = fyPlayerPrefKey;
 
 constexpr int FallbackSpeed = 8;
 constexpr int MostVideos = 1'000'000;

@@ -29,9 +29,7 @@ void AddHealth(InGamePanel& hud) {
 
 /// The buttons that open panels, in a row below the hit points: clear of the die panel and the signs.
 void AddMenu(InGamePanel& hud) {
-    Object& menu = AddRect(hud.object(), "Menu", Place::TopLeft({20, 132}, {500, 116}));
-    menu.Add<GridLayout>(Vec2{116, 116}, Vec2{8, 8}, Margins{}, Align::TopLeft);
-    AddOfferButtons(menu, hud);
+    AddOfferButtons(Shared::AddMenuRow(hud.object(), 132), hud);
 }
 
 InGamePanel& AddHud(Object& canvas) {

@@ -14,9 +14,6 @@ class CoilHome : public Shared::CoilSlot {
 class SlapHome : public Shared::HookSlapSlot {
 private:
     Shared::HookGunRack& hands() const override;
-    Object& hookButton() const override;
-    Object& aimMark() const override;
-    Shared::WeaponButton& weaponButton() const override;
     Sprite weaponSprite(SlapType slap) const override;
 };
 

@@ -5,6 +5,7 @@
 #include "hub/save/saved.h"
 #include "modes/kelvora/hud/purchase_panel.h"
 #include "modes/kelvora/hud/ui_manager.h"
+#include "modes/shared/equip_shop/admin.h"
 #include "modes/shared/offers/item_rewards.h"
 #include "services/services.h"
 
@@ -13,15 +14,10 @@ namespace {
 
 constexpr const char* VideosKey = "AdminVideoWatched";
 
-const RawAdmin& Terms() {
-    return Hub().rawAdminData.rawAdmins.front();
-}
+using Shared::AdminTerms;
 
 void CountVideo() {
-    const int watched = Saved::Count(VideosKey) + 1;
-    Store::SetInt(VideosKey, watched);
-    Store::Flush();
-    if (watched < Terms().VidCount) return;
+    if (!Shared::CountAdminVideo(VideosKey)) return;
     Profile().iapProfile.SetShopIAPPurchasedAtIndex(IapProfile::AdminPack, 1);
     Ui().PurchasePanel->SetInfo(Game().kvSpriteCollection.iconAdmin);
 }
@@ -33,12 +29,12 @@ bool IsUnlocked() {
 }
 
 void ShowPrice(Object& videoGroup, Text& count) {
-    videoGroup.SetActive(Terms().BuyType == BuyType::Video);
-    count.SetText(Shared::VideoCountText(Saved::Count(VideosKey), Terms().VidCount));
+    videoGroup.SetActive(AdminTerms().BuyType == BuyType::Video);
+    count.SetText(Shared::VideoCountText(Saved::Count(VideosKey), AdminTerms().VidCount));
 }
 
 void Buy(Owner& panel, std::function<void()> refresh) {
-    if (Terms().BuyType != BuyType::Video) return;
+    if (AdminTerms().BuyType != BuyType::Video) return;
     ShowRewarded("", {&panel, [refresh] {
                           CountVideo();
                           refresh();

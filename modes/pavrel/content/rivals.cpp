@@ -17,17 +17,10 @@ namespace {
 
 Template<BotController> RivalTemplate(std::string skin) {
     return {"Rival", [skin](Object& root) -> BotController& {
-                constexpr float Radius = 0.45f, Height = Art::Character::Height;
                 auto& bot = root.Add<BotController>();
                 bot.characterType = EnumFromName<CharacterType>(skin).value_or(CharacterType::Default);
                 auto& character = Art::AddCharacter(root, skin, Art::Moves::Runner);
-                root.SetTag(Tags::Rival).SetLayer(Art::Layers::Rival);
-                bot.col = root.Add<CapsuleCollider>(Radius, Height, Vec3{0, Height / 2, 0});
-                bot.rb = root.Add<Body>().SetKinematic();
-                bot.rb->drag = 1;
-                bot.navAgent = root.Add<NavAgent>();
-                bot.navAgent->acceleration = 50;
-                bot.navAgent->angularSpeed = 720;
+                Shared::AddAgentBody(root, bot, Tags::Rival);
                 bot.navAgent->autoTraverseLinks = false;  // it halts on a link and jumps across by itself
                 bot.characterLayer = LayerMask::Of(Art::Layers::Player, Art::Layers::Rival);
                 bot.bossLayer = LayerMask::Of(Art::Layers::Hazard);

@@ -116,13 +116,7 @@ Template<Component> EffectTemplate(EffectType type) {
     constexpr float Life = 10;  // seconds
     constexpr std::array Names{"",       "hit",          "freeze",     "freeze_burst",     "root", "root_burst",
                                "energy", "energy_burst", "black_hole", "black_hole_burst", "stun", "hit_white"};
-    if (type == EffectType::None || static_cast<std::size_t>(type) >= Names.size()) return {};
-    const Shared::EffectRecipe recipe{Names.at(static_cast<int>(type)), Life};
-    return {recipe.name, [recipe](Object& root) -> Component& {
-                auto& effect = root.Add<Shared::PooledEffect>();
-                Shared::DressEffect(effect, recipe);
-                return effect;
-            }};
+    return Shared::HitEffectTemplate(type, Names, Life);
 }
 
 }  // namespace

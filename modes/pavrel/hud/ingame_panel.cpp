@@ -22,17 +22,6 @@ std::string CashText(std::int64_t cash) {
     return "$" + FormatNumber::FormatNumberInt(cash);
 }
 
-void PlayTextEffect(Text& text, Color restColor) {
-    KillTweens(text);
-    text.SetColor(restColor);
-    text.transform().SetLocalScale(1);
-    Sequence(text)
-        .Append(ScaleTo(text.transform(), 1.2f, 0.3f).SetEase(Ease::OutBack))
-        .Join(ColorTo(text, Colors::Green, 0.05f))
-        .Append(ScaleTo(text.transform(), 1, 0.3f).SetEase(Ease::InBack))
-        .Join(ColorTo(text, restColor, 0.05f));
-}
-
 void pz_IngamePanel::OnWake() {
     _defaultCashColor = monneyText->color();
     Listen(this, &pz_IngamePanel::OnCashChanged);
@@ -53,18 +42,6 @@ void pz_IngamePanel::RefreshItemBar() {
     for (const auto& bar : itemBars) {
         if (bar) bar->SetInfo();
     }
-}
-
-void pz_IngamePanel::ShowEquippedSlap() {
-    UpdateAttackButtons(EquipProfile().GetCurrentSlapID());
-}
-
-void pz_IngamePanel::UpdateAttackButtons(SlapType id) {
-    Shared::ShowWornSlap(*btnMeleeAttack, *meleeWeaponImage, *meleeWeaponImageCoolDown, id);
-}
-
-void pz_IngamePanel::StartCooldown(float seconds) {
-    Shared::RunCooldown(*meleeWeaponImageCoolDown, seconds);
 }
 
 void pz_IngamePanel::OnAttack() {

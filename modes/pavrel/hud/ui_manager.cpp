@@ -10,10 +10,14 @@
 namespace Pavrel {
 
 UIManager::UIManager()
-    : rebirthPanel(*this, []() -> auto& { return GamePool().rebirthPanel; }),
-      shopUpgradePanel(*this, []() -> auto& { return GamePool().shopUpgradePanel; }),
-      wordPanel(*this, []() -> auto& { return GamePool().wordPanel; }),
-      shopSkinPanel(*this, []() -> auto& { return GamePool().shopSkinPanel; }) {}
+    : rebirthPanel(
+          *this, []() -> auto& { return GamePool().rebirthPanel; }),
+      shopUpgradePanel(
+          *this, []() -> auto& { return GamePool().shopUpgradePanel; }),
+      wordPanel(
+          *this, []() -> auto& { return GamePool().wordPanel; }),
+      shopSkinPanel(
+          *this, []() -> auto& { return GamePool().shopSkinPanel; }) {}
 
 void UIManager::OpenWindow(BaseUI& window) {
     Hud().Hide();
@@ -35,9 +39,8 @@ void MonneyPanel::OnWake() {
     });
 }
 
-void MonneyPanel::SetInfo() {
-    Show();
-    monneyText->SetText(CashText(Profile().Cash()));
+std::string MonneyPanel::CashNow() const {
+    return CashText(Profile().Cash());
 }
 
 }  // namespace Pavrel

@@ -4,6 +4,7 @@
 #include "hub/kit/panel_spawning.h"
 #include "modes/pavrel/hud/ingame_panel.h"
 #include "modes/shared/ad_break/ad_break_panel.h"
+#include "modes/shared/hud/controls.h"
 #include "modes/shared/hud/notice.h"
 
 namespace Pavrel {
@@ -21,15 +22,9 @@ inline constexpr int Controls = 0, Hud = 10, Window = 20, Money = 30, Notices = 
 }
 
 /// The cash counter that stays on the screen while a window hides the HUD.
-class MonneyPanel : public BaseUI {
-public:
-    Ref<Text> monneyText;
-
-    void SetInfo() override;
-    void Close() { Hide(); }
-
-private:
+class MonneyPanel : public Shared::CashPanel {
     void OnWake() override;
+    std::string CashNow() const override;
 };
 
 /// The break before an interstitial, which no player here ever sees: all are free of those.

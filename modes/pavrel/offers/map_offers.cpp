@@ -11,17 +11,12 @@
 
 namespace Pavrel {
 
-void RewardOnMap::OnTriggerEnter(Collider& other) {
-    if (IsPlayerSteppingOn(other)) MapOffer::OnTriggerEnter(other);
+bool RewardOnMap::IsSteppedOnByPlayer(Collider& other) const {
+    return IsPlayerSteppingOn(other);
 }
 
-void RewardOnMap::OnWatchVideoSuccess() {
-    Shared::TrackItem(TrackingEvent::WATCH_VIDEO, item);
-    if (!Shared::CountVideoAndAnnounce(item)) return;
-    Shared::UnlockAndEquip(item);
-    object().SetActive(false);
-    ApplyEquipped(item);
-    ReportUnlock();
+void RewardOnMap::ApplyEquipped() {
+    Pavrel::ApplyEquipped(item);
 }
 
 void pz_SkinMapManager::SpawnSkinsForMap(const std::vector<Ref<Transform>>& points) {

@@ -3,38 +3,24 @@
 #include "hub/tracking_names.h"
 #include "modes/pavrel/pavrel.h"
 #include "modes/shared/offers/item_rewards.h"
-#include "modes/shared/offers/map_offer.h"
+#include "modes/shared/offers/pad_offer.h"
 #include "modes/shared/offers/skin_offers.h"
 
 namespace Pavrel {
 
 /// A pad of the start area. Its last video unlocks and equips the item, ahead of the claim.
-class RewardOnMap : public Shared::ItemOffer {
+class RewardOnMap : public Shared::PadOffer {
 public:
-    explicit RewardOnMap(SharedItem item) : ItemOffer(item) {}
+    explicit RewardOnMap(SharedItem item) : PadOffer(item) {}
 
 private:
-    virtual void ReportUnlock() { Shared::TrackItem(TrackingEvent::UNLOCK, item); }
-
-    void OnTriggerEnter(Collider& other) override;
-    void OnWatchVideoSuccess() override;
+    bool IsSteppedOnByPlayer(Collider& other) const override;
+    void ApplyEquipped() override;
+    void ReportUnlock() override { Shared::TrackItem(TrackingEvent::UNLOCK, item); }
 };
 
-class CoilRewardOnMap : public RewardOnMap {
-public:
-    using RewardOnMap::RewardOnMap;
-
-private:
-    std::string Placement() const override { return "coil_" + item.name(); }
-};
-
-class SlapOnMapControlller : public RewardOnMap {
-public:
-    using RewardOnMap::RewardOnMap;
-
-private:
-    std::string Placement() const override { return "slap_" + item.name(); }
-};
+using CoilRewardOnMap = RewardOnMap;
+using SlapOnMapControlller = RewardOnMap;
 
 /// A skin on offer at one of the course's skin points; it counts no unlock of its own.
 class SkinOnMapController : public RewardOnMap {
@@ -42,7 +28,6 @@ public:
     using RewardOnMap::RewardOnMap;
 
 private:
-    std::string Placement() const override { return "skin_map_" + item.name(); }
     void ReportUnlock() override {}
 };
 

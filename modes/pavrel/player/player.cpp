@@ -177,13 +177,12 @@ void PlayerHealth::RefreshBar() const {
 }
 
 Ref<Player> PlayerOf(Collider& collider) {
-    return collider.HasTag(Tags::Player) ? collider.object().Find<Player>() : nullptr;
+    return Shared::RunnerOf<Player>(collider, Tags::Player);
 }
 
 bool IsPlayerSteppingOn(Collider& collider) {
-    constexpr double SettlingTime = 0.1;  // seconds: a few steps of the physics
     const auto player = PlayerOf(collider);
-    return player && Time::Now() > player->setUpAt + SettlingTime;
+    return player && player->HasSettled();
 }
 
 }  // namespace Pavrel

@@ -28,7 +28,6 @@ public:
     Ref<Transform> pointLookAt;  // what the camera follows
     CharacterType characterType{};
     bool isReachedFinish = false;
-    double setUpAt = 0;  // game time
 
     /// Speed and most health from the tables, coils, stick and gravity. An upgrade refills health this way.
     void SetInfo();

@@ -13,27 +13,15 @@
 
 namespace Pavrel {
 
-void MeleeWeapon::Setup(const RawSlapData& data) {
-    effectType = WeaponLogicHelper::GetEffect(data.SlapType);
-    SetActiveDamage(false);
-}
-
-void MeleeWeapon::SetActiveDamage(bool isActive) {
-    if (isActive) hitTargets.clear();
-    attackCollider->SetEnabled(isActive);
-}
-
-void MeleeWeapon::OnStrike(Collider& other) {
-    const Ref<Object> target = other.object();
-    if (std::ranges::count(hitTargets, target) > 0) return;
+bool MeleeWeapon::Hit(Collider& other, Object& target) {
     if (const auto player = PlayerOf(other)) {
         player->playerHealth->TakeDamageShowEffect(effectType);
-    } else if (const auto rival = other.HasTag(Tags::Rival) ? target->Find<BotController>() : nullptr) {
+    } else if (const auto rival = other.HasTag(Tags::Rival) ? target.Find<BotController>() : nullptr) {
         rival->TakeDamage(effectType);
     } else {
-        return;
+        return false;
     }
-    hitTargets.push_back(target);
+    return true;
 }
 
 void PlayerWeapon::OnStart() {

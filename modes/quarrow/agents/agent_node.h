@@ -1,22 +1,17 @@
 #pragma once
 
 #include "modes/quarrow/data/enums.h"
+#include "modes/shared/node_graph/agent_node.h"
 
 namespace Quarrow {
 
 class AgentNode;
 
 /// How long a runner that has arrived at a node waits there.
-struct NodeSetting {
-    Vec2 waitTime{};  // seconds: the shortest and the longest
-};
+using Shared::NodeSetting;
 
 /// A one-way link to another node, and how it is travelled.
-struct NodeConnection {
-    Ref<AgentNode> destinationNode;  // none makes the link unusable
-    NodeTraversalType traversalType = NodeTraversalType::Walk;
-    float traversalWeight = 1;
-};
+using NodeConnection = Shared::NodeLink<AgentNode, NodeTraversalType>;
 
 /// A way point of a course's graph. Its links lead on towards the finish; the last lies inside it.
 class AgentNode : public Component {

@@ -1,11 +1,25 @@
 #include "modes/shared/agent_bot/agent_bot.h"
 
+#include "art/characters/character.h"
+#include "art/layers.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/navigation.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "modes/shared/agent_bot/bot_animator.h"
 
 namespace Shared {
+
+void AddAgentBody(Object& root, AgentBotBody& bot, std::string tag) {
+    constexpr float Radius = 0.45f, Height = Art::Character::Height;
+    root.SetTag(std::move(tag)).SetLayer(Art::Layers::Rival);
+    bot.col = root.Add<CapsuleCollider>(Radius, Height, Vec3{0, Height / 2, 0});
+    bot.rb = root.Add<Body>().SetKinematic();
+    bot.rb->drag = 1;
+    bot.navAgent = root.Add<NavAgent>();
+    bot.navAgent->acceleration = 50;
+    bot.navAgent->angularSpeed = 720;
+}
 namespace {
 
 // Metres within which the mesh is looked for. A blast can leave a bot in mid-air or on top of a wall.

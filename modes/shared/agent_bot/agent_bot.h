@@ -15,6 +15,12 @@ namespace Shared {
 
 class BotAnimator1;
 
+class AgentBotBody;
+
+/// Tags `root` as a rival and gives `bot` what it walks with: an upright capsule of a character's height, a kinematic
+/// body, and an agent that starts and turns briskly.
+void AddAgentBody(Object& root, AgentBotBody& bot, std::string tag);
+
 /// A rival that a navigation agent walks about, and that is a loose rigid body while it is knocked over, whatever
 /// states its mind has. The actions of bot_actions.h drive it; its mode answers what they ask.
 class AgentBotBody : public TickableBehaviour {

@@ -19,3 +19,26 @@ inline constexpr const char* LATEST_ZIBBTIT = "latest_zibbdit";
 inline constexpr const char* Boosters = "booster_unlock_list";
 
 }  // namespace Shared::PrefKeys
+
+namespace Shared {
+
+/// Every shared key at once, for a mode whose save takes in all of them. The mode's own keys derive from it and add
+/// theirs beside these; a name of its own must not repeat one of these.
+struct HouseSaveKeys {
+    static constexpr const char* Cash = PrefKeys::Cash;
+    static constexpr const char* Speed = PrefKeys::Speed;
+    static constexpr const char* Rebirth = PrefKeys::Rebirth;
+    static constexpr const char* MONNEY_BONUS = PrefKeys::MONNEY_BONUS;
+    static constexpr const char* DoubleCash = PrefKeys::DoubleCash;
+    static constexpr const char* DoubleSpeed = PrefKeys::DoubleSpeed;
+    static constexpr const char* SpeedLevel = PrefKeys::SpeedLevel;
+    static constexpr const char* MonneyBonusLevel = PrefKeys::MonneyBonusLevel;
+    static constexpr const char* TotalMonneyEarn = PrefKeys::TotalMonneyEarn;
+    static constexpr const char* TotalSpeedEarn = PrefKeys::TotalSpeedEarn;
+    static constexpr const char* ZIBBTIT_IN_HOUSE = PrefKeys::ZIBBTIT_IN_HOUSE;
+    static constexpr const char* ZIBBTIT_UNLOCK = PrefKeys::ZIBBTIT_UNLOCK;
+    static constexpr const char* LATEST_ZIBBTIT = PrefKeys::LATEST_ZIBBTIT;
+    static constexpr const char* Boosters = PrefKeys::Boosters;
+};
+
+}  // namespace Shared

@@ -52,4 +52,15 @@ void DressEffect(PooledEffect& effect, const EffectRecipe& recipe) {
     effect.seftDestroy = recipe.seconds > 0;
 }
 
+Template<Component> HitEffectTemplate(Common::EffectType type, std::span<const char* const> names, float seconds) {
+    const auto index = static_cast<std::size_t>(type);
+    if (type == Common::EffectType::None || index >= names.size() || !*names[index]) return {};
+    const EffectRecipe recipe{names[index], seconds};
+    return {recipe.name, [recipe](Object& root) -> Component& {
+                auto& effect = root.Add<PooledEffect>();
+                DressEffect(effect, recipe);
+                return effect;
+            }};
+}
+
 }  // namespace Shared

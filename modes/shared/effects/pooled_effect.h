@@ -1,7 +1,10 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/particle_system.h"
 #include "engine/render/trail_renderer.h"
+#include "hub/enums.h"
 #include "modes/shared/shared.h"
 
 namespace Shared {
@@ -53,5 +56,9 @@ Template<Effect> EffectTemplate(const EffectRecipe& recipe) {
                 return effect;
             }};
 }
+
+/// The pooled effect of a kind of hit, named in `names` at the place of its number, and playing for `seconds`. None
+/// for `None`, for a kind past the end of `names`, or for one whose name is empty.
+Template<Component> HitEffectTemplate(Common::EffectType type, std::span<const char* const> names, float seconds);
 
 }  // namespace Shared

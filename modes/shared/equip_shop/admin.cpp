@@ -4,8 +4,21 @@
 
 #include "art/ui/two_state_look.h"
 #include "engine/ui/text.h"
+#include "hub/game_manager.h"
+#include "hub/save/saved.h"
 
 namespace Shared {
+
+const Common::RawAdmin& AdminTerms() {
+    return Common::Hub().rawAdminData.rawAdmins.front();
+}
+
+bool CountAdminVideo(std::string_view key) {
+    const int watched = Common::Saved::Count(key) + 1;
+    Store::SetInt(key, watched);
+    Store::Flush();
+    return watched >= AdminTerms().VidCount;
+}
 
 void PowerSwitch::SetInfo() {
     std::string title = powerName();

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "hub/tables/tables.h"
 #include "modes/shared/shared.h"
 
 namespace Engine {
@@ -22,6 +23,13 @@ struct AdminPackTerms {
     /// Plays a video towards it; the last one unlocks it. `refresh` follows each.
     void (*Buy)(Engine::Owner& panel, std::function<void()> refresh);
 };
+
+/// The terms of the admin pack for every mode: how it is bought, and for how many videos.
+const Common::RawAdmin& AdminTerms();
+
+/// Counts one more video towards the admin pack on the mode's own `key` and saves it at once. True when that was the
+/// last one that the pack needs.
+bool CountAdminVideo(std::string_view key);
 
 /// The five powers of an admin pack. The player reads them; they are not saved. What a power changes beyond its flag
 /// is the mode's.

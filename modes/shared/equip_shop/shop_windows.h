@@ -37,4 +37,26 @@ void DressCashShop(const EquipShopLook& look, CashShopBase& panel, Engine::Callb
 void DressAdminPanel(const EquipShopLook& look, AdminPanelBase& panel, Engine::Callback<> buy,
                      const std::function<PowerSwitch&(Engine::Object& row, int power)>& addSwitch);
 
+/// `DressCashShop` with a card of the panel's own class on the card of each slot.
+template <class Item>
+void DressCashShopOf(const EquipShopLook& look, CashShopOf<Item>& panel, Engine::Callback<> close) {
+    DressCashShop(look, panel, std::move(close), [&panel](Engine::Object& card, int slot) -> CashShopWare& {
+        auto& item = card.Add<Item>();
+        item.type = static_cast<decltype(Item::type)>(slot);
+        panel.allItems.push_back(item);
+        return item;
+    });
+}
+
+/// `DressAdminPanel` with a switch of the panel's own class on the row of each power.
+template <class Item>
+void DressAdminPanelOf(const EquipShopLook& look, AdminPanelOf<Item>& panel, Engine::Callback<> buy) {
+    DressAdminPanel(look, panel, std::move(buy), [&panel](Engine::Object& row, int power) -> PowerSwitch& {
+        auto& item = row.Add<Item>();
+        item.type = static_cast<decltype(Item::type)>(power);
+        panel.allItemAdmins.push_back(item);
+        return item;
+    });
+}
+
 }  // namespace Shared

@@ -1,5 +1,7 @@
 #include "modes/shared/hud/controls.h"
 
+#include "core/ui/ui_panel.h"
+#include "engine/ui/layout.h"
 #include "hub/game_manager.h"
 #include "hub/kit/input_keyboard.h"
 
@@ -34,12 +36,47 @@ void RunCooldown(Image& shade, float seconds) {
     if (seconds > 0) FillTo(shade, 0, seconds).SetEase(Ease::Linear);
 }
 
-void ShowWornSlap(Object& button, Image& icon, Image& shade, Common::SlapType slap) {
+void SlapAttackButton::UpdateAttackButtons(Common::SlapType slap) const {
     if (slap == Common::SlapType::Hook) slap = Common::SlapType::None;
-    button.SetActive(slap != Common::SlapType::None);
+    btnMeleeAttack->SetActive(slap != Common::SlapType::None);
     if (slap == Common::SlapType::None) return;
-    icon.SetSprite(Common::Hub().commonSpriteCollection.GetSlapSprite(slap));
-    RunCooldown(shade, 0);
+    meleeWeaponImage->SetSprite(Common::Hub().commonSpriteCollection.GetSlapSprite(slap));
+    RunCooldown(*meleeWeaponImageCoolDown, 0);
+}
+
+void SlapAttackButton::ShowEquippedSlap() const {
+    UpdateAttackButtons(Common::EquipProfile().GetCurrentSlapID());
+}
+
+void CashPanel::SetInfo() {
+    Show();
+    monneyText->SetText(CashNow());
+}
+
+Object& AddMenuRow(Object& hud, float top) {
+    Object& menu = AddRect(hud, "Menu", Place::TopLeft({20, top}, {500, 116}));
+    menu.Add<GridLayout>(Vec2{116, 116}, Vec2{8, 8}, Margins{}, Align::TopLeft);
+    return menu;
+}
+
+Object& AddDieStrip(BaseUI& panel, Ref<Text>& cooldown) {
+    panel.UiElement().useBackground = false;
+    Object& plate =
+        Theme::AddSurface(panel.object(), "Plate", Place::Top({0, 30}, {860, 330}), Surface::Frame, Hue::Red).object();
+    cooldown = Theme::AddLabel(plate, "Cooldown", Place::TopStrip(90, {70, 18}), "", 64, Colors::White, Align::Left);
+    return plate;
+}
+
+void PlayTextEffect(Text& text, Color restColor) {
+    constexpr float Swell = 1.2f, SwellTime = 0.3f, TintTime = 0.05f;  // seconds
+    KillTweens(text);
+    text.SetColor(restColor);
+    text.transform().SetLocalScale(1);
+    Sequence(text)
+        .Append(ScaleTo(text.transform(), Swell, SwellTime).SetEase(Ease::OutBack))
+        .Join(ColorTo(text, Colors::Green, TintTime))
+        .Append(ScaleTo(text.transform(), 1, SwellTime).SetEase(Ease::InBack))
+        .Join(ColorTo(text, restColor, TintTime));
 }
 
 Text& AddCashCounter(Object& hud, std::string name, const Place& place) {

@@ -22,11 +22,45 @@ Image& AddCooldown(Object& button);
 /// Runs the shade from full to empty over `seconds`; a time of 0 clears it at once.
 void RunCooldown(Image& shade, float seconds);
 
-/// The attack button of the slap worn now, with its icon and no cool-down; hidden for no slap. The hook is no slap
-/// for these buttons: the modes that use them have none.
-void ShowWornSlap(Object& button, Image& icon, Image& shade, Common::SlapType slap);
+/// The attack button of a HUD whose player swings the slap that is worn, with its icon and the shade of its
+/// cool-down. The hook is no slap for it: the modes that use it have none.
+struct SlapAttackButton {
+    Ref<Object> btnMeleeAttack;
+    Ref<Image> meleeWeaponImage, meleeWeaponImageCoolDown;
+
+    /// Shows the button with that slap's icon and no cool-down; hides it for no slap.
+    void UpdateAttackButtons(Common::SlapType id) const;
+    void UpdateSlapIcon(Common::SlapType id) const { UpdateAttackButtons(id); }
+    /// For the slap that the shared profile has equipped.
+    void ShowEquippedSlap() const;
+    void StartCooldown(float seconds) const { RunCooldown(*meleeWeaponImageCoolDown, seconds); }
+};
 
 Text& AddCashCounter(Object& hud, std::string name, const Place& place);
+
+/// Swells a counter and flashes it green, for a change of what it counts; it settles back in `restColor`.
+void PlayTextEffect(Text& text, Color restColor);
+
+/// The row of square buttons that open panels, at the top left and `top` units down.
+Object& AddMenuRow(Object& hud, float top);
+
+/// The red strip across the top of a die panel, with no backdrop, so that the fallen player is still seen beneath it.
+/// Its count-down is written from the left, so that the words stand still while the digits run. Returns the strip.
+Object& AddDieStrip(BaseUI& panel, Ref<Text>& cooldown);
+
+/// The cash counter that stays on the screen while a window hides the HUD. Its mode keeps it up to date.
+class CashPanel : public BaseUI {
+public:
+    Ref<Text> monneyText;
+
+    /// Shows it, with the cash of now.
+    void SetInfo() override;
+    void Close() { Hide(); }
+
+private:
+    /// The cash of now, as the mode writes it.
+    virtual std::string CashNow() const = 0;
+};
 
 /// "<name> has spawned!" across the banner: it grows in as it turns red, stays two seconds, fades and hides.
 void AnnounceSpawn(Text& banner, std::string_view name);

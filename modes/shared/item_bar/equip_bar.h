@@ -32,7 +32,7 @@ Slot& AddEquipSlot(Engine::Object& bar, decltype(Slot::type) type, Engine::Color
 }
 
 /// The bar of the three coils and the two slaps with the hook, and the attack button: `Hud` lists them in `allCoils`,
-/// `allSlaps` and `buttonWeapon`, and has put up its hook button `btnUseHook` already.
+/// `allSlaps` and `buttonWeapon`, and has put up its hook button `btnUseHook` and its aim mark `red` already.
 template <class CoilSlot, class SlapSlot, class Button, class Hud>
 void AddEquipBar(Hud& hud) {
     Engine::Object& bar = AddItemBar(hud.object());
@@ -43,6 +43,11 @@ void AddEquipBar(Hud& hud) {
         hud.allSlaps.emplace_back(AddEquipSlot<SlapSlot>(bar, slap, Art::Hue::Gray));
     }
     hud.buttonWeapon = AddSlapButton<Button>(hud.object(), *hud.btnUseHook);
+    for (const auto& slot : hud.allSlaps) {
+        slot->hookButton = hud.btnUseHook;
+        slot->aimMark = hud.red;
+        slot->weaponButton = hud.buttonWeapon;
+    }
 }
 
 }  // namespace Shared

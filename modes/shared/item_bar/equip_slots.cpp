@@ -36,23 +36,23 @@ std::string_view HookSlapSlot::title() const {
 
 void HookSlapSlot::ApplyEffect() {
     if (type == SlapType::InfinitySlap)
-        ShowWeapon(hands(), weaponButton(), WeaponType::InfinitySlap, weaponSprite(type));
-    if (type == SlapType::CosmicSlap) ShowWeapon(hands(), weaponButton(), WeaponType::CosmicSlap, weaponSprite(type));
+        ShowWeapon(hands(), *weaponButton, WeaponType::InfinitySlap, weaponSprite(type));
+    if (type == SlapType::CosmicSlap) ShowWeapon(hands(), *weaponButton, WeaponType::CosmicSlap, weaponSprite(type));
     if (type != SlapType::Hook) return;
     ShowHook(true);
-    HideWeapons(hands(), weaponButton());
+    HideWeapons(hands(), *weaponButton);
 }
 
 void HookSlapSlot::RemoveEffect() {
     if (type == SlapType::Hook) return ShowHook(false);
     // Any other slap that is worn has put up its own.
-    if (Common::EquipProfile().slapEquip == SlapType::None) HideWeapons(hands(), weaponButton());
+    if (Common::EquipProfile().slapEquip == SlapType::None) HideWeapons(hands(), *weaponButton);
 }
 
 void HookSlapSlot::ShowHook(bool shown) {
     hands().SetActiveHook(shown);
-    hookButton().SetActive(shown);
-    aimMark().SetActive(shown);
+    hookButton->SetActive(shown);
+    aimMark->SetActive(shown);
 }
 
 }  // namespace Shared

@@ -34,17 +34,18 @@ private:
 /// A slap or the grappling hook on the HUD: the worn one is in the player's hands, with its button on the HUD.
 class HookSlapSlot : public SlapSlot {
 public:
+    // The parts of the HUD that it shows on: the hook button, its aim mark and the weapon button.
+    Ref<Engine::Object> hookButton, aimMark;
+    Ref<WeaponButton> weaponButton;
+
     void ApplyEffect();
     void RemoveEffect();
 
 protected:
     std::string_view title() const override;
 
-    /// What it shows on: the player's hands and hook gun, the HUD's hook button, its aim mark and its weapon button.
+    /// The player's hands and hook gun, as they are now.
     virtual HookGunRack& hands() const = 0;
-    virtual Engine::Object& hookButton() const = 0;
-    virtual Engine::Object& aimMark() const = 0;
-    virtual WeaponButton& weaponButton() const = 0;
 
 private:
     /// The picture of a slap on the weapon button.

@@ -14,12 +14,16 @@ struct NodeSetting {
     bool IsRestingPlace() const { return waitTime.y > 0; }
 };
 
-/// A one-way path to another node.
-struct NodeConnection {
-    Ref<AgentNode> destinationNode;
-    NodeTraversalType traversalType = NodeTraversalType::Walk;
+/// A one-way path to another node of a graph, and how it is travelled. A graph with ways of its own names them in its
+/// own `Traversal`.
+template <class Node, class Traversal>
+struct NodeLink {
+    Ref<Node> destinationNode;  // none makes the link unusable
+    Traversal traversalType = Traversal::Walk;
     float traversalWeight = 1;
 };
+
+using NodeConnection = NodeLink<AgentNode, NodeTraversalType>;
 
 /// A waypoint for bots that go where no navigation mesh does.
 class AgentNode : public Component {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "modes/shared/runner/runner_animator.h"
 
 namespace Engine {
@@ -40,7 +41,11 @@ public:
     bool isMove = false;
     bool isJump = false;  // from take-off to landing; a fall off an edge is no jump
     bool isDie = false;
-    int jumpCount = 0;  // since the last landing
+    int jumpCount = 0;   // since the last landing
+    double setUpAt = 0;  // game time: when its mode last set it up, new or fresh from the pool
+
+    /// A few physics steps after it was set up. A runner that has just been put on a pad has not stepped onto it.
+    bool HasSettled() const { return Time::Now() > setUpAt + 0.1; }
 
     /// Lets go of the joystick, and shows or hides it.
     void UseJoystick(bool isUse);
@@ -58,5 +63,11 @@ protected:
 private:
     Tween dragEnd;
 };
+
+/// The runner whose body that is, when its object carries `tag`; empty for any other collider.
+template <std::derived_from<Runner> Kind>
+Ref<Kind> RunnerOf(Collider& collider, std::string_view tag) {
+    return collider.HasTag(tag) ? collider.object().Find<Kind>() : nullptr;
+}
 
 }  // namespace Shared

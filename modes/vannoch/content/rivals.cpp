@@ -19,17 +19,6 @@
 namespace Vannoch {
 namespace {
 
-void AddBody(Object& root, BotController1& bot) {
-    constexpr float Radius = 0.45f, Height = Art::Character::Height;
-    root.SetTag(Tags::Rival).SetLayer(Art::Layers::Rival);
-    bot.col = root.Add<CapsuleCollider>(Radius, Height, Vec3{0, Height / 2, 0});
-    bot.rb = root.Add<Body>().SetKinematic();
-    bot.rb->drag = 1;
-    bot.navAgent = root.Add<NavAgent>();
-    bot.navAgent->acceleration = 50;
-    bot.navAgent->angularSpeed = 720;
-}
-
 void AddGear(Object& root, BotController1& bot, Art::Character& character) {
     bot.botHealth1 = root.Add<BotHealth1>();
     bot.botHealth1->botController1 = bot;
@@ -49,7 +38,7 @@ Template<BotController1> RivalTemplate(std::string skin) {
     return {"Rival", [skin](Object& root) -> BotController1& {
                 auto& bot = root.Add<BotController1>();
                 auto& character = Art::AddCharacter(root, skin, Art::Moves::Runner);
-                AddBody(root, bot);
+                Shared::AddAgentBody(root, bot, Tags::Rival);
                 AddGear(root, bot, character);
                 bot.animator1 = root.Add<Shared::BotAnimator1>();
                 bot.animator1->animator = character.animator;

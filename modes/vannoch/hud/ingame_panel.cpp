@@ -21,18 +21,7 @@ namespace Vannoch {
 namespace {
 
 using Pavrel::FormatNumber::FormatNumberInt;
-
-/// Swells and flashes green.
-void PlayTextEffect(Text& text, Color restColor) {
-    KillTweens(text);
-    text.SetColor(restColor);
-    text.transform().SetLocalScale(1);
-    Sequence(text)
-        .Append(ScaleTo(text.transform(), 1.2f, 0.3f).SetEase(Ease::OutBack))
-        .Join(ColorTo(text, Colors::Green, 0.05f))
-        .Append(ScaleTo(text.transform(), 1, 0.3f).SetEase(Ease::InBack))
-        .Join(ColorTo(text, restColor, 0.05f));
-}
+using Shared::PlayTextEffect;
 
 }  // namespace
 
@@ -100,18 +89,6 @@ void Vh_IngamePanel::UpdateRebirthNotification() {
 
 void Vh_IngamePanel::ShowSpawnAnnouncement(std::string_view enemyName) {
     Shared::AnnounceSpawn(*TextAnnouncementSpawn, enemyName);
-}
-
-void Vh_IngamePanel::ShowEquippedSlap() {
-    UpdateAttackButtons(EquipProfile().GetCurrentSlapID());
-}
-
-void Vh_IngamePanel::UpdateAttackButtons(SlapType id) {
-    Shared::ShowWornSlap(*btnMeleeAttack, *meleeWeaponImage, *meleeWeaponImageCoolDown, id);
-}
-
-void Vh_IngamePanel::StartCooldown(float seconds) {
-    Shared::RunCooldown(*meleeWeaponImageCoolDown, seconds);
 }
 
 void Vh_IngamePanel::ShowSkinShop() {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "modes/shared/hud/controls.h"
 #include "modes/vannoch/events.h"
 
 namespace Vannoch {
@@ -9,11 +10,8 @@ namespace Vannoch {
 class Vh_ItemBar;
 
 /// The heads-up display.
-class Vh_IngamePanel : public BaseUI {
+class Vh_IngamePanel : public BaseUI, public Shared::SlapAttackButton {
 public:
-    Ref<Object> btnMeleeAttack;
-    Ref<Image> meleeWeaponImage;
-    Ref<Image> meleeWeaponImageCoolDown;
     Ref<Object> btnSellZibBit;
     Ref<Text> sellValue;
     Ref<Object> btnTakeZibBit;
@@ -30,8 +28,6 @@ public:
     void ChangeTextQuantityZibibt();
     void SetupSellButton(int costSell);
     void ShowSpawnAnnouncement(std::string_view enemyName);
-    void UpdateAttackButtons(SlapType id);
-    void UpdateSlapIcon(SlapType id) { UpdateAttackButtons(id); }
 
     // The buttons.
     void ShowSkinShop();
@@ -49,8 +45,6 @@ private:
     void OnSpeedChanged(const EventHolder::SpeedEvent& event);
     void OnToggleChanged(const EventHolder::ButtonToggleEvent& event);
     void UpdateRebirthNotification();
-    void ShowEquippedSlap();
-    void StartCooldown(float seconds);
 
     Color _defaultCashColor, _defaultSpeedColor;
     bool isPushedUp = false;

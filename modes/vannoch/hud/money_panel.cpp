@@ -14,9 +14,8 @@ void Vh_MonneyPanel::OnWake() {
     Listen(this, [this](const EventHolder::CashEvent& event) { monneyText->SetText(CashText(event.Cash)); });
 }
 
-void Vh_MonneyPanel::SetInfo() {
-    Show();
-    monneyText->SetText(CashText(Profile().purse.Cash()));
+std::string Vh_MonneyPanel::CashNow() const {
+    return CashText(Profile().purse.Cash());
 }
 
 }  // namespace Vannoch

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/text.h"
+#include "modes/shared/hud/controls.h"
 #include "modes/vannoch/vannoch.h"
 
 namespace Vannoch {
@@ -9,15 +10,9 @@ namespace Vannoch {
 std::string CashText(double cash);
 
 /// The cash counter that stays on the screen while a shop hides the HUD.
-class Vh_MonneyPanel : public BaseUI {
-public:
-    Ref<Text> monneyText;
-
-    void SetInfo() override;
-    void Close() { Hide(); }
-
-private:
+class Vh_MonneyPanel : public Shared::CashPanel {
     void OnWake() override;
+    std::string CashNow() const override;
 };
 
 }  // namespace Vannoch

@@ -35,18 +35,16 @@ std::string Stem(std::string name) {
 
 }  // namespace
 
-void RewardOnMap::OnTriggerEnter(Collider& other) {
-    if (IsPlayerSteppingOn(other)) MapOffer::OnTriggerEnter(other);
+bool RewardOnMap::IsSteppedOnByPlayer(Collider& other) const {
+    return IsPlayerSteppingOn(other);
 }
 
-void RewardOnMap::OnWatchVideoSuccess() {
-    Shared::TrackItem(TrackingEvent::WATCH_VIDEO, item);
+void RewardOnMap::ApplyEquipped() {
+    Vannoch::ApplyEquipped(item);
+}
+
+void RewardOnMap::AfterVideoReported() {
     TrackShowReward();
-    if (!Shared::CountVideoAndAnnounce(item)) return;
-    Shared::UnlockAndEquip(item);
-    object().SetActive(false);
-    ApplyEquipped(item);
-    ReportUnlock();
 }
 
 void CoilRewardOnMap::ReportUnlock() {

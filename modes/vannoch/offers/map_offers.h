@@ -1,20 +1,20 @@
 #pragma once
 
+#include "modes/shared/offers/pad_offer.h"
 #include "modes/shared/offers/skin_offers.h"
 #include "modes/vannoch/vannoch.h"
 
 namespace Vannoch {
 
 /// A pad in the village. Its last video unlocks and equips the item, ahead of the claim.
-class RewardOnMap : public Shared::ItemOffer {
+class RewardOnMap : public Shared::PadOffer {
 public:
-    explicit RewardOnMap(SharedItem item) : ItemOffer(item) {}
+    explicit RewardOnMap(SharedItem item) : PadOffer(item) {}
 
 private:
-    virtual void ReportUnlock() {}
-
-    void OnTriggerEnter(Collider& other) override;
-    void OnWatchVideoSuccess() override;
+    bool IsSteppedOnByPlayer(Collider& other) const override;
+    void ApplyEquipped() override;
+    void AfterVideoReported() override;
 };
 
 class CoilRewardOnMap : public RewardOnMap {
@@ -22,7 +22,6 @@ public:
     using RewardOnMap::RewardOnMap;
 
 private:
-    std::string Placement() const override { return "coil_" + item.name(); }
     void ReportUnlock() override;
 };
 
@@ -31,7 +30,6 @@ public:
     using RewardOnMap::RewardOnMap;
 
 private:
-    std::string Placement() const override { return "slap_" + item.name(); }
     void ReportUnlock() override;
 };
 
@@ -41,9 +39,6 @@ public:
 
     /// The outfit that an object's name, such as "KittySkinOnMap_2", stands for; `Default` when it names none.
     static CharacterType ParseCharacterTypeFromName(std::string name);
-
-private:
-    std::string Placement() const override { return "skin_map_" + item.name(); }
 };
 
 class SkinMapManager : public Shared::SkinOffers {

@@ -6,28 +6,15 @@
 
 namespace Vannoch {
 
-void Vh_MeleeWeapon::Setup(const RawSlapData& data) {
-    effectType = WeaponLogicHelper::GetEffect(data.SlapType);
-    SetActiveDamage(false);
-}
-
-void Vh_MeleeWeapon::SetActiveDamage(bool isActive) {
-    if (isActive) hitTargets.clear();
-    attackCollider->SetEnabled(isActive);
-}
-
-void Vh_MeleeWeapon::OnStrike(Collider& other) {
-    const Ref<Object> target = other.object();
-    if (std::ranges::count(hitTargets, target) > 0) return;
-
+bool Vh_MeleeWeapon::Hit(Collider& other, Object& target) {
     if (const auto player = PlayerOf(other)) {
         player->playerHealth->TakeDamageShowEffect(effectType);
-    } else if (const auto rival = target->Find<ISlapVictim>()) {
+    } else if (const auto rival = target.Find<ISlapVictim>()) {
         rival->TakeDamage(effectType);
     } else {
-        return;
+        return false;
     }
-    hitTargets.push_back(target);
+    return true;
 }
 
 EffectType WeaponLogicHelper::GetEffect(SlapType id) {

@@ -2,7 +2,7 @@
 
 #include "engine/render/texture.h"
 #include "hub/tables/tables.h"
-#include "modes/shared/combat/weapon.h"
+#include "modes/shared/combat/slap_hit_box.h"
 #include "modes/vannoch/vannoch.h"
 
 namespace Vannoch {
@@ -16,18 +16,9 @@ protected:
     virtual ~ISlapVictim() = default;
 };
 
-/// The hit box on a slap's model. Each time it opens it hits everyone at most once, and never its wielder.
-class Vh_MeleeWeapon : public Shared::Weapon {
-public:
-    EffectType effectType{};
-
-    void Setup(const RawSlapData& data);
-    void SetActiveDamage(bool isActive);
-
-private:
-    void OnStrike(Collider& other) override;
-
-    std::vector<Ref<Object>> hitTargets;
+/// The hit box on a slap's model: it knocks the player and whatever is an `ISlapVictim`.
+class Vh_MeleeWeapon : public Shared::SlapHitBox {
+    bool Hit(Collider& other, Object& target) override;
 };
 
 namespace WeaponLogicHelper {

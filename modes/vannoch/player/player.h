@@ -48,7 +48,6 @@ public:
     Ref<ParticleSystem> revive;
     CharacterType characterType{};
     int _houseId = PlayerHouseId;
-    double setUpAt = 0;  // game time
 
     /// Sets it up, new or fresh from the pool.
     void SetInfo();

@@ -9,7 +9,7 @@
 
 namespace Vannoch {
 
-namespace Keys = PlayerProfileParamater;
+using Keys = PlayerProfileParamater;
 using namespace CommonPlayerPrefsExtension;
 
 namespace {
