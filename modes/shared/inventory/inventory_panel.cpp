@@ -50,6 +50,11 @@ void InventorySlot::OnEnable() {
     slotButton->onClick.Add(this, &InventorySlot::OnClick);
 }
 
+void SlotWeapon::OnEnable() {
+    InventorySlot::OnEnable();
+    if (panel) ChangeTextQuantity();
+}
+
 void SlotWeapon::SetInfoSlot() {
     SetFrame(rawWeapon.rarity);
     imgWeapon->SetSprite(rawWeapon.icon);

@@ -86,6 +86,9 @@ public:
     void CheckDotRed();
 
 protected:
+    /// In view again: the trap count is brought up to date.
+    void OnEnable() override;
+
     /// Whether the weapon takes videos is decided at the tap, from its row, never before the row is known.
     void OnClick() override;
 
