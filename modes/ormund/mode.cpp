@@ -1,6 +1,7 @@
 #include "modes/ormund/mode.h"
 
 #include "modes/ormund/content/content.h"
+#include "modes/ormund/hud/ingame_panel.h"
 #include "modes/ormund/interface/loading_scene.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/player/player_skin.h"
@@ -70,6 +71,7 @@ ModeRecord Mode() {
                 [] {
                     if (const auto root = GameController::Instance()) root->CleanUp();
                 },
+            .unloaded = InGamePanel::OnUnloaded,
             .picture = BuildPicture,
             .pictureView = PictureView(),
             .debugActions = DebugActions(),
