@@ -66,6 +66,10 @@ struct ModeRecord {
     /// Optional. Runs when the player taps home; the scene lives on behind the loading panel for two more seconds.
     std::function<void()> cleanUp;
 
+    /// Optional. Once the way home has brought the hub back without the mode: the mode's own steps for showing the
+    /// hub again (its advertising, camera and mode list, and the loading panel away), in place of the hub's.
+    std::function<void()> unloaded;
+
     /// Builds a small scene of meshes that sums the mode up, for its entry and the loading panel.
     std::function<void(Object&)> picture;
 

@@ -11,13 +11,13 @@ constexpr float FullBarTime = 0.5f;  // seconds that the panel stays once its ba
 
 }  // namespace
 
-TaskHandle CommonLoadingPanel::UnloadCurrentMiniGame(Callback<> onComplete) {
+TaskHandle CommonLoadingPanel::UnloadCurrentMiniGame(Callback<> onComplete, bool hidesPanel) {
     if (IsBusy()) return {};
     leaving = true;
-    return Hub().Run(ReturnToHub(this, std::move(onComplete)));
+    return Hub().Run(ReturnToHub(this, std::move(onComplete), hidesPanel));
 }
 
-Task CommonLoadingPanel::ReturnToHub(Ref<CommonLoadingPanel> oldPanel, Callback<> onComplete) {
+Task CommonLoadingPanel::ReturnToHub(Ref<CommonLoadingPanel> oldPanel, Callback<> onComplete, bool hidesPanel) {
     const MiniGameID left = oldPanel->miniGame;
     co_await oldPanel->UnloadHeldScene();
     const SceneOperation hubLoad = Scenes::Load(HubSceneIndex, LoadMode::Single).Hold();
@@ -36,6 +36,7 @@ Task CommonLoadingPanel::ReturnToHub(Ref<CommonLoadingPanel> oldPanel, Callback<
     panel->imgFill->SetFill(1);
     panel->UiElement().Show(true);
     onComplete();
+    if (!hidesPanel) co_return;
     co_await Seconds(FullBarTime);
     if (panel) panel->Hide();
 }

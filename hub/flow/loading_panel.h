@@ -78,8 +78,9 @@ public:
     // Leaving: leaving.cpp.
 
     /// Fills the bar and loads a new hub scene in place of all others. That is the end of this panel, so
-    /// `onComplete` needs an owner that outlives scenes.
-    TaskHandle UnloadCurrentMiniGame(Callback<> onComplete = {});
+    /// `onComplete` needs an owner that outlives scenes. Unless `hidesPanel` is false, the new panel goes half a second
+    /// after `onComplete`.
+    TaskHandle UnloadCurrentMiniGame(Callback<> onComplete = {}, bool hidesPanel = true);
 
     /// Unloads only the held scene, a second from now.
     Task UniUnloadCurrentMiniGameRemote(Callback<> onUnloadComplete = {});
@@ -97,7 +98,7 @@ private:
     Task ShowAndFill();
     Tween RunBar();
     Task UnloadHeldScene();
-    static Task ReturnToHub(Ref<CommonLoadingPanel> oldPanel, Callback<> onComplete);
+    static Task ReturnToHub(Ref<CommonLoadingPanel> oldPanel, Callback<> onComplete, bool hidesPanel);
 
     Tween bar;
     TaskHandle entering;

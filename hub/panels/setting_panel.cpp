@@ -5,6 +5,7 @@
 #include "hub/flow/ui_manager.h"
 #include "hub/game_manager.h"
 #include "hub/panels/button_setting.h"
+#include "hub/panels/choose_character_panel.h"
 #include "hub/panels/select_mode_panel.h"
 #include "hub/sound/audio_manager.h"
 #include "services/services.h"
@@ -19,9 +20,16 @@ void ArrangeHubAdvertising() {
     AdManager::Instance()->UpdatePositionBanner(BannerPosition::TopCenter);
 }
 
-void OnBackInHub() {
-    ArrangeHubAdvertising();
-    HubUI().FillPanels();
+/// The hub comes back into view by the mode's own steps where it has them, else by the hub's. The character choice
+/// and the interstitial are the hub's for every mode.
+void OnBackInHub(MiniGameID left) {
+    if (const ModeRecord* mode = Hub().FindMode(left); mode && mode->unloaded) {
+        mode->unloaded();
+        HubUI().chooseCharacterPanel->SetInfo();
+    } else {
+        ArrangeHubAdvertising();
+        HubUI().FillPanels();
+    }
     OfferInterstitial(HomePlacement);
 }
 
@@ -88,7 +96,10 @@ void SettingPanel::OnHomeInMode(MiniGameID id) {
 }
 
 void SettingPanel::UnloadMiniGame() {
-    HubUI().commonLoadingPanel->UnloadCurrentMiniGame({&Hub(), OnBackInHub});
+    CommonLoadingPanel& loading = *HubUI().commonLoadingPanel;
+    const MiniGameID left = loading.miniGame;
+    const ModeRecord* mode = Hub().FindMode(left);
+    loading.UnloadCurrentMiniGame({&Hub(), [left] { OnBackInHub(left); }}, !(mode && mode->unloaded));
 }
 
 void SettingPanel::UnloadMiniGameCallback() {

@@ -11,6 +11,8 @@
 #include "hub/panels/mini_game_item.h"
 #include "hub/panels/select_mode_panel.h"
 #include "hub/save/saved.h"
+#include "modes/ormund/hud/ingame_panel.h"
+#include "modes/ormund/mode.h"
 #include "services/services.h"
 #include "tests/hub/hub_test.h"
 
@@ -238,6 +240,40 @@ TEST_F(Flow, AHeldSceneIsUnloadedOnTheWayHomeAndAMissingOneCallsNobody) {
     EXPECT_EQ(story, (Lines{"Kelvora built", "Kelvora saved"}));
     RunSeconds(3);
     EXPECT_EQ(calls, 3);
+}
+
+// A mode that shows the hub again itself does so in place of the hub, once, and the loading panel waits for it: the
+// House Rivals mode gives the hub its camera back half a second after the hub is back, and its list half a second
+// after that, with the panel away.
+TEST_F(Flow, AModeThatShowsTheHubAgainItselfIsLeftToIt) {
+    int shown = 0;
+    ModeRecord ormund = Ormund::Mode();
+    ormund.loader = {};
+    ormund.unloaded = [&shown] {
+        ++shown;
+        Ormund::InGamePanel::OnUnloaded();
+    };
+    LaunchToModeList({ormund});
+    Tap("Ormund");
+    RunSeconds(2);
+    ASSERT_EQ(story, Lines{"Ormund built"});
+
+    const Ref<CommonUIManager> before = CommonUIManager::Instance();
+    Tap("Settings");
+    PutFingerOn("Home");
+    for (int frame = 0; shown == 0 && frame < 600; ++frame) RunFrames();
+    ASSERT_EQ(shown, 1);
+    const Ref<CommonUIManager> hub = CommonUIManager::Instance();
+    ASSERT_TRUE(hub && hub != before);
+    hub->SetActionCamera(false);  // to see who turns it on
+    RunSeconds(0.7f);
+    EXPECT_TRUE(hub->mainCamera->object().IsActive());
+    EXPECT_TRUE(hub->commonLoadingPanel->IsVisible());
+    RunSeconds(0.5f);
+    EXPECT_FALSE(hub->commonLoadingPanel->IsVisible());
+    EXPECT_TRUE(CanTap("Ormund"));
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(story, (Lines{"Ormund built", "Ormund cleaned up", "Ormund saved"}));
 }
 
 TEST_F(Flow, DownloadsStopAtTheFirstLabelThatFails) {

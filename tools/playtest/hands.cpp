@@ -186,15 +186,28 @@ void Drag(Session& session, Vec2 from, Vec2 by) {
     session.RunFrames();
 }
 
-void DragLook(Session& session, Vec2 by) {
+namespace {
+
+Vec2 LookPixel() {
     for (const float y : {0.55f, 0.7f, 0.4f}) {
         for (const float x : {0.65f, 0.55f, 0.75f}) {
             const Vec2 pixel = Vec2(x, y) * Screen::Size();
             const auto listener = Inspection::ListenerAt(pixel);
-            if (!listener || !(listener->Find<Button>() || listener->Find<Joystick>())) return Drag(session, pixel, by);
+            if (!listener || !(listener->Find<Button>() || listener->Find<Joystick>())) return pixel;
         }
     }
     throw Failure("the look area is covered");
+}
+
+}  // namespace
+
+void DragLook(Session& session, Vec2 by) {
+    Drag(session, LookPixel(), by);
+}
+
+void WheelLook(Session& session, float notches) {
+    Input::Device::TurnWheel(LookPixel(), notches);
+    session.RunFrames(2);
 }
 
 }  // namespace Playtest::Hands

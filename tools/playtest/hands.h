@@ -42,4 +42,7 @@ void Drag(Session& session, Vec2 from, Vec2 by);
 /// The same, from a part of the look area that no control covers.
 void DragLook(Session& session, Vec2 by);
 
+/// Turns the mouse wheel over that part of the look area; positive notches are away from the player.
+void WheelLook(Session& session, float notches);
+
 }  // namespace Playtest::Hands

@@ -41,6 +41,7 @@ void pz_CameraCollider::ZoomIn(bool isHold) {
         hold.Kill();
         hold = TweenField(&pz_CameraCollider::offer, -1, 5);
     } else if (!punch.IsActive()) {
+        hold.Kill();  // or it would go on writing over the punch
         punch = Sequence(*this)
                     .Append(TweenField(&pz_CameraCollider::offer, 0.7f, 0.08f))
                     .Append(TweenField(&pz_CameraCollider::offer, 1, 0.08f));
@@ -52,8 +53,9 @@ void pz_CameraCollider::ZoomOut() {
     TweenField(&pz_CameraCollider::offer, 1, 0.5f);
 }
 
-Tween pz_CameraCollider::TweenField(float pz_CameraCollider::* field, float to, float seconds) {
-    return TweenProperty(*this, field, [field](auto& self, float value) { self.*field = value; }, to, seconds);
+Tween pz_CameraCollider::TweenField(float pz_CameraCollider::*field, float to, float seconds) {
+    return TweenProperty(
+        *this, field, [field](auto& self, float value) { self.*field = value; }, to, seconds);
 }
 
 }  // namespace Pavrel

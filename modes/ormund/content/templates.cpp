@@ -12,12 +12,14 @@
 #include "engine/render/environment.h"
 #include "engine/ui/world_text.h"
 #include "modes/ormund/content/content.h"
+#include "modes/ormund/content/items.h"
 #include "modes/ormund/world/bot/bot_controller.h"
 #include "modes/ormund/world/camera/cameras.h"
 #include "modes/ormund/world/player/player_skin.h"
 #include "modes/ormund/world/player/third_person_controller.h"
 #include "modes/ormund/world/props/toys.h"
 #include "modes/ormund/world/zibbit/zibbit_monster.h"
+#include "modes/shared/inventory/inventory_panel.h"
 #include "modes/shared/trap/trap.h"
 #include "modes/shared/walker/walker_action.h"
 
@@ -29,6 +31,32 @@ namespace {
 constexpr WeaponType Swung[] = {WeaponType::Sword,    WeaponType::BaseballBat,  WeaponType::IceSlap,
                                 WeaponType::VineSlap, WeaponType::InfinitySlap, WeaponType::CosmicSlap,
                                 WeaponType::Lava};
+
+bool IsGirl(CharacterType skin) {
+    static const GameConfig config = GameConfig::Load();
+    return std::ranges::find(config.girlCharacters, skin) != config.girlCharacters.end();
+}
+
+/// What the player's hands can hold, by weapon type: nothing, a weapon to swing, or a trap, held up over the head
+/// in the pose of one who places it.
+std::vector<Ref<Object>> HeldThings(pThirdPersonController& player, const Shared::WeaponRack& rack) {
+    constexpr float TrapScale = 0.45f;
+    std::vector<Ref<Object>> held;
+    for (const WeaponType type : EnumValues<WeaponType>()) {
+        Ref<Object>& thing = held.emplace_back();
+        if (const auto weapon = std::ranges::find(rack.weaponList, type, &Shared::Weapon::weaponType);
+            weapon != rack.weaponList.end()) {
+            thing = (*weapon)->object();
+        } else if (type == WeaponType::None) {
+            thing = player.character->rightHand->AddChild("EmptyHands").SetActive(false);
+        } else if (Shared::IsTrap(type)) {
+            thing = player.character->carryPoint->AddChild(fmt::format("Held{}", type)).SetActive(false);
+            thing->SetLocalScale(TrapScale);
+            TrapPrize(*thing, type);
+        }
+    }
+    return held;
+}
 
 /// What a rival shows when the player's weapon lands on it, by `WeaponType`.
 std::string_view HitEffect(WeaponType weapon) {
@@ -136,10 +164,12 @@ Template<pThirdPersonController> PlayerTemplate(CharacterType skin) {
                 for (const WeaponType type : Swung)
                     animation.AddWeapon<PlayerTakeDamage>(*player.character->rightHand, type).rootTransform = root;
                 player._weapons = animation;
-                auto& look = player.character->object().Add<PlayerSkin>();
+                Object& model = player.character->object();
+                PlayerSkin& look = IsGirl(skin) ? model.Add<GirlSkin>() : model.Add<PlayerSkin>();
                 look.character = player.character;
                 look.playerAnimation = animation;
                 look.characterType = skin;
+                look.weaponList = HeldThings(player, animation);
                 player._playerSkin = look;
                 AddFocusCamera(player);
                 AddEyes(player);

@@ -2,7 +2,11 @@
 
 #include "engine/nav/navigation.h"
 #include "engine/ui/button.h"
+#include "hub/flow/loading_panel.h"
+#include "hub/flow/ui_manager.h"
+#include "hub/game_manager.h"
 #include "hub/kit/number_format.h"
+#include "hub/panels/select_mode_panel.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/ormund/hud/ads_bonus_reward_panel.h"
 #include "modes/ormund/hud/collection_panel.h"
@@ -263,6 +267,26 @@ void InGamePanel::OnHouseBackClick() {
 void InGamePanel::OnHomeClick() {
     if (const auto ads = AdManager::Instance()) ads->UpdatePositionBanner(BannerPosition::TopCenter);
     Manager().SaveProfile();
+}
+
+void InGamePanel::OnUnloaded() {
+    if (const auto hub = CommonGameManager::Instance()) hub->Run(UniUnloaded());
+}
+
+Task InGamePanel::UniUnloaded() {
+    constexpr float Step = 0.5f;  // seconds
+    if (const auto ads = AdManager::Instance()) {
+        ads->Hide(AdsType::MREC);
+        ads->Hide(AdsType::Banner);
+    }
+    co_await Seconds(Step);
+    if (const auto hub = CommonUIManager::Instance()) hub->SetActionCamera(true);
+    co_await Seconds(Step);
+    const auto hub = CommonUIManager::Instance();
+    if (!hub) co_return;
+    hub->slectModePanel->SetInfo();
+    hub->commonLoadingPanel->Hide();
+    if (const auto ads = AdManager::Instance()) ads->Show(AdsType::Banner);
 }
 
 }  // namespace Ormund

@@ -74,8 +74,10 @@ public:
 
     /// The hub's home button: the profile is saved on the way out.
     static void OnHomeClick();
-    /// Back to the hub's list of modes once the mode's scene has gone.
+    /// Once the mode's scene has gone on the way home: the hub is shown again, its camera first and then its list of
+    /// modes, with the loading panel away. It runs on the hub's manager, which outlives the scene.
     static void OnUnloaded();
+    static Task UniUnloaded();
 
 private:
     void OnWake() override;

@@ -4,6 +4,7 @@
 
 #include "hub/sound/audio_profile.h"
 #include "modes/ormund/interface/data/game_config.h"
+#include "modes/ormund/interface/data/material_collection.h"
 #include "modes/ormund/interface/data/setting_data.h"
 #include "modes/ormund/interface/profile/player_profile.h"
 #include "modes/ormund/interface/progress/flag_data_collection.h"
@@ -22,6 +23,7 @@ public:
 
     const GameConfig gameConfig = GameConfig::Load();
     const Tables tables;
+    const MaterialCollection materialCollection = MaterialCollection::AllSkins();  // what the players' skins paint
     const LeaderBoard::FlagDataCollection FlagDataCollection = LeaderBoard::FlagDataCollection::Painted();
     Scripts::SettingData settingData;
     const KV_AudioData kv_AudioData = Data::Load("ormund/sounds.json").As<KV_AudioData>();

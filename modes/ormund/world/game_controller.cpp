@@ -177,8 +177,8 @@ WeaponType GameController::ChosenWeapon() const {
 
 void GameController::SetActiveWeapon(WeaponType type) {
     weaponTypeChoose = type;
-    if (const auto player = _pThirdPersonController; player && player->_weapons)
-        player->_weapons->SetActiveWeapon(type);
+    if (const auto player = _pThirdPersonController; player && player->_playerSkin)
+        player->_playerSkin->SetActiveWeapon(type);
 }
 
 void GameController::SwitchCameraShop() {

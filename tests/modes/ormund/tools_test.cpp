@@ -1,5 +1,6 @@
 #include "engine/platform/store.h"
 #include "engine/ui/button.h"
+#include "modes/ormund/content/content.h"
 #include "modes/ormund/hud/ads_bonus_reward_panel.h"
 #include "modes/ormund/hud/info_panel.h"
 #include "modes/ormund/hud/ingame_panel.h"
@@ -197,6 +198,79 @@ TEST_F(OrmundToolsTest, TheWeaponButtonsResetLeavesNoWeaponAndTheNormalPose) {
     player._playerSkin->ResetPlayerStatus();
     EXPECT_EQ(action.IdleId, static_cast<int>(PlayerAnimType::ZibbitHold));
     EXPECT_FALSE(shown(WeaponType::Sword));
+}
+
+// The developer's tools for the figure, from the debug options: each weapon in turn, traps too, and the next skin's
+// look from the mode's looks or from the skin's own.
+TEST_F(OrmundToolsTest, TheFiguresToolsArmItAndPaintIt) {
+    const auto actions = Mode().debugActions;
+    const auto run = [&](std::string_view name) {
+        const auto found = std::ranges::find(actions, name, &DebugAction::name);
+        ASSERT_NE(found, actions.end()) << name;
+        found->run();
+    };
+    PlayerSkin& skin = *root->_pThirdPersonController->_playerSkin;
+    Shared::WeaponRack& hands = *skin.playerAnimation;
+    const auto shown = [&] {
+        std::vector<WeaponType> held;
+        for (std::size_t type = 0; type < skin.weaponList.size(); ++type)
+            if (skin.weaponList[type] && skin.weaponList[type]->activeSelf())
+                held.push_back(static_cast<WeaponType>(type));
+        return held;
+    };
+    ASSERT_EQ(skin.weaponList.size(), EnumValues<WeaponType>().size());
+
+    skin.weaponType = WeaponType::BaseballBat;
+    skin.TestChangeWeapon();
+    EXPECT_EQ(shown(), std::vector{WeaponType::BaseballBat});
+    const Ref<Shared::Weapon> bat = hands.playerTakeDamage;
+    ASSERT_TRUE(bat);
+    run("TestChangeWeapon");  // the bear trap is held, and the bat's hit volume stays the swing's
+    EXPECT_EQ(skin.weaponType, WeaponType::BearTrap);
+    EXPECT_EQ(shown(), std::vector{WeaponType::BearTrap});
+    EXPECT_EQ(hands.playerTakeDamage.Get(), bat.Get());
+    skin.weaponType = WeaponType::Lava;
+    run("TestChangeWeapon");  // round to empty hands
+    EXPECT_EQ(skin.weaponType, WeaponType::None);
+    EXPECT_EQ(shown(), std::vector{WeaponType::None});
+
+    const CharacterType worn = skin.characterType;
+    const auto& types = EnumValues<CharacterType>();
+    const auto at = std::ranges::find(types, worn);
+    ASSERT_TRUE(at != types.end() && std::next(at) != types.end());
+    const CharacterType next = *std::next(at);
+    run("SetCharacterMaterial");
+    EXPECT_EQ(skin.character->skin(), EnumName(worn)) << "a frame later";
+    RunFrames(2);
+    EXPECT_EQ(skin.character->skin(), EnumName(next));
+
+    // The skin's own looks may differ from the mode's; one that lacks the skin shown says so and paints nothing.
+    skin.materialCollection.charBodyMaterialDict[worn] = EnumName(next);
+    skin.ChangeSpecificMaterial2(worn);
+    EXPECT_EQ(skin.character->skin(), EnumName(next));
+    skin.ChangeSpecificMaterial(worn);
+    EXPECT_EQ(skin.character->skin(), EnumName(worn));
+    LogCapture log;
+    skin.materialCollection.charBodyMaterialDict.erase(worn);
+    skin.SetType(worn);
+    skin.SetCharacterMaterial2(next);
+    RunFrames(2);
+    EXPECT_TRUE(log.Has(fmt::format("Material for {} not found in collection.", worn)));
+    EXPECT_EQ(skin.character->skin(), EnumName(worn));
+    run("SetCharacterMaterial2");
+    RunFrames(2);
+    EXPECT_EQ(skin.character->skin(), EnumName(next));
+}
+
+TEST_F(OrmundToolsTest, TheGirlsFiguresWearTheGirlsSkin) {
+    for (const CharacterType type : {CharacterType::GirlDefault, CharacterType::Default}) {
+        Object& figure = PlayerTemplate(type).Instantiate().object();
+        const auto skin = figure.FindInChildren<PlayerSkin>();
+        ASSERT_TRUE(skin) << EnumName(type);
+        EXPECT_EQ(figure.FindInChildren<GirlSkin>().Get() != nullptr, type == CharacterType::GirlDefault)
+            << EnumName(type);
+        figure.DestroyNow();
+    }
 }
 
 class OrmundCubelandOutfitsTest : public Common::ModeTest {};

@@ -3,6 +3,7 @@
 
 #include "engine/input/input.h"
 #include "engine/platform/store.h"
+#include "engine/ui/inspection.h"
 #include "hub/events.h"
 #include "modes/ormund/content/layout.h"
 #include "modes/ormund/hud/ingame_panel.h"
@@ -428,6 +429,44 @@ TEST_F(OrmundWorldTest, ALostFingerLeavesTheCameraStill) {
     const Quat settled = rig.rotation();
     RunFrames(30);
     EXPECT_LT(Angle(rig.rotation(), settled), 0.01f);
+}
+
+// A held zoom creeps the view in; a quick double tap on the look area springs it out again, and it stays out. One tap,
+// a slow pair or a pair on a button leaves the zoom alone.
+TEST_F(OrmundWorldTest, ADoubleTapOnTheLookAreaSpringsTheViewOut) {
+    const auto& collider = *root->_CameraController->_cameraCollider;
+    const Vec2 look{1000, 300};
+    const auto jump = root->_inGamePanel->object().FindChild("Jump");
+    ASSERT_TRUE(jump);
+    const auto button = Inspection::TouchPoint(*jump);
+    ASSERT_TRUE(button);
+    const auto tap = [&](Vec2 at) {
+        Input::Device::FingerDown(5, at);
+        Input::Device::FingerUp(5, at);
+        RunFrames(3);
+    };
+    Input::Device::TurnWheel(look, 1);
+    RunSeconds(1.5f);
+    ASSERT_LT(collider.offer, -0.2f);
+
+    float before = collider.offer;
+    tap(look);
+    RunSeconds(0.6f);
+    tap(look);
+    tap(*button);
+    tap(*button);
+    RunSeconds(0.5f);
+    EXPECT_LT(collider.offer, before) << "still creeping in";
+
+    before = collider.offer;
+    tap(look);
+    tap(look);
+    RunSeconds(0.3f);
+    EXPECT_FLOAT_EQ(collider.offer, 1);
+    const float sprung = std::abs(root->_MainCamera->transform().localPosition().z);
+    RunSeconds(2);
+    EXPECT_FLOAT_EQ(collider.offer, 1);
+    EXPECT_GE(std::abs(root->_MainCamera->transform().localPosition().z), sprung - 0.01f);
 }
 
 // A shake jitters the rig and then gives it back to the follow, where it stood.

@@ -31,6 +31,10 @@ void Drag(Session& session, Arguments& arguments, Answer&) {
     Hands::DragLook(session, arguments.Pair() * Vec2(1, -1));
 }
 
+void Wheel(Session& session, Arguments& arguments, Answer&) {
+    Hands::WheelLook(session, arguments.Number());
+}
+
 void Look(Session& session, Arguments& arguments, Answer&) {
     Pilot::Look(session, arguments.Number());
 }
@@ -55,8 +59,9 @@ void SetKey(Session& session, Arguments& arguments, Answer&) {
 
 Commands InputCommands() {
     return {
-        {"tap", "NAME|X Y", Tap}, {"press", "NAME", Press}, {"release", "NAME", Release},    {"stick", "X Y", Stick},
-        {"drag", "DX DY", Drag},  {"look", "YAW", Look},    {"key", "NAME down|up", SetKey},
+        {"tap", "NAME|X Y", Tap},        {"press", "NAME", Press},    {"release", "NAME", Release},
+        {"stick", "X Y", Stick},         {"drag", "DX DY", Drag},     {"look", "YAW", Look},
+        {"key", "NAME down|up", SetKey}, {"wheel", "NOTCHES", Wheel},
     };
 }
 

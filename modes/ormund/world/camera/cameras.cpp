@@ -93,7 +93,47 @@ void CameraController::ShowControls(bool isShown) {
 }
 
 void CameraController::OnUpdate() {
-    if (!IsHandedOver() && !IsBlending() && _FollowPlayer && _FollowPlayer->enabled() && _CameraCollider) Zoom();
+    if (IsHandedOver() || IsBlending() || !_FollowPlayer || !_FollowPlayer->enabled() || !_CameraCollider) {
+        tapFinger = -1;
+        lastTapEnd = -1;
+        return;
+    }
+    Zoom();
+    WatchTaps();
+}
+
+// One finger that comes down on the look area and lifts again soon, where it came down; twice in a row is a double
+// tap. A drag, a second finger or a button under it is none.
+void CameraController::WatchTaps() {
+    const double now = Time::UnscaledNow();
+    const auto touches = Input::Touches();
+    if (touches.size() > 1) tapFinger = -1;
+    for (const Touch& touch : touches) {
+        if (touch.phase == TouchPhase::Began) {
+            const bool looks = touches.size() == 1 && OnRightHalf(touch.position) && IsFreeForLook(touch.position);
+            tapFinger = looks ? touch.fingerId : -1;
+            tapFrom = touch.position;
+            tapBegan = now;
+            continue;
+        }
+        if (touch.fingerId != tapFinger) continue;
+        if (glm::distance(touch.position, tapFrom) > TapSlop || now - tapBegan > TapTime ||
+            touch.phase == TouchPhase::Cancelled) {
+            tapFinger = -1;
+            continue;
+        }
+        if (touch.phase != TouchPhase::Ended) continue;
+        tapFinger = -1;
+        if (lastTapEnd >= 0 && now - lastTapEnd <= DoubleTapTime &&
+            glm::distance(touch.position, lastTapAt) <= TapSlop) {
+            lastTapEnd = -1;
+            zoomedIn = false;  // a spread of two fingers holds the view in again
+            _CameraCollider->ZoomIn(false);
+        } else {
+            lastTapEnd = now;
+            lastTapAt = touch.position;
+        }
+    }
 }
 
 void CameraController::Zoom() {

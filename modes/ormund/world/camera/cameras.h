@@ -54,10 +54,14 @@ private:
 };
 
 /// The switches of the camera rig: into the player's eyes and back out, and the zoom by the mouse wheel or by two
-/// fingers spread apart on the right half of the screen.
+/// fingers spread apart on the right half of the screen. A quick double tap on the look area springs the view back
+/// out at once.
 class CameraController : public RigHandOver {
 public:
-    static constexpr float PinchStep = 40;  // pixels that two fingers must spread, or close, to zoom
+    static constexpr float PinchStep = 40;        // pixels that two fingers must spread, or close, to zoom
+    static constexpr float TapTime = 0.25f;       // seconds that a tap may last
+    static constexpr float DoubleTapTime = 0.4f;  // seconds from the end of one tap to the end of the next
+    static constexpr float TapSlop = 30;          // pixels that a tapping finger may stray, and the taps lie apart
 
     bool IsFirstPerson() const { return IsHandedOver(); }
 
@@ -67,9 +71,16 @@ private:
     void ShowControls(bool isShown) override;
     void OnUpdate() override;
     void Zoom();
+    void WatchTaps();
 
     float pinchFrom = 0;  // pixels between the two fingers when they came down, or 0
     bool zoomedIn = false;
+
+    int tapFinger = -1;  // the finger that may be tapping, or -1
+    Vec2 tapFrom{};
+    double tapBegan = 0;     // unscaled seconds
+    double lastTapEnd = -1;  // of the tap that may be the first of two; -1 for none
+    Vec2 lastTapAt{};
 };
 
 /// A camera that looks about by one finger's drag on the right half of the screen, to the right of where it stands

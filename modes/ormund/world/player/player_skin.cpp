@@ -5,24 +5,25 @@
 
 namespace Ormund {
 
-MaterialCollection MaterialCollection::AllSkins() {
-    MaterialCollection collection;
-    for (const CharacterType type : EnumValues<CharacterType>())
-        collection.charBodyMaterialDict.emplace(type, EnumName(type));
-    return collection;
-}
-
 bool PlayerSkin::HasOwnHead(CharacterType type) {
     return type == CharacterType::KeyboardHero || type == CharacterType::RGBMusic ||
            type == CharacterType::ThunderPumkin;
 }
 
 void PlayerSkin::SetActiveWeapon(WeaponType type) {
-    if (playerAnimation) playerAnimation->SetActiveWeapon(type);
+    DisiableAllWeapon();
+    const auto index = static_cast<std::size_t>(type);
+    if (index >= weaponList.size() || !weaponList[index])
+        return Log::Error("The hands of {} have nothing for {}", characterType, type);
+    Object& held = *weaponList[index];
+    held.SetActive(true);
+    if (const auto volume = held.Find<PlayerTakeDamage>(); volume && playerAnimation)
+        playerAnimation->playerTakeDamage = volume;
 }
 
 void PlayerSkin::DisiableAllWeapon() {
-    if (playerAnimation) playerAnimation->DisiableAllWeapon();
+    for (const auto& held : weaponList)
+        if (held) held->SetActive(false);
 }
 
 void PlayerSkin::ResetPlayerStatus() {
@@ -51,12 +52,39 @@ void PlayerSkin::SetCharacterType(CharacterType type) {
 }
 
 void PlayerSkin::ChangeSpecificMaterial(CharacterType type) {
+    Paint(Manager().materialCollection, type);
+}
+
+void PlayerSkin::ChangeSpecificMaterial2(CharacterType type) {
+    Paint(materialCollection, type);
+}
+
+void PlayerSkin::Paint(const MaterialCollection& looks, CharacterType type) {
     if (!character) return;
-    const auto look = materialCollection.charBodyMaterialDict.find(type);
-    if (look == materialCollection.charBodyMaterialDict.end()) return;
+    const auto look = looks.charBodyMaterialDict.find(type);
+    if (look == looks.charBodyMaterialDict.end()) return;
     characterType = type;
     character->Dress(look->second);
     if (headFace) headFace->SetActive(HasOwnHead(type));
+}
+
+void PlayerSkin::SetCharacterMaterial(CharacterType type) {
+    Run(PaintNextFrame(false, type));
+}
+
+void PlayerSkin::SetCharacterMaterial2(CharacterType type) {
+    Run(PaintNextFrame(true, type));
+}
+
+Task PlayerSkin::PaintNextFrame(bool ownLooks, CharacterType type) {
+    co_await NextFrame();
+    const MaterialCollection& looks = ownLooks ? materialCollection : Manager().materialCollection;
+    if (!looks.Has(characterType)) co_return Log::Warning("Material for {} not found in collection.", characterType);
+    if (ownLooks) {
+        ChangeSpecificMaterial2(type);
+    } else {
+        ChangeSpecificMaterial(type);
+    }
 }
 
 }  // namespace Ormund

@@ -1,33 +1,30 @@
 #pragma once
 
-#include <map>
-#include <string>
+#include <vector>
 
 #include "art/characters/character.h"
-#include "modes/ormund/interface/data/enums.h"
+#include "modes/ormund/interface/data/material_collection.h"
 #include "modes/shared/combat/weapon.h"
 
 namespace Ormund {
 
-/// The looks that a player model can be painted in, by skin type. Body and face are painted together, so one name
-/// serves both.
-struct MaterialCollection {
-    std::map<CharacterType, std::string> charBodyMaterialDict;
-
-    /// Every skin type under its own look.
-    static MaterialCollection AllSkins();
-};
-
-/// On a player model: what it is painted as, and the weapons in its hands. It can be painted as another skin in place,
-/// so that whatever the character holds or does goes on.
+/// On a player model: what it is painted as, and what its hands hold. It can be painted as another skin in place, so
+/// that whatever the character holds or does goes on.
 class PlayerSkin : public Component {
 public:
     Ref<Art::Character> character;
-    Ref<Shared::WeaponRack> playerAnimation;  // the hands, and the swing's events
+    Ref<Shared::WeaponRack> playerAnimation;  // the swing's events, and the hit volume that they switch
     Ref<Object> headFace;  // a head of its own, worn instead of the painted one by the three skins that light up
     CharacterType characterType{};
+
+    /// What the hands can hold, by `WeaponType` value: nothing at all for `None`, a trap while it is placed.
+    std::vector<Ref<Object>> weaponList;
+
+    WeaponType weaponType = WeaponType::Sword;  // what `TestChangeWeapon` puts into the hands
     MaterialCollection materialCollection = MaterialCollection::AllSkins();
 
+    /// Shows that one alone. One that has a hit volume becomes the one that the swing switches; a trap leaves the
+    /// last weapon's there.
     void SetActiveWeapon(WeaponType type);
     void DisiableAllWeapon();
 
@@ -42,14 +39,30 @@ public:
     void SetType(CharacterType type) { characterType = type; }
     void SetActiveObject() {}
 
-    /// Paints the model as that skin. Without a model nothing changes.
+    /// Paints the model as that skin, from the mode's looks. Without a model, or a look for it, nothing changes.
     virtual void ChangeSpecificMaterial(CharacterType type);
+
+    /// The same from the skin's own looks.
+    void ChangeSpecificMaterial2(CharacterType type);
+
+    /// A frame from now, paints the model as `type` from the mode's looks, or from its own: so long as they have a look
+    /// for the skin that it shows then, which the caller sets first with `SetType`.
+    void SetCharacterMaterial(CharacterType type);
+    void SetCharacterMaterial2(CharacterType type);
+
+    /// Puts `weaponType` into the hands.
+    void TestChangeWeapon() { SetActiveWeapon(weaponType); }
 
     /// The three skins whose heads are not painted on: a keyboard, a music box and a pumpkin.
     static bool HasOwnHead(CharacterType type);
 
 private:
     void ResetPose() const;
+    void Paint(const MaterialCollection& looks, CharacterType type);
+    Task PaintNextFrame(bool ownLooks, CharacterType type);
 };
+
+/// The skin of the girls' figures. It paints and arms them as any other.
+class GirlSkin final : public PlayerSkin {};
 
 }  // namespace Ormund
