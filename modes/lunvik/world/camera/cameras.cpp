@@ -37,6 +37,36 @@ void CameraController::ShowControls(bool isShown) {
     Lunvik::ShowControls(isShown);
 }
 
+namespace {
+
+Ref<FocusCamera> PlayerFocus() {
+    const auto root = GameControllerZibbit::Instance();
+    return root && root->_pThirdPersonController ? root->Player()._cameraFocus : nullptr;
+}
+
+}  // namespace
+
+void CameraController::SwitchCameraShop() {
+    const auto focus = PlayerFocus();
+    // Flying again from where the close-up already is would jump it back to the rig first.
+    if (isFramingPlayer || !focus || !_MainCamera) return;
+    focus->main = _MainCamera;
+    focus->SetFocus();
+    isFramingPlayer = true;
+}
+
+void CameraController::SwitchThirdPersionCamera() {
+    isFramingPlayer = false;
+    const auto focus = PlayerFocus();
+    if (!focus) return;
+    if (!focus->main) focus->main = _MainCamera;
+    focus->SetOutFocus();
+}
+
+void FocusCamera::ShowJoystick(bool isShown) {
+    Lunvik::ShowControls(isShown);
+}
+
 // The lookout.
 
 void Lookout::OnTriggerEnter(Collider& other) {
