@@ -616,6 +616,18 @@ TEST_F(LunvikInterfaceTest, TheBoardAndTheShopsFlyTheCameraToThePlayerOrTheTreeA
     board.Close();
     RunSeconds(1);
     EXPECT_FALSE(close->focusCamera->enabled());
+
+    // On a ride it stands back to see the ride whole.
+    const float onFoot = Distance(close->target->position(), controller().Player().transform().position());
+    controller().EquipVehicle(VehicleType::CandyCar);
+    RunSeconds(1);
+    board.ShowLeaderBoard();
+    RunSeconds(1);
+    EXPECT_EQ(Camera::Main(), close->focusCamera);
+    const auto& ride = controller()._vehicleController->transform();
+    EXPECT_GT(Distance(close->focusCamera->transform().position(), ride.position()), onFoot * 1.5f);
+    board.Close();
+    RunSeconds(1);
     auto& skins = Ui().shopOutfitPanel.Get();
     check(
         "skins", [&] { skins.Open(); }, [&] { skins.Close(); });

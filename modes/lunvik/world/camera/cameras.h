@@ -7,6 +7,7 @@
 
 namespace Lunvik {
 
+class FocusCamera;
 class pThirdPersonController;
 
 /// The switches of the camera rig between the view that follows the player and a fixed camera of the scene: the rig
@@ -26,6 +27,8 @@ public:
 private:
     Shared::RigPose PoseAt(const Camera& camera) const override;
     void ShowControls(bool isShown) override;
+
+    void FrameRideOrPlayer(FocusCamera& focus) const;
 
     bool isFramingPlayer = false;  // the close-up is up, or flying there
 };
