@@ -89,6 +89,7 @@ void LeaderBoardPanel::ShowLeaderBoard() {
     Show();
     Ui().joystick->Reset();
     ShowLeaderboard1();
+    if (!leaderboardManager) return;
     const int before = leaderboardManager->PlayerRank();
     leaderboardManager->AddPlayerCups();
     const int now = leaderboardManager->PlayerRank();
@@ -149,7 +150,12 @@ void LeaderBoardPanel::Rename() {
     leaderboardManager->UpdatePlayerName();
 }
 
+void LeaderBoardPanel::OnWake() {
+    if (!leaderboardManager) Log::Error("LeaderboardManager not found! Please add it to the scene.");
+}
+
 void LeaderBoardPanel::UpdateItemsInfo() {
+    if (!leaderboardManager) return;
     const auto rows = leaderboardManager->GetLeaderboardEntriesToDisplay();
     for (int index = 0; index < std::ssize(items); ++index) {
         auto& item = items[index];

@@ -85,6 +85,7 @@ public:
     float CalculateScrollPosition(int index) const;
 
 private:
+    void OnWake() override;
     void OnInAnimationStart() override;
     void OnOutAnimationStart() override;
     Task AnimateRankChange(int newRank);
