@@ -9,8 +9,18 @@ namespace Quarrow {
 
 using Shared::BoardStore;
 
-Pz_LeaderBoardManager::Pz_LeaderBoardManager()
-    : ChaseBoard(BoardStore::General("MapsPassed", BoardStore::ScoreForm::Int)) {}
+namespace {
+
+/// A row stored without its rank counts from 1000 down.
+constexpr BoardStore MapsStore() {
+    BoardStore store = BoardStore::General("MapsPassed", BoardStore::ScoreForm::Int);
+    store.ranksFromBottom = true;
+    return store;
+}
+
+}  // namespace
+
+Pz_LeaderBoardManager::Pz_LeaderBoardManager() : ChaseBoard(MapsStore()) {}
 
 void Pz_LeaderBoardManager::SaveLeaderboard() {
     if (const auto* player = playerEntry()) Store::SetInt("PlayerLeaderboardRank", player->rank);

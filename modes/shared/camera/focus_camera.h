@@ -25,4 +25,16 @@ private:
     Tween FlyTo(Vec3 position, Quat rotation);
 };
 
+/// A close-up camera for `body`, off until asked: it flies to `viewpoint` and looks at `lookAt`, both in the body's
+/// own space.
+template <std::derived_from<FocusCamera> Focus>
+Focus& AddFocusCamera(Object& body, Vec3 viewpoint, Vec3 lookAt) {
+    Object& holder = body.AddChild("FocusCamera");
+    auto& focus = holder.Add<Focus>();
+    focus.focusCamera = holder.Add<Camera>();
+    focus.target = body.AddChild("FocusPoint", viewpoint);
+    focus.lockAt = body.AddChild("FocusLookAt", lookAt);
+    return focus;
+}
+
 }  // namespace Shared

@@ -18,7 +18,8 @@ BoardRows BoardStore::Load() const {
     BoardRows rows(Saved::Int(countKey, 0, 0, MostRows));
     LeaderboardEntry* player = nullptr;
     for (int i = 0; i < std::ssize(rows); ++i) {
-        rows[i] = {Saved::Name(RowKey(i, "Name"), "Unknown"), LoadScore(i), Store::GetInt(RowKey(i, "Rank"), i + 1)};
+        rows[i] = {Saved::Name(RowKey(i, "Name"), "Unknown"), LoadScore(i),
+                   Store::GetInt(RowKey(i, "Rank"), DefaultRank(i))};
         if (keepsCountry) rows[i].country = Store::GetInt(RowKey(i, "Country"), English);
         if (Saved::Flag(RowKey(i, "IsPlayer"))) player = &rows[i];
     }

@@ -22,7 +22,8 @@ struct BoardStore {
     std::string_view rowPrefix;  // a row's keys are this, its index, "_" and a field
     std::string_view scoreField;
     ScoreForm scoreForm;
-    bool keepsCountry = false;  // each row's language code under "Country", and the player's under "PlayerCountry"
+    bool keepsCountry = false;     // each row's language code under "Country", and the player's under "PlayerCountry"
+    bool ranksFromBottom = false;  // a row stored without its rank reads as 1000 less its index, not its index + 1
 
     /// The rows that the boards of speed, climbs and cups share; only the score has a field of its own.
     static constexpr BoardStore General(std::string_view scoreField, ScoreForm form) {
@@ -33,6 +34,7 @@ struct BoardStore {
     static constexpr BoardStore Cups() {
         BoardStore store = General("Cups", ScoreForm::Int);
         store.keepsCountry = true;
+        store.ranksFromBottom = true;
         return store;
     }
 
@@ -44,6 +46,7 @@ struct BoardStore {
 
 private:
     std::string RowKey(int index, std::string_view field) const;
+    int DefaultRank(int index) const { return ranksFromBottom ? 1000 - index : index + 1; }
     double LoadScore(int index) const;
     void SaveScore(int index, double score) const;
 };

@@ -39,7 +39,7 @@ public:
     /// Moves the player's row at once. The store hears of it with the next save.
     void UpdatePlayerScore(double score);
 
-    void LoadLeaderboard() { entries = store.Load(); }
+    virtual void LoadLeaderboard() { entries = store.Load(); }
     virtual void SaveLeaderboard() { store.Save(entries); }
 
     /// Best first; equal scores keep their order.
@@ -72,12 +72,13 @@ protected:
     virtual void OnRivalsGained() {}
     virtual void OnPlayerScored(double /*score*/) {}
 
+    /// One that is not on the board yet.
+    std::string NewRivalName() const;
+
     BoardRows entries;
     const int rivalCount;
 
 private:
-    /// One that is not on the board yet.
-    std::string NewRivalName() const;
     /// Makes a board of the stored rows, which may be none, after that many half hours away.
     virtual void SetUp(int stepsAway) = 0;
 

@@ -20,6 +20,7 @@
 #include "modes/lunvik/interface/panels/upgrade_panel.h"
 #include "modes/lunvik/interface/startup/loading_scene.h"
 #include "modes/lunvik/mode.h"
+#include "modes/lunvik/world/camera/cameras.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/pool.h"
@@ -191,6 +192,44 @@ TEST_F(LunvikInterfaceTest, ARiseWhileTheBoardIsOpenLiftsThePlayersRowOnce) {
     for (const auto& row : board.items) shownPlayers += row.root->activeSelf() && row.entry.isPlayer;
     EXPECT_EQ(shownPlayers, 1);
     EXPECT_EQ(profile().GetRank(), 20);
+}
+
+// Rivals below a player with one cup have one cup too, and stay below.
+TEST_F(LunvikInterfaceTest, ThePlayerStandsAboveRivalsWithAsManyCups) {
+    auto& board = Ui().leaderBoardPanel.Get();
+    profile().Cup = 1;
+    board.ShowLeaderBoard();
+    RunSeconds(0.5f);
+    const auto& rows = board.leaderboardManager->Rows();
+    ASSERT_EQ(rows.size(), 31u);
+    EXPECT_TRUE(rows[20].isPlayer);
+    EXPECT_EQ(rows[20].rank, 1000);
+    EXPECT_EQ(rows[21].rank, 1001);
+    EXPECT_EQ(rows[30].score, 1);
+}
+
+// The list stays open once shown: cups counted at the next showing, and a rise while the window is shut, show.
+TEST_F(LunvikInterfaceTest, AnOpenedListFollowsTheCupsAlsoWhileTheWindowIsShut) {
+    auto& board = Ui().leaderBoardPanel.Get();
+    EXPECT_FALSE(board.IsListOpen());
+    board.ShowLeaderBoard();
+    RunSeconds(0.5f);
+    board.Close();
+    RunSeconds(1);
+    ASSERT_TRUE(board.IsListOpen());
+
+    profile().Cup = 1000;  // without the event that counts them
+    board.Show();
+    RunSeconds(0.5f);
+    EXPECT_EQ(profile().GetRank(), 20) << "counted as the window comes in";
+    board.Close();
+    RunSeconds(1);
+
+    profile().SetCup(1200);
+    EXPECT_TRUE(board.isAnimatingRankChange || board.externalPlayerItem.root->activeSelf());
+    RunSeconds(3);
+    EXPECT_FALSE(board.externalPlayerItem.root->activeSelf());
+    EXPECT_EQ(profile().GetRank(), 3);
 }
 
 // A skin stand's last video puts the skin on the same body but does not make it the player's: a stand of it still
@@ -568,6 +607,28 @@ TEST_F(LunvikInterfaceTest, TheBoardAndTheShopsFlyTheCameraToThePlayerOrTheTreeA
     auto& board = Ui().leaderBoardPanel.Get();
     check(
         "board", [&] { board.ShowLeaderBoard(); }, [&] { board.Close(); });
+    const auto close = controller().Player()._cameraFocus;
+    ASSERT_TRUE(close);
+    board.ShowLeaderBoard();
+    RunSeconds(1);
+    EXPECT_EQ(Camera::Main(), close->focusCamera) << "the player's own close-up";
+    board.ShowLeaderBoard();  // again while up: no second flight from the rig
+    EXPECT_EQ(Camera::Main(), close->focusCamera);
+    board.Close();
+    RunSeconds(1);
+    EXPECT_FALSE(close->focusCamera->enabled());
+
+    // On a ride it stands back to see the ride whole.
+    const float onFoot = Distance(close->target->position(), controller().Player().transform().position());
+    controller().EquipVehicle(VehicleType::CandyCar);
+    RunSeconds(1);
+    board.ShowLeaderBoard();
+    RunSeconds(1);
+    EXPECT_EQ(Camera::Main(), close->focusCamera);
+    const auto& ride = controller()._vehicleController->transform();
+    EXPECT_GT(Distance(close->focusCamera->transform().position(), ride.position()), onFoot * 1.5f);
+    board.Close();
+    RunSeconds(1);
     auto& skins = Ui().shopOutfitPanel.Get();
     check(
         "skins", [&] { skins.Open(); }, [&] { skins.Close(); });

@@ -1,6 +1,8 @@
 #include "modes/ormund/interface/progress/leaderboard.h"
 
+#include "engine/platform/clock.h"
 #include "engine/platform/store.h"
+#include "hub/save/saved.h"
 #include "modes/ormund/interface/game_manager.h"
 #include "tests/support/engine_test.h"
 
@@ -111,6 +113,40 @@ TEST_F(OrmundLeaderboardTest, FromTwoAndAHalfThousandCupsThePlayerLeadsABoardOfH
     EXPECT_FALSE(board.IsPlayerRank1());
     EXPECT_FALSE(Store::Has("Rank1StartTime"));
     EXPECT_EQ(board.newRank, 2);
+}
+
+// The board grows the stored rivals as it wakes, by the hours away to the minute from the tenth on; the rows are
+// drawn afresh as it starts.
+TEST_F(OrmundLeaderboardTest, StoredRivalsGrowByTheTimeAwayAsTheBoardWakes) {
+    struct Case {
+        int minutes, grown;  // of a rival ranked first, 125 cups in eight hours
+    };
+    for (const auto [minutes, grown] : {Case{9, 0}, Case{15, 4}, Case{120, 31}, Case{1200, 125}}) {
+        Store::DeleteAll();
+        Shared::BoardStore::Cups().Save({{"Ann", 100, 1, false}, {"Me", 40, 2, true}});
+        Common::Saved::SetLocalTime("LastSessionTime", Clock::LocalNow() - std::chrono::minutes(minutes));
+        Profile().Cup = 40;
+        LeaderBoardManager& board = NewObject("Board").Add<LeaderBoardManager>();
+        EXPECT_EQ(Store::GetInt("Leaderboard_0_Cups"), 100 + grown) << minutes;
+        EXPECT_EQ(Store::GetText("Leaderboard_0_Name", ""), "Ann");
+        board.object().Destroy();
+        RunFrames();
+    }
+}
+
+TEST_F(OrmundLeaderboardTest, AFirstPlaceHeldEightHoursEndsWhileAway) {
+    Shared::BoardStore::Cups().Save({{"Me", 2600, 1, true}, {"Ann", 2500, 2, false}});
+    Store::SetInt("IsPlayerRank1", 1);
+    const auto now = Clock::LocalNow();
+    Common::Saved::SetLocalTime("Rank1StartTime", now - std::chrono::hours(9));
+    Common::Saved::SetLocalTime("LastSessionTime", now - std::chrono::hours(1));
+    Profile().Cup = 2600;
+    NewObject("Board").Add<LeaderBoardManager>();
+    EXPECT_EQ(Store::GetInt("IsPlayerRank1"), 0);
+    EXPECT_FALSE(Store::Has("Rank1StartTime"));
+    EXPECT_EQ(Store::GetInt("LeaderboardCount"), 31) << "drawn afresh around the player";
+    RunFrames(2);
+    EXPECT_TRUE(Store::Has("Rank1StartTime")) << "still first: a new hold from now";
 }
 
 TEST_F(OrmundLeaderboardTest, AStoredRowCountIsBounded) {

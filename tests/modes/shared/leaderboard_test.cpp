@@ -140,5 +140,18 @@ TEST_F(LeaderboardTest, TheBoardOfCupsKeepsEachRowsLanguageCode) {
     EXPECT_FALSE(Store::Has("PlayerCountry"));
 }
 
+TEST_F(LeaderboardTest, ARowStoredWithoutItsRankCountsUpOrFromTheBottomByItsBoard) {
+    const BoardRows rows{{"Ann", 9, 1, false}, {"Bob", 8, 2, false}, {"Me", 7, 3, true}};
+    const BoardStore cups = BoardStore::Cups(), rebirths = BoardStore::General("Rebirths", BoardStore::ScoreForm::Int);
+    for (const auto& [store, second] : {std::pair{cups, 999}, std::pair{rebirths, 2}}) {
+        store.Save(rows);
+        Store::Delete("Leaderboard_1_Rank");
+        const BoardRows loaded = store.Load();
+        ASSERT_EQ(loaded.size(), 3u);
+        EXPECT_EQ(loaded[1].rank, second);
+        EXPECT_EQ(loaded[2].rank, 3) << "a stored rank stands";
+    }
+}
+
 }  // namespace
 }  // namespace Shared

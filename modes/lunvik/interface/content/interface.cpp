@@ -287,6 +287,8 @@ LeaderBoardPanel& MakeLeaderBoardPanel(Object& root, Ref<LeaderBoardManager> man
     rename.button->onClick.Add(&panel, &LeaderBoardPanel::Rename);
     Object& well =
         Theme::AddSurface(*window.body, "Well", Place::Fill({6, 6, 6, 94}), Surface::Rounded, Hue::Sand).object();
+    panel.leaderboardPanel1 = well;
+    well.SetActive(false);  // until the window first opens
     panel.scrollRect = AddWidget<ScrollView>(well, "List", Place::Fill(8));
     Object& list = panel.scrollRect->content();
     list.Add<ColumnLayout>(8.0f, Margins{6}, Align::Top);

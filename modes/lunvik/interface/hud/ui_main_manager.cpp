@@ -13,6 +13,7 @@
 #include "modes/lunvik/interface/panels/snow_shop.h"
 #include "modes/lunvik/interface/panels/upgrade_panel.h"
 #include "modes/lunvik/interface/panels/upgrade_power_panel.h"
+#include "modes/lunvik/world/camera/cameras.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/road/zibbit_monster.h"
@@ -111,10 +112,8 @@ void UIMainManager::JoyStick(bool shown) {
 }
 
 void UIMainManager::SwitchCameraShop() {
-    const auto controller = GameControllerZibbit::Instance();
-    if (!controller || !controller->_pThirdPersonController) return;
-    FocusShopCamera(controller->_vehicleController ? controller->_vehicleController->object()
-                                                   : controller->Player().object());
+    if (const auto controller = GameControllerZibbit::Instance(); controller && controller->_CameraController)
+        controller->_CameraController->SwitchCameraShop();
 }
 
 void UIMainManager::FocusShopCamera(Object& subject) {
@@ -129,6 +128,8 @@ void UIMainManager::FocusShopCamera(Object& subject) {
 
 void UIMainManager::SwitchThirdPersionCamera() {
     if (shopCamera) shopCamera->FocusOut();
+    if (const auto controller = GameControllerZibbit::Instance(); controller && controller->_CameraController)
+        controller->_CameraController->SwitchThirdPersionCamera();
 }
 
 }  // namespace Lunvik

@@ -98,11 +98,12 @@ public:
     /// Stick and look area together.
     void JoyStick(bool shown);
 
-    /// While a shop or the board is open the camera flies round to the front of the player, or of the ride, and it
-    /// flies back as the window goes. A second call of either changes nothing.
+    /// While a shop or the board is open the player's close-up flies round to the front of the player (the rig's
+    /// switch), and it flies back as the window goes.
     void SwitchCameraShop();
-    /// The same camera on something else; it looks from the subject's "InventoryViewpoint" child, if it has one.
+    /// A camera that frames something else; it looks from the subject's "InventoryViewpoint" child, if it has one.
     void FocusShopCamera(Object& subject);
+    /// Back from either.
     void SwitchThirdPersionCamera();
     Ref<Shared::InventoryCamera> shopCamera;
 

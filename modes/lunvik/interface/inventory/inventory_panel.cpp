@@ -204,6 +204,15 @@ void InventoryPanel::FocusShop(bool isFocused) {
     RefreshLists();
 }
 
+// The rig's own close-up of the player.
+void InventoryPanel::SwitchCameraShop() {
+    if (const auto ui = UIMainManager::Instance()) ui->SwitchCameraShop();
+}
+
+void InventoryPanel::SwitchThirdPersionCamera() {
+    if (const auto ui = UIMainManager::Instance()) ui->SwitchThirdPersionCamera();
+}
+
 Ref<Object> InventoryPanel::PlayerBody() const {
     const auto controller = GameControllerZibbit::Instance();
     if (!controller) return {};

@@ -59,6 +59,8 @@ private:
     void OnEnable() override;
     void OnStart() override { SetInfo(); }
     void FocusShop(bool isFocused) override;
+    void SwitchCameraShop() override;
+    void SwitchThirdPersionCamera() override;
     Ref<Object> PlayerBody() const override;
     Object& CameraHolder() override;
     void ShowJoystick(bool isShown) override;

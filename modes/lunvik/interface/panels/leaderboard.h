@@ -6,40 +6,17 @@
 #include "engine/ui/text.h"
 #include "modes/lunvik/interface/events.h"
 #include "modes/lunvik/interface/panels/flags.h"
-#include "modes/shared/leaderboard/leaderboard.h"
+#include "modes/shared/leaderboard/cup_board.h"
 
 namespace Lunvik {
 
 class LeaderBoardPanel;
 
-/// The cup board: the player among thirty rivals, twenty above and ten below, drawn afresh around the player's cups
-/// at every visit and every gain. At 2500 cups the player holds first place.
-class LeaderBoardManager : public Shared::Leaderboard {
+/// The cup board, one for the whole game with the other house mode's. Its listener counts the cups again at every
+/// gain and puts the place on the HUD.
+class LeaderBoardManager : public Shared::CupLeaderboard {
 public:
-    static constexpr int TOTAL_BOTS = 30, BOTS_ABOVE_PLAYER = 20, BOTS_BELOW_PLAYER = 10;
-    static constexpr int Rank1Cups = 2500;
-    static constexpr double RANK1_REVERT_HOURS = 8;  // a first place held this long ends while the player is away
-
-    LeaderBoardManager();
-
     Ref<LeaderBoardPanel> panel;
-    bool isPlayerRank1 = false;
-    int previousRank = 1000, newRank = 1000;
-
-    /// The ladder of ranks by cups; 1000 for none.
-    static int CalculateRankFromCup(int cups);
-
-    /// What a rival of that rank gains over that many hours away, counted up to eight.
-    static int CalculateBotCupIncrease(int rank, double hours);
-
-    /// The profile's cups into the player's row, and the rivals drawn again around it.
-    void AddPlayerCups();
-
-    /// Best first, every row ranked around the player's.
-    void SortLeaderboard() override;
-    void SaveLeaderboard() override;
-
-    int PlayerRank();
 
     /// The flag of the device's country; the white one when there is none for it.
     Sprite GetCountryFlag() const;
@@ -47,28 +24,20 @@ public:
     /// Any flag, for a rival's row: a new one at each showing.
     Sprite GetRandomBotFlag();
 
-    /// The name under "PlayerName" into the player's row, saved; an open list shows it at once.
-    void UpdatePlayerName();
-
-    /// The device's country, under "PlayerCountry", the first time a board is made.
-    static void InitializePlayerCountry();
+    /// A name of the mode's table of names, or a number when it has none.
+    std::string GetRandomBotName() const;
 
     const FlagDataCollection flags = FlagDataCollection::Painted();
 
 private:
     double PlayerScore() const override;
-    int RankOf(double score) const override { return CalculateRankFromCup(static_cast<int>(score)); }
-    double StartingScore(int, double) const override { return 0; }
-    double Gain(double) const override { return 0; }  // the rivals move only with the player
-    void SetUp(int stepsAway) override;
-    Shared::BoardRows RowsToShow() override { return entries; }
-    void OnPlayerScored(double) override { Rebuild(); }
+    std::string RivalName() const override { return GetRandomBotName(); }
+    // The rivals draw from the stream that the rules share, one name a rival, as they always have.
+    RandomStream& Draws() const override { return Random(); }
+    std::string BotName() const override { return RivalName(); }
+    Shared::CupBoardWindow* ListWindow() const override;
     void OnWake() override;
 
-    void Rebuild();
-    void GenerateBotsAroundPlayerRankImproved();
-    void UpdateLeaderboardForRank1();
-    Shared::LeaderboardEntry& Player();
     RandomStream looks{7};  // only for show
 };
 
@@ -84,9 +53,10 @@ struct LeaderBoardItem {
 };
 
 /// The board's window, opened from the HUD: every row, with the player's in the middle.
-class LeaderBoardPanel : public BaseUI {
+class LeaderBoardPanel : public BaseUI, public Shared::CupBoardWindow {
 public:
     Ref<LeaderBoardManager> leaderboardManager;
+    Ref<Object> leaderboardPanel1;  // the list: off until the window first opens, and on from then
     Ref<ScrollView> scrollRect;
     std::vector<LeaderBoardItem> items;
     LeaderBoardItem externalPlayerItem;  // floats over the list while the player's row rises
@@ -95,21 +65,27 @@ public:
     bool isAnimatingRankChange = false;
 
     void ShowLeaderBoard();
+    /// Opens the list and fills it.
+    void ShowLeaderboard1();
     void Close();
+    /// The cups counted again; an open list shows the rows unless the player has risen, which the rise shows.
+    void UpdateLeaderboardOnShow();
 
     /// Gives the player another name, one of the names that rivals go by.
     void Rename();
-    void UpdateItemsInfo();
+    void UpdateItemsInfo() override;
     void ScrollToPlayer();
-    void UpdatePlayerCupPoints(int cups);
+    void UpdatePlayerCupPoints(int cups) override;
+    bool IsListOpen() const override;
 
-    /// The player's row pops out and the list glides to its new place; one rise at a time.
-    void AnimatePlayerRankChange(int oldRank, int newRank);
+    /// The player's row pops out and the list glides to its new place; one rise at a time, and only on an open list.
+    void AnimatePlayerRankChange(int oldRank, int newRank) override;
 
     /// The offset that puts that row in the middle of the view, as far as the list allows.
     float CalculateScrollPosition(int index) const;
 
 private:
+    void OnWake() override;
     void OnInAnimationStart() override;
     void OnOutAnimationStart() override;
     Task AnimateRankChange(int newRank);

@@ -3,9 +3,11 @@
 #include "engine/render/camera.h"
 #include "modes/lunvik/lunvik.h"
 #include "modes/ormund/world/camera/cameras.h"
+#include "modes/shared/camera/focus_camera.h"
 
 namespace Lunvik {
 
+class FocusCamera;
 class pThirdPersonController;
 
 /// The switches of the camera rig between the view that follows the player and a fixed camera of the scene: the rig
@@ -14,9 +16,27 @@ class CameraController : public Ormund::RigHandOver {
 public:
     bool IsOnShopCamera() const { return IsHandedOver(); }
 
+    /// While a full-screen panel is open the player's own close-up camera flies round to the front of the player,
+    /// who then stands at the side of the window. A second call changes nothing.
+    void SwitchCameraShop();
+
+    /// The close-up flies back to the rig, and the stick and the look field come back half a second later, also
+    /// when no close-up was up.
+    void SwitchThirdPersionCamera();
+
 private:
     Shared::RigPose PoseAt(const Camera& camera) const override;
     void ShowControls(bool isShown) override;
+
+    void FrameRideOrPlayer(FocusCamera& focus) const;
+
+    bool isFramingPlayer = false;  // the close-up is up, or flying there
+};
+
+/// The close-up camera under the player, off until a panel asks for it.
+class FocusCamera : public Shared::FocusCamera {
+private:
+    void ShowJoystick(bool isShown) override;
 };
 
 /// A lookout on the back wall. Stop on its pad, empty-handed and on foot, and the rig glides up to the lookout's

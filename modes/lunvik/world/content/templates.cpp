@@ -10,6 +10,7 @@
 #include "hub/kit/progress_reward.h"
 #include "modes/lunvik/interface/zibbit_model.h"
 #include "modes/lunvik/world/boss/boss.h"
+#include "modes/lunvik/world/camera/cameras.h"
 #include "modes/lunvik/world/content/content.h"
 #include "modes/lunvik/world/effects/effect.h"
 #include "modes/lunvik/world/player/player.h"
@@ -47,6 +48,8 @@ Template<pThirdPersonController> PlayerTemplate(CharacterType skin) {
                 animation.action = action;
                 AddWeapons(animation, *player.character->rightHand);
                 animation.SetActiveWeapon(WeaponType::Sword);
+                // In front and to the side, so that the player stands beside a panel's window.
+                player._cameraFocus = Shared::AddFocusCamera<FocusCamera>(root, {-1.4f, 1.7f, 3.6f}, {-1.6f, 1.1f, 0});
                 return player;
             }};
 }

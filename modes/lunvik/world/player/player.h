@@ -10,6 +10,7 @@ class VehicleController;
 
 namespace Lunvik {
 
+class FocusCamera;
 class Slot;
 class SlotButton;
 class ZibbitChar;
@@ -20,6 +21,7 @@ class pThirdPersonAction;
 class pThirdPersonController : public Shared::Walker {
 public:
     Ref<pThirdPersonAction> action;
+    Ref<FocusCamera> _cameraFocus;  // the close-up while a full-screen panel is open
     int houseId = 0;
     float MoveSpeedZibbit = 6;  // metres a second, while taking a zibbit out of a road house's slot
 

@@ -30,7 +30,7 @@ private:
 
 /// The list of the board. Opening it counts the player's cups afresh; when the player has climbed, his row is lifted
 /// out and carried up the list to its new place, and otherwise the list stands with his row in the middle.
-class LeaderBoardPanel : public BaseUI {
+class LeaderBoardPanel : public BaseUI, public Shared::CupBoardWindow {
 public:
     Ref<Object> leaderboardPanel1;
     Ref<Object> itemsContainer;
@@ -47,9 +47,10 @@ public:
     void ShowLeaderBoard();
     void ShowLeaderboard1();
     void SetInfo() override { UpdateItemsInfo(); }
-    void UpdateItemsInfo();
-    void AnimatePlayerRankChange(int oldRank, int newRank);
-    void UpdatePlayerCupPoints(int newCupPoints);
+    void UpdateItemsInfo() override;
+    void AnimatePlayerRankChange(int oldRank, int newRank) override;
+    void UpdatePlayerCupPoints(int newCupPoints) override;
+    bool IsListOpen() const override { return leaderboardPanel1 && leaderboardPanel1->IsActive(); }
     void Close();
 
     /// The offset that puts the item in the middle of the view.
