@@ -35,9 +35,7 @@ DkIngamePanel& AddHud(Object& canvas) {
     hud.canvasGroup = hud.object().Add<Group>();
     AddCounter(hud);
     AddMenu(hud);
-    Shared::AddJumpAndFlight(hud);
-    Shared::AddHookButton(hud);
-    Shared::AddEquipBar<CoilHome, SlapHome, ButtonWeapon>(hud);
+    Shared::AddHookHudControls<CoilHome, SlapHome, ButtonWeapon>(hud);
     AddSettingsButton(hud.object());
     return hud;
 }

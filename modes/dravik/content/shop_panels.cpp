@@ -10,34 +10,19 @@
 namespace Dravik {
 namespace {
 
-using Shared::AddShopWindow;
-using Shared::OnTap;
-
 const Shared::EquipShopLook Look{
     .click = [] { PlaySound(Dk_SoundType::buttonClick); },
     .pitches = {"Run faster", "Jump higher", "Speed and jump", "Pull yourself up", "Slap bots away", "Slap bots away"},
     .adminPitch = "Fly, run faster and jump higher!"};
 
-CashShopPanel& DressCashShop(Object& root) {
-    auto& panel = MakePopUp<CashShopPanel>(root, Layout::Order::Shop);
-    Shared::DressCashShopOf(Look, panel, {&panel, &CashShopPanel::Close});
-    return panel;
-}
-
-AdminPanel& DressAdminPanel(Object& root) {
-    auto& panel = MakePopUp<AdminPanel>(root, Layout::Order::Shop);
-    Shared::DressAdminPanelOf(Look, panel, {&panel, &AdminPanel::OnPurchase});
-    return panel;
-}
-
 }  // namespace
 
 Template<CashShopPanel> CashShopTemplate() {
-    return {"CashShop", DressCashShop};
+    return Shared::CashShopTemplateOf<CashShopPanel, CashShopItem>(Look, Layout::Order::Shop, &CashShopPanel::Close);
 }
 
 Template<AdminPanel> AdminPanelTemplate() {
-    return {"AdminPanel", DressAdminPanel};
+    return Shared::AdminPanelTemplateOf<AdminPanel, ItemAdmin>(Look, Layout::Order::Shop, &AdminPanel::OnPurchase);
 }
 
 }  // namespace Dravik

@@ -6,12 +6,7 @@
 namespace Dravik {
 
 /// The switch of one power.
-class ItemAdmin : public Shared::PowerSwitch {
-public:
-    AdminType type{};
-
-private:
-    std::string powerName() const override { return EnumName(type); }
+class ItemAdmin : public Shared::PowerSwitchOf<AdminType> {
     void SetPower(bool isOn) override;
 };
 

@@ -6,12 +6,7 @@
 namespace Dravik {
 
 /// A coil, a slap or the hook, for videos.
-class CashShopItem : public Shared::CashShopWare {
-public:
-    KvSLotHomeType type{};
-
-private:
-    int slot() const override { return static_cast<int>(type); }
+class CashShopItem : public Shared::CashShopWareOf<KvSLotHomeType> {
     void ShowPictures() override;
     /// Tells the hub's panel, which shows the item as owned.
     void OnUnlocked() override;

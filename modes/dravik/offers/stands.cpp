@@ -8,6 +8,7 @@
 #include "modes/dravik/hud/ingame_panel.h"
 #include "modes/dravik/hud/ui_manager.h"
 #include "modes/dravik/player/player_controller.h"
+#include "modes/shared/item_bar/equip_bar.h"
 
 namespace Dravik {
 
@@ -16,8 +17,7 @@ void UniSetOutfit() {
 }
 
 void RefreshHomeSlots() {
-    for (const auto& slap : Hud().allSlaps) slap->SetInfo();
-    for (const auto& coil : Hud().allCoils) coil->SetInfo();
+    Shared::RefreshEquipBar(Hud());
 }
 
 void RewardOnMap::AfterVideo() {

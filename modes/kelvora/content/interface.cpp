@@ -36,9 +36,7 @@ InGamePanel& AddHud(Object& canvas) {
     auto& hud = Shared::AddOverlay<InGamePanel>(canvas, "InGamePanel", Layout::Order::Hud);
     AddHealth(hud);
     AddMenu(hud);
-    Shared::AddJumpAndFlight(hud);
-    Shared::AddHookButton(hud);
-    Shared::AddEquipBar<CoilHome, SlapHome, ButtonWeapon>(hud);
+    Shared::AddHookHudControls<CoilHome, SlapHome, ButtonWeapon>(hud);
     AddSettingsButton(hud.object());
     return hud;
 }

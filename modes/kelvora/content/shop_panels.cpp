@@ -19,18 +19,6 @@ const Shared::EquipShopLook Look{.click = [] { PlaySound(kv_Soutype::buttonClick
                                              "Slap rivals away", "Slap rivals away"},
                                  .adminPitch = "Fly, run, jump and beat the lasers!"};
 
-CashShopPanel& DressCashShop(Object& root) {
-    auto& panel = MakePopUp<CashShopPanel>(root, Layout::Order::Shop);
-    Shared::DressCashShopOf(Look, panel, {&panel, &CashShopPanel::Close});
-    return panel;
-}
-
-AdminPanel& DressAdminPanel(Object& root) {
-    auto& panel = MakePopUp<AdminPanel>(root, Layout::Order::Shop);
-    Shared::DressAdminPanelOf(Look, panel, {&panel, &AdminPanel::OnBuyAdmin});
-    return panel;
-}
-
 FinishObby& DressFinishObby(Object& root) {
     auto& panel = MakePopUp<FinishObby>(root, Layout::Order::Shop);
     Object& body =
@@ -51,11 +39,11 @@ FinishObby& DressFinishObby(Object& root) {
 }  // namespace
 
 Template<CashShopPanel> CashShopTemplate() {
-    return {"CashShop", DressCashShop};
+    return Shared::CashShopTemplateOf<CashShopPanel, CashShopItem>(Look, Layout::Order::Shop, &CashShopPanel::Close);
 }
 
 Template<AdminPanel> AdminPanelTemplate() {
-    return {"AdminPanel", DressAdminPanel};
+    return Shared::AdminPanelTemplateOf<AdminPanel, ItemAdmin>(Look, Layout::Order::Shop, &AdminPanel::OnBuyAdmin);
 }
 
 Template<FinishObby> FinishObbyTemplate() {

@@ -6,12 +6,7 @@
 namespace Kelvora {
 
 /// A coil, a slap or the hook, for videos.
-class CashShopItem : public Shared::CashShopWare {
-public:
-    kvSLotHomeType type{};
-
-private:
-    int slot() const override { return static_cast<int>(type); }
+class CashShopItem : public Shared::CashShopWareOf<kvSLotHomeType> {
     void ShowPictures() override;
     void OnUnlocked() override;
     void AfterVideo() override;

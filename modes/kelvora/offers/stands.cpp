@@ -8,6 +8,7 @@
 #include "modes/kelvora/hud/ingame_panel.h"
 #include "modes/kelvora/hud/ui_manager.h"
 #include "modes/kelvora/player/player_controller.h"
+#include "modes/shared/item_bar/equip_bar.h"
 
 namespace Kelvora {
 
@@ -19,8 +20,7 @@ void UniSetOutfit() {
 }
 
 void RefreshHomeSlots() {
-    for (const auto& slap : Hud().allSlaps) slap->SetInfo();
-    for (const auto& coil : Hud().allCoils) coil->SetInfo();
+    Shared::RefreshEquipBar(Hud());
 }
 
 void RewardOnMap::OnWake() {

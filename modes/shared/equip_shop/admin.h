@@ -79,6 +79,16 @@ private:
     void UpdateUI();
 };
 
+/// The switch of one power of the mode's own enumeration, named as the enumeration names it.
+template <class Power>
+class PowerSwitchOf : public PowerSwitch {
+public:
+    Power type{};
+
+private:
+    std::string powerName() const override { return EnumName(type); }
+};
+
 /// Sells the admin pack, and then switches its powers.
 class AdminPanelBase : public BaseUI {
 public:

@@ -36,6 +36,16 @@ private:
     void OnVideoWatched();
 };
 
+/// A card for a slot of the mode's own slot enumeration.
+template <class Slot>
+class CashShopWareOf : public CashShopWare {
+public:
+    Slot type{};
+
+private:
+    int slot() const override { return static_cast<int>(type); }
+};
+
 /// The six items and the admin pack.
 class CashShopBase : public BaseUI {
 public:

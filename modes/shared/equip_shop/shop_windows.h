@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 
+#include "hub/content/parts.h"
 #include "modes/shared/equip_shop/admin.h"
 #include "modes/shared/equip_shop/cash_shop.h"
 
@@ -37,26 +38,38 @@ void DressCashShop(const EquipShopLook& look, CashShopBase& panel, Engine::Callb
 void DressAdminPanel(const EquipShopLook& look, AdminPanelBase& panel, Engine::Callback<> buy,
                      const std::function<PowerSwitch&(Engine::Object& row, int power)>& addSwitch);
 
-/// `DressCashShop` with a card of the panel's own class on the card of each slot.
-template <class Item>
-void DressCashShopOf(const EquipShopLook& look, CashShopOf<Item>& panel, Engine::Callback<> close) {
-    DressCashShop(look, panel, std::move(close), [&panel](Engine::Object& card, int slot) -> CashShopWare& {
-        auto& item = card.Add<Item>();
-        item.type = static_cast<decltype(Item::type)>(slot);
-        panel.allItems.push_back(item);
-        return item;
-    });
+/// The cash shop of a mode, with a card of the panel's own class on each slot; `close` is the panel's own.
+template <class Panel, class Item>
+requires std::derived_from<Panel, CashShopOf<Item>> Engine::Template<Panel> CashShopTemplateOf(EquipShopLook look,
+                                                                                               int order,
+                                                                                               void (Panel::*close)()) {
+    return {"CashShop", [look, order, close](Engine::Object& root) -> Panel& {
+                auto& panel = Common::MakePopUp<Panel>(root, order);
+                DressCashShop(look, panel, {&panel, close}, [&panel](Engine::Object& card, int slot) -> CashShopWare& {
+                    auto& item = card.Add<Item>();
+                    item.type = static_cast<decltype(Item::type)>(slot);
+                    panel.allItems.push_back(item);
+                    return item;
+                });
+                return panel;
+            }};
 }
 
-/// `DressAdminPanel` with a switch of the panel's own class on the row of each power.
-template <class Item>
-void DressAdminPanelOf(const EquipShopLook& look, AdminPanelOf<Item>& panel, Engine::Callback<> buy) {
-    DressAdminPanel(look, panel, std::move(buy), [&panel](Engine::Object& row, int power) -> PowerSwitch& {
-        auto& item = row.Add<Item>();
-        item.type = static_cast<decltype(Item::type)>(power);
-        panel.allItemAdmins.push_back(item);
-        return item;
-    });
+/// The admin panel of a mode, with a switch of the panel's own class on the row of each power; `buy` is the panel's
+/// own.
+template <class Panel, class Item>
+requires std::derived_from<Panel, AdminPanelOf<Item>> Engine::Template<Panel> AdminPanelTemplateOf(
+    EquipShopLook look, int order, void (Panel::*buy)()) {
+    return {"AdminPanel", [look, order, buy](Engine::Object& root) -> Panel& {
+                auto& panel = Common::MakePopUp<Panel>(root, order);
+                DressAdminPanel(look, panel, {&panel, buy}, [&panel](Engine::Object& row, int power) -> PowerSwitch& {
+                    auto& item = row.Add<Item>();
+                    item.type = static_cast<decltype(Item::type)>(power);
+                    panel.allItemAdmins.push_back(item);
+                    return item;
+                });
+                return panel;
+            }};
 }
 
 }  // namespace Shared

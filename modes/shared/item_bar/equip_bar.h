@@ -5,6 +5,7 @@
 #include "art/ui/theme.h"
 #include "engine/ui/button.h"
 #include "modes/shared/hud/controls.h"
+#include "modes/shared/hud/hook_controls.h"
 #include "modes/shared/item_bar/item_slot.h"
 
 namespace Shared {
@@ -48,6 +49,22 @@ void AddEquipBar(Hud& hud) {
         slot->aimMark = hud.red;
         slot->weaponButton = hud.buttonWeapon;
     }
+}
+
+/// The controls of a HUD whose player jumps, flies, swings a hook and wears coils and slaps: the jump and flight
+/// buttons, the hook button and its aim mark, and the equipment bar with its attack button.
+template <class CoilSlot, class SlapSlot, class Button, class Hud>
+void AddHookHudControls(Hud& hud) {
+    AddJumpAndFlight(hud);
+    AddHookButton(hud);
+    AddEquipBar<CoilSlot, SlapSlot, Button>(hud);
+}
+
+/// Makes every slot of the bar show what the shared profile has equipped now, and the player wear it.
+template <class Hud>
+void RefreshEquipBar(const Hud& hud) {
+    for (const auto& slap : hud.allSlaps) slap->SetInfo();
+    for (const auto& coil : hud.allCoils) coil->SetInfo();
 }
 
 }  // namespace Shared
