@@ -1591,6 +1591,38 @@ TEST_F(LunvikWorldTest, ABlowOnTheRideBlocksTheRiderUntilTheHitIsOver) {
     controller().ExitVehicle();
 }
 
+// Where the figure is hidden no hit clip plays, and no end of one comes: the rider gets control back all the same, a
+// second after the push.
+TEST_F(LunvikWorldTest, AHiddenRiderStillGetsControlBackAfterABlow) {
+    SendRivalsAway();
+    LullGiants();
+    player().SetInfoIOS(true);
+    RunFrames(2);
+    ASSERT_FALSE(player().character->object().IsActive());
+    controller().GetVehicle(VehicleType::Tiger);
+    ASSERT_TRUE(controller()._vehicleController);
+    auto& ride = *controller()._vehicleController;
+    ride.Teleport({0, Layout::FloorY, 20});
+    RunSeconds(0.2f);
+    action().KnockBack2(ride.transform().position() + Vec3{0, 0, 3}, 10, 7, 1, false);
+    ASSERT_TRUE(action().IsHit);
+    RunSeconds(ride.knockbackDuration + 0.5f);
+    EXPECT_TRUE(action().IsHit);
+    EXPECT_TRUE(RunUntil([&] { return !action().IsHit; }, 1));
+    EXPECT_TRUE(action().CanInteract());
+    controller().ExitVehicle();
+    RunFrames();
+    const Vec3 before = player().transform().position();
+    const auto stick = Joystick::Named("Move");
+    ASSERT_TRUE(stick);
+    Input::Device::FingerDown(4, stick->RestPixel());
+    RunFrames(2);
+    Input::Device::FingerMove(4, stick->RestPixel() + Vec2{0, stick->RadiusInPixels()});
+    RunSeconds(0.5f);
+    Input::Device::FingerUp(4, stick->RestPixel());
+    EXPECT_GT(FlatDistance(player().transform().position(), before), 1);
+}
+
 // Taking a zibbit out of a road house's slot walks at its own speed, not at the carry's cut.
 TEST_F(LunvikWorldTest, TakingFromARoadHouseWalksAtItsOwnSpeed) {
     player().config.MoveSpeed = 8;
