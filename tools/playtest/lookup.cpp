@@ -7,7 +7,10 @@ namespace Playtest {
 bool IsCalled(const Object& object, std::string_view name) {
     if (object.name() == name) return true;
     const auto slash = name.rfind('/');
-    if (slash == std::string_view::npos || object.name() != name.substr(slash + 1)) return false;
+    if (slash == std::string_view::npos) return false;
+    // The last part may be a tag: `Home/Zibbit` is anything tagged so below a Home.
+    const std::string_view last = name.substr(slash + 1);
+    if (object.name() != last && !object.HasTag(last)) return false;
     for (Ref<Object> above = object.parent(); above; above = above->parent()) {
         if (IsCalled(*above, name.substr(0, slash))) return true;
     }

@@ -420,26 +420,36 @@ protected:
 };
 
 // Each rival locks its own door in the first five minutes and again in the last five; over the ten it sets off to rob
-// a home and to catch a wild zibbit, and brings one home; between them they bring home both kinds; and none stands in
-// one state for long. How often each succeeds is left to the rivals' odds: three of them race for the same wild
-// zibbits, a full home catches nothing, and a neighbour's door is locked most of the time.
+// a home and to catch a wild zibbit, and brings one home; between them they bring home both kinds. None is stuck:
+// none stands on one spot for long, none carries a load outside a run for one, and only a run, which a heavy load may
+// slow to a crawl, lasts long. How often each succeeds is left to the rivals' odds: three of them race for the same
+// wild zibbits, a full home catches nothing, and a neighbour's door is locked most of the time.
 TEST_P(LunvikRivalsAloneTest, EveryRivalKeepsLockingStealingAndCatching) {
+    constexpr double MostOnOneSpot = 45;   // seconds within two metres: a Secret load crawls that far in half of it
+    constexpr double MostInAnErrand = 60;  // seconds in a state that carries nothing: the map is crossed in thirty
     const auto& bots = controller()._mapManager->spawnBotManager->ListBot;
     ASSERT_EQ(bots.size(), 3u);
     struct Record {
         std::array<int, 2> locks{};  // in each half
         int robberies = 0, catchRuns = 0, caughtHome = 0, robbedHome = 0;
         std::string last;
-        double since = 0;
-        double longest = 0;
+        const IBotState* state = nullptr;
+        double since = 0, longest = 0;  // in one state that is not a run
+        std::string longestIn;
+        Vec3 spot{};
+        double onSpotSince = 0, longestOnSpot = 0;
+        int framesLoadedOffRun = 0;
         bool open = false;
         Ref<ZibbitChar> carried;
     };
     std::vector<Record> records(bots.size());
     const double start = Time::Now();
+    for (size_t index = 0; index < bots.size(); ++index) records[index].spot = bots[index]->transform().position();
+    const auto isRun = [](const std::string& state) { return state == "BotCatchState" || state == "BotStealState"; };
     for (const double end = start + 600; Time::Now() < end;) {
         RunFrames();
-        const size_t half = Time::Now() - start < 300 ? 0 : 1;
+        const double now = Time::Now();
+        const size_t half = now - start < 300 ? 0 : 1;
         for (size_t index = 0; index < bots.size(); ++index) {
             const LvBotController& bot = *bots[index];
             const LvBotHome& home = *bot.myBotHome;
@@ -460,9 +470,22 @@ TEST_P(LunvikRivalsAloneTest, EveryRivalKeepsLockingStealingAndCatching) {
                 record.robberies += state == "BotStealState";
                 record.catchRuns += state == "BotCatchState";
                 record.last = state;
-                record.since = Time::Now();
             }
-            record.longest = std::max(record.longest, Time::Now() - record.since);
+            if (bot.currentState.get() != record.state) {
+                record.state = bot.currentState.get();
+                record.since = now;
+            }
+            if (!isRun(state) && now - record.since > record.longest) {
+                record.longest = now - record.since;
+                record.longestIn = state;
+            }
+            if (bot.curZibbit && !isRun(state)) ++record.framesLoadedOffRun;
+            const Vec3 at = bot.transform().position();
+            if (FlatDistance(at, record.spot) > 2) {
+                record.spot = at;
+                record.onSpotSince = now;
+            }
+            record.longestOnSpot = std::max(record.longestOnSpot, now - record.onSpotSince);
         }
     }
     int caughtHome = 0, robbedHome = 0;
@@ -473,7 +496,9 @@ TEST_P(LunvikRivalsAloneTest, EveryRivalKeepsLockingStealingAndCatching) {
         EXPECT_GT(record.robberies, 0) << "rival " << index;
         EXPECT_GT(record.catchRuns, 0) << "rival " << index;
         EXPECT_GT(record.caughtHome + record.robbedHome, 0) << "rival " << index;
-        EXPECT_LT(record.longest, 90) << index << " stood in " << record.last;
+        EXPECT_LT(record.longest, MostInAnErrand) << "rival " << index << " stood in " << record.longestIn;
+        EXPECT_LT(record.longestOnSpot, MostOnOneSpot) << "rival " << index << " stood still";
+        EXPECT_EQ(record.framesLoadedOffRun, 0) << "rival " << index << " carried a load outside a run";
         caughtHome += record.caughtHome;
         robbedHome += record.robbedHome;
     }
@@ -481,7 +506,7 @@ TEST_P(LunvikRivalsAloneTest, EveryRivalKeepsLockingStealingAndCatching) {
     EXPECT_GT(robbedHome, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, LunvikRivalsAloneTest, ::testing::Values(1u, 7u, 42u, 3u, 5u, 11u));
+INSTANTIATE_TEST_SUITE_P(Seeds, LunvikRivalsAloneTest, ::testing::Values(1u, 3u, 5u, 7u, 11u, 12u, 22u, 28u, 34u, 42u));
 
 }  // namespace
 }  // namespace Lunvik
@@ -723,6 +748,34 @@ TEST_F(LunvikWorldTest, ARivalSentOutOfALockedHomeDropsAWildLoadAsWild) {
     EXPECT_FALSE(zibbit->isBeingCarried);
     EXPECT_FALSE(zibbit->object().parent().Get() == bot.pointZibbit.Get());
     EXPECT_TRUE(zibbit->triggerCollider->enabled());
+    RunSeconds(0.3f);
+    EXPECT_EQ(bot.currentStateName, "BotIdleState");
+}
+
+// A rival whose walker is gone is still put out of the home, and what it was taking goes back to its slot.
+TEST_F(LunvikWorldTest, ARivalWithoutItsWalkerIsStillSentOut) {
+    auto& bot = *controller()._mapManager->spawnBotManager->ListBot.front();
+    ASSERT_TRUE(RunUntil([&] { return bot.agent && bot.IsAgentUsable() && !bot.isChangingState; }, 5));
+    const auto& homes = controller()._mapManager->houseManager->listHomeBot;
+    const auto other = std::ranges::find_if(homes, [&](const auto& home) { return home != bot.myBotHome; });
+    ASSERT_NE(other, homes.end());
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>((*other)->GetStealableSlot()); }, 12));
+    const auto from = (*other)->GetStealableSlot();
+    const auto zibbit = from->curZibbitChar;
+    from->isBeingStolen = true;
+    bot.curZibbit = zibbit;
+    zibbit->object().SetParent(bot.pointZibbit);
+    bot.agent->Remove();
+    RunFrames();
+    ASSERT_FALSE(bot.agent);
+    const Vec3 out{0, Layout::FloorY, 15};
+    EXPECT_NO_THROW(bot.ForceExitHouse(out));
+    EXPECT_LT(Length(bot.transform().position() - out), 0.01f);
+    EXPECT_FALSE(bot.curZibbit);
+    EXPECT_TRUE(from->isDroped);
+    EXPECT_FALSE(from->isBeingStolen);
+    EXPECT_EQ(from->curZibbitChar, zibbit);
+    EXPECT_TRUE(zibbit->object().parent().Get() == from->pointZibbit.Get());
     RunSeconds(0.3f);
     EXPECT_EQ(bot.currentStateName, "BotIdleState");
 }
@@ -1551,6 +1604,38 @@ TEST_F(LunvikWorldTest, ABlowOnTheRideBlocksTheRiderUntilTheHitIsOver) {
     EXPECT_GT(waited, 1);
     EXPECT_TRUE(action().CanInteract());
     controller().ExitVehicle();
+}
+
+// Where the figure is hidden no hit clip plays, and no end of one comes: the rider gets control back all the same, a
+// second after the push.
+TEST_F(LunvikWorldTest, AHiddenRiderStillGetsControlBackAfterABlow) {
+    SendRivalsAway();
+    LullGiants();
+    player().SetInfoIOS(true);
+    RunFrames(2);
+    ASSERT_FALSE(player().character->object().IsActive());
+    controller().GetVehicle(VehicleType::Tiger);
+    ASSERT_TRUE(controller()._vehicleController);
+    auto& ride = *controller()._vehicleController;
+    ride.Teleport({0, Layout::FloorY, 20});
+    RunSeconds(0.2f);
+    action().KnockBack2(ride.transform().position() + Vec3{0, 0, 3}, 10, 7, 1, false);
+    ASSERT_TRUE(action().IsHit);
+    RunSeconds(ride.knockbackDuration + 0.5f);
+    EXPECT_TRUE(action().IsHit);
+    EXPECT_TRUE(RunUntil([&] { return !action().IsHit; }, 1));
+    EXPECT_TRUE(action().CanInteract());
+    controller().ExitVehicle();
+    RunFrames();
+    const Vec3 before = player().transform().position();
+    const auto stick = Joystick::Named("Move");
+    ASSERT_TRUE(stick);
+    Input::Device::FingerDown(4, stick->RestPixel());
+    RunFrames(2);
+    Input::Device::FingerMove(4, stick->RestPixel() + Vec2{0, stick->RadiusInPixels()});
+    RunSeconds(0.5f);
+    Input::Device::FingerUp(4, stick->RestPixel());
+    EXPECT_GT(FlatDistance(player().transform().position(), before), 1);
 }
 
 // Taking a zibbit out of a road house's slot walks at its own speed, not at the carry's cut.

@@ -233,6 +233,14 @@ void pThirdPersonAction::HitOnTheRide(Ormund::VehicleController& ride, Vec3 atta
     IsHit = true;
     InterruptSwing();
     ride.TakeHit(attacker);
+    // A hidden figure plays no hit clip, so no end of one gives control back: it comes back a second after the push.
+    if (!controller->character->object().IsActive()) knockBack = Run(RecoverUnseen(ride));
+}
+
+Task pThirdPersonAction::RecoverUnseen(Ref<Ormund::VehicleController> ride) {
+    while (ride && ride->object().IsActive() && ride->IsHit) co_await NextFrame();
+    co_await Seconds(1);
+    IsHit = false;
 }
 
 Task pThirdPersonAction::Thrown(Vec3 away, float force, float height, float duration) {

@@ -122,6 +122,7 @@ private:
     void OnStart() override;
     void LoseLoad(bool evenOutsideTheZone);
     void HitOnTheRide(Ormund::VehicleController& ride, Vec3 attacker);
+    Task RecoverUnseen(Ref<Ormund::VehicleController> ride);
     Task Thrown(Vec3 away, float force, float height, float duration);
     Task Stun(float duration);
 

@@ -30,6 +30,9 @@ void PlayHit() {
 
 void LvBotController::OnEnable() {
     isShuttingDown = false;
+    // Put away in the middle of a throw, it comes back walking.
+    bodyThrown = false;
+    if (agent) agent->updatePosition = agent->updateRotation = true;
 }
 
 void LvBotController::OnDisable() {
@@ -53,7 +56,7 @@ void LvBotController::OnStart() {
 }
 
 void LvBotController::OnUpdate() {
-    if (lvBotAction->isDisabled) return;
+    if (lvBotAction->isDisabled || beingSentOut) return;
     if (currentState) return currentState->Update(*this);
     if (!isChangingState) ChangeState(BotBehaviorSelector::ChooseBehavior(*this));
 }
@@ -87,7 +90,7 @@ void LvBotController::SetCarryAnim(bool carrying) {
 }
 
 void LvBotController::SetSpeed(float speed) {
-    agent->speed = speed * speedFactor;
+    if (agent) agent->speed = speed * speedFactor;
 }
 
 Vec3 LvBotController::GetRandomPointInCollider() const {
@@ -145,8 +148,8 @@ void LvBotController::ForceExitHouse(Vec3 exitPos) {
     if (agent) {
         agent->Stop();
         agent->ResetPath();
+        agent->Warp(exitPos);
     }
-    agent->Warp(exitPos);
     transform().SetPosition(exitPos);
     targetPoint = nullptr;
     targetSlotBot = nullptr;
@@ -178,12 +181,22 @@ void LvBotController::ForceExitHouse(Vec3 exitPos) {
         curZibbit = nullptr;
     }
     SetSpeed(orginalSpeed);
-    agent->Resume();
+    if (agent) agent->Resume();
+    // Until it idles its state stands still: a step of it here, with the path just cleared, would count the rival as
+    // arrived and have it grab a zibbit from where it was. Then the state ends by its own exit, which lets go of
+    // whatever it began meanwhile, a slower pace among it.
+    beingSentOut = true;
+    const BotState sentOutOf = currentState;
     Ref<LvBotController> self = this;
-    After(0.1f, [self] {
+    After(0.1f, [self, sentOutOf] {
         if (!self) return;
-        self->currentState = nullptr;  // its exit ran in effect above
+        self->beingSentOut = false;
         self->ChangeState(MakeIdleState());
+        if (!sentOutOf || self->currentState != sentOutOf) return;
+        // Refused while it reels from a blow: the state goes all the same, and it chooses afresh once it stands.
+        self->currentState = nullptr;
+        self->currentStateName = "None";
+        sentOutOf->Exit(*self);
     });
 }
 
@@ -231,6 +244,7 @@ Task LvBotController::Thrown(float force, float height, float duration) {
         agent->Stop();
     }
     agent->updatePosition = agent->updateRotation = false;
+    bodyThrown = true;
     StopRoutines();
     if (currentState) currentState->Exit(*this);
     currentState = nullptr;
@@ -251,6 +265,7 @@ Task LvBotController::Thrown(float force, float height, float duration) {
     agent->SetVelocity({});
     agent->Resume();
     agent->updatePosition = agent->updateRotation = true;
+    bodyThrown = false;
     co_await Seconds(1);
     SetMoveAnim(true);
     SetHitAnim(false);
@@ -351,7 +366,6 @@ Task LvBotAction::Knockback2(Vec3 direction) {
     bot.SetHitAnim(true);
     const Vec3 start = transform().position();
     const Vec3 end = start + direction * knockbackDistance;
-    const bool steered = bot.agent->updatePosition;
     bot.agent->updatePosition = false;
     for (float elapsed = 0; elapsed < knockbackDuration; elapsed += Time::Delta()) {
         transform().SetPosition(Lerp(start, end, std::clamp(elapsed / knockbackDuration, 0.0f, 1.0f)));
@@ -359,7 +373,10 @@ Task LvBotAction::Knockback2(Vec3 direction) {
     }
     transform().SetPosition(end);
     bot.LandOnMesh();
-    bot.agent->updatePosition = steered;
+    // The walker follows the body again, unless a giant's throw that began first still has it: that throw hands it
+    // back when it lands. Had this push put back what it found, a throw ending meanwhile would leave the body behind
+    // for good, its walker going on alone.
+    bot.agent->updatePosition = !bot.bodyThrown;
     for (const auto& hit : Physics::OverlapSphere(transform().position(), 0.5f)) {
         if (const auto trigger = hit->object().Find<HouseTrigger>()) {
             if (trigger->botHome && !trigger->botHome->IsOpen() && trigger->botHome != bot.myBotHome) {

@@ -65,7 +65,9 @@ public:
     bool isAttacking = false;
     std::string currentStateName = "None";
     bool isShuttingDown = false;
-    float speedFactor = 1;  // the freeze video's slow-down
+    bool beingSentOut = false;  // put out of a locked home, and about to idle
+    bool bodyThrown = false;    // a giant's throw moves the body, not the walker
+    float speedFactor = 1;      // the freeze video's slow-down
 
     void ChangeState(BotState next);
     void SetMoveAnim(bool moving);
