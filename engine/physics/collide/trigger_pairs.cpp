@@ -53,6 +53,13 @@ bool IsHeldBack(const Proxy& proxy) {
 
 TriggerPairs::Events TriggerPairs::Step() {
     Events events;
+    std::erase_if(waiting, [](const auto& entry) {
+        const Ref<Collider>& collider = entry.second;
+        if (!collider) return true;
+        if (IsHeldBack(Space::ProxyOf(*collider))) return false;
+        TheSpace().NoteUnsettled(Space::ProxyOf(*collider));
+        return true;
+    });
     const auto changed = TheSpace().TakeChanged();
     for (Proxy* proxy : changed) {
         if (!proxy->tree) Forget(*proxy);
@@ -69,10 +76,10 @@ TriggerPairs::Events TriggerPairs::Step() {
         proxy->changed = proxy->fresh = proxy->teleported = false;
         proxy->travel = {};
     }
-    // Looked at again in each step, and still new when their scene wakes.
+    // Looked at again once their scene wakes, and new then.
     for (Proxy* proxy : heldBack) {
         proxy->fresh = true;
-        TheSpace().NoteChanged(*proxy);
+        waiting.emplace(proxy->serial, proxy->collider);
     }
     // Their exit is due in the next step, whether or not they move again.
     for (Proxy* proxy : passedThrough) TheSpace().NoteChanged(*proxy);
