@@ -5,6 +5,7 @@
 #include "engine/physics/collide/contact_log.h"
 #include "engine/physics/collide/trigger_pairs.h"
 #include "engine/physics/collide/tumbling.h"
+#include "engine/scene/scene_loading.h"
 
 namespace Engine {
 namespace {
@@ -74,7 +75,8 @@ void Physics::Step() {
     }
     for (Body* body : Roster<Body>::All()) Guarded(typeid(Body), [&] { body->Ride(); });
     for (Body* body : Roster<Body>::All()) {
-        if (!body->kinematic) Guarded(typeid(Body), [&] { body->Step(); });
+        // One in a scene still being built beside play waits for the scene to wake, as if it came with it.
+        if (!body->kinematic && Scenes::IsWhole(body->object().scene())) Guarded(typeid(Body), [&] { body->Step(); });
     }
     Guarded(typeid(Body), [] { PerRun<Tumbling>().Step(); });
     for (CharacterController* controller : Roster<CharacterController>::All()) controller->GiveWay();

@@ -12,6 +12,7 @@ struct SceneOperation::State {
     std::function<std::optional<bool>(State&)> perform;  // nothing yet: it goes on in the next frame
     Ref<Scene> scene;
     bool held = false;
+    bool buildsWhileHeld = false;  // a load beside play: holding keeps it from waking, not from building
     bool done = false;
     bool succeeded = false;
 };
@@ -20,6 +21,7 @@ struct SceneOperation::State {
 class SceneBuilder {
 public:
     static bool& InSteps(Scene& scene) { return scene.inSteps; }
+    static bool InSteps(const Scene& scene) { return scene.inSteps; }
     static auto& Trees(Scene& scene) { return scene.laterTrees; }
 };
 
@@ -105,9 +107,10 @@ bool RunSlices(Stepwise& load) {
     return load.slices.empty();
 }
 
-SceneOperation Enqueue(std::function<std::optional<bool>(SceneOperation::State&)> perform) {
-    return SceneOperation(
-        PerRun<Loader>().queue.emplace_back(std::make_shared<SceneOperation::State>(std::move(perform))));
+SceneOperation Enqueue(bool buildsWhileHeld, std::function<std::optional<bool>(SceneOperation::State&)> perform) {
+    auto& state = PerRun<Loader>().queue.emplace_back(std::make_shared<SceneOperation::State>(std::move(perform)));
+    state->buildsWhileHeld = buildsWhileHeld;
+    return SceneOperation(state);
 }
 
 void DestroyLoadedScenes() {
@@ -151,48 +154,50 @@ const SceneRecord* Scenes::Lookup(const SceneKey& key) {
 
 SceneOperation Scenes::Load(SceneKey key, LoadMode mode) {
     auto load = std::make_shared<Stepwise>();
-    return Enqueue([key = std::move(key), mode, load](SceneOperation::State& operation) -> std::optional<bool> {
-        if (!std::exchange(load->started, true)) {
-            const SceneRecord* record = Lookup(key);
-            if (!record) {
-                std::visit([](const auto& missing) { Log::Error("There is no scene '{}'", missing); }, key);
-                return false;
-            }
-            if (mode == LoadMode::Single) DestroyLoadedScenes();
-            Scene& scene = TheWorld().AddScene(record->name);
-            operation.scene = load->scene = scene;
-            if (mode != LoadMode::Beside) {
-                BuildIn(scene, [&] { record->recipe(scene); });
-                Loaded()(scene);
-                return true;
-            }
-            SceneBuilder::InSteps(scene) = true;
-            const Serving serving(*load);
-            BuildIn(scene, [&] { record->recipe(scene); }, &load->held);
-            return std::nullopt;
-        }
+    return Enqueue(mode == LoadMode::Beside,
+                   [key = std::move(key), mode, load](SceneOperation::State& operation) -> std::optional<bool> {
+                       if (!std::exchange(load->started, true)) {
+                           const SceneRecord* record = Lookup(key);
+                           if (!record) {
+                               std::visit([](const auto& missing) { Log::Error("There is no scene '{}'", missing); },
+                                          key);
+                               return false;
+                           }
+                           if (mode == LoadMode::Single) DestroyLoadedScenes();
+                           Scene& scene = TheWorld().AddScene(record->name);
+                           operation.scene = load->scene = scene;
+                           if (mode != LoadMode::Beside) {
+                               BuildIn(scene, [&] { record->recipe(scene); });
+                               Loaded()(scene);
+                               return true;
+                           }
+                           SceneBuilder::InSteps(scene) = true;
+                           const Serving serving(*load);
+                           BuildIn(scene, [&] { record->recipe(scene); }, &load->held);
+                           return std::nullopt;
+                       }
 
-        if (!load->scene) return false;  // unloaded before it was whole
-        Scene& scene = *load->scene;
-        bool whole = false;
-        {
-            const Serving serving(*load);
-            whole = BuildTrees(*load) && RunSlices(*load);
-        }
-        if (!whole) return std::nullopt;
-        SceneBuilder::InSteps(scene) = false;
-        {
-            // What the level's components make as they wake is the level's, as in a load at once.
-            const Building building(scene);
-            TheWorld().WakeHeld(std::exchange(load->held, {}));
-        }
-        Loaded()(scene);
-        return true;
-    });
+                       if (!load->scene) return false;  // unloaded before it was whole
+                       Scene& scene = *load->scene;
+                       bool whole = false;
+                       {
+                           const Serving serving(*load);
+                           whole = BuildTrees(*load) && RunSlices(*load);
+                       }
+                       if (!whole || operation.held) return std::nullopt;
+                       SceneBuilder::InSteps(scene) = false;
+                       {
+                           // What the level's components make as they wake is the level's, as in a load at once.
+                           const Building building(scene);
+                           TheWorld().WakeHeld(std::exchange(load->held, {}));
+                       }
+                       Loaded()(scene);
+                       return true;
+                   });
 }
 
 SceneOperation Scenes::Unload(Ref<Scene> scene) {
-    return Enqueue([scene](SceneOperation::State&) -> std::optional<bool> {
+    return Enqueue(false, [scene](SceneOperation::State&) -> std::optional<bool> {
         if (!scene) return false;
         TheWorld().DestroyScenes({scene.Get()});
         return true;
@@ -216,6 +221,10 @@ void Scenes::SetCurrent(Scene& scene) {
     PerRun<Loader>().named = scene;
 }
 
+bool Scenes::IsWhole(const Scene& scene) {
+    return !SceneBuilder::InSteps(scene);
+}
+
 Signal<Scene&>& Scenes::Loaded() {
     return PerRun<Loader>().loaded;
 }
@@ -224,7 +233,7 @@ void Scenes::RunOperations() {
     auto& queue = PerRun<Loader>().queue;
     for (std::size_t i = 0, count = queue.size(); i < count; ++i) {
         SceneOperation::State& operation = *queue[i];
-        if (operation.held) continue;
+        if (operation.held && !operation.buildsWhileHeld) continue;
         std::optional<bool> outcome = false;
         Guarded(typeid(Scene), [&] { outcome = operation.perform(operation); });
         if (outcome) {

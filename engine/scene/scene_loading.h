@@ -37,7 +37,8 @@ public:
     SceneOperation() = default;
     explicit SceneOperation(std::shared_ptr<State> state) : state(std::move(state)) {}
 
-    /// While held, the operation waits just short of happening.
+    /// While held, the operation waits just short of happening. A load beside play goes on building while held, and
+    /// waits only to wake: a loading screen can build the scene behind it and let it wake when the screen is done.
     SceneOperation Hold(bool held = true) const;
 
     bool IsDone() const;
@@ -72,6 +73,9 @@ const SceneRecord* Lookup(const SceneKey& key);
 /// How much is done in a frame is counted in pieces of work, never in time, so a run stays the same on every machine.
 SceneOperation Load(SceneKey key, LoadMode mode);
 SceneOperation Unload(Ref<Scene> scene);
+
+/// False while the scene is being loaded beside play: it is there, but its game components have not woken yet.
+bool IsWhole(const Scene& scene);
 
 /// Heard after a scene has woken and before its components start.
 Signal<Scene&>& Loaded();

@@ -16,6 +16,9 @@ Task CommonLoadingPanel::UniSetInfo(MiniGameID game) {
     Log::Info("UniSetInfo: {}", game);
     TryShowMREC(fmt::format("Load in to {}", game));
     UpdateGameInfoUI(game);
+    // The mode is built behind the panel while it shows, a few pieces a frame, so that no frame of the wait stalls.
+    // It wakes when it would have been loaded in one go: the mode starts at the same moment either way.
+    BuildBehindPanel(game);
     co_await ShowAndFill();
     miniGame = game;
     co_await LoadModeScene(game);
@@ -31,18 +34,46 @@ Task CommonLoadingPanel::UniLoadSilent(MiniGameID game) {
     co_await LoadModeScene(game);
 }
 
+void CommonLoadingPanel::BuildBehindPanel(MiniGameID game) {
+    const ModeRecord* mode = Hub().FindMode(game);
+    if (!mode || Scenes::Named(mode->scene.name)) return;
+    prebuilt = Scenes::Load(mode->scene.name, LoadMode::Beside).Hold();
+    prebuiltScene = mode->scene.name;
+}
+
+SceneOperation CommonLoadingPanel::Release(const SceneKey& key) {
+    const SceneRecord* wanted = Scenes::Lookup(key);
+    if (prebuiltScene.empty() || !wanted || wanted != Scenes::Lookup(prebuiltScene)) return {};
+    prebuiltScene.clear();
+    return std::exchange(prebuilt, {}).Hold(false);
+}
+
 Task CommonLoadingPanel::LoadModeScene(MiniGameID game) {
     const ModeRecord* mode = Hub().FindMode(game);
+    const auto isLoaded = [&] {
+        const Ref<Scene> scene = Scenes::Named(mode->scene.name);
+        return scene && Scenes::IsWhole(*scene);
+    };
     if (mode && mode->loader) {
         constexpr float MostWait = 15;  // seconds; a loader that fails says so and calls nobody back
         mode->loader.Instantiate({.parent = transform()});
-        for (float waited = 0; !Scenes::Named(mode->scene.name) && waited < MostWait; waited += 0.1f)
-            co_await Seconds(0.1f);
+        for (float waited = 0; !isLoaded() && waited < MostWait; waited += 0.1f) co_await Seconds(0.1f);
     } else if (mode) {
-        co_await SceneManagerExtensions::LoadSceneAsync(mode->scene.name, LoadMode::Additive);
+        if (const SceneOperation built = Release(mode->scene.name); !built.IsDone()) {
+            co_await built;
+        } else {
+            // Loaded with nothing shown, as the first mode is at start-up: no panel stands in front to build behind.
+            co_await SceneManagerExtensions::LoadSceneAsync(mode->scene.name, LoadMode::Additive);
+        }
+    }
+    // A scene built ahead that the mode's loader never asked for must not hold up every later load: it goes again.
+    if (const SceneOperation unused = Release(prebuiltScene); !unused.IsDone()) {
+        Log::Warning("[CommonLoadingPanel] {} was built ahead and never asked for", mode ? mode->scene.name : "");
+        co_await unused;
+        if (unused.scene()) co_await Scenes::Unload(unused.scene());
     }
 
-    if (!mode || !Scenes::Named(mode->scene.name)) {
+    if (!mode || !isLoaded()) {
         Hide();
         HubUI().slectModePanel->Show();
     } else {
@@ -95,7 +126,8 @@ void CommonLoadingPanel::LoadMiniGame(std::string address, int gameIndex, Callba
 }
 
 Task CommonLoadingPanel::LoadByAddress(std::string address, int gameIndex, Callback<> onLoaded) {
-    const SceneOperation load = Scenes::Load(address, LoadMode::Additive);
+    SceneOperation load = Release(address);
+    if (load.IsDone()) load = Scenes::Load(address, LoadMode::Beside);
     co_await load;
     if (!load.Succeeded()) {
         co_return Log::Error("Không thể vào game {}. Kiểm tra kết nối mạng hoặc tên Address!", address);

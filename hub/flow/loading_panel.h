@@ -90,8 +90,13 @@ public:
 
 private:
     void OnOutAnimationStart() override { bar.Complete(); }
+    void OnDestroy() override { prebuilt.Hold(false); }  // a load held for this panel must not wait for ever
 
     Task LoadModeScene(MiniGameID game);
+    /// Starts building the mode's scene beside the hub, held short of waking.
+    void BuildBehindPanel(MiniGameID game);
+    /// The load that was started ahead for that scene, let go to wake; an empty operation when there is none.
+    SceneOperation Release(const SceneKey& key);
     void OnModeLoaded(MiniGameID game);
     Task HideAfter(float seconds);
     Task LoadByAddress(std::string address, int gameIndex, Callback<> onLoaded);
@@ -104,6 +109,8 @@ private:
     TaskHandle entering;
     bool leaving = false;
     Ref<Scene> heldScene;
+    SceneOperation prebuilt;
+    std::string prebuiltScene;
 };
 
 }  // namespace Common

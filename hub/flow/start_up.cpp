@@ -1,5 +1,6 @@
 #include "hub/flow/start_up.h"
 
+#include "art/ui/sprites.h"
 #include "engine/platform/application.h"
 #include "hub/flow/ui_manager.h"
 #include "hub/game_manager.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr float Patience = 12;  // seconds from the first frame, for all outside services together
 constexpr MiniGameID FirstMode = MiniGameID::Fendly;
+constexpr int SpritesPerFrame = 2;  // about a millisecond of painting
 
 }  // namespace
 
@@ -25,6 +27,7 @@ Task CommonLoadScene::StartUp() {
     Application::SetTargetFrameRate(60);
     imgFill->SetFill(0);
     texts->ShowFirst();
+    Run(PaintSpritesAhead());
     co_await Seconds(1);
 
     co_await FetchConfiguration();
@@ -61,6 +64,21 @@ Task CommonLoadScene::EnterFirstMode() {
     co_await Scenes::Load(HubSceneIndex, LoadMode::Single);
     co_await NextFrame();
     co_await HubUI().commonLoadingPanel->UniLoadSilent(FirstMode);
+}
+
+// The interface's surfaces and icons are painted a few a frame while start-up waits on the outside services. The hub
+// and every mode's panels then find them painted, and no frame that builds a scene paints dozens at once.
+Task CommonLoadScene::PaintSpritesAhead() {
+    int painted = 0;
+    const auto breathe = [&] { return ++painted % SpritesPerFrame == 0; };
+    for (int surface = 0; surface <= static_cast<int>(Art::Surface::Rays); ++surface) {
+        Art::SurfaceSprite(static_cast<Art::Surface>(surface));
+        if (breathe()) co_await NextFrame();
+    }
+    for (const std::string& name : Art::IconNames()) {
+        Art::Icon(name);
+        if (breathe()) co_await NextFrame();
+    }
 }
 
 bool CommonLoadScene::IsOutOfPatience() const {

@@ -23,6 +23,7 @@ private:
     Task FetchConfiguration();
     Task PrepareAdvertising();
     Task EnterFirstMode();
+    Task PaintSpritesAhead();
     bool IsOutOfPatience() const;
 
     float time_count = 0;  // seconds since its first frame

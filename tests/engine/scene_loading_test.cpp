@@ -2,6 +2,7 @@
 
 #include "engine/nav/nav_surface.h"
 #include "engine/nav/navigation.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "tests/support/engine_test.h"
 
@@ -172,6 +173,60 @@ TEST_F(SceneLoading, ALevelBesidePlayIsBuiltOverFramesAndWakesWhole) {
         EXPECT_EQ(oneGo[i].place.point, stepwise[i].place.point);
         EXPECT_EQ(oneGo[i].place.polygon, stepwise[i].place.polygon);
     }
+}
+
+/// Counts what its trigger hears.
+struct Doorway final : Component {
+    void OnTriggerEnter(Collider&) override { ++enters; }
+    void OnTriggerStay(Collider&) override { ++stays; }
+    int enters = 0, stays = 0;
+};
+
+TEST_F(SceneLoading, AHeldLoadBesidePlayBuildsBehindAndWakesOnlyWhenLetGo) {
+    Scenes::SetCatalogue({{.name = "Level",
+                           .recipe =
+                               [](Scene& scene) {
+                                   AddLevel(scene);
+                                   // A doorway with a loose box in it, as a zone stands over a spawn point.
+                                   scene.AddTree("Door",
+                                                 [](Object& root) {
+                                                     root.Add<BoxCollider>(Vec3{4, 4, 4}).SetTrigger();
+                                                     root.Add<Doorway>();
+                                                 },
+                                                 {6, 1, 6});
+                                   scene.AddTree("Box",
+                                                 [](Object& root) {
+                                                     root.Add<BoxCollider>(Vec3{0.5f, 0.5f, 0.5f});
+                                                     root.Add<Body>();
+                                                 },
+                                                 {6, 2.6f, 6});
+                               }},
+                          {.name = "Empty", .recipe = [](Scene&) {}}});
+    const auto& order = PerRun<std::vector<std::string>>();
+    const auto held = Scenes::Load("Level", LoadMode::Beside).Hold();
+    const auto after = Scenes::Load("Empty", LoadMode::Additive);
+    RunFrames(200);
+    ASSERT_TRUE(held.scene());
+    EXPECT_EQ(held.scene()->rootCount(), 104) << "it was built while held";
+    EXPECT_FALSE(Scenes::IsWhole(*held.scene()));
+    EXPECT_FALSE(held.IsDone());
+    EXPECT_TRUE(order.empty()) << "nothing of the game's woke";
+    EXPECT_FALSE(after.IsDone()) << "later operations wait for it";
+    const auto door = Scenes::Find<Doorway>(Inactive::Include);
+    ASSERT_TRUE(door);
+    EXPECT_EQ(door->enters + door->stays, 0) << "a trigger of the scene hears nothing before it wakes";
+    const auto box = Scenes::Find<Body>(Inactive::Include);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->transform().position().y, 2.6f) << "nor does a body fall";
+
+    held.Hold(false);
+    RunFrames();
+    EXPECT_TRUE(held.Succeeded());
+    EXPECT_TRUE(Scenes::IsWhole(*held.scene()));
+    EXPECT_EQ(order.size(), 100u);
+    RunFrames(2);
+    EXPECT_EQ(door->enters, 1) << "it meets the box that stands in it, as after a load in one frame";
+    EXPECT_TRUE(after.Succeeded());
 }
 
 }  // namespace

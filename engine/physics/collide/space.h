@@ -57,6 +57,10 @@ public:
 
     std::uint64_t NextSerial() { return ++lastSerial; }
     void NoteChanged(Proxy& proxy);
+    /// Looked at again in the next step as if it had changed, without being measured anew.
+    void NoteUnsettled(Proxy& proxy) {
+        if (!std::exchange(proxy.changed, true)) changedList.emplace_back(proxy.collider);
+    }
     void NoteNewActor(Object& actor);
     void Remove(Proxy& proxy);
 

@@ -1,5 +1,7 @@
 #include "engine/physics/collide/trigger_pairs.h"
 
+#include "engine/scene/scene_loading.h"
+
 namespace Engine::Collide {
 namespace {
 
@@ -41,23 +43,43 @@ bool MetOnTheWay(const Proxy& a, const Proxy& b) {
     return met;
 }
 
+/// A collider of a scene that is still being built beside play meets nothing until the scene wakes: its game
+/// components are not there to hear it. Then it meets what it overlaps with an enter, as after a load in one frame.
+bool IsHeldBack(const Proxy& proxy) {
+    return !Scenes::IsWhole(proxy.collider.object().scene());
+}
+
 }  // namespace
 
 TriggerPairs::Events TriggerPairs::Step() {
     Events events;
+    std::erase_if(waiting, [](const auto& entry) {
+        const Ref<Collider>& collider = entry.second;
+        if (!collider) return true;
+        if (IsHeldBack(Space::ProxyOf(*collider))) return false;
+        TheSpace().NoteUnsettled(Space::ProxyOf(*collider));
+        return true;
+    });
     const auto changed = TheSpace().TakeChanged();
     for (Proxy* proxy : changed) {
         if (!proxy->tree) Forget(*proxy);
     }
     for (Proxy* proxy : changed) FindExits(*proxy, events);
     for (const auto& [key, pair] : staying) events.stays.push_back(pair);
+    std::vector<Proxy*> heldBack;
     for (Proxy* proxy : changed) {
-        if (proxy->tree) FindEnters(*proxy, events);
+        if (!proxy->tree) continue;
+        IsHeldBack(*proxy) ? heldBack.push_back(proxy) : FindEnters(*proxy, events);
     }
 
     for (Proxy* proxy : changed) {
         proxy->changed = proxy->fresh = proxy->teleported = false;
         proxy->travel = {};
+    }
+    // Looked at again once their scene wakes, and new then.
+    for (Proxy* proxy : heldBack) {
+        proxy->fresh = true;
+        waiting.emplace(proxy->serial, proxy->collider);
     }
     // Their exit is due in the next step, whether or not they move again.
     for (Proxy* proxy : passedThrough) TheSpace().NoteChanged(*proxy);
@@ -86,6 +108,7 @@ void TriggerPairs::FindEnters(Proxy& proxy, Events& events) {
     const Filter filter{.solids = proxy.collider.isTrigger(), .triggers = true};
     for (Proxy* other : TheSpace().Find(Swept(proxy.shape.bounds, -proxy.travel), {}, filter)) {
         if (IsSettled(proxy, *other) || !CanPair(proxy, *other) || IsSetInScenery(proxy, *other)) continue;
+        if (IsHeldBack(*other)) continue;
         if (std::ranges::count(proxy.partners, other) > 0) continue;
         if (!Overlap(proxy, *other)) {
             if (std::ranges::count(justLeft, KeyOf(proxy, *other)) > 0 || !MetOnTheWay(proxy, *other)) continue;

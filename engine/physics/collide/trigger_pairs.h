@@ -42,6 +42,7 @@ private:
     std::map<Key, Pair> staying;
     std::vector<Key> justLeft;
     std::vector<Proxy*> passedThrough;
+    std::map<std::uint64_t, Ref<Collider>> waiting;  // by serial: colliders of scenes that have not woken yet
 };
 
 }  // namespace Engine::Collide

@@ -55,7 +55,8 @@ Condition KeyAbsent(Arguments& arguments) {
 Condition SceneLoaded(Arguments& arguments) {
     return Presence("scene", arguments.Text(), true, [](const std::string& name) {
         const SceneRecord* record = Scenes::Lookup(name);
-        return static_cast<bool>(Scenes::Named(record ? record->name : name));
+        const Ref<Scene> scene = Scenes::Named(record ? record->name : name);
+        return scene && Scenes::IsWhole(*scene);
     });
 }
 

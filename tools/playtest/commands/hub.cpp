@@ -33,10 +33,11 @@ bool IsInModeList() {
     return Hands::Reach("SelectModePanel/Games") && !HubUI().commonLoadingPanel->IsVisible();
 }
 
-/// Null in the mode list.
+/// Null in the mode list, and while the mode's scene is still being built behind the loading panel.
 const Common::ModeRecord* RunningMode() {
     const auto* mode = Common::Hub().FindMode(HubUI().commonLoadingPanel->miniGame);
-    return mode && Scenes::Named(mode->scene.name) ? mode : nullptr;
+    const Ref<Scene> scene = mode ? Scenes::Named(mode->scene.name) : nullptr;
+    return scene && Scenes::IsWhole(*scene) ? mode : nullptr;
 }
 
 bool CanMove() {
