@@ -157,9 +157,12 @@ FloorManager& AddFloor(Object& houseRoot, House& house, FloorType type) {
     // The player's own barriers keep rivals out, not him.
     if (house.houseID == Config().playerHouseId) door.SetLayer(Layout::OwnDoorLayer);
 
+    // Floor 1's pads stand in from the walls, so that on a narrow screen their names seen from the door stay clear
+    // of the HUD's columns.
     const float padY = y + 0.05f;
-    floor.lockBase = AddLockPad(object, house, {-H::HalfWidth + 3, padY - y, upper ? -10.5f : 10.5f}, false);
-    floor.lockBaseReward = AddLockPad(object, house, {H::HalfWidth - 3.5f, padY - y, 10.5f}, true);
+    const float lockX = upper ? -H::HalfWidth + 3 : -5, videoLockX = upper ? H::HalfWidth - 3.5f : 5;
+    floor.lockBase = AddLockPad(object, house, {lockX, padY - y, upper ? -10.5f : 10.5f}, false);
+    floor.lockBaseReward = AddLockPad(object, house, {videoLockX, padY - y, 10.5f}, true);
     return floor;
 }
 

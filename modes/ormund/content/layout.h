@@ -76,7 +76,7 @@ inline constexpr Spot Leaderboard{{-92, 0, -14}, 30};  // by the road's start, f
 inline constexpr Vec3 TurntableSpot{0, 0, -420};       // the zibbit book's, far beyond the fence
 inline constexpr Vec3 PortalSpot{0, 0, 54};            // behind the north row, between houses 1 and 2
 inline constexpr Vec3 ServerPortalSpot{-52, 0, 54};    // the same, between houses 0 and 1
-inline constexpr Vec3 UpgradeStand{-9, 0, 17};         // before the door, left of it, in the house's own frame
+inline constexpr Vec3 UpgradeStand{-4.5f, 0, 17};      // before the door, left of it and near, in the house's own frame
 inline constexpr Vec3 UpgradePoint{-15, 0, 17};        // the zibbit offer, beside the upgrade stand
 inline constexpr Vec3 Floor2Stand{6.5f, 0, 19};        // before the door, right of it, in the house's own frame
 

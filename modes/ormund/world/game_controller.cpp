@@ -254,7 +254,7 @@ namespace Ormund {
 
 void GameController::PlayerTriggerSpikeTrap() {
     if (_vehicleController) {
-        _vehicleController->Run(_vehicleController->SetSpikeTrap(PlayerHouse().GetPlayerPoint()));
+        _vehicleController->SetSpikeTrap(PlayerHouse().GetPlayerPoint());
     } else if (const auto player = _pThirdPersonController) {
         player->_pThirdPersonAction->Run(player->_pThirdPersonAction->SetSpikeTrap());
     }
@@ -262,7 +262,7 @@ void GameController::PlayerTriggerSpikeTrap() {
 
 void GameController::PlayerTriggerBearTrap() {
     if (_vehicleController) {
-        _vehicleController->Run(_vehicleController->SetBearTrap());
+        _vehicleController->SetBearTrap();
     } else if (const auto player = _pThirdPersonController) {
         player->_pThirdPersonAction->Run(player->_pThirdPersonAction->SetStun(3));
     }

@@ -6,7 +6,7 @@ using namespace Engine;
 
 void VehicleController::Mount(float moveSpeed) {
     knockback.Stop();
-    stun.Stop();
+    trapHolds.Cancel();
     IsHit = IsStunned = false;
     config.MoveSpeed = moveSpeed;
     speed = verticalVelocity = 0;
@@ -52,7 +52,21 @@ Task VehicleController::Knockback(Vec3 direction) {
     IsHit = false;
 }
 
-Task VehicleController::SetBearTrap() {
+void VehicleController::OnTickableDisabled() {
+    Walker::OnTickableDisabled();
+    knockback.Stop();
+    trapHolds.Cancel();
+}
+
+void VehicleController::SetBearTrap() {
+    trapHolds.Run(HoldInBearTrap());
+}
+
+void VehicleController::SetSpikeTrap(Vec3 home) {
+    trapHolds.Run(HoldInSpikeTrap(home));
+}
+
+Task VehicleController::HoldInBearTrap() {
     if (!Harmed()) co_return;
     IsStunned = true;
     StopMoving();
@@ -62,7 +76,7 @@ Task VehicleController::SetBearTrap() {
     IsStunned = false;
 }
 
-Task VehicleController::SetSpikeTrap(Vec3 home) {
+Task VehicleController::HoldInSpikeTrap(Vec3 home) {
     if (!Harmed()) co_return;
     IsStunned = true;
     StopMoving();

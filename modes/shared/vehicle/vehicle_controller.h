@@ -33,8 +33,11 @@ public:
     void OnJump() { input.jump = true; }
 
     void TakeHit(Vec3 attackerPosition);
-    Task SetBearTrap();
-    Task SetSpikeTrap(Vec3 home);
+
+    /// A bear trap holds the ride still for 3 s; a spike trap holds it for 3 s and sends it home after the first.
+    /// Either hold ends when the ride is mounted again or put away, so that it never reaches a later ride.
+    void SetBearTrap();
+    void SetSpikeTrap(Vec3 home);
 
     bool IsHitAttack() const override { return IsHit; }
     void SetHitAttack(bool isHit) override { IsHit = isHit; }
@@ -44,10 +47,14 @@ public:
 private:
     void PlayFlashSound() override {}
     void SetStepSound(bool) override {}
+    void OnTickableDisabled() override;
     bool Harmed();
     Task Knockback(Vec3 direction);
+    Task HoldInBearTrap();
+    Task HoldInSpikeTrap(Vec3 home);
 
-    Engine::TaskHandle knockback, stun;
+    Engine::TaskHandle knockback;
+    Engine::CancelToken trapHolds;  // a second trap runs beside the first, as on foot
 };
 
 }  // namespace Ormund

@@ -103,7 +103,10 @@ TEST_F(OrmundPropsTest, TheBenchSeatsAStillPlayerLooksFromHisEyesAndJumpStandsHi
     EXPECT_TRUE(player->character->object().IsActive());
     EXPECT_TRUE(root->_MainCamera->enabled());
     EXPECT_FALSE(bench->hint->IsActive());
-    // Still on the pad: he must step off before it takes him again.
+    // On his feet before the bench, clear of it, and not taken again.
+    const Vec3 seat = bench->seat->position(), feet = player->transform().position();
+    EXPECT_GT(Distance(Flat(feet), Flat(seat)), 1);
+    EXPECT_GT(Dot(feet - seat, bench->seat->forward()), 0);
     RunSeconds(1);
     EXPECT_FALSE(bench->IsSeated());
 }

@@ -646,6 +646,64 @@ TEST_F(OrmundWorldTest, ATrapHoldsARideStillUnderItsRidersStars) {
     EXPECT_FALSE(stars->IsActive());
 }
 
+// A rival sees the player before its eyes wherever they meet, out on the road as in its house: within its sight range
+// and a cone of 120 degrees, and not behind it nor beyond the range. Its mind then goes for him.
+TEST_F(OrmundWorldTest, ARivalSeesThePlayerBeforeItWhereverTheyMeet) {
+    ASSERT_TRUE(RunUntil([&] { return !root->_houseManager->botLists.empty(); }, 20));
+    BotController& bot = *root->_houseManager->botLists.front();
+    bot.ThrowOutTo({-40, 0, -8});  // by the road, far from every house
+    RunFrames(1);
+    const Vec3 eye = bot.Position(), ahead = bot.transform().forward(), side = bot.transform().right();
+    const float range = bot._botAction->_ViewRange;
+    const struct {
+        Vec3 offset;
+        bool seen;
+    } cases[] = {
+        {ahead * (range - 0.5f), true},
+        {(ahead * 0.6f + side * 0.8f) * 5.0f, true},   // 53 degrees aside
+        {(ahead * 0.4f - side * 0.9f) * 5.0f, false},  // 66 degrees aside
+        {-ahead * 3.0f, false},
+        {ahead * (range + 0.5f), false},
+    };
+    for (const auto& [offset, seen] : cases) EXPECT_EQ(bot.CanSee(eye + offset), seen) << offset.x << " " << offset.z;
+
+    // Kept before its eyes on the road, the player is seen and the rival comes at him.
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            player->Teleport(bot.Position() + bot.transform().forward() * 6.0f);
+            return bot._isSeenPlayer;
+        },
+        3));
+    const Vec3 spot = player->transform().position();
+    EXPECT_TRUE(RunUntil([&] { return Distance(bot.Position(), spot) < bot._botAction->_AttackRange + 0.5f; }, 4));
+}
+
+// A spike trap's hold ends with the ride: mounted again, the ride is not sent home a second later, and a new trap's
+// stars and stillness last their whole time.
+TEST_F(OrmundWorldTest, ATrapsHoldDoesNotOutliveTheRide) {
+    const Vec3 home = Home().GetPlayerPoint();
+    player->Teleport(home + Vec3{0, 0, -30});
+    RunFrames(2);
+    root->GetVehicle(VehicleType::CandyCar);
+    ASSERT_TRUE(root->_vehicleController);
+    root->PlayerTriggerSpikeTrap();
+    RunFrames(2);
+    root->ExitVehicle();
+    root->EquipVehicle(VehicleType::CandyCar);
+    const auto ride = root->_vehicleController;
+    ASSERT_TRUE(ride);
+    const Vec3 mounted = ride->transform().position();
+    ASSERT_GT(Distance(mounted, home), 20);
+    RunSeconds(2);
+    EXPECT_LT(Distance(ride->transform().position(), mounted), 3);  // still where it was mounted, not at home
+    root->PlayerTriggerBearTrap();
+    RunSeconds(1.5f);  // past the end of the first ride's hold
+    EXPECT_TRUE(ride->IsStunned);
+    EXPECT_TRUE(Action()._stunFx->IsActive());
+    RunSeconds(2);
+    EXPECT_FALSE(ride->IsStunned);
+}
+
 TEST_F(OrmundWorldTest, AChangeOfSkinKeepsWhatThePlayerCarries) {
     const auto loot = Place(RivalSlot(0));
     Steal(RivalSlot(0));

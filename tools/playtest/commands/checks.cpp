@@ -97,6 +97,20 @@ Condition PlayerNear(Arguments& arguments) {
     };
 }
 
+/// No active object of that name or tag stands within the radius of the player: a moment when nobody is about.
+Condition PlayerClearOf(Arguments& arguments) {
+    return [name = arguments.Text(), radius = arguments.Number()]() -> Complaint {
+        const auto player = Scenes::FindWithTag("Player");
+        if (!player) return "there is no player";
+        for (const auto& object : ObjectsCalled(name)) {
+            const float distance = Distance(object->position(), player->position());
+            if (object != player && distance <= radius)
+                return fmt::format("{} is {:.1f} m from the player", object->name(), distance);
+        }
+        return std::nullopt;
+    };
+}
+
 Condition PlayerWears(Arguments& arguments) {
     return [skin = arguments.Text()]() -> Complaint {
         const auto player = Scenes::FindWithTag("Player");
@@ -161,6 +175,7 @@ constexpr ConditionKind Kinds[] = {
     {"no-key", KeyAbsent},
     {"scene", SceneLoaded},
     {"near", PlayerNear},
+    {"clear", PlayerClearOf},
     {"wears", PlayerWears},
     {"view-clear", ViewClear},
 };

@@ -167,6 +167,11 @@ void BotController::OnTickableUpdated(float dt) {
     if (!knockBack.IsRunning()) tree.Tick(dt);
 }
 
+bool BotController::CanSee(Vec3 point) const {
+    const Vec3 toPoint = point - Position();
+    return Length(toPoint) <= _botAction->_ViewRange && Angle(transform().forward(), toPoint) < ViewAngle * 0.5f;
+}
+
 void BotController::ThrowOutTo(Vec3 position) {
     _botAction->RestoreStealSlot();
     if (const auto& agent = _botAction->_Agent) {

@@ -58,6 +58,7 @@ class BotController : public TickableBehaviour, public ITarget {
 public:
     static constexpr int LookCount = 16;      // the skins that rivals wear
     static constexpr float BaseSpeed = 5.5f;  // metres a second, before the freeze booster
+    static constexpr float ViewAngle = 120;   // degrees: the whole cone before its eyes
 
     int _houseId = 0;
     Ref<WorldText> _nameTxt;
@@ -90,6 +91,9 @@ public:
 
     /// Where it stands now; the mind works on it.
     Vec3 Position() const { return transform().position(); }
+
+    /// Whether that point lies within its sight range, in the cone before its eyes; walls do not hide it.
+    bool CanSee(Vec3 point) const;
 
     /// Puts it there, off any path, with whatever it carried given back.
     void ThrowOutTo(Vec3 position);

@@ -284,8 +284,8 @@ private:
     Vec3 target{};
 };
 
-/// Sees the player when he comes into its house, and defends it. Not while it is busy carrying, nor just after it
-/// gave up a chase.
+/// Sees the player when he comes within its sight in front of it, wherever they meet. Not while it is busy
+/// carrying, nor just after it gave up a chase.
 class LookAround : public BotTask {
 public:
     using BotTask::BotTask;
@@ -294,13 +294,8 @@ private:
     Status OnTick(float) override {
         const auto player = Root()._pThirdPersonController;
         bot._isSeenPlayer = player && !bot._botAction->IsCarrying() && Time::Now() >= bot.blindUntil &&
-                            Distance(bot.Position(), player->transform().position()) < bot._botAction->_ViewRange &&
-                            IsThief(*player);
+                            bot.CanSee(player->transform().position());
         return Status::Running;
-    }
-    bool IsThief(pThirdPersonController& player) const {
-        const House& home = HomeOf(bot);
-        return home.raycastBotInHouse && home.raycastBotInHouse->playerController.Get() == &player;
     }
 };
 

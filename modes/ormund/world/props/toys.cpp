@@ -100,6 +100,9 @@ void LookoutBench::StandUp() {
     if (player->_shopCamera)
         if (const auto look = player->_shopCamera->object().Find<FirstPersonCamera>()) look->SetEnabled(false);
     ShowBody(*player, true);
+    // Up on his feet before the bench, not standing in it where he sat.
+    constexpr float StepOut = 1.4f;  // metres before the seat: off the pad, so that he does not sit down again
+    if (seat) player->Teleport(seat->position() + Flat(seat->forward()) * StepOut);
     Run(GetUp(player));
 }
 
