@@ -21,8 +21,8 @@ void ArrangeHubAdvertising() {
 }
 
 /// The hub comes back into view by the mode's own steps where it has them, else by the hub's. The character choice
-/// and the interstitial are the hub's for every mode.
-void OnBackInHub(MiniGameID left) {
+/// is the hub's for every mode.
+void ShowHubAgain(MiniGameID left) {
     if (const ModeRecord* mode = Hub().FindMode(left); mode && mode->unloaded) {
         mode->unloaded();
         HubUI().chooseCharacterPanel->SetInfo();
@@ -30,6 +30,10 @@ void OnBackInHub(MiniGameID left) {
         ArrangeHubAdvertising();
         HubUI().FillPanels();
     }
+}
+
+void OnBackInHub(MiniGameID left) {
+    ShowHubAgain(left);
     OfferInterstitial(HomePlacement);
 }
 
@@ -108,12 +112,13 @@ void SettingPanel::UnloadMiniGameCallback() {
     loading.Run(loading.UniUnloadCurrentMiniGameRemote({this, &SettingPanel::UnloadOrmundCallback}));
 }
 
+// The held scene has gone and the hub scene stayed: the hub comes back by the same steps as on the way home, and the
+// loading panel goes a second later.
 void SettingPanel::UnloadOrmundCallback() {
     HubUI().SetActionCamera(true);
     AudioManager::Instance()->StopGameLoopSound();
-    ArrangeHubAdvertising();
+    ShowHubAgain(HubUI().commonLoadingPanel->miniGame);
     Run(DisiableLoadingPanel());
-    HubUI().slectModePanel->SetInfo();
 }
 
 Task SettingPanel::DisiableLoadingPanel() {

@@ -49,7 +49,7 @@ void pz_CameraCollider::ZoomIn(bool isHold) {
 }
 
 void pz_CameraCollider::ZoomOut() {
-    hold.Kill();
+    hold.Pause();  // the next hold replaces it
     TweenField(&pz_CameraCollider::offer, 1, 0.5f);
 }
 

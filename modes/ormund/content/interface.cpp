@@ -15,6 +15,7 @@
 #include "modes/ormund/hud/ui_manager.h"
 #include "modes/ormund/hud/upgrade_panel.h"
 #include "modes/ormund/interface/display/zibbit_model.h"
+#include "modes/ormund/interface/inventory/inventory_panel.h"
 #include "modes/ormund/interface/pool/object_pool.h"
 #include "modes/ormund/interface/profile/pref_keys.h"
 #include "modes/ormund/interface/progress/leaderboard_panel.h"
@@ -85,16 +86,16 @@ void AddActions(InGamePanel& hud) {
         hud, &InGamePanel::OnCollectionClick);
 
     // The board sits under the settings, its place beside it.
-    hud.txtRankCup = Theme::AddLabel(
-        Shared::OnClick(Shared::AddMenuEntry(hud.object(), "Board", Place::TopRight({24, 176}, {130, 130}), "trophy",
-                                             Hue::Yellow, Key::L),
-                        hud, &InGamePanel::ClickButtonLeaderBoard),
-        "Rank", Place::Left({-214, 0}, {200, 56}), "", 44, Hue::Yellow, Align::Right);
+    const auto board = Shared::AddMenuEntry(hud.object(), "Board", Place::TopRight({24, 176}, {130, 130}), "trophy",
+                                            Hue::Yellow, Key::L);
+    hud.btnLeaderBoard = board.button;
+    hud.txtRankCup = Theme::AddLabel(Shared::OnClick(board, hud, &InGamePanel::ClickButtonLeaderBoard), "Rank",
+                                     Place::Left({-214, 0}, {200, 56}), "", 44, Hue::Yellow, Align::Right);
 
-    Object& upgrade =
-        Shared::OnClick(Shared::AddMenuEntry(hud.object(), "Upgrade", Place::TopLeft({204, 588}, {132, 132}), "upgrade",
-                                             Hue::Green, Key::U),
-                        hud, &InGamePanel::CLickButtonUpgrade);
+    const auto upgradeEntry = Shared::AddMenuEntry(hud.object(), "Upgrade", Place::TopLeft({204, 588}, {132, 132}),
+                                                   "upgrade", Hue::Green, Key::U);
+    hud.btnUpgrade = upgradeEntry.button;
+    Object& upgrade = Shared::OnClick(upgradeEntry, hud, &InGamePanel::CLickButtonUpgrade);
     hud.redDotUpgrade = Theme::AddBadge(upgrade, "!").object().parent();
     hud.redDotUpgrade->SetActive(false);
     hud.txtPercentUpgrade =
@@ -120,14 +121,15 @@ InGamePanel& AddHud(Object& root) {
     hud.GoldX2 = badge("GoldBonus", 398, "GOLD x2", Hue::Orange.Darker(0.3f));
     hud.serverMode = badge("Server", 466, "PRIVATE SERVER", Hue::Purple.Darker(0.3f));
     for (const auto& shown : {hud.Luckx10, hud.GoldX2, hud.serverMode}) shown->SetActive(false);
-    const auto placed = [&](const char* name, float y) {
-        Text& label = Theme::AddNotice(layer, name, Place::BottomRight({560, y}, {220, 54}), "", Hue::Shade);
+    // The traps placed at home, each kind by its picture.
+    const auto placed = [&](const char* name, float y, WeaponType trap) {
+        Text& label = Theme::AddCounter(layer, name, Place::BottomRight({600, y}, {180, 54}), WeaponSprite(trap));
         label.object().parent()->SetActive(false);
         return Ref(label);
     };
-    hud.txtBearTrapUsedQuantity = placed("BearTrapsPlaced", 420);
-    hud.txtSpikeTrapUsedQuantity = placed("SpikesPlaced", 360);
-    hud.txtGunTurretUsedQuantity = placed("TurretsPlaced", 300);
+    hud.txtBearTrapUsedQuantity = placed("BearTrapsPlaced", 420, WeaponType::BearTrap);
+    hud.txtSpikeTrapUsedQuantity = placed("SpikesPlaced", 360, WeaponType::SpikeTrap);
+    hud.txtGunTurretUsedQuantity = placed("TurretsPlaced", 300, WeaponType::GunTurret);
     hud.shieldTxt = Theme::AddCounter(layer, "Shields", Place::Top({-140, 24}, {220, 88}), Icon("shield"));
     hud.keyTxt = Theme::AddCounter(layer, "Keys", Place::Top({140, 24}, {220, 88}), Icon("lock"));
     AddActions(hud);
@@ -154,8 +156,7 @@ InfoPanel& AddInfoBar(Object& root) {
     return info;
 }
 
-CollectionPanel& AddCollectionPanel(Object& parent) {
-    Object& root = AddRect(parent, "CollectionPanel");
+CollectionPanel& MakeCollectionPanel(Object& root) {
     auto& panel = MakePopUp<CollectionPanel>(root, Order::Window);
     const auto [book, window] = Shared::AddBookWindow(root, {"Normal", "Golden", "Diamond", "Rainbow", "Cursed"});
     panel.book = book;
@@ -182,6 +183,8 @@ CollectionPanel& AddCollectionPanel(Object& parent) {
     back.button->onClick.Add(&panel, [&panel] { panel.ShowCloseUp(false); });
     BindKey(back.button->object(), Key::Escape);
     closeUp.SetActive(false);
+    if (const auto game = GameController::Instance(); game && game->_renderModelManager)
+        game->_renderModelManager->collectionPanel = root;  // the swipe turns the model while the book is open
     return panel;
 }
 
@@ -232,6 +235,20 @@ LeaderBoard::LeaderBoardItem& MakeBoardRow(Object& root) {
     return item;
 }
 
+/// The player's row, lifted over the board while it climbs: the more it swells, the narrower it is laid, so that it
+/// never reaches past the board's edges; at its own size it covers a row exactly.
+class StaysInBoard final : public Component {
+public:
+    void OnLateUpdate() override {
+        const auto board = object().parent();
+        if (!board) return;
+        const float scale = std::max(transform().localScale().x, 1e-3f);
+        const float width = std::min(Board::Width, Rect::Of(*board).size().x / scale);
+        Rect& row = Rect::Of(object());
+        if (std::abs(row.size().x - width) > 0.5f) row.SetSize({width, Board::RowHeight});
+    }
+};
+
 LeaderBoard::LeaderBoardPanel& AddLeaderboardPanel(Object& parent) {
     Object& root = AddRect(parent, "LeaderboardPanel");
     auto& panel = MakePopUp<LeaderBoard::LeaderBoardPanel>(root, Order::Window);
@@ -249,6 +266,7 @@ LeaderBoard::LeaderBoardPanel& AddLeaderboardPanel(Object& parent) {
     panel.viewHeight = 1000 - 164 - 2 * Board::Spacing;
     // The player's row while it climbs, over the list.
     panel.externalPlayerItem = panel.itemPrefab.Instantiate({.parent = board});
+    panel.externalPlayerItem->object().Add<StaysInBoard>();
     panel.externalPlayerItem->object().SetActive(false);
     board.SetActive(false);
     return panel;
@@ -381,10 +399,14 @@ void AddInterface(Object& object, GameController& root) {
     hud.warningPanel = WarningPanelTemplate(Order::Notices).Instantiate({.parent = object});
     root._upgradePanel = AddUpgradePanel(object);
     hud.upgradePanel = root._upgradePanel;
+    hud.btnUpgrade->onClick.Add(hud.upgradePanel.Get(), [panel = hud.upgradePanel.Get()] {
+        panel->SetInfo();
+        panel->Open();
+    });
     AddChestPanel(object, root);
-    hud.collectionPanel = AddCollectionPanel(object);
-    if (const auto turntable = root._renderModelManager) turntable->collectionPanel = hud.collectionPanel->object();
+    ui.collectionTemplate = {"CollectionPanel", MakeCollectionPanel};
     hud.leaderBoardPanel = AddLeaderboardPanel(object);
+    hud.btnLeaderBoard->onClick.Add(hud.leaderBoardPanel.Get(), &LeaderBoard::LeaderBoardPanel::ShowLeaderBoard);
     ui.selectSkinPanel = AddSelectSkinPanel(object);
     ui.settingPanel = AddModeSettings(object);
     // The face in the bar changes the player's choice; the speaker beside the settings has the mode's switches.

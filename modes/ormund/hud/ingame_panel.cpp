@@ -12,6 +12,7 @@
 #include "modes/ormund/hud/collection_panel.h"
 #include "modes/ormund/hud/ui_manager.h"
 #include "modes/ormund/hud/upgrade_panel.h"
+#include "modes/ormund/interface/inventory/button_weapon.h"
 #include "modes/ormund/interface/inventory/inventory_panel.h"
 #include "modes/ormund/interface/progress/house_upgrade.h"
 #include "modes/ormund/interface/progress/leaderboard_panel.h"
@@ -65,6 +66,7 @@ void InGamePanel::SetInfo() {
         cupTxt->SetText(std::to_string(profile->Cup));
     }
     for (const auto& button : {buyZibbitBtn, sellZibbitBtn, stealZibbitBtn, exitVehicleBtn}) button->SetActive(false);
+    if (buttonWeapon) buttonWeapon->SetInfo();  // the sword, and with it the inventory
     if (const PlayerProfiles* profile = Manager().PlayerProfile()) {
         ShowBadge(shieldTxt, profile->boosterProfile.shield);
         ShowBadge(keyTxt, profile->boosterProfile.magicKey);
@@ -121,27 +123,27 @@ void InGamePanel::ChangeTextQuantityZibibt() {
 
 namespace {
 
-void ShowPlaced(const Ref<Text>& text, std::string_view name, std::size_t placed) {
+void ShowPlaced(const Ref<Text>& text, std::size_t placed) {
     if (!text) return;
     text->object().parent()->SetActive(placed > 0);
-    text->SetText(fmt::format("{} x{}", name, placed));
+    text->SetText(fmt::format("x{}", placed));
 }
 
 }  // namespace
 
 void InGamePanel::SetBearTrapUsedInfo() {
     if (const PlayerProfiles* profile = Manager().PlayerProfile())
-        ShowPlaced(txtBearTrapUsedQuantity, "Bear traps", profile->inventoryProfile.posBearTrapUsed.size());
+        ShowPlaced(txtBearTrapUsedQuantity, profile->inventoryProfile.posBearTrapUsed.size());
 }
 
 void InGamePanel::SetSpikeTrapUsedInfo() {
     if (const PlayerProfiles* profile = Manager().PlayerProfile())
-        ShowPlaced(txtSpikeTrapUsedQuantity, "Spikes", profile->inventoryProfile.posSpikeTrapUsed.size());
+        ShowPlaced(txtSpikeTrapUsedQuantity, profile->inventoryProfile.posSpikeTrapUsed.size());
 }
 
 void InGamePanel::SetGunTurretUsedInfo() {
     if (const PlayerProfiles* profile = Manager().PlayerProfile())
-        ShowPlaced(txtGunTurretUsedQuantity, "Turrets", profile->inventoryProfile.posGunTurretUsed.size());
+        ShowPlaced(txtGunTurretUsedQuantity, profile->inventoryProfile.posGunTurretUsed.size());
 }
 
 void InGamePanel::SetTrapUsedInfo(WeaponType type) {
@@ -170,19 +172,22 @@ void InGamePanel::ClickBonusGold() {
 
 void InGamePanel::OnCollectionClick() {
     PlaySound(kv_SoundType::buttonClick);
-    if (collectionPanel) collectionPanel->Open();
+    Run(SpawnCollectionPanel());
+}
+
+// Made on the first tap; it opens a frame later, once it has woken.
+Task InGamePanel::SpawnCollectionPanel() {
+    Ref<CollectionPanel> book = Ui().collectionPanel.Get();
+    co_await NextFrame();
+    if (book) book->Open();
 }
 
 void InGamePanel::ClickButtonLeaderBoard() {
     PlaySound(kv_SoundType::buttonClick);
-    if (leaderBoardPanel) leaderBoardPanel->ShowLeaderBoard();
 }
 
 void InGamePanel::CLickButtonUpgrade() {
     PlaySound(kv_SoundType::buttonClick);
-    if (!upgradePanel) return;
-    upgradePanel->SetInfo();
-    upgradePanel->Open();
 }
 
 void InGamePanel::CheckRedDotUpgrade(bool state) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "hub/kit/warning_panel.h"
@@ -26,14 +27,14 @@ public:
     Ref<Text> txtRankCup;
     Ref<Text> txtQuantityZibbit;  // kinds ever placed at home, of all
     Ref<Object> Luckx10, GoldX2, serverMode;
-    Ref<Object> redDotUpgrade;  // an upgrade can be bought
+    Ref<Button> btnLeaderBoard, btnUpgrade;  // they click here; what they open is bound where they are laid out
+    Ref<Object> redDotUpgrade;               // an upgrade can be bought
     Ref<Text> txtPercentUpgrade;
     Ref<class UpgradePanel> upgradePanel;
     Ref<Text> txtBearTrapUsedQuantity, txtSpikeTrapUsedQuantity, txtGunTurretUsedQuantity;  // on pills, shown when any
     Ref<LeaderBoard::LeaderBoardPanel> leaderBoardPanel;
     Ref<Shared::Notice> notEnoughMoney, noEmptySlot, houseLocked;
     Ref<Lunvik::WarningPanel> warningPanel;
-    Ref<class CollectionPanel> collectionPanel;
 
     void SetInfo() override;
 
@@ -78,6 +79,7 @@ public:
     /// modes, with the loading panel away. It runs on the hub's manager, which outlives the scene.
     static void OnUnloaded();
     static Task UniUnloaded();
+    Task SpawnCollectionPanel();
 
 private:
     void OnWake() override;

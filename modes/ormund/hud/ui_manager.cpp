@@ -19,7 +19,8 @@ namespace Ormund {
 UIMainManager::UIMainManager()
     : ormundShopPanel(
           *this, []() -> auto& { return ObjectPool::Instance().shopPanel; }),
-      inventoryPanel(*this, [this]() -> const Template<InventoryPanel>& { return inventoryTemplate; }) {}
+      inventoryPanel(*this, [this]() -> const Template<InventoryPanel>& { return inventoryTemplate; }),
+      collectionPanel(*this, [this]() -> const Template<CollectionPanel>& { return collectionTemplate; }) {}
 
 void UIMainManager::OnStart() {
     Run(UniShowBanner());
@@ -68,7 +69,7 @@ bool UIMainManager::IsAnyPopupActive() const {
     const auto root = GameController::Instance();
     const BaseUI* chest = root && root->_miniEventManager ? root->_miniEventManager->panel.Get() : nullptr;
     return (hub && hub->networkErrorPanel && hub->networkErrorPanel->IsActive()) || shown(adsBonusRewardPanel.Get()) ||
-           shown(ormundShopPanel.IfMade().Get()) || (inGamePanel && shown(inGamePanel->collectionPanel.Get())) ||
+           shown(ormundShopPanel.IfMade().Get()) || shown(collectionPanel.IfMade().Get()) ||
            shown(inventoryPanel.IfMade().Get()) || shown(chest);
 }
 

@@ -13,6 +13,7 @@ class InventoryPanel;
 class OrmundShopPanel;
 class SelectSkinPanel;
 class AdsBonusRewardPanel;
+class CollectionPanel;
 
 /// The mode's screens. The HUD and the info bar are there from the start; the heavier panels are made the first time
 /// they are used.
@@ -30,6 +31,8 @@ public:
     LazyPanel<OrmundShopPanel> ormundShopPanel;
     Template<InventoryPanel> inventoryTemplate;
     LazyPanel<InventoryPanel> inventoryPanel;  // it listens for the traps while hidden
+    Template<CollectionPanel> collectionTemplate;
+    LazyPanel<CollectionPanel> collectionPanel;
 
     /// Once, from the mode's set-up: the HUD, then the info bar.
     void SetInfo();

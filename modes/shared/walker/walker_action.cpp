@@ -31,7 +31,8 @@ bool WalkerAction::BeginSwing() {
     return true;
 }
 
-Task WalkerAction::Tumble(Walker& walker, Vec3 away, float horizontalForce, float upwardForce, float duration) {
+Task WalkerAction::Tumble(Walker& walker, Vec3 away, float horizontalForce, float upwardForce, float duration,
+                          bool endsHit) {
     IsHit = true;
     walker.StopFootsteps();
     co_await NextFrame();
@@ -41,7 +42,7 @@ Task WalkerAction::Tumble(Walker& walker, Vec3 away, float horizontalForce, floa
         co_await NextFrame();
     }
     walker.verticalVelocity = 0;  // what is left of a jump that the slap cut short
-    IsHit = false;
+    if (endsHit) IsHit = false;
 }
 
 Task WalkerAction::StunFor(float seconds, Ref<Object> effect, std::function<void()> letGo) {
@@ -56,7 +57,7 @@ Task WalkerAction::StunFor(float seconds, Ref<Object> effect, std::function<void
 
 Task WalkerAnimation::ReseHit() {
     co_await Seconds(1);
-    if (action->CanRecover()) action->SetHit(false);
+    action->OnHitClipOver();
 }
 
 void WalkerAnimation::OnClipEvent(std::string_view name) {

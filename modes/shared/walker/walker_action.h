@@ -29,12 +29,18 @@ public:
     /// Whether the end of the hit clip may give control back.
     virtual bool CanRecover() const { return true; }
 
+    /// A second after the hit clip has ended: control comes back, if it may.
+    virtual void OnHitClipOver() {
+        if (CanRecover()) SetHit(false);
+    }
+
 protected:
     /// False when a swing is under way already.
     bool BeginSwing();
 
-    /// Throws the walker along `away`, from the next frame on, and then clears `IsHit`.
-    Task Tumble(Walker& walker, Vec3 away, float horizontalForce, float upwardForce, float duration);
+    /// Throws the walker along `away`, from the next frame on, and then clears `IsHit` unless `endsHit` is false.
+    Task Tumble(Walker& walker, Vec3 away, float horizontalForce, float upwardForce, float duration,
+                bool endsHit = true);
 
     /// Holds it stunned and still for `seconds`, with `effect` (if any) showing meanwhile. `letGo` runs as the stun
     /// begins, for whatever it carries.

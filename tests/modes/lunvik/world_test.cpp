@@ -1771,14 +1771,13 @@ namespace Lunvik {
 namespace {
 
 // Stopped on the lookout's pad, the rig glides up to the lookout's camera and hands over to it, with the stick put
-// away; Jump glides it back to where it stood, following the player at the distance it had.
+// away; Jump glides it back to where it stood, following the player from at most 8 m.
 TEST_F(LunvikWorldTest, TheLookoutTakesTheViewUpAndJumpBringsItBack) {
     SendRivalsAway();
     LullGiants();
     const auto lookout = Scenes::Find<Lookout>();
     ASSERT_TRUE(lookout && lookout->rig);
     auto& rig = *lookout->rig;
-    const float distance = rig._CameraCollider->dis_max;
     player().Teleport(lookout->transform().position());
     RunFrames(12);  // the rig catches up, well before the wait is over
     ASSERT_FALSE(lookout->IsLooking());
@@ -1802,7 +1801,7 @@ TEST_F(LunvikWorldTest, TheLookoutTakesTheViewUpAndJumpBringsItBack) {
     EXPECT_TRUE(rig._MainCamera->enabled());
     EXPECT_FALSE(rig._ShopCamera->enabled());
     EXPECT_TRUE(rig._FollowPlayer->enabled());
-    EXPECT_FLOAT_EQ(rig._CameraCollider->dis_max, distance);
+    EXPECT_FLOAT_EQ(rig._CameraCollider->dis_max, CameraController::FarthestOnReturn);
     EXPECT_LT(Distance(rig.transform().position(), rigAt), 1.5f);  // it had crept on a little meanwhile
     EXPECT_TRUE(player().enabled());
     EXPECT_TRUE(Ui().joystick->object().activeSelf());

@@ -1,4 +1,5 @@
 #include "engine/platform/store.h"
+#include "engine/render/screen.h"
 #include "hub/events.h"
 #include "hub/game_manager.h"
 #include "modes/ormund/hud/collection_panel.h"
@@ -136,7 +137,7 @@ TEST_F(OrmundInterfaceTest, TheHudCountsKindsCollectedAndPlacedTraps) {
     Profile().inventoryProfile.posBearTrapUsed.push_back({1, 0, 1});
     hud.SetBearTrapUsedInfo();
     EXPECT_TRUE(hud.txtBearTrapUsedQuantity->object().parent()->IsActive());
-    EXPECT_EQ(hud.txtBearTrapUsedQuantity->text(), "Bear traps x1");
+    EXPECT_EQ(hud.txtBearTrapUsedQuantity->text(), "x1");
     for (const auto& badge : {hud.Luckx10, hud.GoldX2, hud.serverMode}) EXPECT_TRUE(badge->IsActive());
 
     // The upgrade button follows the gold: half of the first level's needs, and nothing to buy yet.
@@ -146,10 +147,15 @@ TEST_F(OrmundInterfaceTest, TheHudCountsKindsCollectedAndPlacedTraps) {
     EXPECT_EQ(hud.redDotUpgrade->IsActive(), upgrade.IsReady());
 }
 
+// Made at the first tap on its button, the index opens a frame later.
 TEST_F(OrmundInterfaceTest, TheIndexPreviewsTheLatestKindAndANewSaveNone) {
-    CollectionPanel& index = *Ui().inGamePanel->collectionPanel;
-    index.Open();
+    EXPECT_FALSE(Ui().collectionPanel.IfMade());
+    Ui().inGamePanel->OnCollectionClick();
+    ASSERT_TRUE(Ui().collectionPanel.IfMade());
+    CollectionPanel& index = *Ui().collectionPanel.IfMade();
+    EXPECT_FALSE(index.IsVisible());
     RunSeconds(0.5f);
+    EXPECT_TRUE(index.IsVisible());
     EXPECT_EQ(index.zibbitTypeChoosed, ZibbitType::None);
     EXPECT_FALSE(index.preview->object().IsActive());
     EXPECT_TRUE(Ui().IsAnyPopupActive());
@@ -173,10 +179,21 @@ TEST_F(OrmundInterfaceTest, AClimbLiftsThePlayersRowToItsNewPlace) {
     board.Close();
     RunSeconds(1);
 
+    const int wide = Screen::Width(), high = Screen::Height();
+    Screen::SetSize(1024, 768);
     Profile().Cup = 1000;  // from place 1000 to place 20
     board.ShowLeaderBoard();
     RunSeconds(0.2f);
     EXPECT_TRUE(board.externalPlayerItem->object().IsActive());
+    // Swollen, it stays within the board, on a narrow screen too.
+    const Area inside = Rect::Of(*board.leaderboardPanel1).ScreenArea();
+    for (int frame = 0; frame < 40; ++frame) {
+        const Area row = Rect::Of(board.externalPlayerItem->object()).ScreenArea();
+        EXPECT_GE(row.min.x, inside.min.x - 1) << frame;
+        EXPECT_LE(row.max.x, inside.max.x + 1) << frame;
+        RunFrames(1);
+    }
+    Screen::SetSize(wide, high);
     RunSeconds(4);
     EXPECT_FALSE(board.externalPlayerItem->object().IsActive());
     const auto player = std::ranges::find_if(board.items, [](const auto& item) { return item->IsPlayer(); });

@@ -209,7 +209,7 @@ TEST_F(OrmundPanelsTest, TheBoardFacesThePlayerWhileItIsOpen) {
 TEST_F(OrmundPanelsTest, TheBookMovesThePreviewBetweenKindsAndASecondTapTakesItAway) {
     Profile().AddZibbitInventory(ZibbitType::TimCheese);
     Profile().AddZibbitInventory(ZibbitType::Fluriflura);
-    CollectionPanel& book = *Ui().inGamePanel->collectionPanel;
+    CollectionPanel& book = Ui().collectionPanel.Get();
     RenderModelManager& turntable = *Root()._renderModelManager;
     const auto shown = [&]() -> ZibbitType {
         return turntable._currentModel ? turntable._currentModel->type : ZibbitType::None;
@@ -240,7 +240,7 @@ TEST_F(OrmundPanelsTest, TheBookMovesThePreviewBetweenKindsAndASecondTapTakesItA
 
 TEST_F(OrmundPanelsTest, TheTurntableTurnsOnlyForASwipeBegunOnTheLeftHalf) {
     Profile().AddZibbitInventory(ZibbitType::TimCheese);
-    CollectionPanel& book = *Ui().inGamePanel->collectionPanel;
+    CollectionPanel& book = Ui().collectionPanel.Get();
     RenderModelManager& turntable = *Root()._renderModelManager;
     book.Open();
     RunSeconds(0.5f);

@@ -64,9 +64,9 @@ protected:
 
 TEST_F(OrmundPropsTest, TheEyesTakeOverFromTheRigAndGiveItBackWhereItStood) {
     const Vec3 before = rig->transform().position();
-    const float farthest = rig->_CameraCollider->dis_max;
     rig->SwitchFirstPersionCamera();
     RunSeconds(0.5f);
+    EXPECT_NEAR(DeltaAngle(rig->transform().yaw(), CameraController::HandOverYaw), 0, 0.5f);
     EXPECT_TRUE(rig->IsFirstPerson());
     EXPECT_TRUE(player->_shopCamera->enabled());
     EXPECT_FALSE(root->_MainCamera->enabled());
@@ -81,7 +81,8 @@ TEST_F(OrmundPropsTest, TheEyesTakeOverFromTheRigAndGiveItBackWhereItStood) {
     EXPECT_FALSE(player->_shopCamera->enabled());
     EXPECT_TRUE(rig->_FollowPlayer->enabled());
     EXPECT_TRUE(UIMainManager::Instance()->joystickMove->object().IsActive());
-    EXPECT_FLOAT_EQ(rig->_CameraCollider->dis_max, farthest);
+    EXPECT_FLOAT_EQ(rig->_CameraCollider->dis_min, RigHandOver::NearestOnReturn);
+    EXPECT_FLOAT_EQ(rig->_CameraCollider->dis_max, RigHandOver::FarthestOnReturn);
     EXPECT_LT(Distance(rig->transform().position(), before), 0.5f);
 }
 

@@ -167,7 +167,8 @@ TEST_F(OrmundToolsTest, TheAdBreakSaysWhenItComesAndWhenItGoes) {
     EXPECT_EQ(closed, 1);
 }
 
-// Empty hands and the sword both take the pose of one who holds no weapon, unless a zibbit rides on him.
+// Empty hands and the sword both take the pose of one who holds no weapon, unless a zibbit rides on him or he
+// rides.
 TEST_F(OrmundToolsTest, TheWeaponButtonsResetLeavesNoWeaponAndTheNormalPose) {
     auto& player = *root->_pThirdPersonController;
     auto& action = *player._pThirdPersonAction;
@@ -198,6 +199,16 @@ TEST_F(OrmundToolsTest, TheWeaponButtonsResetLeavesNoWeaponAndTheNormalPose) {
     player._playerSkin->ResetPlayerStatus();
     EXPECT_EQ(action.IdleId, static_cast<int>(PlayerAnimType::ZibbitHold));
     EXPECT_FALSE(shown(WeaponType::Sword));
+    action.RestoreZibabitMonster();
+
+    // A rider keeps his seat.
+    root->GetVehicle(VehicleType::CandyCar);
+    ASSERT_TRUE(root->_vehicleController);
+    const int seated = action.IdleId;
+    ASSERT_NE(seated, static_cast<int>(PlayerAnimType::Normal));
+    player._playerSkin->SetPlayerSwordInfo();
+    EXPECT_EQ(action.IdleId, seated);
+    EXPECT_TRUE(shown(WeaponType::Sword));
 }
 
 // The developer's tools for the figure, from the debug options: each weapon in turn, traps too, and the next skin's

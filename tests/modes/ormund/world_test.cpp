@@ -342,6 +342,31 @@ TEST_F(OrmundWorldTest, AKnockBackStopsAtTheFenceAndLands) {
     }
 }
 
+// Thrown back, the player gets up a second after his hit clip ends, not when the push does, and another throw in
+// that second is refused; a figure whose clip never ends gets up a second after the push.
+TEST_F(OrmundWorldTest, AThrownPlayerGetsUpASecondAfterHisHitClipEnds) {
+    struct Case {
+        bool clipPlays;
+        float stillDown, up;  // seconds after the throw
+    };
+    for (const Case& c : {Case{true, 1.3f, 1.6f}, Case{false, 1.9f, 2.2f}}) {
+        SCOPED_TRACE(c.clipPlays);
+        player->character->object().SetActive(c.clipPlays);
+        const Vec3 start = player->transform().position();
+        Action().KnockBack(start + Vec3{0, 0, -3}, 4, 2, 1);
+        RunSeconds(c.stillDown);
+        EXPECT_TRUE(Action().IsHit) << "the push is over, the clip's second is not";
+        const Vec3 down = player->transform().position();
+        Action().KnockBack(down + Vec3{0, 0, -3}, 4, 2, 1);
+        RunFrames(3);
+        EXPECT_LT(Distance(player->transform().position(), down), 0.05f) << "no second throw while down";
+        RunSeconds(c.up - c.stillDown);
+        EXPECT_FALSE(Action().IsHit);
+        player->character->object().SetActive(true);
+        RunSeconds(0.5f);
+    }
+}
+
 // A shield takes a whole harm; its glow stays while one is left and goes with the last.
 TEST_F(OrmundWorldTest, ShieldsTakeTheHarmsAndTheGlowGoesWithTheLast) {
     ASSERT_TRUE(player->_shieldFx);

@@ -22,7 +22,6 @@ private:
     Shared::InventoryPanel* MadeInventory() const override;
     void OnReset() override;
     void OnEnable() override;
-    void OnStart() override { SetInfo(); }
 };
 
 }  // namespace Ormund

@@ -39,7 +39,6 @@ Task RigHandOver::SmoothTransitionToFirstPerson(Callback<> onComplete) {
     blending = true;
     _ShopCamera = camera;
     _FollowPlayer->SetEnabled(false);
-    limits = {_CameraCollider->dis_min, _CameraCollider->dis_max};
     _CameraCollider->dis_min = _CameraCollider->dis_max = 0;
     _CameraCollider->SetEnabled(false);
     _P0Rotation = _FollowPlayer->po->localRotation();
@@ -61,10 +60,11 @@ Task RigHandOver::SmoothTransitionToThirdPerson() {
     handedOver = false;
     _MainCamera->SetEnabled(true);
     if (_ShopCamera) _ShopCamera->SetEnabled(false);
-    // The view comes back at the distance it left, on foot or on a ride.
-    std::tie(_CameraCollider->dis_min, _CameraCollider->dis_max) = limits;
+    _CameraCollider->dis_min = NearestOnReturn;
+    _CameraCollider->dis_max = FarthestOnReturn;
     co_await Shared::BlendRig(transform(), *_FollowPlayer->po, _MainCamera->transform(),
-                              {_ThirdPersonPos, _ThirdPersonRotation, _P0Rotation, {0, 0, -limits.second}}, BlendTime);
+                              {_ThirdPersonPos, _ThirdPersonRotation, _P0Rotation, {0, 0, -FarthestOnReturn}},
+                              BlendTime);
     blending = false;
     _FollowPlayer->SetEnabled(true);
     _CameraCollider->SetEnabled(true);
@@ -82,10 +82,9 @@ Ref<Camera> CameraController::CameraToTake() {
     return player ? player->_shopCamera : nullptr;
 }
 
-// Towards the way that the eyes look, so that the hand-over is not seen.
+// Over to the eyes, turned round to face yaw 180: the way that the lookout by the road looks out.
 Shared::RigPose CameraController::PoseAt(const Camera& eyes) const {
-    const Transform& at = eyes.transform();
-    return {at.position(), Yaw(at.yaw()), Euler(DeltaAngle(0, EulerAngles(at.rotation()).x), 0, 0), Vec3{}};
+    return {eyes.transform().position(), Yaw(HandOverYaw), Quat{}, Vec3{}};
 }
 
 void CameraController::ShowControls(bool isShown) {

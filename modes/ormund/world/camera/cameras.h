@@ -13,11 +13,12 @@ class ShakeCamera;
 namespace Ormund {
 
 /// The camera rig's hand-over to another camera and back: the rig glides to the other camera's pose and switches to
-/// it, the stick put away; and back to where it stood, at the distance it left, following the player again. Where
-/// the other camera is, and how the rig faces there, is the rig's own.
+/// it, the stick put away; and back to where it stood, following the player again from at most 8 m. Where the other
+/// camera is, and how the rig faces there, is the rig's own.
 class RigHandOver : public Component {
 public:
-    static constexpr float BlendTime = 0.3f;  // seconds, each way
+    static constexpr float BlendTime = 0.3f;                              // seconds, each way
+    static constexpr float NearestOnReturn = 0.5f, FarthestOnReturn = 8;  // metres: the wall test's limits, back
 
     Ref<Camera> _MainCamera;
     Ref<Camera> _ShopCamera;  // the camera handed over to
@@ -48,7 +49,6 @@ protected:
 private:
     Task SmoothTransitionToFirstPerson(Callback<> onComplete);
 
-    std::pair<float, float> limits{0.5f, 10};  // the wall test's nearest and farthest, in metres, on leaving
     bool handedOver = false;
     bool blending = false;
 };
@@ -62,6 +62,8 @@ public:
     static constexpr float TapTime = 0.25f;       // seconds that a tap may last
     static constexpr float DoubleTapTime = 0.4f;  // seconds from the end of one tap to the end of the next
     static constexpr float TapSlop = 30;          // pixels that a tapping finger may stray, and the taps lie apart
+
+    static constexpr float HandOverYaw = 180;  // degrees: how the rig faces as it hands over
 
     bool IsFirstPerson() const { return IsHandedOver(); }
 

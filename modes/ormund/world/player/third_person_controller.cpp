@@ -209,8 +209,27 @@ void pThirdPersonAction::KnockBack(Vec3 attackerPosition, float horizontalForce,
     if (IsHit || CheckHasShield()) return;
     RestoreZibabitMonster();
     // A negative force pulls towards the attacker, as a melee hit does.
-    Run(Tumble(*controller, controller->transform().position() - attackerPosition, horizontalForce, upwardForce,
-               duration));
+    Run(Knocked(controller->transform().position() - attackerPosition, horizontalForce, upwardForce, duration));
+}
+
+Task pThirdPersonAction::Knocked(Vec3 away, float horizontalForce, float upwardForce, float duration) {
+    const int hit = ++hitCount;
+    pushed = true;
+    clipOver = false;
+    hitSince = Time::Now();
+    co_await Tumble(*controller, away, horizontalForce, upwardForce, duration, false);
+    pushed = false;
+    if (hit != hitCount || !IsHit) co_return;
+    if (clipOver) co_return SetHit(false);  // its second ran out while he was still being thrown
+    co_await Seconds(1);
+    if (hit == hitCount && !clipOver) SetHit(false);
+}
+
+void pThirdPersonAction::OnHitClipOver() {
+    // The end of a clip that began before this knock-back is not this one's.
+    if (!IsHit || Time::Now() - hitSince < 1) return;
+    clipOver = true;
+    if (CanRecover()) SetHit(false);
 }
 
 Task pThirdPersonAction::SetStun(float duration) {

@@ -53,12 +53,23 @@ public:
     /// A shield, if one is held, takes the hit.
     bool CheckHasShield();
 
+    /// Thrown back, the player gets up a second after his hit clip has ended, not before the push is over; should the
+    /// clip never end, a second after the push.
     void KnockBack(Vec3 attackerPosition, float horizontalForce, float upwardForce, float duration);
     Task SetStun(float duration);
     Task SetSpikeTrap();
 
+    bool CanRecover() const override { return !pushed; }
+    void OnHitClipOver() override;
+
 private:
     bool CheckCanBuyZibbit(const ZibbitMonster& zibbit);
+    Task Knocked(Vec3 away, float horizontalForce, float upwardForce, float duration);
+
+    int hitCount = 0;       // knock-backs so far: a late end of an old one leaves a new one be
+    bool pushed = false;    // the push of a knock-back runs
+    bool clipOver = false;  // of the knock-back under way
+    double hitSince = 0;    // game seconds
 };
 
 /// The hit volume of a weapon in the player's hands: live from the swing's striking moment to its end.
