@@ -589,46 +589,33 @@ TEST_F(LunvikInterfaceTest, TheGetOffButtonShowsTheRideAndGoesWithIt) {
     EXPECT_FALSE(Hud().btnExitVehicle->activeSelf());
 }
 
-TEST_F(LunvikInterfaceTest, TheBoardAndTheShopsFlyTheCameraToThePlayerOrTheTreeAndBack) {
+// The board and the shops leave the view where it is; closing one gives the stick back half a second later. Only the
+// snow shop looks at its tree.
+TEST_F(LunvikInterfaceTest, TheBoardAndTheShopsKeepTheViewAndTheSnowShopLooksAtTheTree) {
     for (const auto& camera : Scenes::FindAll<Camera>()) {
         if (camera->object().name() == "HubCamera") camera->SetEnabled(false);  // as the mode's arrival does
     }
     const Ref<Camera> rig = Camera::Main();
-    const auto check = [&](const char* what, auto open, auto close) {
+    const auto close = controller().Player()._cameraFocus;
+    ASSERT_TRUE(close);
+    const auto check = [&](const char* what, auto open, auto shut) {
         open();
         RunSeconds(1);
-        EXPECT_NE(Camera::Main(), rig) << what;
-        EXPECT_FALSE(Ui().joystick->object().activeSelf()) << what;
-        close();
-        RunSeconds(1);
         EXPECT_EQ(Camera::Main(), rig) << what;
-        EXPECT_TRUE(Ui().joystick->object().activeSelf()) << what;
+        EXPECT_FALSE(close->focusCamera->enabled()) << what;
+        Ui().JoyStick(false);  // as a panel that puts the stick away
+        shut();
+        RunSeconds(0.7f);
+        EXPECT_EQ(Camera::Main(), rig) << what;
+        EXPECT_TRUE(Ui().joystick->object().activeSelf()) << what << ": back after half a second";
     };
     auto& board = Ui().leaderBoardPanel.Get();
     check(
         "board", [&] { board.ShowLeaderBoard(); }, [&] { board.Close(); });
-    const auto close = controller().Player()._cameraFocus;
-    ASSERT_TRUE(close);
-    board.ShowLeaderBoard();
-    RunSeconds(1);
-    EXPECT_EQ(Camera::Main(), close->focusCamera) << "the player's own close-up";
-    board.ShowLeaderBoard();  // again while up: no second flight from the rig
-    EXPECT_EQ(Camera::Main(), close->focusCamera);
-    board.Close();
-    RunSeconds(1);
-    EXPECT_FALSE(close->focusCamera->enabled());
-
-    // On a ride it stands back to see the ride whole.
-    const float onFoot = Distance(close->target->position(), controller().Player().transform().position());
     controller().EquipVehicle(VehicleType::CandyCar);
     RunSeconds(1);
-    board.ShowLeaderBoard();
-    RunSeconds(1);
-    EXPECT_EQ(Camera::Main(), close->focusCamera);
-    const auto& ride = controller()._vehicleController->transform();
-    EXPECT_GT(Distance(close->focusCamera->transform().position(), ride.position()), onFoot * 1.5f);
-    board.Close();
-    RunSeconds(1);
+    check(
+        "board on a ride", [&] { board.ShowLeaderBoard(); }, [&] { board.Close(); });
     auto& skins = Ui().shopOutfitPanel.Get();
     check(
         "skins", [&] { skins.Open(); }, [&] { skins.Close(); });
@@ -636,10 +623,15 @@ TEST_F(LunvikInterfaceTest, TheBoardAndTheShopsFlyTheCameraToThePlayerOrTheTreeA
         "outfits", [&] { Ui().outfitPanel->Open(); }, [&] { Ui().outfitPanel->Close(); });
     check(
         "base", [&] { Ui().upgradeBasePanel->Open(); }, [&] { Ui().upgradeBasePanel->Close(); });
-    check(
-        "snow", [&] { Ui().snowShop->Open(); }, [&] { Ui().snowShop->Close(); });
+
+    Ui().snowShop->Open();
+    RunSeconds(1);
+    EXPECT_NE(Camera::Main(), rig) << "the tree's camera";
     ASSERT_TRUE(Ui().snowShop->TreeInView());
     EXPECT_EQ(Ui().snowShop->TreeInView()->name(), "SmallChristmasTree") << "before the winter";
+    Ui().snowShop->Close();
+    RunSeconds(1);
+    EXPECT_EQ(Camera::Main(), rig);
 }
 
 // ---- The ad break
