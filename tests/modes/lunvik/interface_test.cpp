@@ -1,6 +1,8 @@
 #include "engine/platform/application.h"
 #include "engine/platform/store.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect.h"
 #include "hub/content/scenes.h"
 #include "hub/flow/ui_manager.h"
 #include "hub/game_manager.h"
@@ -185,7 +187,25 @@ TEST_F(LunvikInterfaceTest, ARiseWhileTheBoardIsOpenLiftsThePlayersRowOnce) {
     profile().SetCup(900);
     EXPECT_TRUE(board.isAnimatingRankChange || board.externalPlayerItem.root->activeSelf());
     board.AnimatePlayerRankChange(398, 20);  // a second rise while one runs is not started
+    EXPECT_FALSE(board.scrollRect->enabled()) << "the list holds still under the finger";
+    RunSeconds(0.4f);
+    EXPECT_NEAR(board.externalPlayerItem.root->localScale().x, LeaderBoardPanel::RiseScale, 0.05f);
+    EXPECT_EQ(board.externalPlayerItem.cupPointText->text(), fmt::format("{}", profile().GetCup()))
+        << "with the cups that made the rise";
+    EXPECT_TRUE(board.scrollRect->enabled());
+    // The player's row is out of sight at its new place, but holds it: the rows below stay where they were.
+    const auto mine = std::ranges::find_if(board.items, [](const auto& row) { return row.entry.isPlayer; });
+    ASSERT_NE(mine, board.items.end());
+    EXPECT_TRUE(mine->root->activeSelf());
+    EXPECT_EQ(mine->root->Find<Group>()->alpha(), 0);
+    const auto below = mine + 1;
+    ASSERT_NE(below, board.items.end());
+    EXPECT_NEAR(std::abs(Rect::Of(*below->root).frame().min.y - Rect::Of(*mine->root).frame().min.y),
+                board.rowHeight + board.spacing, 0.5f);
     RunSeconds(3);
+    for (const auto& row : board.items) {
+        if (const auto group = row.root->Find<Group>()) EXPECT_EQ(group->alpha(), 1);
+    }
     EXPECT_FALSE(board.isAnimatingRankChange);
     EXPECT_FALSE(board.externalPlayerItem.root->activeSelf());
     int shownPlayers = 0;
