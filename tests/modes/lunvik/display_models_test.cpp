@@ -229,6 +229,28 @@ TEST_F(LunvikDisplayModelsTest, TheCloseUpIndexListsAVariantAndShowsOnlyFoundKin
     controller.modelZibbitPreview->Rotate(30);
     EXPECT_NEAR(EulerAngles(controller.currentLvModelZibbit->transform().localRotation()).y, 150, 0.05f);
 
+    // A finger turns it by its sideways pixels over 1.5 while it is over the close-up, wherever it came down.
+    const auto yaw = [&] { return EulerAngles(controller.currentLvModelZibbit->transform().localRotation()).y; };
+    const Vec2 screen = Screen::Size();
+    const Vec2 overList{screen.x * 0.9f, screen.y * 0.5f}, overTurntable{screen.x * 0.2f, screen.y * 0.5f};
+    Input::Device::FingerDown(0, overList);
+    RunFrames(2);
+    Input::Device::FingerMove(0, overTurntable);
+    RunFrames(2);
+    const float arrived = yaw();
+    Input::Device::FingerMove(0, overTurntable + Vec2{30, 0});
+    RunFrames(2);
+    EXPECT_NEAR(DeltaAngle(arrived, yaw()), -20, 0.05f);
+    Input::Device::FingerMove(0, overList);  // off the close-up: no more turning
+    RunFrames(2);
+    const float left = yaw();
+    Input::Device::FingerMove(0, overList + Vec2{0, 40});
+    Input::Device::FingerMove(0, overList + Vec2{-60, 40});
+    RunFrames(2);
+    EXPECT_NEAR(yaw(), left, 0.05f);
+    Input::Device::ReleaseAll();
+    RunFrames(2);
+
     panel.Close();
     EXPECT_FALSE(controller.currentLvModelZibbit);
     EXPECT_TRUE(Scenes::FindAll<LvModelZibbit>().empty());

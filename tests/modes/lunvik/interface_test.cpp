@@ -1,6 +1,8 @@
 #include "engine/platform/application.h"
 #include "engine/platform/store.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect.h"
 #include "hub/content/scenes.h"
 #include "hub/flow/ui_manager.h"
 #include "hub/game_manager.h"
@@ -185,7 +187,25 @@ TEST_F(LunvikInterfaceTest, ARiseWhileTheBoardIsOpenLiftsThePlayersRowOnce) {
     profile().SetCup(900);
     EXPECT_TRUE(board.isAnimatingRankChange || board.externalPlayerItem.root->activeSelf());
     board.AnimatePlayerRankChange(398, 20);  // a second rise while one runs is not started
+    EXPECT_FALSE(board.scrollRect->enabled()) << "the list holds still under the finger";
+    RunSeconds(0.4f);
+    EXPECT_NEAR(board.externalPlayerItem.root->localScale().x, LeaderBoardPanel::RiseScale, 0.05f);
+    EXPECT_EQ(board.externalPlayerItem.cupPointText->text(), fmt::format("{}", profile().GetCup()))
+        << "with the cups that made the rise";
+    EXPECT_TRUE(board.scrollRect->enabled());
+    // The player's row is out of sight at its new place, but holds it: the rows below stay where they were.
+    const auto mine = std::ranges::find_if(board.items, [](const auto& row) { return row.entry.isPlayer; });
+    ASSERT_NE(mine, board.items.end());
+    EXPECT_TRUE(mine->root->activeSelf());
+    EXPECT_EQ(mine->root->Find<Group>()->alpha(), 0);
+    const auto below = mine + 1;
+    ASSERT_NE(below, board.items.end());
+    EXPECT_NEAR(std::abs(Rect::Of(*below->root).frame().min.y - Rect::Of(*mine->root).frame().min.y),
+                board.rowHeight + board.spacing, 0.5f);
     RunSeconds(3);
+    for (const auto& row : board.items) {
+        if (const auto group = row.root->Find<Group>()) EXPECT_EQ(group->alpha(), 1);
+    }
     EXPECT_FALSE(board.isAnimatingRankChange);
     EXPECT_FALSE(board.externalPlayerItem.root->activeSelf());
     int shownPlayers = 0;
@@ -589,46 +609,33 @@ TEST_F(LunvikInterfaceTest, TheGetOffButtonShowsTheRideAndGoesWithIt) {
     EXPECT_FALSE(Hud().btnExitVehicle->activeSelf());
 }
 
-TEST_F(LunvikInterfaceTest, TheBoardAndTheShopsFlyTheCameraToThePlayerOrTheTreeAndBack) {
+// The board and the shops leave the view where it is; closing one gives the stick back half a second later. Only the
+// snow shop looks at its tree.
+TEST_F(LunvikInterfaceTest, TheBoardAndTheShopsKeepTheViewAndTheSnowShopLooksAtTheTree) {
     for (const auto& camera : Scenes::FindAll<Camera>()) {
         if (camera->object().name() == "HubCamera") camera->SetEnabled(false);  // as the mode's arrival does
     }
     const Ref<Camera> rig = Camera::Main();
-    const auto check = [&](const char* what, auto open, auto close) {
+    const auto close = controller().Player()._cameraFocus;
+    ASSERT_TRUE(close);
+    const auto check = [&](const char* what, auto open, auto shut) {
         open();
         RunSeconds(1);
-        EXPECT_NE(Camera::Main(), rig) << what;
-        EXPECT_FALSE(Ui().joystick->object().activeSelf()) << what;
-        close();
-        RunSeconds(1);
         EXPECT_EQ(Camera::Main(), rig) << what;
-        EXPECT_TRUE(Ui().joystick->object().activeSelf()) << what;
+        EXPECT_FALSE(close->focusCamera->enabled()) << what;
+        Ui().JoyStick(false);  // as a panel that puts the stick away
+        shut();
+        RunSeconds(0.7f);
+        EXPECT_EQ(Camera::Main(), rig) << what;
+        EXPECT_TRUE(Ui().joystick->object().activeSelf()) << what << ": back after half a second";
     };
     auto& board = Ui().leaderBoardPanel.Get();
     check(
         "board", [&] { board.ShowLeaderBoard(); }, [&] { board.Close(); });
-    const auto close = controller().Player()._cameraFocus;
-    ASSERT_TRUE(close);
-    board.ShowLeaderBoard();
-    RunSeconds(1);
-    EXPECT_EQ(Camera::Main(), close->focusCamera) << "the player's own close-up";
-    board.ShowLeaderBoard();  // again while up: no second flight from the rig
-    EXPECT_EQ(Camera::Main(), close->focusCamera);
-    board.Close();
-    RunSeconds(1);
-    EXPECT_FALSE(close->focusCamera->enabled());
-
-    // On a ride it stands back to see the ride whole.
-    const float onFoot = Distance(close->target->position(), controller().Player().transform().position());
     controller().EquipVehicle(VehicleType::CandyCar);
     RunSeconds(1);
-    board.ShowLeaderBoard();
-    RunSeconds(1);
-    EXPECT_EQ(Camera::Main(), close->focusCamera);
-    const auto& ride = controller()._vehicleController->transform();
-    EXPECT_GT(Distance(close->focusCamera->transform().position(), ride.position()), onFoot * 1.5f);
-    board.Close();
-    RunSeconds(1);
+    check(
+        "board on a ride", [&] { board.ShowLeaderBoard(); }, [&] { board.Close(); });
     auto& skins = Ui().shopOutfitPanel.Get();
     check(
         "skins", [&] { skins.Open(); }, [&] { skins.Close(); });
@@ -636,10 +643,15 @@ TEST_F(LunvikInterfaceTest, TheBoardAndTheShopsFlyTheCameraToThePlayerOrTheTreeA
         "outfits", [&] { Ui().outfitPanel->Open(); }, [&] { Ui().outfitPanel->Close(); });
     check(
         "base", [&] { Ui().upgradeBasePanel->Open(); }, [&] { Ui().upgradeBasePanel->Close(); });
-    check(
-        "snow", [&] { Ui().snowShop->Open(); }, [&] { Ui().snowShop->Close(); });
+
+    Ui().snowShop->Open();
+    RunSeconds(1);
+    EXPECT_NE(Camera::Main(), rig) << "the tree's camera";
     ASSERT_TRUE(Ui().snowShop->TreeInView());
     EXPECT_EQ(Ui().snowShop->TreeInView()->name(), "SmallChristmasTree") << "before the winter";
+    Ui().snowShop->Close();
+    RunSeconds(1);
+    EXPECT_EQ(Camera::Main(), rig);
 }
 
 // ---- The ad break

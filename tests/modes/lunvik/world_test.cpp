@@ -21,6 +21,7 @@
 #include "modes/lunvik/world/camera/cameras.h"
 #include "modes/lunvik/world/chest/mini_event.h"
 #include "modes/lunvik/world/effects/effect.h"
+#include "modes/lunvik/world/effects/floating_label.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/home/door_lock.h"
 #include "modes/lunvik/world/home/house.h"
@@ -1808,4 +1809,26 @@ TEST_F(LunvikWorldTest, TheLookoutTakesTheViewUpAndJumpBringsItBack) {
 }
 
 }  // namespace
+// A rival home's signs show only while the player is within 70 m of them, and turn to the camera.
+TEST_F(LunvikWorldTest, ARivalHomesSignsShowOnlyWhileThePlayerIsNear) {
+    const auto homes = Scenes::FindAll<LvBotHome>();
+    ASSERT_FALSE(homes.empty());
+    const LvBotHome& home = *homes.front();
+    const auto owner = home.textGate->object().Find<CameraFoward>();
+    ASSERT_TRUE(owner);
+    EXPECT_EQ(owner->activeDistance, 70);
+    const Vec3 sign = home.textGate->transform().position();
+    for (const float away : {60.0f, 80.0f, 65.0f}) {
+        // Straight out from the sign along the floor, wherever the map lets the player stand.
+        player().Teleport(Vec3{sign.x, player().transform().position().y, sign.z - away});
+        RunSeconds(0.2f);
+        const float apart = Distance(player().transform().position(), sign);
+        EXPECT_EQ(home.textGate->enabled(), apart <= 70) << apart;
+        EXPECT_EQ(home.textTime->enabled(), apart <= 70) << apart;
+    }
+    const auto camera = Camera::Main();
+    ASSERT_TRUE(camera);
+    EXPECT_GT(glm::dot(owner->transform().forward(), camera->transform().forward()), 0.99f);
+}
+
 }  // namespace Lunvik

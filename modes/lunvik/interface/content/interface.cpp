@@ -212,7 +212,7 @@ CollectionPanel& AddCloseUpIndex(Object& root) {
     Object& screen = panel.object();
     Object& drag = AddRect(screen, "Preview", Place::Between({0, 0}, {0.42f, 1}));
     panel.mouseOverPlayer = drag;
-    drag.Add<PreviewDragArea>();
+    drag.Add<InputController>().area = drag.Add<MouseOverPlayer>();
     Theme::AddLabel(drag, "Hint", Place::BottomStrip(90, {20, 30}), "Drag to turn it", 44, Hue::Yellow);
 
     Object& side = AddRect(screen, "Side", Place::Between({0.42f, 0}, {1, 1}));

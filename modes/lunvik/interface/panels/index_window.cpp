@@ -1,6 +1,7 @@
 #include "modes/lunvik/interface/panels/index_window.h"
 
 #include "art/zibbits/zibbit.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "hub/kit/progress_reward.h"
 #include "hub/sound/audio_manager.h"
@@ -78,8 +79,12 @@ void ModelZibbitPreview::Rotate(float value) {
     if (modelRotate) modelRotate->SetLocalRotation(Euler(vtRotate));
 }
 
-void PreviewDragArea::OnDrag(const PointerEvent& event) {
-    if (preview) preview->Rotate(event.delta.x / ModelZibbitPreview::PixelsPerDegree);
+void InputController::OnUpdate() {
+    const auto& preview = Controller().modelZibbitPreview;
+    if (!area || !area->IsOver || !preview) return;
+    for (const Touch& touch : Input::Touches()) {
+        if (touch.phase == TouchPhase::Moved) preview->Rotate(touch.delta.x / ModelZibbitPreview::PixelsPerDegree);
+    }
 }
 
 // Tabs

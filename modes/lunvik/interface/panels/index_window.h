@@ -36,13 +36,25 @@ public:
     void Rotate(float value);
 };
 
-/// Where a finger over the index's close-up turns the model.
-class PreviewDragArea : public Component, public IDragListener {
+/// The area of the close-up index over which a finger turns the model: whether a pointer is over it now.
+class MouseOverPlayer : public Component, public IPointerListener {
 public:
-    Ref<ModelZibbitPreview> preview;
+    bool IsOver = false;
 
 private:
-    void OnDrag(const PointerEvent& event) override;
+    void OnDisable() override { IsOver = false; }
+    void OnPointerEnter(const PointerEvent& /*event*/) override { IsOver = true; }
+    void OnPointerExit(const PointerEvent& /*event*/) override { IsOver = false; }
+};
+
+/// Turns the close-up's model by the sideways movement of every finger that moves while a pointer is over the
+/// close-up's area, wherever that finger came down.
+class InputController : public Component {
+public:
+    Ref<MouseOverPlayer> area;
+
+private:
+    void OnUpdate() override;
 };
 
 /// A tab of the close-up index, and the marker that shows it chosen.

@@ -6,6 +6,7 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/region.h"
 #include "engine/platform/store.h"
+#include "engine/ui/canvas.h"
 #include "hub/save/saved.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/lunvik/interface/game_manager.h"
@@ -67,7 +68,7 @@ void LeaderBoardItem::SetInfo(const Shared::LeaderboardEntry& row, const Sprite&
     entry = row;
     nameText->SetText(row.playerName);
     cupPointText->SetText(fmt::format("{}", static_cast<int>(row.score)));
-    rankText->SetText(fmt::format("#{}", row.rank));
+    rankText->SetText(fmt::format("{}", row.rank));
     nationImage->object().SetActive(!row.isPlayer && flag);
     if (flag) nationImage->SetSprite(flag);
     Rank1Image->SetActive(row.rank == 1);
@@ -204,28 +205,50 @@ void LeaderBoardPanel::AnimatePlayerRankChange(int /*oldRank*/, int newRank) {
     Run(AnimateRankChange(newRank));
 }
 
+namespace {
+
+/// Out of sight, but still holding its place in the list.
+void Veil(const LeaderBoardItem& item, bool veiled) {
+    Ref<Group> group = item.root->Find<Group>();
+    if (!group) group = item.root->Add<Group>();
+    group->SetAlpha(veiled ? 0 : 1);
+}
+
+}  // namespace
+
 // The list starts from its foot, the player's row floats up over it and the list glides to where the row now stands.
+// The list holds still under the finger meanwhile, and the player's place stays open while the row floats.
 Task LeaderBoardPanel::AnimateRankChange(int newRank) {
-    const auto mine = std::ranges::find_if(items, [](const LeaderBoardItem& item) { return item.entry.isPlayer; });
-    if (mine == items.end()) {
+    const auto PlayerRow = [this] {
+        return std::ranges::find_if(items, [](const LeaderBoardItem& item) { return item.entry.isPlayer; });
+    };
+    if (PlayerRow() == items.end()) {
         isAnimatingRankChange = false;
         co_return;
     }
+    scrollRect->SetEnabled(false);
     scrollRect->SetOffset(scrollRect->MaxOffset());
-    Shared::LeaderboardEntry risen = mine->entry;
+    // The board's own row, already counted with the new cups; the list's rows show it only after the refill.
+    const auto& rows = leaderboardManager->Rows();
+    const auto counted = std::ranges::find_if(rows, [](const auto& row) { return row.isPlayer; });
+    Shared::LeaderboardEntry risen = counted != rows.end() ? *counted : PlayerRow()->entry;
     risen.rank = newRank;
     externalPlayerItem.SetInfo(risen, leaderboardManager->GetCountryFlag());
+    Veil(*PlayerRow(), true);
     externalPlayerItem.root->SetActive(true);
     externalPlayerItem.root->SetLocalScale(1);
-    ScaleTo(*externalPlayerItem.root, 1.15f, 0.3f).SetEase(Ease::OutBack);
+    ScaleTo(*externalPlayerItem.root, RiseScale, 0.3f).SetEase(Ease::OutBack);
     co_await NextFrame();
-    UpdateItemsInfo();
-    int target = static_cast<int>(items.size()) - 1;
-    for (int index = 0; index < std::ssize(items); ++index) {
-        if (items[index].root->activeSelf() && items[index].entry.isPlayer) target = index;
+    if (IsListOpen()) {
+        UpdateItemsInfo();
+        for (const auto& item : items) Veil(item, item.entry.isPlayer);
     }
-    items[target].root->SetActive(false);
+    scrollRect->SetEnabled(true);
     isAnimatingRankChange = false;
+    // The list lands on the player's own row, which now stands at the new place.
+    const auto mine = PlayerRow();
+    const int target =
+        mine == items.end() ? static_cast<int>(items.size()) - 1 : static_cast<int>(mine - items.begin());
     const float to = CalculateScrollPosition(target);
     co_await TweenValue(*scrollRect, scrollRect->offset(), to, rankUpAnimationDuration,
                         [view = scrollRect](float offset) {
@@ -234,7 +257,7 @@ Task LeaderBoardPanel::AnimateRankChange(int newRank) {
         .SetEase(Ease::OutBack);
     co_await ScaleTo(*externalPlayerItem.root, 1, rankUpAnimationDuration * 0.7f).SetEase(Ease::OutElastic);
     externalPlayerItem.root->SetActive(false);
-    if (target < std::ssize(items)) items[target].root->SetActive(true);
+    for (const auto& item : items) Veil(item, false);
 }
 
 }  // namespace Lunvik

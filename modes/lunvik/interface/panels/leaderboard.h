@@ -62,6 +62,7 @@ public:
     LeaderBoardItem externalPlayerItem;  // floats over the list while the player's row rises
     float rowHeight = 76, spacing = 8, topMargin = 6;
     float rankUpAnimationDuration = 1.5f;
+    static constexpr float RiseScale = 1.5f;  // the rising row pops out over the window's edges
     bool isAnimatingRankChange = false;
 
     void ShowLeaderBoard();

@@ -47,42 +47,7 @@ Ref<FocusCamera> PlayerFocus() {
 
 }  // namespace
 
-void CameraController::SwitchCameraShop() {
-    const auto focus = PlayerFocus();
-    // Flying again from where the close-up already is would jump it back to the rig first.
-    if (isFramingPlayer || !focus || !_MainCamera) return;
-    FrameRideOrPlayer(*focus);
-    focus->main = _MainCamera;
-    focus->SetFocus();
-    isFramingPlayer = true;
-}
-
-// A ride is framed whole: the close-up stands farther from it, as the follow view does, in the same shape as on foot,
-// or it would stand inside the ride's head.
-void CameraController::FrameRideOrPlayer(FocusCamera& focus) const {
-    constexpr float OnFootDistance = 10;  // metres: the follow view's arm on foot, which the close-up is shaped for
-    constexpr float RideRoom = 1.8f;      // a ride fills more of the view than its rider, who sits up on its back
-    const auto holder = focus.object().parent();
-    if (!holder) return;
-    const Object& player = *holder;
-    const Ref<Transform> point = player.FindChild("FocusPoint"), lookAt = player.FindChild("FocusLookAt");
-    focus.target = point;
-    focus.lockAt = lookAt;
-    const auto ride = Controller()._vehicleController;
-    if (!ride || !point || !lookAt || !_CameraCollider) return;
-    const float scale = RideRoom * std::max(1.0f, _CameraCollider->dis_max / OnFootDistance);
-    Object& body = ride->object();
-    Ref<Transform> ridePoint = body.FindChild("RideFocusPoint"), rideLookAt = body.FindChild("RideFocusLookAt");
-    if (!ridePoint) ridePoint = body.AddChild("RideFocusPoint");
-    if (!rideLookAt) rideLookAt = body.AddChild("RideFocusLookAt");
-    ridePoint->SetLocalPosition(point->localPosition() * scale);
-    rideLookAt->SetLocalPosition(lookAt->localPosition() * scale);
-    focus.target = ridePoint;
-    focus.lockAt = rideLookAt;
-}
-
 void CameraController::SwitchThirdPersionCamera() {
-    isFramingPlayer = false;
     const auto focus = PlayerFocus();
     if (!focus) return;
     if (!focus->main) focus->main = _MainCamera;

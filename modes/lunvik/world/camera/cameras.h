@@ -16,9 +16,8 @@ class CameraController : public Ormund::RigHandOver {
 public:
     bool IsOnShopCamera() const { return IsHandedOver(); }
 
-    /// While a full-screen panel is open the player's own close-up camera flies round to the front of the player,
-    /// who then stands at the side of the window. A second call changes nothing.
-    void SwitchCameraShop();
+    /// Called as a full-screen panel opens. The view stays where it is: the panel covers it.
+    void SwitchCameraShop() {}
 
     /// The close-up flies back to the rig, and the stick and the look field come back half a second later, also
     /// when no close-up was up.
@@ -27,10 +26,6 @@ public:
 private:
     Shared::RigPose PoseAt(const Camera& camera) const override;
     void ShowControls(bool isShown) override;
-
-    void FrameRideOrPlayer(FocusCamera& focus) const;
-
-    bool isFramingPlayer = false;  // the close-up is up, or flying there
 };
 
 /// The close-up camera under the player, off until a panel asks for it.

@@ -20,6 +20,7 @@
 #include "modes/lunvik/world/content/content.h"
 #include "modes/lunvik/world/display_models.h"
 #include "modes/lunvik/world/effects/arrow_to_target.h"
+#include "modes/lunvik/world/effects/floating_label.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/home/door_lock.h"
 #include "modes/lunvik/world/home/house.h"
@@ -240,6 +241,8 @@ LvBotHome& AddRivalHome(Object& map, HouseManager& homes, int index) {
     home.lockDoor = gate;
     home.textTime = Level::Label(root, "LockTime", {0, 6.5f, 12.5f}, "", 0.9f);
     home.textGate = Level::Label(root, "Owner", {0, 8, 12.5f}, "", 0.7f, RivalColors[index]);
+    AddFloatingLabel(*home.textTime);
+    AddFloatingLabel(*home.textGate);
     house.nameplate->SetText("");
 
     Object& guard = root.AddChild("Intruders");
