@@ -143,25 +143,32 @@ void DismissPanels(Session& session, Arguments&, Answer& answer) {
     answer["time"] = ToJson(session.time());
 }
 
-/// Tries one direction after another: a wall, a stun or a ride may be in the way for a while.
+/// Tries one direction after another: a wall, a stun or a ride may be in the way for a while. A mode that puts a
+/// new figure in the player's place (a revival, a change of skin) is waited for, and the step is tried again with it.
 void Walk(Session& session, Arguments&, Answer& answer) {
     constexpr Vec2 Directions[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
     constexpr float Step = 1;  // metres
     const double end = session.time() + Patience;
     for (int turn = 0; session.time() < end; ++turn) {
         Dismiss(session);
-        const Vec3 start = Player().position();
+        const Ref<Object> player = Scenes::FindWithTag("Player");
+        if (!player) continue;
+        const Vec3 start = player->position();
+        const auto same = [&] { return Scenes::FindWithTag("Player") == player; };
         Hands::HoldStick(session, Directions[turn % std::size(Directions)]);
         const bool moved = session.RunUntil(
             [&] {
-                const Vec3 way = Player().position() - start;
+                if (!same()) return false;
+                const Vec3 way = player->position() - start;
                 return std::hypot(way.x, way.z) > Step;
             },
             1);
         Hands::HoldStick(session, {});
-        answer["position"] = ToJson(Player().position());
+        if (!same()) continue;
+        answer["position"] = ToJson(player->position());
         if (moved) return;
     }
+    if (!answer.contains("position")) throw Failure("there is no player");
     throw Failure("the player is stuck at {}", answer["position"].dump());
 }
 
