@@ -111,6 +111,23 @@ Condition PlayerClearOf(Arguments& arguments) {
     };
 }
 
+/// Where the player stood at the last `mark`.
+struct Mark {
+    std::optional<Vec3> point;
+};
+
+Condition PlayerMoved(Arguments& arguments) {
+    return [least = arguments.Number()]() -> Complaint {
+        const std::optional<Vec3>& mark = PerRun<Mark>().point;
+        if (!mark) return "no place is marked";
+        const auto player = Scenes::FindWithTag("Player");
+        if (!player) return "there is no player";
+        const float moved = FlatDistance(player->position(), *mark);
+        if (moved >= least) return std::nullopt;
+        return fmt::format("the player is {:.1f} m from the mark", moved);
+    };
+}
+
 Condition PlayerWears(Arguments& arguments) {
     return [skin = arguments.Text()]() -> Complaint {
         const auto player = Scenes::FindWithTag("Player");
@@ -176,6 +193,7 @@ constexpr ConditionKind Kinds[] = {
     {"scene", SceneLoaded},
     {"near", PlayerNear},
     {"clear", PlayerClearOf},
+    {"moved", PlayerMoved},
     {"wears", PlayerWears},
     {"view-clear", ViewClear},
 };
@@ -201,12 +219,21 @@ void RunUntil(Session& session, Arguments& arguments, Answer& answer) {
     answer["time"] = ToJson(session.time());
 }
 
+void MarkPlace(Session&, Arguments& arguments, Answer& answer) {
+    arguments.End();
+    const auto player = Scenes::FindWithTag("Player");
+    if (!player) throw Failure("there is no player");
+    PerRun<Mark>().point = player->position();
+    answer["position"] = ToJson(player->position());
+}
+
 }  // namespace
 
 Commands CheckCommands() {
     return {
         {"expect", "CONDITION...", Expect},
         {"until", "CONDITION... [S]", RunUntil},
+        {"mark", "", MarkPlace},
     };
 }
 

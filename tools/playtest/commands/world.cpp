@@ -9,13 +9,38 @@ namespace {
 
 constexpr float UsualTrip = 60;  // seconds
 
+/// The nearest object of that name that stands at least `room` metres, along the ground, from every object of the
+/// other name: a zibbit that no sleeping giant would hear being picked up, say.
+Object& NearestAwayFrom(const std::string& name, const std::string& other, float room) {
+    const auto shunned = ObjectsCalled(other);
+    const Vec3 from = Player().position();
+    Object* nearest = nullptr;
+    for (const auto& each : ObjectsCalled(name)) {
+        const bool clear = std::ranges::none_of(
+            shunned, [&](const Ref<Object>& near) { return FlatDistance(near->position(), each->position()) < room; });
+        if (clear && (!nearest || Distance(each->position(), from) < Distance(nearest->position(), from))) {
+            nearest = &*each;
+        }
+    }
+    if (!nearest) throw Failure("no active object called '{}' stands {} m from every '{}'", name, room, other);
+    return *nearest;
+}
+
 void GoTo(Session& session, Arguments& arguments, Answer& answer) {
-    if (arguments.remaining() >= 3) {
+    Arguments ahead = arguments;
+    if (arguments.remaining() >= 3 && ParseNumber<float>(ahead.Text())) {
         const Vec3 point = arguments.Point();
         Pilot::GoTo(session, point, arguments.Duration(UsualTrip));
     } else {
-        Object& target = NearestCalled(arguments.Text());
-        Pilot::GoTo(session, target, arguments.Duration(UsualTrip));
+        const std::string name = arguments.Text();
+        Object* target = nullptr;
+        if (arguments.Accept("away-from")) {
+            const std::string other = arguments.Text();
+            target = &NearestAwayFrom(name, other, arguments.Number());
+        } else {
+            target = &NearestCalled(name);
+        }
+        Pilot::GoTo(session, *target, arguments.Duration(UsualTrip));
     }
     const auto player = Scenes::FindWithTag("Player");  // a portal may have taken it out of the scene
     answer["position"] = player ? ToJson(player->position()) : Answer();
@@ -81,11 +106,14 @@ void Unload(Session& session, Arguments& arguments, Answer& answer) {
 
 Commands WorldCommands() {
     return {
-        {"goto", "NAME|X Y Z [S]", GoTo},        {"follow", "NAME", Follow},  {"teleport", "NAME|X Y Z", Teleport},
+        {"goto", "NAME [away-from NAME R]|X Y Z [S]", GoTo},
+        {"follow", "NAME", Follow},
+        {"teleport", "NAME|X Y Z", Teleport},
 
         {"objects", "PATTERN", ListObjects},
 
-        {"load", "SCENE [at-once]", LoadBeside}, {"unload", "SCENE", Unload},
+        {"load", "SCENE [at-once]", LoadBeside},
+        {"unload", "SCENE", Unload},
     };
 }
 

@@ -158,7 +158,8 @@ Template<BossController> BossTemplate(int look) {
                 boss.agent->acceleration = 20;
                 boss.agent->angularSpeed = 360;
                 boss.agent->stoppingDistance = 0.5f;
-                root.Add<CapsuleCollider>(0.5f, Character::Height, Vec3{0, Character::Height / 2, 0}).SetTrigger();
+                // A solid body: nobody walks into a giant, where its model would fill the camera's view.
+                root.Add<CapsuleCollider>(0.5f, Character::Height, Vec3{0, Character::Height / 2, 0});
                 boss.attackRange = 1.4f * BossController::SpawnScale;
                 boss.attackCooldown = 1.6f;
                 boss.effSleep = AddSleepMarker(root, Character::Height + 0.3f);
