@@ -91,15 +91,7 @@ void AdsBonusRewardPanel::PayGold(int gold) {
 
 void AdsBonusRewardPanel::SetPicture(const Ref<Image>& image, Shared::BreakButtonLook look) const {
     if (!image) return;
-    const ButtonSettingType type = [look] {
-        switch (look) {
-            case Shared::BreakButtonLook::TakeWaiting: return ButtonSettingType::Gray;
-            case Shared::BreakButtonLook::RemoveAdsWaiting: return ButtonSettingType::Gray_two;
-            case Shared::BreakButtonLook::TakeReady: return ButtonSettingType::Green_two;
-            case Shared::BreakButtonLook::RemoveAdsReady: return ButtonSettingType::Yellow;
-        }
-        return ButtonSettingType::None;
-    }();
+    const auto type = Shared::ButtonSettingOf<ButtonSettingType>(look);
     if (const auto sprite = spriteCollection.find(type); sprite != spriteCollection.end())
         image->SetSprite(sprite->second);
 }

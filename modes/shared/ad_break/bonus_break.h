@@ -31,6 +31,18 @@ public:
 /// The looks of the break's two buttons, which each mode draws with its own button pictures.
 enum class BreakButtonLook : std::uint8_t { TakeWaiting, RemoveAdsWaiting, TakeReady, RemoveAdsReady };
 
+/// The button picture of a look, in a mode's own enumeration of button pictures.
+template <class Picture>
+Picture ButtonSettingOf(BreakButtonLook look) {
+    switch (look) {
+        case BreakButtonLook::TakeWaiting: return Picture::Gray;
+        case BreakButtonLook::RemoveAdsWaiting: return Picture::Gray_two;
+        case BreakButtonLook::TakeReady: return Picture::Green_two;
+        case BreakButtonLook::RemoveAdsReady: return Picture::Yellow;
+    }
+    return Picture::None;
+}
+
 /// The ad break of a mode with a ladder of gold awards: every so often it pauses play, counts down three seconds,
 /// shows an interstitial and lets the player take the next award of the ladder. From it, a board of videos, each
 /// paying gold, ends the breaks. It runs only for a player without the ad-free state.

@@ -103,15 +103,7 @@ void AdsBonusRewardPanel::OnBoardDone() {
 }
 
 void AdsBonusRewardPanel::SetPicture(const Ref<Image>& image, Shared::BreakButtonLook look) const {
-    const ButtonSettingType type = [look] {
-        switch (look) {
-            case Shared::BreakButtonLook::TakeWaiting: return ButtonSettingType::Gray;
-            case Shared::BreakButtonLook::RemoveAdsWaiting: return ButtonSettingType::Gray_two;
-            case Shared::BreakButtonLook::TakeReady: return ButtonSettingType::Green_two;
-            case Shared::BreakButtonLook::RemoveAdsReady: return ButtonSettingType::Yellow;
-        }
-        return ButtonSettingType::None;
-    }();
+    const auto type = Shared::ButtonSettingOf<ButtonSettingType>(look);
     if (const auto found = spriteCollection.find(type); image && found != spriteCollection.end())
         image->SetColor(found->second);
 }
