@@ -1,16 +1,9 @@
 #pragma once
 
-#include "engine/async/tween.h"
 #include "engine/render/texture.h"
 #include "modes/quarrow/quarrow.h"
 #include "modes/shared/ad_break/bonus_break.h"
 #include "modes/shared/ad_break/countdown_break.h"
-
-namespace Engine {
-class Button;
-class Image;
-class Text;
-}  // namespace Engine
 
 namespace Quarrow {
 
