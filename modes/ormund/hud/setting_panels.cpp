@@ -75,48 +75,17 @@ void SelectSkinPanel::OnOutAnimationStart() {
     ShowPlay(true);
 }
 
-void SettingPanel::SetInfo() {
-    btnClose->onClick.Clear();
-    btnClose->onClick.Add(this, &SettingPanel::ClickButtonClose);
-    btnSound->onClick.Clear();
-    btnSound->onClick.Add(this, &SettingPanel::ChangeSound);
-    btnMusic->onClick.Clear();
-    btnMusic->onClick.Add(this, &SettingPanel::ChangeMusic);
-    btnVibrate->onClick.Clear();
-    btnVibrate->onClick.Add(this, &SettingPanel::ChangeVibrate);
-    const Scripts::SettingData& settings = Settings();
-    btnSettingSound->ChangeButton(settings.IsSoundOn);
-    btnSettingMusic->ChangeButton(settings.IsMusicOn);
-    btnSettingVibrate->ChangeButton(settings.IsVibraOn);
-}
-
 void SettingPanel::Open() {
     Show();
     FreeStick();
 }
 
-void SettingPanel::ClickButtonClose() {
-    PlayClickSound();
-    Hide();
-}
-
-void SettingPanel::ChangeSound() {
-    Settings().ChangeSound();
-    btnSettingSound->ChangeButton(Settings().IsSoundOn);
-}
-
-void SettingPanel::ChangeMusic() {
-    Settings().ChangeMusic();
-    btnSettingMusic->ChangeButton(Settings().IsMusicOn);
-}
-
-void SettingPanel::ChangeVibrate() {
-    Settings().OnChangeVibra();
-    btnSettingVibrate->ChangeButton(Settings().IsVibraOn);
-}
-
-void SettingPanel::SoundClick() {
-    PlayClickSound();
+void SettingPanel::ShowSwitch(Shared::SettingSwitch which, bool isOn, bool /*isInstant*/) {
+    switch (which) {
+        case Shared::SettingSwitch::Sound: return btnSettingSound->ChangeButton(isOn);
+        case Shared::SettingSwitch::Music: return btnSettingMusic->ChangeButton(isOn);
+        case Shared::SettingSwitch::Vibrate: return btnSettingVibrate->ChangeButton(isOn);
+    }
 }
 
 Scripts::SettingData& SettingPanel::Settings() {

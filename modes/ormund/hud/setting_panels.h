@@ -5,6 +5,7 @@
 #include "engine/ui/rect.h"
 #include "modes/ormund/interface/data/setting_data.h"
 #include "modes/ormund/interface/events.h"
+#include "modes/shared/hud/setting_switches.h"
 
 namespace Ormund {
 
@@ -44,25 +45,21 @@ private:
 
 /// The mode's own switches for sound, music and vibration. Sleeping Giants has the same, over its own copy of the
 /// settings, its stick and its click.
-class SettingPanel : public BaseUI {
+class SettingPanel : public Shared::SettingSwitchesPanel {
 public:
-    Ref<Button> btnClose, btnSound, btnMusic, btnVibrate;
     Ref<ButtonSetting> btnSettingSound, btnSettingMusic, btnSettingVibrate;
 
-    void SetInfo() override;
     void Open();
     void Close() { Hide(); }
-    void ClickButtonClose();
-    void ChangeSound();
-    void ChangeMusic();
-    void ChangeVibrate();
-    void SoundClick();
 
 protected:
-    virtual Scripts::SettingData& Settings();
+    Scripts::SettingData& Settings() override;
     /// The stick, as the panel comes up.
     virtual void FreeStick();
-    virtual void PlayClickSound();
+    void PlayClickSound() override;
+
+private:
+    void ShowSwitch(Shared::SettingSwitch which, bool isOn, bool isInstant) override;
 };
 
 }  // namespace Ormund

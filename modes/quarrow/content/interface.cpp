@@ -200,10 +200,11 @@ void AddFlights(Object& canvas, UIMainManager& ui) {
 }
 
 /// A row of gold slots, each with its mark of taken and its arrow to the next.
-std::vector<Ref<SlotBonusReward>> AddBonusSlots(Object& parent, const char* name, Place place, int count, float size) {
+std::vector<Ref<Shared::BonusSlot>> AddBonusSlots(Object& parent, const char* name, Place place, int count,
+                                                  float size) {
     Object& row = AddRect(parent, name, place);
     row.Add<RowLayout>(6.0f);
-    std::vector<Ref<SlotBonusReward>> slots;
+    std::vector<Ref<Shared::BonusSlot>> slots;
     for (int i = 0; i < count; ++i) {
         Object& cell = AddRect(row, fmt::format("Slot{}", i), Place::Sized({size, size}));
         Theme::AddSurface(cell, "Plate", Place::Fill(), Surface::Rounded, Colors::White.WithAlpha(0.35f));

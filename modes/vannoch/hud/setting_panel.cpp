@@ -12,44 +12,24 @@ void Vh_SettingPanel::Open() {
     Raise(ResumePanelOpenEvent{});
 }
 
-void Vh_SettingPanel::Bind(Button& button, void (Vh_SettingPanel::*handler)()) {
-    button.onClick.Clear();
-    button.onClick.Add(this, handler);
+Common::SettingData& Vh_SettingPanel::Settings() {
+    return Game().settingData;
 }
 
-void Vh_SettingPanel::SetInfo() {
-    Bind(*btnClose, &Vh_SettingPanel::ClickButtonClose);
-    Bind(*btnSound, &Vh_SettingPanel::ChangeSound);
-    Bind(*btnMusic, &Vh_SettingPanel::ChangeMusic);
-    Bind(*btnVibrate, &Vh_SettingPanel::ChangeVibrate);
-    const auto& settings = Game().settingData;
-    btnSettingSound->ChangeButton(settings.IsSoundOn, true);
-    btnSettingMusic->ChangeButton(settings.IsMusicOn, true);
-    btnSettingVibrate->ChangeButton(settings.IsVibraOn, true);
+void Vh_SettingPanel::ShowSwitch(Shared::SettingSwitch which, bool isOn, bool isInstant) {
+    switch (which) {
+        case Shared::SettingSwitch::Sound: return btnSettingSound->ChangeButton(isOn, isInstant);
+        case Shared::SettingSwitch::Music: return btnSettingMusic->ChangeButton(isOn, isInstant);
+        case Shared::SettingSwitch::Vibrate: return btnSettingVibrate->ChangeButton(isOn, isInstant);
+    }
 }
 
-void Vh_SettingPanel::ClickButtonClose() {
-    SoundClick();
+void Vh_SettingPanel::AfterClose() {
     Close();
     Raise(ResumeGameEvent{});
 }
 
-void Vh_SettingPanel::ChangeSound() {
-    Game().settingData.ChangeSound();
-    btnSettingSound->ChangeButton(Game().settingData.IsSoundOn, false);
-}
-
-void Vh_SettingPanel::ChangeMusic() {
-    Game().settingData.ChangeMusic();
-    btnSettingMusic->ChangeButton(Game().settingData.IsMusicOn, false);
-}
-
-void Vh_SettingPanel::ChangeVibrate() {
-    Game().settingData.OnChangeVibra();
-    btnSettingVibrate->ChangeButton(Game().settingData.IsVibraOn, false);
-}
-
-void Vh_SettingPanel::SoundClick() {
+void Vh_SettingPanel::PlayClickSound() {
     PlaySound(SoundType::buttonClick);
 }
 

@@ -31,6 +31,7 @@
 #include "modes/shared/pickup/reward_stand.h"
 #include "modes/shared/vehicle/vehicle_controller.h"
 #include "services/ads/ad_manager.h"
+#include "services/local/local_analytics.h"
 #include "services/local/local_mediation.h"
 #include "tests/modes/mode_test.h"
 
@@ -119,6 +120,43 @@ TEST_F(LunvikInterfaceTest, TheSkinShopLeavesOutItsFourSkins) {
     shop.Close();
     RunSeconds(0.5f);
     EXPECT_FALSE(Ui().IsAnyPopupActive());
+}
+
+// The last video of a hub skin owns and wears it, writes it at once and reports "show_reward"; the ad break waits on
+// as it was.
+TEST_F(LunvikInterfaceTest, AHubSkinWonInTheShopIsKeptAndLeavesTheBreakWaiting) {
+    auto& rows = Hub().rawCharacterTypeData.rawCharacterTypes;
+    const auto row = std::ranges::find(rows, CharacterType::Adventurer, &RawCharacterType::CharacterType);
+    ASSERT_NE(row, rows.end());
+    row->BuyType = BuyType::Video;
+    row->CountVid = 1;
+    ASSERT_FALSE(SkinProfile().GetSkinUnlock(CharacterType::Adventurer));
+
+    auto& adBreak = *Ui().adsBonusRewardPanel;
+    SharedProfile().IsRemoveAds = false;
+    adBreak.SetInfo();
+    RunSeconds(1);
+    const TaskHandle wait = adBreak.showInterCoroutine;
+    ASSERT_TRUE(wait.IsRunning());
+
+    auto& shop = Ui().shopOutfitPanel.Get();
+    shop.Open();
+    RunSeconds(0.5f);
+    const auto card =
+        std::ranges::find(shop.skinItems, CharacterType::Adventurer, [](const auto& c) { return c->type; });
+    ASSERT_NE(card, shop.skinItems.end());
+    auto& analytics = PerRun<Core::LocalAnalytics>();
+    analytics.events.Take();
+    (*card)->OnBtnClick();
+    RunSeconds(1);
+
+    EXPECT_TRUE(SkinProfile().GetSkinUnlock(CharacterType::Adventurer));
+    EXPECT_EQ(SkinProfile().GetChoosedSkin(), CharacterType::Adventurer);
+    int reports = 0;
+    for (const auto& event : analytics.events.Take()) reports += event.name == "show_reward";
+    EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(wait.IsRunning()) << "the break's wait is not started over";
+    EXPECT_EQ(Store::GetInt("skin_equip", -1), static_cast<int>(CharacterType::Adventurer));
 }
 
 TEST_F(LunvikInterfaceTest, ASlapBoughtWithSnowAsksForNoMoreVideos) {

@@ -14,34 +14,6 @@
 #include "services/services.h"
 
 namespace Lunvik {
-namespace {
-
-constexpr Color LineDone = Color::Hex(0x4cd964);
-
-bool IsRemoveAds() {
-    const auto hub = CommonGameManager::Instance();
-    return !hub || hub->CommonPlayerProfile.IsRemoveAds;
-}
-
-void PlayClick() {
-    if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
-}
-
-void ReleaseStick() {
-    if (const auto ui = UIMainManager::Instance(); ui && ui->joystick) ui->joystick->Reset();
-}
-
-void PayGold(int gold) {
-    GameManager02::Instance()->PlayerProfile().ChangeGold(static_cast<float>(gold));
-}
-
-// The one that the hub's loading panel holds; the mode's scene on its own has no hub to ask.
-void ReportInterstitial() {
-    if (!Common::CommonUIManager::Instance()) return;
-    TrackingManager::TrackEvent("show_interstitial", "mode", CurrentModeName());
-}
-
-}  // namespace
 
 void SlotBonusReward::SetupSlot(Sprite icon, int gold) {
     award = gold;
@@ -55,23 +27,13 @@ void SlotBonusReward::SetMove(bool isMove) {
     if (isMove) iconAnim = ScaleTo(imgIcon->transform(), 1.15f, 0.45f).SetLoops(Tween::Forever, LoopType::Yoyo);
 }
 
-// ---- Set-up and the wait
+// ---- The mode's side of the break
 
-void AdsBonusRewardPanel::SetInfo() {
-    if (IsRemoveAds()) {
-        isSkipInter = true;  // the ad-free state: nothing is wired, filled or started
-        return;
-    }
-    boardGetReward->SetActive(true);
-    boardRemoveAds->SetActive(false);
-    isSkipInter = false;
-    btnClose->onClick.Add(this, &AdsBonusRewardPanel::CloseBoardRemoveAds);
-    btnGetBonus->onClick.Add(this, &AdsBonusRewardPanel::ClickGetAward);
-    btnRemoveAds->onClick.Add(this, &AdsBonusRewardPanel::ClickRemoveAds);
-    btnWatchVideo->onClick.Add(this, &AdsBonusRewardPanel::ClickButtonWatchVideo);
-    for (const auto& line : listLines) line->SetColor(Colors::White);
-    CheckAndArrow(listSlotBonus, countInter);
+AdsBonusRewardPanel::AdsBonusRewardPanel() {
+    lineDone = Color::Hex(0x4cd964);
+}
 
+void AdsBonusRewardPanel::FillBoards() {
     const auto& tables = GameManager02::Instance()->tables;
     const auto icon = [](RewardType type) {
         switch (type) {
@@ -80,9 +42,11 @@ void AdsBonusRewardPanel::SetInfo() {
             default: return Art::Icon("coin");
         }
     };
-    const auto fill = [&](const auto& rows, const std::vector<Ref<SlotBonusReward>>& slots) {
-        for (std::size_t i = 0; i < rows.size() && i < slots.size(); ++i)
-            slots[i]->SetupSlot(icon(rows[i].RewardType), rows[i].Award);
+    const auto fill = [&](const auto& rows, const std::vector<Ref<Shared::BonusSlot>>& slots) {
+        for (std::size_t i = 0; i < rows.size() && i < slots.size(); ++i) {
+            if (const auto slot = slots[i].As<SlotBonusReward>())
+                slot->SetupSlot(icon(rows[i].RewardType), rows[i].Award);
+        }
     };
     fill(tables.rawRewardInterData.rawRewardInters, listSlotBonus);
     fill(tables.rawRewardRemoveData.rawRewardRemoves, listSlotRemoveAds);
@@ -90,71 +54,29 @@ void AdsBonusRewardPanel::SetInfo() {
     const auto& config = GameManager02::Instance()->gameConfig;
     waitForSecondsStart = config.interStartTime;
     waitForSecondsFrequency = config.timeFrequency;
-    showInterCoroutine = Run(ShowInterPopup());
 }
 
-Task AdsBonusRewardPanel::ShowInterPopup() {
-    if (GameManager02::Instance()->gameConfig.isHideAdsBreak) co_return;
-    waitForSeconds = isFirstInter ? waitForSecondsStart : waitForSecondsFrequency;
-    co_await Seconds(waitForSeconds);
-    co_await Until([] {
-        const auto ui = UIMainManager::Instance();
-        return !ui || !ui->IsAnyPopupActive();
-    });
-    co_await Until([] {
-        const auto ads = AdManager::Instance();
-        return ads && ads->IsLoaded(AdsType::Interstitial);
-    });
-    SetupWaitInter();
-    Open();
-    CoolDown();
+bool AdsBonusRewardPanel::MayBreak() const {
+    return !GameManager02::Instance()->gameConfig.isHideAdsBreak;
 }
 
-void AdsBonusRewardPanel::StopCrtShowInterPopup() {
-    showInterCoroutine.Stop();
-}
-
-void AdsBonusRewardPanel::ResetShowInter() {
-    ReleaseStick();
-    showInterCoroutine.Stop();
-    restartTween.Kill();
-    restartTween = After(Time::UnscaledDelta(), [this] {
-                       if (!isSkipInter) showInterCoroutine = Run(ShowInterPopup());
-                   }).Unscaled();
-}
-
-// ---- The break
-
-void AdsBonusRewardPanel::SetupWaitInter() {
-    SetPicture(imgButtonGetBonus, ButtonSettingType::Gray);
-    SetPicture(imgButtonRemoveAds, ButtonSettingType::Gray_two);
-    btnGetBonus->SetInteractable(false);
-    btnRemoveAds->SetInteractable(false);
-    boardGetReward->SetActive(true);
-    boardRemoveAds->SetActive(false);
-    btnClose->object().SetActive(false);
-    coolDown->SetActive(true);
-    takeReward->SetActive(false);
+bool AdsBonusRewardPanel::MayOpenNow() const {
+    const auto ui = UIMainManager::Instance();
+    return !ui || !ui->IsAnyPopupActive();
 }
 
 void AdsBonusRewardPanel::Open() {
-    Show();
+    BonusLadderBreak::Open();
     UIMainManager::Instance()->SwitchCameraShop();
-    ReleaseStick();
-    isFirstInter = false;
 }
 
 void AdsBonusRewardPanel::Close() {
     UIMainManager::Instance()->SwitchThirdPersionCamera();
-    Hide();
+    BonusLadderBreak::Close();
 }
 
 void AdsBonusRewardPanel::OnInAnimationStart() {
     Raise(OpenInterAdsEvent{});
-}
-
-void AdsBonusRewardPanel::OnInAnimationFinish() {
-    Time::SetScale(0);
 }
 
 void AdsBonusRewardPanel::OnOutAnimationStart() {
@@ -162,106 +84,28 @@ void AdsBonusRewardPanel::OnOutAnimationStart() {
     Raise(CloseInterAdsEvent{});
 }
 
-void AdsBonusRewardPanel::OnOutAnimationFinish() {
-    Time::SetScale(1);
-    ReleaseStick();
+void AdsBonusRewardPanel::PlayClick() {
+    if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
 }
 
-void AdsBonusRewardPanel::CoolDown() {
-    countTween.Kill();
-    countTween = TweenValue(*this, 3.0f, 1.0f, 3,
-                            [this](float value) { txtCount->SetText(fmt::format("{}", std::lround(value))); })
-                     .SetEase(Ease::Linear)
-                     .Unscaled()
-                     .OnComplete(this, &AdsBonusRewardPanel::WatchAdsInter);
+void AdsBonusRewardPanel::ReleaseStick() {
+    if (const auto ui = UIMainManager::Instance(); ui && ui->joystick) ui->joystick->Reset();
 }
 
-// A break must not hold the game still for ever: when no interstitial comes up (none is loaded, or the advertising
-// layer keeps it back), the buttons are let go at once instead of waiting for its close.
-void AdsBonusRewardPanel::WatchAdsInter() {
-    const auto ads = AdManager::Instance();
-    if (!ads || !ads->IsLoaded(AdsType::Interstitial)) OnCompletedInter();
-    if (ads) {
-        ads->Show(AdsType::Interstitial, {this, &AdsBonusRewardPanel::OnCompletedInter}, "ads_break");
-        if (!ads->IsShowingAds()) OnCompletedInter();
-    }
-    ReportInterstitial();
+void AdsBonusRewardPanel::PayGold(int gold) {
+    GameManager02::Instance()->PlayerProfile().ChangeGold(static_cast<float>(gold));
 }
 
-void AdsBonusRewardPanel::OnCompletedInter() {
-    SetPicture(imgButtonGetBonus, ButtonSettingType::Green_two);
-    SetPicture(imgButtonRemoveAds, isSkipInter ? ButtonSettingType::Gray_two : ButtonSettingType::Yellow);
-    btnGetBonus->SetInteractable(true);
-    btnRemoveAds->SetInteractable(!isSkipInter);
-    takeReward->SetActive(true);
-    coolDown->SetActive(false);
-}
-
-void AdsBonusRewardPanel::ClickGetAward() {
-    if (!listSlotBonus.empty()) {
-        countInter = std::clamp(countInter, 0, static_cast<int>(listSlotBonus.size()) - 1);
-        PayGold(listSlotBonus[static_cast<std::size_t>(countInter)]->award);
-        countInter = (countInter + 1) % static_cast<int>(listSlotBonus.size());
-    }
-    CheckAndArrow(listSlotBonus, countInter);
-    ResetShowInter();
-    Close();
-}
-
-void AdsBonusRewardPanel::CheckAndArrow(const std::vector<Ref<SlotBonusReward>>& list, int index) {
-    for (int i = 0; i < std::ssize(list); ++i) {
-        SlotBonusReward& slot = *list[static_cast<std::size_t>(i)];
-        slot.arrow->SetActive(i == index);
-        slot.check->SetActive(i < index);
-        slot.SetMove(i == index);
-    }
-}
-
-// ---- The remove-ads board
-
-void AdsBonusRewardPanel::ClickRemoveAds() {
-    PlayClick();
-    boardGetReward->SetActive(false);
-    boardRemoveAds->SetActive(true);
-    CheckAndArrow(listSlotRemoveAds, static_cast<int>(listSlotRemoveAds.size()) - countRemoveAds);
-    btnClose->object().SetActive(true);
-}
-
-void AdsBonusRewardPanel::ClickButtonWatchVideo() {
-    if (const auto ads = AdManager::Instance())
-        ads->Show(AdsType::Rewarded, {this, &AdsBonusRewardPanel::OnRemoveAdsVideo}, "ads_remove_ads");
-}
-
-void AdsBonusRewardPanel::OnRemoveAdsVideo() {
-    if (countRemoveAds <= 0) return;
-    const int slot = static_cast<int>(listSlotRemoveAds.size()) - countRemoveAds;
-    if (slot >= 0 && slot < std::ssize(listSlotRemoveAds))
-        PayGold(listSlotRemoveAds[static_cast<std::size_t>(slot)]->award);
-    --countRemoveAds;
-    txtCountAds->SetText(fmt::format("{}", countRemoveAds));
-    if (countRemoveAds > 0) {
-        const int line = static_cast<int>(listLines.size()) - countRemoveAds;
-        if (line >= 0 && line < std::ssize(listLines)) listLines[static_cast<std::size_t>(line)]->SetColor(LineDone);
-        CheckAndArrow(listSlotRemoveAds, static_cast<int>(listSlotRemoveAds.size()) - countRemoveAds);
-        return;
-    }
+// The board's last video frees the player from the breaks for good.
+void AdsBonusRewardPanel::OnBoardDone() {
     SharedProfile().SetRemoveAds(true);
     if (const auto ads = AdManager::Instance()) ads->OnFake(true, true, true, false);
-    CloseBoardRemoveAds();
-    isSkipInter = true;
-    btnRemoveAds->SetInteractable(false);
-    SetPicture(imgButtonRemoveAds, ButtonSettingType::Gray_two);
 }
 
-void AdsBonusRewardPanel::CloseBoardRemoveAds() {
-    PlayClick();
-    boardRemoveAds->SetActive(false);
-    boardGetReward->SetActive(true);
-    btnClose->object().SetActive(false);
-}
-
-void AdsBonusRewardPanel::SetPicture(const Ref<Image>& image, ButtonSettingType type) const {
-    if (const auto look = spriteCollection.find(type); look != spriteCollection.end()) image->SetColor(look->second);
+void AdsBonusRewardPanel::SetPicture(const Ref<Image>& image, Shared::BreakButtonLook look) const {
+    const auto type = Shared::ButtonSettingOf<ButtonSettingType>(look);
+    if (const auto found = spriteCollection.find(type); image && found != spriteCollection.end())
+        image->SetColor(found->second);
 }
 
 // ---- The end of every rewarded video

@@ -82,13 +82,15 @@ void OutfitItem::OnSelect() {
     Click();
 }
 
+// The skin won is written at once: the mode's own save leaves the hub's skins alone, and going home must keep it.
+// The card's video leaves the ad break's wait as it runs.
 void OutfitItem::OnWatchVideoSuccess() {
     if (Shared::CountVideoAndAnnounce(item())) {
         Shared::UnlockAndEquip(item());
         OnSelect();
     }
     SetInfo();
-    RewardGranted();
+    ReportShowReward();
 }
 
 void ShopOutfitPanel::OnWake() {

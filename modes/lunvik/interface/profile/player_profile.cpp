@@ -25,17 +25,12 @@ int Saturated(long long value, long long least = 0) {
 }  // namespace
 
 PlayerProfiles::PlayerProfiles(const Tables& tables, const GameConfig& config)
-    : upgradeBaseLevelProfiles(tables), tables(tables), config(config) {
+    : HouseModeProfiles(tables), tables(tables), config(config) {
     Load();
 }
 
 void PlayerProfiles::Load() {
-    houseProfile.Load(config.playerHouseId);
-    boosterProfile.Load();
-    inventoryProfile.Load(tables);
-    miniEventProfile.Load();
-    outfitProfile.Load();
-    upgradeBaseLevelProfiles.Load();
+    LoadSideProfiles(tables, config.playerHouseId);
     LoadShared();
     snow = Saved::Count(Key::SNOW);
     strength = Saved::Int(Key::STRENGTH, 0, 0, tables.rawUpgradeStrengthData.TopLevel());
@@ -50,12 +45,7 @@ void PlayerProfiles::Load() {
 
 void PlayerProfiles::Save() {
     SaveShared();
-    boosterProfile.Save();
-    inventoryProfile.Save();
-    houseProfile.Save(config.playerHouseId);
-    miniEventProfile.Save();
-    outfitProfile.Save();
-    upgradeBaseLevelProfiles.Save();
+    SaveSideProfiles(config.playerHouseId);
     lVHouseProfile.Save();
     Store::SetInt(Key::STRENGTH, strength);
     Store::SetInt(Key::SNOW, snow);

@@ -12,16 +12,11 @@ namespace Lunvik {
 /// The mode's save: gold, snow, cups and rank, strength, the zibbit index, the home slots and the side profiles.
 /// Most keys are the road mode's too, read and written as it does. It reads the store when it is made; `Save`
 /// writes it all, and the few setters that say so write their own key at once.
-class PlayerProfiles : public Ormund::SharedPlayerValues {
+class PlayerProfiles : public Ormund::SharedPlayerValues,
+                       public Ormund::HouseModeProfiles<BoosterProfiles, InventoryProfiles, HouseProfile> {
 public:
     int strength = 0;  // a level of the strength table
     int snow = 0;
-    BoosterProfiles boosterProfile;
-    InventoryProfiles inventoryProfile;
-    HouseProfile houseProfile;
-    MiniEventProfile miniEventProfile;
-    OutfitProfiles outfitProfile;
-    UpgradeBaseLevelProfiles upgradeBaseLevelProfiles;
 
     LVHouseProfile lVHouseProfile;
     StrengthEvent strengthEvent;

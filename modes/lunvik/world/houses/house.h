@@ -4,7 +4,7 @@
 #include "engine/ui/world_text.h"
 #include "hub/kit/progress_reward.h"
 #include "modes/lunvik/interface/data/enums.h"
-#include "modes/shared/house_lock/lock_base.h"
+#include "modes/shared/house_lock/house_parts.h"
 
 // Houses of the road mode's kind: two floors of slots that earn, doors with two timed locks each, a collect zone at
 // the door and a video ring that would open the upper floor. The tree rivals rob and lock them. The mode's own
@@ -99,16 +99,8 @@ private:
 };
 
 /// One floor: its slots, its door, its free lock and its video lock.
-class FloorManager : public Component {
+class FloorManager : public Ormund::FloorParts<Slot, HouseDoor, House> {
 public:
-    std::vector<Ref<Slot>> floorSlots;
-    Ref<HouseDoor> houseDoor;
-    Ref<LockBase> lockBase;        // free
-    Ref<LockBase> lockBaseReward;  // after a video
-    FloorType floorType = FloorType::Floor1;
-    bool isUnlocked = false;
-    Ref<House> house;
-
     Ref<Lunvik::HouseDoor> HouseDoor() const { return houseDoor; }
     Ref<Lunvik::LockBase> LockBase() const { return lockBase; }
     Ref<Lunvik::LockBase> LockBaseReward() const { return lockBaseReward; }
@@ -142,12 +134,8 @@ private:
 };
 
 /// Inside a house: who of the others is in, and a magic key that opens a foreign house's lock.
-class RaycastBotInHouse : public Component {
+class RaycastBotInHouse : public Ormund::IntruderVolume<House, BotController, pThirdPersonController> {
 public:
-    Ref<House> houseParent;
-    std::vector<Ref<BotController>> BotControllers;
-    Ref<pThirdPersonController> playerController;
-
     /// What the rivals inside carry goes back to its slots.
     void RemoveAllBotFromHouse();
 
@@ -159,25 +147,11 @@ private:
     void OnTriggerExit(Collider& other) override;
 };
 
-class House : public Component, public Ormund::ILockOwner {
+class House : public Ormund::HouseParts<FloorManager, CollectZone, Lunvik::RaycastBotInHouse> {
 public:
-    std::array<Ref<FloorManager>, 2> floors;  // floor 1, floor 2
-    Ref<WorldText> houseNameTxt;
     Ref<Lunvik::UnlockFloorReward> unlockFloorReward;
-    Ref<CollectZone> collectZone;
-    Ref<Transform> playerPoint, zibbitPoint;
-    Ref<Lunvik::RaycastBotInHouse> raycastBotInHouse;
-    std::vector<Ref<Transform>> posTrapsFloors_1;  // while the upper floor is shut
-    std::vector<Ref<Transform>> posTrapsHouse;     // once it is open
-    std::vector<Ref<Transform>> posTrapUsed;
-    Ref<Transform> zibbitUpgradePoint;
-    Ref<Object> myHouseTxt;
-    int quantityTrap = 0;
     float waitForSeconds = 60;  // between the traps that top a rival's house up
-    int houseID = 0;
-    Ref<WorldText> txtCollectionBonusGold;
 
-    Vec3 GetPlayerPoint() const { return playerPoint->position(); }
     Ref<Transform> GetZibbitPoint() const { return zibbitPoint; }
     Ref<Transform> GetCollectionTransform() const { return collectZone->transform(); }
     Ref<Lunvik::RaycastBotInHouse> RaycastBotInHouse() const { return raycastBotInHouse; }

@@ -16,7 +16,7 @@ namespace Key = PlayerPrefKey;
 }  // namespace
 
 PlayerProfiles::PlayerProfiles(const Tables& tables, const GameConfig& config)
-    : upgradeBaseLevelProfiles(tables),
+    : HouseModeProfiles(tables),
       zibbitCubelandInventory(Key::ZIBBTIT_CUBELAND_IN_HOUSE, IsZibbit),
       tables(tables),
       config(config) {
@@ -28,12 +28,7 @@ PlayerProfiles::PlayerProfiles(const Tables& tables, const GameConfig& config)
 void PlayerProfiles::Load() {
     _GameMode = Saved::Enum(Key::GAME_MODE, GameMode::Normal);
     seasonProfiles.Load();
-    houseProfile.Load(config.playerHouseId);
-    boosterProfile.Load();
-    inventoryProfile.Load(tables);
-    outfitProfile.Load();
-    miniEventProfile.Load();
-    upgradeBaseLevelProfiles.Load();
+    LoadSideProfiles(tables, config.playerHouseId);
     LoadShared();
     IsFirstOpen = Saved::Flag(Key::FIRST_OPEN_NEW);
 }
@@ -42,12 +37,7 @@ void PlayerProfiles::Save(bool isQuit) {
     SaveShared();
     zibbitCubelandInventory.Save();
     seasonProfiles.Save();
-    boosterProfile.Save();
-    inventoryProfile.Save();
-    houseProfile.Save(config.playerHouseId);
-    miniEventProfile.Save();
-    outfitProfile.Save();
-    upgradeBaseLevelProfiles.Save();
+    SaveSideProfiles(config.playerHouseId);
     Saved::SetFlag(Key::FIRST_OPEN_NEW, IsFirstOpen);
     if (isQuit) _GameMode = GameMode::Normal;
     Saved::SetEnum(Key::GAME_MODE, _GameMode);

@@ -8,15 +8,10 @@ namespace Ormund {
 
 /// The mode's save: gold, cups and rank, the world, the zibbits in the house, and the side profiles. Most keys are
 /// shared with the Lunvik mode. It reads the store when it is made; only `Save` writes it.
-class PlayerProfiles : public SharedPlayerValues {
+class PlayerProfiles : public SharedPlayerValues,
+                       public HouseModeProfiles<BoosterProfiles, InventoryProfiles, HouseProfile> {
 public:
     SeasonProfiles seasonProfiles;
-    BoosterProfiles boosterProfile;
-    InventoryProfiles inventoryProfile;
-    HouseProfile houseProfile;
-    MiniEventProfile miniEventProfile;
-    OutfitProfiles outfitProfile;
-    UpgradeBaseLevelProfiles upgradeBaseLevelProfiles;
 
     // The zibbits in the house of the second world, in order of arrival; a number that is no kind of this mode is
     // skipped here and kept in the save.

@@ -157,4 +157,39 @@ private:
     const Tables* tables;
 };
 
+/// The side profiles that both house modes keep, each mode with its own boosters, inventory and house. They are read
+/// and written together, the house's for the house of `houseId`.
+template <class Booster, class Inventory, class House>
+class HouseModeProfiles {
+public:
+    Booster boosterProfile;
+    Inventory inventoryProfile;
+    House houseProfile;
+    MiniEventProfile miniEventProfile;
+    OutfitProfiles outfitProfile;
+    UpgradeBaseLevelProfiles upgradeBaseLevelProfiles;
+
+    explicit HouseModeProfiles(const Tables& tables) : upgradeBaseLevelProfiles(tables) {}
+
+protected:
+    template <class ModeTables>
+    void LoadSideProfiles(const ModeTables& tables, int houseId) {
+        houseProfile.Load(houseId);
+        boosterProfile.Load();
+        inventoryProfile.Load(tables);
+        miniEventProfile.Load();
+        outfitProfile.Load();
+        upgradeBaseLevelProfiles.Load();
+    }
+
+    void SaveSideProfiles(int houseId) {
+        boosterProfile.Save();
+        inventoryProfile.Save();
+        houseProfile.Save(houseId);
+        miniEventProfile.Save();
+        outfitProfile.Save();
+        upgradeBaseLevelProfiles.Save();
+    }
+};
+
 }  // namespace Ormund

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "modes/ormund/world/house/slot.h"
-#include "modes/shared/house_lock/lock_base.h"
+#include "modes/shared/house_lock/house_parts.h"
 
 namespace Ormund {
 
@@ -50,13 +50,9 @@ public:
     void SetWallLockActive(bool isActive);
 };
 
-/// The house's intruder volume: who of other houses is inside, so that a lock can throw them out.
-class RaycastBotInHouse : public Component {
+/// The house's intruder volume. A rival inside a locked player's house is hit, and a magic key opens another's lock.
+class RaycastBotInHouse : public IntruderVolume<House, BotController, pThirdPersonController> {
 public:
-    Ref<House> houseParent;
-    std::vector<Ref<BotController>> BotControllers;
-    Ref<pThirdPersonController> playerController;
-
     void RemoveAllBotFromHouse();
     void RemovePlayer();
 
@@ -66,16 +62,8 @@ private:
 };
 
 /// One floor of a house: its slots, its barrier and its two lock pads.
-class FloorManager : public Component {
+class FloorManager : public FloorParts<Slot, HouseDoor, House> {
 public:
-    std::vector<Ref<Slot>> floorSlots;
-    Ref<HouseDoor> houseDoor;
-    Ref<LockBase> lockBase;
-    Ref<LockBase> lockBaseReward;
-    FloorType floorType = FloorType::Floor1;
-    bool isUnlocked = false;
-    Ref<House> house;
-
     void SetInfo(bool isPlayerHouse);
     void SetInfo(bool value, bool isPlayerHouse);
     void SetActiveSlot(bool value);
@@ -92,23 +80,9 @@ public:
 };
 
 /// A house of two floors. Its id is its place in the house manager's list.
-class House : public Component, public ILockOwner {
+class House : public HouseParts<FloorManager, CollectZone, RaycastBotInHouse> {
 public:
-    std::array<Ref<FloorManager>, 2> floors;
-    Ref<WorldText> houseNameTxt;
     Ref<Object> unlockFloorReward;  // the floor-2 pad, at the player's house only
-    Ref<CollectZone> collectZone;
-    Ref<Transform> playerPoint;  // where its owner stands at the start and after a trip home
-    Ref<Transform> zibbitPoint;  // just outside the door
-    Ref<RaycastBotInHouse> raycastBotInHouse;
-    std::vector<Ref<Transform>> posTrapsFloors_1;  // while floor 2 is closed
-    std::vector<Ref<Transform>> posTrapsHouse;     // once it is open
-    std::vector<Ref<Transform>> posTrapUsed;
-    Ref<Transform> zibbitUpgradePoint;
-    int quantityTrap = 0;
-    Ref<Object> myHouseTxt;
-    int houseID = 0;
-    Ref<WorldText> txtCollectionBonusGold;
 
     void SetInfo(std::string houseName, bool isPlayerHouse);
     void SetHouseName(std::string houseName);
@@ -142,7 +116,6 @@ public:
     void InitTrapInHouse();
     void TrapSprung(Vec3 position);
 
-    Vec3 GetPlayerPoint() const { return playerPoint->position(); }
     Transform& GetCollectionTransform() const { return collectZone->transform(); }
 
 private:
