@@ -57,7 +57,8 @@ DiePanel& AddDiePanel(Object& parent, int sortingOrder) {
     Button& revive = *Theme::AddVideoButton(plate, "Revive", Place::BottomLeft({40, 24}, {380, 120}), "Revive").button;
     revive.onClick.Add(&panel, &DiePanel::OnGoBack);
     BindKey(revive.object(), Key::Enter);
-    const auto again = Theme::AddButton(plate, "StartAgain", Place::BottomRight({40, 24}, {340, 120}), "Start again",
+    // Named as the way out of every other panel is, so that the playtest tool takes it as a player would.
+    const auto again = Theme::AddButton(plate, "Continue", Place::BottomRight({40, 24}, {340, 120}), "Start again",
                                         Hue::Green, Icon("home"));
     again.button->onClick.Add(&panel, &DiePanel::OnSpawnDefault);
     panel.btnStartAgain = again.button->object();

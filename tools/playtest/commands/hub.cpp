@@ -167,6 +167,9 @@ void Walk(Session& session, Arguments&, Answer& answer) {
         if (!same()) continue;
         answer["position"] = ToJson(player->position());
         if (moved) return;
+        // A panel may hold the player and still leave the stick and the settings within reach, as a fall strip
+        // does: after a round of the four directions without a step, the way out that it shows is taken.
+        if (turn % std::size(Directions) == std::size(Directions) - 1) Hands::TapWayOut(session);
     }
     if (!answer.contains("position")) throw Failure("there is no player");
     throw Failure("the player is stuck at {}", answer["position"].dump());
