@@ -142,7 +142,8 @@ void DismissPanels(Session& session, Arguments&, Answer& answer) {
     answer["time"] = ToJson(session.time());
 }
 
-/// Tries one direction after another: a wall, a stun or a ride may be in the way for a while.
+/// Tries one direction after another: a wall, a stun or a ride may be in the way for a while. Up counts as much as
+/// across: on a ladder the stick climbs, and a second each way up and down would otherwise look like standing still.
 void Walk(Session& session, Arguments&, Answer& answer) {
     constexpr Vec2 Directions[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
     constexpr float Step = 1;  // metres
@@ -151,12 +152,7 @@ void Walk(Session& session, Arguments&, Answer& answer) {
         Dismiss(session);
         const Vec3 start = Player().position();
         Hands::HoldStick(session, Directions[turn % std::size(Directions)]);
-        const bool moved = session.RunUntil(
-            [&] {
-                const Vec3 way = Player().position() - start;
-                return std::hypot(way.x, way.z) > Step;
-            },
-            1);
+        const bool moved = session.RunUntil([&] { return Distance(Player().position(), start) > Step; }, 1);
         Hands::HoldStick(session, {});
         answer["position"] = ToJson(Player().position());
         if (moved) return;
