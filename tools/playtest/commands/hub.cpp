@@ -55,16 +55,20 @@ void Settle(Session& session) {
     if (!Common::SharedProfile().IsChooseCharacter) TapWhenReady(session, "ChooseCharacterPanel/Boy");
 }
 
-/// Closes videos and panels, and waits out what has no button, until the game itself takes input again.
+/// Closes videos and panels, and waits out what has no button, until the game itself takes input again. A seat or a
+/// lookout takes the stick away and gives the player back on a jump: once the wait has gone on for as long as a ride
+/// may take, the jump button is pressed as a player would.
 void Dismiss(Session& session) {
     constexpr float Breath = 0.5f;  // seconds
     const auto isClear = [] { return RunningMode() ? CanMove() && Hands::Reach("Settings") : IsInModeList(); };
-    for (const double end = session.time() + Patience; !isClear(); session.RunSeconds(Breath)) {
+    const double start = session.time(), end = start + Patience;
+    for (; !isClear(); session.RunSeconds(Breath)) {
         if (session.time() > end) {
             const auto front = Inspection::HitAt(Screen::Size() / 2.0f);
             throw Failure("the screen is stuck{}", front ? fmt::format(" on '{}'", front->name()) : "");
         }
-        Hands::TapWayOut(session);
+        if (Hands::TapWayOut(session)) continue;
+        if (RunningMode() && session.time() > start + Patience / 2 && Hands::Reach("Jump")) Hands::Tap(session, "Jump");
     }
 }
 
@@ -125,6 +129,8 @@ void Enter(Session& session, Arguments& arguments, Answer& answer) {
         WatchUnlockVideos(session, *id);
         Hands::Tap(session, "GamePage/" + EnumName(*id));
         Await(session, "the mode's scene", [&] { return RunningMode() == mode; });
+    } else {
+        Dismiss(session);  // already there, but a panel may hold the stick
     }
     Await(session, "an object tagged 'Player' and a joystick within reach", CanMove);
     answer["time"] = ToJson(session.time());
