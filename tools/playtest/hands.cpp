@@ -113,10 +113,14 @@ void TapAt(Session& session, Vec2 pixel) {
     session.RunFrames(TapFrames + 1);
 }
 
-void TapWayOut(Session& session) {
+bool TapWayOut(Session& session) {
     for (const auto name : {"CloseVideo", "Close", "Resume", "Continue", "Claim", "Next"}) {
-        if (const auto pixel = Reach(name)) return TapAt(session, *pixel);
+        if (const auto pixel = Reach(name)) {
+            TapAt(session, *pixel);
+            return true;
+        }
     }
+    return false;
 }
 
 void Press(Session& session, const std::string& name) {

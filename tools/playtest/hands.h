@@ -21,7 +21,7 @@ void Tap(Session& session, std::string_view name);
 void TapAt(Session& session, Vec2 pixel);
 
 /// Taps what closes the video or panel in front, if there is such a button within reach.
-void TapWayOut(Session& session);
+bool TapWayOut(Session& session);
 
 /// Holds a control with a finger of its own.
 void Press(Session& session, const std::string& name);

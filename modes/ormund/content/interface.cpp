@@ -179,7 +179,8 @@ CollectionPanel& MakeCollectionPanel(Object& root) {
                        .object();
     panel.closeUpName = Theme::AddLabel(card, "Name", Place::TopStrip(200, {20, 30}), "", 56, Colors::White);
     Theme::AddLabel(card, "Hint", Place::Center({0, 30}, {560, 80}), "Swipe on the left to turn it", 38, Hue::Yellow);
-    const auto back = Theme::AddButton(card, "Back", Place::Bottom({0, 40}, {360, 120}), "Back", Hue::Blue);
+    // Called "Close" like every other way out of a panel, though it reads "Back": it returns to the book.
+    const auto back = Theme::AddButton(card, "Close", Place::Bottom({0, 40}, {360, 120}), "Back", Hue::Blue);
     back.button->onClick.Add(&panel, [&panel] { panel.ShowCloseUp(false); });
     BindKey(back.button->object(), Key::Escape);
     closeUp.SetActive(false);

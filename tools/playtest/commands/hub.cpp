@@ -56,16 +56,20 @@ void Settle(Session& session) {
     if (!Common::SharedProfile().IsChooseCharacter) TapWhenReady(session, "ChooseCharacterPanel/Boy");
 }
 
-/// Closes videos and panels, and waits out what has no button, until the game itself takes input again.
+/// Closes videos and panels, and waits out what has no button, until the game itself takes input again. A seat or a
+/// lookout takes the stick away and gives the player back on a jump: once the wait has gone on for as long as a ride
+/// may take, the jump button is pressed as a player would.
 void Dismiss(Session& session) {
     constexpr float Breath = 0.5f;  // seconds
     const auto isClear = [] { return RunningMode() ? CanMove() && Hands::Reach("Settings") : IsInModeList(); };
-    for (const double end = session.time() + Patience; !isClear(); session.RunSeconds(Breath)) {
+    const double start = session.time(), end = start + Patience;
+    for (; !isClear(); session.RunSeconds(Breath)) {
         if (session.time() > end) {
             const auto front = Inspection::HitAt(Screen::Size() / 2.0f);
             throw Failure("the screen is stuck{}", front ? fmt::format(" on '{}'", front->name()) : "");
         }
-        Hands::TapWayOut(session);
+        if (Hands::TapWayOut(session)) continue;
+        if (RunningMode() && session.time() > start + Patience / 2 && Hands::Reach("Jump")) Hands::Tap(session, "Jump");
     }
 }
 
@@ -126,6 +130,8 @@ void Enter(Session& session, Arguments& arguments, Answer& answer) {
         WatchUnlockVideos(session, *id);
         Hands::Tap(session, "GamePage/" + EnumName(*id));
         Await(session, "the mode's scene", [&] { return RunningMode() == mode; });
+    } else {
+        Dismiss(session);  // already there, but a panel may hold the stick
     }
     Await(session, "an object tagged 'Player' and a joystick within reach", CanMove);
     answer["time"] = ToJson(session.time());
@@ -143,8 +149,10 @@ void DismissPanels(Session& session, Arguments&, Answer& answer) {
     answer["time"] = ToJson(session.time());
 }
 
-/// Tries one direction after another: a wall, a stun or a ride may be in the way for a while. A mode that puts a
-/// new figure in the player's place (a revival, a change of skin) is waited for, and the step is tried again with it.
+/// Tries one direction after another: a wall, a stun or a ride may be in the way for a while. Up counts as much as
+/// across: on a ladder the stick climbs, and a second each way up and down would otherwise look like standing still.
+/// A mode that puts a new figure in the player's place (a revival, a change of skin) is waited for, and the step is
+/// tried again with it.
 void Walk(Session& session, Arguments&, Answer& answer) {
     constexpr Vec2 Directions[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
     constexpr float Step = 1;  // metres
@@ -156,13 +164,7 @@ void Walk(Session& session, Arguments&, Answer& answer) {
         const Vec3 start = player->position();
         const auto same = [&] { return Scenes::FindWithTag("Player") == player; };
         Hands::HoldStick(session, Directions[turn % std::size(Directions)]);
-        const bool moved = session.RunUntil(
-            [&] {
-                if (!same()) return false;
-                const Vec3 way = player->position() - start;
-                return std::hypot(way.x, way.z) > Step;
-            },
-            1);
+        const bool moved = session.RunUntil([&] { return same() && Distance(player->position(), start) > Step; }, 1);
         Hands::HoldStick(session, {});
         if (!same()) continue;
         answer["position"] = ToJson(player->position());
