@@ -190,7 +190,7 @@ TEST_F(OrmundPanelsTest, OutfitVideosCountToTheRowsPriceAndThenGiveTheOutfitAndI
 
 TEST_F(OrmundPanelsTest, AnOpenChestCountsAsAPanelInFrontOfPlay) {
     EXPECT_FALSE(Ui().IsAnyPopupActive());
-    TreasureChestPanel& chest = *Root()._miniEventManager->panel;
+    TreasureChestPanel& chest = Ui().chestPanel.Get();
     chest.Open(150);
     RunSeconds(1);
     EXPECT_TRUE(Ui().IsAnyPopupActive());

@@ -939,11 +939,19 @@ TEST_F(OrmundWorldTest, RivalsLeftAloneKeepBuyingStealingAndLocking) {
 namespace Ormund {
 namespace {
 
+// The chest's window is not made with the scene: the first chest that opens makes it, and pays through it, once.
 TEST_F(OrmundWorldTest, AChestPaysOnceHoweverOftenItIsTapped) {
-    ASSERT_TRUE(root->_miniEventManager && root->_miniEventManager->panel);
-    TreasureChestPanel& panel = *root->_miniEventManager->panel;
+    TreasureChestReward& chest = *root->_miniEventManager->treasureChests[2];
+    chest.transform().SetPosition(player->transform().position() + Vec3{12, 0, 0});
+    chest.SetupChest(700, false);
+    RunFrames(3);
+    EXPECT_FALSE(Ui().chestPanel.IfMade());
+    player->Teleport(chest.transform().position());
+    RunSeconds(1.5f);
+    ASSERT_TRUE(Ui().chestPanel.IfMade());
+    TreasureChestPanel& panel = *Ui().chestPanel.IfMade();
+    EXPECT_TRUE(panel.IsVisible());
     const float gold = Profile().Gold;
-    panel.Open(700);
     panel.ClickClaimX1();
     panel.ClickClaimX1();
     panel.ClickClaimX2();
