@@ -22,6 +22,8 @@ void ChestTimer::SetInfo() {
 }
 
 void ChestTimer::Wire(TreasureChestPanel& window) {
+    if (wired.Get() == &window) return;
+    wired = window;
     window.onClaim = {this, [this](int gold) { ChangeGold(gold); }};
     window.onClosed = {this, &ChestTimer::SpawnChest};
     window.onVideoWatched = {this, [this] { RewardGranted(); }};

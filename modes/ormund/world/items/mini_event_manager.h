@@ -60,7 +60,10 @@ private:
     Task ActiveChest();
     void GetChest();
     void OnOpened(TreasureChestReward& chest);
+    /// Once for each window.
     void Wire(TreasureChestPanel& window);
+
+    Ref<TreasureChestPanel> wired;
 };
 
 /// The road's treasure chests.
