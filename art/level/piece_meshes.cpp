@@ -21,6 +21,10 @@ SharedMesh CachedMesh(const std::string& key, const std::function<void(ModelBuil
     return mesh;
 }
 
+std::size_t ReleaseUnusedMeshes() {
+    return std::erase_if(PerRun<Meshes>(), [](const auto& entry) { return entry.second.use_count() <= 1; });
+}
+
 std::string KeyOf(Color color) {
     return fmt::format("{:.3f},{:.3f},{:.3f}", color.r, color.g, color.b);
 }

@@ -12,6 +12,10 @@ namespace Art::Level {
 /// The mesh of that key, built the first time. The key must hold everything that `build` depends on.
 SharedMesh CachedMesh(const std::string& key, const std::function<void(ModelBuilder&)>& build);
 
+/// Drops the cached meshes that nothing else holds any more, for a mode that has left; a later use builds them
+/// again. How many went.
+std::size_t ReleaseUnusedMeshes();
+
 /// A colour as a part of such a key.
 std::string KeyOf(Color color);
 

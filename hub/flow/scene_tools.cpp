@@ -1,5 +1,6 @@
 #include "hub/flow/scene_tools.h"
 
+#include "art/level/piece_meshes.h"
 #include "hub/flow/content_delivery.h"
 
 namespace Common {
@@ -76,3 +77,12 @@ void SceneExtensions::LoadSceneAndUnloadCurrent(Component& runner, int newSceneI
 }
 
 }  // namespace Common
+
+namespace Common::MemoryManager {
+
+void CleanupMemory() {
+    Art::Level::ReleaseUnusedMeshes();
+    Log::Info("Đã dọn dẹp xong các Asset thừa trong RAM Native!");
+}
+
+}  // namespace Common::MemoryManager

@@ -26,3 +26,11 @@ namespace Common::SceneExtensions {
 void LoadSceneAndUnloadCurrent(Component& runner, int newSceneIndex, Callback<> onFinished);
 
 }  // namespace Common::SceneExtensions
+
+namespace Common::MemoryManager {
+
+/// Lets go of the art that nothing shows any more, once a mode's scene has gone; the graphics card's copies follow
+/// at the next frame.
+void CleanupMemory();
+
+}  // namespace Common::MemoryManager

@@ -2,6 +2,7 @@
 
 #include "hub/analytics.h"
 #include "hub/events.h"
+#include "hub/flow/scene_tools.h"
 #include "hub/flow/ui_manager.h"
 #include "hub/game_manager.h"
 #include "hub/panels/button_setting.h"
@@ -112,12 +113,13 @@ void SettingPanel::UnloadMiniGameCallback() {
     loading.Run(loading.UniUnloadCurrentMiniGameRemote({this, &SettingPanel::UnloadOrmundCallback}));
 }
 
-// The held scene has gone and the hub scene stayed: the hub comes back by the same steps as on the way home, and the
-// loading panel goes a second later.
+// The held scene has gone and the hub scene stayed: the hub comes back by the same steps as on the way home, the art
+// that only the mode showed is let go, and the loading panel goes a second later.
 void SettingPanel::UnloadOrmundCallback() {
     HubUI().SetActionCamera(true);
     AudioManager::Instance()->StopGameLoopSound();
     ShowHubAgain(HubUI().commonLoadingPanel->miniGame);
+    MemoryManager::CleanupMemory();
     Run(DisiableLoadingPanel());
 }
 

@@ -1,5 +1,6 @@
 #include "app/modes.h"
 #include "art/layers.h"
+#include "art/level/piece_meshes.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/application.h"
@@ -324,6 +325,13 @@ TEST_F(Flow, TheOtherWayHomeUnloadsOnlyTheHeldScene) {
     RunSeconds(1);
     EXPECT_FALSE(CanTap("Games"));
 
+    // Art that only the mode used is let go on the way home; art still shown stays as it is.
+    int builds = 0;
+    const auto build = [&](Art::ModelBuilder&) { ++builds; };
+    Art::Level::CachedMesh("flow-test-left-behind", build);
+    const SharedMesh kept = Art::Level::CachedMesh("flow-test-still-shown", build);
+    ASSERT_EQ(builds, 2);
+
     Time::SetScale(0);
     hub->settingPanel->UnloadMiniGameCallback();
     RunSeconds(3);
@@ -331,6 +339,10 @@ TEST_F(Flow, TheOtherWayHomeUnloadsOnlyTheHeldScene) {
     EXPECT_EQ(story, (Lines{"Kelvora built", "Kelvora saved"}));
     EXPECT_TRUE(hub->mainCamera->IsActiveAndEnabled());
     EXPECT_TRUE(CanTap("Games"));
+    EXPECT_EQ(Art::Level::CachedMesh("flow-test-still-shown", build), kept);
+    EXPECT_EQ(builds, 2);
+    Art::Level::CachedMesh("flow-test-left-behind", build);
+    EXPECT_EQ(builds, 3);
 }
 
 TEST_F(Flow, EachLoadedHandlerHidesItsShareOfTheHub) {

@@ -55,9 +55,8 @@ void AddChests(Object& map, GameController& root) {
         manager.posTreasureChests.push_back(manager.object().AddChild("Place", place));
 }
 
-void AddChestPanel(Object& parent, GameController& root) {
-    auto& panel = AddTreasureChestPanel(parent, 30);
-    if (root._miniEventManager) root._miniEventManager->panel = panel;
+Template<TreasureChestPanel> ChestPanelTemplate() {
+    return {"ChestPanel", [](Object& root) -> TreasureChestPanel& { return MakeTreasureChestPanel(root, 30); }};
 }
 
 }  // namespace Ormund

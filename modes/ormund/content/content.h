@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/template.h"
 #include "engine/ui/place.h"
 #include "engine/ui/text.h"
 #include "modes/ormund/interface/data/enums.h"
@@ -13,6 +14,7 @@ struct PortraitSettings;
 namespace Ormund {
 
 class GameController;
+class TreasureChestPanel;
 class House;
 class HouseManager;
 class ZibbitSpawnManager;
@@ -35,7 +37,8 @@ void AddPickupPoints(Object& map, class PosSpawnManager& points);
 void AddStandTemplates(::ObjectPool& pool);
 void AddMapStands(Object& map, GameController& root);
 void AddChests(Object& map, GameController& root);
-void AddChestPanel(Object& parent, GameController& root);
+/// The window of an opened chest, made the first time one is opened.
+Template<TreasureChestPanel> ChestPanelTemplate();
 /// The zibbit book's turntable and the upgrade point's offer.
 void AddDisplayModels(Object& map, GameController& root);
 /// The red carpet, the lookout bench, the boat pond and the cauldron.

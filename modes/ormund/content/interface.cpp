@@ -404,7 +404,7 @@ void AddInterface(Object& object, GameController& root) {
         panel->SetInfo();
         panel->Open();
     });
-    AddChestPanel(object, root);
+    ui.chestTemplate = ChestPanelTemplate();
     ui.collectionTemplate = {"CollectionPanel", MakeCollectionPanel};
     hud.leaderBoardPanel = AddLeaderboardPanel(object);
     hud.btnLeaderBoard->onClick.Add(hud.leaderBoardPanel.Get(), &LeaderBoard::LeaderBoardPanel::ShowLeaderBoard);

@@ -20,7 +20,8 @@ UIMainManager::UIMainManager()
     : ormundShopPanel(
           *this, []() -> auto& { return ObjectPool::Instance().shopPanel; }),
       inventoryPanel(*this, [this]() -> const Template<InventoryPanel>& { return inventoryTemplate; }),
-      collectionPanel(*this, [this]() -> const Template<CollectionPanel>& { return collectionTemplate; }) {}
+      collectionPanel(*this, [this]() -> const Template<CollectionPanel>& { return collectionTemplate; }),
+      chestPanel(*this, [this]() -> const Template<TreasureChestPanel>& { return chestTemplate; }) {}
 
 void UIMainManager::OnStart() {
     Run(UniShowBanner());
@@ -66,11 +67,9 @@ void UIMainManager::FocusShop(bool isFocused) {
 bool UIMainManager::IsAnyPopupActive() const {
     const auto shown = [](const BaseUI* panel) { return panel && panel->IsVisible(); };
     const auto hub = CommonUIManager::Instance();
-    const auto root = GameController::Instance();
-    const BaseUI* chest = root && root->_miniEventManager ? root->_miniEventManager->panel.Get() : nullptr;
     return (hub && hub->networkErrorPanel && hub->networkErrorPanel->IsActive()) || shown(adsBonusRewardPanel.Get()) ||
            shown(ormundShopPanel.IfMade().Get()) || shown(collectionPanel.IfMade().Get()) ||
-           shown(inventoryPanel.IfMade().Get()) || shown(chest);
+           shown(inventoryPanel.IfMade().Get()) || shown(chestPanel.IfMade().Get());
 }
 
 }  // namespace Ormund

@@ -14,6 +14,7 @@ class OrmundShopPanel;
 class SelectSkinPanel;
 class AdsBonusRewardPanel;
 class CollectionPanel;
+class TreasureChestPanel;
 
 /// The mode's screens. The HUD and the info bar are there from the start; the heavier panels are made the first time
 /// they are used.
@@ -33,6 +34,8 @@ public:
     LazyPanel<InventoryPanel> inventoryPanel;  // it listens for the traps while hidden
     Template<CollectionPanel> collectionTemplate;
     LazyPanel<CollectionPanel> collectionPanel;
+    Template<TreasureChestPanel> chestTemplate;
+    LazyPanel<TreasureChestPanel> chestPanel;  // an opened chest's window
 
     /// Once, from the mode's set-up: the HUD, then the info bar.
     void SetInfo();

@@ -10,7 +10,11 @@ using namespace Art;
 using namespace Common;
 
 TreasureChestPanel& AddTreasureChestPanel(Object& parent, int order) {
-    auto& panel = Common::AddPopUp<TreasureChestPanel>(parent, "ChestPanel", order);
+    return MakeTreasureChestPanel(AddRect(parent, "ChestPanel"), order);
+}
+
+TreasureChestPanel& MakeTreasureChestPanel(Object& root, int order) {
+    auto& panel = Common::MakePopUp<TreasureChestPanel>(root, order);
     const auto window = Theme::AddWindow(panel.object(), "Treasure!", {1000, 640}, Hue::Orange, Icon("gift"));
     window.close->onClick.Add(&panel, &TreasureChestPanel::ClickClaimX1);
     Common::BindKey(window.close->object(), Key::Escape);

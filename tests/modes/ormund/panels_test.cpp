@@ -190,7 +190,7 @@ TEST_F(OrmundPanelsTest, OutfitVideosCountToTheRowsPriceAndThenGiveTheOutfitAndI
 
 TEST_F(OrmundPanelsTest, AnOpenChestCountsAsAPanelInFrontOfPlay) {
     EXPECT_FALSE(Ui().IsAnyPopupActive());
-    TreasureChestPanel& chest = *Root()._miniEventManager->panel;
+    TreasureChestPanel& chest = Ui().chestPanel.Get();
     chest.Open(150);
     RunSeconds(1);
     EXPECT_TRUE(Ui().IsAnyPopupActive());
@@ -204,6 +204,28 @@ TEST_F(OrmundPanelsTest, TheBoardFacesThePlayerWhileItIsOpen) {
     board.Close();
     RunSeconds(1);
     EXPECT_TRUE(MainCameraOn());
+}
+
+// The player's own row reads "你" unless a name is stored, carries the marker and never a flag; the others a flag.
+TEST_F(OrmundPanelsTest, ThePlayersRowOnTheBoardHasTheMarkerAndNoFlag) {
+    LeaderBoard::LeaderBoardPanel& board = *Ui().inGamePanel->leaderBoardPanel;
+    board.ShowLeaderBoard();
+    RunSeconds(2);
+    int players = 0, flagged = 0;
+    for (const auto& item : board.items) {
+        if (!item || !item->face->IsActive()) continue;
+        if (item->IsPlayer()) {
+            ++players;
+            EXPECT_EQ(item->nameText->text(), "你");
+            EXPECT_FALSE(item->nationImage->object().IsActive());
+            EXPECT_TRUE(item->playerIndicator->object().IsActive());
+        } else {
+            flagged += item->nationImage->object().IsActive() ? 1 : 0;
+            EXPECT_FALSE(item->playerIndicator->object().IsActive());
+        }
+    }
+    EXPECT_EQ(players, 1);
+    EXPECT_EQ(flagged, 30);
 }
 
 TEST_F(OrmundPanelsTest, TheBookMovesThePreviewBetweenKindsAndASecondTapTakesItAway) {

@@ -441,6 +441,31 @@ TEST_F(OrmundWorldTest, ATheftFromThePlayersHouseIsWarnedOfByName) {
     EXPECT_EQ(warning->warningText->PlainText(), "Someone is stealing your Tim Cheese");
 }
 
+// The left half belongs to the stick: only a drag begun on the right half turns the view, even when it crosses over,
+// and however far it goes the pitch stays within the rig's limits.
+TEST_F(OrmundWorldTest, TheLookAreaTurnsByDragsBegunOnTheRightAndKeepsThePitch) {
+    const Shared::OrbitFollow& rig = *root->_CameraController;
+    const auto drag = [&](Vec2 from, Vec2 to) {
+        Input::Device::FingerDown(4, from);
+        RunFrames(2);
+        Input::Device::FingerMove(4, to);
+        RunFrames(2);
+        Input::Device::FingerUp(4, to);
+        RunFrames(2);
+    };
+    const auto pitch = [&] { return DeltaAngle(0, EulerAngles(rig.po->localRotation()).x); };
+    const float yaw = rig.transform().yaw();
+    drag({200, 300}, {500, 300});
+    EXPECT_NEAR(DeltaAngle(yaw, rig.transform().yaw()), 0, 0.01f);
+    drag({1000, 300}, {400, 300});
+    EXPECT_GT(std::abs(DeltaAngle(yaw, rig.transform().yaw())), 5.0f);
+    for (const float by : {600.0f, -600.0f, 600.0f}) {
+        drag({1000, 360 - by / 2}, {1000, 360 + by / 2});
+        EXPECT_GE(pitch(), rig.minY - 0.01f);
+        EXPECT_LE(pitch(), rig.maxY + 0.01f);
+    }
+}
+
 // A finger that goes without lifting, as when the game loses focus, leaves the camera still.
 TEST_F(OrmundWorldTest, ALostFingerLeavesTheCameraStill) {
     Transform& rig = root->_CameraController->transform();
@@ -517,12 +542,17 @@ TEST_F(OrmundWorldTest, TheShopViewFramesThePlayerAndFliesBack) {
     EXPECT_TRUE(player->_cameraFocus->focusCamera->enabled());
     EXPECT_FALSE(root->_MainCamera->enabled());
     EXPECT_FALSE(root->_CameraController->_touchField->object().IsActive());
+    ASSERT_TRUE(Ui().joystickMove);
+    EXPECT_FALSE(Ui().joystickMove->object().IsActive());
     EXPECT_LT(Distance(player->_cameraFocus->transform().position(), player->_cameraFocus->target->position()), 0.05f);
     root->SwitchThirdPersionCamera();
-    RunSeconds(0.7f);
+    RunSeconds(0.25f);  // the stick comes back only as the view lands
+    EXPECT_FALSE(Ui().joystickMove->object().IsActive());
+    RunSeconds(0.45f);
     EXPECT_FALSE(player->_cameraFocus->focusCamera->enabled());
     EXPECT_TRUE(root->_MainCamera->enabled());
     EXPECT_TRUE(root->_CameraController->_touchField->object().IsActive());
+    EXPECT_TRUE(Ui().joystickMove->object().IsActive());
 }
 
 TEST_F(OrmundWorldTest, TheServerGateShowsTheServerOfTheProfile) {
@@ -939,11 +969,19 @@ TEST_F(OrmundWorldTest, RivalsLeftAloneKeepBuyingStealingAndLocking) {
 namespace Ormund {
 namespace {
 
+// The chest's window is not made with the scene: the first chest that opens makes it, and pays through it, once.
 TEST_F(OrmundWorldTest, AChestPaysOnceHoweverOftenItIsTapped) {
-    ASSERT_TRUE(root->_miniEventManager && root->_miniEventManager->panel);
-    TreasureChestPanel& panel = *root->_miniEventManager->panel;
+    TreasureChestReward& chest = *root->_miniEventManager->treasureChests[2];
+    chest.transform().SetPosition(player->transform().position() + Vec3{12, 0, 0});
+    chest.SetupChest(700, false);
+    RunFrames(3);
+    EXPECT_FALSE(Ui().chestPanel.IfMade());
+    player->Teleport(chest.transform().position());
+    RunSeconds(1.5f);
+    ASSERT_TRUE(Ui().chestPanel.IfMade());
+    TreasureChestPanel& panel = *Ui().chestPanel.IfMade();
+    EXPECT_TRUE(panel.IsVisible());
     const float gold = Profile().Gold;
-    panel.Open(700);
     panel.ClickClaimX1();
     panel.ClickClaimX1();
     panel.ClickClaimX2();

@@ -17,12 +17,16 @@ void ChestTimer::SetInfo() {
             chest->onOpened = {this, &ChestTimer::OnOpened};
             chest->onVideoWatched = {this, [this] { RewardGranted(); }};
         }
-    if (panel) {
-        panel->onClaim = {this, [this](int gold) { ChangeGold(gold); }};
-        panel->onClosed = {this, &ChestTimer::SpawnChest};
-        panel->onVideoWatched = {this, [this] { RewardGranted(); }};
-    }
+    if (panel) Wire(*panel);
     SpawnChest();
+}
+
+void ChestTimer::Wire(TreasureChestPanel& window) {
+    if (wired.Get() == &window) return;
+    wired = window;
+    window.onClaim = {this, [this](int gold) { ChangeGold(gold); }};
+    window.onClosed = {this, &ChestTimer::SpawnChest};
+    window.onVideoWatched = {this, [this] { RewardGranted(); }};
 }
 
 void ChestTimer::SpawnChest() {
@@ -59,8 +63,10 @@ void ChestTimer::Place(TreasureChestReward& chest, const RawTreasure& row) {
 
 void ChestTimer::OnOpened(TreasureChestReward& chest) {
     if (!FirstCollected()) SetFirstCollected();
-    if (!panel) return;
-    panel->Open(chest.gold);
+    TreasureChestPanel* window = ChestPanel();
+    if (!window) return;
+    Wire(*window);
+    window->Open(chest.gold);
     OnPanelOpened();
 }
 
@@ -94,6 +100,12 @@ void MiniEventManager::RewardGranted() {
 // A row that opens neither at a touch nor by a video has no chest to show.
 bool MiniEventManager::IsPlaceable(const RawTreasure& row) const {
     return ChestTimer::IsPlaceable(row) && (row.UnlockType == UnlockType::Free || row.UnlockType == UnlockType::Video);
+}
+
+// Made the first time that a chest is opened.
+TreasureChestPanel* MiniEventManager::ChestPanel() {
+    const auto ui = UIMainManager::Instance();
+    return ui ? &ui->chestPanel.Get() : nullptr;
 }
 
 void MiniEventManager::OnPanelOpened() {

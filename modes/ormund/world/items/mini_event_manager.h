@@ -29,7 +29,7 @@ class ChestTimer : public Component, public TreasureChestDraw {
 public:
     std::array<Ref<TreasureChestReward>, 3> treasureChests;  // golden, silver, wooden
     std::vector<Ref<Transform>> posTreasureChests;
-    Ref<TreasureChestPanel> panel;
+    Ref<TreasureChestPanel> panel;  // the chest's window, unless `ChestPanel` gives one
 
     /// Once, as the mode starts: the first wait begins.
     void SetInfo();
@@ -53,11 +53,17 @@ protected:
     virtual void Place(TreasureChestReward& chest, const RawTreasure& row);
     /// The chest's window has just opened.
     virtual void OnPanelOpened() {}
+    /// The window that an opened chest shows; a map may make it only then.
+    virtual TreasureChestPanel* ChestPanel() { return panel.Get(); }
 
 private:
     Task ActiveChest();
     void GetChest();
     void OnOpened(TreasureChestReward& chest);
+    /// Once for each window.
+    void Wire(TreasureChestPanel& window);
+
+    Ref<TreasureChestPanel> wired;
 };
 
 /// The road's treasure chests.
@@ -71,6 +77,7 @@ private:
     void RewardGranted() override;
     bool IsPlaceable(const RawTreasure& row) const override;
     void OnPanelOpened() override;
+    TreasureChestPanel* ChestPanel() override;
 };
 
 }  // namespace Ormund

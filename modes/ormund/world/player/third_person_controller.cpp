@@ -3,6 +3,7 @@
 #include "engine/ui/joystick.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/ormund/hud/ingame_panel.h"
+#include "modes/ormund/hud/ui_manager.h"
 #include "modes/ormund/interface/pool/object_pool.h"
 #include "modes/ormund/world/bot/bot_controller.h"
 #include "modes/ormund/world/game_controller.h"
@@ -190,13 +191,7 @@ void PlayerTakeDamage::OnStrike(Collider& other) {
 }
 
 void FocusCamera::ShowJoystick(bool isShown) {
-    const auto& rig = Root()._CameraController;
-    if (!rig || !rig->_touchField) return;
-    Object& touch = rig->_touchField->object();
-    touch.SetActive(isShown);
-    if (const auto controls = touch.parent())
-        for (const auto& stick : controls->FindAllInChildren<Joystick>(Inactive::Include))
-            stick->object().SetActive(isShown);
+    if (const auto ui = UIMainManager::Instance()) ui->JoyStick(isShown);
 }
 
 bool pThirdPersonAction::CheckHasShield() {
