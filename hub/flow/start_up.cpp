@@ -1,5 +1,6 @@
 #include "hub/flow/start_up.h"
 
+#include "art/characters/character.h"
 #include "art/ui/sprites.h"
 #include "art/zibbits/zibbit.h"
 #include "engine/platform/application.h"
@@ -67,9 +68,9 @@ Task CommonLoadScene::EnterFirstMode() {
     co_await HubUI().commonLoadingPanel->UniLoadSilent(FirstMode);
 }
 
-// The interface's surfaces and icons are painted, and the zibbits' meshes built, a few a frame while start-up waits on
-// the outside services. The hub and every mode then find them ready, and no frame that builds a scene or wakes a
-// mode's houses makes dozens at once.
+// The interface's surfaces and icons are painted, and the zibbits' and the characters' meshes built, a few a frame
+// while start-up waits on the outside services. The hub and every mode then find them ready, and no frame that builds a
+// scene or wakes a mode's houses makes dozens at once.
 Task CommonLoadScene::PaintSpritesAhead() {
     int painted = 0;
     const auto breathe = [&] { return ++painted % SpritesPerFrame == 0; };
@@ -83,6 +84,9 @@ Task CommonLoadScene::PaintSpritesAhead() {
     }
     for (const std::string& name : Art::ZibbitNames()) {
         Art::ZibbitMeshes(name);
+        if (breathe()) co_await NextFrame();
+    }
+    while (Art::BuildNextSkin()) {
         if (breathe()) co_await NextFrame();
     }
 }
