@@ -31,6 +31,18 @@ public:
         return looks.emplace(skin, Model{Rig::Fit(*written.near), Rig::Fit(*written.far)}).first->second;
     }
 
+    /// Builds the first look that no one has worn yet; false once there is none.
+    bool BuildNext() {
+        for (const auto* names : {&skins, &guards}) {
+            const auto unbuilt =
+                std::ranges::find_if(*names, [&](const std::string& skin) { return !looks.contains(skin); });
+            if (unbuilt == names->end()) continue;
+            Look(*unbuilt);
+            return true;
+        }
+        return false;
+    }
+
     std::vector<std::string> skins, guards;
     std::map<std::string, Sprite> icons;
 
@@ -86,6 +98,10 @@ Character& AddCharacter(Object& parent, std::string_view skin, Moves moves) {
 
 const std::vector<std::string>& SkinNames() {
     return PerRun<Wardrobe>().skins;
+}
+
+bool BuildNextSkin() {
+    return PerRun<Wardrobe>().BuildNext();
 }
 
 std::string GuardSkin(int rank) {

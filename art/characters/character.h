@@ -53,6 +53,9 @@ Character& AddCharacter(Object& parent, std::string_view skin, Moves moves = Mov
 /// What a player can wear, in the order of the shop.
 const std::vector<std::string>& SkinNames();
 
+/// Builds the meshes of every skin and guard ahead of their first wearers, one a call; false once all are built.
+bool BuildNextSkin();
+
 /// The look of a guard: ranks 0 to 14 grow ever grander, and others count as the nearest of them.
 std::string GuardSkin(int rank);
 inline constexpr int GuardRanks = 15;

@@ -1,6 +1,8 @@
 #include "hub/flow/start_up.h"
 
+#include "art/characters/character.h"
 #include "art/ui/sprites.h"
+#include "art/zibbits/zibbit.h"
 #include "engine/platform/application.h"
 #include "hub/flow/ui_manager.h"
 #include "hub/game_manager.h"
@@ -66,8 +68,9 @@ Task CommonLoadScene::EnterFirstMode() {
     co_await HubUI().commonLoadingPanel->UniLoadSilent(FirstMode);
 }
 
-// The interface's surfaces and icons are painted a few a frame while start-up waits on the outside services. The hub
-// and every mode's panels then find them painted, and no frame that builds a scene paints dozens at once.
+// The interface's surfaces and icons are painted, and the zibbits' and the characters' meshes built, a few a frame
+// while start-up waits on the outside services. The hub and every mode then find them ready, and no frame that builds a
+// scene or wakes a mode's houses makes dozens at once.
 Task CommonLoadScene::PaintSpritesAhead() {
     int painted = 0;
     const auto breathe = [&] { return ++painted % SpritesPerFrame == 0; };
@@ -77,6 +80,13 @@ Task CommonLoadScene::PaintSpritesAhead() {
     }
     for (const std::string& name : Art::IconNames()) {
         Art::Icon(name);
+        if (breathe()) co_await NextFrame();
+    }
+    for (const std::string& name : Art::ZibbitNames()) {
+        Art::ZibbitMeshes(name);
+        if (breathe()) co_await NextFrame();
+    }
+    while (Art::BuildNextSkin()) {
         if (breathe()) co_await NextFrame();
     }
 }
