@@ -666,6 +666,11 @@ TEST_F(OrmundWorldTest, ATrapIsPlacedOnlyFromAFullHand) {
     Profile().inventoryProfile.bearTrap = 1;
     EXPECT_TRUE(root->_trapManager->PlaceTrap(WeaponType::BearTrap, player->transform().position()));
     EXPECT_EQ(Profile().inventoryProfile.bearTrap, 0);
+
+    // What is no trap lays nothing down.
+    const auto laid = root->_trapManager->object().childCount();
+    root->_trapManager->Place(WeaponType::InfinitySlap, player->transform().position(), 0);
+    EXPECT_EQ(root->_trapManager->object().childCount(), laid);
 }
 
 TEST_F(OrmundWorldTest, ARideIsMountedWithoutTheHarmOfItsLastRider) {

@@ -48,6 +48,7 @@ bool TrapManager::PlaceTrap(WeaponType type, Vec3 position) {
 }
 
 void TrapManager::Place(WeaponType type, Vec3 position, int houseId) {
+    if (type != WeaponType::BearTrap && type != WeaponType::SpikeTrap && type != WeaponType::GunTurret) return;
     ObjectPool& pool = ObjectPool::Instance();
     const bool isPlayers = houseId == Manager().gameConfig.playerHouseId;
     if (type == WeaponType::GunTurret) {
