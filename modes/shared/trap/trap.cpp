@@ -18,18 +18,21 @@ void Trap::SetInfo(int owner, bool isOwnersView) {
 
 void Trap::OnTriggerEnter(Collider& other) {
     const auto victim = VictimOf(other);
-    // Its own house walks over it freely; and one catch is all that a trap makes.
-    if (!victim || victim->houseId == houseId || sprung) return;
-    sprung = true;
+    // Its own house walks over it freely. Open after a catch, it catches again, but is booked once.
+    if (!victim || victim->houseId == houseId) return;
     if (trapRenderer) trapRenderer->SetActive(true);
+    if (!sprung) {
+        sprung = true;
+        onSprung(*this);
+        Run(Close());
+    }
     Catch(*victim);
-    Run(Close());
 }
 
 Task Trap::Close() {
     co_await Seconds(Linger());
     object().SetActive(false);
-    onSprung(*this);
+    onClosed(*this);
 }
 
 void Bullet::OnUpdate() {

@@ -5,7 +5,8 @@
 #include "modes/shared/shared.h"
 
 // The traps that guard houses: a bear trap holds its victim, a spike trap sends it home, a turret shoots intruders.
-// A trap never acts on anyone of its own house, and each springs once.
+// A trap never acts on anyone of its own house. Once sprung it stays open a moment and catches whoever else steps
+// on it then, but its house books it only once.
 namespace Ormund {
 using Engine::Callback;
 using Engine::Collider;
@@ -29,7 +30,7 @@ public:
 /// The victim that a collider belongs to, if any.
 Ref<TrapVictim> VictimOf(Collider& collider);
 
-/// What the bear and spike traps share: a house, a look that only its own house sees, and one catch.
+/// What the bear and spike traps share: a house, a look that only its own house sees, and one booking.
 class Trap : public Component {
 public:
     int houseId = -1;
@@ -37,8 +38,10 @@ public:
     bool showsToOwner = true;  // its own house sees where it lies; others only once it has sprung
     bool sprung = false;
 
-    /// After a catch, once the trap is gone: its house may arm another.
+    /// At its first catch: its house forgets it and may arm another.
     Callback<Trap&> onSprung;
+    /// Once it has lain open after its catch and switched off.
+    Callback<Trap&> onClosed;
 
     /// For a trap that is placed again, as a new one.
     void SetInfo(int owner, bool isOwnersView);

@@ -634,9 +634,11 @@ TEST_F(OrmundWorldTest, ALockCountsDownAndTheVideoPadOffersNothingDuringIt) {
     EXPECT_FLOAT_EQ(video.lockDuration, left - 2);
 }
 
-TEST_F(OrmundWorldTest, ATrapSpringsOnceAndSparesItsOwnHouse) {
+// A trap spares its own house. Sprung, it lies open for its while and catches again, but its house books it once;
+// then it is gone.
+TEST_F(OrmundWorldTest, ATrapIsBookedOnceAndSparesItsOwnHouse) {
     TrapVictim& victim = *player->object().Find<TrapVictim>();
-    int caught = 0;
+    int caught = 0, booked = 0;
     victim.onBearTrap = {root.Get(), [&] { ++caught; }};
     const Vec3 spot = player->transform().position() + Vec3{4, 0, 0};
 
@@ -651,13 +653,39 @@ TEST_F(OrmundWorldTest, ATrapSpringsOnceAndSparesItsOwnHouse) {
     RunSeconds(0.3f);
     const auto theirs = ObjectPool::Instance().bearTraps.Take(0, spot);
     theirs->SetInfo(0, false);
+    theirs->onSprung = {root.Get(), [&](Trap&) { ++booked; }};
     player->Teleport(spot);
     RunSeconds(0.3f);
+    EXPECT_EQ(booked, 1);  // at the catch, not when it closes
     player->Teleport(spot - Vec3{4, 0, 0});
     RunSeconds(0.3f);
     player->Teleport(spot);
     RunSeconds(0.3f);
-    EXPECT_EQ(caught, 1);
+    EXPECT_EQ(caught, 2);
+    EXPECT_EQ(booked, 1);
+    player->Teleport(spot - Vec3{4, 0, 0});
+    RunSeconds(3);
+    EXPECT_FALSE(theirs->object().IsActive());
+    player->Teleport(spot);
+    RunSeconds(0.3f);
+    EXPECT_EQ(caught, 2);
+}
+
+// The player's trap that catches a rival leaves his saved list, and the HUD's count, at once.
+TEST_F(OrmundWorldTest, APlayersTrapThatCatchesARivalLeavesTheCountAtOnce) {
+    ASSERT_TRUE(RunUntil([&] { return !root->_houseManager->botLists.empty(); }, 20));
+    auto& inventory = Profile().inventoryProfile;
+    inventory.posBearTrapUsed.clear();
+    inventory.bearTrap = 1;
+    const Vec3 spot = player->transform().position() + Vec3{6, 0, 0};
+    ASSERT_TRUE(root->_trapManager->PlaceTrap(WeaponType::BearTrap, spot));
+    const auto& pill = root->_inGamePanel->txtBearTrapUsedQuantity;
+    ASSERT_TRUE(pill);
+    EXPECT_TRUE(pill->object().parent()->IsActive());
+    root->_houseManager->botLists.front()->ThrowOutTo(spot);
+    RunSeconds(0.5f);  // well inside the time it lies open
+    EXPECT_TRUE(inventory.posBearTrapUsed.empty());
+    EXPECT_FALSE(pill->object().parent()->IsActive());
 }
 
 TEST_F(OrmundWorldTest, ATrapIsPlacedOnlyFromAFullHand) {
@@ -668,6 +696,11 @@ TEST_F(OrmundWorldTest, ATrapIsPlacedOnlyFromAFullHand) {
     Profile().inventoryProfile.bearTrap = 1;
     EXPECT_TRUE(root->_trapManager->PlaceTrap(WeaponType::BearTrap, player->transform().position()));
     EXPECT_EQ(Profile().inventoryProfile.bearTrap, 0);
+
+    // What is no trap lays nothing down.
+    const auto laid = root->_trapManager->object().childCount();
+    root->_trapManager->Place(WeaponType::InfinitySlap, player->transform().position(), 0);
+    EXPECT_EQ(root->_trapManager->object().childCount(), laid);
 }
 
 TEST_F(OrmundWorldTest, ARideIsMountedWithoutTheHarmOfItsLastRider) {

@@ -48,6 +48,7 @@ bool TrapManager::PlaceTrap(WeaponType type, Vec3 position) {
 }
 
 void TrapManager::Place(WeaponType type, Vec3 position, int houseId) {
+    if (type != WeaponType::BearTrap && type != WeaponType::SpikeTrap && type != WeaponType::GunTurret) return;
     ObjectPool& pool = ObjectPool::Instance();
     const bool isPlayers = houseId == Manager().gameConfig.playerHouseId;
     if (type == WeaponType::GunTurret) {
@@ -64,6 +65,7 @@ void TrapManager::Place(WeaponType type, Vec3 position, int houseId) {
     if (!trap) return;
     trap->SetInfo(houseId, isPlayers);
     trap->onSprung = {this, &TrapManager::OnSprung};
+    trap->onClosed = {this, [](Trap& closed) { Shared::ReturnToPool(Ref<Component>(closed)); }};
     trap->object().SetParent(transform());
 }
 
@@ -73,10 +75,10 @@ void TrapManager::OnSprung(Trap& trap) {
     if (trap.houseId == Manager().gameConfig.playerHouseId) {
         auto& saved = SavedPositions(type);
         if (const auto found = std::ranges::find(saved, position); found != saved.end()) saved.erase(found);
+        if (const auto hud = Root()._inGamePanel) hud->SetTrapUsedInfo(type);
     } else if (const auto manager = Root()._houseManager) {
         manager->houseList.at(trap.houseId)->TrapSprung(position);
     }
-    Shared::ReturnToPool(Ref<Component>(trap));
 }
 
 void TrapManager::OnEmpty(GunTurret& turret) {
@@ -84,6 +86,7 @@ void TrapManager::OnEmpty(GunTurret& turret) {
         auto& saved = SavedPositions(WeaponType::GunTurret);
         const Vec3 position = turret.transform().position();
         if (const auto found = std::ranges::find(saved, position); found != saved.end()) saved.erase(found);
+        if (const auto hud = Root()._inGamePanel) hud->SetTrapUsedInfo(WeaponType::GunTurret);
     }
     Shared::ReturnToPool(Ref<Component>(turret));
 }
