@@ -1394,6 +1394,42 @@ TEST_F(LunvikWorldTest, ARideDrawsTheCameraBackAndTheWayHomeKeepsItForTheNextVis
     EXPECT_EQ(profile().inventoryProfile.vehicleEquip, VehicleType::Tiger);
 }
 
+// The way home keeps the stay's gold and snow, and no rival is left running behind the loading screen.
+TEST_F(LunvikWorldTest, TheWayHomeSavesTheStayAndPutsTheRivalsAway) {
+    auto& bots = controller()._mapManager->spawnBotManager->ListBot;
+    ASSERT_FALSE(bots.empty());
+    const std::vector<Ref<LvBotController>> rivals(bots.begin(), bots.end());
+    profile().ChangeGold(1234);
+    profile().snow += 7;
+    const auto gold = profile().Gold;
+    const int snow = profile().snow;
+
+    LunvikCleanUp();
+    EXPECT_TRUE(bots.empty());
+    for (const auto& bot : rivals) EXPECT_FALSE(bot->object().activeSelf());
+    auto& manager = *GameManager02::Instance();
+    const PlayerProfiles stored(manager.tables, manager.gameConfig);
+    EXPECT_EQ(stored.Gold, gold);
+    EXPECT_EQ(stored.snow, snow);
+}
+
+// The freeze button waits while any of its time is left, and offers its video again only at 0.
+TEST_F(LunvikWorldTest, TheFreezeButtonOffersItsVideoOnlyOnceItsTimeIsOut) {
+    InGamePanel& hud = Hud();
+    const struct {
+        float seconds;
+        bool waits;
+        const char* shown;
+    } cases[] = {{75.9f, true, "01:15"}, {0.4f, true, "00:00"}, {0, false, ""}, {-1, false, ""}};
+    for (const auto& each : cases) {
+        hud.CheckStatusButtonFreezeAI(each.seconds);
+        EXPECT_EQ(hud.btnFreezeAI->interactable(), !each.waits) << each.seconds;
+        EXPECT_EQ(hud.iconAdsButtonFreezeAI->activeSelf(), !each.waits) << each.seconds;
+        EXPECT_EQ(hud.txtTimeFreezeAI->object().activeSelf(), each.waits) << each.seconds;
+        if (each.waits) EXPECT_EQ(hud.txtTimeFreezeAI->text(), each.shown);
+    }
+}
+
 TEST_F(LunvikWorldTest, ASmokePuffFadesGoesBackAndComesAgainAtItsOwnSize) {
     const Vec3 at{0, Layout::FloorY, 10};
     const auto smoke = Pool().InstantiateEffect(EffectType::vfx_Smoke, at);

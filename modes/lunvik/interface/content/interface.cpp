@@ -519,8 +519,8 @@ UIMainManager& AddInterface(Object& root) {
     ui.infoPanel = AddInfoBar(root);
     AddFlights(ui, ui.inGamePanel->object());
     ui.warningPanel = WarningPanelTemplate(Layout::Order::Notice).Instantiate({.parent = root});
-    // Below the second row of counters and the captions under the menu, which the banner would cover.
-    Rect::Of(ui.warningPanel->canvasGroup->object()).SetPlace(Place::Top({0, 235}, {1000, 130}));
+    // Below the badges of laid traps and the captions under the menu, which the banner would cover.
+    Rect::Of(ui.warningPanel->canvasGroup->object()).SetPlace(Place::Top({0, 320}, {1000, 130}));
     AddSmallPanels(ui, root);
     ui.upgradePanelTemplate = {"UpgradePowerPanel", MakeUpgradePanel};
     ui.collectionPanelTemplate = {"LvCollectionPanel", MakeCollectionPanel};

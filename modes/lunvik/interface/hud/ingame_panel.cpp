@@ -15,9 +15,11 @@
 #include "modes/lunvik/world/booster_manager.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/home/house.h"
+#include "modes/lunvik/world/map_manager.h"
 #include "modes/lunvik/world/number_text.h"
 #include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/pool.h"
+#include "modes/lunvik/world/rivals/bot.h"
 #include "modes/lunvik/world/sound/audio_manager.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/shared/combat/weapon.h"
@@ -278,6 +280,23 @@ void InGamePanel::OnHome() {
         }
     }
     controller.CleanUp();
+    // The rivals stop where they stand: left running while the hub loads, they would rob the home behind the
+    // loading screen.
+    if (controller._mapManager && controller._mapManager->spawnBotManager) {
+        auto& bots = controller._mapManager->spawnBotManager->ListBot;
+        for (const auto& bot : bots) {
+            if (!bot) continue;
+            if (bot->agent) {
+                bot->StopKnockBackAsync();
+                bot->agent->Stop();
+                bot->agent->SetEnabled(false);
+            }
+            Pool().DestroyLvBot(bot);
+        }
+        bots.clear();
+    }
+    // Gold, cups and sales of the stay are kept for the next visit and for the modes that share them.
+    GameManager02::Instance()->SaveData();
 }
 
 }  // namespace Lunvik
