@@ -53,9 +53,8 @@ void pz_CameraCollider::ZoomOut() {
     TweenField(&pz_CameraCollider::offer, 1, 0.5f);
 }
 
-Tween pz_CameraCollider::TweenField(float pz_CameraCollider::*field, float to, float seconds) {
-    return TweenProperty(
-        *this, field, [field](auto& self, float value) { self.*field = value; }, to, seconds);
+Tween pz_CameraCollider::TweenField(float pz_CameraCollider::* field, float to, float seconds) {
+    return TweenProperty(*this, field, [field](auto& self, float value) { self.*field = value; }, to, seconds);
 }
 
 }  // namespace Pavrel

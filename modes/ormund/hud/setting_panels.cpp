@@ -26,10 +26,7 @@ void ButtonSetting::ChangeButton(bool isOn) {
     const float target = isOn ? travel : -travel;
     const Vec2 at = rectHandle->position();
     rectHandle->SetPosition({-target, at.y});
-    TweenValue(*this, -target, target, SlideTime,
-               [this, y = at.y](float x) {
-                   rectHandle->SetPosition({x, y});
-               })
+    TweenValue(*this, -target, target, SlideTime, [this, y = at.y](float x) { rectHandle->SetPosition({x, y}); })
         .SetEase(Ease::Linear)
         .OnComplete(this, [this, isOn] {
             textOn->SetActive(isOn);

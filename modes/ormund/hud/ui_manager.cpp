@@ -17,8 +17,7 @@
 namespace Ormund {
 
 UIMainManager::UIMainManager()
-    : ormundShopPanel(
-          *this, []() -> auto& { return ObjectPool::Instance().shopPanel; }),
+    : ormundShopPanel(*this, []() -> auto& { return ObjectPool::Instance().shopPanel; }),
       inventoryPanel(*this, [this]() -> const Template<InventoryPanel>& { return inventoryTemplate; }),
       collectionPanel(*this, [this]() -> const Template<CollectionPanel>& { return collectionTemplate; }),
       chestPanel(*this, [this]() -> const Template<TreasureChestPanel>& { return chestTemplate; }) {}

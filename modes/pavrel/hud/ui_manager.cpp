@@ -10,14 +10,10 @@
 namespace Pavrel {
 
 UIManager::UIManager()
-    : rebirthPanel(
-          *this, []() -> auto& { return GamePool().rebirthPanel; }),
-      shopUpgradePanel(
-          *this, []() -> auto& { return GamePool().shopUpgradePanel; }),
-      wordPanel(
-          *this, []() -> auto& { return GamePool().wordPanel; }),
-      shopSkinPanel(
-          *this, []() -> auto& { return GamePool().shopSkinPanel; }) {}
+    : rebirthPanel(*this, []() -> auto& { return GamePool().rebirthPanel; }),
+      shopUpgradePanel(*this, []() -> auto& { return GamePool().shopUpgradePanel; }),
+      wordPanel(*this, []() -> auto& { return GamePool().wordPanel; }),
+      shopSkinPanel(*this, []() -> auto& { return GamePool().shopSkinPanel; }) {}
 
 void UIManager::OpenWindow(BaseUI& window) {
     Hud().Hide();

@@ -40,9 +40,8 @@ void DressAdminPanel(const EquipShopLook& look, AdminPanelBase& panel, Engine::C
 
 /// The cash shop of a mode, with a card of the panel's own class on each slot; `close` is the panel's own.
 template <class Panel, class Item>
-requires std::derived_from<Panel, CashShopOf<Item>> Engine::Template<Panel> CashShopTemplateOf(EquipShopLook look,
-                                                                                               int order,
-                                                                                               void (Panel::*close)()) {
+    requires std::derived_from<Panel, CashShopOf<Item>>
+Engine::Template<Panel> CashShopTemplateOf(EquipShopLook look, int order, void (Panel::*close)()) {
     return {"CashShop", [look, order, close](Engine::Object& root) -> Panel& {
                 auto& panel = Common::MakePopUp<Panel>(root, order);
                 DressCashShop(look, panel, {&panel, close}, [&panel](Engine::Object& card, int slot) -> CashShopWare& {
@@ -58,8 +57,8 @@ requires std::derived_from<Panel, CashShopOf<Item>> Engine::Template<Panel> Cash
 /// The admin panel of a mode, with a switch of the panel's own class on the row of each power; `buy` is the panel's
 /// own.
 template <class Panel, class Item>
-requires std::derived_from<Panel, AdminPanelOf<Item>> Engine::Template<Panel> AdminPanelTemplateOf(
-    EquipShopLook look, int order, void (Panel::*buy)()) {
+    requires std::derived_from<Panel, AdminPanelOf<Item>>
+Engine::Template<Panel> AdminPanelTemplateOf(EquipShopLook look, int order, void (Panel::*buy)()) {
     return {"AdminPanel", [look, order, buy](Engine::Object& root) -> Panel& {
                 auto& panel = Common::MakePopUp<Panel>(root, order);
                 DressAdminPanel(look, panel, {&panel, buy}, [&panel](Engine::Object& row, int power) -> PowerSwitch& {

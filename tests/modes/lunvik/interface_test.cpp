@@ -668,19 +668,14 @@ TEST_F(LunvikInterfaceTest, TheBoardAndTheShopsKeepTheViewAndTheSnowShopLooksAtT
         EXPECT_TRUE(Ui().joystick->object().activeSelf()) << what << ": back after half a second";
     };
     auto& board = Ui().leaderBoardPanel.Get();
-    check(
-        "board", [&] { board.ShowLeaderBoard(); }, [&] { board.Close(); });
+    check("board", [&] { board.ShowLeaderBoard(); }, [&] { board.Close(); });
     controller().EquipVehicle(VehicleType::CandyCar);
     RunSeconds(1);
-    check(
-        "board on a ride", [&] { board.ShowLeaderBoard(); }, [&] { board.Close(); });
+    check("board on a ride", [&] { board.ShowLeaderBoard(); }, [&] { board.Close(); });
     auto& skins = Ui().shopOutfitPanel.Get();
-    check(
-        "skins", [&] { skins.Open(); }, [&] { skins.Close(); });
-    check(
-        "outfits", [&] { Ui().outfitPanel->Open(); }, [&] { Ui().outfitPanel->Close(); });
-    check(
-        "base", [&] { Ui().upgradeBasePanel->Open(); }, [&] { Ui().upgradeBasePanel->Close(); });
+    check("skins", [&] { skins.Open(); }, [&] { skins.Close(); });
+    check("outfits", [&] { Ui().outfitPanel->Open(); }, [&] { Ui().outfitPanel->Close(); });
+    check("base", [&] { Ui().upgradeBasePanel->Open(); }, [&] { Ui().upgradeBasePanel->Close(); });
 
     Ui().snowShop->Open();
     RunSeconds(1);
