@@ -3,6 +3,7 @@
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
 #include "engine/ui/drawing.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_tree.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -83,6 +84,23 @@ std::vector<Area> ButtonAreas() {
     for (const ShownRect& each : RectTree::Overlay()) {
         const Ref<Button>& button = each.parts->button;
         if (button && button->enabled() && RectTree::IsReachable(each.rect->object())) areas.push_back(each.Bounds());
+    }
+    return areas;
+}
+
+std::vector<Area> ShownAreas() {
+    std::vector<Area> areas;
+    for (const ShownRect& each : RectTree::Overlay()) {
+        if (each.tint.a <= 0 || !RectTree::IsReachable(each.rect->object())) continue;
+        const bool seen = std::ranges::any_of(each.parts->graphics, [&](const Ref<Graphic>& graphic) {
+            if (!graphic || !graphic->IsActiveAndEnabled() || graphic->alpha() <= 0) return false;
+            // Particles and such come and go: only what stays, a text or an image, is counted.
+            if (const auto* text = dynamic_cast<const Text*>(graphic.Get())) return !text->text().empty();
+            return dynamic_cast<const Image*>(graphic.Get()) != nullptr;
+        });
+        if (!seen) continue;
+        const Area area = each.Bounds().Intersection(each.clip.value_or(ScreenArea()));
+        if (!area.IsEmpty()) areas.push_back(area);
     }
     return areas;
 }

@@ -34,6 +34,10 @@ std::vector<VisibleButton> Buttons();
 /// their labels, and so cheap enough to ask often.
 std::vector<Area> ButtonAreas();
 
+/// Where the texts and images that can be seen on the screen lie, in pixels: those with nothing to show, or faded
+/// out, are left out, and so are passing effects such as particles. Cheap enough to ask a few times a second.
+std::vector<Area> ShownAreas();
+
 /// The frontmost object that stops a finger at that pixel, if any.
 Ref<Object> HitAt(Vec2 pixel);
 

@@ -1,5 +1,8 @@
 #include "hub/kit/labels.h"
 
+#include "engine/physics/body.h"
+#include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspection.h"
@@ -81,6 +84,7 @@ void LabelLayout::FindHud() {
         if (area.size().x * area.size().y <= LargestShare * screen.x * screen.y) hud.push_back(area);
     };
     for (const Area& button : Inspection::ButtonAreas()) keep(button);
+    for (const Area& shown : Inspection::ShownAreas()) keep(shown);
     for (const Joystick* stick : Roster<Joystick>::All()) {
         // Its own rectangle may be a wide area that the base jumps about in; the base is what is seen.
         const Rect& seen = stick->base ? *stick->base : Rect::Of(stick->object());
@@ -111,6 +115,53 @@ std::optional<Area> LabelLayout::ScreenArea(const WorldText& label, const Camera
     return area;
 }
 
+namespace {
+
+/// Whether the collider is a solid part of the level: drawn, and opaque, so that nothing is seen through it, and
+/// standing still, as no body, character or agent carries it. A barrier of light or an invisible wall hides nothing.
+bool IsLevel(const Collider& collider) {
+    const auto drawn = collider.object().Find<MeshRenderer>();
+    if (!drawn || !drawn->IsActiveAndEnabled() || drawn->alpha() < 1) return false;
+    if (collider.attachedBody()) return false;
+    for (Ref<Object> at = collider.object(); at; at = at->parent()) {
+        for (const auto& component : at->components()) {
+            if (dynamic_cast<const PhysicsActor*>(component.get())) return false;
+        }
+    }
+    return true;
+}
+
+/// Whether a wall or floor of the level stands between the two points. What either point lies in is looked past: a
+/// stand that a label sits in, a wall that the camera has backed into and sees out of. So are moving things, such as
+/// the player's own character: they hide a label only for a moment.
+bool LevelBetween(Vec3 from, Vec3 to) {
+    constexpr int MostHits = 4;
+    const Vec3 way = to - from;
+    const float length = Length(way);
+    float gone = 0;
+    for (int i = 0; i < MostHits && gone < length; ++i) {
+        const auto hit = Physics::Raycast(from + way * (gone / length), way, length - gone, {}, Triggers::Ignore);
+        if (!hit) return false;
+        const Collider& met = *hit->collider;
+        if (IsLevel(met) && met.ClosestPoint(to) != to && met.ClosestPoint(from) != from) return true;
+        gone += hit->distance + 0.05f;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool LabelLayout::BehindLevel(const WorldText& label, Vec3 eye) {
+    WallCheck& check = walls[&label];
+    check.seen = true;
+    // A look each few frames is enough; the first one straight away, so that a label never flashes through a wall.
+    if (check.age > 0 && (check.age += Time::UnscaledDelta()) < wallCheckEvery) return check.hidden;
+    // Spread the looks of labels that came together over the frames that follow.
+    check.age = 0.001f + wallCheckEvery * static_cast<float>(walls.size() % 4) / 4;
+    check.hidden = LevelBetween(label.transform().position(), eye);
+    return check.hidden;
+}
+
 void LabelLayout::OnLateUpdate() {
     const auto camera = Camera::Main();
     if (!camera) return;
@@ -130,6 +181,10 @@ void LabelLayout::OnLateUpdate() {
             label->giveWay = 1;  // out of sight: whole again when it comes back
             continue;
         }
+        if (BehindLevel(*label, eye)) {
+            label->giveWay = std::max(0.0f, label->giveWay - step);  // takes no room while it goes
+            continue;
+        }
         const bool favoured = favourites.Has(*label);
         candidates.push_back(
             {label, favoured ? -1 : distance, Grown(*area, margin), label->billboard, GroupOf(*label)});
@@ -147,7 +202,11 @@ void LabelLayout::OnLateUpdate() {
         };
         const auto others = taken.begin() + static_cast<std::ptrdiff_t>(hudCount);
         const bool underHud = std::any_of(taken.begin(), others, overlaps);
-        const bool blocked = each.turns && (underHud || (!favoured && std::any_of(others, taken.end(), overlaps)));
+        // One the screen's edge would cut goes rather than show a part of itself.
+        const Area whole = Grown(each.area, -margin);
+        const bool cut = (whole.min.x < 0 || whole.min.y < 0 || whole.max.x > screen.x || whole.max.y > screen.y);
+        const bool blocked =
+            each.turns && (cut || underHud || (!favoured && std::any_of(others, taken.end(), overlaps)));
         const float far = label.cullDistance * std::clamp(farFade, 0.01f, 1.0f);
         const float distance = each.distance < 0 ? 0 : each.distance;
         const float byDistance = std::clamp((label.cullDistance - distance) / far, 0.0f, 1.0f);
@@ -155,6 +214,9 @@ void LabelLayout::OnLateUpdate() {
         label.giveWay =
             label.giveWay < target ? std::min(target, label.giveWay + step) : std::max(target, label.giveWay - step);
         if (!blocked) taken.push_back({each.area, each.group});
+    }
+    for (auto each = walls.begin(); each != walls.end();) {
+        each = std::exchange(each->second.seen, false) ? std::next(each) : walls.erase(each);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/render/camera.h"
@@ -43,14 +44,16 @@ private:
     float offset = 0;
 };
 
-/// Keeps the labels in the world readable: each frame, a label that would lie over a nearer one, or under the HUD's
-/// buttons and stick, fades out of the way, and comes back when the way is clear. Far labels fade before they go.
+/// Keeps the labels in the world readable: each frame, a label that would lie over a nearer one, under the HUD's
+/// buttons, stick, texts and images, or across the screen's edge, fades out of the way, and comes back when the way
+/// is clear. Far labels fade before they go, and so does one behind a wall or floor of the level.
 /// Signs that do not turn to the camera stand where they are, and nearer labels may cover them.
 class LabelLayout : public Component {
 public:
-    float fadeTime = 0.2f;  // seconds to give way or come back
-    float farFade = 0.2f;   // the last share of a label's distance over which it fades
-    float margin = 6;       // pixels kept clear round each label
+    float fadeTime = 0.2f;         // seconds to give way or come back
+    float farFade = 0.2f;          // the last share of a label's distance over which it fades
+    float margin = 6;              // pixels kept clear round each label
+    float wallCheckEvery = 0.15f;  // seconds between two looks at whether a label is behind the level
 
     /// A label that others give way to, such as that of a zibbit about to be taken, for as long as it is favoured.
     static void Favour(const WorldText& label, bool favoured);
@@ -73,11 +76,19 @@ private:
     void OnLateUpdate() override;
     void FindHud();
     std::optional<Area> ScreenArea(const WorldText& label, const Camera& camera, Vec2 screen) const;
+    bool BehindLevel(const WorldText& label, Vec3 eye);
+
+    struct WallCheck {
+        float age = 0;  // seconds since the last look
+        bool hidden = false;
+        bool seen = false;  // this frame, so that those gone are forgotten
+    };
 
     std::vector<Area> hud;    // pixels
     float hudAge = Infinity;  // seconds since `hud` was found
     std::vector<Candidate> candidates;
     std::vector<Taken> taken;
+    std::unordered_map<const WorldText*, WallCheck> walls;
 };
 
 }  // namespace Common

@@ -3,6 +3,7 @@
 #include "art/layers.h"
 #include "art/model/model_builder.h"
 #include "engine/input/input.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -11,6 +12,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/text.h"
 #include "hub/kit/camera/follow_player.h"
 #include "hub/kit/camera/occluder_fade.h"
 #include "hub/kit/decorations.h"
@@ -258,7 +261,10 @@ struct Filled : BaseUI {
 };
 
 struct Windows : UIManagerSingleton<Windows> {
-    Windows() : shop(*this, [this]() -> auto& { return shopTemplate; }), none(*this, [] { return Ref<Filled>(); }) {}
+    Windows()
+        : shop(
+              *this, [this]() -> auto& { return shopTemplate; }),
+          none(*this, [] { return Ref<Filled>(); }) {}
 
     Template<Filled> shopTemplate{"Shop", [](Object& root) -> Filled& { return AddPanel<Filled>(root, 10); }};
     LazyPanel<Filled> shop;
@@ -421,6 +427,59 @@ TEST_F(Labels, LabelsGiveWayToTheHudAndFadeWithDistance) {
     EXPECT_EQ(underTheStick.giveWay, 0);
     EXPECT_GT(farOff.giveWay, 0.3f);
     EXPECT_LT(farOff.giveWay, 0.9f);
+}
+
+TEST_F(Labels, LabelsGiveWayToTheHudsTextsAndToTheScreensEdge) {
+    Object& hud = NewObject("Hud").Add<Canvas>().object();
+    Text& gold = AddWidget<Text>(hud, "Gold", Place::Center({0, 0}, {300, 60}));
+    gold.SetText("1.2K");
+    Text& empty = AddWidget<Text>(hud, "Nothing yet", Place::Center({-400, 0}, {300, 60}));
+    RunFrames();
+    const Camera& camera = *Camera::Main();
+    const auto under = [&](const Text& text) {
+        return camera.ScreenToWorldPoint(Vec3(Rect::Of(text.object()).ScreenArea().center(), 10));
+    };
+    WorldText& underTheGold = Label("MangoRush", under(gold));
+    WorldText& underAnEmptyText = Label("Pa", under(empty));
+    WorldText& atTheEdge = Label("OPEN FLOOR 2", camera.ViewportToWorldPoint({1, 0.2f, 10}));
+    WorldText& inside = Label("OPEN FLOOR 2", camera.ViewportToWorldPoint({0.7f, 0.2f, 10}));
+    RunSeconds(0.5f);
+    EXPECT_EQ(underTheGold.giveWay, 0);
+    EXPECT_EQ(underAnEmptyText.giveWay, 1) << "a text with nothing to show hides nothing";
+    EXPECT_EQ(atTheEdge.giveWay, 0) << "cut by the edge, it goes whole";
+    EXPECT_EQ(inside.giveWay, 1);
+}
+
+TEST_F(Labels, ALabelBehindTheLevelIsHiddenButNotOneBehindSomethingThatMoves) {
+    WorldText& behindAWall = Label("LOCK", {0, 0, 0});
+    WorldText& behindACrate = Label("Svinina", {6, 0, 0});
+    WorldText& inItsStand = Label("DROP", {-6, 0, 0});
+    const auto solid = [](const std::string& name, Vec3 at, Vec3 size, float alpha = 1) -> Object& {
+        Object& block = NewObject(name, at);
+        block.Add<BoxCollider>(size);
+        const Vec3 h = size / 2.0f;
+        block.Add<MeshRenderer>(MakeMesh({{{{-h.x, -h.y, -h.z}}, {{h.x, h.y, -h.z}}, {{-h.x, h.y, -h.z}}}, {0, 1, 2}}))
+            .SetAlpha(alpha);
+        return block;
+    };
+    solid("Wall", {0, 0, -5}, {3, 3, 0.2f});
+    solid("Crate", {6, 0, -5}, {3, 3, 0.2f}).Add<Body>().useGravity = false;
+    solid("Barrier", {3.5f, 0, -1}, {1.5f, 3, 0.2f}, 0.45f);                   // a field of light, seen through
+    NewObject("Fence", {-3.5f, 0, -1}).Add<BoxCollider>(Vec3{1.5f, 3, 0.2f});  // undrawn
+    solid("Stand", {-6, 0, 0}, {2, 2, 2});
+    solid("Doorway", {0, 0, -10}, {2, 2, 2});  // the camera has backed into it
+    WorldText& behindTheBarrier = Label("Locked: 5", {3.5f, 0, 0});
+    WorldText& behindTheFence = Label("Timer", {-3.5f, 0, 0});
+    RunSeconds(0.5f);
+    EXPECT_EQ(behindAWall.giveWay, 0);
+    EXPECT_EQ(behindACrate.giveWay, 1);
+    EXPECT_EQ(inItsStand.giveWay, 1);
+    EXPECT_EQ(behindTheBarrier.giveWay, 1);
+    EXPECT_EQ(behindTheFence.giveWay, 1);
+
+    behindAWall.transform().SetPosition({0, 0, -7});
+    RunSeconds(0.5f);
+    EXPECT_EQ(behindAWall.giveWay, 1) << "back in sight once in front of the wall";
 }
 
 }  // namespace
