@@ -261,10 +261,7 @@ struct Filled : BaseUI {
 };
 
 struct Windows : UIManagerSingleton<Windows> {
-    Windows()
-        : shop(
-              *this, [this]() -> auto& { return shopTemplate; }),
-          none(*this, [] { return Ref<Filled>(); }) {}
+    Windows() : shop(*this, [this]() -> auto& { return shopTemplate; }), none(*this, [] { return Ref<Filled>(); }) {}
 
     Template<Filled> shopTemplate{"Shop", [](Object& root) -> Filled& { return AddPanel<Filled>(root, 10); }};
     LazyPanel<Filled> shop;
