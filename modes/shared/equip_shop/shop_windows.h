@@ -38,6 +38,15 @@ void DressCashShop(const EquipShopLook& look, CashShopBase& panel, Engine::Callb
 void DressAdminPanel(const EquipShopLook& look, AdminPanelBase& panel, Engine::Callback<> buy,
                      const std::function<PowerSwitch&(Engine::Object& row, int power)>& addSwitch);
 
+/// Puts an item of the mode's own class on a card or row, of the kind that the place's number names, and lists it.
+template <class Item, class List>
+Item& AddListedItem(Engine::Object& place, int kind, List& list) {
+    auto& item = place.Add<Item>();
+    item.type = static_cast<decltype(Item::type)>(kind);
+    list.push_back(item);
+    return item;
+}
+
 /// The cash shop of a mode, with a card of the panel's own class on each slot; `close` is the panel's own.
 template <class Panel, class Item>
     requires std::derived_from<Panel, CashShopOf<Item>>
@@ -45,10 +54,7 @@ Engine::Template<Panel> CashShopTemplateOf(EquipShopLook look, int order, void (
     return {"CashShop", [look, order, close](Engine::Object& root) -> Panel& {
                 auto& panel = Common::MakePopUp<Panel>(root, order);
                 DressCashShop(look, panel, {&panel, close}, [&panel](Engine::Object& card, int slot) -> CashShopWare& {
-                    auto& item = card.Add<Item>();
-                    item.type = static_cast<decltype(Item::type)>(slot);
-                    panel.allItems.push_back(item);
-                    return item;
+                    return AddListedItem<Item>(card, slot, panel.allItems);
                 });
                 return panel;
             }};
@@ -62,10 +68,7 @@ Engine::Template<Panel> AdminPanelTemplateOf(EquipShopLook look, int order, void
     return {"AdminPanel", [look, order, buy](Engine::Object& root) -> Panel& {
                 auto& panel = Common::MakePopUp<Panel>(root, order);
                 DressAdminPanel(look, panel, {&panel, buy}, [&panel](Engine::Object& row, int power) -> PowerSwitch& {
-                    auto& item = row.Add<Item>();
-                    item.type = static_cast<decltype(Item::type)>(power);
-                    panel.allItemAdmins.push_back(item);
-                    return item;
+                    return AddListedItem<Item>(row, power, panel.allItemAdmins);
                 });
                 return panel;
             }};
