@@ -1,5 +1,7 @@
 #include "art/model/model.h"
 
+#include <ranges>
+
 namespace Art {
 
 MeshRenderer& AddModel(Object& object, const Model& model, const Material& material) {

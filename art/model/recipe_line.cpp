@@ -1,6 +1,9 @@
 #include "art/model/recipe_line.h"
 
 #include <charconv>
+#include <ranges>
+
+#include <fmt/format.h>
 
 namespace Art {
 namespace {

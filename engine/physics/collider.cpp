@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 
 #include <map>
+#include <ranges>
 
 #include "engine/physics/body.h"
 #include "engine/physics/collide/space.h"

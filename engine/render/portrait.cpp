@@ -1,5 +1,9 @@
 #include "engine/render/portrait.h"
 
+#include <map>
+
+#include <fmt/format.h>
+
 namespace Engine {
 namespace {
 

@@ -1,7 +1,10 @@
 #include "tools/playtest/arguments.h"
 
 #include <iomanip>
+#include <ranges>
 #include <sstream>
+
+#include <fmt/format.h>
 
 namespace Playtest {
 

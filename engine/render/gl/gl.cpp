@@ -1,5 +1,7 @@
 #include "engine/render/gl/gl.h"
 
+#include <fmt/format.h>
+
 #include "engine/base/fault.h"
 
 namespace Engine::Gl {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "modes/fendly/data/tables.h"
 
 namespace Fendly {

@@ -1,5 +1,9 @@
 #include "modes/fendly/data/tables.h"
 
+#include <map>
+
+#include <fmt/format.h>
+
 #include "core/weighted_randomizer.h"
 #include "engine/platform/log.h"
 #include "modes/shared/economy/price_scale.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "art/zibbits/zibbit.h"
 #include "hub/tables/tables.h"
 #include "modes/fendly/data/enums.h"

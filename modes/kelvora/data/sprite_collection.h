@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/render/texture.h"
 #include "hub/enums.h"
 #include "modes/kelvora/data/enums.h"

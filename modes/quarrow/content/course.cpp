@@ -1,5 +1,9 @@
 #include "modes/quarrow/content/course.h"
 
+#include <variant>
+
+#include <fmt/format.h>
+
 #include "art/ui/hues.h"
 #include "art/zibbits/zibbit.h"
 #include "engine/nav/nav_surface.h"

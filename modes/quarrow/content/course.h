@@ -1,5 +1,7 @@
 #pragma once
 
+#include <variant>
+
 #include "art/level/level.h"
 #include "modes/quarrow/agents/agent_node.h"
 #include "modes/quarrow/world/moving_platform.h"

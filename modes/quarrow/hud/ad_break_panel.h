@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/render/texture.h"
 #include "modes/quarrow/quarrow.h"
 #include "modes/shared/ad_break/bonus_break.h"

@@ -1,5 +1,9 @@
 #include "modes/vannoch/data/tables.h"
 
+#include <map>
+
+#include <fmt/format.h>
+
 #include "modes/shared/economy/price_scale.h"
 
 namespace Vannoch {

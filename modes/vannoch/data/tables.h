@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "hub/tables/tables.h"
 #include "modes/vannoch/data/enums.h"
 

@@ -1,5 +1,7 @@
 #include "modes/vannoch/world/zibbits/zibbit_spawner.h"
 
+#include <map>
+
 #include "modes/vannoch/events.h"
 #include "modes/vannoch/game_controller.h"
 #include "modes/vannoch/game_manager.h"

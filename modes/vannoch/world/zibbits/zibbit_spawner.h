@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "core/weighted_randomizer.h"
 #include "modes/vannoch/world/zibbits/zibbit_controller.h"
 
