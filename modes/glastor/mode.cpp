@@ -34,7 +34,7 @@ std::vector<DebugAction> DebugActions() {
 
 /// Both entries run the one controller; only the chapter that they start differs.
 ModeRecord Record(MiniGameID id, std::string scene, std::string entry, std::string placement, ChappterType chapter,
-                  bool modeTurnsCameraOff) {
+                  bool modeTurnsCameraOff, std::function<void(Object&)> picture) {
     return {.id = id,
             .scene = {.name = std::move(scene), .recipe = BuildScene},
             .entry = std::move(entry),
@@ -48,7 +48,7 @@ ModeRecord Record(MiniGameID id, std::string scene, std::string entry, std::stri
                                 if (const auto level = GameController::Instance()) level->PlayChapter(chapter, true);
                             }},
             .cleanUp = CleanUp,
-            .picture = BuildPicture,
+            .picture = std::move(picture),
             .pictureView = PictureView(),
             .debugActions = DebugActions(),
             .furtherScenes = ChapterScenes()};
@@ -57,13 +57,14 @@ ModeRecord Record(MiniGameID id, std::string scene, std::string entry, std::stri
 }  // namespace
 
 ModeRecord Mode() {
-    return Record(MiniGameID::Glastor, "Glastor", "glastor/entry.json", "select_glastor_mode", ChappterType::C5, false);
+    return Record(MiniGameID::Glastor, "Glastor", "glastor/entry.json", "select_glastor_mode", ChappterType::C5, false,
+                  BuildRobotYardPicture);
 }
 
 ModeRecord RuskelMode() {
     // The hub has no clean-up of its own for this entry; the chapter's must run all the same, or its clock is lost.
     return Record(MiniGameID::Ruskel, "Ruskel", "glastor/ruskel_entry.json", "select_ruskel_mode", ChappterType::C1,
-                  true);
+                  true, BuildToyTownPicture);
 }
 
 }  // namespace Glastor

@@ -16,7 +16,8 @@ class Player;
 class UIManager;
 
 void BuildScene(Scene& scene);
-void BuildPicture(Object& root);
+void BuildToyTownPicture(Object& root);
+void BuildRobotYardPicture(Object& root);
 PortraitSettings PictureView();
 
 /// The map scenes of every chapter, loaded beside the base scene by name.
