@@ -11,6 +11,8 @@
 
 namespace Common {
 
+class CommonLoadingPanel;
+
 /// A button of the debug options.
 struct DebugAction {
     std::string name;
@@ -50,6 +52,7 @@ struct Arrival {
 ///                 .scene = {.name = "Fendly", .index = 2, .recipe = BuildScene},
 ///                 .entry = "fendly/entry.json",
 ///                 .arrival = {.placement = "select_fendly_mode"},
+///                 .loaded = &CommonLoadingPanel::FendlyLoaded,
 ///                 .picture = BuildPicture};
 ///     }
 struct ModeRecord {
@@ -62,6 +65,10 @@ struct ModeRecord {
     std::string entry;
 
     Arrival arrival;
+
+    /// Optional: the loading panel's handler that hears that the mode's scene has loaded (`FendlyLoaded`, ...), which
+    /// makes way as `arrival` says. A mode without one has the panel make way all the same.
+    void (CommonLoadingPanel::*loaded)() = nullptr;
 
     /// Optional. Runs when the player taps home; the scene lives on behind the loading panel for two more seconds.
     std::function<void()> cleanUp;

@@ -77,7 +77,15 @@ Task CommonLoadingPanel::LoadModeScene(MiniGameID game) {
         Hide();
         HubUI().slectModePanel->Show();
     } else {
-        OnModeLoaded(*mode);
+        ReportLoaded(*mode);
+    }
+}
+
+void CommonLoadingPanel::ReportLoaded(const ModeRecord& mode) {
+    if (mode.loaded) {
+        (this->*mode.loaded)();
+    } else {
+        OnModeLoaded(mode);
     }
 }
 

@@ -58,7 +58,7 @@ public:
     /// Hides the hub as the mode's record asks, and hands over to the mode.
     void OnModeLoaded(const ModeRecord& mode);
 
-    /// The same for one mode each. Only a mode that this build has can load.
+    /// The same for one mode each, as its record names it. Only a mode that this build has can load.
     void FendlyLoaded() { OnModeLoaded(MiniGameID::Fendly); }
     void OnVannochLoaded() { OnModeLoaded(MiniGameID::Vannoch); }
     void KelvoraLoaded() { OnModeLoaded(MiniGameID::Kelvora); }
@@ -93,6 +93,8 @@ private:
     void OnDestroy() override { prebuilt.Hold(false); }  // a load held for this panel must not wait for ever
 
     Task LoadModeScene(MiniGameID game);
+    /// The mode's own handler, or the common one for a mode that has none.
+    void ReportLoaded(const ModeRecord& mode);
     /// Starts building the mode's scene beside the hub, held short of waking.
     void BuildBehindPanel(MiniGameID game);
     /// The load that was started ahead for that scene, let go to wake; an empty operation when there is none.

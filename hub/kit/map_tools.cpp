@@ -1,9 +1,16 @@
 #include "hub/kit/map_tools.h"
 
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "art/layers.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace Cobrin {
+using namespace Engine;
+
 namespace {
 
 void Walk(Object& object, const std::function<void(Object&)>& visit) {
@@ -13,10 +20,10 @@ void Walk(Object& object, const std::function<void(Object&)>& visit) {
     }
 }
 
-void ForEachBareMesh(Object& root, const std::function<void(Object&, const Mesh&)>& visit) {
+void ForEachBareMesh(Object& root, const std::function<void(Object&, MeshRenderer&)>& visit) {
     Walk(root, [&](Object& object) {
         const auto renderer = object.Find<MeshRenderer>();
-        if (renderer && renderer->mesh() && !object.Find<Collider>()) visit(object, *renderer->mesh());
+        if (renderer && renderer->mesh() && !object.Find<Collider>()) visit(object, *renderer);
     });
 }
 
@@ -40,21 +47,29 @@ void AddTag(Object& root, const std::string& tag) {
 }
 
 void AddBoxColliders(Object& root) {
-    ForEachBareMesh(root, [](Object& object, const Mesh& mesh) {
-        object.Add<BoxCollider>(mesh.bounds().size(), mesh.bounds().center());
+    ForEachBareMesh(root, [](Object& object, MeshRenderer& renderer) {
+        // What the mesh draws, in the world, brought back into the object's own space: a scaled or turned piece gets
+        // a box that covers it as it is seen.
+        const Bounds drawn = renderer.bounds();
+        const Vec3 scale = object.scale(), size = drawn.size();
+        const auto safe = [](float axis) { return std::abs(axis) > 1e-6f ? axis : 1.0f; };
+        object.Add<BoxCollider>(Vec3{size.x / safe(scale.x), size.y / safe(scale.y), size.z / safe(scale.z)},
+                                object.InverseTransformPoint(drawn.center()));
     });
     Log::Info("Đã thêm BoxCollider CHUẨN theo MeshRenderer bounds.");
 }
 
-void DestroyAllBoxColliders(Object& root) {
-    Log::Info("🗑 Đã xóa {} BoxCollider.", RemoveColliders<BoxCollider>(root));
+int DestroyAllBoxColliders(Object& root) {
+    const int count = RemoveColliders<BoxCollider>(root);
+    Log::Info("🗑 Đã xóa {} BoxCollider.", count);
+    return count;
 }
 
 void AddMesh(Object& root) {
-    ForEachBareMesh(root, [](Object& object, const Mesh& mesh) {
+    ForEachBareMesh(root, [](Object& object, const MeshRenderer& renderer) {
         std::vector<Vec3> corners;
-        for (const Vertex& vertex : mesh.vertices()) corners.push_back(vertex.position);
-        object.Add<MeshCollider>(corners, mesh.indices());
+        for (const Vertex& vertex : renderer.mesh()->vertices()) corners.push_back(vertex.position);
+        object.Add<MeshCollider>(corners, renderer.mesh()->indices());
     });
 }
 
@@ -63,17 +78,11 @@ void DestroyMeshCollider(Object& root) {
 }
 
 void AddGroundLayer(Object& root) {
-    Walk(root, [](Object& object) { object.SetLayer(0); });
+    Walk(root, [](Object& object) { object.SetLayer(Art::Layers::Default); });
 }
 
-void Optimize(Object& object) {
-    const auto renderer = object.Find<MeshRenderer>();
-    if (!renderer) return Log::Warning("MeshRenderer is not assigned.");
-    renderer->castsShadow = false;
-}
-
-void OptimizeAll(Object& root) {
-    for (const auto& renderer : root.FindAllInChildren<MeshRenderer>(Inactive::Include)) renderer->castsShadow = false;
+void Optimize(MeshRenderer& renderer) {
+    renderer.castsShadow = false;
 }
 
 }  // namespace Cobrin

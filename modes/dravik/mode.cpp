@@ -1,5 +1,6 @@
 #include "modes/dravik/mode.h"
 
+#include "hub/flow/loading_panel.h"
 #include "modes/dravik/content/content.h"
 #include "modes/dravik/game_controller.h"
 
@@ -10,6 +11,7 @@ ModeRecord Mode() {
             .scene = {.name = "Dravik", .recipe = BuildScene},
             .entry = "dravik/entry.json",
             .arrival = {.placement = "select_dravik_mode"},
+            .loaded = &CommonLoadingPanel::DravikLoaded,
             .cleanUp =
                 [] {
                     if (const auto game = Dk_GameController::Instance()) game->OnHome();

@@ -1,5 +1,6 @@
 #include "modes/fendly/mode.h"
 
+#include "hub/flow/loading_panel.h"
 #include "modes/fendly/content/content.h"
 
 namespace Fendly {
@@ -9,6 +10,7 @@ ModeRecord Mode() {
             .scene = {.name = "Fendly", .index = 2, .recipe = BuildScene},
             .entry = "fendly/entry.json",
             .arrival = {.placement = "select_fendly_mode"},
+            .loaded = &CommonLoadingPanel::FendlyLoaded,
             .picture = BuildPicture,
             .pictureView = PictureView()};
 }

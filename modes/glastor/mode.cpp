@@ -1,5 +1,6 @@
 #include "modes/glastor/mode.h"
 
+#include "hub/flow/loading_panel.h"
 #include "modes/glastor/content/content.h"
 #include "modes/glastor/game_controller.h"
 #include "modes/glastor/player/player.h"
@@ -34,7 +35,7 @@ std::vector<DebugAction> DebugActions() {
 
 /// Both entries run the one controller; only the chapter that they start differs.
 ModeRecord Record(MiniGameID id, std::string scene, std::string entry, std::string placement, ChappterType chapter,
-                  bool modeTurnsCameraOff, std::function<void(Object&)> picture) {
+                  bool modeTurnsCameraOff, void (CommonLoadingPanel::*loaded)(), std::function<void(Object&)> picture) {
     return {.id = id,
             .scene = {.name = std::move(scene), .recipe = BuildScene},
             .entry = std::move(entry),
@@ -47,6 +48,7 @@ ModeRecord Record(MiniGameID id, std::string scene, std::string entry, std::stri
                             [chapter] {
                                 if (const auto level = GameController::Instance()) level->PlayChapter(chapter, true);
                             }},
+            .loaded = loaded,
             .cleanUp = CleanUp,
             .picture = std::move(picture),
             .pictureView = PictureView(),
@@ -58,13 +60,13 @@ ModeRecord Record(MiniGameID id, std::string scene, std::string entry, std::stri
 
 ModeRecord Mode() {
     return Record(MiniGameID::Glastor, "Glastor", "glastor/entry.json", "select_glastor_mode", ChappterType::C5, false,
-                  BuildRobotYardPicture);
+                  &CommonLoadingPanel::OnGlastorLoaded, BuildRobotYardPicture);
 }
 
 ModeRecord RuskelMode() {
     // The hub has no clean-up of its own for this entry; the chapter's must run all the same, or its clock is lost.
     return Record(MiniGameID::Ruskel, "Ruskel", "glastor/ruskel_entry.json", "select_ruskel_mode", ChappterType::C1,
-                  true, BuildToyTownPicture);
+                  true, &CommonLoadingPanel::OnRuskelLoaded, BuildToyTownPicture);
 }
 
 }  // namespace Glastor

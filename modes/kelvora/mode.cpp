@@ -1,5 +1,6 @@
 #include "modes/kelvora/mode.h"
 
+#include "hub/flow/loading_panel.h"
 #include "modes/kelvora/content/content.h"
 
 namespace Kelvora {
@@ -9,6 +10,7 @@ ModeRecord Mode() {
             .scene = {.name = "Kelvora", .recipe = BuildScene},
             .entry = "kelvora/entry.json",
             .arrival = {.placement = "select_kelvorar_mode"},
+            .loaded = &CommonLoadingPanel::KelvoraLoaded,
             .picture = BuildPicture,
             .pictureView = PictureView()};
 }

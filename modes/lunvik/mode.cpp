@@ -1,5 +1,6 @@
 #include "modes/lunvik/mode.h"
 
+#include "hub/flow/loading_panel.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/interface/panels/ad_break.h"
@@ -34,6 +35,7 @@ ModeRecord Mode() {
             .scene = {.name = "Lunvik", .address = "Lunvik", .recipe = BuildScene},
             .entry = "lunvik/entry.json",
             .arrival = {.placement = "select_lunvik_mode", .banner = Arrival::Banner::AtBottom},
+            .loaded = &CommonLoadingPanel::LunvikLoaded,
             .cleanUp = [] { LunvikCleanUp(); },
             .picture = BuildPicture,
             .debugActions = {

@@ -1,5 +1,6 @@
 #include "modes/ormund/mode.h"
 
+#include "hub/flow/loading_panel.h"
 #include "modes/ormund/content/content.h"
 #include "modes/ormund/hud/ingame_panel.h"
 #include "modes/ormund/interface/loading_scene.h"
@@ -67,6 +68,7 @@ ModeRecord Mode() {
                         .hidesNextFrame = false,
                         .banner = Arrival::Banner::Hidden,
                         .announce = "<color=green>Load Ormund mode complete!</color>"},
+            .loaded = &CommonLoadingPanel::OrmundLoaded,
             .cleanUp =
                 [] {
                     if (const auto root = GameController::Instance()) root->CleanUp();

@@ -1,5 +1,6 @@
 #include "modes/pavrel/mode.h"
 
+#include "hub/flow/loading_panel.h"
 #include "modes/pavrel/content/content.h"
 #include "modes/pavrel/game_controller.h"
 #include "modes/pavrel/player/player.h"
@@ -36,6 +37,7 @@ ModeRecord Mode() {
             .scene = {.name = "Scn_67pz", .address = "Pavrel", .recipe = BuildScene},
             .entry = "pavrel/entry.json",
             .arrival = {.placement = "select_pavrel_mode", .hidesNextFrame = false, .logsActiveScene = true},
+            .loaded = &CommonLoadingPanel::OnPavrelLoaded,
             .cleanUp =
                 [] {
                     if (const auto level = Pz_GameController::Instance()) level->CleanupLevelSetting();

@@ -1,5 +1,6 @@
 #include "modes/vannoch/mode.h"
 
+#include "hub/flow/loading_panel.h"
 #include "modes/vannoch/content/content.h"
 #include "modes/vannoch/game_controller.h"
 
@@ -13,6 +14,7 @@ ModeRecord Mode() {
                         .hidesNextFrame = false,
                         .panelLingers = 1,
                         .logsActiveScene = true},
+            .loaded = &CommonLoadingPanel::OnVannochLoaded,
             .cleanUp =
                 [] {
                     if (const auto level = Vh_GameController::Instance()) level->CleanupLevel();

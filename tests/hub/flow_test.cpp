@@ -287,39 +287,22 @@ TEST_F(Flow, DownloadsStopAtTheFirstLabelThatFails) {
     EXPECT_FALSE(downloads.isDownloadSuccess);
 }
 
-/// The modes to come, with the arrivals that their records are to have.
-std::vector<ModeRecord> PlannedModes(int& chapters) {
-    using Banner = Arrival::Banner;
-    const auto playChapter = [&chapters] { ++chapters; };
-    return {
-        {.id = MiniGameID::Ormund,
-         .arrival = {.placement = "select_zibbit_mode",
-                     .hidesNextFrame = false,
-                     .banner = Banner::Hidden,
-                     .announce = "<color>Load Ormund mode complete!</color>"}},
-        {.id = MiniGameID::LunvikZibbit, .arrival = {.placement = "select_lunvik_mode", .banner = Banner::AtBottom}},
-        {.id = MiniGameID::Dravik, .arrival = {.placement = "select_dravik_mode"}},
-        {.id = MiniGameID::Pavrel,
-         .arrival = {.placement = "select_pavrel_mode", .hidesNextFrame = false, .logsActiveScene = true}},
-        {.id = MiniGameID::Glastor,
-         .arrival = {.placement = "select_glastor_mode",
-                     .hidesNextFrame = false,
-                     .panelLingers = std::nullopt,
-                     .logsActiveScene = true,
-                     .start = playChapter}},
-        {.id = MiniGameID::Ruskel,
-         .arrival = {.placement = "select_ruskel_mode",
-                     .hidesNextFrame = false,
-                     .panelLingers = std::nullopt,
-                     .modeTurnsCameraOff = true,
-                     .logsActiveScene = true,
-                     .start = playChapter}},
-    };
+/// The game's other modes as their records have them, but that a chapter's start only counts and nothing loads by
+/// itself. The three that every hub test has are left to it.
+std::vector<ModeRecord> OtherModes(int& chapters) {
+    std::vector<ModeRecord> modes;
+    for (ModeRecord mode : App::Modes()) {
+        if (mode.id == MiniGameID::Fendly || mode.id == MiniGameID::Vannoch || mode.id == MiniGameID::Kelvora) continue;
+        mode.loader = {};
+        if (mode.arrival.start) mode.arrival.start = [&chapters] { ++chapters; };
+        modes.push_back(std::move(mode));
+    }
+    return modes;
 }
 
 TEST_F(Flow, TheOtherWayHomeUnloadsOnlyTheHeldScene) {
     int chapters = 0;
-    LaunchToModeList(PlannedModes(chapters));
+    LaunchToModeList(OtherModes(chapters));
     const auto hub = CommonUIManager::Instance();
     hub->commonLoadingPanel->LoadMiniGame("Kelvora", 0, {&owner, [&] { hub->commonLoadingPanel->OrmundLoaded(); }});
     RunSeconds(1);
@@ -345,44 +328,53 @@ TEST_F(Flow, TheOtherWayHomeUnloadsOnlyTheHeldScene) {
     EXPECT_EQ(builds, 3);
 }
 
-TEST_F(Flow, EachLoadedHandlerHidesItsShareOfTheHub) {
-    using Panel = CommonLoadingPanel;
+TEST_F(Flow, EachModeArrivesThroughItsOwnHandlerAndHidesItsShareOfTheHub) {
     struct Case {
-        const char* name;
-        void (Panel::*handler)();
-        bool panelStays = false;
-        bool cameraStays = false;
+        MiniGameID id;
+        bool panelStays = false;   // half a second after the load
+        bool cameraStays = false;  // the mode turns it off itself
+        bool hasHandler = true;
     };
     const Case cases[] = {
-        {"Fendly", &Panel::FendlyLoaded},
-        {"Kelvora", &Panel::KelvoraLoaded},
-        {"Vannoch", &Panel::OnVannochLoaded, true},
-        {"Ormund", &Panel::OrmundLoaded},
-        {"Lunvik", &Panel::LunvikLoaded},
-        {"Dravik", &Panel::DravikLoaded},
-        {"Pavrel", &Panel::OnPavrelLoaded},
-        {"Glastor", &Panel::OnGlastorLoaded, true},
-        {"Ruskel", &Panel::OnRuskelLoaded, true, true},
+        {MiniGameID::Fendly},
+        {MiniGameID::Kelvora},
+        {MiniGameID::Vannoch, true},
+        {MiniGameID::Ormund},
+        {MiniGameID::LunvikZibbit},
+        {MiniGameID::Dravik},
+        {MiniGameID::Pavrel},
+        {MiniGameID::Glastor, true},
+        {MiniGameID::Ruskel, true, true},
+        {MiniGameID::Sellith, false, false, false},
     };
     int chapters = 0;
-    LaunchToModeList(PlannedModes(chapters));
+    LaunchToModeList(OtherModes(chapters));
     Hub().commonGameConfig.is_show_inter_to_home = true;
-    Panel& panel = *HubUI().commonLoadingPanel;
     for (const Case& each : cases) {
-        SCOPED_TRACE(each.name);
-        HubUI().SetActionCamera(true);
-        HubUI().slectModePanel->Show();
-        panel.SetInfoNoLoadScene();
-        (panel.*each.handler)();
-        RunSeconds(0.5f);
+        SCOPED_TRACE(EnumName(each.id));
+        const ModeRecord* mode = Hub().FindMode(each.id);
+        ASSERT_TRUE(mode);
+        EXPECT_EQ(mode->loaded != nullptr, each.hasHandler);
+        CommonLoadingPanel& panel = *HubUI().commonLoadingPanel;
+        panel.SetInfo(each.id);
+        RunSeconds(1.6f);
+        EXPECT_TRUE(Scenes::Named(mode->scene.name));
         EXPECT_FALSE(HubUI().slectModePanel->IsVisible());
         EXPECT_EQ(panel.IsVisible(), each.panelStays);
         EXPECT_EQ(HubUI().mainCamera->IsActiveAndEnabled(), each.cameraStays);
-        EXPECT_EQ(TakeEvents(), Lines{"show_interstitial:Fendly"});
-        RunSeconds(1);
+        EXPECT_EQ(TakeEvents(), Lines{fmt::format("show_interstitial:{}", each.id)});
+        if (each.id == MiniGameID::LunvikZibbit) {
+            EXPECT_EQ(Orl::Ads::AdManager::Instance()->adsConfig.bannerPosition,
+                      Orl::Ads::BannerPosition::BottomCenter);
+        }
+        RunSeconds(1.5f);
+        // A mode that starts a chapter puts the panel away itself.
+        panel.Hide();
+        RunSeconds(0.5f);
+        GoHome();
+        TakeEvents();
     }
     EXPECT_EQ(chapters, 2);
-    EXPECT_EQ(Orl::Ads::AdManager::Instance()->adsConfig.bannerPosition, Orl::Ads::BannerPosition::BottomCenter);
 }
 
 TEST_F(Flow, AModeOfItsOwnArrivesAsItsRecordSays) {

@@ -31,7 +31,9 @@ void AddOfferTemplates(fyGameManager& manager) {
     auto& offers = manager.fyPool.CharacterSpawns;
     offers = Shared::SkinOfferTemplate<fySkinRewardOnMap>;
     manager.fyPoolUI.skinPanel = Shared::SkinShopTemplate<fySkinShopPanel, fySkinShopItem>(
-        {.sortingOrder = Layout::Order::Window, .click = [] { PlaySound(FendlySoundType::SFX_Button); }});
+        {.sortingOrder = Layout::Order::Window, .cashSkinsSoldIn = MiniGameID::Vannoch, .click = [] {
+             PlaySound(FendlySoundType::SFX_Button);
+         }});
 }
 
 void AddMapOffers(Object& map, fyGameController& controller) {

@@ -60,11 +60,10 @@ void AddSmallPanels(Object& canvas, UIManager& ui) {
     StartHidden(loading);
     ui.LoadingPanel = loading;
 
-    // Its probe has no address, so the object stays off and its watch never runs.
+    // Hidden, but on: its watch runs for as long as the mode does.
     auto& offline = AddPopUp<NoInternetPanel>(canvas, "NoInternetPanel", Order::Notices);
     Theme::AddWindow(offline.object(), "NO CONNECTION", {900, 420}, Hue::Red, Icon("network"))
         .close->onClick.Add(&offline, &NoInternetPanel::Close);
-    offline.object().SetActive(false);
 }
 
 void AddProgress(InGamePanel& hud) {

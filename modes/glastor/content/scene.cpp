@@ -313,7 +313,7 @@ void AddGameManager(Scene& scene) {
     game.Pooling.roket = ShotTemplate<roket>("Rocket", {0.3f, 0.3f, 0.8f});
     game.Pooling.cashPanel = CashPanelTemplate();
     game.Pooling.shopSkinPanel = Shared::SkinShopTemplate<Glas_ShopSkinPanel, Glas_SkinItem>(
-        {.sortingOrder = 30, .takesCash = false, .click = [] {
+        {.sortingOrder = 30, .cashSkinsSoldIn = MiniGameID::Vannoch, .click = [] {
              AudioManager::Instance()->PlayCommon(CommonSoundType::ButtonClick);
          }});
     game.Pooling.effects = [](EffectType type) {

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "hub/analytics.h"
+#include "hub/flow/ui_manager.h"
 #include "hub/game_manager.h"
 #include "modes/glastor/game_manager.h"
 #include "services/services.h"
@@ -69,13 +70,15 @@ void LoadingPanel::Close() {
 Task NoInternetPanel::Watch() {
     co_await Seconds(1);
     while (true) {
-        // Only the device's own reachability is watched: the probe has no address to send anything to.
         if (!Application::IsNetworkReachable()) {
             if (!IsVisible()) Show();
-        } else if (IsVisible() && address.empty()) {
+            if (const auto hub = CommonUIManager::Instance(); hub && hub->networkErrorPanel) {
+                hub->networkErrorPanel->SetHide();
+            }
+        } else if (IsVisible()) {
             Hide();
         }
-        co_await Seconds(3);
+        co_await Seconds(LookEvery);
     }
 }
 

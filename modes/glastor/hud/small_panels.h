@@ -45,11 +45,12 @@ private:
     Tween _fillTween;
 };
 
-/// Shows itself while the device has no network, or a probe of `address` fails. With no address it never probes,
-/// and the scene keeps its object switched off.
+/// Shows itself while the device has no network, in place of the hub's small notice, and goes once the network is
+/// back. A tap puts it away until the next look, three seconds on. Nothing is sent to find out: the device's own word
+/// is taken.
 class NoInternetPanel : public BaseUI {
 public:
-    std::string address;  // a setting; empty, so that nothing is ever sent
+    static constexpr float LookEvery = 3;  // seconds
 
     void Close() { Hide(); }
 

@@ -36,8 +36,8 @@ void AddStands(Object& map) {
 }
 
 void AddOfferTemplates(kvObjectPool& pool) {
-    pool.shopPanel =
-        Shared::SkinShopTemplate<ShopPanel, OutfitItem>({.sortingOrder = Layout::Order::Shop, .click = Click});
+    pool.shopPanel = Shared::SkinShopTemplate<ShopPanel, OutfitItem>(
+        {.sortingOrder = Layout::Order::Shop, .cashSkinsSoldIn = MiniGameID::Vannoch, .click = Click});
     pool.cashShopPanel = CashShopTemplate();
     pool.adminPanel = AdminPanelTemplate();
     pool.finishObby = FinishObbyTemplate();

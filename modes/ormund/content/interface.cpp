@@ -434,7 +434,7 @@ void AddInterface(Object& object, GameController& root) {
     }
     ui.adsBonusRewardPanel = AddPopUp<AdsBonusRewardPanel>(object, "AdBreak", Order::Window);
     ObjectPool::Instance().shopPanel = Shared::SkinShopTemplate<OrmundShopPanel, OrmundSkinItem>(
-        {.sortingOrder = Order::Window, .click = [] {
+        {.sortingOrder = Order::Window, .cashSkinsSoldIn = MiniGameID::Vannoch, .click = [] {
              if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(kv_SoundType::buttonClick);
          }});
 }

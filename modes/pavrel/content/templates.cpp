@@ -141,7 +141,9 @@ void AddTemplates(Pool& pool) {
     pool.MeleeWeapons = SlapTemplate;
     pool.CharacterSpawns = Shared::SkinOfferTemplate<SkinOnMapController>;
     pool.shopSkinPanel = Shared::SkinShopTemplate<ShopSkinPanel, SkinItem>(
-        {.sortingOrder = UiOrder::Window, .click = [] { PlaySound(pz67_SoundType::Button); }});
+        {.sortingOrder = UiOrder::Window, .cashSkinsSoldIn = MiniGameID::Vannoch, .click = [] {
+             PlaySound(pz67_SoundType::Button);
+         }});
     AddProgressPanels(pool);
 }
 

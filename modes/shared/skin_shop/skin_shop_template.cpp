@@ -9,8 +9,8 @@ using namespace Common;
 
 namespace {
 
-Object& AddSellerNote(const Theme::CardParts& card) {
-    const std::string text = "Sold in " + Hub().miniGameId[MiniGameID::Vannoch];
+Object& AddSellerNote(const Theme::CardParts& card, MiniGameID seller) {
+    const std::string text = "Sold in " + Hub().miniGameId[seller];
     return Theme::AddLabel(*card.root, "Seller", Place::BottomStrip(40, {14, 112}), text, 30, Hue::Yellow).object();
 }
 
@@ -30,7 +30,9 @@ void DressSkinShop(SkinShop& shop, const SkinShopSettings& settings, AddSkinCard
         const auto parts = AddShopCard(grid, {row.CharacterType});
         SkinCard& card = addCard(*parts.root, row.CharacterType);
         card.CharacterImage = parts.picture;
-        if (row.BuyType == BuyType::Cash && !settings.takesCash) card.sellerNote = AddSellerNote(parts);
+        if (row.BuyType == BuyType::Cash && settings.cashSkinsSoldIn) {
+            card.sellerNote = AddSellerNote(parts, *settings.cashSkinsSoldIn);
+        }
         Button& button = DressShopCard(parts, card);
         button.onClick.Add(&card, &SkinCard::OnBtnClick);
         button.onClick.Add(&card, settings.click);

@@ -9,7 +9,8 @@ namespace Shared {
 
 struct SkinShopSettings {
     int sortingOrder = 0;
-    bool takesCash = false;                     // if not, the skins that cost cash say where they are sold
+    /// The mode whose shop sells the skins that cost cash, when that is not this one: their cards here say so.
+    std::optional<Common::MiniGameID> cashSkinsSoldIn;
     std::function<void()> click;                // the mode's sound for a tap on a card
     std::vector<Common::CharacterType> hidden;  // skins that this mode's shop leaves out
     Vec2 windowSize{1640, 880};                 // units

@@ -23,7 +23,7 @@ static_assert(std::size(Coils) <= std::size(Layout::CoilPads) && std::size(Slaps
 void AddOfferTemplates(Vh_pool& pool) {
     pool.CharacterSpawns = Shared::SkinOfferTemplate<SkinRewardOnMap>;
     pool.shopSkinPanel = Shared::SkinShopTemplate<Vh_ShopSkinPanel, Vh_SkinItem>(
-        {.sortingOrder = UiOrder::Window, .takesCash = true, .click = [] { PlaySound(SoundType::buttonClick); }});
+        {.sortingOrder = UiOrder::Window, .click = [] { PlaySound(SoundType::buttonClick); }});
 }
 
 void AddMapOffers(Object& map, Vh_GameController& level) {

@@ -535,6 +535,7 @@ UIMainManager& AddInterface(Object& root) {
     AddServerFades(ui, root);
     ui.shopOutfitPanelTemplate = Shared::SkinShopTemplate<ShopOutfitPanel, OutfitItem>(
         {.sortingOrder = Layout::Order::Window,
+         .cashSkinsSoldIn = MiniGameID::Vannoch,
          .click =
              [] {
                  if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
