@@ -23,14 +23,9 @@ void DiePanel::Close() {
 }
 
 void DiePanel::OnUpdate() {
-    if (!isCounting) return;
-    time -= Time::Delta();
-    if (time <= 0) {
-        isCounting = false;
-        time = 0;
-        btnStartAgain->SetActive(true);
-    }
-    cooldown->SetText(fmt::format("Oh no! You fell [{:.2f}]", time));
+    if (!CountDown()) return;
+    isCounting = false;
+    btnStartAgain->SetActive(true);
 }
 
 void DiePanel::OnGoBack() {
@@ -51,7 +46,7 @@ void DiePanel::OnSpawnDefault() {
 
 DiePanel& AddDiePanel(Object& parent, int sortingOrder) {
     auto& panel = AddPopUp<DiePanel>(parent, "DiePanel", sortingOrder);
-    Object& plate = Shared::AddDieStrip(panel, panel.cooldown);
+    Object& plate = Shared::AddFallStrip(panel);
     Theme::AddLabel(plate, "Outcome", Place::Top({0, 106}, {800, 56}), "Watch a video to come back to the start", 38,
                     Hue::Yellow);
     Button& revive = *Theme::AddVideoButton(plate, "Revive", Place::BottomLeft({40, 24}, {380, 120}), "Revive").button;

@@ -1,20 +1,14 @@
 #pragma once
 
-#include "engine/ui/text.h"
 #include "modes/dravik/dravik.h"
+#include "modes/shared/hud/fall_panel.h"
 
 namespace Dravik {
 
-/// Offers the revive again, after a video that brought none.
-class DiePanel : public BaseUI {
+/// Offers the revive again, after a video that brought none. By the end of its countdown a new video may be shown.
+class DiePanel : public Shared::FallPanel {
 public:
-    static constexpr float CountdownTime = 10;  // seconds: by then a new video may be shown
-
-    Ref<Text> cooldown;
     Ref<Object> btnStartAgain;  // shown once the countdown has run out
-    float time = CountdownTime;
-    bool isCounting = false;
-    bool canSpawn = false;
 
     void Open(bool canSpawn);
     void Close();

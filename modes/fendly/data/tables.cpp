@@ -7,19 +7,10 @@
 #include "core/weighted_randomizer.h"
 #include "engine/platform/log.h"
 #include "modes/shared/economy/price_scale.h"
+#include "modes/shared/names.h"
 
 namespace Fendly {
 namespace {
-
-/// "TimCheese" gives "Tim Cheese", and "Number67" gives "Number 67".
-std::string Spaced(std::string_view name) {
-    std::string spaced;
-    for (const char letter : name) {
-        if (!spaced.empty() && std::islower(spaced.back()) && !std::islower(letter)) spaced += ' ';
-        spaced += letter;
-    }
-    return spaced;
-}
 
 /// Every creature in every variant.
 std::vector<RawFyZibbit> ReadZibbits(const Data& file) {
@@ -40,7 +31,7 @@ std::vector<RawFyZibbit> ReadZibbits(const Data& file) {
                             .SellPrice = money * secondsInPrice,
                             .Money = money,
                             .VariantType = variant,
-                            .Name = rule.Get<std::string>("prefix") + Spaced(name),
+                            .Name = rule.Get<std::string>("prefix") + Shared::Spaced(name),
                             .takeData = true,
                             .look = {name, static_cast<Art::ZibbitVariant>(variant)}});
         }

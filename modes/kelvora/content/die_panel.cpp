@@ -9,7 +9,7 @@ namespace Kelvora {
 // After a long fall the player plays on beneath the strip.
 DiePanel& AddDiePanel(Object& parent, int sortingOrder) {
     auto& panel = AddPopUp<DiePanel>(parent, "DiePanel", sortingOrder);
-    Object& plate = Shared::AddDieStrip(panel, panel.cooldown);
+    Object& plate = Shared::AddFallStrip(panel);
     panel.outcome = Theme::AddLabel(plate, "Outcome", Place::Top({0, 106}, {800, 56}), "", 38, Hue::Yellow);
 
     Button& revive = *Theme::AddVideoButton(plate, "Revive", Place::Bottom({0, 30}, {420, 120}), "Revive").button;

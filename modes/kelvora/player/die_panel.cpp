@@ -19,10 +19,8 @@ void DiePanel::Close() {
 }
 
 void DiePanel::OnUpdate() {
-    if (!isCounting || AdManager::Instance()->IsShowingAds()) return;
-    if (time <= 0) return OnSpawnDefault();
-    time = std::max(time - Time::Delta(), 0.0f);
-    cooldown->SetText(fmt::format("Oh no! You fell [{:.2f}]", time));
+    if (AdManager::Instance()->IsShowingAds()) return;  // the countdown waits under the revive video
+    if (CountDown()) OnSpawnDefault();
 }
 
 void DiePanel::OnSpawnDefault() {

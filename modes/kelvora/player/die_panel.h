@@ -3,19 +3,15 @@
 #include "engine/physics/contact.h"
 #include "engine/ui/text.h"
 #include "modes/kelvora/kelvora.h"
+#include "modes/shared/hud/fall_panel.h"
 
 namespace Kelvora {
 
-/// Offers the way back to the checkpoint for ten seconds, after a death or a long fall.
-class DiePanel : public BaseUI {
+/// Offers the way back to the checkpoint for ten seconds, after a death or a long fall. After a fall (`canSpawn`) the
+/// player is alive, and the end of the countdown only closes the panel.
+class DiePanel : public Shared::FallPanel {
 public:
-    static constexpr float CountdownTime = 10;  // seconds
-
-    Ref<Text> cooldown;
     Ref<Text> outcome;  // says what the end of the countdown brings
-    float time = CountdownTime;
-    bool isCounting = false;
-    bool canSpawn = false;  // the player is alive: the end of the countdown only closes the panel
 
     void Open(bool isAlive);
     void Close();

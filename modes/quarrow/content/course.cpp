@@ -19,6 +19,7 @@
 #include "modes/quarrow/progress/collection.h"
 #include "modes/quarrow/progress/leaderboard.h"
 #include "modes/shared/leaderboard/board_display.h"
+#include "modes/shared/names.h"
 
 namespace Quarrow {
 namespace {
@@ -116,7 +117,7 @@ void Course::StartPet(float width, float length) {
     Art::AddZibbit(model, {names[static_cast<std::size_t>(kind) * 7 % names.size()]});
     // Its name over it, so that it is not taken for a figure to pick up.
     root.AddChild("Name", {0, 1.7f, 0})
-        .Add<WorldText>(Spaced(fmt::format("{}", kind)),
+        .Add<WorldText>(Shared::Spaced(fmt::format("{}", kind)),
                         TextStyle{.size = 0.4f, .color = look.accent, .outline = 0.12f})
         .cullDistance = 25;
     controller.pets.push_back(pet);

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "modes/shared/names.h"
+
 namespace Quarrow {
 namespace {
 
@@ -55,7 +57,7 @@ public:
         rows.push_back({.ID = number,
                         .ZibbitType = static_cast<ZibbitType>(number),
                         .RarityType = static_cast<RarityType>(std::clamp(rarity, 0, last)),
-                        .Name = rule.Get<std::string>("prefix") + Spaced(creature.name),
+                        .Name = rule.Get<std::string>("prefix") + Shared::Spaced(creature.name),
                         .look = look});
     }
 
@@ -72,15 +74,6 @@ private:
 };
 
 }  // namespace
-
-std::string Spaced(std::string_view name) {
-    std::string spaced;
-    for (const char letter : name) {
-        if (!spaced.empty() && std::islower(spaced.back()) && !std::islower(letter)) spaced += ' ';
-        spaced += letter;
-    }
-    return spaced;
-}
 
 std::string RawQWZibbit::TypeName() const {
     return look.variant == Art::ZibbitVariant::Normal ? look.base : fmt::format("{}_{}", look.base, look.variant);

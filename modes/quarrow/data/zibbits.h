@@ -29,9 +29,6 @@ RawQWZibbitData LoadTable(TableOf<RawQWZibbitData>);
 /// The rows that a file like data/quarrow/zibbits.json gives: its creatures, and the rule for their variants.
 RawQWZibbitData ReadZibbits(const Data& file);
 
-/// "TimCheese" gives "Tim Cheese", and "Number67" gives "Number 67".
-std::string Spaced(std::string_view name);
-
 /// The name of a type, or its number when no row has it.
 std::string ZibbitTypeName(const RawQWZibbitData& table, ZibbitType type);
 

@@ -59,14 +59,6 @@ Object& AddMenuRow(Object& hud, float top) {
     return menu;
 }
 
-Object& AddDieStrip(BaseUI& panel, Ref<Text>& cooldown) {
-    panel.UiElement().useBackground = false;
-    Object& plate =
-        Theme::AddSurface(panel.object(), "Plate", Place::Top({0, 30}, {860, 330}), Surface::Frame, Hue::Red).object();
-    cooldown = Theme::AddLabel(plate, "Cooldown", Place::TopStrip(90, {70, 18}), "", 64, Colors::White, Align::Left);
-    return plate;
-}
-
 void PlayTextEffect(Text& text, Color restColor) {
     constexpr float Swell = 1.2f, SwellTime = 0.3f, TintTime = 0.05f;  // seconds
     KillTweens(text);

@@ -44,10 +44,6 @@ void PlayTextEffect(Text& text, Color restColor);
 /// The row of square buttons that open panels, at the top left and `top` units down.
 Object& AddMenuRow(Object& hud, float top);
 
-/// The red strip across the top of a die panel, with no backdrop, so that the fallen player is still seen beneath it.
-/// Its count-down is written from the left, so that the words stand still while the digits run. Returns the strip.
-Object& AddDieStrip(BaseUI& panel, Ref<Text>& cooldown);
-
 /// The cash counter that stays on the screen while a window hides the HUD. Its mode keeps it up to date.
 class CashPanel : public BaseUI {
 public:

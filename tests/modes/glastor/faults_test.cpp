@@ -14,21 +14,12 @@
 #include "modes/glastor/weapons/hook.h"
 #include "modes/glastor/weapons/player_weapon.h"
 #include "modes/glastor/world/props.h"
-#include "tests/modes/mode_test.h"
+#include "tests/modes/glastor/glastor_test.h"
 
 namespace Glastor {
 namespace {
 
-class FaultsTest : public Common::ModeTest {
-protected:
-    Player& ThePlayer() {
-        Open(RuskelMode());
-        const auto player = Scenes::Find<Player>(Inactive::Include);
-        EXPECT_TRUE(player);
-        player->object().SetActive(true);
-        return *player;
-    }
-};
+using FaultsTest = GlastorPlayerTest;
 
 // A pull that replaces another one before it ends must give back the gravity found before the first, not the
 // "off" that the first pull left.

@@ -22,23 +22,15 @@
 #include "modes/glastor/weapons/player_weapon.h"
 #include "modes/glastor/world/check_point.h"
 #include "modes/glastor/world/props.h"
-#include "tests/modes/mode_test.h"
+#include "tests/modes/glastor/glastor_test.h"
 
 namespace Glastor {
 namespace {
 
 // What must come right when a body, a bot or a chapter goes wrong: a stuck bot, an ally removed, a revival, a
 // chapter without a course.
-class RecoveryTest : public Common::ModeTest {
+class RecoveryTest : public GlastorPlayerTest {
 protected:
-    Player& ThePlayer() {
-        Open(RuskelMode());
-        const auto player = Scenes::Find<Player>(Inactive::Include);
-        EXPECT_TRUE(player);
-        player->object().SetActive(true);
-        return *player;
-    }
-
     static Object& Slab(Vec3 centre, Vec3 size) {
         Object& slab = NewObject("Slab", centre);
         slab.SetLayer(Art::Layers::Ground);

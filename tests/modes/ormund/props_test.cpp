@@ -18,21 +18,17 @@
 #include "modes/ormund/world/props/kv_pet_controller.h"
 #include "modes/ormund/world/props/toys.h"
 #include "modes/shared/camera/orbit_camera.h"
-#include "tests/modes/mode_test.h"
+#include "tests/modes/ormund/ormund_test.h"
 
 namespace Ormund {
 namespace {
 
 /// The mode's scene, entered, with the bench, the pond, the cauldron and the carpet in it.
-class OrmundPropsTest : public Common::ModeTest {
+class OrmundPropsTest : public OrmundSceneTest {
 protected:
     void SetUp() override {
-        Open(Mode());
-        RunSeconds(1);
-        root = GameController::Instance();
-        ASSERT_TRUE(root);
-        player = root->_pThirdPersonController;
-        ASSERT_TRUE(player);
+        OrmundSceneTest::SetUp();
+        if (HasFatalFailure()) return;
         rig = root->_cameraRig;
         ASSERT_TRUE(rig);
     }
@@ -57,8 +53,6 @@ protected:
         RunFrames(2);
     }
 
-    Ref<GameController> root;
-    Ref<pThirdPersonController> player;
     Ref<CameraController> rig;
 };
 

@@ -21,7 +21,7 @@
 #include "modes/ormund/world/tools/guns.h"
 #include "modes/ormund/world/tools/scene_tools.h"
 #include "modes/ormund/world/zibbit/zibbit_monster.h"
-#include "tests/modes/mode_test.h"
+#include "tests/modes/ormund/ormund_test.h"
 
 namespace Ormund {
 namespace {
@@ -54,28 +54,9 @@ TEST(OrmundGunTest, AGunShootsItsAmmunitionAndThenOnlySaysItIsEmpty) {
     }
 }
 
-class OrmundToolsTest : public Common::ModeTest {
+class OrmundToolsTest : public OrmundSceneTest {
 protected:
-    void SetUp() override {
-        Open(Mode());
-        RunSeconds(1);
-        root = GameController::Instance();
-        ASSERT_TRUE(root);
-    }
-
-    Slot& SlotOf(House& house, int index) const { return *house.floors[0]->floorSlots.at(index); }
-
-    Ref<ZibbitMonster> Place(Slot& slot) {
-        const auto zibbit =
-            ObjectPool::Instance().InstantiateZibbitMonster(ZibbitType::TimCheese, slot._zibbitPos->position());
-        zibbit->SetInfoInit(Manager().GetRawZibbit(ZibbitType::TimCheese));
-        zibbit->agent->SetEnabled(false);
-        slot._state = SlotState::Full;
-        slot.SetInfo(*zibbit);
-        return zibbit;
-    }
-
-    Ref<GameController> root;
+    static Slot& SlotOf(House& house, int index) { return *house.floors[0]->floorSlots.at(index); }
 };
 
 TEST_F(OrmundToolsTest, TheMapCarriesItsMarkersAndATargetThatFeelsNothing) {

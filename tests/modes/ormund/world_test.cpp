@@ -26,36 +26,16 @@
 #include "modes/shared/rivals/agent_walker.h"
 #include "modes/shared/trap/trap.h"
 #include "modes/shared/vehicle/vehicle_controller.h"
-#include "tests/modes/mode_test.h"
+#include "tests/modes/ormund/ormund_test.h"
 
 namespace Ormund {
 namespace {
 
-/// The mode's scene, entered, with its set-up done.
-class OrmundWorldTest : public Common::ModeTest {
+class OrmundWorldTest : public OrmundSceneTest {
 protected:
-    void SetUp() override {
-        Open(Mode());
-        RunSeconds(1);
-        root = GameController::Instance();
-        ASSERT_TRUE(root);
-        player = root->_pThirdPersonController;
-        ASSERT_TRUE(player);
-    }
-
     House& Home() const { return root->PlayerHouse(); }
     pThirdPersonAction& Action() const { return *player->_pThirdPersonAction; }
     House& Rival() const { return *root->_houseManager->houseList.at(0); }
-
-    /// A zibbit of that kind standing in the slot, bound to it as a house fill does.
-    Ref<ZibbitMonster> Place(Slot& slot, ZibbitType type = ZibbitType::TimCheese) {
-        const auto zibbit = ObjectPool::Instance().InstantiateZibbitMonster(type, slot._zibbitPos->position());
-        zibbit->SetInfoInit(Manager().GetRawZibbit(type));
-        zibbit->agent->SetEnabled(false);
-        slot._state = SlotState::Full;
-        slot.SetInfo(*zibbit);
-        return zibbit;
-    }
 
     Slot& HomeSlot(int index) const { return *Home().floors[0]->floorSlots.at(index); }
     Slot& RivalSlot(int index) const { return *Rival().floors[0]->floorSlots.at(index); }
@@ -65,9 +45,6 @@ protected:
         Action().SetStealZibbitMonster(slot._zibbitMonster);
         Action().OnStealZibbitMonster();
     }
-
-    Ref<GameController> root;
-    Ref<pThirdPersonController> player;
 };
 
 TEST_F(OrmundWorldTest, AZibbitThatIsNoLongerForSaleCostsNothingAndTakesNoSlot) {

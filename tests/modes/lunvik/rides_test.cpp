@@ -1,0 +1,323 @@
+#include "tests/modes/lunvik/world_test.h"
+
+namespace Lunvik {
+namespace {
+
+// A giant's blow to a ride costs its rider a zibbit from a rival's slot: back into that slot, not onto the ground.
+TEST_F(LunvikWorldTest, ABlowToTheRideHandsARivalsZibbitBack) {
+    SendRivalsAway();
+    auto& homeOfRival = *controller()._mapManager->houseManager->listHomeBot.front();
+    homeOfRival.OpenDoor();
+    const auto slot = homeOfRival.GetStealableSlot();
+    ASSERT_TRUE(slot);
+    LullGiants();
+    player().Teleport(slot->transform().position());
+    RunSeconds(0.2f);
+    Hud().OnStealZibbitBot();
+    ASSERT_TRUE(action().StealZibbitBot);
+    const auto taken = slot->curZibbitChar;
+    controller().GetVehicle(VehicleType::Tiger);
+    ASSERT_TRUE(controller()._vehicleController);
+    action().KnockBack(BossController::StrikeForce, BossController::StrikeHeight, BossController::StrikeTime);
+    EXPECT_FALSE(action().stealing);
+    EXPECT_EQ(taken->object().parent().Get(), slot->pointZibbit.Get());
+    EXPECT_FALSE(slot->isBeingStolen);
+    controller().ExitVehicle();
+    EXPECT_FALSE(controller()._vehicleController);
+    EXPECT_TRUE(player().controller->enabled());
+}
+
+TEST_F(LunvikWorldTest, ARideDrawsTheCameraBackAndTheWayHomeKeepsItForTheNextVisit) {
+    SendRivalsAway();
+    const auto& arm = *controller().followPlayer->_cameraCollider;
+    controller().GetVehicle(VehicleType::Tiger);
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(arm.dis_max,
+                    GameManager02::Instance()->gameConfig.vehicleInfoDict.at(VehicleType::Tiger).CameraDistance);
+    controller().ExitVehicle();
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(arm.dis_max, 10);
+
+    controller().GetVehicle(VehicleType::Tiger);
+    ASSERT_TRUE(controller()._vehicleController);
+    LunvikCleanUp();
+    EXPECT_FALSE(controller()._vehicleController);
+    EXPECT_FALSE(controller()._pThirdPersonController);
+    EXPECT_EQ(profile().inventoryProfile.vehicleEquip, VehicleType::Tiger);
+}
+
+// The way home keeps the stay's gold and snow, and no rival is left running behind the loading screen.
+TEST_F(LunvikWorldTest, TheWayHomeSavesTheStayAndPutsTheRivalsAway) {
+    auto& bots = controller()._mapManager->spawnBotManager->ListBot;
+    ASSERT_FALSE(bots.empty());
+    const std::vector<Ref<LvBotController>> rivals(bots.begin(), bots.end());
+    profile().ChangeGold(1234);
+    profile().snow += 7;
+    const auto gold = profile().Gold;
+    const int snow = profile().snow;
+
+    LunvikCleanUp();
+    EXPECT_TRUE(bots.empty());
+    for (const auto& bot : rivals) EXPECT_FALSE(bot->object().activeSelf());
+    auto& manager = *GameManager02::Instance();
+    const PlayerProfiles stored(manager.tables, manager.gameConfig);
+    EXPECT_EQ(stored.Gold, gold);
+    EXPECT_EQ(stored.snow, snow);
+}
+
+// The freeze button waits while any of its time is left, and offers its video again only at 0.
+TEST_F(LunvikWorldTest, TheFreezeButtonOffersItsVideoOnlyOnceItsTimeIsOut) {
+    InGamePanel& hud = Hud();
+    const struct {
+        float seconds;
+        bool waits;
+        const char* shown;
+    } cases[] = {{75.9f, true, "01:15"}, {0.4f, true, "00:00"}, {0, false, ""}, {-1, false, ""}};
+    for (const auto& each : cases) {
+        hud.CheckStatusButtonFreezeAI(each.seconds);
+        EXPECT_EQ(hud.btnFreezeAI->interactable(), !each.waits) << each.seconds;
+        EXPECT_EQ(hud.iconAdsButtonFreezeAI->activeSelf(), !each.waits) << each.seconds;
+        EXPECT_EQ(hud.txtTimeFreezeAI->object().activeSelf(), each.waits) << each.seconds;
+        if (each.waits) EXPECT_EQ(hud.txtTimeFreezeAI->text(), each.shown);
+    }
+}
+
+TEST_F(LunvikWorldTest, ASmokePuffFadesGoesBackAndComesAgainAtItsOwnSize) {
+    const Vec3 at{0, Layout::FloorY, 10};
+    const auto smoke = Pool().InstantiateEffect(EffectType::vfx_Smoke, at);
+    ASSERT_TRUE(smoke);
+    EXPECT_FALSE(Pool().InstantiateEffect(EffectType::None, at));
+    smoke->transform().SetLocalScale(5);  // as the controller shows it
+    const float playing = smoke->waitToDestroyTime, fading = smoke->waitToStopTime;
+    RunSeconds(playing + fading - 0.1f);
+    EXPECT_TRUE(smoke->object().activeSelf());  // its last particles fade
+    RunSeconds(0.2f);
+    EXPECT_FALSE(smoke->object().activeSelf());
+
+    const auto again = Pool().InstantiateEffect(EffectType::vfx_Smoke, at);
+    ASSERT_EQ(again.Get(), smoke.Get());
+    EXPECT_TRUE(IsNear(again->transform().localScale(), Vec3{1}));
+    again->clearParticle = true;  // goes at once at its end
+    RunSeconds(playing + 0.1f);
+    EXPECT_FALSE(again->object().activeSelf());
+}
+
+TEST_F(LunvikWorldTest, AFingerLostWithoutALiftStopsTheViewTurning) {
+    auto& field = *Ui().touchField;
+    auto& listener = static_cast<Engine::IPointerListener&>(field);
+    const Vec2 at{1000, 400};
+    Input::Device::FingerDown(0, at);
+    RunFrames();
+    listener.OnPointerDown({.fingerId = 0, .position = at});
+    Input::Device::FingerMove(0, at + Vec2{40, 0});
+    RunFrames();
+    ASSERT_TRUE(field.Pressed);
+    ASSERT_NE(field.TouchDist.x, 0);
+
+    // A second press takes the drag over, and that finger is gone before the next frame without lifting.
+    listener.OnPointerDown({.fingerId = 7, .position = at});
+    RunFrames(2);
+    EXPECT_FALSE(field.Pressed);
+    EXPECT_EQ(field.TouchDist, Vec2{});
+    Input::Device::FingerUp(0, at + Vec2{40, 0});
+    RunFrames();
+}
+
+TEST_F(LunvikWorldTest, AThrownRideStopsAtTheWallAndComesBackAtFullSpeed) {
+    SendRivalsAway();
+    LullGiants();
+    controller().GetVehicle(VehicleType::Tiger);
+    auto& ride = *controller()._vehicleController;
+    const float full = ride.config.MoveSpeed;
+    ride.Teleport({Layout::HalfWidth - 4, Layout::FloorY, 12});
+    RunSeconds(0.2f);
+    ride.TakeHit({Layout::HalfWidth - 14, Layout::FloorY, 12});  // thrown 20 m toward the wall
+    RunSeconds(1.5f);
+    EXPECT_LT(ride.transform().position().x, Layout::HalfWidth);
+    EXPECT_FALSE(ride.IsHit);
+
+    // A load slows the ride; the ride goes back to the pool slowed, and comes out of it at its own speed.
+    const auto rare = Wild(RarityType::Rare);
+    ASSERT_TRUE(rare);
+    ride.Teleport(rare->transform().position() + Vec3{0, 0, 0.5f});
+    RunSeconds(0.3f);
+    ASSERT_EQ(action().zibbitChar, rare);
+    Hud().OnStealZibbit();
+    ASSERT_TRUE(action().stealing);
+    EXPECT_LT(ride.config.MoveSpeed, full);
+    controller().ExitVehicle();
+    Hud().OnDrop();
+    controller().EquipVehicle(VehicleType::Tiger);
+    ASSERT_TRUE(controller()._vehicleController);
+    EXPECT_FLOAT_EQ(controller()._vehicleController->config.MoveSpeed, full);
+}
+
+TEST_F(LunvikWorldTest, TurningOnTheFlatIgnoresHeightAndTurnsAtItsSpeed) {
+    using namespace TransformExtensions;
+    Object& self = NewObject("Self", {0, 0, 0});
+    Object& other = NewObject("Other", {0, 6, 0});
+    LookAtFlat(self, &other);  // straight above: no way to face
+    EXPECT_NEAR(self.yaw(), 0, 1e-3f);
+    other.SetPosition({10, 3, 0});
+    LookAtFlat(self, &other);
+    EXPECT_NEAR(self.yaw(), 90, 1e-3f);
+    LookAtFlat2(self, &other);
+    EXPECT_NEAR(DeltaAngle(self.yaw(), -90), 0, 1e-3f);
+    LookAtFlat(self, nullptr);
+    EXPECT_NEAR(DeltaAngle(self.yaw(), -90), 0, 1e-3f);
+
+    // Three degrees in a frame at 180 degrees a second, however far it has to go.
+    self.SetRotation({});
+    other.SetPosition({0, 0, -10});
+    RunFrames();
+    LookAtSmoothFlat(self, other, 180);
+    EXPECT_NEAR(std::abs(DeltaAngle(0, self.yaw())), 3, 1e-2f);
+}
+
+TEST_F(LunvikWorldTest, AJumpAskedForWhileHitWaitsForTheFirstFreeFrame) {
+    SendRivalsAway();
+    LullGiants();
+    ASSERT_TRUE(player().Grounded);
+    action().IsHit = true;
+    player().OnJump();
+    RunFrames(5);
+    EXPECT_LE(player().verticalVelocity, 0);
+    action().IsHit = false;
+    RunFrames();
+    EXPECT_GT(player().verticalVelocity, 0);
+}
+
+TEST_F(LunvikWorldTest, AtMostThreePetsFollowAndOneLetGoLeavesTheOthersBe) {
+    SendRivalsAway();
+    const auto& equipped = profile().inventoryProfile.petEquip;
+    for (const PetType pet : {PetType::FlamingCorgy, PetType::NightwindDeer, PetType::UnicornPirazel,
+                              PetType::NightwindDeer, PetType::Boneca})
+        controller().EquipPet(pet);
+    EXPECT_EQ(equipped, (std::vector{PetType::FlamingCorgy, PetType::NightwindDeer, PetType::UnicornPirazel}));
+    ASSERT_EQ(controller().petControllers.size(), 3u);
+    RunSeconds(1);
+    const auto first = controller().petControllers[0], last = controller().petControllers[2];
+    const Vec3 firstAt = first->transform().position();
+
+    controller().UnequipPet(PetType::NightwindDeer);
+    EXPECT_EQ(equipped, (std::vector{PetType::FlamingCorgy, PetType::UnicornPirazel}));
+    ASSERT_EQ(controller().petControllers.size(), 2u);
+    EXPECT_EQ(controller().petControllers[0].Get(), first.Get());
+    EXPECT_EQ(controller().petControllers[1].Get(), last.Get());
+    EXPECT_TRUE(IsNear(first->transform().position(), firstAt));
+}
+
+// Stopped on the sled's pad, the stick steers the sled, seen by the camera that trails it; Jump gives the player back,
+// where it stood, with the rig following it again.
+TEST_F(LunvikWorldTest, TheToySledTakesTheStickUntilJump) {
+    SendRivalsAway();
+    LullGiants();
+    const auto toy = Scenes::Find<ToySled>();
+    ASSERT_TRUE(toy && toy->sled && toy->follow);
+    EXPECT_FALSE(toy->sled->enabled());
+    player().Teleport(toy->transform().position());
+    RunSeconds(ToySled::Wait + 0.3f);
+    ASSERT_TRUE(toy->IsSledding());
+    EXPECT_FALSE(player().enabled());
+    EXPECT_FALSE(controller().followPlayer->enabled());
+    EXPECT_TRUE(toy->follow->enabled());
+
+    const Vec3 start = toy->sled->transform().position();
+    const Vec3 standing = player().transform().position();
+    const auto stick = Joystick::Named("Move");
+    ASSERT_TRUE(stick);
+    Input::Device::FingerDown(4, stick->RestPixel());
+    RunFrames(2);
+    Input::Device::FingerMove(4, stick->RestPixel() + Vec2{0, stick->RadiusInPixels()});
+    RunSeconds(2);
+    EXPECT_GT(FlatDistance(toy->sled->transform().position(), start), 2);
+    EXPECT_LT(Distance(player().transform().position(), standing), 0.01f);
+    Input::Device::FingerUp(4, stick->RestPixel());
+    RunFrames(2);
+
+    player().OnJump();
+    RunFrames(2);
+    EXPECT_FALSE(toy->IsSledding());
+    EXPECT_TRUE(player().enabled());
+    EXPECT_TRUE(controller().followPlayer->enabled());
+    EXPECT_FALSE(toy->follow->enabled());
+    EXPECT_FALSE(toy->sled->enabled());
+    EXPECT_FALSE(player().input.jump);  // the press that stopped it is no jump
+}
+
+// A blow to the player ends the sledding at once.
+TEST_F(LunvikWorldTest, AnyHarmEndsTheSledding) {
+    SendRivalsAway();
+    LullGiants();
+    const auto toy = Scenes::Find<ToySled>();
+    ASSERT_TRUE(toy);
+    player().Teleport(toy->transform().position());
+    RunSeconds(ToySled::Wait + 0.3f);
+    ASSERT_TRUE(toy->IsSledding());
+    action().KnockBack2(player().transform().position() + Vec3{0, 0, 1}, 10, 7, 1, false);
+    RunFrames(2);
+    EXPECT_FALSE(toy->IsSledding());
+    EXPECT_TRUE(player().enabled());
+}
+
+// Stopped on the lookout's pad, the rig glides up to the lookout's camera and hands over to it, with the stick put
+// away; Jump glides it back to where it stood, following the player from at most 8 m.
+TEST_F(LunvikWorldTest, TheLookoutTakesTheViewUpAndJumpBringsItBack) {
+    SendRivalsAway();
+    LullGiants();
+    const auto lookout = Scenes::Find<Lookout>();
+    ASSERT_TRUE(lookout && lookout->rig);
+    auto& rig = *lookout->rig;
+    player().Teleport(lookout->transform().position());
+    RunFrames(12);  // the rig catches up, well before the wait is over
+    ASSERT_FALSE(lookout->IsLooking());
+    const Vec3 rigAt = rig.transform().position();
+    RunSeconds(Lookout::Wait + CameraController::BlendTime + 0.2f);
+    ASSERT_TRUE(lookout->IsLooking());
+    EXPECT_TRUE(rig.IsOnShopCamera());
+    EXPECT_TRUE(rig._ShopCamera->enabled());
+    EXPECT_FALSE(rig._MainCamera->enabled());
+    EXPECT_FALSE(rig._FollowPlayer->enabled());
+    EXPECT_LT(Distance(rig.transform().position(), rig._ShopCamera->transform().position()), 0.01f);
+    EXPECT_NEAR(rig.transform().yaw(), 180, 0.5f);
+    EXPECT_FALSE(Ui().joystick->object().activeSelf());
+    EXPECT_TRUE(rig._ShopCamera->object().Find<Ormund::FirstPersonCamera>()->enabled());
+    EXPECT_FALSE(player().enabled());
+
+    player().OnJump();
+    RunSeconds(CameraController::BlendTime + 0.1f);
+    EXPECT_FALSE(lookout->IsLooking());
+    EXPECT_FALSE(rig.IsOnShopCamera());
+    EXPECT_TRUE(rig._MainCamera->enabled());
+    EXPECT_FALSE(rig._ShopCamera->enabled());
+    EXPECT_TRUE(rig._FollowPlayer->enabled());
+    EXPECT_FLOAT_EQ(rig._CameraCollider->dis_max, CameraController::FarthestOnReturn);
+    EXPECT_LT(Distance(rig.transform().position(), rigAt), 1.5f);  // it had crept on a little meanwhile
+    EXPECT_TRUE(player().enabled());
+    EXPECT_TRUE(Ui().joystick->object().activeSelf());
+}
+
+// A rival home's signs show only while the player is within 70 m of them, and turn to the camera.
+TEST_F(LunvikWorldTest, ARivalHomesSignsShowOnlyWhileThePlayerIsNear) {
+    const auto homes = Scenes::FindAll<LvBotHome>();
+    ASSERT_FALSE(homes.empty());
+    const LvBotHome& home = *homes.front();
+    const auto owner = home.textGate->object().Find<CameraFoward>();
+    ASSERT_TRUE(owner);
+    EXPECT_EQ(owner->activeDistance, 70);
+    const Vec3 sign = home.textGate->transform().position();
+    for (const float away : {60.0f, 80.0f, 65.0f}) {
+        // Straight out from the sign along the floor, wherever the map lets the player stand.
+        player().Teleport(Vec3{sign.x, player().transform().position().y, sign.z - away});
+        RunSeconds(0.2f);
+        const float apart = Distance(player().transform().position(), sign);
+        EXPECT_EQ(home.textGate->enabled(), apart <= 70) << apart;
+        EXPECT_EQ(home.textTime->enabled(), apart <= 70) << apart;
+    }
+    const auto camera = Camera::Main();
+    ASSERT_TRUE(camera);
+    EXPECT_GT(glm::dot(owner->transform().forward(), camera->transform().forward()), 0.99f);
+}
+
+}  // namespace
+}  // namespace Lunvik
