@@ -34,6 +34,8 @@ void pz_MapController::OnEnable() {
 }
 
 void Pz_GameController::Init() {
+    // World1's course was built with the scene, its mesh baked; its own components wait until the race starts.
+    ShowWorld1(false);
     Listen<ResumePanelOpenEvent>(this, [] { Time::SetScale(0); });
     Listen<ResumeGameEvent>(this, [] { Time::SetScale(1); });
 }

@@ -62,10 +62,11 @@ void BuildScene(Scene& scene) {
     Object& sky = scene.Add("Sky");
     level.sky = sky.Add<Environment>(Art::Level::Sky("meadow"));
 
-    // World1's course is part of the scene, hidden until the race starts so that it registers then.
+    // World1's course is part of the scene. It is built switched on, so that its walls and navigation mesh are made
+    // while the scene loads; the race hides it as it wakes, before the course's own components do, and shows it when
+    // the race starts, so that the course registers then.
     Object& world1 = scene.Add("MapWorld1");
     AddCourse(world1, WordType::World1);
-    world1.SetActive(false);
     level.mapWorld1Container = world1;
 
     AddInterface(scene.Add("PavrelInterface"), level);
