@@ -19,8 +19,9 @@ void CoilHome::ApplyCoils(bool speed, bool gravity, bool fusion) {
     level.ApplyCoilJump(gravity, fusion);
 }
 
-Shared::HookGunRack& SlapHome::hands() const {
-    return *Controller()._pThirdPersonController->playerAnimation;
+Shared::HookGunRack* SlapHome::hands() const {
+    const auto player = Controller()._pThirdPersonController;
+    return player ? player->playerAnimation.Get() : nullptr;
 }
 
 Sprite SlapHome::weaponSprite(SlapType slap) const {
@@ -38,9 +39,9 @@ void SlapHome::OnUsing() {
 
 void SlapHome::DisableCurrentSlap() {
     EquipProfile().slapEquip = SlapType::None;
-    if (const auto player = Controller()._pThirdPersonController) {
-        hands().SetActiveHook(false);
-        hands().DisiableAllWeapon();
+    if (Shared::HookGunRack* const rack = hands()) {
+        rack->SetActiveHook(false);
+        rack->DisiableAllWeapon();
     }
     Hud().btnUseHook->SetActive(false);
     Hud().red->SetActive(false);

@@ -20,7 +20,7 @@ public:
     void DisableCurrentSlap();
 
 private:
-    Shared::HookGunRack& hands() const override;
+    Shared::HookGunRack* hands() const override;
     Sprite weaponSprite(SlapType slap) const override;
 };
 

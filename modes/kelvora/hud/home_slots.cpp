@@ -19,8 +19,9 @@ void CoilHome::ApplyCoils(bool speed, bool gravity, bool fusion) {
     level.ApplyCoilJump(gravity, fusion);
 }
 
-Shared::HookGunRack& SlapHome::hands() const {
-    return *Level()._pThirdPersonController->playerAnimation;
+Shared::HookGunRack* SlapHome::hands() const {
+    const auto player = Level()._pThirdPersonController;
+    return player ? player->playerAnimation.Get() : nullptr;
 }
 
 Sprite SlapHome::weaponSprite(SlapType slap) const {

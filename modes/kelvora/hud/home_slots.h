@@ -13,7 +13,7 @@ class CoilHome : public Shared::CoilSlot {
 /// The hook counts as a slap.
 class SlapHome : public Shared::HookSlapSlot {
 private:
-    Shared::HookGunRack& hands() const override;
+    Shared::HookGunRack* hands() const override;
     Sprite weaponSprite(SlapType slap) const override;
 };
 

@@ -35,22 +35,26 @@ std::string_view HookSlapSlot::title() const {
 }
 
 void HookSlapSlot::ApplyEffect() {
-    if (type == SlapType::InfinitySlap)
-        ShowWeapon(hands(), *weaponButton, WeaponType::InfinitySlap, weaponSprite(type));
-    if (type == SlapType::CosmicSlap) ShowWeapon(hands(), *weaponButton, WeaponType::CosmicSlap, weaponSprite(type));
+    // A video may end after the player has gone: the item still counts, and there is nobody to hand it to.
+    HookGunRack* const rack = hands();
+    if (!rack) return;
+    if (type == SlapType::InfinitySlap) ShowWeapon(*rack, *weaponButton, WeaponType::InfinitySlap, weaponSprite(type));
+    if (type == SlapType::CosmicSlap) ShowWeapon(*rack, *weaponButton, WeaponType::CosmicSlap, weaponSprite(type));
     if (type != SlapType::Hook) return;
-    ShowHook(true);
-    HideWeapons(hands(), *weaponButton);
+    ShowHook(*rack, true);
+    HideWeapons(*rack, *weaponButton);
 }
 
 void HookSlapSlot::RemoveEffect() {
-    if (type == SlapType::Hook) return ShowHook(false);
+    HookGunRack* const rack = hands();
+    if (!rack) return;
+    if (type == SlapType::Hook) return ShowHook(*rack, false);
     // Any other slap that is worn has put up its own.
-    if (Common::EquipProfile().slapEquip == SlapType::None) HideWeapons(hands(), *weaponButton);
+    if (Common::EquipProfile().slapEquip == SlapType::None) HideWeapons(*rack, *weaponButton);
 }
 
-void HookSlapSlot::ShowHook(bool shown) {
-    hands().SetActiveHook(shown);
+void HookSlapSlot::ShowHook(HookGunRack& rack, bool shown) {
+    rack.SetActiveHook(shown);
     hookButton->SetActive(shown);
     aimMark->SetActive(shown);
 }

@@ -44,15 +44,16 @@ public:
 protected:
     std::string_view title() const override;
 
-    /// The player's hands and hook gun, as they are now.
-    virtual HookGunRack& hands() const = 0;
+    /// The player's hands and hook gun, as they are now; none while there is no player (between two bodies, or once
+    /// the player has gone home), and the next body is dressed from the profile.
+    virtual HookGunRack* hands() const = 0;
 
 private:
     /// The picture of a slap on the weapon button.
     virtual Engine::Sprite weaponSprite(Common::SlapType slap) const = 0;
 
     void UpdateEquipState() override { item().IsEquipped() ? ApplyEffect() : RemoveEffect(); }
-    void ShowHook(bool shown);
+    void ShowHook(HookGunRack& rack, bool shown);
 };
 
 }  // namespace Shared

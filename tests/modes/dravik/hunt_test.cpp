@@ -12,6 +12,7 @@
 #include "modes/dravik/hud/ingame_panel.h"
 #include "modes/dravik/hud/ui_manager.h"
 #include "modes/dravik/mode.h"
+#include "modes/dravik/offers/stands.h"
 #include "modes/dravik/player/player_controller.h"
 #include "modes/dravik/player/player_hook.h"
 #include "modes/dravik/rivals/spawn_bot_manager.h"
@@ -19,6 +20,7 @@
 #include "modes/dravik/world/map_manager.h"
 #include "modes/dravik/world/spawn_manager.h"
 #include "modes/dravik/world/zibbit.h"
+#include "modes/shared/offers/item_rewards.h"
 #include "tests/modes/mode_test.h"
 
 namespace Dravik {
@@ -200,6 +202,21 @@ TEST_F(DravikHuntTest, GoingHomeSavesTheHuntAndClearsTheMap) {
     EXPECT_TRUE(Controller().mapManager->spawnBotManager->aliveBots.empty());
     RunSeconds(10);
     EXPECT_TRUE(spawner.allZibbits.empty()) << "no walker sets out any more";
+}
+
+TEST_F(DravikHuntTest, AVideoThatEndsAfterGoingHomeStillCountsWithNoPlayerToDress) {
+    // A video that stands on the map can close only once the Home button has taken the player away.
+    Mode().cleanUp();
+    RunFrames(2);
+    ASSERT_FALSE(Controller()._pThirdPersonController);
+    for (const Common::SharedItem item :
+         {Common::SharedItem{SlapType::Hook}, Common::SharedItem{SlapType::CosmicSlap}}) {
+        const int watched = item.videosWatched();
+        Shared::CountVideoAndAnnounce(item);
+        RefreshHomeSlots();
+        RunSeconds(1);
+        EXPECT_EQ(item.videosWatched(), watched + 1) << item.name();
+    }
 }
 
 }  // namespace
