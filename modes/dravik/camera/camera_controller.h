@@ -21,7 +21,7 @@ private:
 };
 using Dk_FocusCamera = FocusCamera;
 
-/// Sits on the rig so that a hit can shake it one day; for now it does nothing.
+/// The rig's place for a shake of the camera. No hit in this mode shakes it, so it does nothing.
 class Dk_ShakeCamera : public Component {};
 
 /// The camera rig.

@@ -75,6 +75,16 @@ protected:
         return zibbit;
     }
 
+    /// A bare rival of the tree bots: its controller and its hands, bound to each other.
+    BotController& AddRival(Vec3 at) {
+        Object& body = NewObject("TreeRival", at);
+        auto& bot = body.Add<BotController>();
+        auto& hands = body.Add<BotAction>();
+        bot._botAction = hands;
+        hands._BotController = bot;
+        return bot;
+    }
+
     void Seat(Slot& slot, ZibbitMonster& zibbit) {
         slot.SetInfo(zibbit);
         slot.SetState(SlotState::Full);
@@ -163,11 +173,9 @@ TEST_F(LunvikHousesTest, AStolenZibbitTakesTheSmallestFreeIdAndEarnsAtItsRate) {
 }
 
 TEST_F(LunvikHousesTest, ARivalCarriesAZibbitOffAndGivesItBackToItsSlot) {
-    Object& body = NewObject("TreeRival", Yard + Vec3{0, 0, -6});
-    auto& bot = body.Add<BotController>();
-    auto& hands = body.Add<BotAction>();
-    bot._botAction = hands;
-    hands._BotController = bot;
+    BotController& bot = AddRival(Yard + Vec3{0, 0, -6});
+    BotAction& hands = *bot._botAction;
+    Object& body = bot.object();
     bot._zibbitPoint = body.AddChild("Carry", {0, 2, 0});
     RunFrames();
 
@@ -192,11 +200,9 @@ TEST_F(LunvikHousesTest, ARivalCarriesAZibbitOffAndGivesItBackToItsSlot) {
 }
 
 TEST_F(LunvikHousesTest, ATreeRivalReelsByThePlayersWeaponAndABulletAlwaysPushes) {
-    Object& body = NewObject("TreeRival", Yard + Vec3{0, 0, -6});
-    auto& bot = body.Add<BotController>();
-    auto& hands = body.Add<BotAction>();
-    bot._botAction = hands;
-    hands._BotController = bot;
+    BotController& bot = AddRival(Yard + Vec3{0, 0, -6});
+    BotAction& hands = *bot._botAction;
+    Object& body = bot.object();
     Object& attacker = NewObject("Attacker", Yard + Vec3{0, 0, -8});
     RunFrames();
     struct Case {
@@ -255,11 +261,9 @@ TEST_F(LunvikHousesTest, ATreeRivalSetUpHidesItsEffectsAndHoldsOneWeapon) {
 
 // Picking up blends the carrying pose in over a fifth of a second; a rider of a carpet or a broom never walks.
 TEST_F(LunvikHousesTest, ATreeRivalBlendsIntoItsPoseAndARiderOnACarpetDoesNotWalk) {
-    Object& body = NewObject("TreeRival", Yard + Vec3{0, 0, -6});
-    auto& bot = body.Add<BotController>();
-    auto& hands = body.Add<BotAction>();
-    bot._botAction = hands;
-    hands._BotController = bot;
+    BotController& bot = AddRival(Yard + Vec3{0, 0, -6});
+    BotAction& hands = *bot._botAction;
+    Object& body = bot.object();
     hands._Animator = body.AddChild("Model").Add<Animator>(std::make_shared<StateGraph>());
     RunFrames();
     hands.SetPlayerAnimationType(PlayerAnimType::ZibbitHold);
@@ -285,12 +289,10 @@ TEST_F(LunvikHousesTest, ATreeRivalBlendsIntoItsPoseAndARiderOnACarpetDoesNotWal
 TEST_F(LunvikHousesTest, ATreeRivalStealsIntoItsOwnHouseAndALockTurnsItAway) {
     House* own = nullptr;
     Build([&] { own = &AddHouse(7, Yard + Vec3{60, 0, 0}); });
-    Object& body = NewObject("TreeRival", floor(0).floorSlots[0]->transform().position() + Vec3{0, 0, -2});
-    auto& bot = body.Add<BotController>();
-    auto& hands = body.Add<BotAction>();
-    bot._botAction = hands;
+    BotController& bot = AddRival(floor(0).floorSlots[0]->transform().position() + Vec3{0, 0, -2});
+    BotAction& hands = *bot._botAction;
+    Object& body = bot.object();
     bot._houseId = 7;
-    hands._BotController = bot;
     bot._zibbitPoint = body.AddChild("Carry", {0, 2, 0});
     RunFrames();
     Slot& slot = *floor(0).floorSlots[0];

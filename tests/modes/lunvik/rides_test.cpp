@@ -5,14 +5,8 @@ namespace {
 
 // A giant's blow to a ride costs its rider a zibbit from a rival's slot: back into that slot, not onto the ground.
 TEST_F(LunvikWorldTest, ABlowToTheRideHandsARivalsZibbitBack) {
-    SendRivalsAway();
-    auto& homeOfRival = *controller()._mapManager->houseManager->listHomeBot.front();
-    homeOfRival.OpenDoor();
-    const auto slot = homeOfRival.GetStealableSlot();
+    const auto slot = StandAtARivalSlot();
     ASSERT_TRUE(slot);
-    LullGiants();
-    player().Teleport(slot->transform().position());
-    RunSeconds(0.2f);
     Hud().OnStealZibbitBot();
     ASSERT_TRUE(action().StealZibbitBot);
     const auto taken = slot->curZibbitChar;

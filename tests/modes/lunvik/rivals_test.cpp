@@ -141,14 +141,8 @@ TEST_F(LunvikWorldTest, TheStepsButtonSeatsALoadAsArrivalDoes) {
 }
 
 TEST_F(LunvikWorldTest, WhatThePlayerTakesFromARivalHomeNoRivalTakesToo) {
-    SendRivalsAway();
-    auto& homeOfRival = *controller()._mapManager->houseManager->listHomeBot.front();
-    homeOfRival.OpenDoor();
-    const auto slot = homeOfRival.GetStealableSlot();
+    const auto slot = StandAtARivalSlot();
     ASSERT_TRUE(slot);
-    LullGiants();
-    player().Teleport(slot->transform().position());
-    RunSeconds(0.2f);
     ASSERT_TRUE(Hud().stealZibbitBotBtn->activeSelf());
     // A rival that claimed it first, while the player stood there, keeps it.
     slot->isBeingStolen = true;

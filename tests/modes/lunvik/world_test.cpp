@@ -91,12 +91,8 @@ TEST_F(LunvikWorldTest, ADropLandsOnTheZonesSideOfTheCarpet) {
 }
 
 TEST_F(LunvikWorldTest, AtHomeTheLoadTakesTheFirstOpenSlotAndEarns) {
-    SendRivalsAway();
-    const auto zibbit = Wild(RarityType::Common);
+    const auto zibbit = CarryHomeACommonZibbit();
     ASSERT_TRUE(zibbit);
-    Grab(zibbit);
-    player().Teleport(Layout::PlayerHome.position + Vec3{0, 0, -6});
-    RunSeconds(0.3f);
     auto& slot = *home().slots.front();
     ASSERT_TRUE(slot.isDroped);
     EXPECT_EQ(slot.curZibbitChar, zibbit);
@@ -113,12 +109,8 @@ TEST_F(LunvikWorldTest, AtHomeTheLoadTakesTheFirstOpenSlotAndEarns) {
 }
 
 TEST_F(LunvikWorldTest, ASaleDuringATheftIsRefused) {
-    SendRivalsAway();
-    const auto zibbit = Wild(RarityType::Common);
+    const auto zibbit = CarryHomeACommonZibbit();
     ASSERT_TRUE(zibbit);
-    Grab(zibbit);
-    player().Teleport(Layout::PlayerHome.position + Vec3{0, 0, -6});
-    RunSeconds(0.3f);
     auto& slot = *home().slots.front();
     ASSERT_TRUE(slot.isDroped);
     slot.isBeingStolen = true;

@@ -105,6 +105,33 @@ protected:
         Hud().OnStealZibbit();
         ASSERT_TRUE(action().stealing);
     }
+
+    /// With the rivals sent away, the player takes a wild common zibbit and brings it to the door of the home. None
+    /// when there was none to take.
+    Ref<ZibbitChar> CarryHomeACommonZibbit() {
+        SendRivalsAway();
+        const auto zibbit = Wild(RarityType::Common);
+        if (!zibbit) return {};
+        Grab(zibbit);
+        if (HasFatalFailure()) return {};
+        player().Teleport(Layout::PlayerHome.position + Vec3{0, 0, -6});
+        RunSeconds(0.3f);
+        return zibbit;
+    }
+
+    /// With the rivals sent away and the giants asleep, the player stands at a slot of the first rival home, whose
+    /// door is open. None when that home has nothing to take.
+    Ref<LvSlotBot> StandAtARivalSlot() {
+        SendRivalsAway();
+        auto& homeOfRival = *controller()._mapManager->houseManager->listHomeBot.front();
+        homeOfRival.OpenDoor();
+        const auto slot = homeOfRival.GetStealableSlot();
+        if (!slot) return {};
+        LullGiants();
+        player().Teleport(slot->transform().position());
+        RunSeconds(0.2f);
+        return slot;
+    }
 };
 
 }  // namespace Lunvik

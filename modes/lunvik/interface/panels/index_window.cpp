@@ -135,19 +135,19 @@ void SlotCollection::ClickButtonSlot() {
 
 // The pad
 
-void CloseUpIndexPad::OnEnable() {
-    if (ring) ring->action.Add(this, &CloseUpIndexPad::Open);
+void CloseUpPad::OnEnable() {
+    if (ring) ring->action.Add(this, &CloseUpPad::Open);
 }
 
-void CloseUpIndexPad::OnDisable() {
+void CloseUpPad::OnDisable() {
     if (ring) ring->action.Remove(this);
 }
 
-void CloseUpIndexPad::OnTriggerEnter(Collider& other) {
+void CloseUpPad::OnTriggerEnter(Collider& other) {
     if (other.HasTag(Tags::Player) && ring) ring->StartFillAsync();
 }
 
-void CloseUpIndexPad::OnTriggerExit(Collider& other) {
+void CloseUpPad::OnTriggerExit(Collider& other) {
     if (other.HasTag(Tags::Player) && ring) ring->StopFillAsync();
 }
 
@@ -273,22 +273,6 @@ void CollectionPanel::SetActiveFrozenButton(bool active) {
 }
 
 // The pedestal's close-up
-
-void ShowcaseCloseUpPad::OnEnable() {
-    if (ring) ring->action.Add(this, &ShowcaseCloseUpPad::Open);
-}
-
-void ShowcaseCloseUpPad::OnDisable() {
-    if (ring) ring->action.Remove(this);
-}
-
-void ShowcaseCloseUpPad::OnTriggerEnter(Collider& other) {
-    if (other.HasTag(Tags::Player) && ring) ring->StartFillAsync();
-}
-
-void ShowcaseCloseUpPad::OnTriggerExit(Collider& other) {
-    if (other.HasTag(Tags::Player) && ring) ring->StopFillAsync();
-}
 
 void ShowcaseCloseUpPad::Open() {
     if (Ui().showcaseCloseUp && !Ui().showcaseCloseUp->IsVisible()) Ui().showcaseCloseUp->Open();

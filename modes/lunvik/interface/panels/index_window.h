@@ -91,9 +91,9 @@ private:
     void OnEnable() override;
 };
 
-/// A ring by the turntable: standing in it until it fills opens the close-up index, so that one who only walks
-/// across it is not stopped.
-class CloseUpIndexPad : public Component {
+/// A ring that opens a close-up once the player has stood in it until it filled, so that one who only walks across it
+/// is not stopped.
+class CloseUpPad : public Component {
 public:
     Ref<ProgressReward> ring;
 
@@ -102,7 +102,12 @@ private:
     void OnDisable() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
-    void Open();
+    virtual void Open() = 0;
+};
+
+/// The ring by the turntable, which opens the close-up index.
+class CloseUpIndexPad : public CloseUpPad {
+    void Open() override;
     bool setUp = false;
 };
 
@@ -156,18 +161,9 @@ private:
     std::optional<ZibbitType> shown;
 };
 
-/// A ring by the pedestal: standing in it until it fills opens the close-up of the pedestal's zibbit, so that one who
-/// only walks across it is not stopped.
-class ShowcaseCloseUpPad : public Component {
-public:
-    Ref<ProgressReward> ring;
-
-private:
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnTriggerEnter(Collider& other) override;
-    void OnTriggerExit(Collider& other) override;
-    void Open();
+/// The ring by the pedestal, which opens the close-up of the pedestal's zibbit.
+class ShowcaseCloseUpPad : public CloseUpPad {
+    void Open() override;
 };
 
 }  // namespace Lunvik
