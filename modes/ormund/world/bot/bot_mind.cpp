@@ -306,7 +306,7 @@ private:
         if (!player || elapsed > Patience) return GiveUp();
         const Vec3 target = player->transform().position();
         const float distance = Distance(bot.Position(), target);
-        if (distance > bot._botAction->_ViewRange * 1.5f) return GiveUp();
+        if (distance > bot._botAction->_ViewRange) return GiveUp();  // out of its sight range
         if (distance > bot._botAction->_AttackRange) {
             Shared::WalkTo(*bot._botAction->_Agent, target);
             return Status::Running;
@@ -403,13 +403,6 @@ bool CanSteal(BotController& bot) {
     return bot._canStealZibbit && Root()._houseManager->GetRandomUnlockedHouseWithZibbit(bot._houseId);
 }
 
-/// A player once seen is fought while he is within its sight range, wherever he turns.
-bool WantsToFight(BotController& bot) {
-    const auto player = Root()._pThirdPersonController;
-    return bot._isSeenPlayer && player &&
-           Distance(bot.Position(), player->transform().position()) <= bot._botAction->_ViewRange;
-}
-
 bool CanBuy(BotController& bot) {
     return bot._canBuyZibbit && Root()._zibbitSpawnManager &&
            Root()._zibbitSpawnManager->GetNearestZibbitToSpawnPoint();
@@ -429,7 +422,7 @@ Core::Bt::NodePtr MakeBotMind(BotController& bot) {
                        Make<Guard>([self] { return CanSteal(*self); }, Watch::Once,
                                    Make<Bt::Sequence>(Make<Steal>(bot), Make<GoHome>(bot))),
                        Make<Guard>([self] { return CanBuy(*self); }, Watch::Once, Make<Buy>(bot)),
-                       Make<Guard>([self] { return WantsToFight(*self); }, Watch::Both, Make<ChaseAndAttack>(bot)),
+                       Make<Guard>([self] { return self->_isSeenPlayer; }, Watch::Both, Make<ChaseAndAttack>(bot)),
                        Make<Bt::Sequence>(Make<Wait>(bot), Make<Patrol>(bot)))));
 }
 
