@@ -741,6 +741,10 @@ TEST_F(OrmundWorldTest, ARivalSeesThePlayerBeforeItWhereverTheyMeet) {
         3));
     const Vec3 spot = player->transform().position();
     EXPECT_TRUE(RunUntil([&] { return Distance(bot.Position(), spot) < bot._botAction->_AttackRange + 0.5f; }, 4));
+    // Once seen he stays seen, also behind its back.
+    player->Teleport(bot.Position() - bot.transform().forward() * 3.0f);
+    RunFrames(5);
+    EXPECT_TRUE(bot._isSeenPlayer);
 }
 
 // A spike trap's hold ends with the ride: mounted again, the ride is not sent home a second later, and a new trap's
@@ -1036,6 +1040,141 @@ TEST_F(OrmundSavedBonusTest, TheBonusOfWhatIsUnlockedCountsFromTheStart) {
     EXPECT_FLOAT_EQ(inventory.goldPercentBonusVehicle,
                     Manager().tables.rawVehicleData.Find(VehicleType::CandyCar)->ProfitBonus / 100);
     EXPECT_FLOAT_EQ(inventory.goldPercentBonusPet, Manager().tables.rawPetData.Find(PetType::Fox)->ProfitBonus / 100);
+}
+
+}  // namespace
+}  // namespace Ormund
+
+namespace Ormund {
+namespace {
+
+/// One rival left to itself: the minds of the others are kept at rest and every other house stays locked, except
+/// one that a case opens.
+class OrmundRivalMindTest : public OrmundWorldTest {
+protected:
+    void SetUp() override {
+        OrmundWorldTest::SetUp();
+        ASSERT_TRUE(RunUntil([&] { return !root->_houseManager->botLists.empty(); }, 10));
+        bot = root->_houseManager->botLists.front();
+        player->Teleport({0, 0, -58});  // out of its sight
+    }
+
+    bool RunAlone(const std::function<bool()>& done, float seconds) {
+        return RunUntil(
+            [&] {
+                for (const auto& other : root->_houseManager->botLists)
+                    if (other != bot) other->StopTree();
+                for (const auto& house : root->_houseManager->houseList)
+                    if (house->houseID != bot->_houseId && house.Get() != open && house->IsUnlocked())
+                        house->SetLockDoor();
+                return done();
+            },
+            seconds);
+    }
+
+    House& Own() const { return *root->_houseManager->houseList.at(bot->_houseId); }
+    const std::vector<Ref<Slot>>& OwnSlots() const { return Own().floors[0]->floorSlots; }
+    int FullSlots() const {
+        return static_cast<int>(std::ranges::count_if(OwnSlots(), [](const auto& slot) { return slot->IsFull(); }));
+    }
+    void FillOwnFloor() {
+        for (const auto& slot : OwnSlots())
+            if (slot->IsEmpty()) Place(*slot);
+    }
+    /// Its mind afresh, with these wishes.
+    void Restart(bool canBuy, bool canSteal) {
+        bot->StopTree();
+        bot->_canBuyZibbit = canBuy;
+        bot->_canStealZibbit = canSteal;
+        bot->StartTree();
+    }
+
+    Ref<BotController> bot;
+    const House* open = nullptr;
+};
+
+// With floor 1 full, a rival makes room, five zibbits sold, for what it brings home (at once, before it walks) and
+// once it has locked up; one that sets out to buy, its house locked, sells nothing and buys nothing.
+TEST_F(OrmundRivalMindTest, AFullFloorIsSoldOffForALoadOrALockButNotForAPurchase) {
+    const struct {
+        const char* name;
+        bool carrying, buying;
+        float seconds;
+        bool sold;
+    } cases[] = {
+        {"buying", false, true, 40, false},
+        {"bringing one home", true, false, 0.5f, true},
+        {"locking up", false, false, 90, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bot->StopTree();
+        FillOwnFloor();
+        const int full = FullSlots();
+        ASSERT_EQ(full, std::ssize(OwnSlots()));
+        Ref<ZibbitMonster> load;
+        if (c.carrying) {
+            load = Place(HomeSlot(0));
+            ASSERT_TRUE(bot->_botAction->PickUp(HomeSlot(0)));
+        }
+        Own().StopLockBase();
+        if (c.buying) Own().SetLockDoor();  // no lock-up to sell for
+        const auto onTheRoad = root->_zibbitSpawnManager->zibbits.size();
+        Restart(c.buying, false);
+        EXPECT_EQ(RunAlone([&] { return FullSlots() < full; }, c.seconds), c.sold);
+        if (c.sold) EXPECT_EQ(FullSlots(), full - 5);
+        if (!c.carrying) EXPECT_FALSE(Own().IsUnlocked());
+        if (c.buying) EXPECT_GE(root->_zibbitSpawnManager->zibbits.size() + 1, onTheRoad);
+        if (load) {
+            EXPECT_TRUE(RunAlone([&] { return !bot->_botAction->IsCarrying(); }, 60));
+            ASSERT_TRUE(load->slot);
+            EXPECT_EQ(load->slot->_house->houseID, bot->_houseId);
+            EXPECT_TRUE(std::ranges::count(OwnSlots(), load->slot));  // floor 1
+        }
+    }
+}
+
+// Within 5 m, in space, of a zibbit in someone else's open house a rival takes it there and then; a little farther it
+// still has to walk.
+TEST_F(OrmundRivalMindTest, ARivalTakesAZibbitFromFiveMetresAway) {
+    House& theirs = *root->_houseManager->houseList.at(bot->_houseId == 0 ? 1 : 0);
+    open = &theirs;
+    theirs.StopLockBase();
+    Own().SetLockDoor();  // nothing to lock up for
+    RunAlone([] { return true; }, 1);
+    ASSERT_TRUE(theirs.IsUnlocked());
+    for (const auto& slot : theirs.floors[0]->floorSlots)
+        if (slot->IsFull()) slot->Sell();
+    Slot& slot = *theirs.floors[0]->floorSlots.at(3);
+    const auto zibbit = Place(slot);
+    const Vec3 at = zibbit->transform().position();
+    const Vec3 inwards = Normalized(Flat(theirs.GetCollectionTransform().position() - at));
+    for (const auto& [away, taken] : {std::pair{4.6f, true}, std::pair{5.8f, false}}) {
+        SCOPED_TRACE(away);
+        bot->StopTree();
+        bot->_botAction->RestoreStealSlot();
+        bot->ThrowOutTo(at + inwards * away);
+        RunFrames(1);
+        ASSERT_NEAR(Distance(bot->Position(), at), away, 0.3f);
+        Restart(false, true);
+        RunAlone([] { return false; }, 0.1f);
+        EXPECT_EQ(bot->_botAction->IsCarrying(), taken);
+    }
+}
+
+// A rival that wishes neither to buy nor to steal comes to both in time, drawn as its pauses end.
+TEST_F(OrmundRivalMindTest, ThePausesOfARivalGiveItTheWishToBuyAndToSteal) {
+    Restart(false, false);
+    bool buy = false, steal = false;
+    RunAlone(
+        [&] {
+            buy |= bot->_canBuyZibbit;
+            steal |= bot->_canStealZibbit;
+            return buy && steal;
+        },
+        120);
+    EXPECT_TRUE(buy);
+    EXPECT_TRUE(steal);
 }
 
 }  // namespace

@@ -5,9 +5,10 @@
 #include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
 #include "modes/shared/rivals/agent_walker.h"
 
-// A rival's mind. At each decision it weighs, in order: getting up after a hit, a stun, going home to lock, a theft,
-// a purchase on the road, a fight with the player it has seen, and a stroll. Hit, stun and sight are asked at every
-// tick and take over from what runs below them; the rest are asked once, when a decision is made.
+// A rival's mind. At each decision it weighs, in order: getting up after a hit, a stun, taking home what it still
+// carries, going home to lock, a theft, a purchase on the road, a fight with the player it has seen, and a pause and a
+// stroll. Hit, stun and sight are asked at every tick and take over from what runs below them; the rest are asked
+// once, when a decision is made.
 namespace Ormund {
 
 namespace {
@@ -22,15 +23,41 @@ using Core::Bt::Status;
 using Core::Bt::Watch;
 namespace Bt = Core::Bt;
 
-constexpr float Reach = 1.6f;  // metres: close enough to take, buy or press
+constexpr float PadReach = 1.6f;  // metres on the flat: standing on its lock pad
+constexpr float HandReach = 5;    // metres: close enough to buy, take or put down a zibbit
 
 House& HomeOf(const BotController& bot) {
     return *Root()._houseManager->houseList.at(bot._houseId);
 }
 
-/// Whether it makes up its mind, there and then, to go home and lock.
+/// Whether it makes up its mind, at a decision, to go home and lock.
 bool DrawLock() {
-    return Random().Range(0.0f, 100.0f) < Manager().gameConfig.percentBotLockHouse;
+    return Manager().gameConfig.percentBotLockHouse >= Random().Range(0, 100);
+}
+
+/// The same after a deposit.
+bool DrawLockAfterDeposit() {
+    return Random().Range(0.0f, 100.0f) <= Manager().gameConfig.percentBotLockHouse;
+}
+
+/// One in that many.
+bool OneIn(int count) {
+    return Random().Range(0, count) == 0;
+}
+
+/// A full floor 1 makes room: five of its zibbits are sold.
+void CheckSellZibbit(House& home) {
+    FloorManager& floor = *home.floors[0];
+    if (floor.GetSlotEmpty() >= 0) return;
+    Log::Info(" <color=red>CheckSellZibbit</color> No empty slot found in the house.");
+    floor.SellFiveFullSlots();
+}
+
+/// The first empty slot of floor 1 of its house, or none.
+Ref<Slot> FirstEmptySlot(House& home) {
+    FloorManager& floor = *home.floors[0];
+    const int index = floor.GetSlotEmpty();
+    return index < 0 ? nullptr : floor.floorSlots[index];
 }
 
 /// Walks the rival to a point that may move, for at most `patience` seconds.
@@ -43,11 +70,14 @@ public:
         replan = 0;
     }
 
-    /// Running while on its way; success once there, failure when it took too long.
-    Status Toward(BotController& bot, Vec3 target, float reach, float dt) {
+    /// Running while on its way; success once within reach (in space, or on the flat and about level), failure
+    /// when it took too long.
+    Status Toward(BotController& bot, Vec3 target, float reach, float dt, bool onTheFlat = false) {
         elapsed += dt;
-        if (Distance(Flat(bot.Position()), Flat(target)) <= reach && std::abs(bot.Position().y - target.y) < 2.5f)
-            return Status::Success;
+        const bool there = onTheFlat ? Distance(Flat(bot.Position()), Flat(target)) <= reach &&
+                                           std::abs(bot.Position().y - target.y) < 2.5f
+                                     : Distance(bot.Position(), target) <= reach;
+        if (there) return Status::Success;
         if (elapsed > patience) return Status::Failure;
         replan -= dt;
         if (replan <= 0) {
@@ -83,7 +113,9 @@ public:
 private:
     void OnStart() override {
         waited = 0;
-        Shared::Halt(*bot._botAction->_Agent);
+        NavAgent& agent = *bot._botAction->_Agent;
+        agent.Resume();
+        agent.ResetPath();
         bot._botAction->RestoreStealSlot();
     }
     Status OnTick(float dt) override {
@@ -93,7 +125,12 @@ private:
         bot._botAction->_IsHit = false;
         return Status::Success;
     }
-    void OnEnd(bool) override { bot.SetHitInTree(false); }
+    void OnEnd(bool) override {
+        bot.SetHitInTree(false);
+        // It stays where it got up until a lock-up, a stun's end or a trap sets it going again.
+        if (const auto& agent = bot._botAction->_Agent; agent && agent->object().IsActive() && agent->IsOnMesh())
+            agent->Stop();
+    }
     float waited = 0;
 };
 
@@ -102,8 +139,12 @@ public:
     using BotTask::BotTask;
 
 private:
-    void OnStart() override { Shared::Halt(*bot._botAction->_Agent); }
+    void OnStart() override {
+        bot._botAction->RestoreStealSlot();
+        Shared::Halt(*bot._botAction->_Agent);
+    }
     Status OnTick(float) override { return bot._isStunned ? Status::Running : Status::Success; }
+    void OnEnd(bool) override { bot._botAction->_Agent->Resume(); }
 };
 
 /// Home to the floor-1 pad, which locks the house.
@@ -112,21 +153,35 @@ public:
     using BotTask::BotTask;
 
 private:
-    void OnStart() override { walk.Begin(); }
+    void OnStart() override {
+        walk.Begin();
+        bot._botAction->_Agent->Resume();
+    }
     Status OnTick(float dt) override {
         House& home = HomeOf(bot);
         const auto& lock = home.floors[0]->lockBase;
-        if (!lock || !home.IsUnlocked()) return Done(Status::Success);
-        const Status status = walk.Toward(bot, lock->lockBaseButton->position(), Reach, dt);
+        if (!lock) return Done(Status::Failure);
+        if (!home.IsUnlocked()) {
+            CheckSellZibbit(home);
+            return Done(Status::Success);
+        }
+        const Status status = walk.Toward(bot, lock->lockBaseButton->position(), PadReach, dt, true);
         if (status == Status::Running) return status;
-        if (status == Status::Success) home.SetLockDoor();
+        if (status == Status::Success) {
+            home.SetLockDoor();
+            CheckSellZibbit(home);
+        }
         return Done(status);  // a lock that took too long is given up, and drawn again later
     }
     Status Done(Status status) {
         bot._isReturningToLock = false;
         return status;
     }
-    void OnEnd(bool) override { walk.Stop(bot); }
+    void OnEnd(bool) override {
+        walk.Stop(bot);
+        CheckSellZibbit(HomeOf(bot));
+        bot._canStealZibbit = OneIn(4);
+    }
     Walk walk{40};
 };
 
@@ -143,7 +198,8 @@ private:
     }
     Status OnTick(float dt) override {
         if (!house || !slot || !house->IsUnlocked() || !slot->IsFull()) return Status::Failure;
-        const Status status = walk.Toward(bot, slot->_zibbitPos->position(), Reach + 0.6f, dt);
+        bot._canStealZibbit = true;
+        const Status status = walk.Toward(bot, slot->_zibbitMonster->transform().position(), HandReach, dt);
         if (status != Status::Success) return status;
         return bot._botAction->PickUp(*slot) ? Status::Success : Status::Failure;
     }
@@ -153,38 +209,42 @@ private:
     Ref<Slot> slot;
 };
 
-/// Home with what it carries, into a free slot; a full house sells five first.
+/// Home with what it carries, to the first empty slot of floor 1. A full floor sells five and gives up this time;
+/// a rival that still carries comes back to it at its next decision.
 class GoHome : public BotTask {
 public:
     using BotTask::BotTask;
 
 private:
-    void OnStart() override { walk.Begin(); }
-    Status OnTick(float dt) override {
-        if (!bot._botAction->IsCarrying()) return Status::Failure;
+    void OnStart() override {
+        walk.Begin();
+        bot._isSeenPlayer = false;
         House& home = HomeOf(bot);
-        const Status status = walk.Toward(bot, home.GetCollectionTransform().position(), Reach + 1, dt);
+        target = FirstEmptySlot(home);
+        if (!target) return home.floors[0]->SellFiveFullSlots();
+        Log::Info(" <color=green>BotStealZibbitToHouse OnStart</color> Found empty slot ID: {}", target->_slotID);
+    }
+    Status OnTick(float dt) override {
+        if (!target || !bot._botAction->IsCarrying()) return Status::Failure;
+        const Status status = walk.Toward(bot, target->_zibbitPos->position(), HandReach, dt);
         if (status == Status::Failure) {
             bot._botAction->RestoreStealSlot();
             return status;
         }
         if (status == Status::Running) return status;
-        if (const auto slot = FreeSlot(home)) {
-            bot._botAction->PlaceStealZibbit(*slot);
-            return Status::Success;
-        }
-        return Status::Running;  // tried again at the next tick
-    }
-    static Ref<Slot> FreeSlot(House& home) {
-        if (auto slot = home.GetFreeSlot()) return slot;
-        home.floors[0]->SellFiveFullSlots();
-        return home.GetFreeSlot();
+        // Filled while it walked: the next empty one, which is near.
+        if (!target->IsEmpty()) target = FirstEmptySlot(HomeOf(bot));
+        if (!target) return Status::Failure;
+        bot._botAction->PlaceStealZibbit(*target);
+        return Status::Success;
     }
     void OnEnd(bool) override {
         walk.Stop(bot);
+        bot._canStealZibbit = false;
         // Home and empty-handed, it may lock up behind what it brought.
-        if (!bot._botAction->IsCarrying() && HomeOf(bot).IsUnlocked()) bot._isReturningToLock = DrawLock();
+        if (!bot._botAction->IsCarrying() && HomeOf(bot).IsUnlocked()) bot._isReturningToLock = DrawLockAfterDeposit();
     }
+    Ref<Slot> target;
     Walk walk{60};
 };
 
@@ -199,27 +259,32 @@ private:
         bot._isReturningToLock = DrawLock();  // for when it has bought
         const auto& spawner = Root()._zibbitSpawnManager;
         target = spawner ? spawner->GetNearestZibbitToSpawnPoint() : nullptr;
+        slot = FirstEmptySlot(HomeOf(bot));
+        if (!slot) Log::Info(" <color=red>BotBuyZibbit OnStart</color> No empty slot found in the house.");
     }
     Status OnTick(float dt) override {
+        if (!slot) return Status::Failure;
         // Bought by someone else, or gone at the road's end: it gives up.
         if (!target || !target->IsForSale()) return Status::Failure;
-        const Status status = walk.Toward(bot, target->transform().position(), Reach + 0.8f, dt);
+        const Status status = walk.Toward(bot, target->transform().position(), HandReach, dt);
         if (status != Status::Success) return status;
-        House& home = HomeOf(bot);
-        Ref<Slot> slot = home.GetFreeSlot();
-        if (!slot) {
-            home.floors[0]->SellFiveFullSlots();
-            slot = home.GetFreeSlot();
-        }
+        // Filled while it walked: the next empty one, or none.
+        if (!slot->IsEmpty()) slot = FirstEmptySlot(HomeOf(bot));
         if (!slot) return Status::Failure;
+        bot._canBuyZibbit = false;
         Root()._zibbitSpawnManager->RemoveZibbit(*target);
         if (const auto player = Root()._pThirdPersonController) player->_pThirdPersonAction->ForgetBuyTarget(*target);
         target->OnBuy(slot->_zibbitPos->position(), TargetMoveType::Slot, *slot, false);
         return Status::Success;
     }
-    void OnEnd(bool) override { walk.Stop(bot); }
+    void OnEnd(bool) override {
+        walk.Stop(bot);
+        bot._isSeenPlayer = false;
+        bot._canBuyZibbit = false;
+    }
     Walk walk{40};
     Ref<ZibbitMonster> target;
+    Ref<Slot> slot;
 };
 
 /// After the player, swinging when in reach; it gives up beyond its sight or after a while.
@@ -241,7 +306,7 @@ private:
         if (!player || elapsed > Patience) return GiveUp();
         const Vec3 target = player->transform().position();
         const float distance = Distance(bot.Position(), target);
-        if (distance > bot._botAction->_ViewRange * 1.5f) return GiveUp();
+        if (distance > bot._botAction->_ViewRange) return GiveUp();  // out of its sight range
         if (distance > bot._botAction->_AttackRange) {
             Shared::WalkTo(*bot._botAction->_Agent, target);
             return Status::Running;
@@ -267,6 +332,34 @@ private:
     float elapsed = 0, cooldown = 0;
 };
 
+/// Now and then a pause of one to five seconds. When it ends it may feel like buying (one in six) and, even when
+/// cut short, like stealing (one in three).
+class Wait : public BotTask {
+public:
+    using BotTask::BotTask;
+
+private:
+    void OnStart() override {
+        waiting = OneIn(2);
+        if (!waiting) return;
+        waitTime = Random().Range(1.0f, 5.0f);
+        waited = 0;
+        bot._botAction->_IsMove = false;
+        bot._botAction->_Agent->ResetPath();
+    }
+    Status OnTick(float dt) override {
+        if (waiting) {
+            waited += dt;
+            if (waited < waitTime) return Status::Running;
+        }
+        bot._canBuyZibbit = OneIn(6);
+        return Status::Success;
+    }
+    void OnEnd(bool) override { bot._canStealZibbit = OneIn(3); }
+    bool waiting = false;
+    float waitTime = 0, waited = 0;
+};
+
 /// A stroll to one of the map's patrol points.
 class Patrol : public BotTask {
 public:
@@ -284,8 +377,8 @@ private:
     Vec3 target{};
 };
 
-/// Sees the player when he comes within its sight in front of it, wherever they meet. Not while it is busy
-/// carrying, nor just after it gave up a chase.
+/// Sees the player when he comes within its sight in front of it, wherever they meet; not just after it gave up a
+/// chase.
 class LookAround : public BotTask {
 public:
     using BotTask::BotTask;
@@ -293,8 +386,9 @@ public:
 private:
     Status OnTick(float) override {
         const auto player = Root()._pThirdPersonController;
-        bot._isSeenPlayer = player && !bot._botAction->IsCarrying() && Time::Now() >= bot.blindUntil &&
-                            bot.CanSee(player->transform().position());
+        // Once seen, it stays seen until a purchase, a deposit or a chase given up forgets him.
+        if (player && Time::Now() >= bot.blindUntil && bot.CanSee(player->transform().position()))
+            bot._isSeenPlayer = true;
         return Status::Running;
     }
 };
@@ -306,9 +400,7 @@ bool WantsToLock(BotController& bot) {
 }
 
 bool CanSteal(BotController& bot) {
-    constexpr float StealShare = 0.45f;  // of the decisions that could go either way
-    return bot._canStealZibbit && Random().Value() < StealShare &&
-           Root()._houseManager->GetRandomUnlockedHouseWithZibbit(bot._houseId);
+    return bot._canStealZibbit && Root()._houseManager->GetRandomUnlockedHouseWithZibbit(bot._houseId);
 }
 
 bool CanBuy(BotController& bot) {
@@ -325,12 +417,13 @@ Core::Bt::NodePtr MakeBotMind(BotController& bot) {
         Make<Selector>(Make<Guard>([self] { return self->IsHitInTree(); }, Watch::Lower,
                                    Make<Bt::Sequence>(Make<StandUp>(bot), Make<LockHouse>(bot))),
                        Make<Guard>([self] { return self->_isStunned; }, Watch::Lower, Make<StayStunned>(bot)),
+                       Make<Guard>([self] { return self->_botAction->IsCarrying(); }, Watch::Once, Make<GoHome>(bot)),
                        Make<Guard>([self] { return WantsToLock(*self); }, Watch::Once, Make<LockHouse>(bot)),
                        Make<Guard>([self] { return CanSteal(*self); }, Watch::Once,
                                    Make<Bt::Sequence>(Make<Steal>(bot), Make<GoHome>(bot))),
                        Make<Guard>([self] { return CanBuy(*self); }, Watch::Once, Make<Buy>(bot)),
                        Make<Guard>([self] { return self->_isSeenPlayer; }, Watch::Both, Make<ChaseAndAttack>(bot)),
-                       Make<Patrol>(bot), Make<Bt::Wait>(1.5f))));
+                       Make<Bt::Sequence>(Make<Wait>(bot), Make<Patrol>(bot)))));
 }
 
 }  // namespace Ormund
