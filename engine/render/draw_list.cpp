@@ -59,16 +59,16 @@ void DrawList::AddPlaced(const DrawList& flat, Vec3 origin, Vec3 x, Vec3 y) {
     }
     // The flat list's runs hold all its corners in order, so each of its indices moves by the same amount.
     const auto shift = static_cast<std::uint32_t>(vertices.size());
+    // Each corner is placed as it is copied: one pass over the new memory, not a copy and then a second pass.
     for (const Run& from : flat.runs) {
         Run& run = RunFor(from.texture);
-        const std::size_t vertexStart = vertices.size(), indexStart = indices.size();
-        const auto fromVertices = flat.vertices.begin() + from.firstVertex;
-        vertices.insert(vertices.end(), fromVertices, fromVertices + from.vertexCount);
-        for (auto vertex = vertices.begin() + vertexStart; vertex != vertices.end(); ++vertex)
-            vertex->position = origin + x * vertex->position.x + y * vertex->position.y;
-        const auto fromIndices = flat.indices.begin() + from.firstIndex;
-        indices.insert(indices.end(), fromIndices, fromIndices + from.indexCount);
-        for (auto index = indices.begin() + indexStart; index != indices.end(); ++index) *index += shift;
+        const auto fromVertices = std::span(flat.vertices).subspan(from.firstVertex, from.vertexCount);
+        for (PackedVertex vertex : fromVertices) {
+            vertex.position = origin + x * vertex.position.x + y * vertex.position.y;
+            vertices.push_back(vertex);
+        }
+        for (const std::uint32_t index : std::span(flat.indices).subspan(from.firstIndex, from.indexCount))
+            indices.push_back(index + shift);
         run.vertexCount = vertices.size() - run.firstVertex;
         run.indexCount = indices.size() - run.firstIndex;
     }

@@ -127,7 +127,8 @@ void ModelPass::AddSurface(const MeshRenderer& renderer, const SharedMesh& mesh,
     const Call call{
         .stage = blended ? Stage::Blended : Stage::Opaque,
         .features = patterned * Patterned | bool(material.texture) * Textured | (material.arc > 0) * ArcCut |
-                    blended * Blended | (shadowed && !blended) * Shadowed,
+                    blended * Blended | (shadowed && !blended) * Shadowed |
+                    (material.finish != Finish::None) * Finished,
         .texture = material.texture ? store.Upload(material.texture) : 0,
         .cull = HiddenFace(renderer),
     };

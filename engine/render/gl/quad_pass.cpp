@@ -1,5 +1,9 @@
 #include "engine/render/gl/quad_pass.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+
 namespace Engine {
 namespace {
 
@@ -143,15 +147,22 @@ void QuadPass::Draw(DrawList& list, const Settings& settings, Gl::Meter& meter) 
         }
     });
     Gl::SetState(settings.depth, true);
+    // The driver re-checks its state on every change, so only what differs from the call before is set.
+    const Gl::Program* inUse = nullptr;
+    std::array<const Gl::Program*, 3> primed{};  // the programs that hold this list's uniforms
+    std::optional<std::optional<ScreenRect>> clip;
     std::size_t firstIndex = 0;
     for (const Call& call : calls) {
         const SharedTexture& texture = call.first().texture;
         const Gl::Program& program = ProgramFor(texture);
-        program.Use();
-        program.Set("uToClip", settings.toClip);
-        program.Set("uFogRamp", settings.fogRamp);
+        if (std::exchange(inUse, &program) != &program) program.Use();
+        if (std::ranges::find(primed, &program) == primed.end()) {
+            *std::ranges::find(primed, nullptr) = &program;
+            program.Set("uToClip", settings.toClip);
+            program.Set("uFogRamp", settings.fogRamp);
+        }
         if (texture) Gl::BindTexture(0, store.Upload(texture));
-        SetScissor(call.first().clip);
+        if (clip != call.first().clip) SetScissor(*(clip = call.first().clip));
         std::size_t indexCount = 0;
         for (const Shapes& shapes : call.shapes) indexCount += shapes.run->indexCount;
         meter.DrawTriangles(std::exchange(firstIndex, firstIndex + indexCount), indexCount);

@@ -80,6 +80,9 @@ FrameStats Renderer::Passes::Draw(Output output, Portraits portraits) {
     meter.InDriver([&] {
         output == Output::Window ? glBindFramebuffer(GL_FRAMEBUFFER, 0) : offscreen.Bind(size);
         glViewport(0, 0, size.x, size.y);
+        // The world's picture covers every pixel opaquely: a software rasteriser would only write them all twice. A
+        // graphics card keeps the clear, which spares a tiling one from loading the old contents.
+        if (picture && isSoftware) return;
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     });

@@ -15,7 +15,9 @@ void Stage::Draw(const Shot& shot, RenderTarget& target, glm::ivec2 size) {
         target.Bind(size);
         glDepthMask(GL_TRUE);
         glClearColor(0, 0, 0, 0);
-        glClear(GL_DEPTH_BUFFER_BIT | (shot.keepsPicture ? 0 : GL_COLOR_BUFFER_BIT));
+        // The sky fills every pixel that no mesh covers, so a software rasteriser need not clear the colours first.
+        const bool covered = shot.keepsPicture || (shot.drawsSky && isSoftware);
+        glClear(GL_DEPTH_BUFFER_BIT | (covered ? 0 : GL_COLOR_BUFFER_BIT));
     });
     shaders.Begin(lighting);
     models.DrawOpaque(shaders, meter);

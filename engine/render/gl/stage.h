@@ -38,6 +38,7 @@ public:
 private:
     void DrawShadows(const Shot& shot, const View& sun, Lighting& lighting);
 
+    const bool isSoftware = Gl::IsSoftware();
     SurfaceShaders shaders;
     ModelPass models{store};
     ShadowMap shadowMap;

@@ -113,7 +113,11 @@ void main() {
     float facing = clamp(dot(normal, toEye), 0.0, 1.0);
     bool lostInCurse = iEmission.w > 3.5 && dot(aColor.rgb, vec3(1.0)) < 0.45;  // dark eyes on a dark body
     vec3 kept = lostInCurse ? vec3(0.35, 1.0, 0.15) : aColor.rgb;
+#if FINISHED
     vec3 base = mix(Finished(aColor.rgb * iColor.rgb, iEmission.w, world, normal, facing), kept, aExtra.y);
+#else
+    vec3 base = mix(aColor.rgb * iColor.rgb, kept, aExtra.y);
+#endif
     float glow = max(aNormal.w, iSurface.w);
     float gloss = iEmission.w > 0.5 ? 0.8 : iSurface.z;
     float highlight = max(dot(normal, normalize(toEye + uToSun)), 0.0);
@@ -215,7 +219,7 @@ constexpr double AnimationPeriod = 3600;  // seconds; a float keeps its precisio
 std::string Defines(unsigned features) {
     std::string lines;
     for (const char* name :
-         {"INSTANCED", "PATTERNED", "TEXTURED", "ARC_CUT", "BLENDED", "HULL", "DEPTH_ONLY", "SHADOWED"}) {
+         {"INSTANCED", "PATTERNED", "TEXTURED", "ARC_CUT", "BLENDED", "HULL", "DEPTH_ONLY", "SHADOWED", "FINISHED"}) {
         lines += fmt::format("#define {} {}\n", name, features & 1);
         features >>= 1;
     }
@@ -262,7 +266,9 @@ SurfaceShaders::SurfaceShaders() {
         for (const unsigned look : {0u, +Patterned, +Shadowed, Patterned | Shadowed, +DepthOnly})
             compile(source | look);
     }
-    for (const unsigned look : {+Hull, +Blended, Blended | Textured, Textured | Shadowed}) compile(Instanced | look);
+    for (const unsigned look :
+         {+Hull, +Blended, Blended | Textured, Textured | Shadowed, +Finished, Finished | Shadowed})
+        compile(Instanced | look);
 }
 
 void SurfaceShaders::Begin(const Lighting& next) {

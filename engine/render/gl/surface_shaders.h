@@ -34,6 +34,7 @@ enum SurfaceFeature : unsigned {
     Hull = 1 << 5,  // the swollen back faces that make an outline
     DepthOnly = 1 << 6,
     Shadowed = 1 << 7,
+    Finished = 1 << 8,  // golden, diamond, rainbow or cursed
 };
 
 /// The variants of the shader that draws every mesh. A rare one is compiled when it is first wanted.
