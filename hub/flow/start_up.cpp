@@ -71,8 +71,10 @@ Task CommonLoadScene::PrepareAdvertising() {
 // they come before the mode; the mode wakes when it used to be loaded in one frame, so the game starts as before.
 void CommonLoadScene::BuildFirstModeAhead() {
     const ModeRecord* mode = Hub().FindMode(FirstMode);
-    const Ref<Scene> startUp = Scenes::Named(Scenes::Lookup(StartUpSceneIndex)->name);
-    if (startUp) startUpGone = Scenes::Unload(startUp).Hold();
+    const SceneRecord* startUp = Scenes::Lookup(StartUpSceneIndex);
+    if (const Ref<Scene> scene = startUp ? Scenes::Named(startUp->name) : nullptr) {
+        startUpGone = Scenes::Unload(scene).Hold();
+    }
     hubLoad = Scenes::Load(HubSceneIndex, LoadMode::Additive).Hold();
     if (mode && !mode->loader) firstMode = Scenes::Load(mode->scene.name, LoadMode::Beside).Hold();
 }
