@@ -186,6 +186,8 @@ SceneOperation Scenes::Load(SceneKey key, LoadMode mode) {
                        }
                        if (!whole || operation.held) return std::nullopt;
                        SceneBuilder::InSteps(scene) = false;
+                       // Scenes loaded while it was held come before it: it counts as loaded now, as it wakes.
+                       TheWorld().MoveSceneLast(scene);
                        {
                            // What the level's components make as they wake is the level's, as in a load at once.
                            const Building building(scene);

@@ -39,6 +39,7 @@ public:
 
     /// While held, the operation waits just short of happening. A load beside play goes on building while held, and
     /// waits only to wake: a loading screen can build the scene behind it and let it wake when the screen is done.
+    /// Its scene comes after those loaded meanwhile once it wakes, as if it had been loaded in that frame.
     SceneOperation Hold(bool held = true) const;
 
     bool IsDone() const;

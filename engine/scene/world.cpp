@@ -15,6 +15,11 @@ Scene& World::AddScene(std::string name) {
     return *sceneList.emplace_back(new Scene(std::move(name)));
 }
 
+void World::MoveSceneLast(Scene& scene) {
+    const auto place = std::ranges::find(sceneList, &scene, &std::unique_ptr<Scene>::get);
+    if (place != sceneList.end() && place != sceneList.begin()) std::rotate(place, place + 1, sceneList.end());
+}
+
 void World::DestroyScenes(const std::vector<Scene*>& doomed) {
     // A destroy hook may leave something new behind, such as an effect: go round until nothing is left.
     for (;;) {

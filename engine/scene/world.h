@@ -22,6 +22,8 @@ public:
     const std::vector<std::unique_ptr<Scene>>& scenes() const { return sceneList; }
     Scene& lastingScene() const { return *sceneList.front(); }
     Scene& AddScene(std::string name);
+    /// Puts a scene after all the others, as if it had been loaded last.
+    void MoveSceneLast(Scene& scene);
     void DestroyScenes(const std::vector<Scene*>& doomed);
 
     /// Runs a recipe. What it makes wakes, in the order it was made, when the outermost recipe has finished. Given

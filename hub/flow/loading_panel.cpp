@@ -28,7 +28,14 @@ void CommonLoadingPanel::LoadSilent(MiniGameID game) {
     if (!IsBusy()) entering = Run(UniLoadSilent(game));
 }
 
-Task CommonLoadingPanel::UniLoadSilent(MiniGameID game) {
+Task CommonLoadingPanel::UniLoadSilent(MiniGameID game, SceneOperation builtAhead) {
+    const ModeRecord* mode = Hub().FindMode(game);
+    if (mode && !builtAhead.IsDone() && prebuiltScene.empty()) {
+        prebuilt = builtAhead;
+        prebuiltScene = mode->scene.name;
+    } else {
+        builtAhead.Hold(false);  // held for nobody, it would hold up every later load
+    }
     miniGame = game;
     AdManager::Instance()->Hide(AdsType::MREC);
     co_await LoadModeScene(game);
@@ -62,7 +69,7 @@ Task CommonLoadingPanel::LoadModeScene(MiniGameID game) {
         if (const SceneOperation built = Release(mode->scene.name); !built.IsDone()) {
             co_await built;
         } else {
-            // Loaded with nothing shown, as the first mode is at start-up: no panel stands in front to build behind.
+            // Loaded with nothing shown and nothing built ahead: no panel stands in front to build behind.
             co_await SceneManagerExtensions::LoadSceneAsync(mode->scene.name, LoadMode::Additive);
         }
     }

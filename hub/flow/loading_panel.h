@@ -36,9 +36,10 @@ public:
     void SetInfo(MiniGameID game);
     Task UniSetInfo(MiniGameID game);
 
-    /// The same at once, with nothing shown. A mode that this build lacks leaves the hub as it is.
+    /// The same at once, with nothing shown. A mode that this build lacks leaves the hub as it is. `builtAhead`, a
+    /// held load of the mode's scene, is let go to wake in place of a load in one frame.
     void LoadSilent(MiniGameID game);
-    Task UniLoadSilent(MiniGameID game);
+    Task UniLoadSilent(MiniGameID game, SceneOperation builtAhead = {});
 
     /// Shows the panel for `miniGame` and runs the bar, for a mode that loads something by itself.
     void SetInfoNoLoadScene();

@@ -1,5 +1,7 @@
 #include "hub/flow/start_up.h"
 
+#include <utility>
+
 #include "art/characters/character.h"
 #include "art/ui/sprites.h"
 #include "art/zibbits/zibbit.h"
@@ -12,7 +14,8 @@
 namespace Common {
 namespace {
 
-constexpr float Patience = 12;  // seconds from the first frame, for all outside services together
+constexpr int StartUpSceneIndex = 0;  // the catalogue's first scene, loaded as the game launches
+constexpr float Patience = 12;        // seconds from the first frame, for all outside services together
 constexpr MiniGameID FirstMode = MiniGameID::Fendly;
 constexpr int SpritesPerFrame = 2;  // about a millisecond of painting
 
@@ -33,6 +36,7 @@ Task CommonLoadScene::StartUp() {
     co_await Seconds(1);
 
     co_await FetchConfiguration();
+    BuildFirstModeAhead();
     const Tween bar = FillTo(*imgFill, 0.9f, timeProgress);
     co_await PrepareAdvertising();
     bar.Kill();
@@ -62,10 +66,25 @@ Task CommonLoadScene::PrepareAdvertising() {
     ads->OnFake(true, true, true, false);  // only rewarded videos stay live
 }
 
+// The first mode is built behind the start-up screen while the advertising is prepared, a few pieces a frame, so that
+// no frame of start-up stalls on it. The start-up scene's end and the hub's load are asked for first and held, so that
+// they come before the mode; the mode wakes when it used to be loaded in one frame, so the game starts as before.
+void CommonLoadScene::BuildFirstModeAhead() {
+    const ModeRecord* mode = Hub().FindMode(FirstMode);
+    const SceneRecord* startUp = Scenes::Lookup(StartUpSceneIndex);
+    if (const Ref<Scene> scene = startUp ? Scenes::Named(startUp->name) : nullptr) {
+        startUpGone = Scenes::Unload(scene).Hold();
+    }
+    hubLoad = Scenes::Load(HubSceneIndex, LoadMode::Additive).Hold();
+    if (mode && !mode->loader) firstMode = Scenes::Load(mode->scene.name, LoadMode::Beside).Hold();
+}
+
 Task CommonLoadScene::EnterFirstMode() {
-    co_await Scenes::Load(HubSceneIndex, LoadMode::Single);
+    // In place of a load of the hub that ends every other scene.
+    startUpGone.Hold(false);
+    co_await hubLoad.Hold(false);
     co_await NextFrame();
-    co_await HubUI().commonLoadingPanel->UniLoadSilent(FirstMode);
+    co_await HubUI().commonLoadingPanel->UniLoadSilent(FirstMode, std::exchange(firstMode, {}));
 }
 
 // The interface's surfaces and icons are painted, and the zibbits' and the characters' meshes built, a few a frame

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/scene_loading.h"
 #include "engine/ui/image.h"
 #include "hub/flow/loading_texts.h"
 #include "hub/panels/network_error_panel.h"
@@ -22,11 +23,14 @@ private:
     Task StartUp();
     Task FetchConfiguration();
     Task PrepareAdvertising();
+    void BuildFirstModeAhead();
     Task EnterFirstMode();
     Task PaintSpritesAhead();
     bool IsOutOfPatience() const;
 
     float time_count = 0;  // seconds since its first frame
+    // Asked for ahead and held until the moment that the hub and the first mode used to be loaded in one frame each.
+    SceneOperation startUpGone, hubLoad, firstMode;
 };
 
 }  // namespace Common

@@ -229,5 +229,30 @@ TEST_F(SceneLoading, AHeldLoadBesidePlayBuildsBehindAndWakesOnlyWhenLetGo) {
     EXPECT_TRUE(after.Succeeded());
 }
 
+// As start-up does: the hub's load is asked for ahead of the mode's and held, and the mode is built behind it.
+TEST_F(SceneLoading, AnOperationAskedForAheadOfAHeldLoadGoesFirstAndTheHeldOneCountsAsLoadedWhenItWakes) {
+    Scenes::SetCatalogue({{.name = "Hub", .recipe = [](Scene& scene) { scene.Add("Panels"); }},
+                          {.name = "Mode", .recipe = [](Scene& scene) { scene.Add("Course"); }}});
+    const auto hub = Scenes::Load("Hub", LoadMode::Additive).Hold();
+    const auto mode = Scenes::Load("Mode", LoadMode::Beside).Hold();
+    RunFrames(5);
+    ASSERT_TRUE(mode.scene());
+    EXPECT_FALSE(hub.IsDone());
+    EXPECT_EQ(&Scenes::Latest(), mode.scene().Get());
+
+    hub.Hold(false);
+    RunFrames();
+    EXPECT_TRUE(hub.Succeeded()) << "it does not wait for the held load behind it";
+    EXPECT_EQ(&Scenes::Latest(), hub.scene().Get());
+    EXPECT_FALSE(mode.IsDone());
+
+    mode.Hold(false);
+    RunFrames();
+    ASSERT_TRUE(mode.Succeeded());
+    EXPECT_EQ(&Scenes::Latest(), mode.scene().Get()) << "it counts as loaded when it wakes";
+    const Ref<Ticker> spawned = Spark.Instantiate();
+    EXPECT_EQ(&spawned->object().scene(), mode.scene().Get()) << "so spawns join it, as after a load at that moment";
+}
+
 }  // namespace
 }  // namespace Engine
