@@ -55,6 +55,31 @@ Ref<Object> ListenerOf(const RectTree::Hit& hit) {
     return listener && hit.interactable ? Ref(listener->object()) : nullptr;
 }
 
+/// Where the buttons on the screen lie, as `Buttons` has them but for those scrolled out of view.
+void AddButtonAreas(const std::vector<ShownRect>& shown, std::vector<Area>& areas) {
+    for (const ShownRect& each : shown) {
+        const Ref<Button>& button = each.parts->button;
+        if (button && button->enabled() && RectTree::IsReachable(each.rect->object())) areas.push_back(each.Bounds());
+    }
+}
+
+/// Where the texts and images that can be seen lie: those with nothing to show, or faded out, are left out, and so
+/// are passing effects such as particles.
+void AddShownAreas(const std::vector<ShownRect>& shown, std::vector<Area>& areas) {
+    for (const ShownRect& each : shown) {
+        if (each.tint.a <= 0 || !RectTree::IsReachable(each.rect->object())) continue;
+        const bool seen = std::ranges::any_of(each.parts->graphics, [&](const Ref<Graphic>& graphic) {
+            if (!graphic || !graphic->IsActiveAndEnabled() || graphic->alpha() <= 0) return false;
+            // Particles and such come and go: only what stays, a text or an image, is counted.
+            if (const auto* text = dynamic_cast<const Text*>(graphic.Get())) return !text->text().empty();
+            return dynamic_cast<const Image*>(graphic.Get()) != nullptr;
+        });
+        if (!seen) continue;
+        const Area area = each.Bounds().Intersection(each.clip.value_or(ScreenArea()));
+        if (!area.IsEmpty()) areas.push_back(area);
+    }
+}
+
 }  // namespace
 
 std::vector<VisibleText> Texts() {
@@ -79,29 +104,11 @@ std::vector<VisibleButton> Buttons() {
     return buttons;
 }
 
-std::vector<Area> ButtonAreas() {
+std::vector<Area> ButtonAndShownAreas() {
+    const auto shown = RectTree::Overlay();
     std::vector<Area> areas;
-    for (const ShownRect& each : RectTree::Overlay()) {
-        const Ref<Button>& button = each.parts->button;
-        if (button && button->enabled() && RectTree::IsReachable(each.rect->object())) areas.push_back(each.Bounds());
-    }
-    return areas;
-}
-
-std::vector<Area> ShownAreas() {
-    std::vector<Area> areas;
-    for (const ShownRect& each : RectTree::Overlay()) {
-        if (each.tint.a <= 0 || !RectTree::IsReachable(each.rect->object())) continue;
-        const bool seen = std::ranges::any_of(each.parts->graphics, [&](const Ref<Graphic>& graphic) {
-            if (!graphic || !graphic->IsActiveAndEnabled() || graphic->alpha() <= 0) return false;
-            // Particles and such come and go: only what stays, a text or an image, is counted.
-            if (const auto* text = dynamic_cast<const Text*>(graphic.Get())) return !text->text().empty();
-            return dynamic_cast<const Image*>(graphic.Get()) != nullptr;
-        });
-        if (!seen) continue;
-        const Area area = each.Bounds().Intersection(each.clip.value_or(ScreenArea()));
-        if (!area.IsEmpty()) areas.push_back(area);
-    }
+    AddButtonAreas(shown, areas);
+    AddShownAreas(shown, areas);
     return areas;
 }
 

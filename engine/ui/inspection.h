@@ -30,13 +30,11 @@ std::vector<VisibleText> Texts();
 /// From back to front. Those that another panel covers are listed too: `TouchPoint` tells.
 std::vector<VisibleButton> Buttons();
 
-/// Where the buttons on the screen lie, in pixels, as `Buttons` has them but for those scrolled out of view; without
-/// their labels, and so cheap enough to ask often.
-std::vector<Area> ButtonAreas();
-
-/// Where the texts and images that can be seen on the screen lie, in pixels: those with nothing to show, or faded
-/// out, are left out, and so are passing effects such as particles. Cheap enough to ask a few times a second.
-std::vector<Area> ShownAreas();
+/// Where the buttons on the screen lie, in pixels, as `Buttons` has them but for those scrolled out of view and
+/// without their labels; then where the texts and images that can be seen lie, leaving out those with nothing to show
+/// or faded out, and passing effects such as particles. One look at the screen, cheap enough to ask a few times a
+/// second.
+std::vector<Area> ButtonAndShownAreas();
 
 /// The frontmost object that stops a finger at that pixel, if any.
 Ref<Object> HitAt(Vec2 pixel);

@@ -83,8 +83,7 @@ void LabelLayout::FindHud() {
     const auto keep = [&](Area area) {
         if (area.size().x * area.size().y <= LargestShare * screen.x * screen.y) hud.push_back(area);
     };
-    for (const Area& button : Inspection::ButtonAreas()) keep(button);
-    for (const Area& shown : Inspection::ShownAreas()) keep(shown);
+    for (const Area& area : Inspection::ButtonAndShownAreas()) keep(area);
     for (const Joystick* stick : Roster<Joystick>::All()) {
         // Its own rectangle may be a wide area that the base jumps about in; the base is what is seen.
         const Rect& seen = stick->base ? *stick->base : Rect::Of(stick->object());

@@ -126,12 +126,22 @@ double Convex::Reach(Precise direction) const {
     return glm::dot(Farthest(*this, direction), direction) + radius;
 }
 
-Gap GapBetween(const Convex& a, const Convex& b) {
+namespace {
+
+/// As `GapBetween`, but hulls that meet are only marked deep, without the search for the shallowest way out.
+Gap GapOrMeeting(const Convex& a, const Convex& b) {
     const Corner nearest = NearestBetweenHulls(a, b);
     const double apart = glm::length(nearest.at);
-    if (apart < Touching) return ShallowestWayOut(a, b, nearest.source);
+    if (apart < Touching) return {0, Axis::Up, nearest.source, true};
     const Precise normal = nearest.at / apart;
     return {apart - a.radius - b.radius, normal, nearest.source + normal * double{b.radius}};
+}
+
+}  // namespace
+
+Gap GapBetween(const Convex& a, const Convex& b) {
+    const Gap gap = GapOrMeeting(a, b);
+    return gap.deep ? ShallowestWayOut(a, b, gap.point) : gap;
 }
 
 bool Overlap(const Convex& a, const Convex& b) {
@@ -150,8 +160,9 @@ std::optional<Impact> Sweep(Convex a, Vec3 motion, const Convex& b) {
         impact.fraction += impact.gap.distance / closing;
         if (impact.fraction > 1) return std::nullopt;
         a.offset = start + Precise(motion) * impact.fraction;
-        const Gap gap = GapBetween(a, b);
-        // Bare hulls that meet have no normal of their own: the last one on the way in holds.
+        // Bare hulls that meet have no normal of their own: the last one on the way in holds, so the way out of
+        // them is not looked for.
+        const Gap gap = GapOrMeeting(a, b);
         impact.gap = gap.deep ? Gap{0, impact.gap.normal, gap.point} : gap;
     }
     return impact;

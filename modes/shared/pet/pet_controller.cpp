@@ -28,12 +28,16 @@ float PetController::Draw(float from, float to) {
 
 bool PetController::TryPlaceOnNavMesh(float searchRadius) {
     if (!agent) return false;
+    lastClamped.reset();  // it may have come to another mesh
     const auto point = Navigation::NearestPoint(transform().position(), searchRadius);
     return point && agent->Warp(*point);
 }
 
-Vec3 PetController::ClampToNavMesh(Vec3 position, float searchRadius) const {
-    return Navigation::NearestPoint(position, searchRadius).value_or(transform().position());
+Vec3 PetController::ClampToNavMesh(Vec3 position, float searchRadius) {
+    if (!lastClamped || lastClamped->from != position || lastClamped->searchRadius != searchRadius) {
+        lastClamped = Clamped{position, searchRadius, Navigation::NearestPoint(position, searchRadius)};
+    }
+    return lastClamped->to.value_or(transform().position());
 }
 
 void PetController::OnUpdate() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/nav/nav_agent.h"
 #include "modes/shared/shared.h"
 
@@ -29,10 +31,19 @@ protected:
 private:
     void OnUpdate() override;
     bool TryPlaceOnNavMesh(float searchRadius);
-    Vec3 ClampToNavMesh(Vec3 position, float searchRadius) const;
+    Vec3 ClampToNavMesh(Vec3 position, float searchRadius);
 
     bool isNewTarget = false;
     Vec3 newTarget{};
+
+    // The last point clamped to the mesh, and where it landed: a wander point stays put for many frames, and so does
+    // an owner who stands still, and the mesh does not move.
+    struct Clamped {
+        Vec3 from;
+        float searchRadius = 0;
+        std::optional<Vec3> to;
+    };
+    std::optional<Clamped> lastClamped;
 };
 
 }  // namespace Ormund
