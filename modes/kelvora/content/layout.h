@@ -18,6 +18,10 @@ inline constexpr Vec3 Start{0, 0, -4};
 inline constexpr std::array<Spot, 3> CoilStands{{{{-11, 0, 2}, 90}, {{-11, 0, 9}, 90}, {{-11, 0, 16}, 90}}};
 inline constexpr std::array<Spot, 3> SlapStands{{{{-21, 0, 5.5f}, 90}, {{-21, 0, 12.5f}, 90}, {{-21, 0, 19.5f}, 90}}};
 inline constexpr std::array<Spot, 3> OutfitStands{{{{11, 0, 2}, 270}, {{11, 0, 9}, 270}, {{11, 0, 16}, 270}}};
+/// Metres from the camera within which a stand's name and count show. The stands of a row stand one behind another
+/// as the player looks up the avenue, so from the start only the nearest of each row is read, and the next one's
+/// count does not peek out beside its name.
+inline constexpr float StandsReadWithin = 25;
 inline constexpr Spot Leaderboard{{19, 0, 24}, 215};
 inline constexpr Vec3 BotSpawnCenter{0, 0.05f, 14}, BotSpawnSize{10, 0.1f, 12};
 

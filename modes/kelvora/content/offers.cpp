@@ -18,7 +18,7 @@ void Click() {
 template <class Stand, class Type>
 void AddRow(Object& parent, const std::array<Layout::Spot, 3>& spots, const std::array<Type, 3>& items) {
     for (size_t index = 0; index < items.size(); ++index) {
-        Shared::AddOffer<Stand>(parent, {items[index]}, spots[index].position);
+        Shared::AddOffer<Stand>(parent, {items[index]}, spots[index].position).SetReadWithin(Layout::StandsReadWithin);
     }
 }
 

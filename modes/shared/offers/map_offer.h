@@ -5,7 +5,8 @@
 
 namespace Engine {
 class Text;
-}
+class WorldText;
+}  // namespace Engine
 
 namespace Shared {
 
@@ -19,7 +20,8 @@ public:
     Ref<Vannoch::ProgressReward> progressReward;
     Ref<Object> videoHolder;  // the badge with the count
     Ref<Text> videoCount;
-    float fillTime = 1;  // seconds that the ring takes to fill; set it before the offer wakes
+    Ref<WorldText> title;  // the item's name over the pad
+    float fillTime = 1;    // seconds that the ring takes to fill; set it before the offer wakes
 
     /// Of an item that takes videos.
     struct Videos {
@@ -35,6 +37,11 @@ public:
 
     /// Shows the count as it stands, or hides the offer.
     void SetInfo();
+
+    /// How near the camera comes before the name and the count can be read. Where stands line up one behind another
+    /// from where the player looks, a shorter reach keeps a far stand's badge from peeking out behind a near one's
+    /// name.
+    void SetReadWithin(float metres);
 
     /// For an offer that has just been put down, perhaps under the player's feet: it holds back for a moment.
     void Initialize();

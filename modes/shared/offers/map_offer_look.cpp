@@ -2,6 +2,8 @@
 #include "art/items/item.h"
 #include "art/level/fixtures.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/world_text.h"
 #include "hub/content/kit.h"
 #include "modes/shared/offers/map_offer.h"
 
@@ -22,7 +24,7 @@ void AddTurningPrize(MapOffer& offer) {
 
 void AddBadge(MapOffer& offer) {
     Object& badge = offer.object().AddChild("Holder", {0, BadgeHeight, 0});
-    badge.Add<WorldCanvas>(Vec2{200, 76}).cullDistance = ReadWithin;
+    badge.Add<WorldCanvas>(Vec2{200, 76});
     Theme::AddSurface(badge, "Pill", Place::Fill(), Surface::Pill, Hue::Purple);
     Theme::AddPicture(badge, "Icon", Place::Left({12, 0}, {66, 66}), Icon("video"));
     offer.videoHolder = badge;
@@ -43,13 +45,19 @@ void DressOffer(MapOffer& offer) {
     const auto pad = Level::Pad(
         offer.object(), "Pad", {},
         {.color = Hue::Purple, .label = offer.Title(), .diameter = PadDiameter, .labelHeight = BadgeHeight + 0.75f});
-    pad.label->cullDistance = ReadWithin;
     pad.label->object().SetLocalScale(0.8f);
+    offer.title = pad.label;
     pad.trigger->SetEnabled(false);
     offer.object().Add<SphereCollider>(PadDiameter / 2 - 0.2f, Vec3{0, 0.6f, 0}).SetTrigger();
     offer.progressReward = Common::AddProgressRing<Vannoch::ProgressReward>(*pad.ring);
     AddTurningPrize(offer);
     AddBadge(offer);
+    offer.SetReadWithin(ReadWithin);
+}
+
+void MapOffer::SetReadWithin(float metres) {
+    title->cullDistance = metres;
+    videoHolder->Get<WorldCanvas>().cullDistance = metres;
 }
 
 }  // namespace Shared

@@ -1,5 +1,10 @@
+#include <cmath>
+#include <map>
+
 #include "engine/platform/store.h"
+#include "engine/render/camera.h"
 #include "engine/ui/text.h"
+#include "engine/ui/world_text.h"
 #include "modes/kelvora/data/stages.h"
 #include "modes/kelvora/game_controller.h"
 #include "modes/kelvora/game_manager.h"
@@ -16,6 +21,7 @@
 #include "modes/kelvora/traps/trap_fade.h"
 #include "modes/kelvora/world/admin_command.h"
 #include "modes/kelvora/world/check_point.h"
+#include "modes/shared/offers/map_offer.h"
 #include "tests/modes/mode_test.h"
 
 namespace Kelvora {
@@ -194,6 +200,22 @@ TEST_F(ClimbTest, ALegThatCannotBeJumpedIsRefused) {
     for (const char* leg : {R"([{"piece": "Block"}])", R"([{"piece": "Block", "size": [45, 5], "rise": 4}])"}) {
         EXPECT_THROW(Data::Parse(leg, "leg").As<Leg>(), FatalFault) << leg;
     }
+}
+
+TEST_F(ClimbTest, FromTheStartOnlyTheNearestStandOfEachRowIsRead) {
+    Open(Mode());
+    RunSeconds(3);
+    const Vec3 eye = Camera::Main()->transform().position();
+    // The stands of a row share their distance from the avenue; one behind another they would show a far count
+    // beside a near name.
+    std::map<int, int> readInRow;
+    for (const auto& stand : Scenes::FindAll<Shared::MapOffer>()) {
+        const Vec3 at = stand->transform().position();
+        auto& read = readInRow[static_cast<int>(std::round(at.x))];
+        if (Distance(at, eye) < stand->title->cullDistance) ++read;
+    }
+    // The slaps stand too far off to read at all; the coils and the outfits show their first stand.
+    EXPECT_EQ(readInRow, (std::map<int, int>{{-21, 0}, {-11, 1}, {11, 1}}));
 }
 
 }  // namespace
