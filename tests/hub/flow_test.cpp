@@ -5,6 +5,8 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/application.h"
 #include "engine/platform/data.h"
+#include "engine/render/screen.h"
+#include "engine/ui/rect.h"
 #include "hub/debug_options.h"
 #include "hub/events.h"
 #include "hub/flow/content_delivery.h"
@@ -173,6 +175,24 @@ TEST_F(Flow, ACountdownRunsFromItsFirstShowingWithoutDaysAndThenOpens) {
     RunFrames();
     EXPECT_TRUE(HubUI().slectModePanel->miniGameItems[2]->isUnlocked());
     EXPECT_TRUE(Saved::Flag("Unlock_Game_Kelvora"));
+}
+
+TEST_F(Flow, TheGamesFillTheScreenFromUnderTheHeaderToItsFootOnEveryShape) {
+    LaunchToModeList();
+    const SelectModePanel& panel = *HubUI().slectModePanel;
+    const int wide = Screen::Width(), high = Screen::Height();
+    for (const auto [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Screen::SetSize(width, height);
+        RunFrames(2);
+        const Area page = Rect::Of(*panel.pages[0]).ScreenArea();
+        const Area header = Rect::Of(*panel.object().FindChild("Header")).ScreenArea();
+        const Area first = Rect::Of(panel.miniGameItems.front()->object()).ScreenArea();
+        EXPECT_LE(page.min.y, 0.03f * static_cast<float>(height)) << "a band below the list is left empty";
+        EXPECT_LE(first.max.y, header.min.y + 1) << "the first row of games is under the header";
+        EXPECT_GE(first.max.y, header.min.y - 0.15f * static_cast<float>(height)) << "a band above the games";
+    }
+    Screen::SetSize(wide, high);
 }
 
 TEST_F(Flow, ANewPlayerHasThreeOrFourGamesFirstInTheListAndCanOpenEveryOther) {

@@ -128,7 +128,8 @@ CompleteLevelPanel& AddCompletePanel(Object& canvas) {
 NotEnoughMoneyPanel& AddMoneyNotice(Object& canvas) {
     auto& panel = Shared::AddOverlay<NotEnoughMoneyPanel>(canvas, "NotEnoughMoneyPanel", Order::Notice);
     StartHidden(panel);
-    Theme::AddNotice(panel.object(), "Notice", Place::Top({0, 150}, {1100, 110}),
+    // Below the runner's feet: at the start line the arch's course title and the first signs are above it.
+    Theme::AddNotice(panel.object(), "Notice", Place::Center({0, -300}, {1100, 96}),
                      "Not enough money? Videos unlock the coils, slaps and skins!");
     return panel;
 }

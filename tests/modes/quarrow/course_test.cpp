@@ -3,8 +3,12 @@
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
 #include "engine/platform/store.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/world_text.h"
 #include "hub/game_manager.h"
 #include "hub/kit/camera/touch_field.h"
 #include "modes/quarrow/agents/agent_controller.h"
@@ -379,6 +383,35 @@ TEST_F(QuarrowCourse, TheStartPetKeepsByThePlayerAndWaitsWhenLeftBehind) {
     const Vec3 at = pet.transform().position();
     EXPECT_LT(Distance(at, before), 0.5f);
     EXPECT_NEAR(at.y, 0, 0.3f);
+}
+
+TEST_F(QuarrowCourse, TheStartNoticeLeavesTheCourseTitleOverTheStartLineInSight) {
+    Start();
+    const int wide = Screen::Width(), high = Screen::Height();
+    for (const auto [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Screen::SetSize(width, height);
+        RunFrames(2);
+        ASSERT_TRUE(Ui().notEnoughMoneyPanel->IsVisible());
+        const Area notice = Rect::Of(*Ui().notEnoughMoneyPanel->object().FindChild("Notice")).ScreenArea();
+
+        const auto letterings = Scenes::FindAll<WorldText>();
+        const auto title =
+            std::ranges::find_if(letterings, [](const auto& text) { return text->text() == "COURSE 1"; });
+        ASSERT_NE(title, letterings.end());
+        const Transform& at = (*title)->transform();
+        const Vec2 half = (*title)->box / 2.0f;
+        Area seen{Vec2(Infinity), Vec2(-Infinity)};
+        for (const Vec2& corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
+            const Vec3 point =
+                Camera::Main()->WorldToScreenPoint(at.TransformPoint(Vec3{corner.x * half.x, corner.y * half.y, 0}));
+            ASSERT_GT(point.z, 0);
+            seen = {glm::min(seen.min, Vec2(point)), glm::max(seen.max, Vec2(point))};
+        }
+        EXPECT_FALSE(seen.Overlaps(notice)) << "the title runs " << seen.min.y << ".." << seen.max.y
+                                            << " and the notice " << notice.min.y << ".." << notice.max.y;
+    }
+    Screen::SetSize(wide, high);
 }
 
 TEST_F(QuarrowCourse, TheAdBreakCountsDownAndPaysOnlyWithoutTheAdFreeState) {
