@@ -177,7 +177,9 @@ void CourseBuilder::AddCheckPoint() {
                                  Kit::Movable);
         point.lights.push_back(post.FindInChildren<Drawable>());
     }
-    Kit::Label(flag, "Number", {0, 3.6f, 0}, fmt::format("CHECKPOINT {}", id + 1), 0.7f, Hue::Yellow);
+    // The progress bar counts the flags reached after the first, where the chapter starts: flag n reads n.
+    const std::string number = id == 0 ? std::string("START") : fmt::format("CHECKPOINT {}", id);
+    Kit::Label(flag, "Number", {0, 3.6f, 0}, number, 0.7f, Hue::Yellow);
 }
 
 void CourseBuilder::AddFinish() {

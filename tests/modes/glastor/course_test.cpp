@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/world_text.h"
 #include "modes/glastor/content/content.h"
 #include "modes/glastor/data/tables.h"
 #include "modes/glastor/game_controller.h"
@@ -41,6 +42,13 @@ TEST_F(CourseTest, EveryChapterHasCheckpointsInOrderOneFinishAndAFloorToFallOnto
         std::ranges::sort(ids);
         ASSERT_FALSE(ids.empty());
         for (int i = 0; i < std::ssize(ids); ++i) EXPECT_EQ(ids[i], i);
+        // A flag reads what the progress bar says once the player reaches it: "n/total" at the flag of index n.
+        for (const auto& point : Scenes::FindAll<checkPoint>()) {
+            const Ref<Object> number = point->object().FindChild("Number");
+            ASSERT_TRUE(number);
+            EXPECT_EQ(number->Get<WorldText>().text(),
+                      point->ID == 0 ? std::string("START") : fmt::format("CHECKPOINT {}", point->ID));
+        }
         EXPECT_EQ(Scenes::FindAll<EndGame>().size() + Scenes::FindAll<Fence>().size(), 1u);
         std::size_t killVolumes = 0;
         for (const auto& hazard : Scenes::FindAll<trap>()) killVolumes += hazard->object().name() == "KillVolume";

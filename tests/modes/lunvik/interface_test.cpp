@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/text.h"
 #include "hub/content/scenes.h"
 #include "hub/flow/ui_manager.h"
 #include "hub/game_manager.h"
@@ -619,6 +620,26 @@ TEST_F(LunvikInterfaceTest, TheSnowShopsButtonCountsDownToWinterAndToItsEnd) {
     EXPECT_EQ(Hud().txtEventChristmas->text(), "Ends 01:15");
     Hud().ChangeTextEventChristmas(3600, false);
     EXPECT_EQ(Hud().txtEventChristmas->text(), "Winter 60:00");
+}
+
+// Each caption of the row of menu buttons at the top stands clear of its neighbours'.
+TEST_F(LunvikInterfaceTest, TheTopRowsCaptionsDoNotRunIntoEachOther) {
+    RunSeconds(0.5f);
+    constexpr float Gap = 8;  // units
+    float lastRight = -Infinity;
+    std::string last;
+    for (const char* name : {"Outfits", "Upgrade", "SnowShop", "Board", "Index"}) {
+        const Ref<Object> entry = Hud().object().FindChild(name);
+        ASSERT_TRUE(entry) << name;
+        const Ref<Text> label = entry->FindChild("Label")->Find<Text>();
+        ASSERT_TRUE(label) << name;
+        const Area area = Rect::Of(label->object()).frame();
+        const Vec2 centre = Rect::Of(*entry).frame().min + area.center();
+        const float width = std::min(label->PreferredSize().x, area.size().x);
+        EXPECT_GE(centre.x - width / 2, lastRight + Gap) << "\"" << label->text() << "\" runs into \"" << last << "\"";
+        lastRight = centre.x + width / 2;
+        last = label->text();
+    }
 }
 
 // ---- The board's name, the ride's picture, the shop camera

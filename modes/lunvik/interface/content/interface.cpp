@@ -127,6 +127,7 @@ void AddMenu(Object& root, InGamePanel& hud) {
     const auto shop = Shared::AddMenuEntry(root, "SnowShop", Place::TopRight({466, 24}, {130, 130}), "shop",
                                            Color::Hex(0x6fd3ff), Key::N);
     Shared::OnClick(shop, hud, &InGamePanel::OpenSnowShop);
+    shop.label->SetText("Shop");  // short enough to stand clear of its neighbours; the winter clock goes below
     hud.txtEventChristmas =
         Theme::AddLabel(shop.button->object(), "Winter", Place::BottomStrip(40, {-20, -44}), "", 30, Hue::Yellow);
     const auto upgrade =
