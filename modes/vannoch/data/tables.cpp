@@ -82,9 +82,16 @@ VhRawMonneyBonusDataData LoadTable(TableOf<VhRawMonneyBonusDataData>) {
 }
 
 VhRawRebirthDataData LoadTable(TableOf<VhRawRebirthDataData>) {
-    return {.vhRawRebirthDatas = Levels(Shared::PriceScale::Load().rebirths, [](int level, double cost) {
-                return VhRawRebirthData{level, static_cast<float>(level), cost};
-            })};
+    // The shared scale counts from the level a player starts at, which is free; here the count of rebirths starts
+    // at 0, so rebirth N is the scale's step N and the first one costs as much as in every other mode. The scale
+    // doubles from step to step, and so does the last rebirth, which keeps as many levels as before.
+    const auto prices = Shared::PriceScale::Load().rebirths;
+    VhRawRebirthDataData table;
+    for (int level = 1; level <= std::ssize(prices); ++level) {
+        const double cost = level < std::ssize(prices) ? prices[level] : 2 * prices.back();
+        table.vhRawRebirthDatas.push_back({level, static_cast<float>(level), cost});
+    }
+    return table;
 }
 
 VhRawEnemyData VhRawEnemyData::Read(const Data& row) {
