@@ -1177,5 +1177,39 @@ TEST_F(OrmundRivalMindTest, ThePausesOfARivalGiveItTheWishToBuyAndToSteal) {
     EXPECT_TRUE(steal);
 }
 
+// A rival that has the player within reach swings at him once every two seconds, however quickly its swing ends.
+TEST_F(OrmundRivalMindTest, ARivalInReachSwingsEveryTwoSeconds) {
+    Own().SetLockDoor();  // nothing to lock up for
+    Restart(false, false);
+    bot->ThrowOutTo({-40, 0, -8});  // by the road, far from every house
+    RunFrames(1);
+    BotAction& hands = *bot->_botAction;
+    int swings = 0;
+    bool swinging = false;
+    double first = -1;
+    const auto keepInReach = [&] {
+        player->Teleport(bot->Position() + bot->transform().forward() * 1.2f);
+        Action().IsHit = false;
+        if (hands.IsAttacking() && !swinging) {
+            ++swings;
+            if (first < 0) first = Time::Now();
+        }
+        swinging = hands.IsAttacking();
+    };
+    ASSERT_TRUE(RunAlone(
+        [&] {
+            keepInReach();
+            return swings > 0;
+        },
+        4));
+    RunAlone(
+        [&] {
+            keepInReach();
+            return Time::Now() - first >= 5.5;
+        },
+        6);
+    EXPECT_EQ(swings, 3);  // at 0, 2 and 4 s
+}
+
 }  // namespace
 }  // namespace Ormund

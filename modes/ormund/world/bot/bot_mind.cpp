@@ -197,7 +197,14 @@ private:
         slot = house ? house->GetRandomSlotWithZibbit() : nullptr;
     }
     Status OnTick(float dt) override {
-        if (!house || !slot || !house->IsUnlocked() || !slot->IsFull()) return Status::Failure;
+        if (!house || !slot || !slot->_zibbitMonster || !slot->IsFull()) {
+            Log::Info(" <color=red>BotStealZibbit OnUpdate</color> Target slot is null or not full.");
+            return Status::Failure;
+        }
+        if (!house->IsUnlocked()) {
+            Log::Info("<color=red>BotStealZibbit OnUpdate</color> Target house is locked.");
+            return Status::Failure;
+        }
         bot._canStealZibbit = true;
         const Status status = walk.Toward(bot, slot->_zibbitMonster->transform().position(), HandReach, dt);
         if (status != Status::Success) return status;
@@ -225,7 +232,10 @@ private:
         Log::Info(" <color=green>BotStealZibbitToHouse OnStart</color> Found empty slot ID: {}", target->_slotID);
     }
     Status OnTick(float dt) override {
-        if (!target || !bot._botAction->IsCarrying()) return Status::Failure;
+        if (!target || !bot._botAction->IsCarrying()) {
+            Log::Info(" <color=red>Target slot is null or not full</color> .");
+            return Status::Failure;
+        }
         const Status status = walk.Toward(bot, target->_zibbitPos->position(), HandReach, dt);
         if (status == Status::Failure) {
             bot._botAction->RestoreStealSlot();
@@ -235,6 +245,7 @@ private:
         // Filled while it walked: the next empty one, which is near.
         if (!target->IsEmpty()) target = FirstEmptySlot(HomeOf(bot));
         if (!target) return Status::Failure;
+        Log::Info("<color=yellow> Steal zibbit to house success! </color>");
         bot._botAction->PlaceStealZibbit(*target);
         return Status::Success;
     }
@@ -298,8 +309,8 @@ private:
         cooldown = 0;
     }
     Status OnTick(float dt) override {
-        constexpr float Patience = 8;      // seconds
-        constexpr float SwingTime = 1.2f;  // seconds between swings
+        constexpr float Patience = 8;   // seconds
+        constexpr float SwingTime = 2;  // seconds from one swing to the next
         const auto player = Root()._pThirdPersonController;
         elapsed += dt;
         cooldown -= dt;
@@ -369,12 +380,20 @@ private:
     void OnStart() override {
         walk.Begin();
         const auto& points = Root().botPoints;
-        target = points.empty() ? bot.Position() : Random().Pick(points)->position();
+        hasPoint = !points.empty();
+        if (hasPoint) target = Random().Pick(points)->position();
     }
-    Status OnTick(float dt) override { return walk.Toward(bot, target, 2, dt); }
+    Status OnTick(float dt) override {
+        if (!hasPoint) {
+            Log::Info(" No waypoints available for patrol.");
+            return Status::Failure;
+        }
+        return walk.Toward(bot, target, 2, dt);
+    }
     void OnEnd(bool) override { walk.Stop(bot); }
     Walk walk{20};
     Vec3 target{};
+    bool hasPoint = false;
 };
 
 /// Sees the player when he comes within its sight in front of it, wherever they meet; not just after it gave up a
