@@ -49,8 +49,9 @@ MiniGameItem& AddEntry(Object& grid, MiniGameID id, Color color) {
 
 Object& AddGamePage(SelectModePanel& panel) {
     constexpr Vec2 Cell{580, 704};
-    // From under the header to the foot of the screen, however tall the screen is: the cards scroll in it.
-    const Place place = Place::Between({0.5f, 0}, {0.5f, 1}, {-940, HeaderHeight - 80, -940, 20});
+    // From the foot of the header to the foot of the screen, however tall the screen is: the cards scroll in it, and
+    // are cut off where the header begins, so that none shows through the logo or the tabs.
+    const Place place = Place::Between({0.5f, 0}, {0.5f, 1}, {-940, HeaderHeight, -940, 20});
     auto& view = AddWidget<ScrollView>(panel.object(), "GamePage", place);
     panel.gridLayoutGroupModeItem = view.content().Add<GridLayout>(Cell, Vec2{36, 36}, Margins{0, 0, 0, 40});
     for (const ModeRecord& mode : Hub().modes) {

@@ -86,11 +86,14 @@ TEST_F(TextTest, ColourReachesOnlyTheLettersInsideItsTag) {
     EXPECT_EQ(vertices[8].color[1], 255);
 }
 
-TEST_F(TextTest, WrapsAtBlanksAndBetweenChineseCharacters) {
+TEST_F(TextTest, WrapsAtBlanksBetweenChineseCharactersAndInsideJoinedNames) {
     auto& text = AddWidget<Text>(root, "Text", Place::Center({210, 0}), "", TextStyle{.size = 50, .wrap = true});
     text.rect().SetFit(FitContent::Height);
+    // A joined name too long for a line breaks before its inner capitals, and only there; a blank comes first.
     const std::pair<const char*, int> cases[] = {
-        {"one", 1}, {"seven seven seven", 3}, {"a\nb", 2}, {"收集所有的小怪物们", 3}, {"\xff\xe6\x94", 1}};
+        {"one", 1},          {"seven seven seven", 3}, {"a\nb", 2},        {"收集所有的小怪物们", 3},
+        {"\xff\xe6\x94", 1}, {"GravityCoil", 2},       {"gravitycoil", 1}, {"GRAVITYCOIL", 1},
+        {"Hook", 1},         {"a GravityCoil", 3}};
     for (const auto& [words, lines] : cases) {
         text.SetText(words);
         EXPECT_NEAR(text.rect().size().y, 50 + (lines - 1) * 60, 0.01f) << words;

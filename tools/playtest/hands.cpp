@@ -200,6 +200,14 @@ Vec2 LookPixel() {
             if (!listener || !(listener->Find<Button>() || listener->Find<Joystick>())) return pixel;
         }
     }
+    // A screen filled by a list, such as the mode list's cards: a finger or the wheel there scrolls the list.
+    for (const float y : {0.55f, 0.7f, 0.4f}) {
+        for (const float x : {0.5f, 0.3f, 0.7f}) {
+            const Vec2 pixel = Vec2(x, y) * Screen::Size();
+            const auto touched = Inspection::HitAt(pixel);
+            if (touched && touched->FindInParents<ScrollView>()) return pixel;
+        }
+    }
     throw Failure("the look area is covered");
 }
 

@@ -25,17 +25,29 @@ bool MayBreakBetween(char32_t before, char32_t after) {
     return before == ' ' || IsChinese(before) || IsChinese(after);
 }
 
-/// A word that is longer than a line stays whole.
+/// Where a word joined of capitalised words, such as "GravityCoil", may break when it is longer than a line.
+bool StartsInnerWord(char32_t before, char32_t after) {
+    return before >= 'a' && before <= 'z' && after >= 'A' && after <= 'Z';
+}
+
+/// A word that is longer than a line breaks before a capital that follows a small letter, or else stays whole.
 Line TakeLine(std::span<const Letter> letters, std::size_t first, float mostWidth) {
     Line line{first, first, 0};
-    std::optional<Line> atLastBreak;
+    std::optional<Line> atLastBreak, atLastInnerWord;
     float pen = 0;
     for (; line.end < letters.size() && letters[line.end].character != '\n'; ++line.end) {
         const Letter& letter = letters[line.end];
-        if (line.end > first && MayBreakBetween(letters[line.end - 1].character, letter.character)) atLastBreak = line;
+        if (line.end > first) {
+            const char32_t before = letters[line.end - 1].character;
+            if (MayBreakBetween(before, letter.character)) atLastBreak = line;
+            if (StartsInnerWord(before, letter.character)) atLastInnerWord = line;
+        }
         pen += letter.glyph->advance;
         if (letter.character == ' ') continue;
-        if (pen > mostWidth + Tolerance && atLastBreak) return *atLastBreak;
+        if (pen > mostWidth + Tolerance) {
+            if (atLastBreak) return *atLastBreak;
+            if (atLastInnerWord) return *atLastInnerWord;
+        }
         line.width = pen;
     }
     return line;

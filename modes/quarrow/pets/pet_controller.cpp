@@ -24,7 +24,8 @@ bool PetController::TryPlaceOnNavMesh(float searchRadius) {
 void PetController::OnPet() {
     object().SetActive(false);
     SetInfo();
-    if (owner) transform().SetPosition(owner->position());
+    // Beside the player rather than on him, so that its name over it does not lie across his head.
+    if (owner) transform().SetPosition(owner->position() + owner->right() * BesideOwner);
     object().SetActive(true);
     isNewTarget = false;
     TryPlaceOnNavMesh(SearchRadius);

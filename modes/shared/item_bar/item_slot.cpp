@@ -10,6 +10,9 @@ using namespace Art;
 
 // Units.
 constexpr float SlotGap = 6, BarInset = 20;
+// The item's name over the foot of its icon: large enough to read on a small screen, on two lines where it has two
+// words, across the whole width of the slot.
+constexpr float CaptionSize = 28, CaptionHeight = 62, CaptionSide = 2;
 
 constexpr Key SlotKeys[] = {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4, Key::Digit5,
                             Key::Digit6, Key::Digit7, Key::Digit8, Key::Digit9, Key::Digit0};
@@ -61,7 +64,10 @@ ItemSlot& AddItemSlot(Object& bar, std::string name, Color color, float size) {
     auto& slot = root.Add<ItemSlot>();
     slot.button = root.Add<Button>();
     slot.icon = Theme::AddPicture(root, "Icon", Place::Fill(8));
-    slot.title = Theme::AddLabel(root, "Name", Place::BottomStrip(30, {7, 4}), "", 22);
+    TextStyle caption = Theme::LabelStyle(CaptionSize);
+    caption.wrap = true;
+    caption.lineSpacing = 1;
+    slot.title = AddWidget<Text>(root, "Name", Place::BottomStrip(CaptionHeight, {CaptionSide, 2}), "", caption);
     slot.activeMarker =
         Theme::AddPicture(root, "Active", Place::Top({0, -28}, {46, 46}), Icon("check")).object().SetActive(false);
     AddVideoCounter(slot);
