@@ -190,13 +190,13 @@ void ModelPass::PlanBatches() {
     }
 }
 
-void ModelPass::SendBundle() {
+bool ModelPass::SendBundle() {
     // The bundle's corners follow from its meshes alone (their instances are sent apart, in `Send`), so an unchanged
     // crowd need not be sent again, whatever else came into sight.
     sentBundle.swap(bundleContents);
     bundleContents.clear();
     for (const std::size_t instance : bundledItems) bundleContents.push_back(items[instance].uploaded->serial);
-    if (bundleContents == sentBundle) return;
+    if (bundleContents == sentBundle) return false;
     glBindVertexArray(bundle.layout);
     Gl::Stream<GpuVertex>(GL_ARRAY_BUFFER, bundle.vertices, bundleVertexCount, [&](GpuVertex* next) {
         for (const std::size_t instance : bundledItems)
@@ -210,20 +210,25 @@ void ModelPass::SendBundle() {
             firstVertex += mesh.vertices().size();
         }
     });
+    return true;
 }
 
 void ModelPass::Send() {
-    SendBundle();
+    const bool bundleSent = SendBundle();
     Gl::Stream<Instance>(GL_ARRAY_BUFFER, instanceBuffer, items.size(), [&](Instance* next) {
         for (const Item& item : items) *next++ = instances[item.instance];
     });
-    // Each corner of the bundle carries its instance, as the bundle is one draw of many meshes.
-    Gl::Stream<Instance>(GL_ARRAY_BUFFER, bundleInstances, bundleVertexCount, [&](Instance* next) {
-        for (const std::size_t instance : bundledItems) {
-            const Item& item = items[instance];
-            next = std::fill_n(next, item.uploaded->packed.size(), instances[item.instance]);
-        }
-    });
+    // Each corner of the bundle carries its instance, as the bundle is one draw of many meshes. A crowd that stands
+    // still in the same colours keeps what it was sent.
+    sentBundledInstances.swap(bundledInstances);
+    bundledInstances.clear();
+    for (const std::size_t instance : bundledItems) bundledInstances.push_back(instances[items[instance].instance]);
+    if (bundleSent || bundledInstances != sentBundledInstances) {
+        Gl::Stream<Instance>(GL_ARRAY_BUFFER, bundleInstances, bundleVertexCount, [&](Instance* next) {
+            for (std::size_t slot = 0; slot < bundledItems.size(); ++slot)
+                next = std::fill_n(next, items[bundledItems[slot]].uploaded->packed.size(), bundledInstances[slot]);
+        });
+    }
     const int height = (records.size() + RecordTextureWidth - 1) / RecordTextureWidth;
     records.resize(height * RecordTextureWidth);
     Gl::BindTexture(RecordUnit, recordTexture);

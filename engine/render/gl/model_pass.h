@@ -29,6 +29,8 @@ public:
     /// As the surface shader reads it.
     struct Instance {
         Vec4 color, emission, uv, surface, place;
+
+        bool operator==(const Instance&) const = default;
     };
 
 private:
@@ -68,7 +70,8 @@ private:
     void AddSurface(const MeshRenderer& renderer, const SharedMesh& mesh, Pose pose, float distance, bool shadowed);
     void Add(Call call, const SharedMesh& mesh, const Instance& instance, float layer = 0);
     void PlanBatches();
-    void SendBundle();
+    /// Whether it sent anything.
+    bool SendBundle();
     void Send();
     void Draw(Stage stage, SurfaceShaders& shaders, Gl::Meter& meter);
 
@@ -82,8 +85,9 @@ private:
     GpuMesh bundle;
     std::vector<int> bundleContents, sentBundle;  // the mesh of each bundled item
 
-    Gl::Buffer instanceBuffer;   // in the order of the items
-    Gl::Buffer bundleInstances;  // one for each corner of the bundle
+    Gl::Buffer instanceBuffer;                                     // in the order of the items
+    Gl::Buffer bundleInstances;                                    // one for each corner of the bundle
+    std::vector<Instance> bundledInstances, sentBundledInstances;  // one for each bundled item
 
     std::vector<Vec4> records;  // the rows of the matrices
     Gl::Texture recordTexture;
