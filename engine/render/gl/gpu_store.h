@@ -13,7 +13,7 @@ struct GpuVertex {
     std::array<std::int8_t, 4> normal;  // w: glow
     Bytes4 color;
     Vec2 uv;
-    Bytes4 extra;  // a model's: part, keeps colour, instance (2 bytes). Scenery's: pattern, pattern strength
+    Bytes4 extra;  // a model's: part, keeps colour. Scenery's: pattern, pattern strength
 
     /// Lays out the bound vertex array for a bound buffer of these.
     static void SetAttributes();

@@ -3,12 +3,11 @@
 namespace Engine {
 namespace {
 
-constexpr int RecordsPerInstance = 5;
 constexpr std::size_t MostBundledVertices = 400;  // of all the instances of one mesh
-constexpr std::size_t MostBundledInstances = 1 << 16;
-constexpr float FullShadowDistance = 14;  // metres; farther models cast the shadow of their far form
-constexpr float SmallestCaster = 0.045f;  // bulk over distance
-constexpr float BlendedLayerDepth = 4;    // metres within which blended meshes share calls rather than being sorted
+constexpr int FirstInstanceAttribute = 5;         // as the surface shader numbers them
+constexpr float FullShadowDistance = 14;          // metres; farther models cast the shadow of their far form
+constexpr float SmallestCaster = 0.045f;          // bulk over distance
+constexpr float BlendedLayerDepth = 4;  // metres within which blended meshes share calls rather than being sorted
 
 enum InstanceFlag { Fogged = 1, Still = 2, Adds = 4 };
 
@@ -43,6 +42,19 @@ Vec4 Rgba(Color color) {
     return {Rgb(color), color.a};
 }
 
+/// Points the bound vertex array's instance attributes at the bound buffer of instances, from `first` on: once for
+/// each instance (`divisor` 1) or for each vertex (0).
+void PointInstances(std::size_t first, GLuint divisor) {
+    constexpr int Fields = 5;
+    static_assert(sizeof(ModelPass::Instance) == Fields * sizeof(Vec4));
+    for (int field = 0; field < Fields; ++field) {
+        const int location = FirstInstanceAttribute + field;
+        Gl::SetAttribute(location, 4, Gl::Field::Float, sizeof(ModelPass::Instance),
+                         first * sizeof(ModelPass::Instance) + field * sizeof(Vec4));
+        glVertexAttribDivisor(location, divisor);
+    }
+}
+
 }  // namespace
 
 bool IsActiveBelow(const Object& object, const Object& root) {
@@ -53,6 +65,8 @@ ModelPass::ModelPass(GpuStore& store) : store(store) {
     glBindVertexArray(bundle.layout);
     glBindBuffer(GL_ARRAY_BUFFER, bundle.vertices);
     GpuVertex::SetAttributes();
+    glBindBuffer(GL_ARRAY_BUFFER, bundleInstances);
+    PointInstances(0, 0);
 }
 
 void ModelPass::Prepare(std::span<const MeshRenderer* const> renderers, const Sight& sight) {
@@ -160,14 +174,14 @@ void ModelPass::PlanBatches() {
     for (std::size_t first = 0, end = 0; first < items.size(); first = end) {
         const Item& item = items[first];
         while (end < items.size() && items[end].call == item.call && items[end].mesh == item.mesh) ++end;
-        if (item.mesh->vertices().size() * (end - first) > MostBundledVertices || end > MostBundledInstances) {
+        if (item.mesh->vertices().size() * (end - first) > MostBundledVertices) {
             batches.push_back({item.call, item.uploaded->layout, 0, item.mesh->indices().size(), first, end - first});
             if (item.call.stage == Stage::Blended) bundled.reset();  // keeps the order from far to near
             continue;
         }
         if (!bundled || batches[*bundled].call != item.call) {
             bundled = batches.size();
-            batches.push_back({item.call, bundle.layout, bundleIndexCount, 0, items.size()});
+            batches.push_back({item.call, bundle.layout, bundleIndexCount, 0});
         }
         for (std::size_t instance = first; instance < end; ++instance) bundledItems.push_back(instance);
         bundleVertexCount += item.mesh->vertices().size() * (end - first);
@@ -176,23 +190,17 @@ void ModelPass::PlanBatches() {
     }
 }
 
-void ModelPass::SendBundle() {
-    // A bundled corner names its place in the bundle, whose instances follow all the items', so the bundle's contents
-    // follow from its meshes alone: an unchanged crowd need not be sent again, whatever else came into sight.
+bool ModelPass::SendBundle() {
+    // The bundle's corners follow from its meshes alone (their instances are sent apart, in `Send`), so an unchanged
+    // crowd need not be sent again, whatever else came into sight.
     sentBundle.swap(bundleContents);
     bundleContents.clear();
     for (const std::size_t instance : bundledItems) bundleContents.push_back(items[instance].uploaded->serial);
-    if (bundleContents == sentBundle) return;
+    if (bundleContents == sentBundle) return false;
     glBindVertexArray(bundle.layout);
     Gl::Stream<GpuVertex>(GL_ARRAY_BUFFER, bundle.vertices, bundleVertexCount, [&](GpuVertex* next) {
-        for (std::size_t slot = 0; slot < bundledItems.size(); ++slot) {
-            for (const GpuVertex& vertex : items[bundledItems[slot]].uploaded->packed) {
-                *next = vertex;
-                next->extra[2] = slot & 255;
-                next->extra[3] = slot >> 8;
-                ++next;
-            }
-        }
+        for (const std::size_t instance : bundledItems)
+            next = std::ranges::copy(items[instance].uploaded->packed, next).out;
     });
     Gl::Stream<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, bundle.indices, bundleIndexCount, [&](std::uint32_t* next) {
         std::uint32_t firstVertex = 0;
@@ -202,17 +210,25 @@ void ModelPass::SendBundle() {
             firstVertex += mesh.vertices().size();
         }
     });
+    return true;
 }
 
 void ModelPass::Send() {
-    SendBundle();
-    firstInstanceRecord = records.size();
-    const auto addRecord = [&](const Item& item) {
-        const auto& [color, emission, uv, surface, place] = instances[item.instance];
-        records.insert(records.end(), {color, emission, uv, surface, place});
-    };
-    for (const Item& item : items) addRecord(item);
-    for (const std::size_t instance : bundledItems) addRecord(items[instance]);
+    const bool bundleSent = SendBundle();
+    Gl::Stream<Instance>(GL_ARRAY_BUFFER, instanceBuffer, items.size(), [&](Instance* next) {
+        for (const Item& item : items) *next++ = instances[item.instance];
+    });
+    // Each corner of the bundle carries its instance, as the bundle is one draw of many meshes. A crowd that stands
+    // still in the same colours keeps what it was sent.
+    sentBundledInstances.swap(bundledInstances);
+    bundledInstances.clear();
+    for (const std::size_t instance : bundledItems) bundledInstances.push_back(instances[items[instance].instance]);
+    if (bundleSent || bundledInstances != sentBundledInstances) {
+        Gl::Stream<Instance>(GL_ARRAY_BUFFER, bundleInstances, bundleVertexCount, [&](Instance* next) {
+            for (std::size_t slot = 0; slot < bundledItems.size(); ++slot)
+                next = std::fill_n(next, items[bundledItems[slot]].uploaded->packed.size(), bundledInstances[slot]);
+        });
+    }
     const int height = (records.size() + RecordTextureWidth - 1) / RecordTextureWidth;
     records.resize(height * RecordTextureWidth);
     Gl::BindTexture(RecordUnit, recordTexture);
@@ -231,11 +247,14 @@ void ModelPass::Draw(Stage stage, SurfaceShaders& shaders, Gl::Meter& meter) {
     for (const Batch& batch : batches) {
         const Call& call = batch.call;
         if (call.stage != stage) continue;
-        const int firstRecord = firstInstanceRecord + batch.firstInstance * RecordsPerInstance;
-        shaders.Use(call.features).Set("uFirstInstance", firstRecord);
+        shaders.Use(call.features);
         Gl::SetState(blends ? Gl::Depth::Test : Gl::Depth::TestAndWrite, blends, call.cull);
         if (call.texture) Gl::BindTexture(PictureUnit, call.texture);
         glBindVertexArray(batch.layout);
+        if (batch.layout != bundle.layout) {
+            glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+            PointInstances(batch.firstInstance, 1);
+        }
         meter.DrawTriangles(batch.firstIndex, batch.indexCount, batch.instanceCount);
     }
 }

@@ -26,13 +26,15 @@ public:
     void DrawOpaque(SurfaceShaders& shaders, Gl::Meter& meter) { Draw(Stage::Opaque, shaders, meter); }
     void DrawBlended(SurfaceShaders& shaders, Gl::Meter& meter) { Draw(Stage::Blended, shaders, meter); }
 
-private:
-    enum class Stage : std::uint8_t { Shadow, Opaque, Blended };
-
     /// As the surface shader reads it.
     struct Instance {
         Vec4 color, emission, uv, surface, place;
+
+        bool operator==(const Instance&) const = default;
     };
+
+private:
+    enum class Stage : std::uint8_t { Shadow, Opaque, Blended };
 
     /// What instances must have in common to share a call.
     struct Call {
@@ -56,7 +58,7 @@ private:
         Call call;
         GLuint layout;
         std::size_t firstIndex, indexCount;
-        std::size_t firstInstance = 0, instanceCount = 1;
+        std::size_t firstInstance = 0, instanceCount = 1;  // in the order of the items; the bundle's are its corners'.
     };
 
     /// Where a renderer's matrices are: the first, and how many follow it.
@@ -68,7 +70,8 @@ private:
     void AddSurface(const MeshRenderer& renderer, const SharedMesh& mesh, Pose pose, float distance, bool shadowed);
     void Add(Call call, const SharedMesh& mesh, const Instance& instance, float layer = 0);
     void PlanBatches();
-    void SendBundle();
+    /// Whether it sent anything.
+    bool SendBundle();
     void Send();
     void Draw(Stage stage, SurfaceShaders& shaders, Gl::Meter& meter);
 
@@ -82,8 +85,11 @@ private:
     GpuMesh bundle;
     std::vector<int> bundleContents, sentBundle;  // the mesh of each bundled item
 
-    std::vector<Vec4> records;  // the rows of the matrices, the instances in the order of the items, then the bundle's
-    std::size_t firstInstanceRecord = 0;
+    Gl::Buffer instanceBuffer;                                     // in the order of the items
+    Gl::Buffer bundleInstances;                                    // one for each corner of the bundle
+    std::vector<Instance> bundledInstances, sentBundledInstances;  // one for each bundled item
+
+    std::vector<Vec4> records;  // the rows of the matrices
     Gl::Texture recordTexture;
     int recordTextureHeight = 0;
 };

@@ -15,9 +15,14 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
 layout(location = 4) in vec4 aExtra;
 #if INSTANCED
+// An instance's own values come as attributes, which cost far less than a texture fetch for every vertex.
+layout(location = 5) in vec4 iColor;
+layout(location = 6) in vec4 iEmission;  // w: finish
+layout(location = 7) in vec4 iUv;        // scale, offset
+layout(location = 8) in vec4 iSurface;   // pattern, pattern strength, gloss, unlit
+layout(location = 9) in vec4 iPlace;     // first matrix, last part, arc or outline width, flags
 const int FOGGED = 1, STILL = 2, ADDS = 4;
-uniform highp sampler2D uRecords;
-uniform int uFirstInstance;  // the texel at which the call's instances begin
+uniform highp sampler2D uRecords;  // the rows of the matrices
 
 vec4 Record(int texel) { return texelFetch(uRecords, ivec2(texel & 1023, texel >> 10), 0); }
 #endif
@@ -73,12 +78,6 @@ vec2 Projected(vec3 point, vec3 normal) {
 
 void main() {
 #if INSTANCED
-    int instance = uFirstInstance + (gl_InstanceID + int(aExtra.z + aExtra.w * 256.0)) * 5;
-    vec4 iColor = Record(instance);
-    vec4 iEmission = Record(instance + 1);  // w: finish
-    vec4 iUv = Record(instance + 2);        // scale, offset
-    vec4 iSurface = Record(instance + 3);   // pattern, pattern strength, gloss, unlit
-    vec4 iPlace = Record(instance + 4);     // first matrix, last part, arc or outline width, flags
     int matrix = int(iPlace.x + min(aExtra.x, iPlace.y)) * 3;
     mat3x4 rows = mat3x4(Record(matrix), Record(matrix + 1), Record(matrix + 2));
     vec3 world = vec4(aPosition, 1.0) * rows;
