@@ -24,7 +24,7 @@ public:
 
     /// A piece of the recipe that may add to objects already made, such as one floor of a tower. In a load beside
     /// play it is built in its turn as a tree is; otherwise at once. The pieces and trees that it asks for itself come
-    /// right after it, so that everything is made in the same order either way.
+    /// right after it: asked for last, they are made in the same order either way.
     void AddPart(std::function<void()> part);
 
     int rootCount() const { return static_cast<int>(rootList.size()); }

@@ -186,8 +186,8 @@ void AddTowerLevel(Scene& scene) {
         });
     }
     scene.AddPart([&scene, &tower] {
-        scene.AddPart([&tower] { tower.AddChild("Spire").Add<Observer>(); });
         tower.AddChild("Roof").Add<Observer>();
+        scene.AddPart([&tower] { tower.AddChild("Spire").Add<Observer>(); });
     });
     scene.AddTree("Gate", [](Object& root) { root.Add<Observer>(); });
 }
