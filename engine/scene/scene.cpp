@@ -21,12 +21,14 @@ Object& Scene::Add(std::string name, Vec3 position, Quat rotation) {
 }
 
 void Scene::AddTree(std::string name, std::function<void(Object&)> recipe, Vec3 position, Quat rotation) {
-    if (inSteps) {
-        laterTrees.push_back({std::move(name), std::move(recipe), position, rotation});
-        return;
-    }
-    Object& root = Add(std::move(name), position, rotation);
-    TheWorld().Build([&] { recipe(root); });
+    AddPart([this, name = std::move(name), recipe = std::move(recipe), position, rotation]() mutable {
+        recipe(Add(std::move(name), position, rotation));
+    });
+}
+
+void Scene::AddPart(std::function<void()> part) {
+    if (inSteps) return laterParts.push_back(std::move(part));
+    TheWorld().Build(part);
 }
 
 Scene& Scenes::Latest() {

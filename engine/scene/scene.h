@@ -22,6 +22,11 @@ public:
     /// frame; otherwise at once. Either way the tree is whole before anything in it wakes.
     void AddTree(std::string name, std::function<void(Object&)> recipe, Vec3 position = {}, Quat rotation = {});
 
+    /// A piece of the recipe that may add to objects already made, such as one floor of a tower. In a load beside
+    /// play it is built in its turn as a tree is; otherwise at once. The pieces and trees that it asks for itself come
+    /// right after it: asked for last, they are made in the same order either way.
+    void AddPart(std::function<void()> part);
+
     int rootCount() const { return static_cast<int>(rootList.size()); }
     Object& root(int index) const { return *rootList.at(index); }
 
@@ -32,17 +37,10 @@ private:
 
     explicit Scene(std::string name) : sceneName(std::move(name)) {}
 
-    struct LaterTree {
-        std::string name;
-        std::function<void(Object&)> recipe;
-        Vec3 position;
-        Quat rotation;
-    };
-
     std::string sceneName;
     std::vector<std::unique_ptr<Object>> rootList;
-    bool inSteps = false;  // loaded beside play, and not yet whole
-    std::deque<LaterTree> laterTrees;
+    bool inSteps = false;                          // loaded beside play, and not yet whole
+    std::deque<std::function<void()>> laterParts;  // trees and pieces, in the order in which they are to be made
 };
 
 namespace Scenes {

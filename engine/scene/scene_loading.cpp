@@ -22,7 +22,7 @@ class SceneBuilder {
 public:
     static bool& InSteps(Scene& scene) { return scene.inSteps; }
     static bool InSteps(const Scene& scene) { return scene.inSteps; }
-    static auto& Trees(Scene& scene) { return scene.laterTrees; }
+    static auto& Parts(Scene& scene) { return scene.laterParts; }
 };
 
 namespace {
@@ -82,17 +82,20 @@ void BuildIn(Scene& scene, const std::function<void()>& recipe, std::vector<Ref<
     TheWorld().Build(recipe, heldBack);
 }
 
-/// Builds the next trees; true once none is left.
+/// Builds the next trees and pieces; true once none is left.
 bool BuildTrees(Stepwise& load) {
     Scene& scene = *load.scene;
-    auto& trees = SceneBuilder::Trees(scene);
+    auto& parts = SceneBuilder::Parts(scene);
     const std::uint64_t before = TheWorld().componentsMade();
-    while (!trees.empty() && TheWorld().componentsMade() - before < ComponentsPerFrame) {
-        auto tree = std::move(trees.front());
-        trees.pop_front();
-        BuildIn(scene, [&] { tree.recipe(scene.Add(std::move(tree.name), tree.position, tree.rotation)); }, &load.held);
+    while (!parts.empty() && TheWorld().componentsMade() - before < ComponentsPerFrame) {
+        auto part = std::move(parts.front());
+        parts.pop_front();
+        const std::size_t waiting = parts.size();
+        BuildIn(scene, part, &load.held);
+        // What the piece asked for comes before the pieces that were waiting, as it would in a load at once.
+        std::rotate(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(waiting), parts.end());
     }
-    return trees.empty();
+    return parts.empty();
 }
 
 /// Gives each slice of work one turn; true once all are done.

@@ -175,6 +175,48 @@ TEST_F(SceneLoading, ALevelBesidePlayIsBuiltOverFramesAndWakesWhole) {
     }
 }
 
+/// A tower whose floors are pieces of the recipe, with a piece that asks for a piece of its own, and a tree after them.
+void AddTowerLevel(Scene& scene) {
+    Object& tower = scene.Add("Tower");
+    for (int floor = 0; floor < 6; ++floor) {
+        scene.AddPart([&tower, floor] {
+            Object& level = tower.AddChild(fmt::format("Floor{}", floor));
+            for (int i = 0; i < 50; ++i) level.AddChild("Block").Add<Ticker>();
+            level.Add<Observer>();
+        });
+    }
+    scene.AddPart([&scene, &tower] {
+        tower.AddChild("Roof").Add<Observer>();
+        scene.AddPart([&tower] { tower.AddChild("Spire").Add<Observer>(); });
+    });
+    scene.AddTree("Gate", [](Object& root) { root.Add<Observer>(); });
+}
+
+TEST_F(SceneLoading, PiecesOfARecipeAreMadeInTheSameOrderOverFramesAsAtOnce) {
+    Scenes::SetCatalogue({{.name = "Tower", .recipe = AddTowerLevel}});
+    auto& order = PerRun<std::vector<std::string>>();
+    const std::vector<std::string> expected{"Floor0", "Floor1", "Floor2", "Floor3", "Floor4",
+                                            "Floor5", "Roof",   "Spire",  "Gate"};
+    for (const LoadMode mode : {LoadMode::Additive, LoadMode::Beside}) {
+        order.clear();
+        const auto load = Scenes::Load("Tower", mode);
+        int frames = 0;
+        while (!load.IsDone() && frames < 50) {
+            RunFrames();
+            ++frames;
+        }
+        ASSERT_TRUE(load.Succeeded());
+        EXPECT_EQ(order, expected) << static_cast<int>(mode);
+        Object& tower = load.scene()->root(0);
+        ASSERT_EQ(tower.childCount(), 8);
+        EXPECT_EQ(tower.child(6).name(), "Roof");
+        EXPECT_EQ(load.scene()->root(1).name(), "Gate");
+        if (mode == LoadMode::Beside) EXPECT_GT(frames, 2) << "the floors are spread over frames";
+        Scenes::Unload(load.scene());
+        RunFrames();
+    }
+}
+
 /// Counts what its trigger hears.
 struct Doorway final : Component {
     void OnTriggerEnter(Collider&) override { ++enters; }

@@ -49,12 +49,8 @@ void AddBoard(Object& map) {
     Shared::AddLeaderboard<kvLeaderBoardManager>(map, Layout::Leaderboard, look).abbreviatesScores = false;
 }
 
-void AddMap(Scene& scene, kvGameController& level) {
-    Object& map = scene.Add("Map");
-    map.Add<Environment>(Art::Level::Sky("candy"));
-    AddPlaza(map);
-    AddSkyline(map);
-    const Tower tower = AddTower(map);
+/// What stands round the tower, once the tower is up.
+void FinishMap(Object& map, const Tower& tower, kvGameController& level) {
     AddStands(map);
     level.checkPointController = tower.checkPoints;
     level.WinEffect = tower.fireworks;
@@ -64,6 +60,17 @@ void AddMap(Scene& scene, kvGameController& level) {
     level.mapManager = map.Add<MapManager>();
     level.mapManager->allPushBlocks = map.FindAllInChildren<PushBlock>();
     Common::MarkSeeThrough(map, Common::CrownedProps);
+}
+
+// The map is built in pieces, the tower a stage at a time, so that a load beside play spreads it over several frames.
+void AddMap(Scene& scene, kvGameController& level) {
+    Object& map = scene.Add("Map");
+    map.Add<Environment>(Art::Level::Sky("candy"));
+    scene.AddPart([&map] { AddPlaza(map); });
+    scene.AddPart([&map] { AddSkyline(map); });
+    scene.AddPart([&scene, &map, &level] {
+        AddTower(scene, map, [&map, &level](const Tower& tower) { FinishMap(map, tower, level); });
+    });
 }
 
 void AddCameras(Scene& scene, kvGameController& level) {
@@ -80,8 +87,9 @@ void BuildScene(Scene& scene) {
     auto& level = scene.Add("GameController").Add<kvGameController>();
     level.adminCommand = level.object().Add<kvAdminCommand>();
     AddMap(scene, level);
-    AddInterface(scene);
-    AddCameras(scene, level);
+    // Pieces too, so that they are made after the map's, as they always were.
+    scene.AddPart([&scene] { AddInterface(scene); });
+    scene.AddPart([&scene, &level] { AddCameras(scene, level); });
 }
 
 }  // namespace Kelvora

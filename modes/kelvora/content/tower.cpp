@@ -1,5 +1,7 @@
 #include "modes/kelvora/content/tower.h"
 
+#include <memory>
+
 #include "art/ui/hues.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -163,12 +165,13 @@ private:
 
 }  // namespace
 
-Tower AddTower(Object& map) {
-    const std::vector<Stage> stages = LoadStages();
-    TowerBuilder builder(map.AddChild("Tower"), static_cast<int>(stages.size()));
-    int number = 0;
-    for (const Stage& stage : stages) builder.AddStage(stage, ++number);
-    return builder.Finish();
+void AddTower(Scene& scene, Object& map, std::function<void(const Tower&)> built) {
+    auto stages = std::make_shared<const std::vector<Stage>>(LoadStages());
+    auto builder = std::make_shared<TowerBuilder>(map.AddChild("Tower"), static_cast<int>(stages->size()));
+    for (std::size_t i = 0; i < stages->size(); ++i) {
+        scene.AddPart([=] { builder->AddStage((*stages)[i], static_cast<int>(i) + 1); });
+    }
+    scene.AddPart([builder, built = std::move(built)] { built(builder->Finish()); });
 }
 
 }  // namespace Kelvora
