@@ -95,7 +95,7 @@ void SkinOnMap::SetInfoReward() {
     const auto* row = GameManager02::Instance()->tables.rawOutfitData.Find(characterType);
     if (stand->label && row) {
         stand->label->SetText(fmt::format("{}\n{}/{}", EnumName(characterType),
-                                          Profile().outfitProfile.skinInfoRewards[characterType], row->Price));
+                                          Profile().outfitProfile.Watched(characterType), row->Price));
     }
 }
 

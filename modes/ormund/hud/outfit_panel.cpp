@@ -36,7 +36,7 @@ Shared::LockedSlot::Standing SlotOutfit::Stand() const {
     return {.owned = Owns(outfits, type),
             .inUse = outfits.skinEquip == type,
             .byVideo = rawOutfit.UnlockType == UnlockType::Video,
-            .watched = outfits.skinInfoRewards[type],
+            .watched = outfits.Watched(type),
             .needed = rawOutfit.Price};
 }
 

@@ -150,10 +150,12 @@ TEST_F(OrmundPanelsTest, OutfitVideosCountToTheRowsPriceAndThenGiveTheOutfitAndI
     EXPECT_FALSE(MainCameraOn());  // the view stands before the player
     EXPECT_FALSE(Ui().infoPanel->btnOutFit->object().IsActive());
 
-    // The two that every player has: owned, no count, the worn one first.
+    // The two that every player has: owned, no count, the worn one first. Showing them adds no count to the save
+    // that the mode would drop again at its next start.
     for (const CharacterType owned : {CharacterType::Default, CharacterType::GirlDefault}) {
         EXPECT_FALSE(Card(owned).iconLock->IsActive());
         EXPECT_FALSE(Card(owned).txtAds->object().IsActive());
+        EXPECT_FALSE(Profile().outfitProfile.skinInfoRewards.contains(owned));
     }
     EXPECT_EQ(Place(Card(Profile().outfitProfile.skinEquip)), 0);
 

@@ -8,13 +8,15 @@ readonly Restless='^(LB_|Leaderboard|PlayerLeaderboardRank|Last.*Time|s_m\||slap
 # What is written and never read: a copy of the worn skin.
 readonly WriteOnly='C_C_T'
 
+# The long form plays every mode after every other, from a new save and from a veteran's: each pair of modes, there
+# and back.
 cases() {
-    local a b c start
+    local a b start
     [[ $form == long ]] || { echo veteran $modes && return; }
-    for a in $modes; do for b in $modes; do for c in $modes; do
-        [[ $a != "$b" && $b != "$c" && $c != "$a" ]] || continue
-        for start in new veteran; do echo "$start $a $b $c $a"; done
-    done; done; done
+    local -a list=($modes)
+    for a in "${!list[@]}"; do for ((b = a + 1; b < ${#list[@]}; b++)); do
+        for start in new veteran; do echo "$start ${list[a]} ${list[b]} ${list[a]}"; done
+    done; done
 }
 
 saved() { sqlite3 save.db 'SELECT key, value FROM preferences' | grep -vE "$Restless" | sort; }

@@ -217,6 +217,11 @@ void OutfitProfiles::Save() {
     SaveProgress(Key::SKIN_INFO_REWARDS, skinInfoRewards);
 }
 
+int OutfitProfiles::Watched(CharacterType type) const {
+    const auto found = skinInfoRewards.find(type);
+    return found == skinInfoRewards.end() ? 0 : found->second;
+}
+
 void HouseProfile::Load(int houseId) {
     isUnlocked = Saved::Flag(fmt::format(fmt::runtime(Key::HOUSE_FLOOR2), houseId));
     isUnlockCubelandMode = Saved::Flag(fmt::format(fmt::runtime(Key::HOUSE_FLOOR2_CUBELAND), houseId));

@@ -92,6 +92,9 @@ public:
 
     void Load();
 
+    /// The videos watched toward a skin, without adding it to the saved counts.
+    int Watched(CharacterType type) const;
+
     /// "skin_equip" is the hub's: it is written only when the skin was changed here since the load.
     void Save();
 
