@@ -184,10 +184,11 @@ void AddInterfaceTiedToBoard(Scene& scene, GameController& root, LeaderBoardMana
 
 }  // namespace
 
-// The scene is built in two: the recipe makes the managers, the camera and the plaza with its road, and hands the
-// houses and all that comes after them to a piece of its own. A load beside play builds that piece in the next frame,
-// together with the first tiles of the mesh, so that neither frame stalls and the scene is whole in as many frames as
-// before; a load at once builds it in place. Everything is made in the same order either way.
+// The scene is built in two: the recipe makes the managers, the camera, the plaza with its road and the houses, and
+// hands the props, the stands and all that comes after them to a piece of its own. A load beside play builds that
+// piece in the next frame, together with the first tiles of the mesh, so that neither frame stalls and the scene is
+// whole after as many frames as before; a load at once builds it in place. Everything is made in the same order
+// either way.
 void BuildScene(Scene& scene) {
     LayerNames::Set(Layout::OwnDoorLayer, "OrOwnDoor");
     Physics::SetLayersCollide(Layout::OwnDoorLayer, Art::Layers::Player, false);
@@ -201,9 +202,9 @@ void BuildScene(Scene& scene) {
     AddPortal(map, cubeland);
     AddServerPortal(map);
     root._mapManager = AddRoad(map, *root._zibbitSpawnManager);
+    AddHouses(map, *root._houseManager);
 
     scene.AddPart([&scene, &map, &root] {
-        AddHouses(map, *root._houseManager);
         AddProps(map, root);
         AddPatrolPoints(map, root);
         AddPickupPoints(map, *root._posSpawnManager);

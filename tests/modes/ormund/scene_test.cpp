@@ -7,6 +7,7 @@
 #include "modes/ormund/mode.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/house/house.h"
+#include "modes/ormund/world/items/map_stands.h"
 #include "services/services.h"
 #include "tests/modes/mode_test.h"
 
@@ -53,15 +54,16 @@ protected:
 // Behind the loading panel the scene is built in two frames, neither of them a stall: the recipe's, and the next one,
 // which also bakes the first tiles of the mesh. So a load that nobody holds, such as the way through the portal, is
 // whole as soon as it was when the recipe made everything in one go.
-TEST_F(OrmundSceneLoadTest, BesidePlayTheHousesComeInTheFrameAfterTheRecipeAndTheSceneIsTheSameAsAtOnce) {
+TEST_F(OrmundSceneLoadTest, BesidePlayTheStandsComeInTheFrameAfterTheRecipeAndTheSceneIsTheSameAsAtOnce) {
     const SceneOperation held = Scenes::Load(std::string(SceneName), LoadMode::Beside).Hold();
     RunFrames();
     const Ref<Scene> built = held.scene();
     ASSERT_TRUE(built);
     ASSERT_EQ(Scenes::FindAll<GameController>(Inactive::Include).size(), 1U) << "the recipe makes the managers";
-    EXPECT_TRUE(Scenes::FindAll<House>(Inactive::Include).empty());
+    EXPECT_EQ(Scenes::FindAll<House>(Inactive::Include).size(), 8U) << "and the houses";
+    EXPECT_TRUE(Scenes::FindAll<MapStands>(Inactive::Include).empty());
     RunFrames();
-    EXPECT_EQ(Scenes::FindAll<House>(Inactive::Include).size(), 8U) << "the piece comes in the next frame";
+    EXPECT_EQ(Scenes::FindAll<MapStands>(Inactive::Include).size(), 1U) << "the piece comes in the next frame";
     EXPECT_FALSE(Scenes::IsWhole(*built)) << "its mesh is still being baked";
     held.Hold(false);
     for (int frame = 0; !held.IsDone() && frame < 600; ++frame) RunFrames();
