@@ -288,6 +288,7 @@ TEST_F(DravikWorldTest, TheBoardIsClearOfTheHudFromTheStartAndWholeOnceTheHunter
     const auto clear = [&](const Area& seen) {
         return std::ranges::none_of(HudAreas(), [&](const Area& hud) { return hud.Overlaps(seen); });
     };
+    const Vec2 was = Screen::Size();
     for (const auto [width, height] : Screens) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         Screen::SetSize(width, height);
@@ -301,6 +302,7 @@ TEST_F(DravikWorldTest, TheBoardIsClearOfTheHudFromTheStartAndWholeOnceTheHunter
         EXPECT_TRUE(clear(seen)) << "looked at";
         EXPECT_TRUE(seen.min.x >= 0 && seen.min.y >= 0 && seen.max.x <= width && seen.max.y <= height) << "whole";
     }
+    Screen::SetSize(static_cast<int>(was.x), static_cast<int>(was.y));
 }
 
 }  // namespace
