@@ -90,8 +90,12 @@ Task CommonLoadScene::EnterFirstMode() {
 
 // The interface's surfaces and icons are painted, the zibbits' and the characters' meshes built, and the leaderboards'
 // flags painted, a few a frame while start-up waits on the outside services. The hub and every mode then find them
-// ready, and no frame that builds a scene or wakes a mode's houses makes dozens at once.
+// ready, and no frame that builds a scene or wakes a mode's houses makes dozens at once. The first frame, which builds
+// the title screen, paints none; the next makes the hub's sprite collection, which nothing shows before the hub.
 Task CommonLoadScene::PaintSpritesAhead() {
+    co_await NextFrame();
+    if (collectHubSprites) collectHubSprites();
+    co_await NextFrame();
     int painted = 0;
     const auto breathe = [&] { return ++painted % SpritesPerFrame == 0; };
     for (int surface = 0; surface <= static_cast<int>(Art::Surface::Rays); ++surface) {

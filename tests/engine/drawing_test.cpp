@@ -324,6 +324,26 @@ TEST_F(DrawingTest, TheOverlayMixesTexturesClipsAndSeesLaterWrites) {
     EXPECT_TRUE(Shows({-4.5f, -4.5f}, Colors::White));
 }
 
+TEST_F(DrawingTest, AClearTextureKeepsOnlyTheRowsWrittenAndShowsTheRestClear) {
+    const Sprite strip{MakeTexture(1, 4)};  // four rows from the top, each a quarter of the square
+    const auto write = [&](int row, std::uint8_t red, std::uint8_t green) {
+        strip.texture->Write(0, row, 1, 1, std::vector<std::uint8_t>{red, green, 0, 255});
+    };
+    DrawHooks::Overlay().Add(&owner,
+                             [&](DrawList& list) { list.AddSprite(strip, {50, 50, 0}, {40, 0, 0}, {0, 40, 0}, {}); });
+
+    write(0, 255, 0);
+    EXPECT_EQ(strip.texture->pixels().size(), 4u);
+    EXPECT_TRUE(Shows({0, 3}, Colors::Red));
+    EXPECT_TRUE(Shows({0, -3}, Sky));
+
+    write(3, 0, 255);
+    EXPECT_EQ(strip.texture->pixels().size(), 16u);
+    EXPECT_TRUE(Shows({0, 3}, Colors::Red));
+    EXPECT_TRUE(Shows({0, 1}, Sky));
+    EXPECT_TRUE(Shows({0, -3}, Colors::Green));
+}
+
 TEST_F(DrawingTest, PortraitsArePaintedOnlyWhenShownAndAFewAtATime) {
     int built = 0;
     const auto recipe = [&](Object& root) {
