@@ -73,6 +73,7 @@ void ModelPass::Prepare(std::span<const MeshRenderer* const> renderers, const Si
     items.clear();
     instances.clear();
     records.clear();
+    lowestSeen = Infinity;
     for (const MeshRenderer* renderer : renderers) Consider(*renderer, sight);
     std::ranges::sort(items, {}, [](const Item& item) {
         const auto& [stage, features, texture, cull] = item.call;
@@ -103,6 +104,7 @@ void ModelPass::Consider(const MeshRenderer& renderer, const Sight& sight) {
     const SharedMesh& form = formBeyond(renderer.farDistance);
     Pose pose;
     if (seen) {
+        lowestSeen = std::min(lowestSeen, center.y - radius);
         pose = AddPose(renderer, form, sight);
         AddSurface(renderer, form, pose, distance, sight.sun && !material.unlit);
     }

@@ -22,6 +22,9 @@ public:
     /// Decides what the three draws below will draw.
     void Prepare(std::span<const MeshRenderer* const> renderers, const Sight& sight);
 
+    /// The bottom of the lowest model that the camera sees, as `Prepare` found it; infinity for none.
+    float LowestSeen() const { return lowestSeen; }
+
     void DrawShadows(SurfaceShaders& shaders, Gl::Meter& meter) { Draw(Stage::Shadow, shaders, meter); }
     void DrawOpaque(SurfaceShaders& shaders, Gl::Meter& meter) { Draw(Stage::Opaque, shaders, meter); }
     void DrawBlended(SurfaceShaders& shaders, Gl::Meter& meter) { Draw(Stage::Blended, shaders, meter); }
@@ -90,6 +93,7 @@ private:
     std::vector<Instance> bundledInstances, sentBundledInstances;  // one for each bundled item
 
     std::vector<Vec4> records;  // the rows of the matrices
+    float lowestSeen = Infinity;
     Gl::Texture recordTexture;
     int recordTextureHeight = 0;
 };

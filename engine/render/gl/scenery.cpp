@@ -190,10 +190,33 @@ void Scenery::Draw(const Lighting& lighting, float shadowReach, SurfaceShaders& 
     DrawChosen(viewIndices, sentView, shaders, meter);
 }
 
-void Scenery::DrawShadows(const View& sun, SurfaceShaders& shaders, Gl::Meter& meter) {
+float Scenery::LowestInView() const {
+    float lowest = Infinity;
+    for (const Piece& piece : pieces) {
+        if (piece.bounds.min.y < lowest && camera->Sees(piece.bounds)) lowest = piece.bounds.min.y;
+    }
+    return lowest;
+}
+
+void Scenery::DrawShadows(const View& sun, float lowestSeen, float margin, SurfaceShaders& shaders, Gl::Meter& meter) {
+    // Light falls downwards, so a piece's shadow lies within the box that it sweeps along the sun's rays down to
+    // the lowest thing seen. A piece whose sweep misses the camera's view darkens nothing on screen. With the sun
+    // near the horizon the sweep would be long and nearly every piece would stay, so none are tested.
+    const Vec3 ray = sun.forward;
+    const bool sweeps = ray.y < -0.05f && lowestSeen < Infinity;
+    const auto darkensView = [&](const Bounds& bounds) {
+        if (!sweeps) return true;
+        const Bounds wide{bounds.min - margin, bounds.max + margin};
+        if (wide.max.y < lowestSeen) return false;
+        Bounds swept = wide;
+        swept.Include(Bounds{wide.min + ray * ((wide.max.y - lowestSeen) / -ray.y),
+                             wide.max + ray * ((wide.max.y - lowestSeen) / -ray.y)});
+        return camera->Sees(swept);
+    };
     inView.clear();
     for (const Piece& piece : pieces) {
-        if (sun.Sees(piece.bounds)) inView.push_back({&piece, piece.bounds.DistanceTo(camera->position)});
+        if (sun.Sees(piece.bounds) && darkensView(piece.bounds))
+            inView.push_back({&piece, piece.bounds.DistanceTo(camera->position)});
     }
     chosen.clear();
     ForEachShown([&](const Piece* piece, float) {

@@ -20,7 +20,7 @@ ShadowMap::ShadowMap() : size(Gl::IsSoftware() ? 1024 : 2048) {
 
 View ShadowMap::Aim(Vec3 center, float radius, Vec3 sunDirection) const {
     const Quat rotation = LookRotation(sunDirection);
-    const float texel = 2 * radius / size;
+    const float texel = Texel(radius);
     const Vec3 snapped = rotation * (glm::round(glm::conjugate(rotation) * center / texel) * texel);
     return {snapped, rotation,
             glm::ortho(-radius, radius, -radius, radius, -radius - CasterReach, radius + CasterReach)};
@@ -42,7 +42,7 @@ void ShadowMap::End(const View& sun, float radius, Lighting& lighting) {
     glDisable(GL_POLYGON_OFFSET_FILL);
     Gl::BindTexture(ShadowUnit, depths);
     lighting.worldToShadow = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f)) * sun.worldToClip;
-    lighting.shadowTexel = 2 * radius / size;
+    lighting.shadowTexel = Texel(radius);
 }
 
 }  // namespace Engine

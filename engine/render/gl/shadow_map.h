@@ -16,6 +16,9 @@ public:
     void Begin(Gl::Meter& meter);
     void End(const View& sun, float radius, Lighting& lighting);
 
+    /// Metres a side of a texel of the map of a ball of that radius.
+    float Texel(float radius) const { return 2 * radius / size; }
+
 private:
     int size;  // texels
     Gl::Texture depths;

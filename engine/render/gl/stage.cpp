@@ -34,7 +34,11 @@ void Stage::DrawShadows(const Shot& shot, const View& sun, Lighting& lighting) {
     shadowMap.Begin(meter);
     shaders.Begin(fromSun);
     models.DrawShadows(shaders, meter);
-    if (shot.scenery) shot.scenery->DrawShadows(sun, shaders, meter);
+    if (shot.scenery) {
+        // Three texels take in the filtered look-up and the lift off the surface that a shadow is read with.
+        const float lowest = std::min(models.LowestSeen(), shot.scenery->LowestInView());
+        shot.scenery->DrawShadows(sun, lowest, shadowMap.Texel(shot.shadowRadius) * 3, shaders, meter);
+    }
     shadowMap.End(sun, shot.shadowRadius, lighting);
 }
 
