@@ -289,24 +289,32 @@ TEST_F(DrawingTest, TheSunCastsShadows) {
     EXPECT_TRUE(IsNear(ColorAt({3.3f, 0}), ColorAt({-3.3f, 0}), 0.01f));
 }
 
-TEST_F(DrawingTest, SceneryOutOfSightCastsOnlyTheShadowsThatFallInSight) {
+TEST_F(DrawingTest, WhatIsOutOfSightCastsOnlyTheShadowsThatFallInSight) {
     environment->atmosphere.sunDirection = {0, -1, 1};
     environment->atmosphere.shadowDistance = 40;
     auto& wall = NewObject("Wall");
     wall.SetLocalScale(5);
     wall.Add<MeshRenderer>(square, Material{.color = Colors::Gray}).isStatic = true;
-    const auto addCaster = [&](Vec3 position) {
-        NewObject("Caster", position).Add<MeshRenderer>(square, Material{.color = Colors::Red}).isStatic = true;
-    };
-    // Above the camera's view, but its shadow falls on the top of the wall.
-    addCaster({0, 6, -2});
-    EXPECT_LT(ColorAt({0, 4}).r, ColorAt({0, -3}).r * 0.85f);
-    const int triangles = renderer.DrawOffscreen().triangles;
-    // Its shadow falls far to the side of what the camera sees, so it is not drawn into the map at all.
-    addCaster({20, 6, -2});
-    EXPECT_EQ(renderer.DrawOffscreen().triangles, triangles);
-    addCaster({4, 6, -2});
-    EXPECT_EQ(renderer.DrawOffscreen().triangles, triangles + 2);
+    for (const bool isStatic : {true, false}) {
+        SCOPED_TRACE(isStatic ? "scenery" : "a model");
+        std::vector<Ref<Object>> casters;
+        const auto addCaster = [&](Vec3 position) {
+            Object& caster = NewObject("Caster", position);
+            caster.Add<MeshRenderer>(square, Material{.color = Colors::Red}).isStatic = isStatic;
+            casters.emplace_back(caster);
+        };
+        const Vec3 lit = ColorAt({0, 4});
+        // Above the camera's view, but its shadow falls on the top of the wall.
+        addCaster({0, 6, -2});
+        EXPECT_LT(ColorAt({0, 4}).r, lit.r * 0.85f);
+        const int triangles = renderer.DrawOffscreen().triangles;
+        // Its shadow falls far to the side of what the camera sees, so it is not drawn into the map at all.
+        addCaster({20, 6, -2});
+        EXPECT_EQ(renderer.DrawOffscreen().triangles, triangles);
+        addCaster({4, 6, -2});
+        EXPECT_EQ(renderer.DrawOffscreen().triangles, triangles + 2);
+        for (const Ref<Object>& caster : casters) caster->DestroyNow();
+    }
 }
 
 TEST_F(DrawingTest, ARingFillsClockwiseFromTheTop) {

@@ -1,5 +1,7 @@
 #include "engine/render/gl/scenery.h"
 
+#include "engine/render/gl/shadow_map.h"
+
 namespace Engine {
 namespace {
 
@@ -199,23 +201,10 @@ float Scenery::LowestInView() const {
 }
 
 void Scenery::DrawShadows(const View& sun, float lowestSeen, float margin, SurfaceShaders& shaders, Gl::Meter& meter) {
-    // Light falls downwards, so a piece's shadow lies within the box that it sweeps along the sun's rays down to
-    // the lowest thing seen. A piece whose sweep misses the camera's view darkens nothing on screen. With the sun
-    // near the horizon the sweep would be long and nearly every piece would stay, so none are tested.
-    const Vec3 ray = sun.forward;
-    const bool sweeps = ray.y < -0.05f && lowestSeen < Infinity;
-    const auto darkensView = [&](const Bounds& bounds) {
-        if (!sweeps) return true;
-        const Bounds wide{bounds.min - margin, bounds.max + margin};
-        if (wide.max.y < lowestSeen) return false;
-        Bounds swept = wide;
-        swept.Include(Bounds{wide.min + ray * ((wide.max.y - lowestSeen) / -ray.y),
-                             wide.max + ray * ((wide.max.y - lowestSeen) / -ray.y)});
-        return camera->Sees(swept);
-    };
     inView.clear();
     for (const Piece& piece : pieces) {
-        if (sun.Sees(piece.bounds) && darkensView(piece.bounds))
+        const Bounds wide{piece.bounds.min - margin, piece.bounds.max + margin};
+        if (sun.Sees(piece.bounds) && CastsIntoView(wide, *camera, sun.forward, lowestSeen))
             inView.push_back({&piece, piece.bounds.DistanceTo(camera->position)});
     }
     chosen.clear();

@@ -9,6 +9,15 @@ constexpr float CasterReach = 40;  // metres beyond the ball, towards the sun an
 
 }  // namespace
 
+bool CastsIntoView(const Bounds& caster, const View& camera, Vec3 sunRay, float lowestSeen) {
+    if (sunRay.y > -0.05f || lowestSeen == Infinity) return true;
+    if (caster.max.y < lowestSeen) return false;
+    const Vec3 shift = sunRay * ((caster.max.y - lowestSeen) / -sunRay.y);
+    Bounds swept = caster;
+    swept.Include(Bounds{caster.min + shift, caster.max + shift});
+    return camera.Sees(swept);
+}
+
 ShadowMap::ShadowMap() : size(Gl::IsSoftware() ? 1024 : 2048) {
     Gl::BindTexture(ShadowUnit, depths);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);

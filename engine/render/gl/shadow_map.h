@@ -25,4 +25,10 @@ private:
     Gl::Framebuffer framebuffer;
 };
 
+/// Whether a caster in that box may darken anything that the camera sees, when nothing it sees lies lower than
+/// `lowestSeen` metres and `sunRay` is the way light travels. Light falls downwards, so a shadow lies within the box
+/// that its caster sweeps along the rays down to that height. With the sun near the horizon the sweep would be long
+/// and it answers yes.
+bool CastsIntoView(const Bounds& caster, const View& camera, Vec3 sunRay, float lowestSeen);
+
 }  // namespace Engine
