@@ -86,6 +86,7 @@ void ModelPass::Prepare(std::span<const MeshRenderer* const> renderers, const Si
     records.clear();
     casters.clear();
     lowestSeen = sight.lowestScenery;
+    if (sight.sun) worldToShadow = ToShadowMap(*sight.sun);
     for (const MeshRenderer* renderer : renderers) Consider(*renderer, sight);
     for (const Caster& caster : casters) {
         // A portrait's camera sees all of its models' shadows.
@@ -122,7 +123,10 @@ void ModelPass::Consider(const MeshRenderer& renderer, const Sight& sight) {
     if (seen) {
         lowestSeen = std::min(lowestSeen, center.y - radius);
         pose = AddPose(renderer, form, sight);
-        AddSurface(renderer, form, *pose, distance, sight.sun && !material.unlit);
+        const bool shadowed =
+            sight.sun && !material.unlit &&
+            MayBeShaded({center - radius, center + radius}, worldToShadow, sight.shadowMargin, sight.dropShadow);
+        AddSurface(renderer, form, *pose, distance, shadowed);
     }
     if (!casts) return;
     if (form != FormBeyond(renderer, distance, CasterFarDistance(renderer), sight)) pose.reset();

@@ -21,6 +21,7 @@ public:
         const Object* portraitRoot = nullptr;  // the inactive object under which the models count as active
         float lowestScenery = Infinity;        // the bottom of the lowest scenery in view, in metres
         float shadowMargin = 0;                // metres about a caster within which its shadow is looked up
+        Vec4 dropShadow{0};                    // position and radius
     };
 
     /// Decides what the three draws below will draw.
@@ -108,6 +109,7 @@ private:
 
     std::vector<Vec4> records;  // the rows of the matrices
     float lowestSeen = Infinity;
+    Mat4 worldToShadow{0};
     Gl::Texture recordTexture;
     int recordTextureHeight = 0;
 };

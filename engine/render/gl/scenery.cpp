@@ -181,13 +181,18 @@ void Scenery::Draw(const Lighting& lighting, float shadowReach, SurfaceShaders& 
     }
     chosen.clear();
     ForEachShown([&](const Piece* piece, float distance) {
-        const unsigned features = (piece->patterned ? Patterned : 0u) | (distance < shadowReach ? Shadowed : 0u);
+        const unsigned group = (piece->patterned ? Patterned : 0u) | (distance < shadowReach ? Shadowed : 0u);
+        // Where no shade can fall, the plain shader gives the same colours for less work. The order of the draws
+        // stays that of the near ones, so that where two pieces meet the same one shows.
+        const bool shaded = lighting.shadowTexel > 0 && MayBeShaded(piece->bounds, lighting.worldToShadow,
+                                                                    lighting.shadowTexel * 2, lighting.dropShadow);
         const float drop = std::abs(view.position.y - piece->bounds.max.y);
-        chosen.push_back({piece->isFloor, features, piece->isFloor ? drop : distance, piece});
+        chosen.push_back(
+            {piece->isFloor, shaded ? group : group & ~Shadowed, piece->isFloor ? drop : distance, piece, group});
     });
     // Near things first, then the floors that they stand on from the top down, so that few hidden pixels are shaded.
     std::ranges::sort(chosen, {}, [](const Choice& choice) {
-        return std::tuple(choice.isFloor, choice.features ^ Shadowed, choice.distance, choice.piece);
+        return std::tuple(choice.isFloor, choice.group ^ Shadowed, choice.distance, choice.piece);
     });
     DrawChosen(viewIndices, sentView, shaders, meter);
 }

@@ -42,6 +42,7 @@ private:
         unsigned features;
         float distance;  // of a floor, in height alone
         const Piece* piece;
+        unsigned group = 0;  // the features it is sorted by: those of the shader, but shadowed whenever it is near
     };
 
     /// The triangles last streamed into an index buffer, which need not be sent again while they stay the same.

@@ -9,6 +9,23 @@ constexpr float CasterReach = 40;  // metres beyond the ball, towards the sun an
 
 }  // namespace
 
+Mat4 ToShadowMap(const View& sun) {
+    return glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f)) * sun.worldToClip;
+}
+
+bool MayBeShaded(const Bounds& box, const Mat4& worldToShadow, float margin, Vec4 dropShadow) {
+    const Bounds wide{box.min - margin, box.max + margin};
+    if (dropShadow.w > 0 && wide.min.y < dropShadow.y) {
+        const Vec2 feet{dropShadow.x, dropShadow.z};
+        const Vec2 nearest = glm::clamp(feet, Vec2(wide.min.x, wide.min.z), Vec2(wide.max.x, wide.max.z));
+        if (glm::distance(nearest, feet) <= dropShadow.w) return true;
+    }
+    // The surface shader fades the map's shade to nothing at the circle that touches the map's sides.
+    const Bounds inMap = wide.Transformed(worldToShadow);
+    const Vec2 nearest = glm::clamp(Vec2(0.5f), Vec2(inMap.min), Vec2(inMap.max));
+    return glm::distance(nearest, Vec2(0.5f)) < 0.5f;
+}
+
 bool CastsIntoView(const Bounds& caster, const View& camera, Vec3 sunRay, float lowestSeen) {
     if (sunRay.y > -0.05f || lowestSeen == Infinity) return true;
     if (caster.max.y < lowestSeen) return false;
@@ -50,7 +67,7 @@ void ShadowMap::Begin(Gl::Meter& meter) {
 void ShadowMap::End(const View& sun, float radius, Lighting& lighting) {
     glDisable(GL_POLYGON_OFFSET_FILL);
     Gl::BindTexture(ShadowUnit, depths);
-    lighting.worldToShadow = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f)) * sun.worldToClip;
+    lighting.worldToShadow = ToShadowMap(sun);
     lighting.shadowTexel = Texel(radius);
 }
 

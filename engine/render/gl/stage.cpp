@@ -14,7 +14,8 @@ void Stage::Draw(const Shot& shot, RenderTarget& target, glm::ivec2 size) {
                                  .fogEnd = shot.atmosphere.fogEnd,
                                  .portraitRoot = shot.portraitRoot,
                                  .lowestScenery = shot.scenery && sun ? shot.scenery->LowestInView() : Infinity,
-                                 .shadowMargin = shadowMargin});
+                                 .shadowMargin = shadowMargin,
+                                 .dropShadow = shot.dropShadow});
 
     Lighting lighting{.view = shot.view, .atmosphere = shot.atmosphere, .dropShadow = shot.dropShadow};
     if (sun) DrawShadows(shot, *sun, shadowMargin, lighting);
