@@ -7,7 +7,8 @@ namespace {
 
 constexpr float CellSize = 20;  // metres
 constexpr int MostTrianglesUnsplit = 200;
-constexpr float NarrowestFloor = 2;  // metres
+constexpr float NarrowestFloor = 2;          // metres
+constexpr std::size_t ShortestPlainRun = 4;  // pieces
 
 bool IsFloor(const Bounds& bounds) {
     const Vec3 size = bounds.size();
@@ -194,6 +195,17 @@ void Scenery::Draw(const Lighting& lighting, float shadowReach, SurfaceShaders& 
     std::ranges::sort(chosen, {}, [](const Choice& choice) {
         return std::tuple(choice.isFloor, choice.group ^ Shadowed, choice.distance, choice.piece);
     });
+    // Each change of shader is another call: a short run of pieces out of the shade's reach keeps the shadowed one,
+    // which draws them just as well.
+    for (std::size_t first = 0, end = 0; first < chosen.size(); first = end) {
+        end = first + 1;
+        while (end < chosen.size() && chosen[end].features == chosen[first].features &&
+               chosen[end].group == chosen[first].group)
+            ++end;
+        if (chosen[first].features != chosen[first].group && end - first < ShortestPlainRun && end < chosen.size()) {
+            for (std::size_t i = first; i < end; ++i) chosen[i].features = chosen[i].group;
+        }
+    }
     DrawChosen(viewIndices, sentView, shaders, meter);
 }
 
