@@ -1,6 +1,8 @@
 #include "art/ui/flags.h"
 
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "engine/platform/data.h"
 
@@ -104,16 +106,36 @@ FlagDesign ReadDesign(const Data& record) {
     return design;
 }
 
+/// The flags painted so far, and the designs of those still to paint, in the file's order.
+struct FlagBook {
+    std::vector<std::pair<std::string, Data>> designs = Data::Load("art/flags.json").Fields();
+    std::size_t next = 0;
+    std::map<std::string, Sprite> painted;
+
+    bool PaintNext() {
+        if (next == designs.size()) return false;
+        const auto& [name, record] = designs[next++];
+        painted[name] = Paint(ReadDesign(record));
+        return true;
+    }
+};
+
+FlagBook& Book() {
+    static FlagBook book;
+    return book;
+}
+
 }  // namespace
 
 const std::map<std::string, Sprite>& CountryFlags() {
-    static const std::map<std::string, Sprite> flags = [] {
-        std::map<std::string, Sprite> painted;
-        for (const auto& [name, record] : Data::Load("art/flags.json").Fields())
-            painted[name] = Paint(ReadDesign(record));
-        return painted;
-    }();
-    return flags;
+    FlagBook& book = Book();
+    while (book.PaintNext()) {
+    }
+    return book.painted;
+}
+
+bool PaintNextFlag() {
+    return Book().PaintNext();
 }
 
 Sprite WhiteFlag() {

@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
+
 #include "engine/base/fault.h"
 
 namespace Engine {
@@ -17,7 +19,11 @@ void Texture::Write(int x, int y, int width, int height, std::span<const std::ui
     if (x < 0 || y < 0 || x + width > columns || y + height > rows || std::ssize(pixels) < rowBytes * height) {
         throw Fault("a write does not fit its texture");
     }
-    bytes.resize(columns * rows * bytesPerPixel());
+    // A clear texture takes memory a band of rows at a time, down to the lowest row written: a large page that is
+    // filled a cell at a time is not cleared all at once, and the rows below stay clear until they are written.
+    const auto rowSize = static_cast<std::size_t>(columns) * bytesPerPixel();
+    if (bytes.empty()) bytes.reserve(rowSize * rows);
+    bytes.resize(std::max(bytes.size(), rowSize * (y + height)));
     for (int row = 0; row < height; ++row) {
         std::copy_n(&pixels[row * rowBytes], rowBytes, &bytes[((y + row) * columns + x) * bytesPerPixel()]);
     }

@@ -34,6 +34,7 @@ public:
     int height() const { return rows; }
     const TextureSettings& settings() const { return options; }
     int bytesPerPixel() const { return options.format == PixelFormat::Rgba ? 4 : 1; }
+    /// Rows from the top. Those below the lowest that has been written to may be missing: they are clear.
     std::span<const std::uint8_t> pixels() const { return bytes; }
 
     /// Replaces a rectangle with tightly packed rows. One that does not fit is a fault.

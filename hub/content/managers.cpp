@@ -70,6 +70,8 @@ Sprite ModePicture(const ModeRecord& mode) {
     return Portrait(mode.picture, view);
 }
 
+}  // namespace
+
 void CollectSprites(CommonGameManager& hub) {
     auto& sprites = hub.commonSpriteCollection;
     for (const ModeRecord& mode : hub.modes) {
@@ -85,6 +87,8 @@ void CollectSprites(CommonGameManager& hub) {
         sprites.coilSprites[row.CoilType] = Art::ItemIcon(EnumName(row.CoilType));
     }
 }
+
+namespace {
 
 void AddSound(Object& root, SettingData& settings) {
     auto& audio = root.Add<AudioManager>();
@@ -107,14 +111,14 @@ void AddVibration(Object& root, SettingData& settings) {
 
 }  // namespace
 
-void AddHubManagers(Scene& scene, std::vector<ModeRecord> modes) {
+void AddHubManagers(Scene& scene, std::vector<ModeRecord> modes, HubSprites sprites) {
     Art::Layers::NameAll();
     Build([&] {
         auto& hub = scene.Add("GameManager").Add<CommonGameManager>();
         hub.modes = std::move(modes);
         hub.vibrationData.VibraUnits = {{VibrationData::VibraType::all, {}}, {VibrationData::VibraType::win, {}}};
         LoadTables(hub);
-        CollectSprites(hub);
+        if (sprites == HubSprites::AtOnce) CollectSprites(hub);
         AddSound(scene.Add("AudioManager"), hub.settingData);
         AddVibration(scene.Add("VibrationManager"), hub.settingData);
     });

@@ -5,6 +5,7 @@
 #include "hub/content/managers.h"
 #include "hub/content/parts.h"
 #include "hub/flow/start_up.h"
+#include "hub/game_manager.h"
 #include "hub/kit/labels.h"
 #include "hub/kit/notice.h"
 #include "hub/panels/choose_character_panel.h"
@@ -53,6 +54,7 @@ void BuildTitle(Scene& scene) {
     startUp.imgFill = bar.fill;
     startUp.texts = bar.texts;
     startUp.networkErrorPanel2 = offline;
+    startUp.collectHubSprites = [] { CollectSprites(Hub()); };
     startUp.remoteConfigManager = RootNamed(scene, RemoteConfigManager::Attribute.Name).SetActive(false);
 }
 
@@ -81,7 +83,8 @@ void BuildHub(Scene& scene) {
 SceneRecord StartUpScene(std::vector<ModeRecord> modes) {
     return {.name = "StartUp", .index = 0, .recipe = [modes = std::move(modes)](Scene& scene) {
                 AddServices(scene);
-                AddHubManagers(scene, modes);
+                // The hub's pictures are not on the title screen: the start-up paints them after its first frame.
+                AddHubManagers(scene, modes, HubSprites::Later);
                 BuildTitle(scene);
             }};
 }

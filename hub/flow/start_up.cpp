@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "art/characters/character.h"
+#include "art/ui/flags.h"
 #include "art/ui/sprites.h"
 #include "art/zibbits/zibbit.h"
 #include "engine/platform/application.h"
@@ -87,10 +88,14 @@ Task CommonLoadScene::EnterFirstMode() {
     co_await HubUI().commonLoadingPanel->UniLoadSilent(FirstMode, std::exchange(firstMode, {}));
 }
 
-// The interface's surfaces and icons are painted, and the zibbits' and the characters' meshes built, a few a frame
-// while start-up waits on the outside services. The hub and every mode then find them ready, and no frame that builds a
-// scene or wakes a mode's houses makes dozens at once.
+// The interface's surfaces and icons are painted, the zibbits' and the characters' meshes built, and the leaderboards'
+// flags painted, a few a frame while start-up waits on the outside services. The hub and every mode then find them
+// ready, and no frame that builds a scene or wakes a mode's houses makes dozens at once. The first frame, which builds
+// the title screen, paints none; the next makes the hub's sprite collection, which nothing shows before the hub.
 Task CommonLoadScene::PaintSpritesAhead() {
+    co_await NextFrame();
+    if (collectHubSprites) collectHubSprites();
+    co_await NextFrame();
     int painted = 0;
     const auto breathe = [&] { return ++painted % SpritesPerFrame == 0; };
     for (int surface = 0; surface <= static_cast<int>(Art::Surface::Rays); ++surface) {
@@ -106,6 +111,9 @@ Task CommonLoadScene::PaintSpritesAhead() {
         if (breathe()) co_await NextFrame();
     }
     while (Art::BuildNextSkin()) {
+        if (breathe()) co_await NextFrame();
+    }
+    while (Art::PaintNextFlag()) {
         if (breathe()) co_await NextFrame();
     }
 }

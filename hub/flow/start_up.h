@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/scene_loading.h"
 #include "engine/ui/image.h"
 #include "hub/flow/loading_texts.h"
@@ -14,7 +16,8 @@ public:
     Ref<LoadingTexts> texts;
     Ref<Object> remoteConfigManager;
     Ref<Ormund::NetworkErrorPanel2> networkErrorPanel2;
-    float timeProgress = 2;  // seconds in which the bar reaches nine tenths
+    float timeProgress = 2;                   // seconds in which the bar reaches nine tenths
+    std::function<void()> collectHubSprites;  // in the second frame, after the title screen's own
 
 private:
     void OnStart() override { Run(StartUp()); }

@@ -51,6 +51,14 @@ const Object* GroupOf(const WorldText& label) {
     return holder.Get();
 }
 
+/// A billboard turns by itself; a name that a `CameraFoward` keeps square to the view, such as a rival's over its head,
+/// turns as well, and so gives way as a billboard does. Only a sign that stands still is left where it is.
+bool Turns(const WorldText& label) {
+    if (label.billboard) return true;
+    const auto turner = label.object().FindInParents<CameraFoward>();
+    return turner && turner->enabled();
+}
+
 Area Grown(Area area, float by) {
     return {area.min - by, area.max + by};
 }
@@ -185,8 +193,7 @@ void LabelLayout::OnLateUpdate() {
             continue;
         }
         const bool favoured = favourites.Has(*label);
-        candidates.push_back(
-            {label, favoured ? -1 : distance, Grown(*area, margin), label->billboard, GroupOf(*label)});
+        candidates.push_back({label, favoured ? -1 : distance, Grown(*area, margin), Turns(*label), GroupOf(*label)});
     }
     std::ranges::sort(candidates, {}, &Candidate::distance);
 

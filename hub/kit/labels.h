@@ -47,7 +47,8 @@ private:
 /// Keeps the labels in the world readable: each frame, a label that would lie over a nearer one, under the HUD's
 /// buttons, stick, texts and images, or across the screen's edge, fades out of the way, and comes back when the way
 /// is clear. Far labels fade before they go, and so does one behind a wall or floor of the level.
-/// Signs that do not turn to the camera stand where they are, and nearer labels may cover them.
+/// Signs that do not turn to the camera, by themselves or by a `CameraFoward`, stand where they are, and nearer labels
+/// may cover them.
 class LabelLayout : public Component {
 public:
     float fadeTime = 0.2f;         // seconds to give way or come back

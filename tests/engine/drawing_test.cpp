@@ -1,6 +1,9 @@
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/gl/shadow_map.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -289,6 +292,60 @@ TEST_F(DrawingTest, TheSunCastsShadows) {
     EXPECT_TRUE(IsNear(ColorAt({3.3f, 0}), ColorAt({-3.3f, 0}), 0.01f));
 }
 
+TEST_F(DrawingTest, WhatIsOutOfSightCastsOnlyTheShadowsThatFallInSight) {
+    environment->atmosphere.sunDirection = {0, -1, 1};
+    environment->atmosphere.shadowDistance = 40;
+    auto& wall = NewObject("Wall");
+    wall.SetLocalScale(5);
+    wall.Add<MeshRenderer>(square, Material{.color = Colors::Gray}).isStatic = true;
+    for (const bool isStatic : {true, false}) {
+        SCOPED_TRACE(isStatic ? "scenery" : "a model");
+        std::vector<Ref<Object>> casters;
+        const auto addCaster = [&](Vec3 position) {
+            Object& caster = NewObject("Caster", position);
+            caster.Add<MeshRenderer>(square, Material{.color = Colors::Red}).isStatic = isStatic;
+            casters.emplace_back(caster);
+        };
+        const Vec3 lit = ColorAt({0, 4});
+        // Above the camera's view, but its shadow falls on the top of the wall.
+        addCaster({0, 6, -2});
+        EXPECT_LT(ColorAt({0, 4}).r, lit.r * 0.85f);
+        const int triangles = renderer.DrawOffscreen().triangles;
+        // Its shadow falls far to the side of what the camera sees, so it is not drawn into the map at all.
+        addCaster({20, 6, -2});
+        EXPECT_EQ(renderer.DrawOffscreen().triangles, triangles);
+        addCaster({4, 6, -2});
+        EXPECT_EQ(renderer.DrawOffscreen().triangles, triangles + 2);
+        for (const Ref<Object>& caster : casters) caster->DestroyNow();
+    }
+}
+
+TEST(ShadowReachTest, ShadeFallsWithinTheMapsCircleAndUnderTheDropShadow) {
+    // The sun looks along +Z, so the map's circle is that of radius 10 about the Z axis.
+    const View sun({0, 0, 0}, Quat(1, 0, 0, 0), glm::ortho(-10.0f, 10.0f, -10.0f, 10.0f, -50.0f, 50.0f));
+    const Mat4 toMap = ToShadowMap(sun);
+    const auto cube = [](Vec3 center) { return Bounds{center - 0.5f, center + 0.5f}; };
+    const Vec4 noDrop{0};
+    const struct {
+        Bounds box;
+        float margin;
+        Vec4 drop;
+        bool shaded;
+    } cases[] = {
+        {cube({0, 0, 5}), 0, noDrop, true},
+        {cube({9, 9, 0}), 0, noDrop, false},  // in a corner of the map, where the shade has faded out
+        {cube({12, 0, 0}), 0, noDrop, false},
+        {cube({12, 0, 0}), 2, noDrop, true},
+        {cube({9, 9, 0}), 0, {9, 10, 0.5f, 1}, true},  // under the drop shadow
+        {cube({9, 9, 0}), 0, {9, 8, 0.5f, 1}, false},  // above it
+        {cube({9, 9, 0}), 0, {12, 10, 0, 1}, false},   // beside it
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(MayBeShaded(each.box, toMap, each.margin, each.drop), each.shaded)
+            << each.box.center().x << ", " << each.box.center().y << " margin " << each.margin;
+    }
+}
+
 TEST_F(DrawingTest, ARingFillsClockwiseFromTheTop) {
     auto& sprite = NewObject().Add<WorldSprite>(Sprite{MakeTexture(1, 1, {}, {255, 0, 0, 255})}, Vec2(8));
     MeshData data;
@@ -322,6 +379,26 @@ TEST_F(DrawingTest, TheOverlayMixesTexturesClipsAndSeesLaterWrites) {
 
     stripes[0].texture->Write(0, 0, 1, 1, std::vector<std::uint8_t>(4, 255));
     EXPECT_TRUE(Shows({-4.5f, -4.5f}, Colors::White));
+}
+
+TEST_F(DrawingTest, AClearTextureKeepsOnlyTheRowsWrittenAndShowsTheRestClear) {
+    const Sprite strip{MakeTexture(1, 4)};  // four rows from the top, each a quarter of the square
+    const auto write = [&](int row, std::uint8_t red, std::uint8_t green) {
+        strip.texture->Write(0, row, 1, 1, std::vector<std::uint8_t>{red, green, 0, 255});
+    };
+    DrawHooks::Overlay().Add(&owner,
+                             [&](DrawList& list) { list.AddSprite(strip, {50, 50, 0}, {40, 0, 0}, {0, 40, 0}, {}); });
+
+    write(0, 255, 0);
+    EXPECT_EQ(strip.texture->pixels().size(), 4u);
+    EXPECT_TRUE(Shows({0, 3}, Colors::Red));
+    EXPECT_TRUE(Shows({0, -3}, Sky));
+
+    write(3, 0, 255);
+    EXPECT_EQ(strip.texture->pixels().size(), 16u);
+    EXPECT_TRUE(Shows({0, 3}, Colors::Red));
+    EXPECT_TRUE(Shows({0, 1}, Sky));
+    EXPECT_TRUE(Shows({0, -3}, Colors::Green));
 }
 
 TEST_F(DrawingTest, PortraitsArePaintedOnlyWhenShownAndAFewAtATime) {

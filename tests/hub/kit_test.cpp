@@ -419,9 +419,17 @@ TEST_F(Labels, LabelsGiveWayToTheHudAndFadeWithDistance) {
     WorldText& underTheStick = Label("DoodleKid", {-6.4f, 0, 0});
     WorldText& farOff = Label("TacoTheo", {-20, 0, 40});
     farOff.cullDistance = 60;
+    // A name that a turner keeps square to the view goes as a billboard does; a sign that stands still stays.
+    WorldText& turned = Label("MossyMo", {-6.4f, -0.5f, 0});
+    turned.billboard = false;
+    turned.object().Add<CameraFoward>();
+    WorldText& standing = Label("FINISH", {-6.4f, 0.5f, 0});
+    standing.billboard = false;
     RunSeconds(0.5f);
     EXPECT_EQ(under.giveWay, 0);
     EXPECT_EQ(underTheStick.giveWay, 0);
+    EXPECT_EQ(turned.giveWay, 0);
+    EXPECT_EQ(standing.giveWay, 1);
     EXPECT_GT(farOff.giveWay, 0.3f);
     EXPECT_LT(farOff.giveWay, 0.9f);
 }

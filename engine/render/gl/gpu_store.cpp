@@ -1,5 +1,7 @@
 #include "engine/render/gl/gpu_store.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -117,8 +119,9 @@ void GpuStore::Send(const Texture& texture, glm::ivec2 min, glm::ivec2 max) {
     if (texture.settings().mipmaps) min = {0, 0}, max = {texture.width(), texture.height()};
     const glm::ivec2 size = max - min;
     const int rowBytes = size.x * texture.bytesPerPixel();
-    std::vector<std::uint8_t> pixels(rowBytes * size.y);
-    for (int row = 0; row < size.y; ++row) {
+    std::vector<std::uint8_t> pixels(rowBytes * size.y);  // clear where the texture has no rows yet
+    const int stored = static_cast<int>(texture.bytes.size()) / (texture.width() * texture.bytesPerPixel());
+    for (int row = 0; row < std::min(size.y, stored - min.y); ++row) {
         const int start = ((min.y + row) * texture.width() + min.x) * texture.bytesPerPixel();
         std::copy_n(&texture.bytes[start], rowBytes, &pixels[row * rowBytes]);
     }

@@ -1,5 +1,7 @@
 #include "engine/render/gl/model_pass.h"
 
+#include "engine/render/gl/shadow_map.h"
+
 namespace Engine {
 namespace {
 
@@ -32,6 +34,15 @@ Ball BallAround(const MeshRenderer& renderer) {
 GLenum HiddenFace(const MeshRenderer& renderer) {
     const Vec3 scale = renderer.transform().scale();
     return renderer.material().doubleSided ? GL_NONE : scale.x * scale.y * scale.z < 0 ? GL_FRONT : GL_BACK;
+}
+
+/// The mesh drawn at that distance, when the far form takes over beyond `limit`.
+const SharedMesh& FormBeyond(const MeshRenderer& renderer, float distance, float limit, const ModelPass::Sight& sight) {
+    return renderer.farMesh && distance > limit && !sight.portraitRoot ? renderer.farMesh : renderer.mesh();
+}
+
+float CasterFarDistance(const MeshRenderer& renderer) {
+    return std::min(renderer.farDistance, FullShadowDistance);
 }
 
 bool IsBlended(const Material& material) {
@@ -73,7 +84,17 @@ void ModelPass::Prepare(std::span<const MeshRenderer* const> renderers, const Si
     items.clear();
     instances.clear();
     records.clear();
+    casters.clear();
+    lowestSeen = sight.lowestScenery;
+    if (sight.sun) worldToShadow = ToShadowMap(*sight.sun);
     for (const MeshRenderer* renderer : renderers) Consider(*renderer, sight);
+    for (const Caster& caster : casters) {
+        // A portrait's camera sees all of its models' shadows.
+        const Vec3 reach(caster.radius + sight.shadowMargin);
+        if (sight.portraitRoot ||
+            CastsIntoView({caster.center - reach, caster.center + reach}, sight.camera, sight.sun->forward, lowestSeen))
+            AddCaster(caster, sight);
+    }
     std::ranges::sort(items, {}, [](const Item& item) {
         const auto& [stage, features, texture, cull] = item.call;
         return std::tuple(stage, item.layer, features, texture, cull, item.uploaded->serial, item.instance);
@@ -97,21 +118,26 @@ void ModelPass::Consider(const MeshRenderer& renderer, const Sight& sight) {
     const bool inSun = sight.sun && sight.sun->Sees(center, radius);
     const bool casts = inSun && renderer.castsShadow && !IsBlended(material) && material.arc <= 0 &&
                        (sight.portraitRoot || bulk > distance * SmallestCaster);
-    const auto formBeyond = [&](float limit) -> const SharedMesh& {
-        return renderer.farMesh && distance > limit && !sight.portraitRoot ? renderer.farMesh : renderer.mesh();
-    };
-    const SharedMesh& form = formBeyond(renderer.farDistance);
-    Pose pose;
+    const SharedMesh& form = FormBeyond(renderer, distance, renderer.farDistance, sight);
+    std::optional<Pose> pose;
     if (seen) {
+        lowestSeen = std::min(lowestSeen, center.y - radius);
         pose = AddPose(renderer, form, sight);
-        AddSurface(renderer, form, pose, distance, sight.sun && !material.unlit);
+        const bool shadowed =
+            sight.sun && !material.unlit &&
+            MayBeShaded({center - radius, center + radius}, worldToShadow, sight.shadowMargin, sight.dropShadow);
+        AddSurface(renderer, form, *pose, distance, shadowed);
     }
-    if (casts) {
-        const SharedMesh& caster = formBeyond(std::min(renderer.farDistance, FullShadowDistance));
-        if (!seen || caster != form) pose = AddPose(renderer, caster, sight);
-        Add({.stage = Stage::Shadow, .features = DepthOnly, .cull = HiddenFace(renderer)}, caster,
-            {.place = {pose, 0, 0}});
-    }
+    if (!casts) return;
+    if (form != FormBeyond(renderer, distance, CasterFarDistance(renderer), sight)) pose.reset();
+    casters.push_back({&renderer, center, radius, distance, pose});
+}
+
+void ModelPass::AddCaster(const Caster& caster, const Sight& sight) {
+    const MeshRenderer& renderer = *caster.renderer;
+    const SharedMesh& form = FormBeyond(renderer, caster.distance, CasterFarDistance(renderer), sight);
+    const Pose pose = caster.pose ? *caster.pose : AddPose(renderer, form, sight);
+    Add({.stage = Stage::Shadow, .features = DepthOnly, .cull = HiddenFace(renderer)}, form, {.place = {pose, 0, 0}});
 }
 
 ModelPass::Pose ModelPass::AddPose(const MeshRenderer& renderer, const SharedMesh& mesh, const Sight& sight) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/gl/gpu_store.h"
 #include "engine/render/gl/surface_shaders.h"
 #include "engine/render/mesh_renderer.h"
@@ -17,10 +19,16 @@ public:
         const View* sun;  // null for no shadows
         float fogEnd;
         const Object* portraitRoot = nullptr;  // the inactive object under which the models count as active
+        float lowestScenery = Infinity;        // the bottom of the lowest scenery in view, in metres
+        float shadowMargin = 0;                // metres about a caster within which its shadow is looked up
+        Vec4 dropShadow{0};                    // position and radius
     };
 
     /// Decides what the three draws below will draw.
     void Prepare(std::span<const MeshRenderer* const> renderers, const Sight& sight);
+
+    /// The bottom of the lowest model or scenery that the camera sees, as `Prepare` found it; infinity for none.
+    float LowestSeen() const { return lowestSeen; }
 
     void DrawShadows(SurfaceShaders& shaders, Gl::Meter& meter) { Draw(Stage::Shadow, shaders, meter); }
     void DrawOpaque(SurfaceShaders& shaders, Gl::Meter& meter) { Draw(Stage::Opaque, shaders, meter); }
@@ -64,9 +72,18 @@ private:
     /// Where a renderer's matrices are: the first, and how many follow it.
     using Pose = Vec2;
 
+    /// A model that may cast a shadow, once it is known how low the camera sees.
+    struct Caster {
+        const MeshRenderer* renderer;
+        Vec3 center;
+        float radius, distance;
+        std::optional<Pose> pose;  // when it is drawn in the form that it casts with
+    };
+
     void Consider(const MeshRenderer& renderer, const Sight& sight);
     Pose AddPose(const MeshRenderer& renderer, const SharedMesh& mesh, const Sight& sight);
     void AddMatrix(const Mat4& matrix);
+    void AddCaster(const Caster& caster, const Sight& sight);
     void AddSurface(const MeshRenderer& renderer, const SharedMesh& mesh, Pose pose, float distance, bool shadowed);
     void Add(Call call, const SharedMesh& mesh, const Instance& instance, float layer = 0);
     void PlanBatches();
@@ -77,6 +94,7 @@ private:
 
     GpuStore& store;
     std::vector<Item> items;
+    std::vector<Caster> casters;
     std::vector<Instance> instances;
     std::vector<Batch> batches;
 
@@ -90,6 +108,8 @@ private:
     std::vector<Instance> bundledInstances, sentBundledInstances;  // one for each bundled item
 
     std::vector<Vec4> records;  // the rows of the matrices
+    float lowestSeen = Infinity;
+    Mat4 worldToShadow{0};
     Gl::Texture recordTexture;
     int recordTextureHeight = 0;
 };

@@ -1,11 +1,14 @@
 #include "engine/render/gl/scenery.h"
 
+#include "engine/render/gl/shadow_map.h"
+
 namespace Engine {
 namespace {
 
 constexpr float CellSize = 20;  // metres
 constexpr int MostTrianglesUnsplit = 200;
-constexpr float NarrowestFloor = 2;  // metres
+constexpr float NarrowestFloor = 2;          // metres
+constexpr std::size_t ShortestPlainRun = 4;  // pieces
 
 bool IsFloor(const Bounds& bounds) {
     const Vec3 size = bounds.size();
@@ -179,21 +182,47 @@ void Scenery::Draw(const Lighting& lighting, float shadowReach, SurfaceShaders& 
     }
     chosen.clear();
     ForEachShown([&](const Piece* piece, float distance) {
-        const unsigned features = (piece->patterned ? Patterned : 0u) | (distance < shadowReach ? Shadowed : 0u);
+        const unsigned group = (piece->patterned ? Patterned : 0u) | (distance < shadowReach ? Shadowed : 0u);
+        // Where no shade can fall, the plain shader gives the same colours for less work. The order of the draws
+        // stays that of the near ones, so that where two pieces meet the same one shows.
+        const bool shaded = lighting.shadowTexel > 0 && MayBeShaded(piece->bounds, lighting.worldToShadow,
+                                                                    lighting.shadowTexel * 2, lighting.dropShadow);
         const float drop = std::abs(view.position.y - piece->bounds.max.y);
-        chosen.push_back({piece->isFloor, features, piece->isFloor ? drop : distance, piece});
+        chosen.push_back(
+            {piece->isFloor, shaded ? group : group & ~Shadowed, piece->isFloor ? drop : distance, piece, group});
     });
     // Near things first, then the floors that they stand on from the top down, so that few hidden pixels are shaded.
     std::ranges::sort(chosen, {}, [](const Choice& choice) {
-        return std::tuple(choice.isFloor, choice.features ^ Shadowed, choice.distance, choice.piece);
+        return std::tuple(choice.isFloor, choice.group ^ Shadowed, choice.distance, choice.piece);
     });
+    // Each change of shader is another call: a short run of pieces out of the shade's reach keeps the shadowed one,
+    // which draws them just as well.
+    for (std::size_t first = 0, end = 0; first < chosen.size(); first = end) {
+        end = first + 1;
+        while (end < chosen.size() && chosen[end].features == chosen[first].features &&
+               chosen[end].group == chosen[first].group)
+            ++end;
+        if (chosen[first].features != chosen[first].group && end - first < ShortestPlainRun && end < chosen.size()) {
+            for (std::size_t i = first; i < end; ++i) chosen[i].features = chosen[i].group;
+        }
+    }
     DrawChosen(viewIndices, sentView, shaders, meter);
 }
 
-void Scenery::DrawShadows(const View& sun, SurfaceShaders& shaders, Gl::Meter& meter) {
+float Scenery::LowestInView() const {
+    float lowest = Infinity;
+    for (const Piece& piece : pieces) {
+        if (piece.bounds.min.y < lowest && camera->Sees(piece.bounds)) lowest = piece.bounds.min.y;
+    }
+    return lowest;
+}
+
+void Scenery::DrawShadows(const View& sun, float lowestSeen, float margin, SurfaceShaders& shaders, Gl::Meter& meter) {
     inView.clear();
     for (const Piece& piece : pieces) {
-        if (sun.Sees(piece.bounds)) inView.push_back({&piece, piece.bounds.DistanceTo(camera->position)});
+        const Bounds wide{piece.bounds.min - margin, piece.bounds.max + margin};
+        if (sun.Sees(piece.bounds) && CastsIntoView(wide, *camera, sun.forward, lowestSeen))
+            inView.push_back({&piece, piece.bounds.DistanceTo(camera->position)});
     }
     chosen.clear();
     ForEachShown([&](const Piece* piece, float) {

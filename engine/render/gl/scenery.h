@@ -21,7 +21,12 @@ public:
 
     /// Pieces farther than `shadowReach` metres get the cheaper shader.
     void Draw(const Lighting& lighting, float shadowReach, SurfaceShaders& shaders, Gl::Meter& meter);
-    void DrawShadows(const View& sun, SurfaceShaders& shaders, Gl::Meter& meter);
+    /// Leaves out the pieces whose shadows could fall on nothing in the camera's view: nothing it sees lies lower
+    /// than `lowestSeen` (metres), and a shadow is looked up to `margin` metres from where it falls.
+    void DrawShadows(const View& sun, float lowestSeen, float margin, SurfaceShaders& shaders, Gl::Meter& meter);
+
+    /// The bottom of the lowest piece in the camera's view, or infinity.
+    float LowestInView() const;
 
 private:
     /// A renderer's triangles, or those of a large one that lie in one cell.
@@ -37,6 +42,7 @@ private:
         unsigned features;
         float distance;  // of a floor, in height alone
         const Piece* piece;
+        unsigned group = 0;  // the features it is sorted by: those of the shader, but shadowed whenever it is near
     };
 
     /// The triangles last streamed into an index buffer, which need not be sent again while they stay the same.

@@ -5,11 +5,20 @@ namespace Engine {
 void Stage::Draw(const Shot& shot, RenderTarget& target, glm::ivec2 size) {
     std::optional<View> sun;
     if (shot.shadowRadius > 0) sun = shadowMap.Aim(shot.shadowCenter, shot.shadowRadius, shot.atmosphere.sunDirection);
-    models.Prepare(shot.models, {shot.view, sun ? &*sun : nullptr, shot.atmosphere.fogEnd, shot.portraitRoot});
-
     if (shot.scenery) shot.scenery->Aim(shot.view);
+    // Two texels take in the filtered look-up and the lift off the surface that a shadow is read with; one more
+    // is to spare.
+    const float shadowMargin = sun ? shadowMap.Texel(shot.shadowRadius) * 3 : 0;
+    models.Prepare(shot.models, {.camera = shot.view,
+                                 .sun = sun ? &*sun : nullptr,
+                                 .fogEnd = shot.atmosphere.fogEnd,
+                                 .portraitRoot = shot.portraitRoot,
+                                 .lowestScenery = shot.scenery && sun ? shot.scenery->LowestInView() : Infinity,
+                                 .shadowMargin = shadowMargin,
+                                 .dropShadow = shot.dropShadow});
+
     Lighting lighting{.view = shot.view, .atmosphere = shot.atmosphere, .dropShadow = shot.dropShadow};
-    if (sun) DrawShadows(shot, *sun, lighting);
+    if (sun) DrawShadows(shot, *sun, shadowMargin, lighting);
 
     meter.InDriver([&] {
         target.Bind(size);
@@ -29,12 +38,12 @@ void Stage::Draw(const Shot& shot, RenderTarget& target, glm::ivec2 size) {
     models.DrawBlended(shaders, meter);
 }
 
-void Stage::DrawShadows(const Shot& shot, const View& sun, Lighting& lighting) {
+void Stage::DrawShadows(const Shot& shot, const View& sun, float margin, Lighting& lighting) {
     const Lighting fromSun{sun, shot.atmosphere};
     shadowMap.Begin(meter);
     shaders.Begin(fromSun);
     models.DrawShadows(shaders, meter);
-    if (shot.scenery) shot.scenery->DrawShadows(sun, shaders, meter);
+    if (shot.scenery) shot.scenery->DrawShadows(sun, models.LowestSeen(), margin, shaders, meter);
     shadowMap.End(sun, shot.shadowRadius, lighting);
 }
 

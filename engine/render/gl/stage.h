@@ -36,7 +36,7 @@ public:
     QuadPass quads{store};
 
 private:
-    void DrawShadows(const Shot& shot, const View& sun, Lighting& lighting);
+    void DrawShadows(const Shot& shot, const View& sun, float margin, Lighting& lighting);
 
     const bool isSoftware = Gl::IsSoftware();
     SurfaceShaders shaders;

@@ -13,10 +13,12 @@ constexpr float SoftEdge = 0.045f;      // ems kept round a letter for smoothing
 constexpr float FaceWidth = 6;          // ems after which a face's picture repeats
 
 Color FaceColor(const TextFace& face, float emsAlong) {
-    if (!face.texture || face.texture->pixels().empty() || face.texture->bytesPerPixel() != 4) return Colors::White;
+    if (!face.texture || face.texture->bytesPerPixel() != 4) return Colors::White;
     const int width = face.texture->width();
     const int column = static_cast<int>(Repeat(emsAlong / FaceWidth + face.offset, 1) * width) % width;
-    const auto pixel = face.texture->pixels().subspan((face.texture->height() / 2 * width + column) * 4, 4);
+    const auto start = static_cast<std::size_t>(face.texture->height() / 2 * width + column) * 4;
+    if (face.texture->pixels().size() < start + 4) return Colors::White;  // a row not yet written to
+    const auto pixel = face.texture->pixels().subspan(start, 4);
     return Color::Hex(pixel[0] << 16 | pixel[1] << 8 | pixel[2]);
 }
 

@@ -12,7 +12,9 @@ using Shared::Spot;
 
 inline constexpr float HalfSize = 64;  // metres from the middle to each edge of the island
 inline constexpr Spot Start{{0, 0, -46}, 0};
-inline constexpr Spot Leaderboard{{-22, 0, -24}, 140};
+/// Beside the start, facing across it: out of the first view, where the HUD's corner would hide it, and whole once the
+/// player looks left.
+inline constexpr Spot Leaderboard{{-19, 0, -50}, 80};
 inline constexpr Spot CoinMachine{{14, 0, -36}, 215};
 inline constexpr Spot FuelStation{{50, 0, -50}, 315};
 inline constexpr Spot Rocket{{-50, 0, 34}, 135};

@@ -112,20 +112,26 @@ Zone& AddBoxZone(Object& parent, std::string name, Vec3 middle, Vec2 size) {
 
 void AddPlaza(Object& map, fyGameController& controller) {
     Object& plaza = map.AddChild("Plaza");
-    controller.mapManager = plaza.Add<MapManager>();
-    for (int id = 0; id < std::ssize(Houses); ++id) controller.mapManager->allHouse.emplace_back(AddHouse(plaza, id));
-    AddSlotRing(plaza);
-    AddPlazaScenery(plaza);
-
-    AddBoxPad(plaza);
-    AddUpgradePad(plaza);
-    Level::Zone(plaza, "SafeLine", {0, 0, -2}, {2 * RoadHalfWidth + 4, 30, 4}).SetTag(Tags::SafeLine);
-    controller.safeZone = AddBoxZone<SafeZone>(plaza, "SafeZone", {0, 0, -26}, {44, 16});
-    controller.zoneTranformerBox = AddBoxZone<ZoneTranformerBox>(plaza, "BoxZone", BoxPad, {3, 3});
-    controller.shopPoint = plaza.AddChild("ShopPoint", Shop.position + Yaw(Shop.yaw) * Vec3{0, 0, 4});
-    controller.posFree = plaza.AddChild("PosFree", FreeZibbit.position, Yaw(FreeZibbit.yaw)).SetActive(false);
-    AddRatingOffer(controller);
-    AddLeaderboards(plaza);
+    auto& houses = plaza.Add<MapManager>();
+    controller.mapManager = houses;
+    // Two pieces, asked for last, so that they are made in this order whether the scene is built at once or not.
+    Scene& scene = map.scene();
+    scene.AddPart([&plaza, &houses] {
+        for (int id = 0; id < std::ssize(Houses); ++id) houses.allHouse.emplace_back(AddHouse(plaza, id));
+        AddSlotRing(plaza);
+    });
+    scene.AddPart([&plaza, &controller] {
+        AddPlazaScenery(plaza);
+        AddBoxPad(plaza);
+        AddUpgradePad(plaza);
+        Level::Zone(plaza, "SafeLine", {0, 0, -2}, {2 * RoadHalfWidth + 4, 30, 4}).SetTag(Tags::SafeLine);
+        controller.safeZone = AddBoxZone<SafeZone>(plaza, "SafeZone", {0, 0, -26}, {44, 16});
+        controller.zoneTranformerBox = AddBoxZone<ZoneTranformerBox>(plaza, "BoxZone", BoxPad, {3, 3});
+        controller.shopPoint = plaza.AddChild("ShopPoint", Shop.position + Yaw(Shop.yaw) * Vec3{0, 0, 4});
+        controller.posFree = plaza.AddChild("PosFree", FreeZibbit.position, Yaw(FreeZibbit.yaw)).SetActive(false);
+        AddRatingOffer(controller);
+        AddLeaderboards(plaza);
+    });
 }
 
 }  // namespace Fendly

@@ -1,3 +1,6 @@
+#include <memory>
+#include <vector>
+
 #include "art/level/level.h"
 #include "art/ui/theme.h"
 #include "hub/kit/map_tools.h"
@@ -86,11 +89,18 @@ void AddRoad(Object& map, fyGameController& controller) {
     Object& road = map.AddChild("Road");
     auto& houses = road.Add<HouseNpcManager>();
     controller.houseNpcManager = houses;
-    const auto lands = LoadLands();
-    for (int number = 0; const Land& land : lands) AddLand(road, land, number++);
-    for (int id = 0; id < GuardHouseCount; ++id) {
-        houses.allHouseNpcs.emplace_back(AddGuardHouse(road, id, lands.at(id / Land::HouseCount)));
-    }
+    const auto lands = std::make_shared<const std::vector<Land>>(LoadLands());
+    for (int number = 0; const Land& land : *lands) AddLand(road, land, number++);
+    const auto addHouses = [&road, &houses, lands](int from, int to) {
+        for (int id = from; id < to; ++id) {
+            houses.allHouseNpcs.emplace_back(AddGuardHouse(road, id, lands->at(id / Land::HouseCount)));
+        }
+    };
+    // The first third of the houses comes with the lands, the rest in a piece of its own: asked for last, it is made
+    // in this order whether the scene is built at once or over several frames.
+    constexpr int WithTheLands = GuardHouseCount / 3;
+    addHouses(0, WithTheLands);
+    map.scene().AddPart([addHouses] { addHouses(WithTheLands, GuardHouseCount); });
 }
 
 }  // namespace Fendly

@@ -61,17 +61,21 @@ void BuildScene(Scene& scene) {
     auto& ui = AddInterface(scene.Add("Interface"), controller);
     controller._CameraController = AddCameraRig(scene.Add("CameraRig"));
 
+    // The map is built in pieces, so that a load beside play spreads it over a few frames. They are few and large: the
+    // whole of it, navigation mesh and all, must be ready before the loading panel lets the mode wake.
     Object& map = scene.Add("Map");
     map.Add<Environment>(Art::Level::Sky("meadow"));
-    AddPlaza(map, controller);
-    AddRoad(map, controller);
-    AddMapOffers(map, controller);
-    AddNextStep(*ui.ingamePanel, map);
-    Common::MarkSeeThrough(map, {"Lintel"});  // over the lodges' doors, which the camera follows a guard through
-    Common::MarkSeeThrough(map, Common::CrownedProps);
-    map.Add<NavSurface>().settings = {
-        .layers = LayerMask::Of(Art::Layers::Ground, Art::Layers::Barrier),
-        .bounds = Bounds{{-PlazaHalfWidth, -1, -PlazaDepth}, {PlazaHalfWidth, 4, RoadLength}}};
+    scene.AddPart([&map, &controller] { AddPlaza(map, controller); });
+    scene.AddPart([&map, &controller] { AddRoad(map, controller); });
+    scene.AddPart([&map, &controller, &ui] {
+        AddMapOffers(map, controller);
+        AddNextStep(*ui.ingamePanel, map);
+        Common::MarkSeeThrough(map, {"Lintel"});  // over the lodges' doors, which the camera follows a guard through
+        Common::MarkSeeThrough(map, Common::CrownedProps);
+        map.Add<NavSurface>().settings = {
+            .layers = LayerMask::Of(Art::Layers::Ground, Art::Layers::Barrier),
+            .bounds = Bounds{{-PlazaHalfWidth, -1, -PlazaDepth}, {PlazaHalfWidth, 4, RoadLength}}};
+    });
 }
 
 }  // namespace Fendly

@@ -150,13 +150,7 @@ GameController& AddManagers(Scene& scene) {
     return root;
 }
 
-}  // namespace
-
-void BuildScene(Scene& scene) {
-    LayerNames::Set(Layout::OwnDoorLayer, "OrOwnDoor");
-    Physics::SetLayersCollide(Layout::OwnDoorLayer, Art::Layers::Player, false);
-    auto& root = AddManagers(scene);
-
+void AddCameraRig(Scene& scene, GameController& root) {
     auto& rig = scene.Add("CameraRig").Add<Shared::OrbitFollow>();
     root._MainCamera = rig.BuildRig(GameController::OnFootCameraDistance, 22);
     root._CameraController = rig;
@@ -167,6 +161,39 @@ void BuildScene(Scene& scene) {
     switches._CameraCollider = rig._cameraCollider;
     switches._ShakeCamera = root._ShakeCamera;
     root._cameraRig = switches;
+}
+
+LeaderBoardManager& AddBoard(Object& map) {
+    // The stand by the road shows the top of the board that the HUD's button opens.
+    auto& stand =
+        Shared::AddBoardDisplay(map, Layout::Leaderboard, {"Leaderboard", "MOST CUPS", "trophy", Art::Hue::Yellow});
+    stand.abbreviatesScores = false;
+    auto& board = stand.object().Add<LeaderBoardManager>();
+    board.leaderboardPanel = stand;
+    return board;
+}
+
+void AddInterfaceTiedToBoard(Scene& scene, GameController& root, LeaderBoardManager& board) {
+    AddInterface(scene.Add("OrmundInterface"), root);
+    if (const auto panel = root._inGamePanel->leaderBoardPanel) {
+        panel->leaderboardManager = board;
+        board.boardPanel = panel;
+        board.leaderboardPanel1 = panel->leaderboardPanel1;
+    }
+}
+
+}  // namespace
+
+// The scene is built in two: the recipe makes the managers, the camera, the plaza with its road and the houses, and
+// hands the props, the stands and all that comes after them to a piece of its own. A load beside play builds that
+// piece in the next frame, together with the first tiles of the mesh, so that neither frame stalls and the scene is
+// whole after as many frames as before; a load at once builds it in place. Everything is made in the same order
+// either way.
+void BuildScene(Scene& scene) {
+    LayerNames::Set(Layout::OwnDoorLayer, "OrOwnDoor");
+    Physics::SetLayersCollide(Layout::OwnDoorLayer, Art::Layers::Player, false);
+    auto& root = AddManagers(scene);
+    AddCameraRig(scene, root);
 
     Object& map = scene.Add("Map");
     const bool cubeland = SavedWorld() == GameMode::Cubeland;
@@ -176,29 +203,22 @@ void BuildScene(Scene& scene) {
     AddServerPortal(map);
     root._mapManager = AddRoad(map, *root._zibbitSpawnManager);
     AddHouses(map, *root._houseManager);
-    AddProps(map, root);
-    AddPatrolPoints(map, root);
-    AddPickupPoints(map, *root._posSpawnManager);
-    AddMapStands(map, root);
-    AddChests(map, root);
-    AddDisplayModels(map, root);
-    // The stand by the road shows the top of the board that the HUD's button opens.
-    auto& stand =
-        Shared::AddBoardDisplay(map, Layout::Leaderboard, {"Leaderboard", "MOST CUPS", "trophy", Art::Hue::Yellow});
-    stand.abbreviatesScores = false;
-    auto& board = stand.object().Add<LeaderBoardManager>();
-    board.leaderboardPanel = stand;
-    Common::MarkSeeThrough(map, {"Lintel", "UpperFront", "Floor2"});
-    AddNavigation(map);
 
-    AddInterface(scene.Add("OrmundInterface"), root);
-    if (const auto panel = root._inGamePanel->leaderBoardPanel) {
-        panel->leaderboardManager = board;
-        board.boardPanel = panel;
-        board.leaderboardPanel1 = panel->leaderboardPanel1;
-    }
-    for (const auto& pad : map.FindAllInChildren<UpgradePad>()) pad->panel = root._upgradePanel;
-    AddMapTools(scene);
+    scene.AddPart([&scene, &map, &root] {
+        AddProps(map, root);
+        AddPatrolPoints(map, root);
+        AddPickupPoints(map, *root._posSpawnManager);
+        AddMapStands(map, root);
+        AddChests(map, root);
+        AddDisplayModels(map, root);
+        auto& board = AddBoard(map);
+        Common::MarkSeeThrough(map, {"Lintel", "UpperFront", "Floor2"});
+        AddNavigation(map);
+
+        AddInterfaceTiedToBoard(scene, root, board);
+        for (const auto& pad : map.FindAllInChildren<UpgradePad>()) pad->panel = root._upgradePanel;
+        AddMapTools(scene);
+    });
 }
 
 }  // namespace Ormund

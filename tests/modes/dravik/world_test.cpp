@@ -16,6 +16,7 @@
 #include "modes/dravik/offers/outfit_shop.h"
 #include "modes/dravik/player/player_controller.h"
 #include "modes/dravik/progress/ad_break_panel.h"
+#include "modes/dravik/progress/leaderboard.h"
 #include "modes/dravik/world/coin_machine.h"
 #include "modes/dravik/world/collection.h"
 #include "modes/dravik/world/fuel_rocket.h"
@@ -277,6 +278,31 @@ TEST_F(DravikWorldTest, TheBotsGroundIsWhatThePlayerSeesAndReachesEveryTopByItsL
     EXPECT_TRUE(CanReach(meadow, landing(2))) << "step by step up to its landing";
     EXPECT_TRUE(CanReach(landing(2), meadow));
     EXPECT_FALSE(CanReach(meadow, landing(1)));
+}
+
+TEST_F(DravikWorldTest, TheBoardIsClearOfTheHudFromTheStartAndWholeOnceTheHunterTurnsToIt) {
+    const Object& board = *Scenes::Find<DkLeaderBoardManager>()->object().parent();
+    Dk_CameraController& rig = *Controller()._CameraController;
+    const Vec3 start = Player().transform().position();
+    EXPECT_LT(Distance(start, board.position()), 20) << "a turn away, not a walk";
+    const auto clear = [&](const Area& seen) {
+        return std::ranges::none_of(HudAreas(), [&](const Area& hud) { return hud.Overlaps(seen); });
+    };
+    const Vec2 was = Screen::Size();
+    for (const auto [width, height] : Screens) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Screen::SetSize(width, height);
+        rig.LookAlong({0, 0, 1});
+        RunFrames(2);
+        EXPECT_TRUE(clear(SeenArea(board))) << "from the start";
+
+        rig.LookAlong(board.position() - start);
+        RunFrames(2);
+        const Area seen = SeenArea(board);
+        EXPECT_TRUE(clear(seen)) << "looked at";
+        EXPECT_TRUE(seen.min.x >= 0 && seen.min.y >= 0 && seen.max.x <= width && seen.max.y <= height) << "whole";
+    }
+    Screen::SetSize(static_cast<int>(was.x), static_cast<int>(was.y));
 }
 
 }  // namespace

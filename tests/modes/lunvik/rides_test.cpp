@@ -313,5 +313,47 @@ TEST_F(LunvikWorldTest, ARivalHomesSignsShowOnlyWhileThePlayerIsNear) {
     EXPECT_GT(glm::dot(owner->transform().forward(), camera->transform().forward()), 0.99f);
 }
 
+// The banner over the zone's mouth tells what lies past it; from the start it reads whole, on foot and riding, where
+// the HUD's two rows at the top leave it room, and a rider passes under it.
+TEST_F(LunvikWorldTest, TheBannerOverTheZoneReadsClearOfTheHudOnFootAndRiding) {
+    SendRivalsAway();
+    const auto arch = controller()._mapManager->object().FindChild("Arch");
+    ASSERT_TRUE(arch);
+    const Object& banner = *arch->FindChild("Frame");
+    const auto clear = [&](const Area& seen) {
+        return std::ranges::none_of(HudAreas(), [&](const Area& hud) { return hud.Overlaps(seen); });
+    };
+    const auto drawn = [](const Object& root) {
+        Bounds all;
+        const std::function<void(const Object&)> walk = [&](const Object& each) {
+            if (const auto mesh = each.Find<MeshRenderer>(); mesh && mesh->IsActiveAndEnabled())
+                all.Include(mesh->bounds());
+            for (const auto& child : each.children()) walk(*child);
+        };
+        walk(root);
+        return all;
+    };
+    const Vec2 was = Screen::Size();
+    for (const bool riding : {false, true}) {
+        if (riding) controller().GetVehicle(VehicleType::Tiger);
+        RunSeconds(1);
+        if (riding) {
+            ASSERT_TRUE(controller()._vehicleController);
+            Bounds rider = drawn(player().object());
+            rider.Include(drawn(controller()._vehicleController->object()));
+            EXPECT_LT(rider.max.y + 0.2f, drawn(banner).min.y) << "the rider's head clears it";
+        }
+        for (const auto [width, height] : Screens) {
+            SCOPED_TRACE(fmt::format("{}x{}{}", width, height, riding ? ", riding" : ""));
+            Screen::SetSize(width, height);
+            RunSeconds(0.3f);
+            const Area seen = SeenArea(banner);
+            EXPECT_TRUE(clear(seen));
+            EXPECT_TRUE(seen.min.y >= 0 && seen.max.y <= height) << "whole";
+        }
+    }
+    Screen::SetSize(static_cast<int>(was.x), static_cast<int>(was.y));
+}
+
 }  // namespace
 }  // namespace Lunvik

@@ -1,12 +1,17 @@
 # Modes played in every order lose none of each other's progress: a visit in which the player does nothing leaves
 # every stored value as the modes before it left it, and playing changes only what the mode reads.
 
-# What moves by itself: the boards' rivals, dates, the income that gathers in Fendly's slots, a slap that was
-# put away, which is in the hand again at the next start, and the seconds of a freeze of the rivals, which run on in
-# either house mode.
-readonly Restless='^(LB_|Leaderboard|PlayerLeaderboardRank|Last.*Time|s_m\||slap_equip\|0|time_freeze_ai\|)'
-# What is written and never read: a copy of the worn skin.
-readonly WriteOnly='C_C_T'
+# What moves by itself: the boards' rivals, dates, the income that gathers in Fendly's and Sleeping Giants' slots
+# (read there only for a slot that holds a zibbit), a slap that was put away, which is in the hand again at the next
+# start, the seconds of a freeze of the rivals, which run on in either house mode, and the seconds spent in a chapter
+# of Toy Town Dash or Robot Rally, which count while it is open.
+readonly Restless='^(LB_|Leaderboard|PlayerLeaderboardRank|Last.*Time|s_m\||slot_money_|slap_equip\|0|time_freeze_ai\||cd_C[0-9]+\|)'
+# What a mode sets back whenever it starts, by its rules: the house modes' portal server, which House Rivals sets back
+# to the one with rivals.
+readonly ResetOnStart='^server_t\|'
+# What is written and never read, so holds no progress: a copy of the worn skin, and the world Dash Sweep was left in
+# (every entry starts in its first world).
+readonly WriteOnly='^(C_C_T|CurrentWorldType)\|'
 
 # The long form plays every mode after every other, from a new save and from a veteran's: each pair of modes, there
 # and back.
@@ -19,7 +24,10 @@ cases() {
     done; done
 }
 
-saved() { sqlite3 save.db 'SELECT key, value FROM preferences' | grep -vE "$Restless" | sort; }
+saved() {
+    sqlite3 save.db 'SELECT key, value FROM preferences' | grep -vE "$Restless" | grep -vE "$ResetOnStart" |
+        grep -vE "$WriteOnly" | sort
+}
 
 run() {
     local mode step=0 lost
@@ -34,7 +42,7 @@ run() {
         # Playing may change what the mode reads, and nothing else.
         saved >before
         { romp "$mode" "$(by_form 5 300)" && printf '%s\n' home reads; } | play "romp$step" --store save.db --seed $step
-        lost=$(comm -23 before <(saved) | cut -d '|' -f 1 | { grep -vxF -f <(items <"romp$step.out" && echo "$WriteOnly") || true; } | xargs)
+        lost=$(comm -23 before <(saved) | cut -d '|' -f 1 | { grep -vxF -f <(items <"romp$step.out") || true; } | xargs)
         [[ ! $lost ]] || fail "playing $mode changed $lost, which it does not read"
     done
 }

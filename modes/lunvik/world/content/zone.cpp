@@ -36,8 +36,9 @@ void AddZoneDressing(Object& zone) {
     // The red carpet across the zone's mouth, and signs that say what lies past it.
     Level::Block(zone, "RedCarpet", {0, FloorY + 0.04f, CarpetZ}, {2 * HalfWidth - 2, 0.08f, 3},
                  {.color = Color::Hex(0xd8333f), .pattern = Pattern::Stripes}, Level::Decoration);
-    // Low enough that its banner reads whole from where the player starts, below the buttons at the top.
-    Level::Arch(zone, {0, FloorY, ZoneFront - 1}, 0, 22, 4.5f, "SHHH... GIANTS SLEEP", Color::Hex(0xd8333f),
+    // High enough for a rider on a tiger to pass under, and narrow, so that from where the player starts, on foot or
+    // riding, its banner reads whole below the HUD's top row and between the counters and captions of its second.
+    Level::Arch(zone, {0, FloorY, ZoneFront - 1}, 0, 8.5f, 4.8f, "SHHH... GIANTS SLEEP", Color::Hex(0xd8333f),
                 "YOU MADE IT!");
     Level::Sign(zone, {-20, FloorY, -6}, 0, "Every grab makes a noise ring", Hue::Yellow);
     Level::Sign(zone, {20, FloorY, -6}, 0, "Heavy zibbits slow you down", Hue::Orange);
