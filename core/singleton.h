@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "core/namespaces.h"
 
@@ -18,8 +19,9 @@ protected:
     /// The manager's own set-up, in place of the wake hook. Only the copy that is kept runs it.
     virtual void Init() {}
 
-    /// Makes this copy the instance, or takes it away when there already is one.
-    void Settle(Ref<SingletonBase>& instance, bool (*isCopy)(const Component&), bool survivesLoads);
+    /// Makes this copy the instance, or takes it away when there already is one. `copies` are all that have been
+    /// made of the class, so that waking need not search every object of the scenes for them.
+    void Settle(Ref<SingletonBase>& instance, std::vector<Ref<SingletonBase>>& copies, bool survivesLoads);
 };
 
 /// A component of which one copy lives. The first to wake is kept; a later one is destroyed with its whole object.
@@ -32,18 +34,19 @@ public:
     static Ref<T> Instance() { return static_cast<T*>(Stored().Get()); }
 
 protected:
-    static Ref<SingletonBase>& Stored() {
-        struct Slot {
-            Ref<SingletonBase> instance;
-        };
-        return PerRun<Slot>().instance;
-    }
+    Singleton() { Known().copies.emplace_back(*this); }
+
+    static Ref<SingletonBase>& Stored() { return Known().instance; }
 
 private:
-    void OnWake() final {
-        const auto isCopy = [](const Component& other) { return dynamic_cast<const T*>(&other) != nullptr; };
-        Settle(Stored(), isCopy, T::Attribute.IsDontDestroy);
-    }
+    struct Slot {
+        Ref<SingletonBase> instance;
+        std::vector<Ref<SingletonBase>> copies;  // those destroyed read as empty until the next wake clears them
+    };
+
+    static Slot& Known() { return PerRun<Slot>(); }
+
+    void OnWake() final { Settle(Stored(), Known().copies, T::Attribute.IsDontDestroy); }
 };
 
 /// Recipes can fill fields of any type, so managers with maps among their settings need nothing more.

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
+#include <unordered_map>
 
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
@@ -36,10 +38,93 @@ void Require(dtStatus status) {
     if (dtStatusFailed(status)) throw Fault("the navigation mesh is too large or too intricate");
 }
 
+/// Where a drop of that length straight down from `top` first meets a box whose top lies level, as a fraction of the
+/// drop; nothing where that is not plain, which the general cast then settles. A walker over a floor is the common
+/// case, and this is the fraction that the cast would find, without its search of the hull. The cast carries
+/// rounding of its own, far below a float's, so where the fraction lies so near halfway between two floats that the
+/// two could round apart, the cast decides.
+std::optional<double> DropOntoLevelTop(const Collide::Shape& shape, Vec3 top, double length) {
+    constexpr double Clearance = 1e-3;  // metres from the face's edges and above it, beyond any rounding
+    if (shape.isTriangles || shape.radius != 0 || shape.points.size() != 8) return std::nullopt;
+    float highest = -Infinity;
+    for (const Vec3& point : shape.points) highest = std::max(highest, point.y);
+    std::array<glm::dvec2, 4> face;
+    std::size_t corners = 0;
+    for (const Vec3& point : shape.points) {
+        if (point.y != highest) continue;
+        if (corners == face.size()) return std::nullopt;
+        face[corners++] = {point.x, point.z};
+    }
+    const double depth = double{top.y} - double{highest};
+    if (corners != face.size() || depth < Clearance || depth > length - Clearance) return std::nullopt;
+
+    // The face is a parallelogram: the corner farthest from the first lies across it, the other two beside it.
+    std::size_t across = 1;
+    for (std::size_t i = 2; i < face.size(); ++i) {
+        if (glm::distance(face[i], face[0]) > glm::distance(face[across], face[0])) across = i;
+    }
+    const glm::dvec2 u = face[across == 1 ? 2 : 1] - face[0];
+    const glm::dvec2 v = face[across == 3 ? 2 : 3] - face[0];
+    const glm::dvec2 offset = glm::dvec2(top.x, top.z) - face[0];
+    const double area = u.x * v.y - u.y * v.x;
+    if (std::abs(area) < Clearance) return std::nullopt;
+    const double alongU = (offset.x * v.y - offset.y * v.x) / area;
+    const double alongV = (u.x * offset.y - u.y * offset.x) / area;
+    const double marginU = Clearance / glm::length(u), marginV = Clearance / glm::length(v);
+    if (alongU < marginU || alongU > 1 - marginU || alongV < marginV || alongV > 1 - marginV) return std::nullopt;
+
+    const double fraction = depth / length;
+    const auto rounded = static_cast<float>(fraction);
+    const float neighbour = std::nextafter(rounded, fraction > rounded ? Infinity : -Infinity);
+    const double halfway = (double{rounded} + double{neighbour}) / 2;
+    if (std::abs(fraction - halfway) <= 1e-12 * fraction) return std::nullopt;
+    return fraction;
+}
+
 }  // namespace
 
+/// The still solids over each square of the map, so that a ground cast need not search all the colliders. A square's
+/// list is made when it is first asked for, and made again once any still solid has changed.
+class GroundIndex {
+public:
+    /// Those that may stand under the point, or nothing for a point beyond the squares.
+    std::optional<std::span<const Collide::Proxy* const>> Under(Vec3 point);
+
+private:
+    struct Square {
+        std::optional<std::uint64_t> version;  // of the still solids, when the list was made
+        std::vector<const Collide::Proxy*> solids;
+    };
+
+    std::unordered_map<std::uint64_t, Square> squares;
+};
+
+std::optional<std::span<const Collide::Proxy* const>> GroundIndex::Under(Vec3 point) {
+    constexpr float Side = 4;         // metres
+    constexpr float Margin = 0.05f;   // metres round each square, for the rounding of the division
+    constexpr float Farthest = 1e6f;  // metres from the origin that the squares reach
+    constexpr float Deepest = 1e5f;   // metres above and below
+    if (!(std::abs(point.x) < Farthest && std::abs(point.z) < Farthest)) return std::nullopt;
+
+    Collide::Space& space = Collide::TheSpace();
+    space.CatchUp();
+    const auto column = [](float at) { return static_cast<std::int32_t>(std::floor(at / Side)); };
+    const std::int32_t x = column(point.x), z = column(point.z);
+    Square& square = squares[std::uint64_t{std::bit_cast<std::uint32_t>(x)} << 32 | std::bit_cast<std::uint32_t>(z)];
+    if (square.version != space.stillSolidsVersion()) {
+        const Vec3 corner{static_cast<float>(x) * Side - Margin, -Deepest, static_cast<float>(z) * Side - Margin};
+        const Bounds area{corner, corner + Vec3{Side + 2 * Margin, 2 * Deepest, Side + 2 * Margin}};
+        square.solids.clear();
+        for (const Collide::Proxy* solid : space.Find(area, {}, {})) {
+            if (!solid->actor) square.solids.push_back(solid);
+        }
+        square.version = space.stillSolidsVersion();
+    }
+    return square.solids;
+}
+
 NavMesh::NavMesh(const BakedTiles& baked, LayerMask groundLayers)
-    : tiles(new dtNavMesh), query(new dtNavMeshQuery), groundLayers(groundLayers) {
+    : tiles(new dtNavMesh), query(new dtNavMeshQuery), groundLayers(groundLayers), ground(new GroundIndex) {
     const int tileBits = std::bit_width(baked.tiles.size());
     const dtNavMeshParams params{{baked.origin.x, baked.origin.y, baked.origin.z},
                                  baked.tileSize,
@@ -144,10 +229,17 @@ Vec3 NavMesh::OnGround(Vec3 point) const {
     const Vec3 top = point + Axis::Up * HeightError;
     const Vec3 drop = Axis::Down * (2 * HeightError);
     const Collide::Convex ray{{&top, 1}};
+    const Bounds reach = Collide::Swept(ray.bounds(), drop);
     double first = Infinity;
-    for (const Collide::Proxy* solid : Collide::TheSpace().Find(ray.bounds(), drop, {groundLayers})) {
-        const auto impact = solid->actor ? std::nullopt : solid->shape.Cast(ray, drop);
-        if (impact) first = std::min(first, impact->fraction);
+    const auto underneath = ground->Under(top);
+    for (const Collide::Proxy* solid : underneath ? *underneath : Collide::TheSpace().Find(ray.bounds(), drop, {})) {
+        if (solid->actor || !groundLayers.Has(solid->collider.object().layer())) continue;
+        if (!Collide::Intersect(solid->shape.bounds, reach)) continue;
+        if (const auto fraction = DropOntoLevelTop(solid->shape, top, Length(drop))) {
+            first = std::min(first, *fraction);
+        } else if (const auto impact = solid->shape.Cast(ray, drop)) {
+            first = std::min(first, impact->fraction);
+        }
     }
     return first <= 1 ? top + drop * static_cast<float>(first) : point;
 }

@@ -11,6 +11,8 @@ class dtNavMeshQuery;
 
 namespace Engine {
 
+class GroundIndex;
+
 /// A baked mesh and the searches on it: the one door to Detour. For the engine; game code has `Navigation`.
 class NavMesh final : public Owner {
 public:
@@ -43,6 +45,7 @@ private:
     std::unique_ptr<dtNavMesh> tiles;
     std::unique_ptr<dtNavMeshQuery> query;
     LayerMask groundLayers;
+    std::unique_ptr<GroundIndex> ground;
 };
 
 /// A place on one of the loaded meshes.

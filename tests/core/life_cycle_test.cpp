@@ -39,6 +39,23 @@ TEST_F(Singletons, ALastingOneTurnsLaterCopiesAway) {
     EXPECT_EQ(Scenes::Current().rootCount(), 0);
 }
 
+TEST_F(Singletons, WakingTurnsAwayOnlyActiveCopiesOfLoadedScenes) {
+    LoadScene([&](Scene& scene) {
+        Object& first = scene.Add("a");
+        first.Add<Manager<false>>(trace, "a");
+        first.AddChild("under").Add<Manager<false>>(trace, "under");
+        Object& asleep = scene.Add("asleep");
+        asleep.Add<Manager<false>>(trace, "asleep");
+        asleep.SetActive(false);
+        for (const char* name : {"b", "c"}) scene.Add(name).Add<Manager<false>>(trace, name);
+    });
+    EXPECT_EQ(Manager<false>::Instance()->name, "a");
+    const Scene& scene = Scenes::Current();
+    ASSERT_EQ(scene.rootCount(), 2) << "b and c are gone, with nothing of theirs left";
+    EXPECT_EQ(scene.root(1).name(), "asleep");
+    EXPECT_EQ(scene.root(0).childCount(), 0) << "a copy below the kept one goes with its own object";
+}
+
 struct Walker : TickableBehaviour {
     Walker(std::string& trace, std::string name, int group) : trace(trace), name(std::move(name)), group(group) {}
     int GetId() const override { return group; }

@@ -41,6 +41,7 @@ void Space::NoteNewActor(Object& actor) {
 
 void Space::Remove(Proxy& proxy) {
     if (!proxy.tree) return;
+    NoteStill(proxy);
     std::exchange(proxy.tree, nullptr)->Remove(proxy.leaf);
     if (proxy.actor.lifetime() != Lifetime{}) std::erase(actorSolids, &proxy);
     proxy.actorKnown = false;
@@ -61,11 +62,15 @@ void Space::CatchUp() {
 void Space::Refresh(Proxy& proxy) {
     proxy.collider.Describe(proxy.shape);
     BoundsTree& tree = proxy.collider.isTrigger() ? triggerTree : solidTree;
-    if (proxy.tree == &tree && proxy.actorKnown) return tree.Move(proxy.leaf, proxy.shape.bounds);
+    if (proxy.tree == &tree && proxy.actorKnown) {
+        NoteStill(proxy);
+        return tree.Move(proxy.leaf, proxy.shape.bounds);
+    }
     Remove(proxy);
     proxy.tree = &tree;
     proxy.leaf = tree.Add(proxy, proxy.shape.bounds);
     RefreshActor(proxy);
+    NoteStill(proxy);
 }
 
 void Space::RefreshActor(Proxy& proxy) {

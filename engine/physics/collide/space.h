@@ -72,6 +72,10 @@ public:
     /// What the box may touch along its motion, oldest first. Valid until the next search.
     std::span<Proxy* const> Find(const Bounds& box, Vec3 motion, Filter filter);
 
+    /// Counts the changes to the solids that belong to no actor, which stand still unless something moves them: one
+    /// who keeps what it found of them knows when to look again.
+    std::uint64_t stillSolidsVersion() const { return stillChanges; }
+
     /// The layers that block and trigger a collider.
     LayerMask MaskOf(const Proxy& proxy) const { return collidesWith[proxy.collider.object().layer()]; }
 
@@ -91,6 +95,7 @@ private:
     void Refresh(Proxy& proxy);
     void RefreshActor(Proxy& proxy);
     bool WasTeleported(const Proxy& proxy, float distance) const;
+    void NoteStill(const Proxy& proxy) { stillChanges += proxy.tree == &solidTree && !proxy.actor; }
 
     BoundsTree solidTree;
     BoundsTree triggerTree;
@@ -100,6 +105,7 @@ private:
     std::vector<Travel> travels;
     std::vector<Proxy*> found;
     std::uint64_t lastSerial = 0;
+    std::uint64_t stillChanges = 0;
 };
 
 inline Space& TheSpace() {

@@ -143,6 +143,36 @@ TEST_F(NavigationTest, WritingTheTransformMovesItButKeepsItOnTheMesh) {
     EXPECT_TRUE(IsNear(agent.transform().position(), {-20, 0, 20}));
 }
 
+TEST_F(NavigationTest, StandsOnTheGroundAsItIsNowNotAsItWasBaked) {
+    Yard();
+    Bake();
+    const auto heightAt = [](float x, float z) { return Navigation::NearestPoint({x, 0, z}, 1)->y; };
+    EXPECT_NEAR(heightAt(2, 2), 0, 1e-5f);
+
+    // A mat laid after the bake, turned so that its top is level but its sides are not along the axes.
+    auto& mat = Block({-2, 0, -2}, {2, 0.3f, 2}, "Mat");
+    mat.transform().SetRotation(Euler(0, 30, 0));
+    mat.transform().SetPosition({2, 0.15f, 2});
+    EXPECT_NEAR(heightAt(2, 2), 0.3f, 1e-5f) << "a new solid is stood on";
+    EXPECT_NEAR(heightAt(3.5f, 2.5f), 0.3f, 1e-5f);
+    EXPECT_NEAR(heightAt(2, 5), 0, 1e-5f);
+
+    mat.transform().SetPosition({12, 0.15f, 2});
+    RunFrames();
+    EXPECT_NEAR(heightAt(2, 2), 0, 1e-5f) << "one that has gone is not";
+    EXPECT_NEAR(heightAt(12, 2), 0.3f, 1e-5f);
+    mat.SetEnabled(false);
+    EXPECT_NEAR(heightAt(12, 2), 0, 1e-5f);
+    mat.SetEnabled(true);
+    mat.transform().SetRotation(Euler(10, 30, 0));
+    EXPECT_NEAR(heightAt(12, 2), 0.3f, 0.05f) << "a tilted top is met where the drop meets it";
+
+    auto& agent = Agent({12, 0, -6});
+    agent.SetDestination({12, 0, 2});
+    RunSeconds(2);
+    EXPECT_NEAR(agent.transform().position().y, heightAt(12, 2), 1e-5f);
+}
+
 TEST_F(NavigationTest, CrossesALinkAloneAndOnlyTheWayItLeads) {
     Islands(false);
     auto& agent = Agent({3, 0, -3});

@@ -21,6 +21,10 @@ Template<BossController> BossTemplate(int look);
 // The parts of the scene.
 void AddZone(Object& map, GameControllerZibbit& controller);
 void AddHomes(Object& map, GameControllerZibbit& controller);
+/// What the map offers for videos: outfits, a slap, pets, rides, boosters, traps, and the chests.
+void AddOffers(Object& map, ObjectPool& pool, GameControllerZibbit& controller);
+void AddTraps(Object& map, GameControllerZibbit& controller);
+void AddChests(Object& map, GameControllerZibbit& controller);
 UIMainManager& AddInterface(Object& root);
 
 }  // namespace Lunvik
