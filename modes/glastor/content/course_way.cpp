@@ -195,10 +195,15 @@ void CourseBuilder::AddPickup(int kind) {
     if (!root) return;
     const Vec3 ledge = at + Vec3{-(Width / 2 + 2.5f), 0, 9};
     Kit::Block(*root, "PickupLedge", ledge, {5, SlabDepth, 5}, {.color = look.edge});
+    // The first ledge stands just ahead of the start, in front of the board: its name and count show as the player
+    // comes up to it, where they have moved clear of the board, not over the board's rows from the start.
+    constexpr float ReadWithin = 10;  // metres from the camera, which starts 17 m from the first ledge
     switch (kind) {
-        case 0: Shared::AddOffer<CoilRewardOnMap>(*root, {CoilType::SpeedCoil}, ledge); break;
-        case 1: Shared::AddOffer<SlapRewardOnMap>(*root, {SlapType::IceSlap}, ledge); break;
-        default: Shared::AddOffer<SkinOnMapController>(*root, {CharacterType::NeonKitty}, ledge); break;
+        case 0: Shared::AddOffer<CoilRewardOnMap>(*root, {CoilType::SpeedCoil}, ledge).SetReadWithin(ReadWithin); break;
+        case 1: Shared::AddOffer<SlapRewardOnMap>(*root, {SlapType::IceSlap}, ledge).SetReadWithin(ReadWithin); break;
+        default:
+            Shared::AddOffer<SkinOnMapController>(*root, {CharacterType::NeonKitty}, ledge).SetReadWithin(ReadWithin);
+            break;
     }
 }
 

@@ -22,7 +22,8 @@ inline constexpr std::array<Spot, 3> OutfitStands{{{{11, 0, 2}, 270}, {{11, 0, 9
 /// as the player looks up the avenue, so from the start only the nearest of each row is read, and the next one's
 /// count does not peek out beside its name.
 inline constexpr float StandsReadWithin = 25;
-inline constexpr Spot Leaderboard{{19, 0, 24}, 215};
+/// Turned well towards the start, so that its near edge stays clear of the settings button on a tablet.
+inline constexpr Spot Leaderboard{{17, 0, 24}, 240};
 inline constexpr Vec3 BotSpawnCenter{0, 0.05f, 14}, BotSpawnSize{10, 0.1f, 12};
 
 /// The camera looks the way that it flies: up at the whole tower from afar, then down to the player's camera.

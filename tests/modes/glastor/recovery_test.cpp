@@ -5,6 +5,9 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/world_text.h"
 #include "hub/content/scenes.h"
 #include "hub/events.h"
 #include "hub/flow/loading_panel.h"
@@ -13,8 +16,10 @@
 #include "modes/glastor/game_controller.h"
 #include "modes/glastor/game_manager.h"
 #include "modes/glastor/mode.h"
+#include "modes/glastor/offers/rewards_on_map.h"
 #include "modes/glastor/player/gadgets.h"
 #include "modes/glastor/player/player.h"
+#include "modes/glastor/progress/leaderboard.h"
 #include "modes/glastor/rivals/agent_node.h"
 #include "modes/glastor/rivals/ai_player.h"
 #include "modes/glastor/rivals/ally.h"
@@ -22,6 +27,7 @@
 #include "modes/glastor/weapons/player_weapon.h"
 #include "modes/glastor/world/check_point.h"
 #include "modes/glastor/world/props.h"
+#include "modes/shared/leaderboard/board_display.h"
 #include "tests/modes/glastor/glastor_test.h"
 
 namespace Glastor {
@@ -294,6 +300,54 @@ TEST_F(RecoveryTest, AChapterWithoutACourseGoesHome) {
     Level().PlayChapter(ChappterType::C2, false);
     EXPECT_TRUE(RunUntil([] { return HubUI().commonLoadingPanel->IsBusy(); }, 5)) << "on its way home";
     EXPECT_FALSE(Level().IsPlaying());
+}
+
+// The outfit stand on the ledge ahead of the start stands in front of the board: from the start its name and count
+// are not yet shown over the board's rows, and coming up to it they show, clear of the board.
+TEST_F(RecoveryTest, TheLedgeStandsNameKeepsOffTheBoardFromTheStart) {
+    GameController& level = Play(ChappterType::C5);
+    RunSeconds(1);
+    const Object& board = *Scenes::Find<Glas_LeaderBoardManager>()->leaderboardPanel->object().parent();
+    const auto offer = Scenes::Find<SkinOnMapController>();
+    ASSERT_TRUE(offer);
+    // Where a camera-facing label of that half size, in metres, lies on the screen.
+    const auto labelArea = [](const Object& label, Vec2 half) {
+        const auto camera = Camera::Main();
+        Area area{Vec2(Infinity), Vec2(-Infinity)};
+        for (const Vec2& corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
+            const Vec3 at =
+                camera->WorldToScreenPoint(label.position() + camera->transform().right() * half.x * corner.x +
+                                           camera->transform().up() * half.y * corner.y);
+            area.min = glm::min(area.min, Vec2(at));
+            area.max = glm::max(area.max, Vec2(at));
+        }
+        return area;
+    };
+    const auto shown = [](const Object& label) {
+        return std::ranges::any_of(Inspection::Texts(), [&](const auto& each) { return each.object->IsWithin(label); });
+    };
+    const auto overBoard = [&] {
+        const auto [low, high] = offer->title->Bounds();
+        const Area title = labelArea(offer->title->object(), (high - low) * 0.5f * offer->title->object().scale().x);
+        const Area badge = labelArea(*offer->videoHolder, {1, 0.38f});  // its canvas is 2 m by 0.76 m
+        const Area seen = SeenArea(board);
+        return (shown(offer->title->object()) && title.Overlaps(seen)) ||
+               (shown(*offer->videoHolder) && badge.Overlaps(seen));
+    };
+    const Vec3 start = level.Player->transform().position();
+    const Vec2 was = Screen::Size();
+    for (const auto [width, height] : Screens) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Screen::SetSize(width, height);
+        level.Player->transform().SetPosition(start);
+        RunFrames(3);
+        EXPECT_FALSE(overBoard()) << "from the start";
+        level.Player->transform().SetPosition(start + Vec3{0, 0, 9});
+        RunSeconds(0.5f);
+        EXPECT_TRUE(shown(offer->title->object()) && shown(*offer->videoHolder)) << "coming up to it";
+        EXPECT_FALSE(overBoard()) << "coming up to it";
+    }
+    Screen::SetSize(static_cast<int>(was.x), static_cast<int>(was.y));
 }
 
 }  // namespace

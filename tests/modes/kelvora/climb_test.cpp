@@ -3,6 +3,7 @@
 
 #include "engine/platform/store.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/ui/text.h"
 #include "engine/ui/world_text.h"
 #include "modes/kelvora/data/stages.h"
@@ -14,6 +15,7 @@
 #include "modes/kelvora/mode.h"
 #include "modes/kelvora/player/player_controller.h"
 #include "modes/kelvora/player/player_heal.h"
+#include "modes/kelvora/progress/leaderboard.h"
 #include "modes/kelvora/traps/floors.h"
 #include "modes/kelvora/traps/laser.h"
 #include "modes/kelvora/traps/pull_button.h"
@@ -216,6 +218,24 @@ TEST_F(ClimbTest, FromTheStartOnlyTheNearestStandOfEachRowIsRead) {
     }
     // The slaps stand too far off to read at all; the coils and the outfits show their first stand.
     EXPECT_EQ(readInRow, (std::map<int, int>{{-21, 0}, {-11, 1}, {11, 1}}));
+}
+
+// From the start the board is whole, as large as a board of the plaza reads, and out from under the settings button.
+TEST_F(ClimbTest, TheBoardIsWholeAndClearOfTheHudFromTheStart) {
+    Open(Mode());
+    RunSeconds(1);
+    const Object& board = *Scenes::Find<kvLeaderBoardManager>()->object().parent();
+    const Vec2 was = Screen::Size();
+    for (const auto [width, height] : Screens) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Screen::SetSize(width, height);
+        RunFrames(2);
+        const Area seen = SeenArea(board);
+        EXPECT_TRUE(std::ranges::none_of(HudAreas(), [&](const Area& hud) { return hud.Overlaps(seen); }));
+        EXPECT_TRUE(seen.min.x >= 0 && seen.min.y >= 0 && seen.max.x <= width && seen.max.y <= height) << "whole";
+        EXPECT_GT(seen.size().y, 0.3f * static_cast<float>(height)) << "large enough to read";
+    }
+    Screen::SetSize(static_cast<int>(was.x), static_cast<int>(was.y));
 }
 
 }  // namespace
