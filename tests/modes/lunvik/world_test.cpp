@@ -269,6 +269,13 @@ TEST_F(LunvikWorldTest, AStrikeThrowsThePlayerHomewardAndCostsTheLoadInTheZone) 
     EXPECT_GT(player().transform().position().z, z + 20);
 }
 
+TEST_F(LunvikWorldTest, AStrikeThatLandsAfterGoingHomeFindsNoPlayer) {
+    auto& boss = *controller()._mapManager->spawnBossManager->bosses.front();
+    boss.target = player().transform();
+    LunvikCleanUp();  // the Home button, while the giant's swing is under way
+    EXPECT_NO_THROW(boss.Attack());
+}
+
 TEST_F(LunvikWorldTest, StrengthIsBoughtWithGoldAndNeverPastTheTop) {
     auto& panel = Ui().upgradePanel.Get();
     profile().Gold = 99.9f;

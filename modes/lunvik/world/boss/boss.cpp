@@ -196,7 +196,9 @@ Task BossController::PatrolCountdown(std::function<void()> onOver) {
 }
 
 void BossController::Attack() {
-    if (!target) return;
+    // The blow lands as the swing's clip reaches it; a target gone since the swing began (home, or back in the pool)
+    // takes none.
+    if (!target || !target->object().IsActive()) return;
     for (const auto& part : target->object().FindAll<Component>()) {
         if (auto* knockable = dynamic_cast<IKnockbackable*>(part.Get())) {
             return knockable->KnockBack(StrikeForce, StrikeHeight, StrikeTime);
