@@ -1,5 +1,7 @@
 #include "modes/quarrow/hud/panels.h"
 
+#include <cmath>
+
 #include "core/ui/ui_panel.h"
 #include "engine/async/tweens.h"
 #include "engine/platform/store.h"
@@ -46,6 +48,11 @@ Ref<IngamePanel> TheHud() {
     return ui ? ui->ingamePanel : Ref<IngamePanel>{};
 }
 
+/// The counter's text, in whole dollars. Gold may be saved up to the largest float, beyond any whole-number type.
+std::string CashText(float gold) {
+    return "$" + Pavrel::FormatNumber::FormatNumberIntToDouble(std::trunc(gold));
+}
+
 }  // namespace
 
 std::string SpacedName(std::string_view name) {
@@ -73,8 +80,7 @@ void IngamePanel::SetInfo() {
         _defaultCashColor = monneyText->color();
     }
     if (GameManager::Instance() && Game().PlayerProfile && monneyText) {
-        monneyText->SetText(fmt::format(
-            "${}", Pavrel::FormatNumber::FormatNumberInt(static_cast<std::int64_t>(Game().PlayerProfile->Gold))));
+        monneyText->SetText(CashText(Game().PlayerProfile->Gold));
     }
     if (levelText && GameController::Instance()) levelText->SetText(fmt::format("Course {}", Level().currentLevel));
     const SlapType slap = EquipProfile().slapEquip;
@@ -100,8 +106,7 @@ void IngamePanel::BindHealth() {
 
 void IngamePanel::OnCashChange(const GoldEvent& event) {
     if (!monneyText) return;
-    monneyText->SetText(
-        fmt::format("${}", Pavrel::FormatNumber::FormatNumberInt(static_cast<std::int64_t>(event.Gold))));
+    monneyText->SetText(CashText(event.Gold));
     PlayTextEffect(*monneyText, _defaultCashColor);
     // Banknotes fly in for a gain, not for a spend or the first showing.
     if (shownGold && event.Gold > *shownGold) {

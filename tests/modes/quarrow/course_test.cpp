@@ -311,6 +311,23 @@ TEST_F(QuarrowCourse, TheDebugOptionsActOnlyInTheMode) {
     EXPECT_EQ(Level().currentLevel, 1);
 }
 
+TEST_F(QuarrowCourse, TheCashCounterShowsAnyGoldTheSaveCanHold) {
+    Start();
+    IngamePanel& hud = *Scenes::Find<IngamePanel>();
+    ASSERT_TRUE(hud.monneyText);
+    // Gold is kept up to the largest float, past any whole-number type.
+    for (const float gold : {1234.7f, 1e19f, std::numeric_limits<float>::max()}) {
+        Game().PlayerProfile->Gold = gold;
+        hud.SetInfo();
+        const std::string shown = hud.monneyText->text();
+        EXPECT_TRUE(shown.starts_with("$") && shown.size() > 2) << shown;
+        if (gold > 1e18f) EXPECT_TRUE(shown.ends_with("Qi")) << shown;
+    }
+    Game().PlayerProfile->Gold = 1234.7f;
+    hud.SetInfo();
+    EXPECT_EQ(hud.monneyText->text(), "$1.23K");
+}
+
 TEST_F(QuarrowCourse, TheAttackWaitsForItsSweepAndASlapChangeCutsItShort) {
     Start();
     IngamePanel& hud = *Scenes::Find<IngamePanel>();
