@@ -290,6 +290,9 @@ TEST_F(LunvikWorldTest, StrengthIsBoughtWithGoldAndNeverPastTheTop) {
     panel.OnBuyGold();
     EXPECT_EQ(profile().strength, 1);
     EXPECT_FLOAT_EQ(profile().Gold, 0);
+    profile().Gold = 1e30f;  // the most the save holds
+    panel.OnBuyGold();
+    EXPECT_EQ(profile().strength, 2);
 
     const int top = GameManager02::Instance()->tables.rawUpgradeStrengthData.TopLevel();
     profile().ChangeStrength(top);

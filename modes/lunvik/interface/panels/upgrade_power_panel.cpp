@@ -1,5 +1,7 @@
 #include "modes/lunvik/interface/panels/upgrade_power_panel.h"
 
+#include <cmath>
+
 #include "hub/analytics.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/lunvik/interface/game_manager.h"
@@ -72,7 +74,8 @@ void UpgradePowerPanel::OnBuyGold() {
     const int level = Profile().strength;
     if (level < 0 || level + 1 >= std::ssize(Rows())) return;
     SetInfo();
-    if (static_cast<long long>(Profile().Gold) < data.Cost) return;
+    // Gold is kept up to 1e30, past any whole-number type: the whole part is compared as a double.
+    if (std::trunc(static_cast<double>(Profile().Gold)) < data.Cost) return;
     Profile().ChangeGold(-data.Cost);
     Profile().UpgradeStrength();
     SetInfo();
