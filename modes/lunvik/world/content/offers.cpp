@@ -24,6 +24,32 @@ namespace {
 using namespace Art;
 using namespace Layout;
 
+/// What the video stands of one kind of offer share: the names of the pad and of its counter, the video's
+/// placement (with the kind's name in it), the icon and the colour.
+struct StandFamily {
+    const char* padName;
+    const char* counterName;
+    const char* placement;
+    const char* icon;
+    std::uint32_t color;
+};
+
+/// A pad that a kind is won on by videos, and the counter of those videos, which the offer's manager lists.
+template <class Counter, class Kind>
+Counter& AddVideoStand(Object& root, Kind type, Vec3 at, const StandFamily& family, void (*prize)(Object&, Kind)) {
+    auto& stand = Ormund::StandTemplate({.label = EnumName(type),
+                                         .icon = Icon(family.icon),
+                                         .color = Color::Hex(family.color),
+                                         .placement = fmt::format(fmt::runtime(family.placement), EnumName(type)),
+                                         .prize = [type, prize](Object& parent) { prize(parent, type); }})
+                      .Instantiate({.position = at, .parent = root});
+    stand.object().SetName(fmt::format("{}{}", family.padName, EnumName(type)));
+    auto& counter = root.AddChild(family.counterName).Add<Counter>();
+    counter.type = type;
+    counter.stand = stand;
+    return counter;
+}
+
 /// A chest of that kind, shut, with its ring for the video chests.
 TreasureChestReward& AddChest(Object& parent, ChestType type) {
     constexpr Level::Options Loose{.isStatic = false, .solid = false};
@@ -68,36 +94,20 @@ void AddOffers(Object& map, ObjectPool& pool, GameControllerZibbit& controller) 
 
     auto& pets = root.AddChild("PetManager").Add<PetManager>();
     controller._petManager = pets;
+    constexpr StandFamily PetFamily{"Pet", "PetStand", "watch_ads_pet_{}", "heart", 0xff74c4};
     for (int index = 0; const PetType type : {PetType::Bunny, PetType::FlamingCorgy, PetType::Boneca}) {
-        auto& stand = Ormund::StandTemplate({.label = EnumName(type),
-                                             .icon = Icon("heart"),
-                                             .color = Color::Hex(0xff74c4),
-                                             .placement = fmt::format("watch_ads_pet_{}", EnumName(type)),
-                                             .prize = [type](Object& prize) { Ormund::PetPrize(prize, type); }})
-                          .Instantiate({.position = PetStands[index++], .parent = root});
-        stand.object().SetName(fmt::format("Pet{}", EnumName(type)));
-        auto& pet = root.AddChild("PetStand").Add<PetStand>();
-        pet.type = type;
-        pet.stand = stand;
-        pets.petOnMaps.emplace_back(pet);
+        pets.petOnMaps.emplace_back(
+            AddVideoStand<PetStand>(root, type, PetStands[index++], PetFamily, &Ormund::PetPrize));
     }
 
     // The rides that videos unlock; the two below are held from the start.
     auto& rides = root.AddChild("VehicleManager").Add<VehicleManager>();
     controller._vehicleManager = rides;
     using enum VehicleType;
+    constexpr StandFamily RideFamily{"Ride", "VehicleVideoStand", "watch_ads_vehicle_{}", "run", 0x8c7bff};
     for (int index = 0; const VehicleType type : {FlyingCarpet, CandyCar, MagicBroom, BlackDragon}) {
-        auto& stand = Ormund::StandTemplate({.label = EnumName(type),
-                                             .icon = Icon("run"),
-                                             .color = Color::Hex(0x8c7bff),
-                                             .placement = fmt::format("watch_ads_vehicle_{}", EnumName(type)),
-                                             .prize = [type](Object& prize) { Ormund::VehiclePrize(prize, type); }})
-                          .Instantiate({.position = RideStands[index++], .parent = root});
-        stand.object().SetName(fmt::format("Ride{}", EnumName(type)));
-        auto& ride = root.AddChild("VehicleVideoStand").Add<VehicleVideoStand>();
-        ride.type = type;
-        ride.stand = stand;
-        rides.vehicleOnMaps.emplace_back(ride);
+        rides.vehicleOnMaps.emplace_back(
+            AddVideoStand<VehicleVideoStand>(root, type, RideStands[index++], RideFamily, &Ormund::VehiclePrize));
     }
 
     // The rides held from the start: their pads need no video.
