@@ -1,6 +1,5 @@
-#include "modes/lunvik/interface/content/inventory.h"
-
 #include "hub/content/parts.h"
+#include "modes/lunvik/interface/content/interface.h"
 #include "modes/lunvik/interface/hud/info_panel.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/interface/inventory/inventory_panel.h"

@@ -5,7 +5,7 @@
 #include "hub/content/parts.h"
 #include "hub/kit/input_keyboard.h"
 #include "hub/sound/audio_manager.h"
-#include "modes/lunvik/interface/content/inventory.h"
+#include "modes/lunvik/interface/content/interface.h"
 #include "modes/lunvik/interface/hud/info_panel.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/world/layout.h"
