@@ -33,11 +33,19 @@ bool IsInModeList() {
     return Hands::Reach("SelectModePanel/Games") && !HubUI().commonLoadingPanel->IsVisible();
 }
 
-/// Null in the mode list, and while the mode's scene is still being built behind the loading panel.
+/// Null in the mode list, and while the mode's scene is still being built behind the loading panel. The loading panel
+/// names the mode the player is in, except where two entries share one controller: a chapter run entered from one
+/// entry names the other once it moves on to a chapter of the other's, so the mode whose scene is whole is asked too.
 const Common::ModeRecord* RunningMode() {
-    const auto* mode = Common::Hub().FindMode(HubUI().commonLoadingPanel->miniGame);
-    const Ref<Scene> scene = mode ? Scenes::Named(mode->scene.name) : nullptr;
-    return scene && Scenes::IsWhole(*scene) ? mode : nullptr;
+    const auto isWhole = [](const Common::ModeRecord& mode) {
+        const Ref<Scene> scene = Scenes::Named(mode.scene.name);
+        return scene && Scenes::IsWhole(*scene);
+    };
+    const auto& hub = Common::Hub();
+    const auto* named = hub.FindMode(HubUI().commonLoadingPanel->miniGame);
+    if (named && isWhole(*named)) return named;
+    const auto whole = std::ranges::find_if(hub.modes, isWhole);
+    return whole == hub.modes.end() ? nullptr : &*whole;
 }
 
 bool CanMove() {
