@@ -324,7 +324,6 @@ OutfitCubelandPanel& AddOutfitCubelandPanel(Object& parent, Button& opener) {
     const auto window =
         Theme::AddWindow(panel.object(), "Cubeland Outfits", Outfits::Window, Hue::Purple, Icon("skin"));
     window.close->onClick.Add(&panel, [&panel] { panel.Hide(); });
-    BindKey(window.close->object(), Key::Escape);
     Ref<Transform> content = Theme::AddGrid(*window.body, "Outfits", Place::Fill(), Outfits::Cell).content();
     opener.onClick.Add(&panel, [&panel, content] {
         if (content) FillLookBook(*content);
@@ -354,7 +353,6 @@ SettingPanel& AddModeSettings(Object& parent) {
 void DressOutfitPanel(OutfitPanel& panel) {
     const auto window = Theme::AddWindow(panel.object(), "Outfits", Outfits::Window, Hue::Pink, Icon("skin"));
     panel.btnClose = window.close;
-    BindKey(window.close->object(), Key::Escape);
     panel.contentOutfit = Theme::AddGrid(*window.body, "Outfits", Place::Fill(), Outfits::Cell).content();
     panel.slotOutfit = {"SlotOutfit", [](Object& card) -> SlotOutfit& {
                             auto& slot = card.Add<SlotOutfit>();

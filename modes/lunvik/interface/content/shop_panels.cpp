@@ -47,7 +47,6 @@ ChristmasTreePanel& AddSnowShop(Object& parent) {
     Object& root = panel.object();
     const auto window = Theme::AddWindow(root, "Snow Shop", {1500, 760}, Color::Hex(0x6fd3ff), Icon("star"));
     window.close->onClick.Add(&panel, &ChristmasTreePanel::Close);
-    BindKey(window.close->object(), Key::Escape);
     // The snow held and the time left, on a strip under the title.
     panel.txtSnow =
         Theme::AddCounter(*window.body, "Snow", Place::TopLeft({20, 8}, {240, 80}), Icon("star"), Color::Hex(0x9be7ff));
@@ -81,7 +80,6 @@ UpgradePanel& AddBaseUpgrade(Object& parent) {
     Object& root = panel.object();
     const auto window = Theme::AddWindow(root, "Base Upgrade", {1200, 800}, Hue::Green, Icon("upgrade"));
     window.close->onClick.Add(&panel, &UpgradePanel::Close);
-    BindKey(window.close->object(), Key::Escape);
     Object& body = *window.body;
     panel.txtLevel = Theme::AddLabel(body, "Level", Place::TopStrip(70, {10, 6}), "", 54);
     Object& board = AddRect(body, "Board", Place::Fill({0, 80, 0, 0}));
