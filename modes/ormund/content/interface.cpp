@@ -98,8 +98,9 @@ void AddActions(InGamePanel& hud) {
     Object& upgrade = Shared::OnClick(upgradeEntry, hud, &InGamePanel::CLickButtonUpgrade);
     hud.redDotUpgrade = Theme::AddBadge(upgrade, "!").object().parent();
     hud.redDotUpgrade->SetActive(false);
+    // Beside the button, as the boosters' times are: under it the stick's ring would touch it.
     hud.txtPercentUpgrade =
-        Theme::AddLabel(upgrade, "Percent", Place::Bottom({0, -40}, {160, 44}), "", 34, Hue::Yellow);
+        Theme::AddLabel(upgrade, "Percent", Place::Right({-150, 0}, {160, 50}), "", 40, Hue::Yellow);
 
     hud.houseBackBtn = Shared::OnClick(
         Shared::AddMenuEntry(hud.object(), "Home", Place::TopLeft({36, 236}, {132, 132}), "home", Hue::Orange, Key::H),

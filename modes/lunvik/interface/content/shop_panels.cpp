@@ -63,10 +63,10 @@ ChristmasTreePanel& AddSnowShop(Object& parent) {
         slot.iconItem = Theme::AddPicture(face, "Icon", Place::Top({0, 70}, {220, 220}));
         slot.textName = Theme::AddLabel(face, "Name", Place::Top({0, 300}, {300, 70}), "", 36);
         const auto buy =
-            Theme::AddButton(face, "Buy", Place::Bottom({0, 24}, {260, 110}), "", Hue::Green, Icon("star"));
+            Theme::AddButton(face, "Buy", Place::Bottom({0, 24}, {260, 110}), " ", Hue::Green, Icon("star"));
         slot.buyButton = buy.button;
         buy.button->onClick.Add(&slot, &SlotChristmas::ClickButtonBuy);
-        slot.textPrice = Theme::AddLabel(buy.button->object(), "Price", Place::Fill({70, 8, 10, 8}), "", 52);
+        slot.textPrice = buy.label;  // the theme keeps it beside the star
         slot.Purchased =
             Theme::AddLabel(face, "Bought", Place::Center({0, 30}, {300, 90}), "BOUGHT", 64, Hue::Green).object();
         slot.Purchased->SetActive(false);
