@@ -64,7 +64,7 @@ struct WindowParts {
     Ref<Object> frame;
     Ref<Object> body;  // the paper: the window's size less 88 units in width and 164 in height
     Ref<Text> title;
-    Ref<Button> close;  // named "Close"; deactivate it for a window that cannot be dismissed
+    Ref<Button> close;  // named "Close", and pressed by Escape; deactivate it for a window that cannot be dismissed
 };
 
 /// In the middle of `parent`; up to 1800 by 1000 units fits every screen.

@@ -1,4 +1,5 @@
 #include "art/ui/theme.h"
+#include "engine/ui/key_binding.h"
 
 namespace Art::Theme {
 namespace {
@@ -24,9 +25,13 @@ WindowParts AddWindow(Object& parent, std::string_view title, Vec2 size, Color c
             .transform()
             .Rotate({0, 0, 8});
     }
-    return {frame, AddRect(paper.object(), "Body", Place::Fill({22, 11})),
-            AddLabel(frame, "Title", Place::TopStrip(HeaderHeight - 20, {160, 10}), title, 66),
-            AddButton(frame, "Close", Place::TopRight({-14, -14}, {108, 112}), "", Hue::Red, Icon("close")).button};
+    WindowParts parts{.frame = frame,
+                      .body = AddRect(paper.object(), "Body", Place::Fill({22, 11})),
+                      .title = AddLabel(frame, "Title", Place::TopStrip(HeaderHeight - 20, {160, 10}), title, 66)};
+    parts.close =
+        AddButton(frame, "Close", Place::TopRight({-14, -14}, {108, 112}), "", Hue::Red, Icon("close")).button;
+    BindKey(parts.close->object(), Key::Escape);
+    return parts;
 }
 
 CardParts AddCard(Object& parent, std::string name, const Place& place, Color color, float footerHeight) {

@@ -1,6 +1,5 @@
 #include "hub/content/parts.h"
 #include "hub/game_manager.h"
-#include "hub/kit/input_keyboard.h"
 #include "hub/panels/choose_character_panel.h"
 #include "hub/shop/upgrade_panel.h"
 #include "hub/sound/audio_manager.h"
@@ -38,7 +37,6 @@ ChooseCharacterPanel& AddCharacterChoice(Object& parent) {
 void DressVideoProgress(VideoProgressPanel& panel) {
     const auto window = Theme::AddWindow(panel.object(), "Unlock", {900, 920}, Hue::Purple, Icon("gift"));
     window.close->onClick.Add(&panel, &VideoProgressPanel::Close);
-    BindKey(window.close->object(), Key::Escape);
 
     Object& body = *window.body;
     Theme::AddRays(body, Place::Top({0, -10}, {440, 440}));
@@ -70,7 +68,6 @@ CommonUpgradeBasePanel& AddVideoProgress(Object& parent) {
 RatingWindow AddRatingWindow(Object& panel, std::string_view title, std::string_view plea,
                              std::vector<Ref<Object>>& stars) {
     const auto window = Theme::AddWindow(panel, title, {1040, 680}, Hue::Orange, Icon("heart"));
-    BindKey(window.close->object(), Key::Escape);
     Object& body = *window.body;
     Theme::AddParagraph(body, "Plea", Place::TopStrip(110, {20, 16}), plea, 46);
     Object& row = AddRect(body, "Stars", Place::Center({0, 30}, {860, 170}));

@@ -1,6 +1,5 @@
 #include "hub/content/kit.h"
 #include "hub/content/parts.h"
-#include "hub/kit/input_keyboard.h"
 #include "hub/panels/button_setting.h"
 
 namespace Common {
@@ -36,7 +35,6 @@ SettingPanel& AddSettingPanel(Object& parent) {
     auto& panel = AddPopUp<SettingPanel>(parent, "SettingPanel", Order::Settings);
     const auto window = Theme::AddWindow(panel.object(), "Settings", {920, 830}, Hue::Blue, Icon("settings"));
     window.close->onClick.Add(&panel, &SettingPanel::ClickButtonClose);
-    BindKey(window.close->object(), Key::Escape);
 
     Object& body = *window.body;
     panel.btnSettingSound = AddSwitchRow(body, 0, "Sound", "sound", {&panel, &SettingPanel::ChangeSound});

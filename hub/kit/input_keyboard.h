@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/input/input.h"
+#include "engine/ui/key_binding.h"
 #include "hub/hub.h"
 
 namespace Common {
@@ -26,9 +27,9 @@ private:
     void OnUpdate() override;
 };
 
-/// The key holds a finger on the button, so it works exactly when a finger would: not while the button is hidden or
-/// covered. Space is for jumping and Escape for the settings.
-void BindKey(Object& button, Key key);
+/// Space is for jumping. Escape closes the window on top (every window's close button has it), and with none open
+/// presses the settings button.
+using Engine::BindKey;
 
 /// A key that cheats or wipes progress: bound in development builds only.
 void BindDebugKey(Object& object, Key key, Callback<> action);

@@ -1,4 +1,5 @@
 #include "engine/platform/application.h"
+#include "engine/ui/key_binding.h"
 #include "tests/engine/interface_fixture.h"
 
 namespace Engine {
@@ -48,6 +49,34 @@ TEST_F(TouchTest, TheFrontmostThingThatTakesTouchesGetsTheFinger) {
     button.SetInteractable(false);
     Tap(Middle);
     EXPECT_EQ(clicks["Buy"], 4);
+}
+
+TEST_F(TouchTest, AKeyPressesOnlyTheFrontmostOfTheButtonsBoundToItThatAFingerReaches) {
+    const auto press = [this] {
+        Input::Device::SetKey(Key::Escape, true);
+        RunFrames(2);
+        Input::Device::SetKey(Key::Escape, false);
+        RunFrames(2);
+    };
+    // A corner button, a window over it that leaves it uncovered, and a smaller window over that one.
+    BindKey(AddButton(root, "Corner", Place::TopRight({20, 20}, {130, 130})).object(), Key::Escape);
+    auto& lower = AddWidget<Canvas>(root, "Lower", {}, 5);
+    BindKey(AddButton(lower.object(), "LowerClose", Place::Center({-300, 0}, {110, 110})).object(), Key::Escape);
+    auto& upper = AddWidget<Canvas>(root, "Upper", {}, 6);
+    BindKey(AddButton(upper.object(), "UpperClose", Place::Center({300, 0}, {110, 110})).object(), Key::Escape);
+    press();
+    EXPECT_EQ(clicks, (std::map<std::string, int>{{"UpperClose", 1}}));
+    upper.object().SetActive(false);
+    press();
+    lower.object().SetActive(false);
+    press();
+    EXPECT_EQ(clicks, (std::map<std::string, int>{{"Corner", 1}, {"LowerClose", 1}, {"UpperClose", 1}}));
+
+    // A covered button is not pressed, and the key does not pass to one behind the cover.
+    auto& shade = AddWidget<Canvas>(root, "Shade", {}, 7);
+    AddWidget<Image>(shade.object(), "Dim", {});
+    press();
+    EXPECT_EQ(clicks["Corner"], 1);
 }
 
 TEST_F(TouchTest, AButtonClicksAtItsVeryEdgeButNotWhenTheFingerLeaves) {

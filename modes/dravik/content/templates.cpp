@@ -10,7 +10,6 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/world_text.h"
 #include "hub/content/parts.h"
-#include "hub/kit/input_keyboard.h"
 #include "modes/dravik/content/content.h"
 #include "modes/dravik/content/layout.h"
 #include "modes/dravik/game_manager.h"
@@ -155,7 +154,6 @@ Template<CollecPanel> CollecPanelTemplate() {
                     Theme::AddWindow(panel.object(), "Zibbit Book", {1700, 940}, Hue::Blue, Icon("book"));
                 window.close->onClick.Add(&panel, &CollecPanel::Close);
                 window.close->onClick.Add(&panel, [] { PlaySound(Dk_SoundType::buttonClick); });
-                BindKey(window.close->object(), Key::Escape);
                 Object& body = *window.body;
                 panel.txtCount = Theme::AddLabel(body, "Count", Place::TopRight({10, 4}, {230, 80}), "", 54, Hue::Blue);
 

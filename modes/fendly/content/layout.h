@@ -23,8 +23,8 @@ inline constexpr Vec3 SlotRing{10, 0, -37};
 inline constexpr Vec3 BoxPad{-16.5f, 0, -9};
 inline constexpr Vec3 UpgradePad{16.5f, 0, -9};
 inline constexpr Spot Shop{{44, 0, -5}, 180};  // the stall that rivals visit
-inline constexpr Spot MoneyBoard{{-31, 0, -3.5f}, 170};
-inline constexpr Spot SpeedBoard{{31, 0, -3.5f}, 190};
+inline constexpr Spot MoneyBoard{{-30, 0, -3.5f}, 165};
+inline constexpr Spot SpeedBoard{{30, 0, -3.5f}, 195};
 inline constexpr Spot SkinOffers[] = {{{-27, 0, -18}, 90}, {{-27, 0, -25}, 90}, {{-27, 0, -32}, 90}};
 inline constexpr Spot SlapOffers[] = {{{27, 0, -21}, -90}, {{27, 0, -29}, -90}};
 inline constexpr Spot FreeZibbit{{-15, 0, -33}, 45};

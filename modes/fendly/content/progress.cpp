@@ -76,8 +76,10 @@ void AddProgressPanels(fyPoolUI& pool) {
 }
 
 void AddLeaderboards(Object& plaza) {
-    Shared::AddLeaderboard<fyLeaderBoardMonneyManager>(plaza, Layout::MoneyBoard, Shared::MoneyBoardLook);
-    Shared::AddLeaderboard<fyLeaderBoardSpeedManager>(plaza, Layout::SpeedBoard, Shared::SpeedBoardLook);
+    auto& money = Shared::AddLeaderboard<fyLeaderBoardMonneyManager>(plaza, Layout::MoneyBoard, Shared::MoneyBoardLook);
+    auto& speed = Shared::AddLeaderboard<fyLeaderBoardSpeedManager>(plaza, Layout::SpeedBoard, Shared::SpeedBoardLook);
+    // Under their full height, so that from the spawn their tops stand below the HUD's corners.
+    for (auto* face : {&money, &speed}) face->object().parent()->SetLocalScale(0.72f);
 }
 
 void AddRatingOffer(fyGameController& controller) {

@@ -1,3 +1,4 @@
+#include "engine/ui/key_binding.h"
 #include "engine/ui/ui.h"
 #include "hub/content/parts.h"
 #include "modes/kelvora/content/content.h"
@@ -9,17 +10,20 @@ namespace Kelvora {
 
 namespace {
 
-/// A window with a prize on a sunburst, and one button under it.
+/// A window with a prize on a sunburst, and one button under it. `dismisses` says that the button only closes the
+/// window, so that Escape may press it too.
 template <class Panel>
-Image& AddPrizeWindow(Panel& panel, std::string_view title, Vec2 size, Color color, std::string_view button) {
+Image& AddPrizeWindow(Panel& panel, std::string_view title, Vec2 size, Color color, std::string_view button,
+                      bool dismisses) {
     const auto window = Theme::AddWindow(panel.object(), title, size, color);
     window.close->object().SetActive(false);
     Theme::AddRays(*window.body, Place::Top({0, -20}, {380, 380}));
-    Theme::AddButton(*window.body, "Continue", Place::Bottom({0, 0}, {460, 124}), button)
-        .button->onClick.Add(&panel, [&panel] {
-            PlaySound(kv_Soutype::buttonClick);
-            panel.OnClick();
-        });
+    Button& go = *Theme::AddButton(*window.body, "Continue", Place::Bottom({0, 0}, {460, 124}), button).button;
+    go.onClick.Add(&panel, [&panel] {
+        PlaySound(kv_Soutype::buttonClick);
+        panel.OnClick();
+    });
+    if (dismisses) BindKey(go.object(), Key::Escape);
     return Theme::AddPicture(*window.body, "Prize", Place::Top({0, 40}, {260, 260}), Icon("trophy"));
 }
 
@@ -30,7 +34,7 @@ WinPanel& DressWinPanel(Object& root) {
     StartHidden(panel);
 
     Object& body =
-        *AddPrizeWindow(panel, "You reached the top!", {940, 860}, Hue::Orange, "Climb again").object().parent();
+        *AddPrizeWindow(panel, "You reached the top!", {940, 860}, Hue::Orange, "Climb again", false).object().parent();
     std::tie(panel.tOld, panel.tNew) = AddClimbCounts(body);
 
     panel.winEffect = AddWidget<PanelParticles>(root, "Stars", Place::Center({0, 150}, {10, 10}), Icon("star"));
@@ -57,7 +61,7 @@ Template<WinPanel> WinPanelTemplate() {
 
 PurchasePanel& AddPurchasePanel(Object& parent) {
     auto& panel = AddPopUp<PurchasePanel>(parent, "PurchasePanel", Layout::Order::Purchase);
-    panel.icon = AddPrizeWindow(panel, "You got it!", {760, 660}, Hue::Purple, "OK");
+    panel.icon = AddPrizeWindow(panel, "You got it!", {760, 660}, Hue::Purple, "OK", true);
     return panel;
 }
 

@@ -98,8 +98,9 @@ void AddActions(InGamePanel& hud) {
     Object& upgrade = Shared::OnClick(upgradeEntry, hud, &InGamePanel::CLickButtonUpgrade);
     hud.redDotUpgrade = Theme::AddBadge(upgrade, "!").object().parent();
     hud.redDotUpgrade->SetActive(false);
+    // Beside the button, as the boosters' times are: under it the stick's ring would touch it.
     hud.txtPercentUpgrade =
-        Theme::AddLabel(upgrade, "Percent", Place::Bottom({0, -40}, {160, 44}), "", 34, Hue::Yellow);
+        Theme::AddLabel(upgrade, "Percent", Place::Right({-150, 0}, {160, 50}), "", 40, Hue::Yellow);
 
     hud.houseBackBtn = Shared::OnClick(
         Shared::AddMenuEntry(hud.object(), "Home", Place::TopLeft({36, 236}, {132, 132}), "home", Hue::Orange, Key::H),
@@ -324,7 +325,6 @@ OutfitCubelandPanel& AddOutfitCubelandPanel(Object& parent, Button& opener) {
     const auto window =
         Theme::AddWindow(panel.object(), "Cubeland Outfits", Outfits::Window, Hue::Purple, Icon("skin"));
     window.close->onClick.Add(&panel, [&panel] { panel.Hide(); });
-    BindKey(window.close->object(), Key::Escape);
     Ref<Transform> content = Theme::AddGrid(*window.body, "Outfits", Place::Fill(), Outfits::Cell).content();
     opener.onClick.Add(&panel, [&panel, content] {
         if (content) FillLookBook(*content);
@@ -354,7 +354,6 @@ SettingPanel& AddModeSettings(Object& parent) {
 void DressOutfitPanel(OutfitPanel& panel) {
     const auto window = Theme::AddWindow(panel.object(), "Outfits", Outfits::Window, Hue::Pink, Icon("skin"));
     panel.btnClose = window.close;
-    BindKey(window.close->object(), Key::Escape);
     panel.contentOutfit = Theme::AddGrid(*window.body, "Outfits", Place::Fill(), Outfits::Cell).content();
     panel.slotOutfit = {"SlotOutfit", [](Object& card) -> SlotOutfit& {
                             auto& slot = card.Add<SlotOutfit>();

@@ -114,8 +114,9 @@ private:
             }
         }
         Arch(root, {0, 0, 1}, 0, 2 * LaneHalfWidth + 1, 7, "GO!", look.sign, look.title);
-        Sign(root, {-6, 0, -3}, 195, "Run to the finish for cash!", look.sign, {6, 2.4f});
-        Sign(root, {6, 0, -3}, 165, "Enemy coming? Hide in a green niche!", look.sign, {6, 2.4f});
+        // Wide apart, so that the player starts with open ground on both sides and not in a slot between their posts.
+        Sign(root, {-8.5f, 0, -2}, 200, "Run to the finish for cash!", look.sign, {6, 2.4f});
+        Sign(root, {8.5f, 0, -2}, 160, "Enemy coming? Hide in a green niche!", look.sign, {6, 2.4f});
 
         const PadLook upgrade{
             .color = Art::Hue::Green, .label = "UPGRADES", .icon = Art::Icon("upgrade"), .diameter = 5};

@@ -94,8 +94,9 @@ void Course::Start(std::string_view sign) {
     route.AddChild("Walk", {0, 0, Length - Edge});
     Kit::Arch(map, {0, 0, 10}, 0, Width - 1, 6, "GO!", look.accent, fmt::format("COURSE {}", level));
     StartPet(Width, Length);
-    // Read on the way from the start: its face looks back at the player.
-    if (!sign.empty()) Kit::Sign(map, {-Width / 2 + 0.8f, 0, 22}, 195, sign, look.accent, {4.4f, 2.2f});
+    // Read on the way from the start: its face looks back at the player, large enough to be read from the spawn and
+    // far enough behind the arch that its post hides none of it.
+    if (!sign.empty()) Kit::Sign(map, {-Width / 2, 0, 24}, 195, sign, look.accent, {7, 3.4f});
     cursor = {0, 0, Length};
 }
 

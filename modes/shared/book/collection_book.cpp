@@ -1,7 +1,6 @@
 #include "modes/shared/book/collection_book.h"
 
 #include "engine/platform/log.h"
-#include "hub/kit/input_keyboard.h"
 #include "hub/save/shared_id_list.h"
 
 namespace Shared {
@@ -84,7 +83,6 @@ void CollectionBook::Fill(Seat& seat, int entry) {
 
 BookWindow AddBookWindow(Object& panel, const std::vector<std::string>& tabNames) {
     const auto window = Theme::AddWindow(panel, "Zibbit Book", WindowSize, Hue::Blue, Icon("book"));
-    Common::BindKey(window.close->object(), Key::Escape);
     auto& book = window.body->Add<CollectionBook>();
 
     Object& tabs = AddRect(*window.body, "Tabs", Place::TopStrip(TabSize.y, {0, 6}));

@@ -17,7 +17,6 @@ TreasureChestPanel& MakeTreasureChestPanel(Object& root, int order) {
     auto& panel = Common::MakePopUp<TreasureChestPanel>(root, order);
     const auto window = Theme::AddWindow(panel.object(), "Treasure!", {1000, 640}, Hue::Orange, Icon("gift"));
     window.close->onClick.Add(&panel, &TreasureChestPanel::ClickClaimX1);
-    Common::BindKey(window.close->object(), Key::Escape);
     Object& body = *window.body;
     Theme::AddPicture(body, "Coins", Place::Top({0, 30}, {180, 180}), Icon("coin"));
     panel.textGold = Theme::AddLabel(body, "Gold", Place::Top({0, 220}, {600, 100}), "", 80, Hue::Yellow);

@@ -4,7 +4,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "hub/content/parts.h"
-#include "hub/kit/input_keyboard.h"
 
 namespace Shared {
 namespace {
@@ -75,7 +74,6 @@ Object& AddShopWindow(const EquipShopLook& look, BaseUI& panel, std::string_view
                       std::string_view icon, Callback<> close) {
     const auto window = Theme::AddWindow(panel.object(), title, size, color, Icon(icon));
     OnTap(look, *window.close, std::move(close));
-    Common::BindKey(window.close->object(), Key::Escape);
     return *window.body;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "art/ui/theme.h"
+#include "core/ui/ui_panel.h"
 #include "engine/input/input.h"
 #include "hub/enums.h"
 #include "modes/shared/shared.h"

@@ -53,7 +53,6 @@ Ref<Object> AddLock(Object& face) {
 void DressInventory(InventoryPanel& panel, const InventoryLook& look) {
     const auto window = Theme::AddWindow(panel.object(), "Inventory", WindowSize, look.color, Icon("box"));
     window.close->onClick.Add(&panel, &InventoryPanel::Close);
-    BindKey(window.close->object(), Key::Escape);
     panel.btnClose = window.close;
 
     Object& tabs = AddRect(*window.body, "Tabs", Place::TopStrip(TabSize.y, {0, 4}));

@@ -1,7 +1,6 @@
 #include "modes/shared/rebirth/rebirth_window.h"
 
 #include "engine/async/tweens.h"
-#include "hub/kit/input_keyboard.h"
 
 namespace Shared {
 namespace {
@@ -31,7 +30,6 @@ RebirthWindow AddRebirthWindow(Object& panel, std::string_view videoTerms, std::
     const auto window = Theme::AddWindow(panel, "Rebirth", {1240, 880}, Hue::Pink, Icon("rebirth"));
     Object& body = *window.body;
     Theme::AddPicture(body, "Arrow", Place::Top({0, 145}, {110, 110}), Icon("right"));
-    Common::BindKey(window.close->object(), Key::Escape);
 
     const auto place = [](float x) { return Place::Bottom({x, 72}, {CardSize.x, 124}); };
     const auto cash = Theme::AddButton(body, "RebirthCash", place(-ColumnOffset), "Rebirth", Hue::Yellow, Icon("cash"));

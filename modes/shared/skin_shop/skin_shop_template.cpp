@@ -2,7 +2,6 @@
 
 #include "hub/content/kit.h"
 #include "hub/game_manager.h"
-#include "hub/kit/input_keyboard.h"
 
 namespace Shared {
 using namespace Common;
@@ -21,7 +20,6 @@ void DressSkinShop(SkinShop& shop, const SkinShopSettings& settings, AddSkinCard
     if (settings.windowPlace) Rect::Of(*window.frame).SetPlace(*settings.windowPlace);
     shop.UiElement().useBackground = settings.dimsTheGame;
     window.close->onClick.Add(&shop, &SkinShop::Close);
-    BindKey(window.close->object(), Key::Escape);
     Object& grid = Theme::AddGrid(*window.body, "SkinGrid", Place::Fill(), {232, 316}).content();
 
     for (const RawCharacterType& row : Hub().rawCharacterTypeData.rawCharacterTypes) {

@@ -18,7 +18,6 @@ Theme::WindowParts AddUpgradeWindow(BaseUI& panel, std::string_view title, int r
     const auto window = Theme::AddWindow(panel.object(), title, size, Hue::Blue, Icon("upgrade"));
     Rect::Of(*window.frame).SetPlace(Place::Center({190, 0}, size));
     window.body->Add<ColumnLayout>(RowGap, Margins{}, Align::Center);
-    Common::BindKey(window.close->object(), Key::Escape);
     return window;
 }
 

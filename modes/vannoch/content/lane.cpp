@@ -80,7 +80,8 @@ private:
             Scatter(root, {edge + side * 7, WallHeight - 0.4f, from + 21},
                     {edge + side * (TerraceWidth - 6), WallHeight - 0.4f, to - 2},
                     {.kinds = band.props, .count = 6, .smallest = 1.3f, .largest = 2.1f, .color = band.propColor});
-            Sign(root, {edge + side * 3.6f, WallHeight - 0.6f, from + 17}, 180 + side * 35, EnumName(band.rarity),
+            // Far enough into the band that the first pair stands clear of the HUD's corners at the start.
+            Sign(root, {edge + side * 3.6f, WallHeight - 0.6f, from + 26}, 180 + side * 35, EnumName(band.rarity),
                  band.trim.Darker(0.15f), {8, 2.6f})
                 .cullDistance = 90;
         }

@@ -1,7 +1,6 @@
 #include "modes/vannoch/content/standalone.h"
 
 #include "hub/content/parts.h"
-#include "hub/kit/input_keyboard.h"
 #include "modes/vannoch/hud/loading.h"
 #include "modes/vannoch/hud/setting_panel.h"
 #include "modes/vannoch/hud/ui_manager.h"
@@ -27,7 +26,6 @@ Vh_SettingPanel& AddOwnSettings(Object& parent) {
     auto& panel = AddPopUp<Vh_SettingPanel>(parent, "OwnSettings", UiOrder::Window);
     const auto window = Theme::AddWindow(panel.object(), "Settings", {920, 660}, Hue::Blue, Icon("settings"));
     panel.btnClose = window.close;
-    BindKey(window.close->object(), Key::Escape);
 
     panel.btnSettingSound = AddSwitchRow(*window.body, 0, "Sound", "sound");
     panel.btnSettingMusic = AddSwitchRow(*window.body, 1, "Music", "music");

@@ -84,6 +84,7 @@ AdsBonusRewardPanel& AddAdBreak(Object& parent) {
     panel.btnWatchVideo = watch.button;
     const auto back = Theme::AddButton(board, "Back", Place::BottomRight({40, 20}, {300, 130}), "Back", Hue::Blue);
     panel.btnClose = back.button;
+    BindKey(back.button->object(), Key::Escape);  // back to the ladder; on the ladder itself the bonus must be taken
     board.SetActive(false);
     return panel;
 }

@@ -1,7 +1,6 @@
 #include "art/ui/theme.h"
 #include "engine/ui/layout.h"
 #include "hub/content/parts.h"
-#include "hub/kit/input_keyboard.h"
 #include "modes/lunvik/interface/content/interface.h"
 #include "modes/lunvik/interface/panels/collection_panel.h"
 #include "modes/lunvik/interface/panels/index_window.h"
@@ -40,7 +39,6 @@ CollectionPanel& AddCloseUpIndex(Object& root) {
     Object& side = AddRect(screen, "Side", Place::Between({0.42f, 0}, {1, 1}));
     const auto window = Theme::AddWindow(side, "Close-up Index", {800, 960}, Hue::Blue, Icon("book"));
     panel.btnClose = window.close;
-    BindKey(window.close->object(), Key::Escape);
     Object& body = *window.body;
 
     const auto addTab = [&](Ref<ButtonTab>& tab, const char* name, float x, const char* label, Color color) {
@@ -91,7 +89,6 @@ ShowcaseCloseUp& AddShowcaseCloseUp(Object& root) {
     Object& side = AddRect(screen, "Side", Place::Between({0.5f, 0}, {1, 1}));
     const auto window = Theme::AddWindow(side, "Next Base Level", {760, 520}, Hue::Purple, Icon("upgrade"));
     window.close->onClick.Add(&panel, &ShowcaseCloseUp::Close);
-    BindKey(window.close->object(), Key::Escape);
     panel.title = Theme::AddLabel(*window.body, "Name", Place::TopStrip(90, {20, 30}), "", 58);
     panel.need = Theme::AddLabel(*window.body, "Need", Place::TopStrip(140, {20, 140}), "", 44, Hue::Purple);
     return panel;

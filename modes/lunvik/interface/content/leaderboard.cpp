@@ -3,7 +3,6 @@
 #include "art/ui/theme.h"
 #include "engine/ui/layout.h"
 #include "hub/content/parts.h"
-#include "hub/kit/input_keyboard.h"
 #include "modes/lunvik/interface/content/interface.h"
 #include "modes/lunvik/world/layout.h"
 
@@ -17,7 +16,6 @@ LeaderBoardPanel& MakeLeaderBoardPanel(Object& root, Ref<LeaderBoardManager> man
     manager->panel = panel;
     const auto window = Theme::AddWindow(root, "Cup Ranking", {1000, 900}, Hue::Yellow, Icon("trophy"));
     window.close->onClick.Add(&panel, &LeaderBoardPanel::Close);
-    BindKey(window.close->object(), Key::Escape);
     const auto rename =
         Theme::AddButton(*window.body, "Rename", Place::Bottom({0, 4}, {300, 80}), "New name", Hue::Green);
     rename.button->onClick.Add(&panel, &LeaderBoardPanel::Rename);

@@ -47,7 +47,6 @@ ChristmasTreePanel& AddSnowShop(Object& parent) {
     Object& root = panel.object();
     const auto window = Theme::AddWindow(root, "Snow Shop", {1500, 760}, Color::Hex(0x6fd3ff), Icon("star"));
     window.close->onClick.Add(&panel, &ChristmasTreePanel::Close);
-    BindKey(window.close->object(), Key::Escape);
     // The snow held and the time left, on a strip under the title.
     panel.txtSnow =
         Theme::AddCounter(*window.body, "Snow", Place::TopLeft({20, 8}, {240, 80}), Icon("star"), Color::Hex(0x9be7ff));
@@ -64,10 +63,10 @@ ChristmasTreePanel& AddSnowShop(Object& parent) {
         slot.iconItem = Theme::AddPicture(face, "Icon", Place::Top({0, 70}, {220, 220}));
         slot.textName = Theme::AddLabel(face, "Name", Place::Top({0, 300}, {300, 70}), "", 36);
         const auto buy =
-            Theme::AddButton(face, "Buy", Place::Bottom({0, 24}, {260, 110}), "", Hue::Green, Icon("star"));
+            Theme::AddButton(face, "Buy", Place::Bottom({0, 24}, {260, 110}), " ", Hue::Green, Icon("star"));
         slot.buyButton = buy.button;
         buy.button->onClick.Add(&slot, &SlotChristmas::ClickButtonBuy);
-        slot.textPrice = Theme::AddLabel(buy.button->object(), "Price", Place::Fill({70, 8, 10, 8}), "", 52);
+        slot.textPrice = buy.label;  // the theme keeps it beside the star
         slot.Purchased =
             Theme::AddLabel(face, "Bought", Place::Center({0, 30}, {300, 90}), "BOUGHT", 64, Hue::Green).object();
         slot.Purchased->SetActive(false);
@@ -81,7 +80,6 @@ UpgradePanel& AddBaseUpgrade(Object& parent) {
     Object& root = panel.object();
     const auto window = Theme::AddWindow(root, "Base Upgrade", {1200, 800}, Hue::Green, Icon("upgrade"));
     window.close->onClick.Add(&panel, &UpgradePanel::Close);
-    BindKey(window.close->object(), Key::Escape);
     Object& body = *window.body;
     panel.txtLevel = Theme::AddLabel(body, "Level", Place::TopStrip(70, {10, 6}), "", 54);
     Object& board = AddRect(body, "Board", Place::Fill({0, 80, 0, 0}));

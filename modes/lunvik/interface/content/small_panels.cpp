@@ -3,7 +3,6 @@
 #include "art/ui/theme.h"
 #include "hub/content/kit.h"
 #include "hub/content/parts.h"
-#include "hub/kit/input_keyboard.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/lunvik/interface/content/interface.h"
 #include "modes/lunvik/interface/hud/info_panel.h"
@@ -32,7 +31,6 @@ SettingPanel& AddModeSettings(Object& parent) {
     auto& panel = AddPopUp<SettingPanel>(parent, "ModeSettings", Layout::Order::Window);
     const auto window = Theme::AddWindow(panel.object(), "Sound", {1000, 720}, Hue::Slate, Icon("sound"));
     panel.btnClose = window.close;
-    BindKey(window.close->object(), Key::Escape);
     const auto row = [&](const char* name, float y, const char* icon, Ref<Button>& button, Ref<ButtonSetting>& look) {
         const auto parts = Theme::AddRow(*window.body, name, Place::Top({0, y}, {860, 130}), name, Icon(icon));
         button = parts.root->Add<Button>();

@@ -18,6 +18,7 @@
 #include "modes/lunvik/world/winter/winter_event.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/ormund/content/items.h"
+#include "modes/shared/names.h"
 
 namespace Lunvik {
 namespace {
@@ -47,9 +48,9 @@ std::string SlotChristmas::NameOf(const RawChristmasShop& row) {
     switch (row.ShopChristmasType) {
         case ShopChristmasType::Zibbit:
             return GameManager02::Instance()->GetRawLVZibbit(static_cast<int>(row.LVZibbitType)).Name;
-        case ShopChristmasType::Skin: return fmt::format("{} skin", row.CharacterType);
-        case ShopChristmasType::Pet: return fmt::format("{} pet", row.PetType);
-        case ShopChristmasType::Weapon: return fmt::format("{} x100", row.WeaponType);
+        case ShopChristmasType::Skin: return Shared::Spaced(EnumName(row.CharacterType)) + " skin";
+        case ShopChristmasType::Pet: return Shared::Spaced(EnumName(row.PetType)) + " pet";
+        case ShopChristmasType::Weapon: return Shared::Spaced(EnumName(row.WeaponType)) + " x100";
     }
     return "";
 }
