@@ -26,7 +26,29 @@ bool IsSetInScenery(const Proxy& a, const Proxy& b) {
     return a.fresh && b.fresh && !a.actor && !b.actor && (isScenery(a) || isScenery(b));
 }
 
+/// A box square to the axes fills its bounds: a convex piece whose every face looks along an axis.
+bool FillsBounds(const Shape& shape) {
+    const auto alongAnAxis = [](Vec3 normal) { return (normal.x != 0) + (normal.y != 0) + (normal.z != 0) == 1; };
+    return !shape.isTriangles && shape.radius == 0 && shape.faceNormals.size() == 6 &&
+           std::ranges::all_of(shape.faceNormals, alongAnAxis);
+}
+
+/// Whether a ball and a box square to the axes overlap, which is plain arithmetic: the common pair of someone's
+/// sphere in a zone. Right at the surface, where rounding could tell otherwise, the search for the nearest points
+/// decides, as for any other pair.
+std::optional<bool> BallMeetsBox(const Shape& ball, const Shape& box) {
+    constexpr float Margin = 1e-3f;  // metres
+    if (ball.isTriangles || ball.points.size() != 1 || !ball.faceNormals.empty() || !FillsBounds(box)) return {};
+    const Vec3 centre = ball.points.front();
+    const float apart = Length(centre - glm::clamp(centre, box.bounds.min, box.bounds.max));
+    if (apart < ball.radius - Margin) return true;
+    if (apart > ball.radius + Margin) return false;
+    return {};
+}
+
 bool Overlap(const Proxy& a, const Proxy& b) {
+    if (const auto met = BallMeetsBox(a.shape, b.shape)) return *met;
+    if (const auto met = BallMeetsBox(b.shape, a.shape)) return *met;
     bool overlap = false;
     a.shape.ForEachPiece(b.shape.bounds, [&](const Convex& piece) { overlap = overlap || b.shape.Touches(piece); });
     return overlap;
