@@ -123,6 +123,35 @@ TEST_F(TriggerTest, ABallMeetsABoxByItsTrueDistanceRoundTheEdgesAndCorners) {
     }
 }
 
+TEST_F(TriggerTest, ABallMeetsABallOrACapsuleByTheDistanceOfTheirMiddles) {
+    Object& orb = NewObject("Orb", {10, 0, 0});
+    orb.Add<SphereCollider>(0.5f).SetTrigger();
+    Watch(orb);
+    Object& pill = NewObject("Pill");
+    pill.Add<CapsuleCollider>(0.5f, 3.0f).SetTrigger();  // its middle runs from y = -1 to 1
+    Watch(pill);
+    Events();
+    struct Case {
+        Vec3 at;
+        std::string meets;
+    };
+    for (const auto& [at, meets] : std::initializer_list<Case>{
+             {{10.69f, 0, 0}, "Orb+Ball "},  // 0.69 m apart, and they reach 0.7 m together
+             {{10.71f, 0, 0}, ""},
+             {{0.69f, 0, 0}, "Pill+Ball "},  // off the capsule's side
+             {{0.71f, 0, 0}, ""},
+             {{0, 1.69f, 0}, "Pill+Ball "},  // off its end
+             {{0, 1.71f, 0}, ""},
+             {{0.49f, 1.49f, 0}, "Pill+Ball "},  // 0.693 m off the end of its middle
+             {{0.5f, 1.5f, 0}, ""},              // 0.707 m off it
+         }) {
+        auto& ball = NewObject("Ball", at).SetTag("Player").Add<SphereCollider>(0.2f);
+        EXPECT_EQ(Events(), meets) << at.x << " " << at.y << " " << at.z;
+        ball.object().DestroyNow();
+        Events();
+    }
+}
+
 TEST_F(TriggerTest, AnActorHearsItsPartsAndNeverPairsWithThem) {
     auto& body = CapsuleBody({}, true).SetKinematic();
     Watch(body.object());
