@@ -99,18 +99,41 @@ void LabelLayout::FindHud() {
     }
 }
 
+namespace {
+
+/// Whether a ball lies wholly behind the camera or beyond one edge of its view, so that nothing in it can be on
+/// screen. Most labels out of view are passed over so, for the price of one point's turn into the camera's frame.
+bool BeyondView(Vec3 centre, float radius, const Camera& camera) {
+    const Transform& eye = camera.transform();
+    const Vec3 local = glm::conjugate(eye.rotation()) * (centre - eye.position());
+    if (local.z <= -radius) return true;
+    const Vec2 half = Vec2(Screen::Aspect(), 1) * std::tan(Radians(camera.fieldOfView) / 2);  // seen a metre ahead
+    for (int axis = 0; axis < 2; ++axis) {
+        // The view's two edges on this axis are the planes x + h z = 0 and -x + h z = 0, whose normals are
+        // sqrt(1 + h h) long.
+        const float clear = radius * std::sqrt(1 + half[axis] * half[axis]);
+        if (half[axis] * local.z - std::abs(local[axis]) < -clear) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::optional<Area> LabelLayout::ScreenArea(const WorldText& label, const Camera& camera, Vec2 screen) const {
     const Transform& where = label.transform();
     const Transform& eye = camera.transform();
     const auto [low, high] = label.Bounds();
     const float scale = where.scale().x;
+    const Vec3 at = where.position();
+    const std::array<Vec2, 4> offsets{low, high, Vec2{low.x, high.y}, Vec2{high.x, low.y}};
+    // The corners lie in a ball round its position, with room for rounding; one beyond the view needs no projection.
+    float reach = 0;
+    for (const Vec2& offset : offsets) reach = std::max(reach, Length(offset));
+    if (BeyondView(at, reach * std::abs(scale) * 1.001f + 0.001f, camera)) return std::nullopt;
     const Vec3 right = (label.billboard ? eye.right() : where.right()) * scale;
     const Vec3 up = (label.billboard ? eye.up() : where.up()) * scale;
-    const Vec3 at = where.position();
     std::array<Vec3, 4> corners;
-    for (int i = 0; const Vec2& corner : {low, high, Vec2{low.x, high.y}, Vec2{high.x, low.y}}) {
-        corners[i++] = at + right * corner.x + up * corner.y;
-    }
+    for (int i = 0; const Vec2& offset : offsets) corners[i++] = at + right * offset.x + up * offset.y;
     camera.WorldToScreenPoints(corners);
     Area area{Vec2(Infinity), Vec2(-Infinity)};
     for (const Vec3& seen : corners) {

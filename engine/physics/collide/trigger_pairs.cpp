@@ -26,7 +26,60 @@ bool IsSetInScenery(const Proxy& a, const Proxy& b) {
     return a.fresh && b.fresh && !a.actor && !b.actor && (isScenery(a) || isScenery(b));
 }
 
+/// A box square to the axes fills its bounds: a convex piece whose every face looks along an axis.
+bool FillsBounds(const Shape& shape) {
+    const auto alongAnAxis = [](Vec3 normal) { return (normal.x != 0) + (normal.y != 0) + (normal.z != 0) == 1; };
+    return !shape.isTriangles && shape.radius == 0 && shape.faceNormals.size() == 6 &&
+           std::ranges::all_of(shape.faceNormals, alongAnAxis);
+}
+
+/// A ball or a capsule: a point or a segment, and what lies within its radius of it.
+bool IsRound(const Shape& shape) {
+    return !shape.isTriangles && shape.faceNormals.empty() && (shape.points.size() == 1 || shape.points.size() == 2);
+}
+
+Vec3 NearestOnSegment(Vec3 from, Vec3 to, Vec3 point) {
+    const Vec3 way = to - from;
+    const float squared = Dot(way, way);
+    return squared > 0 ? from + way * std::clamp(Dot(point - from, way) / squared, 0.0f, 1.0f) : from;
+}
+
+/// Whether two shapes are that far apart or nearer, unless it is too close to call.
+std::optional<bool> WithinReach(float apart, float reach) {
+    constexpr float Margin = 1e-3f;  // metres
+    if (apart < reach - Margin) return true;
+    if (apart > reach + Margin) return false;
+    return {};
+}
+
+/// The pairs whose overlap is plain arithmetic, which most are: someone's ball or capsule in a zone that is a box
+/// square to the axes, or by another's ball. Right at the surface, where rounding could tell otherwise, and for any
+/// other pair, the search for the nearest points decides.
+std::optional<bool> OverlapOfSimple(const Shape& a, const Shape& b) {
+    if (!IsRound(a)) return {};
+    if (a.points.size() == 1) {
+        const Vec3 centre = a.points.front();
+        if (FillsBounds(b))
+            return WithinReach(Length(centre - glm::clamp(centre, b.bounds.min, b.bounds.max)), a.radius);
+        if (IsRound(b)) {
+            const Vec3 nearest = NearestOnSegment(b.points.front(), b.points.back(), centre);
+            return WithinReach(Length(centre - nearest), a.radius + b.radius);
+        }
+    }
+    // A capsule whose middle is well inside a box overlaps it.
+    if (FillsBounds(b)) {
+        constexpr float Depth = 1e-3f;  // metres
+        const Vec3 middle = (a.points.front() + a.points.back()) * 0.5f;
+        if (glm::all(glm::greaterThan(middle, b.bounds.min + Depth)) &&
+            glm::all(glm::lessThan(middle, b.bounds.max - Depth)))
+            return true;
+    }
+    return {};
+}
+
 bool Overlap(const Proxy& a, const Proxy& b) {
+    if (const auto met = OverlapOfSimple(a.shape, b.shape)) return *met;
+    if (const auto met = OverlapOfSimple(b.shape, a.shape)) return *met;
     bool overlap = false;
     a.shape.ForEachPiece(b.shape.bounds, [&](const Convex& piece) { overlap = overlap || b.shape.Touches(piece); });
     return overlap;

@@ -101,6 +101,57 @@ TEST_F(TriggerTest, NothingTunnelsThroughAThinTrigger) {
     passes(body.object(), [&] { body.SetVelocity({0, 0, 600}); });
 }
 
+TEST_F(TriggerTest, ABallMeetsABoxByItsTrueDistanceRoundTheEdgesAndCorners) {
+    Zone();  // 4 x 4 x 0.1 m about the origin; the ball's radius is 0.2 m
+    struct Case {
+        Vec3 at;
+        bool meets;
+    };
+    for (const auto& [at, meets] : std::initializer_list<Case>{
+             {{0, 0, 0}, true},               // inside
+             {{0, 0, 0.24f}, true},           // 0.19 m off a face
+             {{0, 0, 0.26f}, false},          // 0.21 m off it
+             {{2.1f, 2.1f, 0}, true},         // 0.14 m off an edge
+             {{2.16f, 2.16f, 0}, false},      // 0.23 m off it, though within 0.2 m on either axis
+             {{2.1f, 2.1f, 0.15f}, true},     // 0.17 m off a corner
+             {{2.12f, 2.12f, 0.17f}, false},  // 0.21 m off it
+         }) {
+        auto& ball = NewObject("Ball", at).SetTag("Player").Add<SphereCollider>(0.2f);
+        EXPECT_EQ(Events(), meets ? "Zone+Ball " : "") << at.x << " " << at.y << " " << at.z;
+        ball.object().DestroyNow();
+        Events();
+    }
+}
+
+TEST_F(TriggerTest, ABallMeetsABallOrACapsuleByTheDistanceOfTheirMiddles) {
+    Object& orb = NewObject("Orb", {10, 0, 0});
+    orb.Add<SphereCollider>(0.5f).SetTrigger();
+    Watch(orb);
+    Object& pill = NewObject("Pill");
+    pill.Add<CapsuleCollider>(0.5f, 3.0f).SetTrigger();  // its middle runs from y = -1 to 1
+    Watch(pill);
+    Events();
+    struct Case {
+        Vec3 at;
+        std::string meets;
+    };
+    for (const auto& [at, meets] : std::initializer_list<Case>{
+             {{10.69f, 0, 0}, "Orb+Ball "},  // 0.69 m apart, and they reach 0.7 m together
+             {{10.71f, 0, 0}, ""},
+             {{0.69f, 0, 0}, "Pill+Ball "},  // off the capsule's side
+             {{0.71f, 0, 0}, ""},
+             {{0, 1.69f, 0}, "Pill+Ball "},  // off its end
+             {{0, 1.71f, 0}, ""},
+             {{0.49f, 1.49f, 0}, "Pill+Ball "},  // 0.693 m off the end of its middle
+             {{0.5f, 1.5f, 0}, ""},              // 0.707 m off it
+         }) {
+        auto& ball = NewObject("Ball", at).SetTag("Player").Add<SphereCollider>(0.2f);
+        EXPECT_EQ(Events(), meets) << at.x << " " << at.y << " " << at.z;
+        ball.object().DestroyNow();
+        Events();
+    }
+}
+
 TEST_F(TriggerTest, AnActorHearsItsPartsAndNeverPairsWithThem) {
     auto& body = CapsuleBody({}, true).SetKinematic();
     Watch(body.object());
