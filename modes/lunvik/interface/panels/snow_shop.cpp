@@ -20,14 +20,6 @@
 #include "modes/ormund/content/items.h"
 
 namespace Lunvik {
-namespace {
-
-PlayerProfiles& Profile() {
-    return GameManager02::Instance()->PlayerProfile();
-}
-
-}  // namespace
-
 // An offer
 
 void SlotChristmas::OnWake() {
