@@ -7,6 +7,25 @@ target_precompile_headers(precompiled PRIVATE
     <span> <string> <unordered_map> <unordered_set> <variant> <vector>
     <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
+# The sanitizer build reads its sources eight to a unit, which takes half the time of reading them one by one. The
+# files below are read alone: a private name or a using-directive of theirs would meet another file's there.
+set(zibbits_read_alone
+    art/ui/sprites.cpp
+    engine/nav/nav_mesh.cpp
+    engine/physics/character_controller.cpp
+    engine/render/gl/sky_pass.cpp
+    modes/glastor/rivals/wave_game.cpp
+    modes/lunvik/interface/panels/index_window.cpp
+    modes/lunvik/interface/panels/small_panels.cpp
+    modes/lunvik/interface/panels/upgrade_power_panel.cpp
+    modes/lunvik/world/rivals/bot_states.cpp
+    modes/ormund/content/items.cpp
+    modes/ormund/content/road.cpp
+    modes/ormund/hud/info_panel.cpp
+    modes/shared/leaderboard/leaderboard.cpp)
+list(TRANSFORM zibbits_read_alone PREPEND ${CMAKE_SOURCE_DIR}/)
+set_source_files_properties(${zibbits_read_alone} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+
 function(zibbits_sources target folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")

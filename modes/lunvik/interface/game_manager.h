@@ -50,4 +50,9 @@ private:
     std::unique_ptr<PlayerProfiles> playerProfile;
 };
 
+/// The profile of the player playing now.
+inline PlayerProfiles& Profile() {
+    return GameManager02::Instance()->PlayerProfile();
+}
+
 }  // namespace Lunvik

@@ -15,14 +15,6 @@
 #include "modes/shared/pickup/reward_stand.h"
 
 namespace Lunvik {
-namespace {
-
-PlayerProfiles& Profile() {
-    return GameManager02::Instance()->PlayerProfile();
-}
-
-}  // namespace
-
 void ApplyEquipped(const SharedItem& item) {
     const auto controller = GameControllerZibbit::Instance();
     if (!controller || !controller->_pThirdPersonController) return;

@@ -12,10 +12,6 @@
 namespace Lunvik {
 namespace {
 
-PlayerProfiles& Profile() {
-    return GameManager02::Instance()->PlayerProfile();
-}
-
 const GameConfig& Config() {
     return GameManager02::Instance()->gameConfig;
 }

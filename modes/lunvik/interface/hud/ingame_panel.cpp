@@ -29,10 +29,6 @@
 namespace Lunvik {
 namespace {
 
-PlayerProfiles& Profile() {
-    return GameManager02::Instance()->PlayerProfile();
-}
-
 void ShowPlaced(const Ref<Object>& badge, const Ref<Text>& text, std::size_t placed) {
     badge->SetActive(placed > 0);
     text->SetText(fmt::format("x{}", placed));

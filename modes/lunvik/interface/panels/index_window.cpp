@@ -19,10 +19,6 @@ namespace {
 
 constexpr float SlotsDelay = 2;  // seconds after set-up before the list's cells are gathered
 
-PlayerProfiles& Profile() {
-    return GameManager02::Instance()->PlayerProfile();
-}
-
 void PlayClick() {
     if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
 }

@@ -16,14 +16,6 @@
 #include "modes/shared/leaderboard/board_display.h"
 
 namespace Lunvik {
-namespace {
-
-PlayerProfiles& Profile() {
-    return GameManager02::Instance()->PlayerProfile();
-}
-
-}  // namespace
-
 Sprite LeaderBoardManager::GetCountryFlag() const {
     return flags.GetCountryFlag(Region::Current().EnglishName);
 }

@@ -16,10 +16,6 @@
 namespace Lunvik {
 namespace {
 
-PlayerProfiles& Profile() {
-    return GameManager02::Instance()->PlayerProfile();
-}
-
 OutfitProfiles& Outfits() {
     return Profile().outfitProfile;
 }

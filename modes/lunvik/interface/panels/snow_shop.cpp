@@ -21,14 +21,6 @@
 #include "modes/shared/names.h"
 
 namespace Lunvik {
-namespace {
-
-PlayerProfiles& Profile() {
-    return GameManager02::Instance()->PlayerProfile();
-}
-
-}  // namespace
-
 // An offer
 
 void SlotChristmas::OnWake() {

@@ -11,10 +11,6 @@
 namespace Lunvik {
 namespace {
 
-PlayerProfiles& Profile() {
-    return GameManager02::Instance()->PlayerProfile();
-}
-
 const std::vector<::RawUpgrade>& Rows() {
     return GameManager02::Instance()->tables.rawUpgradeData.rawUpgrades;
 }

@@ -12,10 +12,6 @@
 namespace Lunvik {
 namespace {
 
-PlayerProfiles& Profile() {
-    return GameManager02::Instance()->PlayerProfile();
-}
-
 const std::vector<RawUpgradeStrength>& Rows() {
     return GameManager02::Instance()->tables.rawUpgradeStrengthData.rawUpgradeStrengths;
 }

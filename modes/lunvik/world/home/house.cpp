@@ -17,10 +17,6 @@
 namespace Lunvik {
 namespace {
 
-PlayerProfiles& Profile() {
-    return GameManager02::Instance()->PlayerProfile();
-}
-
 std::string CollectText(double money) {
     return fmt::format("Collect\n <color=green>${}</color>", BigNumberExtension::ToReadableString(money, 1));
 }

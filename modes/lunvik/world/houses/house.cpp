@@ -17,10 +17,6 @@ namespace {
 
 constexpr int LockWallLayer = 9;
 
-PlayerProfiles& Profile() {
-    return GameManager02::Instance()->PlayerProfile();
-}
-
 int PlayerHouseId() {
     return GameManager02::Instance()->gameConfig.playerHouseId;
 }

@@ -24,10 +24,6 @@ void PlaySound(lv_Soutype sound) {
     if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(sound);
 }
 
-PlayerProfiles& Profile() {
-    return GameManager02::Instance()->PlayerProfile();
-}
-
 }  // namespace
 
 void pThirdPersonController::OnJump() {

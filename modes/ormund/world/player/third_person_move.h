@@ -30,7 +30,7 @@ private:
     void Move(float deltaTime);
 
     float _speed = 0;  // metres a second
-    float _animationBlend = 0;
+    [[maybe_unused]] float _animationBlend = 0;
     float _targetRotation = 0;  // degrees of yaw
     float _rotationVelocity = 0;
     float _verticalVelocity = 0;  // stays 0: nothing pulls it down
