@@ -44,4 +44,10 @@ Sprite Portrait(std::function<void(Object&)> recipe, const PortraitSettings& set
             .portrait = std::make_shared<PortraitOrder>(std::move(recipe), settings, page, corner)};
 }
 
+void Repaint(const Sprite& sprite, std::function<void(Object&)> recipe) {
+    if (!sprite.portrait) return;
+    sprite.portrait->recipe = std::move(recipe);
+    sprite.portrait->painted = false;
+}
+
 }  // namespace Engine

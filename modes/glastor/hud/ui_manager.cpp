@@ -1,8 +1,11 @@
 #include "modes/glastor/hud/ui_manager.h"
 
 #include "engine/ui/button.h"
+#include "hub/flow/ui_manager.h"
+#include "hub/panels/setting_panel.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/glastor/game_manager.h"
+#include "modes/glastor/hud/widgets.h"
 #include "modes/glastor/offers/cash_shop.h"
 #include "modes/glastor/offers/skin_shop.h"
 #include "services/services.h"
@@ -23,6 +26,16 @@ void UIManager::OnStart() {
     buttons = object().FindAllInChildren<Button>();
     for (const auto& button : buttons)
         button->onClick.Add(this, [] { AudioManager::Instance()->PlayCommon(CommonSoundType::ButtonClick); });
+    if (const auto hub = Common::CommonUIManager::Instance(); hub && hub->settingPanel) {
+        Object& settings = hub->settingPanel->object();
+        glasSettingPanel = settings.Add<GlasSettingPanel>();
+        settingPanel = settings.Add<Glastor::SettingPanel>();
+    }
+}
+
+void UIManager::OnDestroy() {
+    if (glasSettingPanel) glasSettingPanel->Remove();
+    if (settingPanel) settingPanel->Remove();
 }
 
 }  // namespace Glastor

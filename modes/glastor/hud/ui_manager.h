@@ -22,6 +22,8 @@ class InterPanel;
 class LoadingPanel;
 class RatingPanel;
 class InGamePanel;
+class GlasSettingPanel;
+class SettingPanel;
 
 /// Holds the mode's panels and its touch controls. Every button below it clicks.
 class UIManager : public UIManagerSingleton<UIManager> {
@@ -44,6 +46,11 @@ public:
 
 private:
     void OnStart() override;
+    void OnDestroy() override;
+
+    // The hub's settings panel serves the mode; while the mode runs it carries the mode's names for it too.
+    Ref<GlasSettingPanel> glasSettingPanel;
+    Ref<Glastor::SettingPanel> settingPanel;
 };
 
 inline UIManager& Ui() {

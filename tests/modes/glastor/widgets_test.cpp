@@ -2,11 +2,14 @@
 
 #include "art/ui/sprites.h"
 #include "engine/ui/image.h"
+#include "hub/game_manager.h"
 #include "modes/glastor/game_manager.h"
+#include "modes/glastor/hud/preview.h"
 #include "modes/glastor/hud/small_panels.h"
 #include "modes/glastor/hud/ui_manager.h"
 #include "modes/glastor/mode.h"
 #include "modes/glastor/offers/cash_shop.h"
+#include "modes/glastor/offers/skin_shop.h"
 #include "modes/glastor/weapons/hook.h"
 #include "tests/modes/mode_test.h"
 
@@ -37,6 +40,39 @@ TEST_F(WidgetsTest, TheOffPictureShowsExactlyWhileTheSwitchIsOff) {
     EXPECT_FALSE(button.off->activeSelf());
     button.SetOnOff(false);
     EXPECT_TRUE(button.off->activeSelf());
+}
+
+// The drag reader of the skin shop's preview turns the worn skin a view at a time, and a new skin shows from the front.
+TEST_F(WidgetsTest, TheSkinShopsPreviewTurnsWithABriskDragAndShowsTheWornSkin) {
+    Open(RuskelMode());
+    Glas_ShopSkinPanel& shop = *Ui().shopSkinPanel;
+    ASSERT_TRUE(shop.preview);
+    TurningPreview& preview = *shop.preview;
+    auto& drag = preview.object().Get<ClickMouseDirection>();
+    EXPECT_EQ(preview.model(), EnumName(SkinProfile().GetChoosedSkin()));
+    const auto shown = [&preview] {
+        std::vector<int> active;
+        for (int view = 0; view < std::ssize(preview.views); ++view) {
+            if (preview.views[view]->object().activeSelf()) active.push_back(view);
+        }
+        return active;
+    };
+    EXPECT_EQ(shown(), std::vector<int>{0});
+
+    drag.startPos = {100, 300};
+    for (int step = 0; step < 4; ++step) drag.Step({drag.startPos.x + 30, 300});  // 120 pixels: two views
+    EXPECT_EQ(preview.view(), TurningPreview::Views - 2);
+    drag.Step({drag.startPos.x + 9, 300});  // too slow to turn
+    EXPECT_EQ(shown(), std::vector<int>{TurningPreview::Views - 2});
+    for (int step = 0; step < 8; ++step) drag.Step({drag.startPos.x - 30, 300});  // four views back the other way
+    EXPECT_EQ(shown(), std::vector<int>{2});
+
+    const CharacterType other =
+        SkinProfile().GetChoosedSkin() == CharacterType::Default ? CharacterType::GirlDefault : CharacterType::Default;
+    SkinProfile().SetChoosedSkin(other);
+    shop.RefreshUI();
+    EXPECT_EQ(preview.model(), EnumName(other));
+    EXPECT_EQ(shown(), std::vector<int>{0}) << "a new skin is seen from the front";
 }
 
 TEST_F(WidgetsTest, TheLoadingPanelFillsItsBarAsItIsTold) {
