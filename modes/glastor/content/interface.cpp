@@ -385,6 +385,7 @@ Template<Glas_ShopSkinPanel> SkinShopTemplate() {
         .click = [] { AudioManager::Instance()->PlayCommon(CommonSoundType::ButtonClick); },
         .windowSize = {1200, 900},
         .windowPlace = Place::Right({24, 10}, {1200, 900}),
+        .cardsLater = true,  // the interface manager adds them ahead of the first opening
     };
     return {"SkinShop", [settings](Object& root) -> Glas_ShopSkinPanel& {
                 auto& shop = MakePopUp<Glas_ShopSkinPanel>(root, settings.sortingOrder);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/paint_ahead.h"
 #include "engine/ui/image.h"
 #include "modes/glastor/hud/widgets.h"
 
@@ -27,6 +28,10 @@ void TurningPreview::Show(const std::string& model) {
     }
     heading = 0;
     ShowView(0);
+}
+
+void TurningPreview::PaintAhead() const {
+    for (const Sprite& sprite : sprites) Engine::PaintAhead(sprite);
 }
 
 void TurningPreview::Turn(Vec3 euler) {

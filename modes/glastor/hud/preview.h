@@ -29,6 +29,8 @@ public:
     void Show(const std::string& model);
     /// One step of a drag: its turn about the up axis, in pixels.
     void Turn(Vec3 euler);
+    /// Has every view of the model shown painted ahead, the front first.
+    void PaintAhead() const;
 
     int view() const { return shownView; }
     const std::string& model() const { return shown; }

@@ -1,5 +1,6 @@
 #include "modes/glastor/offers/skin_shop.h"
 
+#include "engine/render/paint_ahead.h"
 #include "hub/analytics.h"
 #include "hub/game_manager.h"
 #include "hub/sound/audio_manager.h"
@@ -47,6 +48,13 @@ void Glas_ShopSkinPanel::SetInfo() {
 void Glas_ShopSkinPanel::RefreshUI() {
     RefreshCards();
     if (preview) preview->Show(EnumName(SkinProfile().GetChoosedSkin()));
+}
+
+void Glas_ShopSkinPanel::PaintAhead() {
+    for (const auto& card : skinItems) Engine::PaintAhead(card->item().icon());
+    if (!preview) return;
+    preview->Show(EnumName(SkinProfile().GetChoosedSkin()));
+    preview->PaintAhead();
 }
 
 void Glas_ShopSkinPanel::Close() {

@@ -27,6 +27,8 @@ public:
     /// Also shows it.
     void SetInfo() override;
     void RefreshUI() override;
+    /// Has the cards' pictures and the preview of the worn skin painted before the shop first shows.
+    void PaintAhead();
     void Close() override;
 };
 

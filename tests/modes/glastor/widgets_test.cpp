@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "hub/game_manager.h"
 #include "modes/glastor/game_manager.h"
+#include "modes/glastor/hud/ingame_panel.h"
 #include "modes/glastor/hud/preview.h"
 #include "modes/glastor/hud/small_panels.h"
 #include "modes/glastor/hud/ui_manager.h"
@@ -73,6 +74,38 @@ TEST_F(WidgetsTest, TheSkinShopsPreviewTurnsWithABriskDragAndShowsTheWornSkin) {
     shop.RefreshUI();
     EXPECT_EQ(preview.model(), EnumName(other));
     EXPECT_EQ(shown(), std::vector<int>{0}) << "a new skin is seen from the front";
+}
+
+// Its first opening would build every card in one frame; so the shop is made once play is under way, hidden, and
+// its cards are added a few a frame. An opening before it is whole adds the rest at once.
+TEST_F(WidgetsTest, TheSkinShopIsMadeAheadOfItsFirstOpeningAFewCardsAFrame) {
+    Open(RuskelMode());
+    const auto cards =
+        std::ranges::count_if(Hub().rawCharacterTypeData.rawCharacterTypes, &RawCharacterType::ShowInShop);
+    ASSERT_GT(cards, 8);
+    RunSeconds(2);
+    const auto made = [] { return Scenes::Find<Glas_ShopSkinPanel>(Inactive::Include); };
+    EXPECT_FALSE(made()) << "not before play";
+    Ui().InGamePanel->Open();
+    ASSERT_TRUE(RunUntil([&made] { return static_cast<bool>(made()); }, 3));
+    Glas_ShopSkinPanel& shop = *made();
+    EXPECT_FALSE(shop.IsVisible());
+    std::vector<std::size_t> added{shop.skinItems.size()};
+    for (int frame = 0; frame < 2; ++frame) {
+        RunFrames();
+        added.push_back(shop.skinItems.size());
+    }
+    EXPECT_EQ(added[0], 0u) << "the window alone in the first frame";
+    EXPECT_EQ(added[2] - added[1], 4u) << "a few a frame";
+    EXPECT_FALSE(shop.IsVisible());
+
+    Ui().InGamePanel->OpenShop();
+    EXPECT_EQ(Ui().shopSkinPanel.IfMade().Get(), &shop) << "the shop made ahead";
+    EXPECT_EQ(std::ssize(shop.skinItems), cards) << "whole as it opens";
+    EXPECT_TRUE(shop.laterCards.empty());
+    RunSeconds(0.5f);
+    EXPECT_TRUE(shop.IsVisible());
+    for (const auto& card : shop.skinItems) EXPECT_EQ(card->CharacterImage->sprite(), card->item().icon());
 }
 
 TEST_F(WidgetsTest, TheLoadingPanelFillsItsBarAsItIsTold) {
