@@ -1,8 +1,11 @@
 #include "engine/render/portrait.h"
 
+#include <deque>
 #include <map>
 
 #include <fmt/format.h>
+
+#include "engine/render/paint_ahead.h"
 
 namespace Engine {
 namespace {
@@ -42,6 +45,34 @@ Sprite Portrait(std::function<void(Object&)> recipe, const PortraitSettings& set
             .uvMin = Vec2(corner) / pageSize,
             .uvMax = Vec2(corner + size) / pageSize,
             .portrait = std::make_shared<PortraitOrder>(std::move(recipe), settings, page, corner)};
+}
+
+namespace {
+
+struct Ahead {
+    std::deque<std::shared_ptr<PortraitOrder>> orders;
+};
+
+}  // namespace
+
+void PaintAhead(const Sprite& sprite) {
+    if (sprite.portrait && !sprite.portrait->painted) PerRun<Ahead>().orders.push_back(sprite.portrait);
+}
+
+std::shared_ptr<PortraitOrder> NextPaintedAhead() {
+    auto& orders = PerRun<Ahead>().orders;
+    while (!orders.empty()) {
+        auto order = std::move(orders.front());
+        orders.pop_front();
+        if (!order->painted) return order;
+    }
+    return nullptr;
+}
+
+void Repaint(const Sprite& sprite, std::function<void(Object&)> recipe) {
+    if (!sprite.portrait) return;
+    sprite.portrait->recipe = std::move(recipe);
+    sprite.portrait->painted = false;
 }
 
 }  // namespace Engine

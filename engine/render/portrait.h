@@ -33,6 +33,11 @@ struct PortraitSettings {
 /// inactive object, so nothing in it wakes. Every call takes new room in an atlas: keep the sprite.
 Sprite Portrait(std::function<void(Object&)> recipe, const PortraitSettings& settings = {});
 
+/// Paints a portrait again, from another recipe, in the room that it already has: the next time it is shown. For a
+/// picture whose model changes, so that the atlas does not grow with every change. A sprite that is no portrait is
+/// left alone.
+void Repaint(const Sprite& sprite, std::function<void(Object&)> recipe);
+
 /// For the renderer: what to paint, and where in the sprite's texture.
 struct PortraitOrder {
     std::function<void(Object&)> recipe;

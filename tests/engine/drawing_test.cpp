@@ -6,6 +6,7 @@
 #include "engine/render/gl/shadow_map.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/paint_ahead.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/portrait.h"
 #include "engine/render/renderer.h"
@@ -423,6 +424,43 @@ TEST_F(DrawingTest, PortraitsArePaintedOnlyWhenShownAndAFewAtATime) {
     EXPECT_TRUE(Shows({4, 0}, Sky));
     EXPECT_EQ(built, 20);
     EXPECT_EQ(Scenes::Current().rootCount(), roots);
+}
+
+// A panel made ahead of its opening has its pictures painted ahead, within the same share of a frame, after what
+// is shown; a picture whose model changes is painted again in the room that it has.
+TEST_F(DrawingTest, PortraitsAskedForAheadArePaintedAFewAFrameAndAgainWhenTheirModelChanges) {
+    std::vector<std::string> built;
+    const auto recipe = [&](std::string name) {
+        return [this, &built, name](Object& root) {
+            built.push_back(name);
+            root.AddChild("Top").Add<MeshRenderer>(square, Material{.color = Colors::Red, .unlit = true});
+        };
+    };
+    std::vector<Sprite> icons;
+    for (int i = 0; i < 12; ++i) icons.push_back(Portrait(recipe("ahead")));
+    const Sprite shown = Portrait(recipe("shown"));
+    DrawHooks::Overlay().Add(&owner,
+                             [&](DrawList& list) { list.AddSprite(shown, {50, 50, 0}, {50, 0, 0}, {0, 50, 0}, {}); });
+    for (const Sprite& icon : icons) PaintAhead(icon);
+    PaintAhead(icons[0]);  // twice is once
+    PaintAhead(Sprite{});  // no portrait: nothing
+
+    renderer.DrawOffscreen();
+    ASSERT_FALSE(built.empty());
+    EXPECT_EQ(built.front(), "shown") << "what shows comes first";
+    EXPECT_LT(built.size(), icons.size());
+    for (int frame = 0; frame < 12 && built.size() < 13; ++frame) renderer.DrawOffscreen();
+    EXPECT_EQ(built.size(), 13u);
+    for (const Sprite& icon : icons) EXPECT_TRUE(icon.portrait->painted);
+    renderer.DrawOffscreen();
+    EXPECT_EQ(built.size(), 13u);
+
+    Repaint(icons[3], recipe("again"));
+    EXPECT_FALSE(icons[3].portrait->painted);
+    PaintAhead(icons[3]);
+    renderer.DrawOffscreen();
+    EXPECT_EQ(built.size(), 14u);
+    EXPECT_EQ(built.back(), "again");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl/portrait_painter.h"
 #include "engine/render/gl/present_pass.h"
+#include "engine/render/paint_ahead.h"
 
 namespace Engine {
 namespace {
@@ -132,6 +133,12 @@ void Renderer::Passes::PaintPortraits(Portraits portraits) {
     for (const Layer& layer : layers) {
         paintFor(layer.inWorld);
         paintFor(layer.onTop);
+    }
+    while (painted < PortraitsPerFrame && ProcessorTime::OfThread() <= deadline) {
+        const auto order = NextPaintedAhead();
+        if (!order) break;
+        painter.Paint(*order);
+        ++painted;
     }
 }
 

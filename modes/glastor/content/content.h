@@ -12,6 +12,7 @@ namespace Glastor {
 class GameController;
 class Glas_CashPanel;
 class Glas_PlayerSkin;
+class Glas_ShopSkinPanel;
 class Player;
 class UIManager;
 
@@ -27,5 +28,6 @@ Template<Glas_PlayerSkin> SkinTemplate(CharacterType skin);
 Player& AddPlayer(Object& root);
 UIManager& AddInterface(Scene& scene);
 Template<Glas_CashPanel> CashPanelTemplate();
+Template<Glas_ShopSkinPanel> SkinShopTemplate();
 
 }  // namespace Glastor

@@ -1,20 +1,28 @@
+#include "art/characters/character.h"
+#include "art/characters/rig.h"
+#include "art/items/item.h"
 #include "engine/ui/ui.h"
 #include "hub/content/kit.h"
 #include "hub/content/parts.h"
 #include "hub/kit/leads_away.h"
 #include "hub/save/auto_save.h"
+#include "hub/sound/audio_manager.h"
 #include "modes/glastor/content/content.h"
 #include "modes/glastor/data/tables.h"
 #include "modes/glastor/hud/home_panel.h"
 #include "modes/glastor/hud/ingame_panel.h"
 #include "modes/glastor/hud/item_bar.h"
+#include "modes/glastor/hud/preview.h"
 #include "modes/glastor/hud/small_panels.h"
 #include "modes/glastor/hud/ui_manager.h"
+#include "modes/glastor/hud/widgets.h"
 #include "modes/glastor/offers/cash_shop.h"
+#include "modes/glastor/offers/skin_shop.h"
 #include "modes/glastor/player/booster_manager.h"
 #include "modes/glastor/player/player.h"
 #include "modes/glastor/rivals/boss.h"
 #include "modes/shared/hud/controls.h"
+#include "modes/shared/skin_shop/skin_shop_template.h"
 
 namespace Glastor {
 
@@ -22,6 +30,20 @@ namespace {
 
 namespace Order {
 inline constexpr int Hud = 0, Chapters = 20, Notices = 40, Loading = 60;
+}
+
+/// A well with a model in it and "Drag to turn" at its foot: a brisk sideways drag across it turns the model.
+TurningPreview& AddTurningPreview(Object& parent, std::string name, const Place& place, Color color, float picture) {
+    Object& well = Theme::AddSurface(parent, std::move(name), place, Surface::Rounded, color).object();
+    well.Add<ClickMouseDirection>();
+    auto& preview = well.Add<TurningPreview>();
+    for (int view = 0; view < TurningPreview::Views; ++view) {
+        preview.views.push_back(
+            Theme::AddPicture(well, fmt::format("View{}", view), Place::Center({0, 24}, {picture, picture})));
+    }
+    Theme::AddNotice(well, "DragToTurn", Place::Bottom({0, 14}, {300, 56}), "Drag to turn").takesTouches = false;
+    preview.settings = {.width = 320, .height = 320, .yaw = -20, .pitch = 8, .outline = 4};
+    return preview;
 }
 
 /// The ad break, the loading screen, the rating prompt and the no-connection notice.
@@ -187,9 +209,10 @@ HomePanel& AddChapterList(Object& canvas) {
     Theme::AddButton(*window.body, "ChapterSkins", Place::Bottom({-200, 10}, {360, 100}), "Skins", Hue::Pink,
                      Icon("skin"))
         .button->onClick.Add(&panel, &HomePanel::OpenSkin);
-    Theme::AddButton(*window.body, "ChapterSettings", Place::Bottom({200, 10}, {360, 100}), "Settings", Hue::Slate,
-                     Icon("settings"))
-        .button->onClick.Add(&panel, &HomePanel::Setting);
+    const auto settings = Theme::AddButton(*window.body, "ChapterSettings", Place::Bottom({200, 10}, {360, 100}),
+                                           "Settings", Hue::Slate, Icon("settings"));
+    settings.button->onClick.Add(&panel, &HomePanel::Setting);
+    settings.button->object().Add<GlasButtonSetting>();
     const ChapterData chapters = ChapterData::Load();
     constexpr Vec2 Card{420, 280};
     int index = 0;
@@ -260,8 +283,13 @@ void AddItemRow(InGamePanel& hud) {
     // The hook goes on as a slap, which is what equips it.
     auto* hook = add("ItemHook", Role::Slap, SlapType::Hook, CoilType::None, Hue::Orange);
     hook->slot->Show(Icon("hook"), "Hook");
-    for (const CoilType coil : {CoilType::SpeedCoil, CoilType::GravityCoil, CoilType::FusionCoil})
-        add(fmt::format("Item{}", coil), Role::Coil, SlapType::None, coil, Hue::Teal);
+    // A coil is a switch: its tick says that it is on, and "OFF" in the same place that it is off.
+    for (const CoilType coil : {CoilType::SpeedCoil, CoilType::GravityCoil, CoilType::FusionCoil}) {
+        Object& slot = add(fmt::format("Item{}", coil), Role::Coil, SlapType::None, coil, Hue::Teal)->object();
+        Text& word = Theme::AddNotice(slot, "Off", Place::Top({0, -22}, {80, 40}), "OFF");
+        word.takesTouches = false;
+        slot.Add<OnOffButton>().off = word.object().parent()->SetActive(false);
+    }
 }
 
 InGamePanel& AddHud(Object& canvas) {
@@ -275,7 +303,7 @@ InGamePanel& AddHud(Object& canvas) {
     AddDuelBar(hud);
     AddWaveDisplay(hud);
     AddItemRow(hud);
-    AddSettingsButton(hud.object());
+    AddSettingsButton(hud.object()).object().Add<GlasButtonSetting>();
     StartHidden(hud);
     return hud;
 }
@@ -283,52 +311,97 @@ InGamePanel& AddHud(Object& canvas) {
 }  // namespace
 
 Template<Glas_CashPanel> CashPanelTemplate() {
-    return {
-        "WeaponShop", [](Object& root) -> Glas_CashPanel& {
-            auto& shop = MakePopUp<Glas_CashPanel>(root, Order::Chapters);
-            const auto window = Theme::AddWindow(root, "WEAPONS", {1500, 820}, Hue::Orange, Icon("sword"));
-            window.close->onClick.Add(&shop, &Glas_CashPanel::Close);
-            struct Entry {
-                Glas_CashItem::ItemRole role;
-                SlapType slap;
-                CoilType coil;
-                const char* name;
-            };
-            using Role = Glas_CashItem::ItemRole;
-            const std::vector<Entry> entries{
-                {Role::Slap, SlapType::IceSlap, CoilType::None, "Ice Slap"},
-                {Role::Slap, SlapType::InfinitySlap, CoilType::None, "Infinity Slap"},
-                {Role::Slap, SlapType::CosmicSlap, CoilType::None, "Cosmic Slap"},
-                {Role::Slap, SlapType::Hook, CoilType::None, "Hook"},
-                {Role::Coil, SlapType::None, CoilType::SpeedCoil, "Speed Coil"},
-                {Role::Coil, SlapType::None, CoilType::GravityCoil, "Gravity Coil"},
-                {Role::Coil, SlapType::None, CoilType::FusionCoil, "Fusion Coil"},
-            };
-            constexpr Vec2 Size{300, 300};
-            for (int i = 0; i < std::ssize(entries); ++i) {
-                const Entry& entry = entries[i];
-                const float column = static_cast<float>(i % 4) - 1.5f, row = i < 4 ? 1.0f : -1.0f;
-                const auto card = Theme::AddCard(*window.body, fmt::format("Card{}", i),
-                                                 Place::Center({column * (Size.x + 30), row * (Size.y / 2 + 20)}, Size),
-                                                 entry.role == Role::Slap ? Hue::Red : Hue::Teal, 96);
-                auto& item = card.root->Add<Glas_CashItem>();
-                item.role = entry.role;
-                item.slapType = entry.slap;
-                item.coilType = entry.coil;
-                item.displayName = entry.name;
-                item.icon = card.picture;
-                item.background = card.root->FindChild("Glow")->Get<Image>();
-                item.txtName = card.title;
-                const auto video = Theme::AddVideoButton(*card.footer, fmt::format("Buy{}", i), Place::Fill(), "0/1");
-                video.button->onClick.Add(&item, &Glas_CashItem::OnPurchase);
-                item.btnVideo = video.button->object();
-                item.txtVidCount = video.label;
-                item.btnPurchased =
-                    Theme::AddLabel(*card.footer, "Owned", Place::Fill(), "Owned", 48, Hue::Green).object();
-                shop.allItems.push_back(item);
-            }
-            return shop;
-        }};
+    return {"WeaponShop", [](Object& root) -> Glas_CashPanel& {
+                auto& shop = MakePopUp<Glas_CashPanel>(root, Order::Chapters);
+                const auto window = Theme::AddWindow(root, "WEAPONS", {1500, 820}, Hue::Orange, Icon("sword"));
+                window.frame->Add<WeaponPanel>();
+                window.close->onClick.Add(&shop, &Glas_CashPanel::Close);
+                struct Entry {
+                    Glas_CashItem::ItemRole role;
+                    SlapType slap;
+                    CoilType coil;
+                    const char* name;
+                };
+                using Role = Glas_CashItem::ItemRole;
+                const std::vector<Entry> entries{
+                    {Role::Slap, SlapType::IceSlap, CoilType::None, "Ice Slap"},
+                    {Role::Slap, SlapType::InfinitySlap, CoilType::None, "Infinity Slap"},
+                    {Role::Slap, SlapType::CosmicSlap, CoilType::None, "Cosmic Slap"},
+                    {Role::Slap, SlapType::Hook, CoilType::None, "Hook"},
+                    {Role::Coil, SlapType::None, CoilType::SpeedCoil, "Speed Coil"},
+                    {Role::Coil, SlapType::None, CoilType::GravityCoil, "Gravity Coil"},
+                    {Role::Coil, SlapType::None, CoilType::FusionCoil, "Fusion Coil"},
+                };
+                // The slaps on the top row and the coils below, each row a group; the slap in hand closes the second.
+                Object& slaps = AddRect(*window.body, "Slaps");
+                Object& coils = AddRect(*window.body, "Coils");
+                slaps.Add<EquipWeaponGroupItem>();
+                coils.Add<EquipWeaponGroupItem>();
+                constexpr Vec2 Size{300, 300};
+                const auto cell = [&](int i) {
+                    const float column = static_cast<float>(i % 4) - 1.5f, row = i < 4 ? 1.0f : -1.0f;
+                    return Place::Center({column * (Size.x + 30), row * (Size.y / 2 + 20)}, Size);
+                };
+                for (int i = 0; i < std::ssize(entries); ++i) {
+                    const Entry& entry = entries[i];
+                    const auto card = Theme::AddCard(entry.role == Role::Slap ? slaps : coils, fmt::format("Card{}", i),
+                                                     cell(i), entry.role == Role::Slap ? Hue::Red : Hue::Teal, 96);
+                    card.root->Add<EquipWeaponItem>();
+                    auto& item = card.root->Add<Glas_CashItem>();
+                    item.role = entry.role;
+                    item.slapType = entry.slap;
+                    item.coilType = entry.coil;
+                    item.displayName = entry.name;
+                    item.icon = card.picture;
+                    item.background = card.root->FindChild("Glow")->Get<Image>();
+                    item.txtName = card.title;
+                    const auto video =
+                        Theme::AddVideoButton(*card.footer, fmt::format("Buy{}", i), Place::Fill(), "0/1");
+                    video.button->onClick.Add(&item, &Glas_CashItem::OnPurchase);
+                    video.button->object().Add<EquipWeaponButton>();
+                    item.btnVideo = video.button->object();
+                    item.txtVidCount = video.label;
+                    item.btnPurchased =
+                        Theme::AddLabel(*card.footer, "Owned", Place::Fill(), "Owned", 48, Hue::Green).object();
+                    shop.allItems.push_back(item);
+                }
+                auto& preview =
+                    AddTurningPreview(*window.body, "WeaponPreview", cell(std::ssize(entries)), Hue::Shade, 210);
+                preview.object().Add<PreviewWeapon>();
+                Theme::AddLabel(preview.object(), "InHand", Place::Top({0, 12}, {260, 50}), "In hand", 40);
+                preview.recipe = [](Object& stage, const std::string& slap) {
+                    Art::AddItem(stage, slap).SetLocalRotation(Euler(0, 0, 28));
+                };
+                shop.preview = preview;
+                return shop;
+            }};
+}
+
+Template<Glas_ShopSkinPanel> SkinShopTemplate() {
+    // The cards on the right, the worn skin on the left, over the game.
+    const Shared::SkinShopSettings settings{
+        .sortingOrder = 30,
+        .cashSkinsSoldIn = MiniGameID::Vannoch,
+        .click = [] { AudioManager::Instance()->PlayCommon(CommonSoundType::ButtonClick); },
+        .windowSize = {1200, 900},
+        .windowPlace = Place::Right({24, 10}, {1200, 900}),
+        .cardsLater = true,  // the interface manager adds them ahead of the first opening
+    };
+    return {"SkinShop", [settings](Object& root) -> Glas_ShopSkinPanel& {
+                auto& shop = MakePopUp<Glas_ShopSkinPanel>(root, settings.sortingOrder);
+                Shared::DressSkinShop(shop, settings, [](Object& card, CharacterType skin) -> Shared::SkinCard& {
+                    return card.Add<Glas_SkinItem>(skin);
+                });
+                auto& preview = AddTurningPreview(root, "SkinPreview", Place::Left({24, 10}, {420, 760}),
+                                                  Hue::Orange.Darker(0.2f), 400);
+                preview.recipe = [](Object& stage, const std::string& skin) {
+                    Art::Rig::Strike(Art::AddCharacter(stage, skin).object(), "idle");
+                };
+                preview.settings.height = 400;
+                preview.settings.width = 320;
+                shop.preview = preview;
+                return shop;
+            }};
 }
 
 UIManager& AddInterface(Scene& scene) {

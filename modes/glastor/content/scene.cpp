@@ -19,6 +19,7 @@
 #include "modes/glastor/content/content.h"
 #include "modes/glastor/game_controller.h"
 #include "modes/glastor/game_manager.h"
+#include "modes/glastor/hud/widgets.h"
 #include "modes/glastor/offers/rewards_on_map.h"
 #include "modes/glastor/offers/skin_shop.h"
 #include "modes/glastor/player/booster_manager.h"
@@ -38,7 +39,6 @@
 #include "modes/glastor/world/props.h"
 #include "modes/glastor/world/zones.h"
 #include "modes/shared/leaderboard/board_display.h"
-#include "modes/shared/skin_shop/skin_shop_template.h"
 
 namespace Glastor {
 
@@ -111,6 +111,7 @@ Template<Glas_grablingHook> HookGunTemplate() {
     return {"HookGun", [](Object& root) -> Glas_grablingHook& {
                 Object& model = Art::AddItem(root, "Hook");
                 auto& gun = root.Add<Glas_grablingHook>();
+                root.Add<RangeWeapon>();
                 gun.startPoint = model.FindChild("Muzzle");
                 if (!gun.startPoint) gun.startPoint = root;
                 gun.hookpPoint = gun.startPoint;
@@ -312,10 +313,7 @@ void AddGameManager(Scene& scene) {
     game.Pooling.ballShot = ShotTemplate<ballShot>("Shot", {0.4f, 0.4f, 0.4f});
     game.Pooling.roket = ShotTemplate<roket>("Rocket", {0.3f, 0.3f, 0.8f});
     game.Pooling.cashPanel = CashPanelTemplate();
-    game.Pooling.shopSkinPanel = Shared::SkinShopTemplate<Glas_ShopSkinPanel, Glas_SkinItem>(
-        {.sortingOrder = 30, .cashSkinsSoldIn = MiniGameID::Vannoch, .click = [] {
-             AudioManager::Instance()->PlayCommon(CommonSoundType::ButtonClick);
-         }});
+    game.Pooling.shopSkinPanel = SkinShopTemplate();
     game.Pooling.effects = [](EffectType type) {
         return type == EffectType::None ? Template<Shared::PooledEffect>{} : Shared::EffectTemplate(EffectOf(type));
     };
@@ -360,7 +358,10 @@ void BuildScene(Scene& scene) {
     Shared::AddBoardRows(board, look, level.glasLeaderBoardManager->RowCount());
     level.aiPlayerManager = controllerObject.AddChild("AIPlayerManager").Add<AIPlayerManager>();
     level.aiPathProvider = controllerObject.AddChild("AIPathProvider").Add<AIPathProvider>();
-    controllerObject.AddChild("RewardHandler").Add<Glas_RewardHandler>();
+    // The mode's answer to the hub's reward panel, which is the only one that shows a won item.
+    Object& rewards = controllerObject.AddChild("RewardHandler");
+    rewards.Add<Glas_RewardHandler>();
+    rewards.Add<RewardPanel>();
     level.AllyManager = controllerObject.AddChild("AllyManager").Add<AllyManager>();
 
     Object& playerObject = scene.Add("Player");

@@ -6,6 +6,7 @@
 #include "hub/game_manager.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/glastor/game_controller.h"
+#include "modes/glastor/hud/widgets.h"
 #include "modes/glastor/player/player.h"
 #include "modes/glastor/weapons/player_weapon.h"
 #include "modes/shared/offers/item_rewards.h"
@@ -67,6 +68,8 @@ void Glas_ItemBar::SetInfo() {
         case ItemRole::Hook: break;  // its picture and name are the recipe's; it never shows as worn
     }
     slot->ShowActive(equipped);
+    // An item that is not the player's yet is no switch.
+    if (const auto onOff = object().Find<OnOffButton>()) onOff->SetOnOff(equipped || !owned);
     int watched = 0, needed = 0;
     bool byVideo = false;
     if (role == ItemRole::Coil) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/async/task.h"
 #include "hub/kit/panel_spawning.h"
 #include "modes/glastor/glastor.h"
 
@@ -22,6 +23,8 @@ class InterPanel;
 class LoadingPanel;
 class RatingPanel;
 class InGamePanel;
+class GlasSettingPanel;
+class SettingPanel;
 
 /// Holds the mode's panels and its touch controls. Every button below it clicks.
 class UIManager : public UIManagerSingleton<UIManager> {
@@ -43,7 +46,21 @@ public:
     static void CheckNOADS();
 
 private:
+    static constexpr float QuietAfter = 1;  // seconds of play before the skin shop is made
+    static constexpr int CardsAFrame = 4;   // a card is about 0.3 ms of a frame's work
+
     void OnStart() override;
+    void OnDestroy() override;
+    /// Its first opening would build every card in one frame: they are built a few a frame once play is under way,
+    /// and its first opening takes the shop so made.
+    Task MakeSkinShopAhead();
+    Ref<Glas_ShopSkinPanel> TakeSkinShop();
+
+    Ref<Glas_ShopSkinPanel> skinShopAhead;
+
+    // The hub's settings panel serves the mode; while the mode runs it carries the mode's names for it too.
+    Ref<GlasSettingPanel> glasSettingPanel;
+    Ref<Glastor::SettingPanel> settingPanel;
 };
 
 inline UIManager& Ui() {

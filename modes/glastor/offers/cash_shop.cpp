@@ -3,11 +3,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "hub/analytics.h"
+#include "hub/events.h"
 #include "hub/game_manager.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/glastor/game_manager.h"
 #include "modes/glastor/hud/ingame_panel.h"
 #include "modes/glastor/hud/item_bar.h"
+#include "modes/glastor/hud/preview.h"
 #include "modes/glastor/hud/ui_manager.h"
 #include "modes/glastor/offers/rewards_on_map.h"
 #include "modes/glastor/weapons/player_weapon.h"
@@ -98,10 +100,19 @@ void Glas_CashItem::PurchaseComplete() {
     if (const auto ui = UIManager::Instance(); ui && ui->InGamePanel) ui->InGamePanel->RefreshItemBar();
 }
 
+void Glas_CashPanel::OnWake() {
+    Listen<EquipChangeWeaponEvent>(this, &Glas_CashPanel::ShowHeld);
+}
+
 void Glas_CashPanel::SetInfo() {
     for (const auto& card : allItems) {
         if (card) card->SetInfo();
     }
+    ShowHeld();
+}
+
+void Glas_CashPanel::ShowHeld() {
+    if (preview) preview->Show(EnumName(EquipProfile().GetCurrentSlapID()));
 }
 
 void Glas_CashPanel::Open() {

@@ -11,6 +11,8 @@ class Text;
 
 namespace Glastor {
 
+class TurningPreview;
+
 /// One card of the weapon shop: a slap or a coil, owned or counting its videos.
 class Glas_CashItem : public Component {
 public:
@@ -35,14 +37,19 @@ private:
     bool _isPurchasing = false;
 };
 
-/// The weapon shop: a card for each slap and coil that videos earn.
+/// The weapon shop: a card for each slap and coil that videos earn, and the slap in hand, which a drag turns.
 class Glas_CashPanel : public BaseUI {
 public:
     std::vector<Ref<Glas_CashItem>> allItems;
+    Ref<TurningPreview> preview;
 
     void SetInfo() override;
     void Open();
     void Close();
+
+private:
+    void OnWake() override;
+    void ShowHeld();
 };
 
 }  // namespace Glastor

@@ -1,9 +1,11 @@
 #include "modes/glastor/offers/skin_shop.h"
 
+#include "engine/render/paint_ahead.h"
 #include "hub/analytics.h"
 #include "hub/game_manager.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/glastor/hud/ingame_panel.h"
+#include "modes/glastor/hud/preview.h"
 #include "modes/glastor/hud/ui_manager.h"
 #include "modes/glastor/offers/rewards_on_map.h"
 #include "modes/shared/offers/item_rewards.h"
@@ -41,6 +43,18 @@ void Glas_ShopSkinPanel::SetInfo() {
     Show();
     RefreshUI();
     if (Ui().InGamePanel) Ui().InGamePanel->Hide();
+}
+
+void Glas_ShopSkinPanel::RefreshUI() {
+    RefreshCards();
+    if (preview) preview->Show(EnumName(SkinProfile().GetChoosedSkin()));
+}
+
+void Glas_ShopSkinPanel::PaintAhead() {
+    for (const auto& card : skinItems) Engine::PaintAhead(card->item().icon());
+    if (!preview) return;
+    preview->Show(EnumName(SkinProfile().GetChoosedSkin()));
+    preview->PaintAhead();
 }
 
 void Glas_ShopSkinPanel::Close() {

@@ -5,6 +5,8 @@
 
 namespace Glastor {
 
+class TurningPreview;
+
 /// A skin of the shop: worn at a tap once owned, or earned with videos.
 class Glas_SkinItem : public Shared::SkinCard {
 public:
@@ -17,11 +19,16 @@ private:
     void SelectSkin();
 };
 
-/// The skin shop, which takes the HUD's place while it is open.
+/// The skin shop, which takes the HUD's place while it is open, with the worn skin beside the cards.
 class Glas_ShopSkinPanel : public Shared::SkinShop {
 public:
+    Ref<TurningPreview> preview;  // the worn skin, which a drag turns
+
     /// Also shows it.
     void SetInfo() override;
+    void RefreshUI() override;
+    /// Has the cards' pictures and the preview of the worn skin painted before the shop first shows.
+    void PaintAhead();
     void Close() override;
 };
 

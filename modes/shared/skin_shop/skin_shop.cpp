@@ -46,7 +46,17 @@ void SkinShop::OnWake() {
 }
 
 void SkinShop::RefreshCards() {
+    AddLaterCards(static_cast<int>(laterCards.size()));
     for (const auto& card : skinItems) card->SetInfo();
+}
+
+bool SkinShop::AddLaterCards(int count) {
+    for (; count > 0 && !laterCards.empty(); --count) {
+        const auto add = std::move(laterCards.front());
+        laterCards.pop_front();
+        add();
+    }
+    return !laterCards.empty();
 }
 
 }  // namespace Shared

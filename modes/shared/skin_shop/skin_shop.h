@@ -1,5 +1,8 @@
 #pragma once
 
+#include <deque>
+#include <functional>
+
 #include "hub/shop/skin_item_base.h"
 #include "modes/shared/offers/item_rewards.h"
 
@@ -46,8 +49,14 @@ public:
 
     virtual void RefreshUI() { RefreshCards(); }
 
-    /// Leaves the cards where they are.
+    /// Leaves the cards where they are. Adds first those that are still to be added.
     void RefreshCards();
+
+    /// Adds up to `count` of the cards that the recipe left for later (see `SkinShopSettings::cardsLater`), at the
+    /// end of the grid in the order of the table. True while some are left.
+    bool AddLaterCards(int count);
+
+    std::deque<std::function<void()>> laterCards;
 
     virtual void Close() = 0;
 

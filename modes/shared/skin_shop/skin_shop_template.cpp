@@ -25,16 +25,23 @@ void DressSkinShop(SkinShop& shop, const SkinShopSettings& settings, AddSkinCard
     for (const RawCharacterType& row : Hub().rawCharacterTypeData.rawCharacterTypes) {
         if (!row.ShowInShop || (std::ranges::find(settings.hidden, row.CharacterType) != std::end(settings.hidden)))
             continue;
-        const auto parts = AddShopCard(grid, {row.CharacterType});
-        SkinCard& card = addCard(*parts.root, row.CharacterType);
-        card.CharacterImage = parts.picture;
-        if (row.BuyType == BuyType::Cash && settings.cashSkinsSoldIn) {
-            card.sellerNote = AddSellerNote(parts, *settings.cashSkinsSoldIn);
+        // The shop owns what is left for later, so the grid outlives it.
+        const std::optional<MiniGameID> seller = row.BuyType == BuyType::Cash ? settings.cashSkinsSoldIn : std::nullopt;
+        auto add = [&shop, &grid, addCard, seller, click = settings.click, skin = row.CharacterType] {
+            const auto parts = AddShopCard(grid, {skin});
+            SkinCard& card = addCard(*parts.root, skin);
+            card.CharacterImage = parts.picture;
+            if (seller) card.sellerNote = AddSellerNote(parts, *seller);
+            Button& button = DressShopCard(parts, card);
+            button.onClick.Add(&card, &SkinCard::OnBtnClick);
+            button.onClick.Add(&card, click);
+            shop.skinItems.push_back(card);
+        };
+        if (settings.cardsLater) {
+            shop.laterCards.push_back(std::move(add));
+        } else {
+            add();
         }
-        Button& button = DressShopCard(parts, card);
-        button.onClick.Add(&card, &SkinCard::OnBtnClick);
-        button.onClick.Add(&card, settings.click);
-        shop.skinItems.push_back(card);
     }
 }
 

@@ -16,6 +16,9 @@ struct SkinShopSettings {
     Vec2 windowSize{1640, 880};                 // units
     std::optional<Place> windowPlace;           // unless set, the middle of the screen
     bool dimsTheGame = true;                    // off where the player is to be seen beside the cards
+    /// The recipe builds only the window and leaves the cards to `SkinShop::AddLaterCards`, for a shop that is made
+    /// ahead of its opening and filled a few cards a frame. Opening it adds whatever is left at once.
+    bool cardsLater = false;
 };
 
 using AddSkinCard = SkinCard& (*)(Object& card, Common::CharacterType skin);

@@ -2,11 +2,15 @@
 
 #include "art/ui/sprites.h"
 #include "engine/ui/image.h"
+#include "hub/game_manager.h"
 #include "modes/glastor/game_manager.h"
+#include "modes/glastor/hud/ingame_panel.h"
+#include "modes/glastor/hud/preview.h"
 #include "modes/glastor/hud/small_panels.h"
 #include "modes/glastor/hud/ui_manager.h"
 #include "modes/glastor/mode.h"
 #include "modes/glastor/offers/cash_shop.h"
+#include "modes/glastor/offers/skin_shop.h"
 #include "modes/glastor/weapons/hook.h"
 #include "tests/modes/mode_test.h"
 
@@ -37,6 +41,71 @@ TEST_F(WidgetsTest, TheOffPictureShowsExactlyWhileTheSwitchIsOff) {
     EXPECT_FALSE(button.off->activeSelf());
     button.SetOnOff(false);
     EXPECT_TRUE(button.off->activeSelf());
+}
+
+// The drag reader of the skin shop's preview turns the worn skin a view at a time, and a new skin shows from the front.
+TEST_F(WidgetsTest, TheSkinShopsPreviewTurnsWithABriskDragAndShowsTheWornSkin) {
+    Open(RuskelMode());
+    Glas_ShopSkinPanel& shop = *Ui().shopSkinPanel;
+    ASSERT_TRUE(shop.preview);
+    TurningPreview& preview = *shop.preview;
+    auto& drag = preview.object().Get<ClickMouseDirection>();
+    EXPECT_EQ(preview.model(), EnumName(SkinProfile().GetChoosedSkin()));
+    const auto shown = [&preview] {
+        std::vector<int> active;
+        for (int view = 0; view < std::ssize(preview.views); ++view) {
+            if (preview.views[view]->object().activeSelf()) active.push_back(view);
+        }
+        return active;
+    };
+    EXPECT_EQ(shown(), std::vector<int>{0});
+
+    drag.startPos = {100, 300};
+    for (int step = 0; step < 4; ++step) drag.Step({drag.startPos.x + 30, 300});  // 120 pixels: two views
+    EXPECT_EQ(preview.view(), TurningPreview::Views - 2);
+    drag.Step({drag.startPos.x + 9, 300});  // too slow to turn
+    EXPECT_EQ(shown(), std::vector<int>{TurningPreview::Views - 2});
+    for (int step = 0; step < 8; ++step) drag.Step({drag.startPos.x - 30, 300});  // four views back the other way
+    EXPECT_EQ(shown(), std::vector<int>{2});
+
+    const CharacterType other =
+        SkinProfile().GetChoosedSkin() == CharacterType::Default ? CharacterType::GirlDefault : CharacterType::Default;
+    SkinProfile().SetChoosedSkin(other);
+    shop.RefreshUI();
+    EXPECT_EQ(preview.model(), EnumName(other));
+    EXPECT_EQ(shown(), std::vector<int>{0}) << "a new skin is seen from the front";
+}
+
+// Its first opening would build every card in one frame; so the shop is made once play is under way, hidden, and
+// its cards are added a few a frame. An opening before it is whole adds the rest at once.
+TEST_F(WidgetsTest, TheSkinShopIsMadeAheadOfItsFirstOpeningAFewCardsAFrame) {
+    Open(RuskelMode());
+    const auto cards =
+        std::ranges::count_if(Hub().rawCharacterTypeData.rawCharacterTypes, &RawCharacterType::ShowInShop);
+    ASSERT_GT(cards, 8);
+    RunSeconds(2);
+    const auto made = [] { return Scenes::Find<Glas_ShopSkinPanel>(Inactive::Include); };
+    EXPECT_FALSE(made()) << "not before play";
+    Ui().InGamePanel->Open();
+    ASSERT_TRUE(RunUntil([&made] { return static_cast<bool>(made()); }, 3));
+    Glas_ShopSkinPanel& shop = *made();
+    EXPECT_FALSE(shop.IsVisible());
+    std::vector<std::size_t> added{shop.skinItems.size()};
+    for (int frame = 0; frame < 2; ++frame) {
+        RunFrames();
+        added.push_back(shop.skinItems.size());
+    }
+    EXPECT_EQ(added[0], 0u) << "the window alone in the first frame";
+    EXPECT_EQ(added[2] - added[1], 4u) << "a few a frame";
+    EXPECT_FALSE(shop.IsVisible());
+
+    Ui().InGamePanel->OpenShop();
+    EXPECT_EQ(Ui().shopSkinPanel.IfMade().Get(), &shop) << "the shop made ahead";
+    EXPECT_EQ(std::ssize(shop.skinItems), cards) << "whole as it opens";
+    EXPECT_TRUE(shop.laterCards.empty());
+    RunSeconds(0.5f);
+    EXPECT_TRUE(shop.IsVisible());
+    for (const auto& card : shop.skinItems) EXPECT_EQ(card->CharacterImage->sprite(), card->item().icon());
 }
 
 TEST_F(WidgetsTest, TheLoadingPanelFillsItsBarAsItIsTold) {

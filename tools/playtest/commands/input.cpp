@@ -28,7 +28,12 @@ void Stick(Session& session, Arguments& arguments, Answer&) {
 }
 
 void Drag(Session& session, Arguments& arguments, Answer&) {
-    Hands::DragLook(session, arguments.Pair() * Vec2(1, -1));
+    const Vec2 by = arguments.Pair() * Vec2(1, -1);
+    if (arguments.IsEmpty()) return Hands::DragLook(session, by);
+    const std::string name = arguments.Text();
+    const auto from = Hands::Reach(name);
+    if (!from) throw Failure("'{}' is not within reach", name);
+    Hands::Drag(session, *from, by);
 }
 
 void Wheel(Session& session, Arguments& arguments, Answer&) {
@@ -59,8 +64,8 @@ void SetKey(Session& session, Arguments& arguments, Answer&) {
 
 Commands InputCommands() {
     return {
-        {"tap", "NAME|X Y", Tap},        {"press", "NAME", Press},    {"release", "NAME", Release},
-        {"stick", "X Y", Stick},         {"drag", "DX DY", Drag},     {"look", "YAW", Look},
+        {"tap", "NAME|X Y", Tap},        {"press", "NAME", Press},       {"release", "NAME", Release},
+        {"stick", "X Y", Stick},         {"drag", "DX DY [NAME]", Drag}, {"look", "YAW", Look},
         {"key", "NAME down|up", SetKey}, {"wheel", "NOTCHES", Wheel},
     };
 }
