@@ -1,0 +1,59 @@
+#include "modes/lunvik/world/road/road_street.h"
+
+#include "modes/lunvik/interface/game_manager.h"
+#include "modes/lunvik/world/houses/house.h"
+#include "modes/lunvik/world/pool.h"
+#include "modes/lunvik/world/road/zibbit_monster.h"
+#include "modes/lunvik/world/tree_bots/bot_controller.h"
+#include "modes/lunvik/world/turning.h"
+
+namespace Lunvik {
+
+Ref<ZibbitMonster> SeatRoadZibbit(Slot& slot, ZibbitType type) {
+    const RawZibbit* row = GameManager02::Instance()->tables.rawZibbitData.Find(type);
+    if (!row || !Pool().zibbitMonsters.Has(type)) return {};
+    const auto zibbit = Pool().zibbitMonsters.Take(type, slot._zibbitPos->position());
+    if (!zibbit) return {};
+    zibbit->SetInfo(*row);
+    slot.SetInfo(zibbit);
+    slot.SetState(SlotState::Full);
+    TransformExtensions::LookAtFlat(zibbit->transform(), slot._button.Get());
+    if (slot._house && slot._house->IsPlayerHouse()) slot.StartLoop();
+    return zibbit;
+}
+
+void RoadStreet::OnStart() {
+    for (std::size_t index = 0; index < houses.size(); ++index) {
+        const auto& house = houses[index];
+        if (!house) continue;
+        house->SetInfo(index < houseNames.size() ? houseNames[index] : std::string(), house->IsPlayerHouse());
+        if (house->IsPlayerHouse()) SeatPlayersZibbits(*house);
+    }
+    for (const auto& [slot, type] : rivalSeats) {
+        if (slot) SeatRoadZibbit(*slot, type);
+    }
+    if (road) {
+        road->SetInfo();
+        road->Run(road->SpawnZibbitInit());
+        road->Run(road->KeepStocked());
+    }
+    for (const auto& rival : rivals) {
+        if (!rival.bot) continue;
+        rival.bot->SetInfo(rival.houseId, rival.name);
+        rival.bot->_behaviorTree.SetRoot(MakeRivalTree(*rival.bot, rival.street));
+    }
+}
+
+// What the player carried home on earlier visits sits in his house again, as many as floor 1 holds.
+void RoadStreet::SeatPlayersZibbits(House& house) const {
+    const auto& floor = house.floors[0];
+    if (!floor) return;
+    const auto kept = GameManager02::Instance()->PlayerProfile().zibbitInventory.ids();
+    std::size_t next = 0;
+    for (const auto& slot : floor->floorSlots) {
+        while (next < kept.size() && !SeatRoadZibbit(*slot, static_cast<ZibbitType>(kept[next]))) ++next;
+        if (next++ >= kept.size()) return;
+    }
+}
+
+}  // namespace Lunvik
