@@ -40,7 +40,7 @@ inline constexpr Vec3 ChestPlaces[] = {{-18, FloorY, 15}, {7, FloorY, 19}, {19, 
 namespace Street {
 inline constexpr float GapFrom = 4, GapTo = 14;      // the way in, in z along the wall at x = HalfWidth
 inline constexpr float Near = HalfWidth, Far = 101;  // in x
-inline constexpr float SouthZ = -46, NorthZ = 22;  // its ends
+inline constexpr float SouthZ = -46, NorthZ = 22;    // its ends
 inline constexpr float RoadX = 73, RoadHalfWidth = 3.5f;
 inline constexpr float RoadFrom = -42, RoadTo = 18;         // in z
 inline constexpr float Markers[] = {-30, -20, -10, 0, 10};  // where road zibbits stand, in z

@@ -3,7 +3,9 @@
 #include "modes/lunvik/mode.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/houses/house.h"
+#include "modes/lunvik/world/layout.h"
 #include "modes/lunvik/world/player/player.h"
+#include "modes/lunvik/world/rivals/bot.h"
 #include "modes/lunvik/world/road/road_street.h"
 #include "modes/lunvik/world/road/zibbit_monster.h"
 #include "modes/lunvik/world/tree_bots/bot_controller.h"
@@ -22,6 +24,14 @@ protected:
         street = Scenes::Find<RoadStreet>();
         ASSERT_TRUE(street);
         RunSeconds(1);
+        EXPECT_FALSE(street->IsAwake());
+        EXPECT_TRUE(street->road->zibbits.empty());
+        // The player at the way in wakes it.
+        Controller().Player().Teleport({Layout::HalfWidth - 2, Layout::FloorY, 9});
+        RunSeconds(1);
+        ASSERT_TRUE(street->IsAwake());
+        Controller().Player().Teleport(Layout::PlayerSpawn.position);
+        RunSeconds(0.5f);
     }
 
     House& Mine() const { return *street->houses[0]; }

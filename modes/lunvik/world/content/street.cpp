@@ -32,8 +32,8 @@ constexpr Color Snow = Color::Hex(0xeef7ff), Ice = Color::Hex(0x7fd6ff), Frost =
 constexpr Color PlayerWalls = Color::Hex(0x7bd3ff), RivalWalls = Color::Hex(0xc9a6ff);
 
 // The house, in its own frame: the door at +z.
-constexpr float HouseHalfWidth = 7, HouseHalfDepth = 9, DoorWidth = 8;
-constexpr float Floor2Line = -3.2f;  // the rope before the upper floor's slots, at the back
+constexpr float HouseHalfWidth = 7, HouseHalfDepth = 10, DoorWidth = 8;
+constexpr float Floor2Line = -4.4f;  // the rope before the upper floor's slots, at the back
 
 /// A see-through field in the doorway while a lock runs. The player's own lets him through: it is the house's
 /// trigger that throws rivals out.
@@ -97,13 +97,13 @@ FloorManager& AddFloor(Object& root, House& house, FloorType type, bool isPlayer
     floor.house = house;
     if (upper) {
         for (const float x : {-3.5f, 3.5f})
-            floor.floorSlots.push_back(AddSlot(object, house, {x, 0, -6.5f}, 0, isPlayers));
+            floor.floorSlots.push_back(AddSlot(object, house, {x, 0, -7.8f}, 0, isPlayers));
         floor.houseDoor = AddBarrier(root, "Door2", {0, 1.6f, Floor2Line}, {2 * HouseHalfWidth - 1, 1.6f, 0.25f}, true)
                               .Add<HouseDoor>();
         Level::Label(floor.houseDoor->object(), "Closed", {0, 0.6f, 0.3f}, "FLOOR 2", 0.5f, Hue::Red);
         return floor;
     }
-    for (const float z : {4.0f, 0.0f}) {
+    for (const float z : {5.6f, 1.8f, -2.0f}) {
         floor.floorSlots.push_back(AddSlot(object, house, {-HouseHalfWidth + 1.8f, 0, z}, 90, isPlayers));
         floor.floorSlots.push_back(AddSlot(object, house, {HouseHalfWidth - 1.8f, 0, z}, -90, isPlayers));
     }
@@ -129,7 +129,7 @@ Ref<House> AddRoadHouse(Object& street, const Spot& spot, int id, bool isPlayers
     house.playerPoint = root.AddChild("PlayerPoint", {0, 0, 4});
     house.zibbitPoint = root.AddChild("ZibbitPoint", {0, 0, HouseHalfDepth + 3});
 
-    const auto drop = Level::Pad(root, "CollectZone", {0, 0.06f, 6.5f},
+    const auto drop = Level::Pad(root, "CollectZone", {0, 0.06f, 7.2f},
                                  {.color = Color::Hex(0x6ee05a),
                                   .label = "BRING IT HERE",
                                   .icon = Icon("carry"),
@@ -290,8 +290,13 @@ void AddStreet(Object& map, GameControllerZibbit& controller) {
                                            .road = road}});
     }
 
-    street.Add<NavSurface>().settings = {.layers = LayerMask::Of(Layers::Ground, Layers::Barrier),
-                                         .bounds = Bounds{{Near + 0.5f, FloorY - 1, SouthZ}, {Far, FloorY + 4, NorthZ}}};
+    // From just before the gap in the wall, and the whole street behind it.
+    setup.wakeArea = {{HalfWidth - 5, FloorY - 1, SouthZ}, {Far, FloorY + 4, NorthZ}};
+    for (const auto& rival : setup.rivals) rival.bot->object().SetActive(false);
+
+    street.Add<NavSurface>().settings = {
+        .layers = LayerMask::Of(Layers::Ground, Layers::Barrier),
+        .bounds = Bounds{{Near + 0.5f, FloorY - 1, SouthZ}, {Far, FloorY + 4, NorthZ}}};
 }
 
 }  // namespace Lunvik

@@ -10,6 +10,7 @@
 #include "modes/lunvik/world/road/zibbit_monster.h"
 #include "modes/lunvik/world/trap_manager.h"
 #include "modes/lunvik/world/tree_bots/bot_controller.h"
+#include "modes/shared/pool/template_pool.h"
 #include "services/services.h"
 
 namespace Lunvik {
@@ -99,6 +100,14 @@ void Slot::Cancel() {
     if (!loop.IsRunning()) return;
     loop.Stop();
     Log::Info("Loop cancelled");
+}
+
+void Slot::Sell() {
+    if (_state != SlotState::Full || !_zibbitMonster) return;
+    Cancel();
+    if (moneyTxt) moneyTxt->object().SetActive(false);
+    Shared::ReturnToPool(std::exchange(_zibbitMonster, nullptr));
+    SetState(SlotState::Empty);
 }
 
 // The slot's pad
@@ -252,7 +261,9 @@ int FloorManager::SellFiveFullSlots() {
         std::swap(floorSlots[index], floorSlots[Random().Range(0, index + 1)]);
     int count = 0;
     for (const auto& slot : floorSlots) {
-        if (slot->_state == SlotState::Full && slot->_zibbitMonster && ++count == Five) break;
+        if (slot->_state != SlotState::Full || !slot->_zibbitMonster) continue;
+        slot->Sell();
+        if (++count == Five) break;
     }
     if (count < Five) Log::Warning("Chỉ bán được {}/5 zibbitMonster vì không đủ Slot ở trạng thái Full.", count);
     return count;

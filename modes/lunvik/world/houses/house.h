@@ -54,7 +54,8 @@ public:
     void Pause();
     void Resume();
     void Cancel();
-    void Sell() {}
+    /// Its zibbit goes, and it is empty.
+    void Sell();
     bool IsLooping() const { return loop.IsRunning(); }
 
 private:
@@ -115,7 +116,7 @@ public:
     int GetSlotEmpty() const;
     int GetSlotEmptyWithSmallestId() const;
 
-    /// Shuffles the slots and counts up to five seated ones; it sells none.
+    /// Shuffles the slots and sells up to five seated ones, to make room.
     int SellFiveFullSlots();
     void SetTextNoLock() {}
 

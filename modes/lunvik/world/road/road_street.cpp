@@ -1,7 +1,9 @@
 #include "modes/lunvik/world/road/road_street.h"
 
 #include "modes/lunvik/interface/game_manager.h"
+#include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/houses/house.h"
+#include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/pool.h"
 #include "modes/lunvik/world/road/zibbit_monster.h"
 #include "modes/lunvik/world/tree_bots/bot_controller.h"
@@ -32,6 +34,18 @@ void RoadStreet::OnStart() {
     for (const auto& [slot, type] : rivalSeats) {
         if (slot) SeatRoadZibbit(*slot, type);
     }
+}
+
+void RoadStreet::OnUpdate() {
+    if (awake) return;
+    const auto controller = GameControllerZibbit::Instance();
+    if (!controller || !controller->_pThirdPersonController) return;
+    const Vec3 at = controller->Player().transform().position();
+    if (at.x >= wakeArea.min.x && at.x <= wakeArea.max.x && at.z >= wakeArea.min.z && at.z <= wakeArea.max.z) Wake();
+}
+
+void RoadStreet::Wake() {
+    if (std::exchange(awake, true)) return;
     if (road) {
         road->SetInfo();
         road->Run(road->SpawnZibbitInit());
@@ -39,6 +53,7 @@ void RoadStreet::OnStart() {
     }
     for (const auto& rival : rivals) {
         if (!rival.bot) continue;
+        rival.bot->object().SetActive(true);
         rival.bot->SetInfo(rival.houseId, rival.name);
         rival.bot->_behaviorTree.SetRoot(MakeRivalTree(*rival.bot, rival.street));
     }

@@ -151,11 +151,19 @@ private:
     }
 };
 
-/// Whether its house has room on floor 1 for one more.
-bool HasRoom(const BotController& bot) {
-    const auto home = OwnHouse(bot);
-    return home && home->floors[0] && home->floors[0]->GetSlotEmpty() >= 0;
-}
+/// Before a theft or a purchase: a full floor 1 makes room, five of its zibbits are sold.
+class MakeRoom final : public BaseBotAction {
+public:
+    using BaseBotAction::BaseBotAction;
+
+private:
+    Status OnTick(float) override {
+        const auto home = OwnHouse(*_botController);
+        if (const auto& floor = home ? home->floors[0] : Ref<FloorManager>{}; floor && floor->GetSlotEmpty() < 0)
+            floor->SellFiveFullSlots();
+        return Status::Success;
+    }
+};
 
 /// The way home with what it carries: put down, or given back, and then perhaps the lock.
 NodePtr CarryHome(BotController& bot, const RivalStreet& street);
@@ -202,9 +210,9 @@ NodePtr MakeRivalTree(BotController& bot, const RivalStreet& street) {
         // What a chase or a hit interrupted on its way home goes on home.
         Make<Guard>([self] { return static_cast<bool>(self->_botAction->_StealSlot); }, Watch::Once,
                     CarryHome(bot, street)),
-        Make<Ask>(Make<CheckStealZibbit>(bot), Watch::Once,
-                  Make<Sequence>(Make<BotStealZibbit>(bot, street.victim), CarryHome(bot, street)),
-                  [self] { return HasRoom(*self); }),
+        Make<Ask>(
+            Make<CheckStealZibbit>(bot), Watch::Once,
+            Make<Sequence>(Make<MakeRoom>(bot), Make<BotStealZibbit>(bot, street.victim), CarryHome(bot, street))),
         Make<Ask>(Make<CheckBuyZibbit>(bot), Watch::Once, std::move(purchase)),
         Make<Sequence>(Make<BotWait>(bot), Make<Selector>(Make<Sequence>(Make<BotRandomChance>(bot), Make<BotIdle>()),
                                                           Make<BotPatrol>(bot))));
