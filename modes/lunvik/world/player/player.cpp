@@ -315,6 +315,7 @@ bool pThirdPersonAction::TakeZibbitMonster() {
         }
         profile.ChangeGold(-price);
         if (const auto road = Scenes::Find<ZibbitSpawnManager>()) road->RemoveZibbit(_stealZibbitMonster);
+        if (const auto rating = Scenes::Find<SpawnZibbitRatting>()) rating->CheckBuyZibbitRatting(zibbit);
     }
     if (zibbit.outline) zibbit.outline->SetEnabled(false);
     zibbit.object().SetParent(_zibbitPoint);
