@@ -1,6 +1,5 @@
-#include "modes/lunvik/world/houses/house.h"
-
 #include "modes/lunvik/interface/game_manager.h"
+#include "modes/lunvik/world/houses/house.h"
 #include "modes/lunvik/world/number_text.h"
 #include "modes/lunvik/world/road/zibbit_monster.h"
 #include "modes/shared/pool/template_pool.h"
