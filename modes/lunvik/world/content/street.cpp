@@ -103,14 +103,14 @@ FloorManager& AddFloor(Object& root, House& house, FloorType type, bool isPlayer
         Level::Label(floor.houseDoor->object(), "Closed", {0, 0.6f, 0.3f}, "FLOOR 2", 0.5f, Hue::Red);
         return floor;
     }
-    for (const float z : {5.6f, 1.8f, -2.0f}) {
+    for (const float z : {4.6f, 0.9f, -2.8f}) {
         floor.floorSlots.push_back(AddSlot(object, house, {-HouseHalfWidth + 1.8f, 0, z}, 90, isPlayers));
         floor.floorSlots.push_back(AddSlot(object, house, {HouseHalfWidth - 1.8f, 0, z}, -90, isPlayers));
     }
     floor.houseDoor =
         AddBarrier(root, "Door1", {0, 3, HouseHalfDepth + 0.3f}, {DoorWidth, 3, 0.3f}, !isPlayers).Add<HouseDoor>();
-    floor.lockBase = AddLockPad(root, house, {-3.5f, 0.05f, HouseHalfDepth + 2.2f}, false);
-    floor.lockBaseReward = AddLockPad(root, house, {3.5f, 0.05f, HouseHalfDepth + 2.2f}, true);
+    floor.lockBase = AddLockPad(root, house, {-5.2f, 0.05f, HouseHalfDepth - 1.4f}, false);
+    floor.lockBaseReward = AddLockPad(root, house, {5.2f, 0.05f, HouseHalfDepth - 1.4f}, true);
     return floor;
 }
 
