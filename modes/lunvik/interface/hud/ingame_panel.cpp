@@ -15,7 +15,6 @@
 #include "modes/lunvik/world/booster_manager.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/home/house.h"
-#include "modes/lunvik/world/houses/house.h"
 #include "modes/lunvik/world/map_manager.h"
 #include "modes/lunvik/world/number_text.h"
 #include "modes/lunvik/world/player/player.h"
@@ -32,18 +31,6 @@ namespace {
 
 PlayerProfiles& Profile() {
     return GameManager02::Instance()->PlayerProfile();
-}
-
-/// Whether the player's road house has a free slot for what he would carry in; a street without one has none.
-bool RoadHouseHasRoom() {
-    const int id = GameManager02::Instance()->gameConfig.playerHouseId;
-    for (const auto& house : Scenes::FindAll<House>()) {
-        if (house->houseID != id) continue;
-        for (const auto& floor : house->floors) {
-            if (floor && floor->isUnlocked && floor->GetSlotEmptyWithSmallestId() >= 0) return true;
-        }
-    }
-    return false;
 }
 
 void ShowPlaced(const Ref<Object>& badge, const Ref<Text>& text, std::size_t placed) {
@@ -132,15 +119,6 @@ void InGamePanel::OnDropToSlot() {
 
 void InGamePanel::OnStealZibbit() {
     auto& action = Controller().PlayerAction();
-    // At a zibbit of the road houses, on the road or in a rival's slot, with none of the zone's to hand.
-    if (!action.zibbitChar && action._stealZibbitMonster) {
-        if (!RoadHouseHasRoom()) {
-            Run(ShowHomeFull());
-        } else if (action.TakeZibbitMonster()) {
-            stealZibbitBtn->SetActive(false);
-        }
-        return;
-    }
     if (!action.CanInteract() || !action.zibbitChar) return;
     const auto home = Controller().PlayerHome();
     if (!home || !home->FreeSlot()) {

@@ -299,38 +299,8 @@ void pThirdPersonAction::OnPlaceStealZibbit(Slot& slot) {
     SetPlayerAnimationType(NormalPose);
 }
 
-bool pThirdPersonAction::TakeZibbitMonster() {
-    if (!_stealZibbitMonster || CarriesZibbitMonster()) return false;
-    auto& zibbit = *_stealZibbitMonster;
-    if (const auto slot = zibbit.slot) {
-        slot->Cancel();
-        if (slot->moneyTxt) slot->moneyTxt->object().SetActive(false);
-        slot->SetState(SlotState::Steal);
-    } else {
-        auto& profile = Profile();
-        const int price = zibbit.rawZibbit.BuyCost;
-        if (profile.Gold < static_cast<float>(price)) {
-            Ui().ShowStealWarning(fmt::format("Not enough gold for {}", zibbit.rawZibbit.Name));
-            return false;
-        }
-        profile.ChangeGold(-price);
-        if (const auto road = Scenes::Find<ZibbitSpawnManager>()) road->RemoveZibbit(_stealZibbitMonster);
-        if (const auto rating = Scenes::Find<SpawnZibbitRatting>()) rating->CheckBuyZibbitRatting(zibbit);
-    }
-    if (zibbit.outline) zibbit.outline->SetEnabled(false);
-    zibbit.object().SetParent(_zibbitPoint);
-    zibbit.transform().SetLocalPose({});
-    SetPlayerAnimationType(CarryPose);
-    return true;
-}
-
-bool pThirdPersonAction::CarriesZibbitMonster() const {
-    return _stealZibbitMonster && _stealZibbitMonster->object().IsWithin(object());
-}
-
 void pThirdPersonAction::RestoreZibabitMonster() {
-    // One bought on the road has no slot to go back to: it was paid for, and stays in the hands.
-    if (!_stealZibbitMonster || !_stealZibbitMonster->slot) return;
+    if (!_stealZibbitMonster) return;
     Log::Info("<color=yellow>StealZibbitMonster is not null</color>");
     auto& zibbit = *std::exchange(_stealZibbitMonster, nullptr);
     zibbit.object().SetParent(nullptr);

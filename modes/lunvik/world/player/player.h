@@ -112,11 +112,6 @@ public:
     void ClearStealZibbitMonster(Ref<Slot> /*slot*/) { _stealZibbitMonster = nullptr; }
     /// Seats the zibbit taken in that slot of the player's own house.
     void OnPlaceStealZibbit(Slot& slot);
-
-    /// Lifts the road house's zibbit that it stands at: one on the road is paid for, one of a rival's house is
-    /// taken from its slot. False, and nothing changes, when there is none or the gold is short.
-    bool TakeZibbitMonster();
-    bool CarriesZibbitMonster() const;
     /// What he was taking goes back to its slot.
     void RestoreZibabitMonster();
     void SetSlotButton(Ref<SlotButton> button);

@@ -4,7 +4,6 @@
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/interface/panels/small_panels.h"
 #include "modes/lunvik/world/number_text.h"
-#include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/pool.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 
@@ -69,20 +68,12 @@ void ZibbitMonster::OnTriggerEnter(Collider& other) {
     if (!other.HasTag(Tags::Player)) return;
     if (outline) outline->SetEnabled(true);
     Hud().stealZibbitBtn->SetActive(true);
-    // On the road it is for sale: the steal button buys it.
-    const auto player = other.object().FindInParents<pThirdPersonController>();
-    if (!slot && player && player->action && !player->action->_stealZibbitMonster)
-        player->action->SetStealZibbitMonster(this);
 }
 
 void ZibbitMonster::OnTriggerExit(Collider& other) {
     if (!other.HasTag(Tags::Player)) return;
     if (outline) outline->SetEnabled(false);
     Hud().stealZibbitBtn->SetActive(false);
-    const auto player = other.object().FindInParents<pThirdPersonController>();
-    if (!slot && player && player->action && player->action->_stealZibbitMonster.Get() == this &&
-        !player->action->CarriesZibbitMonster())
-        player->action->ClearStealZibbitMonster(nullptr);
 }
 
 void ZibbitSpawnManager::SetInfo() {
