@@ -206,9 +206,7 @@ int FloorManager::SellFiveFullSlots() {
         std::swap(floorSlots[index], floorSlots[Random().Range(0, index + 1)]);
     int count = 0;
     for (const auto& slot : floorSlots) {
-        if (slot->_state != SlotState::Full || !slot->_zibbitMonster) continue;
-        slot->Sell();
-        if (++count == Five) break;
+        if (slot->_state == SlotState::Full && slot->_zibbitMonster && ++count == Five) break;
     }
     if (count < Five) Log::Warning("Chỉ bán được {}/5 zibbitMonster vì không đủ Slot ở trạng thái Full.", count);
     return count;

@@ -54,8 +54,7 @@ public:
     void Pause();
     void Resume();
     void Cancel();
-    /// Its zibbit goes, and it is empty.
-    void Sell();
+    void Sell() {}
     bool IsLooping() const { return loop.IsRunning(); }
 
 private:
@@ -116,7 +115,7 @@ public:
     int GetSlotEmpty() const;
     int GetSlotEmptyWithSmallestId() const;
 
-    /// Shuffles the slots and sells up to five seated ones, to make room.
+    /// Shuffles the slots and counts up to five seated ones; it sells none.
     int SellFiveFullSlots();
     void SetTextNoLock() {}
 

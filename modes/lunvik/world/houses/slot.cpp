@@ -2,7 +2,6 @@
 #include "modes/lunvik/world/houses/house.h"
 #include "modes/lunvik/world/number_text.h"
 #include "modes/lunvik/world/road/zibbit_monster.h"
-#include "modes/shared/pool/template_pool.h"
 
 namespace Lunvik {
 
@@ -51,14 +50,6 @@ void Slot::Cancel() {
     if (!loop.IsRunning()) return;
     loop.Stop();
     Log::Info("Loop cancelled");
-}
-
-void Slot::Sell() {
-    if (_state != SlotState::Full || !_zibbitMonster) return;
-    Cancel();
-    if (moneyTxt) moneyTxt->object().SetActive(false);
-    Shared::ReturnToPool(std::exchange(_zibbitMonster, nullptr));
-    SetState(SlotState::Empty);
 }
 
 }  // namespace Lunvik
