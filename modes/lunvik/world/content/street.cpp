@@ -259,7 +259,6 @@ void AddStreet(Object& map, GameControllerZibbit& controller) {
     setup.houseNames = {"YOUR ROAD HOUSE", "FROST GANG"};
 
     auto& road = street.AddChild("Road").Add<ZibbitSpawnManager>();
-    road.object().Add<SpawnZibbitRatting>();  // every tenth zibbit bought asks for a rating
     road.spawnPoint = street.AddChild("SpawnPoint", SpawnPoint);
     road.targetPoint = street.AddChild("EndPoint", {RoadX, FloorY, RoadTo});
     road.zibbitParent = street.AddChild("Zibbits");

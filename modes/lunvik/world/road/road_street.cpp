@@ -48,7 +48,6 @@ void RoadStreet::Wake() {
     if (std::exchange(awake, true)) return;
     if (road) {
         road->SetInfo();
-        if (const auto rating = road->object().Find<SpawnZibbitRatting>()) rating->SetInfo();
         road->Run(road->SpawnZibbitInit());
         road->Run(road->KeepStocked());
     }
