@@ -29,7 +29,6 @@ void RoadStreet::OnStart() {
         const auto& house = houses[index];
         if (!house) continue;
         house->SetInfo(index < houseNames.size() ? houseNames[index] : std::string(), house->IsPlayerHouse());
-        if (house->IsPlayerHouse()) SeatPlayersZibbits(*house);
     }
     for (const auto& [slot, type] : rivalSeats) {
         if (slot) SeatRoadZibbit(*slot, type);
@@ -56,18 +55,6 @@ void RoadStreet::Wake() {
         rival.bot->object().SetActive(true);
         rival.bot->SetInfo(rival.houseId, rival.name);
         rival.bot->_behaviorTree.SetRoot(MakeRivalTree(*rival.bot, rival.street));
-    }
-}
-
-// What the player carried home on earlier visits sits in his house again, as many as floor 1 holds.
-void RoadStreet::SeatPlayersZibbits(House& house) const {
-    const auto& floor = house.floors[0];
-    if (!floor) return;
-    const auto kept = GameManager02::Instance()->PlayerProfile().zibbitInventory.ids();
-    std::size_t next = 0;
-    for (const auto& slot : floor->floorSlots) {
-        while (next < kept.size() && !SeatRoadZibbit(*slot, static_cast<ZibbitType>(kept[next]))) ++next;
-        if (next++ >= kept.size()) return;
     }
 }
 

@@ -12,8 +12,8 @@ class Slot;
 class ZibbitMonster;
 class ZibbitSpawnManager;
 
-/// The street of road houses beside the zone. As the mode starts it names its houses and seats what the player's
-/// house holds and what the rivals start with. The street wakes when the player first comes to its way in: then it
+/// The street of road houses beside the zone. As the mode starts it names its houses and seats what the rivals'
+/// houses start with. The street wakes when the player first comes to its way in: then it
 /// fills the road and gives each rival its house, its name and its tree, so that nothing of it runs, or draws on the
 /// game's luck, before anyone is there to see it.
 class RoadStreet : public Component {
@@ -43,7 +43,6 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
-    void SeatPlayersZibbits(House& house) const;
 
     bool awake = false;
 };
