@@ -66,8 +66,9 @@ private:
     Ref<ZibbitSpawnManager> road;
 };
 
-/// Beside the purchase's walk: once in reach it takes the zibbit off the road to the slot that the purchase chose.
-/// A zibbit that someone else bought first, or a walk that takes too long, is given up.
+/// Beside the purchase's walk: once in reach it takes the zibbit off the road into its hands, for the slot that the
+/// purchase chose, which holds it meanwhile as a theft's slot does. A zibbit that someone else bought first, or a walk
+/// that takes too long, is given up.
 class TakeBoughtZibbit final : public BaseBotAction {
 public:
     TakeBoughtZibbit(BotController& bot, BotBuyZibbit& buy, Ref<ZibbitSpawnManager> road)
@@ -86,13 +87,36 @@ private:
         road->RemoveZibbit(zibbit);
         slot->SetInfo(zibbit);
         slot->SetState(SlotState::Full);
-        zibbit->transform().SetPosition(slot->_zibbitPos->position());
-        TransformExtensions::LookAtFlat(zibbit->transform(), slot->_button.Get());
+        Action().StealZibbit(*slot);
         return Status::Success;
     }
 
     BotBuyZibbit& buy;
     Ref<ZibbitSpawnManager> road;
+    float elapsed = 0;
+};
+
+/// The bought zibbit is carried home and put down in the slot that holds it. A hit on the way sends it there at once,
+/// as it sends a stolen one back.
+class CarryBoughtHome final : public BaseBotAction {
+public:
+    CarryBoughtHome(BotController& bot, BotBuyZibbit& buy) : BaseBotAction(bot), buy(buy) {}
+
+private:
+    void OnStart() override { elapsed = 0; }
+
+    Status OnTick(float dt) override {
+        const auto slot = buy.targetSlot;
+        elapsed += dt;
+        if (!slot || Action()._StealSlot.Get() != slot.Get()) return Status::Failure;
+        const Vec3 at = slot->transform().position();
+        WalkTo(at);
+        if (DistanceTo(at) > HandReach && elapsed <= ErrandTime) return Status::Running;
+        Action().RestoreStealSlot();
+        return Status::Success;
+    }
+
+    BotBuyZibbit& buy;
     float elapsed = 0;
 };
 
@@ -151,20 +175,6 @@ private:
     }
 };
 
-/// Before a theft or a purchase: a full floor 1 makes room, five of its zibbits are sold.
-class MakeRoom final : public BaseBotAction {
-public:
-    using BaseBotAction::BaseBotAction;
-
-private:
-    Status OnTick(float) override {
-        const auto home = OwnHouse(*_botController);
-        if (const auto& floor = home ? home->floors[0] : Ref<FloorManager>{}; floor && floor->GetSlotEmpty() < 0)
-            floor->SellFiveFullSlots();
-        return Status::Success;
-    }
-};
-
 /// The way home with what it carries: put down, or given back, and then perhaps the lock.
 NodePtr CarryHome(BotController& bot, const RivalStreet& street);
 
@@ -195,7 +205,7 @@ NodePtr MakeRivalTree(BotController& bot, const RivalStreet& street) {
     auto purchase = Make<Sequence>(
         Make<ChooseRoadZibbit>(buying, street.road),
         Make<Parallel>(Until::FirstEnds, std::move(buy), Make<TakeBoughtZibbit>(bot, buying, street.road)),
-        GoLock(bot, street));
+        Make<CarryBoughtHome>(bot, buying), GoLock(bot, street));
 
     auto chase =
         Make<ForgetPlayer>(Make<Parallel>(Until::FirstEnds, Make<Sequence>(Make<BotChase>(bot), Make<BotAttack>(bot)),
@@ -212,7 +222,7 @@ NodePtr MakeRivalTree(BotController& bot, const RivalStreet& street) {
                     CarryHome(bot, street)),
         Make<Ask>(
             Make<CheckStealZibbit>(bot), Watch::Once,
-            Make<Sequence>(Make<MakeRoom>(bot), Make<BotStealZibbit>(bot, street.victim), CarryHome(bot, street))),
+            Make<Sequence>(Make<BotStealZibbit>(bot, street.victim), CarryHome(bot, street))),
         Make<Ask>(Make<CheckBuyZibbit>(bot), Watch::Once, std::move(purchase)),
         Make<Sequence>(Make<BotWait>(bot), Make<Selector>(Make<Sequence>(Make<BotRandomChance>(bot), Make<BotIdle>()),
                                                           Make<BotPatrol>(bot))));
