@@ -34,8 +34,8 @@ protected:
         RunSeconds(0.5f);
     }
 
-    House& Mine() const { return *street->houses[0]; }
-    House& Theirs() const { return *street->houses[1]; }
+    House& Frost() const { return *street->houses[0]; }
+    House& Sleet() const { return *street->houses[1]; }
 
     static int Seated(const House& house) {
         int count = 0;
@@ -43,53 +43,79 @@ protected:
         return count;
     }
 
+    /// Only that rival goes about its business; the others stand aside.
+    BotController& OnlyRival(std::size_t index) const {
+        for (std::size_t other = 0; other < street->rivals.size(); ++other)
+            if (other != index) street->rivals[other].bot->object().SetActive(false);
+        return *street->rivals[index].bot;
+    }
+
     Ref<RoadStreet> street;
 };
 
-TEST_F(LunvikStreetTest, TheRoadIsStockedAndTheRivalsStartAtHomeWithTheirTrees) {
+TEST_F(LunvikStreetTest, TheRoadIsStockedAndEachGangStartsAtHomeWithItsTree) {
     ASSERT_TRUE(street->road);
     EXPECT_EQ(street->road->zibbits.size(), street->road->spawnedObjects.size());
     // Each is for sale where the rivals look for one to buy.
     EXPECT_TRUE(street->road->GetNearestZibbitToSpawnPoint());
-    EXPECT_TRUE(Mine().IsPlayerHouse());
-    EXPECT_FALSE(Theirs().IsPlayerHouse());
-    EXPECT_EQ(Seated(Theirs()), 2);
+    for (const auto& house : street->houses) {
+        EXPECT_FALSE(house->IsPlayerHouse());
+        EXPECT_EQ(Seated(*house), 2);
+    }
     for (const auto& rival : street->rivals) {
-        EXPECT_EQ(rival.bot->_houseId, Theirs().houseID);
+        EXPECT_TRUE(rival.bot->_houseId == Frost().houseID || rival.bot->_houseId == Sleet().houseID);
+        EXPECT_NE(rival.street.victim->houseID, rival.bot->_houseId);
         EXPECT_TRUE(rival.bot->_behaviorTree.IsRunning());
     }
 }
 
-TEST_F(LunvikStreetTest, AZibbitBoughtOnTheRoadEarnsInThePlayersHouseAndARivalCarriesItOff) {
-    auto& action = Controller().PlayerAction();
-    const auto zibbit = street->road->zibbits.front();
-    auto& profile = GameManager02::Instance()->PlayerProfile();
-    profile.ChangeGold(100000);
-    const float before = profile.Gold;
-    action.SetStealZibbitMonster(zibbit);
-    ASSERT_TRUE(action.TakeZibbitMonster());
-    EXPECT_FLOAT_EQ(profile.Gold, before - static_cast<float>(zibbit->rawZibbit.BuyCost));
-    EXPECT_FALSE(street->road->IsOnRoad(*zibbit));
+TEST_F(LunvikStreetTest, ARivalCarriesWhatItBuysHomeAndLocksUpBehindIt) {
+    BotController& rival = OnlyRival(0);
+    House& home = Frost();
+    ASSERT_EQ(rival._houseId, home.houseID);
+    GameManager02::Instance()->gameConfig.percentBotLockHouse = 100;
+    rival._canBuyZibbit = true;
+    rival._canStealZibbit = false;
+    const int before = Seated(home);
 
-    Mine().OnTriggerCollectionZone();
-    ASSERT_TRUE(zibbit->slot);
-    EXPECT_EQ(zibbit->slot->_house.Get(), &Mine());
-    RunSeconds(3.05f);
-    EXPECT_GT(zibbit->slot->money, 0);
+    bool carried = false;
+    for (int tick = 0; tick < 60 * 60 && Seated(home) == before; ++tick) {
+        RunSeconds(1.0f / 60);
+        if (rival._botAction->_StealSlot && rival._botAction->_StealSlot->_house.Get() == &home) {
+            // In its hands, off the road, with the slot that it is for held for it.
+            const auto zibbit = rival._botAction->_StealSlot->_zibbitMonster;
+            ASSERT_TRUE(zibbit);
+            carried = carried || (zibbit->object().IsWithin(rival.transform()) && !street->road->IsOnRoad(*zibbit));
+        }
+    }
+    EXPECT_TRUE(carried);
+    ASSERT_EQ(Seated(home), before + 1);
+    EXPECT_FALSE(rival._botAction->_StealSlot);
 
-    // The road fills again where it was bought.
-    RunSeconds(street->road->spawnInterval);
-    EXPECT_EQ(street->road->zibbits.size(), street->road->spawnedObjects.size());
+    // Then home to its pad, where it starts the house's lock.
+    for (int second = 0; second < 40 && home.IsUnlocked(); ++second) RunSeconds(1);
+    EXPECT_FALSE(home.IsUnlocked());
+    EXPECT_TRUE(home.floors[0]->houseDoor->object().IsActive());
+}
 
-    // A rival in the mood for a theft walks over, takes it, and puts it down in its own house.
-    const Ref<Slot> robbed = zibbit->slot;
-    for (const auto& rival : street->rivals) rival.bot->_canStealZibbit = true;
-    const int theirs = Seated(Theirs());
-    for (int second = 0; second < 90 && zibbit->slot == robbed; ++second) RunSeconds(1);
-    EXPECT_NE(zibbit->slot.Get(), robbed.Get());
-    for (int second = 0; second < 90 && Seated(Theirs()) == theirs; ++second) RunSeconds(1);
-    EXPECT_EQ(Seated(Theirs()), theirs + 1);
-    EXPECT_EQ(robbed->_state, SlotState::Empty);
+TEST_F(LunvikStreetTest, ARivalRobsTheOtherGangAndFullFloorsSellNothing) {
+    BotController& rival = OnlyRival(0);
+    House& victim = *street->rivals[0].street.victim;
+    rival._canStealZibbit = true;
+    rival._canBuyZibbit = false;
+    const int theirs = Seated(victim), ours = Seated(Frost());
+    for (int second = 0; second < 90 && Seated(Frost()) == ours; ++second) RunSeconds(1);
+    EXPECT_EQ(Seated(Frost()), ours + 1);
+    EXPECT_EQ(Seated(victim), theirs - 1);
+
+    // A full floor only counts what it could sell; every zibbit stays seated.
+    auto& floor = *Frost().floors[0];
+    for (const auto& slot : floor.floorSlots) {
+        if (slot->_state == SlotState::Empty) SeatRoadZibbit(*slot, ZibbitType::Fluriflura);
+    }
+    const int full = Seated(Frost());
+    EXPECT_EQ(floor.SellFiveFullSlots(), 5);
+    EXPECT_EQ(Seated(Frost()), full);
 }
 
 }  // namespace

@@ -29,34 +29,33 @@ using namespace Layout::Street;
 
 // Frost and ice: the street wears the winter dress of the home side.
 constexpr Color Snow = Color::Hex(0xeef7ff), Ice = Color::Hex(0x7fd6ff), Frost = Color::Hex(0xb9e8ff);
-constexpr Color PlayerWalls = Color::Hex(0x7bd3ff), RivalWalls = Color::Hex(0xc9a6ff);
+constexpr Color FrostWalls = Color::Hex(0x7bd3ff), SleetWalls = Color::Hex(0xc9a6ff);
 
 // The house, in its own frame: the door at +z.
 constexpr float HouseHalfWidth = 7, HouseHalfDepth = 10, DoorWidth = 8;
 constexpr float Floor2Line = -4.4f;  // the rope before the upper floor's slots, at the back
 
-/// A see-through field in the doorway while a lock runs. The player's own lets him through: it is the house's
-/// trigger that throws rivals out.
-Object& AddBarrier(Object& parent, std::string name, Vec3 top, Vec3 size, bool solid) {
+/// A see-through field in the doorway while a lock runs: it keeps the player out, and the rivals' paths ignore it.
+Object& AddBarrier(Object& parent, std::string name, Vec3 top, Vec3 size) {
     const Material field{.color = Color::Hex(0xff4d4d).WithAlpha(0.45f),
                          .emission = Color::Hex(0x5a0d0d),
                          .pattern = Pattern::Stripes,
                          .patternSize = 1.5f,
                          .patternStrength = 0.3f};
     Object& barrier = Level::Block(parent, std::move(name), top, size, field,
-                                   {.isStatic = false, .solid = solid, .castsShadow = false});
+                                   {.isStatic = false, .solid = true, .castsShadow = false});
     barrier.Add<NavIgnore>();
     return barrier;
 }
 
-Ref<Slot> AddSlot(Object& floor, House& house, Vec3 at, float yaw, bool isPlayers) {
-    const auto parts = Level::Slot(floor, "Slot", at, yaw, isPlayers ? Color::Hex(0xffe08a) : Frost,
-                                   isPlayers ? Level::Resident::Player : Level::Resident::Rival);
+/// A gang's slot has no pad to step on: its zibbits are theirs to sell and steal, and nothing of the player's acts on
+/// them here.
+Ref<Slot> AddSlot(Object& floor, House& house, Vec3 at, float yaw) {
+    const auto parts = Level::Slot(floor, "Slot", at, yaw, Frost, Level::Resident::Rival);
     auto& slot = parts.root->Add<Slot>();
     slot._house = house;
     slot._zibbitPos = parts.stand;
     slot._button = parts.pad;
-    parts.pad->Add<BoxCollider>(Vec3{2.4f, 2, 2.2f}, Axis::Up).SetTrigger();
     auto& button = parts.pad->Add<SlotButton>();
     button.slot = slot;
     slot._slotButton = button;
@@ -66,11 +65,12 @@ Ref<Slot> AddSlot(Object& floor, House& house, Vec3 at, float yaw, bool isPlayer
     return slot;
 }
 
-/// A lock's pad: the free one says how long it lasts, the video one fills its ring first.
+/// A lock's pad, where the gang comes back to lock up: its timer says how long a lock lasts, and how long it has left.
+/// The video lock is the house's too, but a gang's house never shows it.
 Ref<LockBase> AddLockPad(Object& parent, House& house, Vec3 at, bool isLockReward) {
     const auto pad = Level::Pad(parent, isLockReward ? "VideoLock" : "Lock", at,
                                 {.color = isLockReward ? Hue::Orange : Hue::Blue,
-                                 .label = isLockReward ? "LOCK x5" : "LOCK DOORS",
+                                 .label = isLockReward ? "LOCK x5" : "GANG LOCK",
                                  .icon = Icon(isLockReward ? "video" : "lock"),
                                  .diameter = 2.6f,
                                  .labelHeight = 2.8f});
@@ -80,84 +80,61 @@ Ref<LockBase> AddLockPad(Object& parent, House& house, Vec3 at, bool isLockRewar
     lock.lockBaseButton = pad.root;
     lock.keyObject = pad.emblem->object();
     lock.lockHouseTimerTxt = Level::Label(*pad.root, "Timer", {0, 1.9f, 0}, "", 0.45f, Hue::Yellow);
-    if (isLockReward) {
-        lock.progressReward = AddProgressRing<ProgressReward>(*pad.ring);
-    } else {
-        lock.textFree = Level::Label(*pad.root, "Free", {0, 1.3f, 0}, "FREE", 0.4f, Hue::Green).object();
-    }
+    if (isLockReward) lock.progressReward = AddProgressRing<ProgressReward>(*pad.ring);
     pad.root->Add<LockBaseButton>().lockBase = lock;
     return lock;
 }
 
-FloorManager& AddFloor(Object& root, House& house, FloorType type, bool isPlayers) {
+FloorManager& AddFloor(Object& root, House& house, FloorType type) {
     const bool upper = type == FloorType::Floor2;
     Object& object = root.AddChild(upper ? "Floor2" : "Floor1");
     auto& floor = object.Add<FloorManager>();
     floor.floorType = type;
     floor.house = house;
     if (upper) {
-        for (const float x : {-3.5f, 3.5f})
-            floor.floorSlots.push_back(AddSlot(object, house, {x, 0, -7.8f}, 0, isPlayers));
-        floor.houseDoor = AddBarrier(root, "Door2", {0, 1.6f, Floor2Line}, {2 * HouseHalfWidth - 1, 1.6f, 0.25f}, true)
-                              .Add<HouseDoor>();
+        for (const float x : {-3.5f, 3.5f}) floor.floorSlots.push_back(AddSlot(object, house, {x, 0, -7.8f}, 0));
+        floor.houseDoor =
+            AddBarrier(root, "Door2", {0, 1.6f, Floor2Line}, {2 * HouseHalfWidth - 1, 1.6f, 0.25f}).Add<HouseDoor>();
         Level::Label(floor.houseDoor->object(), "Closed", {0, 0.6f, 0.3f}, "FLOOR 2", 0.5f, Hue::Red);
         return floor;
     }
     for (const float z : {4.6f, 0.9f, -2.8f}) {
-        floor.floorSlots.push_back(AddSlot(object, house, {-HouseHalfWidth + 1.8f, 0, z}, 90, isPlayers));
-        floor.floorSlots.push_back(AddSlot(object, house, {HouseHalfWidth - 1.8f, 0, z}, -90, isPlayers));
+        floor.floorSlots.push_back(AddSlot(object, house, {-HouseHalfWidth + 1.8f, 0, z}, 90));
+        floor.floorSlots.push_back(AddSlot(object, house, {HouseHalfWidth - 1.8f, 0, z}, -90));
     }
-    floor.houseDoor =
-        AddBarrier(root, "Door1", {0, 3, HouseHalfDepth + 0.3f}, {DoorWidth, 3, 0.3f}, !isPlayers).Add<HouseDoor>();
-    floor.lockBase = AddLockPad(root, house, {-5.2f, 0.05f, HouseHalfDepth - 1.4f}, false);
-    floor.lockBaseReward = AddLockPad(root, house, {5.2f, 0.05f, HouseHalfDepth - 1.4f}, true);
+    floor.houseDoor = AddBarrier(root, "Door1", {0, 3, HouseHalfDepth + 0.3f}, {DoorWidth, 3, 0.3f}).Add<HouseDoor>();
+    floor.lockBase = AddLockPad(root, house, {-4.6f, 0.05f, HouseHalfDepth + 2.6f}, false);
+    floor.lockBaseReward = AddLockPad(root, house, {4.6f, 0.05f, HouseHalfDepth + 2.6f}, true);
     return floor;
 }
 
-Ref<House> AddRoadHouse(Object& street, const Spot& spot, int id, bool isPlayers) {
-    Object& root = street.AddChild(isPlayers ? "YourRoadHouse" : "RivalRoadHouse", spot.position, Yaw(spot.yaw));
+/// A gang's road house: six slots below, two behind the rope upstairs, its lock pad before the door.
+Ref<House> AddRoadHouse(Object& street, const Spot& spot, int id, Color walls, Color name) {
+    Object& root = street.AddChild(fmt::format("RoadHouse{}", id), spot.position, Yaw(spot.yaw));
     Level::Lodge(root, "Walls", {}, 0,
-                 {.wall = isPlayers ? PlayerWalls : RivalWalls,
+                 {.wall = walls,
                   .roof = Snow,
                   .size = {2 * HouseHalfWidth, 2 * HouseHalfDepth},
                   .height = 6,
                   .doorWidth = DoorWidth});
     auto& house = root.Add<House>();
     house.houseID = id;
-    house.floors = {AddFloor(root, house, FloorType::Floor1, isPlayers),
-                    AddFloor(root, house, FloorType::Floor2, isPlayers)};
+    house.floors = {AddFloor(root, house, FloorType::Floor1), AddFloor(root, house, FloorType::Floor2)};
     house.playerPoint = root.AddChild("PlayerPoint", {0, 0, 4});
     house.zibbitPoint = root.AddChild("ZibbitPoint", {0, 0, HouseHalfDepth + 3});
-
-    const auto drop = Level::Pad(root, "CollectZone", {0, 0.06f, 7.2f},
-                                 {.color = Color::Hex(0x6ee05a),
-                                  .label = "BRING IT HERE",
-                                  .icon = Icon("carry"),
-                                  .diameter = 3.2f,
-                                  .labelHeight = 2.8f});
-    house.collectZone = drop.root->Add<CollectZone>();
+    house.collectZone = root.AddChild("CollectZone", {0, 0, 7.2f}).Add<CollectZone>();
     house.collectZone->house = house;
-    if (!isPlayers) drop.root->SetActive(false);
 
-    Object& volume = Level::Zone(root, "Inside", {0, 0, 0}, {2 * HouseHalfWidth, 6, 2 * HouseHalfDepth + 1});
+    // It reaches out past the door, so that a player who walks up to a locked one is inside it.
+    Object& volume = Level::Zone(root, "Inside", {0, 0, 1}, {2 * HouseHalfWidth, 6, 2 * HouseHalfDepth + 3});
     house.raycastBotInHouse = volume.Add<RaycastBotInHouse>();
     house.raycastBotInHouse->houseParent = house;
     for (const float x : {-3.0f, 3.0f}) house.posTrapsFloors_1.push_back(root.AddChild("Trap", {x, 0, 7}));
     house.posTrapsHouse = house.posTrapsFloors_1;
 
-    house.houseNameTxt =
-        Level::Label(root, "Name", {0, 8.6f, HouseHalfDepth}, "", 1.1f, isPlayers ? Hue::Yellow : Colors::White);
+    house.houseNameTxt = Level::Label(root, "Name", {0, 8.6f, HouseHalfDepth}, "", 1.1f, name);
     house.houseNameTxt->cullDistance = 90;
     house.txtCollectionBonusGold = Level::Label(root, "Rate", {0, 7.4f, HouseHalfDepth}, "", 0.6f, Hue::Green);
-    house.txtCollectionBonusGold->cullDistance = 60;
-    if (isPlayers) {
-        auto& ring = Level::ProgressRing(root, {-HouseHalfWidth + 2.2f, 0.1f, Floor2Line + 1.4f}, 2.2f, Hue::Purple);
-        auto& floor2 = ring.object().Add<UnlockFloorReward>();
-        floor2.progressReward = AddProgressRing<ProgressReward>(ring);
-        ring.object().Add<BoxCollider>(Vec3{2.2f, 3, 2.2f}, Vec3{0, 1.5f, 0}).SetTrigger();
-        Level::Label(ring.object(), "Label", {0, 0.2f, 1.6f}, "OPEN FLOOR 2", 0.35f, Hue::Purple);
-        house.SetUnlockFloorReward(floor2);
-    }
     return house;
 }
 
@@ -230,18 +207,16 @@ void AddGround(Object& street) {
     Level::Arch(street, {RoadX, FloorY, RoadFrom + 2}, 0, 2 * RoadHalfWidth + 3, 6.5f, "ZIBBIT ROAD", Ice);
 }
 
-/// The way in from the giants' side, and the signs that say what the street is for.
+/// The way in from the giants' side, and the signs that say what the street is and who runs it.
 void AddSigns(Object& map, Object& street) {
     Level::Arch(map, {HalfWidth, FloorY, (GapFrom + GapTo) / 2}, -90, GapTo - GapFrom - 1, 6.5f, "ROAD HOUSES", Ice,
                 "TO THE GIANTS");
-    Level::Sign(map, {HalfWidth - 5, FloorY, GapFrom - 2.5f}, -90, "Buy zibbits on the road, rivals rob you!", Ice,
+    Level::Sign(map, {HalfWidth - 5, FloorY, GapFrom - 2.5f}, -90, "Two gangs' street: they hit intruders!", Ice,
                 {4.4f, 1.8f});
-    Level::Sign(street, {RoadX - RoadHalfWidth - 2.5f, FloorY, 16}, -90,
-                "Walk up to a zibbit on the road: GRAB! buys it", Hue::Yellow, {4.4f, 1.8f});
-    Level::Sign(street, {PlayerHouse.position.x + 3, FloorY, PlayerHouse.position.z + 13}, -90,
-                "Carry it into your road house: it earns gold", Hue::Green, {4.4f, 1.8f});
-    Level::Sign(street, {RivalHouse.position.x - 3, FloorY, RivalHouse.position.z + 13}, 90,
-                "A rival's slot: walk on and GRAB! to steal", Hue::Pink, {4.4f, 1.8f});
+    Level::Sign(street, {RoadX - RoadHalfWidth - 2.5f, FloorY, RoadTo - 4}, 180,
+                "The gangs buy their zibbits on this road", Hue::Yellow, {4.4f, 1.8f});
+    Level::Sign(street, {RoadX + RoadHalfWidth + 2.5f, FloorY, -6}, 180, "They rob each other, then lock up", Hue::Pink,
+                {4.4f, 1.8f});
 }
 
 }  // namespace
@@ -251,12 +226,11 @@ void AddStreet(Object& map, GameControllerZibbit& controller) {
     AddGround(street);
     AddSigns(map, street);
 
-    const int playerHouseId = GameConfig::Load().playerHouseId;
     auto& setup = street.Add<RoadStreet>();
-    const auto mine = AddRoadHouse(street, PlayerHouse, playerHouseId, true);
-    const auto theirs = AddRoadHouse(street, RivalHouse, RivalHouseId, false);
-    setup.houses = {mine, theirs};
-    setup.houseNames = {"YOUR ROAD HOUSE", "FROST GANG"};
+    const auto frost = AddRoadHouse(street, FrostHouse, FrostHouseId, FrostWalls, Colors::White);
+    const auto sleet = AddRoadHouse(street, SleetHouse, SleetHouseId, SleetWalls, Color::Hex(0xffe8a3));
+    setup.houses = {frost, sleet};
+    setup.houseNames = {"FROST GANG", "SLEET CREW"};
 
     auto& road = street.AddChild("Road").Add<ZibbitSpawnManager>();
     road.spawnPoint = street.AddChild("SpawnPoint", SpawnPoint);
@@ -267,26 +241,38 @@ void AddStreet(Object& map, GameControllerZibbit& controller) {
     setup.road = road;
 
     using enum ZibbitType;
-    const ZibbitType start[] = {NoobiniPizzanini, Fluriflura};
-    for (std::size_t index = 0; index < std::size(start); ++index)
-        setup.rivalSeats.push_back({theirs->floors[0]->floorSlots[index], start[index]});
+    const std::pair<Ref<House>, ZibbitType> start[] = {
+        {frost, NoobiniPizzanini}, {frost, Fluriflura}, {sleet, Fluriflura}, {sleet, NoobiniPizzanini}};
+    int seat = 0;
+    for (const auto& [house, type] : start)
+        setup.rivalSeats.push_back({house->floors[0]->floorSlots[seat++ % 2], type});
 
     auto& points = street.AddChild("BotPoints").Add<BotPointManager>();
-    for (const Vec3& at : {Vec3{RoadX - 6, FloorY, -38}, Vec3{RoadX + 6, FloorY, -38}, Vec3{RoadX - 6, FloorY, 15},
-                           Vec3{RoadX + 6, FloorY, 15}, Vec3{RoadX, FloorY, -12}})
+    for (const Vec3& at : {Vec3{52, FloorY, -40}, Vec3{58, FloorY, 16}, Vec3{64, FloorY, -6}, Vec3{78, FloorY, -42},
+                           Vec3{78, FloorY, 19}, Vec3{92, FloorY, 4}})
         points._points.emplace_back(points.object().AddChild("BotPoint", at));
     controller._botPointManager = points;
 
-    const char* names[] = {"Icy Ivo", "Sleet Sal"};
-    for (int index = 0; index < 2; ++index) {
-        BotController& bot = AddRival(street, RivalHouse.position + Vec3{-12, 0, index * 6.0f - 3}, index + 3);
+    struct Member {
+        const char* name;
+        Ref<House> home, rival;
+        float x;  // beside its door
+    };
+    const Member gangs[] = {{"Icy Ivo", frost, sleet, -3},
+                            {"Sleet Sal", sleet, frost, 3},
+                            {"Frosty Fen", frost, sleet, 3},
+                            {"Hail Hana", sleet, frost, -3}};
+    int look = 3;
+    for (const Member& member : gangs) {
+        const Vec3 door = member.home->transform().position() + Vec3{member.x, 0, HouseHalfDepth + 4};
+        BotController& bot = AddRival(street, door, look++);
         setup.rivals.push_back({.bot = bot,
-                                .houseId = RivalHouseId,
-                                .name = names[index],
+                                .houseId = member.home->houseID,
+                                .name = member.name,
                                 .street = {.eye = bot.object().FindChild("Eye"),
                                            .playerLayer = LayerMask::Of(Layers::Player),
-                                           .lockPad = theirs->floors[0]->lockBase->lockBaseButton,
-                                           .victim = mine,
+                                           .lockPad = member.home->floors[0]->lockBase->lockBaseButton,
+                                           .victim = member.rival,
                                            .road = road}});
     }
 

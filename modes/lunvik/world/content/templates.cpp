@@ -90,7 +90,7 @@ Template<ZibbitMonster> RoadZibbitTemplate(ZibbitType type) {
                 zibbit.outline->width = 0.08f;
                 zibbit.outline->color = Color::Hex(0xffe14d);
                 zibbit.outline->SetEnabled(false);
-                zibbit.triggerCollider = root.Add<SphereCollider>(PickReach, Axis::Up).SetTrigger();
+                // No reach for the player: in this mode GRAB! lifts the zone's zibbits, never these.
                 zibbit.infoTxt = Level::Label(root, "ZibbitInfoTxt", {0, model.height() + 0.35f, 0}, "", 0.34f);
                 zibbit.infoTxt->cullDistance = 26;
                 return zibbit;

@@ -220,9 +220,8 @@ NodePtr MakeRivalTree(BotController& bot, const RivalStreet& street) {
         // What a chase or a hit interrupted on its way home goes on home.
         Make<Guard>([self] { return static_cast<bool>(self->_botAction->_StealSlot); }, Watch::Once,
                     CarryHome(bot, street)),
-        Make<Ask>(
-            Make<CheckStealZibbit>(bot), Watch::Once,
-            Make<Sequence>(Make<BotStealZibbit>(bot, street.victim), CarryHome(bot, street))),
+        Make<Ask>(Make<CheckStealZibbit>(bot), Watch::Once,
+                  Make<Sequence>(Make<BotStealZibbit>(bot, street.victim), CarryHome(bot, street))),
         Make<Ask>(Make<CheckBuyZibbit>(bot), Watch::Once, std::move(purchase)),
         Make<Sequence>(Make<BotWait>(bot), Make<Selector>(Make<Sequence>(Make<BotRandomChance>(bot), Make<BotIdle>()),
                                                           Make<BotPatrol>(bot))));
