@@ -132,7 +132,7 @@ Ref<House> AddRoadHouse(Object& street, const Spot& spot, int id, Color walls, C
     for (const float x : {-3.0f, 3.0f}) house.posTrapsFloors_1.push_back(root.AddChild("Trap", {x, 0, 7}));
     house.posTrapsHouse = house.posTrapsFloors_1;
 
-    house.houseNameTxt = Level::Label(root, "Name", {0, 8.6f, HouseHalfDepth}, "", 1.1f, name);
+    house.houseNameTxt = Level::Label(root, "Name", {0, 5.1f, HouseHalfDepth + 2.2f}, "", 0.9f, name);
     house.houseNameTxt->cullDistance = 90;
     house.txtCollectionBonusGold = Level::Label(root, "Rate", {0, 7.4f, HouseHalfDepth}, "", 0.6f, Hue::Green);
     return house;
@@ -213,9 +213,9 @@ void AddSigns(Object& map, Object& street) {
                 "TO THE GIANTS");
     Level::Sign(map, {HalfWidth - 5, FloorY, GapFrom - 2.5f}, -90, "Two gangs' street: they hit intruders!", Ice,
                 {4.4f, 1.8f});
-    Level::Sign(street, {RoadX - RoadHalfWidth - 2.5f, FloorY, RoadTo - 4}, 180,
+    Level::Sign(street, {RoadX - RoadHalfWidth - 2.5f, FloorY, RoadTo - 4}, 0,
                 "The gangs buy their zibbits on this road", Hue::Yellow, {4.4f, 1.8f});
-    Level::Sign(street, {RoadX + RoadHalfWidth + 2.5f, FloorY, -6}, 180, "They rob each other, then lock up", Hue::Pink,
+    Level::Sign(street, {RoadX + RoadHalfWidth + 2.5f, FloorY, -6}, 0, "They rob each other, then lock up", Hue::Pink,
                 {4.4f, 1.8f});
 }
 
