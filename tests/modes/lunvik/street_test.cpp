@@ -118,5 +118,21 @@ TEST_F(LunvikStreetTest, ARivalRobsTheOtherGangAndFullFloorsSellNothing) {
     EXPECT_EQ(Seated(Frost()), full);
 }
 
+TEST_F(LunvikStreetTest, AMagicKeyOpensALockedGangHouseAsThePlayerWalksUpToItsDoor) {
+    House& house = Frost();
+    house.SetLockDoor();
+    ASSERT_FALSE(house.IsUnlocked());
+    // The field in the doorway is solid: the player gets no further than its face.
+    const Vec3 door = house.transform().TransformPoint({0, 0, 10});
+    GameManager02::Instance()->PlayerProfile().boosterProfile.magicKey = 1;
+    Controller().Player().Teleport(door + Vec3{0, 0, 4});
+    RunSeconds(0.5f);
+    ASSERT_FALSE(house.IsUnlocked());  // still shut from across the way
+    Controller().Player().Teleport(door + Vec3{0, 0, 0.9f});
+    RunSeconds(0.5f);
+    EXPECT_TRUE(house.IsUnlocked());
+    EXPECT_FALSE(house.floors[0]->houseDoor->object().IsActive());
+}
+
 }  // namespace
 }  // namespace Lunvik

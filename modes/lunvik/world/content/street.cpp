@@ -125,8 +125,8 @@ Ref<House> AddRoadHouse(Object& street, const Spot& spot, int id, Color walls, C
     house.collectZone = root.AddChild("CollectZone", {0, 0, 7.2f}).Add<CollectZone>();
     house.collectZone->house = house;
 
-    // It reaches out past the door, so that a player who walks up to a locked one is inside it.
-    Object& volume = Level::Zone(root, "Inside", {0, 0, 1}, {2 * HouseHalfWidth, 6, 2 * HouseHalfDepth + 3});
+    // Just past the door's field: a player who walks up to a locked house is inside it.
+    Object& volume = Level::Zone(root, "Inside", {0, 0, 0}, {2 * HouseHalfWidth, 6, 2 * HouseHalfDepth + 1});
     house.raycastBotInHouse = volume.Add<RaycastBotInHouse>();
     house.raycastBotInHouse->houseParent = house;
     for (const float x : {-3.0f, 3.0f}) house.posTrapsFloors_1.push_back(root.AddChild("Trap", {x, 0, 7}));
