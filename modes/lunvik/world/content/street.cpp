@@ -213,8 +213,8 @@ void AddSigns(Object& map, Object& street) {
                 "TO THE GIANTS");
     Level::Sign(map, {HalfWidth - 5, FloorY, GapFrom - 2.5f}, -90, "Two gangs' street: they hit intruders!", Ice,
                 {4.4f, 1.8f});
-    Level::Sign(street, {RoadX - RoadHalfWidth - 2.5f, FloorY, RoadTo - 4}, 0,
-                "The gangs buy their zibbits on this road", Hue::Yellow, {4.4f, 1.8f});
+    Level::Sign(street, {RoadX - RoadHalfWidth - 3.5f, FloorY, 0}, 0, "The gangs buy their zibbits on this road",
+                Hue::Yellow, {4.4f, 1.8f});
     Level::Sign(street, {RoadX + RoadHalfWidth + 2.5f, FloorY, -6}, 0, "They rob each other, then lock up", Hue::Pink,
                 {4.4f, 1.8f});
 }
