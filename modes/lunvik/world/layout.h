@@ -35,6 +35,21 @@ inline constexpr Vec3 RideStands[] = {
 inline constexpr Vec3 PetStands[] = {{30, FloorY, 24}, {38, FloorY, 28}, {24, FloorY, 28}};
 inline constexpr Vec3 ChestPlaces[] = {{-18, FloorY, 15}, {7, FloorY, 19}, {19, FloorY, 13}, {0, FloorY, 4}};
 
+/// The street of road houses, outside the right-hand wall beside the zone. The way in is a gap in that wall; the road
+/// runs along the street's middle between the two gangs' houses, whose doors face the way in.
+namespace Street {
+inline constexpr float GapFrom = 4, GapTo = 14;      // the way in, in z along the wall at x = HalfWidth
+inline constexpr float Near = HalfWidth, Far = 101;  // in x
+inline constexpr float SouthZ = -46, NorthZ = 22;    // its ends
+inline constexpr float RoadX = 73, RoadHalfWidth = 3.5f;
+inline constexpr float RoadFrom = -42, RoadTo = 18;         // in z
+inline constexpr float Markers[] = {-30, -20, -10, 0, 10};  // where road zibbits stand, in z
+inline constexpr Vec3 SpawnPoint{RoadX, FloorY, -100};      // where the road would begin, well beyond the street
+inline constexpr Spot FrostHouse{{60, FloorY, -24}, 0};     // opens towards the way in
+inline constexpr Spot SleetHouse{{90, FloorY, -24}, 0};
+inline constexpr int FrostHouseId = 3, SleetHouseId = 4;
+}  // namespace Street
+
 /// The five point lists, by depth: Common and Rare nearest, Secret at the back wall.
 struct PointBand {
     float nearZ, farZ;

@@ -123,9 +123,10 @@ TEST_F(LunvikWorldTest, AThrownRideStopsAtTheWallAndComesBackAtFullSpeed) {
     controller().GetVehicle(VehicleType::Tiger);
     auto& ride = *controller()._vehicleController;
     const float full = ride.config.MoveSpeed;
-    ride.Teleport({Layout::HalfWidth - 4, Layout::FloorY, 12});
+    // Clear of the way into the street of road houses, which is a gap in that wall.
+    ride.Teleport({Layout::HalfWidth - 4, Layout::FloorY, 20});
     RunSeconds(0.2f);
-    ride.TakeHit({Layout::HalfWidth - 14, Layout::FloorY, 12});  // thrown 20 m toward the wall
+    ride.TakeHit({Layout::HalfWidth - 14, Layout::FloorY, 20});  // thrown 20 m toward the wall
     RunSeconds(1.5f);
     EXPECT_LT(ride.transform().position().x, Layout::HalfWidth);
     EXPECT_FALSE(ride.IsHit);

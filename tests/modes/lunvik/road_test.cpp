@@ -89,7 +89,9 @@ TEST_F(LunvikRoadZibbitTest, APooledRoadZibbitKnowsItsKindAndLabelsItself) {
 
     auto& tools = NewObject("Tools").Add<DestroyZibbitInMap>();
     tools.Validate();
-    ASSERT_EQ(tools.zibbitMonsters.size(), 1u);
+    // The street's road and houses hold some of their own.
+    ASSERT_EQ(tools.zibbitMonsters.size(), Scenes::FindAll<ZibbitMonster>(Inactive::Include).size());
+    EXPECT_NE(std::ranges::find(tools.zibbitMonsters, zibbit), tools.zibbitMonsters.end());
     tools.DestroyAll();
     EXPECT_FALSE(zibbit);
 }

@@ -17,6 +17,8 @@ void BuildPicture(Object& root);
 // The templates.
 void AddTemplates(ObjectPool& pool);
 Template<BossController> BossTemplate(int look);
+/// What a blow of each weapon looks like on a rival, by the weapon's number.
+void AddHitEffects(Object& root, std::vector<Ref<Object>>& effects);
 
 // The parts of the scene.
 void AddZone(Object& map, GameControllerZibbit& controller);
@@ -25,6 +27,8 @@ void AddHomes(Object& map, GameControllerZibbit& controller);
 void AddOffers(Object& map, ObjectPool& pool, GameControllerZibbit& controller);
 void AddTraps(Object& map, GameControllerZibbit& controller);
 void AddChests(Object& map, GameControllerZibbit& controller);
+/// The street of road houses beside the zone, its road and its rivals.
+void AddStreet(Object& map, GameControllerZibbit& controller);
 UIMainManager& AddInterface(Object& root);
 
 }  // namespace Lunvik

@@ -89,7 +89,9 @@ void AddOffers(Object& map, ObjectPool& pool, GameControllerZibbit& controller) 
     pool.skinOffers = Shared::SkinOfferTemplate<OutfitOnMap>;
     auto& skins = root.Add<SkinOfferManager>();
     skins.pool = &pool.skinOffers;
-    for (const float z : {2.0f, 9.0f, 16.0f}) skins.spawnPoints.push_back(root.AddChild("SkinPoint", {36, FloorY, z}));
+    // In a row north of the way to the street of road houses, clear of it.
+    for (const float x : {26.0f, 33.0f, 40.0f})
+        skins.spawnPoints.push_back(root.AddChild("SkinPoint", {x, FloorY, 18}));
     Shared::AddOffer<SlapRewardOnMap>(root, {SlapType::InfinitySlap}, {-22, FloorY, 9});
 
     auto& pets = root.AddChild("PetManager").Add<PetManager>();
@@ -151,7 +153,7 @@ void AddOffers(Object& map, ObjectPool& pool, GameControllerZibbit& controller) 
         booster.type = type;
         booster.stand = pickup;
     }
-    Level::Sign(map, {38, FloorY, 22}, 180, "New looks for videos", Hue::Purple, {4, 1.8f});
+    Level::Sign(map, {44, FloorY, 22}, 180, "New looks for videos", Hue::Purple, {4, 1.8f});
 }
 
 /// The trap manager, and a stand of each trap kind on the player's side of the homes.

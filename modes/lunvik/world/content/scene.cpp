@@ -95,7 +95,9 @@ void AddGroundAndWalls(Object& map) {
     Level::Wall(map, {-HalfWidth, FloorY, Back}, {HalfWidth, FloorY, Back}, WallHeight, stone, trim);
     Level::Wall(map, {-HalfWidth, FloorY, Front}, {HalfWidth, FloorY, Front}, WallHeight, stone, trim);
     Level::Wall(map, {-HalfWidth, FloorY, Back}, {-HalfWidth, FloorY, Front}, WallHeight, stone, trim);
-    Level::Wall(map, {HalfWidth, FloorY, Back}, {HalfWidth, FloorY, Front}, WallHeight, stone, trim);
+    // The right-hand wall has the way into the street of road houses.
+    Level::Wall(map, {HalfWidth, FloorY, Back}, {HalfWidth, FloorY, Street::GapFrom}, WallHeight, stone, trim);
+    Level::Wall(map, {HalfWidth, FloorY, Street::GapTo}, {HalfWidth, FloorY, Front}, WallHeight, stone, trim);
 }
 
 /// The index's turntable, where the last zibbit picked out in the index stands.
@@ -302,6 +304,7 @@ void BuildScene(Scene& scene) {
     AddChests(map, controller);
     AddOffers(map, *pool, controller);
     AddTraps(map, controller);
+    AddStreet(map, controller);
     Common::MarkSeeThrough(map, Common::CrownedProps);
     AddNavigation(map);
 

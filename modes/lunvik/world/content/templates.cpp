@@ -78,25 +78,6 @@ Template<ZibbitChar> ZibbitTemplate(LVZibbitType type) {
             }};
 }
 
-/// What a blow of each weapon looks like on a rival, by the weapon's number; traps and no weapon show nothing.
-void AddHitEffects(Object& root, std::vector<Ref<Object>>& effects) {
-    using enum WeaponType;
-    const std::pair<WeaponType, const char*> looks[] = {{Sword, "hit"},
-                                                        {BaseballBat, "hit_white"},
-                                                        {GunTurret, "hit"},
-                                                        {IceSlap, "freeze_burst"},
-                                                        {VineSlap, "root_burst"},
-                                                        {InfinitySlap, "black_hole_burst"},
-                                                        {CosmicSlap, "energy_burst"},
-                                                        {Lava, "lava"}};
-    effects.assign(static_cast<std::size_t>(Lava) + 1, Ref<Object>{});
-    for (const auto& [weapon, look] : looks) {
-        Object& effect = root.AddChild(fmt::format("Hit{}", EnumName(weapon)), {0, Character::Height * 0.6f, 0});
-        Art::AddEffect(effect, look);
-        effects[static_cast<std::size_t>(weapon)] = effect.SetActive(false);
-    }
-}
-
 // A zibbit of the road mode's kind, for houses of that kind: the figure, its reach, its outline and its label.
 Template<ZibbitMonster> RoadZibbitTemplate(ZibbitType type) {
     if (type == ZibbitType::None) return {};
@@ -109,7 +90,7 @@ Template<ZibbitMonster> RoadZibbitTemplate(ZibbitType type) {
                 zibbit.outline->width = 0.08f;
                 zibbit.outline->color = Color::Hex(0xffe14d);
                 zibbit.outline->SetEnabled(false);
-                zibbit.triggerCollider = root.Add<SphereCollider>(PickReach, Axis::Up).SetTrigger();
+                // No reach for the player: in this mode GRAB! lifts the zone's zibbits, never these.
                 zibbit.infoTxt = Level::Label(root, "ZibbitInfoTxt", {0, model.height() + 0.35f, 0}, "", 0.34f);
                 zibbit.infoTxt->cullDistance = 26;
                 return zibbit;
@@ -145,6 +126,25 @@ Object& AddWarningMarker(Object& boss, float height) {
 }
 
 }  // namespace
+
+/// What a blow of each weapon looks like on a rival, by the weapon's number; traps and no weapon show nothing.
+void AddHitEffects(Object& root, std::vector<Ref<Object>>& effects) {
+    using enum WeaponType;
+    const std::pair<WeaponType, const char*> looks[] = {{Sword, "hit"},
+                                                        {BaseballBat, "hit_white"},
+                                                        {GunTurret, "hit"},
+                                                        {IceSlap, "freeze_burst"},
+                                                        {VineSlap, "root_burst"},
+                                                        {InfinitySlap, "black_hole_burst"},
+                                                        {CosmicSlap, "energy_burst"},
+                                                        {Lava, "lava"}};
+    effects.assign(static_cast<std::size_t>(Lava) + 1, Ref<Object>{});
+    for (const auto& [weapon, look] : looks) {
+        Object& effect = root.AddChild(fmt::format("Hit{}", EnumName(weapon)), {0, Character::Height * 0.6f, 0});
+        Art::AddEffect(effect, look);
+        effects[static_cast<std::size_t>(weapon)] = effect.SetActive(false);
+    }
+}
 
 // Made at a person's size: the spawn makes it a giant.
 Template<BossController> BossTemplate(int look) {

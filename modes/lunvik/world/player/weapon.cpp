@@ -17,7 +17,7 @@ Vec3 PlayerTakeDamage::BlowFrom(Vec3 struck) const {
 void PlayerTakeDamage::OnStrike(Collider& other) {
     if (other.HasTag(Tags::Player) && !IsWieldedByPlayer()) {
         Controller().TakeDamageFromEnemy(BlowFrom(other.transform().position()));
-    } else if (other.HasTag(Tags::Rival)) {
+    } else if (other.HasTag(Tags::Rival) || other.HasTag(Tags::TreeRival)) {
         StrikeTarget(other);
     }
 }

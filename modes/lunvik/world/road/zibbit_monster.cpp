@@ -4,6 +4,7 @@
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/interface/panels/small_panels.h"
 #include "modes/lunvik/world/number_text.h"
+#include "modes/lunvik/world/pool.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 
 namespace Lunvik {
@@ -115,9 +116,45 @@ void ZibbitSpawnManager::InitZibbitLegendRandomizer() {
 
 Task ZibbitSpawnManager::SpawnZibbitInit() {
     for (std::size_t index = 0; index < spawnedObjects.size(); ++index) {
-        [[maybe_unused]] const ZibbitType drawn = zibbitRandomizerIAP.GetRandom();
+        if (const auto piece = spawnedObjects[index]) Stock(*piece);
         co_await NextFrame();
     }
+}
+
+Task ZibbitSpawnManager::KeepStocked() {
+    for (;;) {
+        co_await Seconds(spawnInterval);
+        for (const auto& piece : spawnedObjects) {
+            if (piece && !IsStocked(*piece)) Stock(*piece);
+        }
+    }
+}
+
+void ZibbitSpawnManager::Stock(const Object& piece) {
+    constexpr int Draws = 8;  // the lucky weights also hold kinds that nothing can show
+    const auto& rows = GameManager02::Instance()->tables.rawZibbitData;
+    for (int draw = 0; draw < Draws; ++draw) {
+        const ZibbitType type = zibbitRandomizerIAP.GetRandom();
+        const RawZibbit* row = type == ZibbitType::None ? nullptr : rows.Find(type);
+        if (!row || !Pool().zibbitMonsters.Has(type)) continue;
+        const auto zibbit = Pool().zibbitMonsters.Take(type, piece.position(), piece.rotation(), zibbitParent);
+        if (!zibbit) continue;
+        zibbit->slot = nullptr;
+        zibbit->SetInfo(*row);
+        zibbits.push_back(zibbit);
+        return;
+    }
+}
+
+bool ZibbitSpawnManager::IsStocked(const Object& piece) const {
+    constexpr float OnIt = 0.5f;  // metres
+    return std::ranges::any_of(zibbits, [&](const Ref<ZibbitMonster>& zibbit) {
+        return zibbit && Distance(zibbit->transform().position(), piece.position()) < OnIt;
+    });
+}
+
+bool ZibbitSpawnManager::IsOnRoad(const ZibbitMonster& zibbit) const {
+    return std::ranges::any_of(zibbits, [&](const Ref<ZibbitMonster>& listed) { return listed.Get() == &zibbit; });
 }
 
 void ZibbitSpawnManager::RemoveZibbit(const Ref<ZibbitMonster>& zibbit) {

@@ -43,7 +43,7 @@ private:
     void OnTriggerExit(Collider& other) override;
 };
 
-/// The road of that kind of house: draws of kinds by weight, and the zibbits on it. It places none itself.
+/// The road of that kind of house: draws of kinds by weight, and the zibbits on it, one on each piece of the road.
 class ZibbitSpawnManager : public Component {
 public:
     using Randomizer = TessarGame::Core::Runtime::WeightedRandomization::WeightedRandomizer<ZibbitType>;
@@ -63,14 +63,23 @@ public:
     void InitZibbitLegendRandomizer();
     void LoadZibbitInventory() {}
 
-    /// A draw for each piece of the road, one a frame.
+    /// A draw for each piece of the road, one a frame, and a zibbit of the kind drawn on it.
     Task SpawnZibbitInit();
 
+    /// Every `spawnInterval` seconds a piece whose zibbit was bought gets a new one.
+    Task KeepStocked();
+
     void RemoveZibbit(const Ref<ZibbitMonster>& zibbit);
+    bool IsOnRoad(const ZibbitMonster& zibbit) const;
 
     /// Of the zibbits on the road, the nearest to its start that is 50 to 220 m from it.
     Ref<ZibbitMonster> GetNearestZibbitToSpawnPoint() const;
     void DestroyAllSpawnedObjects();
+
+private:
+    /// A zibbit of a kind drawn from the lucky weights on that piece of the road.
+    void Stock(const Object& piece);
+    bool IsStocked(const Object& piece) const;
 };
 
 /// The rating's zibbit: a free one some minutes in, and the request for a rating at every tenth zibbit bought.
