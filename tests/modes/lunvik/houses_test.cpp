@@ -338,6 +338,56 @@ TEST_F(LunvikHousesTest, ATreeRivalStealsIntoItsOwnHouseAndALockTurnsItAway) {
     EXPECT_FALSE(home.IsLooping());
 }
 
+// Two rivals of one house may choose the same free slot: the second to come seats its zibbit in another free slot,
+// or gives it back when the floor has filled, and never puts it on a seated one.
+TEST_F(LunvikHousesTest, AStolenZibbitWhoseSlotWasFilledMeanwhileTakesAnotherOrGoesBack) {
+    House* own = nullptr;
+    Build([&] { own = &AddHouse(7, Yard + Vec3{60, 0, 0}); });
+    BotController& bot = AddRival(floor(0).floorSlots[0]->transform().position() + Vec3{0, 0, -2});
+    BotAction& hands = *bot._botAction;
+    Object& body = bot.object();
+    bot._houseId = 7;
+    bot._zibbitPoint = body.AddChild("Carry", {0, 2, 0});
+    RunFrames();
+    const auto& homeSlots = own->floors[0]->floorSlots;
+
+    for (const bool floorFills : {false, true}) {
+        SCOPED_TRACE(floorFills ? "the floor fills" : "one slot fills");
+        Slot& slot = *floor(0).floorSlots[0];
+        auto& stolen = AddZibbit(ZibbitType::TimCheese);
+        Seat(slot, stolen);
+        body.SetPosition(slot.transform().position() + Vec3{0, 0, -2});
+        auto root = Core::Bt::Make<Core::Bt::Sequence>(Core::Bt::Make<BotTasks::BotStealZibbit>(bot, *house),
+                                                       Core::Bt::Make<BotTasks::BotStealZibbitToHouse>(bot));
+        bot._behaviorTree.SetRoot(std::move(root));
+        RunFrames();
+        ASSERT_EQ(hands._StealSlot, &slot);
+
+        // The slot it chose fills by another way, as a housemate's purchase fills it; with the floor filling, so does
+        // every other.
+        for (const auto& home : homeSlots) {
+            if (home->_state != SlotState::Empty) continue;
+            Seat(*home, AddZibbit(ZibbitType::PipiKiwi));
+            if (!floorFills) break;
+        }
+        body.SetPosition(homeSlots[floorFills ? 2 : 1]->transform().position() + Vec3{0, 0, -2});
+        RunFrames(2);
+        EXPECT_FALSE(hands._StealSlot);
+        for (const auto& home : homeSlots) {
+            if (home->_zibbitMonster) EXPECT_EQ(home->_zibbitMonster->slot, home.Get());
+        }
+        if (floorFills) {
+            EXPECT_EQ(slot._zibbitMonster, &stolen);
+            EXPECT_EQ(slot._state, SlotState::Full);
+            EXPECT_EQ(stolen.slot, &slot);
+        } else {
+            EXPECT_EQ(stolen.slot, homeSlots[1]);
+            EXPECT_EQ(homeSlots[1]->_state, SlotState::Full);
+            EXPECT_FALSE(slot._zibbitMonster);
+        }
+    }
+}
+
 TEST_F(LunvikHousesTest, AMagicKeyOpensALockedForeignHouseAndNotTheOwnOne) {
     House* foreign = nullptr;
     Build([&] { foreign = &AddHouse(7, Yard + Vec3{60, 0, 0}); });

@@ -279,6 +279,18 @@ Status BotStealZibbitToHouse::OnTick(float) {
         Log::Info(" <color=red>Target slot is null or not full</color> .");
         return Status::Failure;
     }
+    // The slot is only chosen, not held: a housemate may fill it first. The zibbit then goes to another free slot of
+    // the floor, or back where it came from when there is none, and never onto a seated one.
+    if (targetSlot->_state != SlotState::Empty || targetSlot->_zibbitMonster) {
+        const auto house = OwnHouse(*_botController);
+        const auto& floor = house ? house->floors[0] : Ref<FloorManager>{};
+        slotId = floor ? floor->GetSlotEmpty() : -1;
+        if (slotId < 0) {
+            action.RestoreStealSlot();
+            return Status::Failure;
+        }
+        targetSlot = floor->floorSlots[slotId];
+    }
     const Vec3 at = targetSlot->transform().position();
     WalkTo(at);
     if (DistanceTo(at) > Reach) return Status::Running;
