@@ -56,9 +56,6 @@ Ref<Slot> AddSlot(Object& floor, House& house, Vec3 at, float yaw) {
     slot._house = house;
     slot._zibbitPos = parts.stand;
     slot._button = parts.pad;
-    auto& button = parts.pad->Add<SlotButton>();
-    button.slot = slot;
-    slot._slotButton = button;
     slot.moneyTxt = Level::Label(*parts.pad, "Money", {0, 1.1f, 0}, "", 0.42f);
     slot.moneyTxt->cullDistance = 30;
     slot.moneyTxt->object().SetActive(false);
@@ -122,8 +119,6 @@ Ref<House> AddRoadHouse(Object& street, const Spot& spot, int id, Color walls, C
     house.floors = {AddFloor(root, house, FloorType::Floor1), AddFloor(root, house, FloorType::Floor2)};
     house.playerPoint = root.AddChild("PlayerPoint", {0, 0, 4});
     house.zibbitPoint = root.AddChild("ZibbitPoint", {0, 0, HouseHalfDepth + 3});
-    house.collectZone = root.AddChild("CollectZone", {0, 0, 7.2f}).Add<CollectZone>();
-    house.collectZone->house = house;
 
     // Just past the door's field: a player who walks up to a locked house is inside it.
     Object& volume = Level::Zone(root, "Inside", {0, 0, 0}, {2 * HouseHalfWidth, 6, 2 * HouseHalfDepth + 1});
@@ -194,7 +189,8 @@ void AddGround(Object& street) {
     Level::Wall(street, {Near, FloorY, SouthZ}, {Far, FloorY, SouthZ}, WallHeight, stone, trim);
     Level::Wall(street, {Near, FloorY, NorthZ}, {Far, FloorY, NorthZ}, WallHeight, stone, trim);
     Level::Wall(street, {Far, FloorY, SouthZ}, {Far, FloorY, NorthZ}, WallHeight, stone, trim);
-    Level::Scatter(street, {Far - 3, FloorY, SouthZ + 3}, {Far - 2, FloorY, NorthZ - 3},
+    // Close to the wall, so that nobody is knocked into a gap behind them.
+    Level::Scatter(street, {Far - 1.6f, FloorY, SouthZ + 3}, {Far - 1.2f, FloorY, NorthZ - 3},
                    {.kinds = {"pine", "snowman"}, .count = 7, .color = Color::Hex(0xe8f6ff)});
 
     constexpr Level::Options Paving{.solid = false, .castsShadow = false};
