@@ -1,5 +1,6 @@
 #include "engine/render/portrait.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 
@@ -49,22 +50,29 @@ Sprite Portrait(std::function<void(Object&)> recipe, const PortraitSettings& set
 
 namespace {
 
+/// What is asked for ahead and not painted yet. It keeps no picture alive: one whose panel is gone is dropped, and
+/// one asked for again is not queued twice, so that the list does not grow while nothing is drawn.
 struct Ahead {
-    std::deque<std::shared_ptr<PortraitOrder>> orders;
+    std::deque<std::weak_ptr<PortraitOrder>> orders;
 };
 
 }  // namespace
 
 void PaintAhead(const Sprite& sprite) {
-    if (sprite.portrait && !sprite.portrait->painted) PerRun<Ahead>().orders.push_back(sprite.portrait);
+    if (!sprite.portrait || sprite.portrait->painted) return;
+    auto& orders = PerRun<Ahead>().orders;
+    std::erase_if(orders, [](const auto& order) { return order.expired(); });
+    const auto queued =
+        std::ranges::find_if(orders, [&](const auto& order) { return order.lock() == sprite.portrait; });
+    if (queued == orders.end()) orders.push_back(sprite.portrait);
 }
 
 std::shared_ptr<PortraitOrder> NextPaintedAhead() {
     auto& orders = PerRun<Ahead>().orders;
     while (!orders.empty()) {
-        auto order = std::move(orders.front());
+        auto order = orders.front().lock();
         orders.pop_front();
-        if (!order->painted) return order;
+        if (order && !order->painted) return order;
     }
     return nullptr;
 }

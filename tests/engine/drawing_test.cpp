@@ -427,7 +427,8 @@ TEST_F(DrawingTest, PortraitsArePaintedOnlyWhenShownAndAFewAtATime) {
 }
 
 // A panel made ahead of its opening has its pictures painted ahead, within the same share of a frame, after what
-// is shown; a picture whose model changes is painted again in the room that it has.
+// is shown, and those of a panel that went first never; a picture whose model changes is painted again in the room
+// that it has.
 TEST_F(DrawingTest, PortraitsAskedForAheadArePaintedAFewAFrameAndAgainWhenTheirModelChanges) {
     std::vector<std::string> built;
     const auto recipe = [&](std::string name) {
@@ -444,6 +445,13 @@ TEST_F(DrawingTest, PortraitsAskedForAheadArePaintedAFewAFrameAndAgainWhenTheirM
     for (const Sprite& icon : icons) PaintAhead(icon);
     PaintAhead(icons[0]);  // twice is once
     PaintAhead(Sprite{});  // no portrait: nothing
+    std::weak_ptr<PortraitOrder> dropped;
+    {
+        const Sprite gone = Portrait(recipe("gone"));  // its panel goes before it is drawn
+        PaintAhead(gone);
+        dropped = gone.portrait;
+    }
+    EXPECT_TRUE(dropped.expired()) << "what is asked for ahead is not kept alive by the asking";
 
     renderer.DrawOffscreen();
     ASSERT_FALSE(built.empty());
