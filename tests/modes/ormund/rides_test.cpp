@@ -1,0 +1,66 @@
+#include "engine/platform/store.h"
+#include "modes/shared/pet/pet_controller.h"
+#include "modes/shared/vehicle/vehicle_controller.h"
+#include "tests/modes/ormund/world_test.h"
+
+namespace Ormund {
+namespace {
+
+TEST_F(OrmundWorldTest, ARideIsMountedWithoutTheHarmOfItsLastRider) {
+    root->GetVehicle(VehicleType::CandyCar);
+    ASSERT_TRUE(root->_vehicleController);
+    root->_vehicleController->IsHit = root->_vehicleController->IsStunned = true;
+    root->ExitVehicle();
+    EXPECT_FALSE(root->_vehicleController);
+    EXPECT_EQ(Profile().inventoryProfile.vehicleEquip, VehicleType::None);
+    root->EquipVehicle(VehicleType::CandyCar);
+    ASSERT_TRUE(root->_vehicleController);
+    EXPECT_FALSE(root->_vehicleController->IsHit);
+    EXPECT_FALSE(root->_vehicleController->IsStunned);
+    EXPECT_GT(Profile().inventoryProfile.goldPercentBonusVehicle, 0);
+}
+
+TEST_F(OrmundWorldTest, AtMostThreePetsFollow) {
+    for (const PetType pet : {PetType::Bunny, PetType::Fox, PetType::FlamingCorgy, PetType::WhiteDragon})
+        root->EquipPet(pet);
+    EXPECT_EQ(root->petControllers.size(), 3u);
+    root->UnequipPet(PetType::Fox);
+    EXPECT_EQ(root->petControllers.size(), 2u);
+    EXPECT_EQ(Profile().inventoryProfile.petEquip.size(), 2u);
+}
+
+TEST_F(OrmundWorldTest, APetLeftFarBehindRunsAfterItsOwnerAndNeverJumps) {
+    root->EquipPet(PetType::Bunny);
+    ASSERT_EQ(root->petControllers.size(), 1u);
+    const Ref<PetController> pet = root->petControllers.front();
+    RunSeconds(1);
+    const Vec3 far{0, 0, -58};
+    ASSERT_GT(Distance(pet->transform().position(), far), 45);
+    player->Teleport(far);
+    RunSeconds(0.2f);
+    EXPECT_GT(Distance(pet->transform().position(), player->transform().position()), 40);
+    EXPECT_EQ(pet->agent->speed, pet->speedFast);
+    EXPECT_TRUE(
+        RunUntil([&] { return Distance(pet->transform().position(), player->transform().position()) < 6; }, 20));
+}
+
+/// A save with a ride and a pet unlocked.
+class OrmundSavedBonusTest : public OrmundWorldTest {
+protected:
+    void SetUp() override {
+        Store::SetText("vehicle_unlocked", "2");
+        Store::SetText("pet_unlocked", "8");
+        OrmundWorldTest::SetUp();
+    }
+};
+
+TEST_F(OrmundSavedBonusTest, TheBonusOfWhatIsUnlockedCountsFromTheStart) {
+    const InventoryProfiles& inventory = Profile().inventoryProfile;
+    EXPECT_GT(inventory.goldPercentBonusVehicle, 0);
+    EXPECT_FLOAT_EQ(inventory.goldPercentBonusVehicle,
+                    Manager().tables.rawVehicleData.Find(VehicleType::CandyCar)->ProfitBonus / 100);
+    EXPECT_FLOAT_EQ(inventory.goldPercentBonusPet, Manager().tables.rawPetData.Find(PetType::Fox)->ProfitBonus / 100);
+}
+
+}  // namespace
+}  // namespace Ormund
