@@ -168,7 +168,10 @@ void Walk(Session& session, Arguments&, Answer& answer) {
     for (int turn = 0; session.time() < end; ++turn) {
         Dismiss(session);
         const Ref<Object> player = Scenes::FindWithTag("Player");
-        if (!player) continue;
+        if (!player) {
+            session.RunSeconds(1);  // as a mode that has gone home, where the screen is clear and nobody is to walk
+            continue;
+        }
         const Vec3 start = player->position();
         const auto same = [&] { return Scenes::FindWithTag("Player") == player; };
         Hands::HoldStick(session, Directions[turn % std::size(Directions)]);
