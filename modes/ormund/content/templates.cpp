@@ -19,6 +19,7 @@
 #include "modes/ormund/world/player/third_person_controller.h"
 #include "modes/ormund/world/props/toys.h"
 #include "modes/ormund/world/zibbit/zibbit_monster.h"
+#include "modes/shared/combat/weapon.h"
 #include "modes/shared/inventory/inventory_panel.h"
 #include "modes/shared/trap/trap.h"
 #include "modes/shared/walker/walker_action.h"
@@ -225,13 +226,9 @@ Template<BotController> BotTemplate(int look) {
                 animation._botController = bot;
                 bot._botAnimation = animation;
                 for (const WeaponType weapon : {WeaponType::Sword, WeaponType::BaseballBat}) {
-                    Object& model = Art::AddItem(*character.rightHand, fmt::format("{}", weapon)).SetActive(false);
-                    model.Add<BoxCollider>(Art::WeaponReachSize, Art::WeaponReachCenter).SetTrigger().SetEnabled(false);
-                    auto& hit = model.Add<PlayerTakeDamage>();
-                    hit.attackCollider = model.Get<Collider>();
-                    hit.weaponType = weapon;
+                    auto& hit = Shared::AddHandWeapon<PlayerTakeDamage>(*character.rightHand, weapon);
                     hit.rootTransform = root;
-                    bot._weapons.emplace_back(model);
+                    bot._weapons.emplace_back(hit.object());
                 }
                 root.Add<DropShadow>();
                 root.Add<TrapVictim>();

@@ -42,7 +42,7 @@ void WeaponRack::OnClipEvent(std::string_view name) {
     if (name == "OnEndAttack") playerTakeDamage->OnEndAttack();
 }
 
-Object& WeaponRack::AddWeaponModel(Object& hand, Ormund::WeaponType type) {
+Object& AddWeaponModel(Object& hand, Ormund::WeaponType type) {
     Object& model = Art::AddItem(hand, fmt::format("{}", type)).SetActive(false);
     model.Add<BoxCollider>(Art::WeaponReachSize, Art::WeaponReachCenter).SetTrigger().SetEnabled(false);
     return model;

@@ -32,6 +32,18 @@ private:
     void OnTriggerEnter(Collider& other) override;
 };
 
+/// A weapon's model, hidden, in `hand`, with the box of its reach, which is live only while a swing strikes.
+Object& AddWeaponModel(Object& hand, Ormund::WeaponType type);
+
+/// A weapon of that kind on such a model.
+template <std::derived_from<Weapon> Kind>
+Kind& AddHandWeapon(Object& hand, Ormund::WeaponType type) {
+    auto& weapon = AddWeaponModel(hand, type).Add<Kind>();
+    weapon.attackCollider = weapon.object().template Get<Collider>();
+    weapon.weaponType = type;
+    return weapon;
+}
+
 /// On a character's model: the weapons that it can hold, one at a time, swung by the events of its clips.
 class WeaponRack : public Component, public ClipListener {
 public:
@@ -46,17 +58,12 @@ public:
     /// Puts the weapon's model, hidden, into `hand` and onto the list.
     template <std::derived_from<Weapon> Kind>
     Kind& AddWeapon(Object& hand, Ormund::WeaponType type) {
-        auto& weapon = AddWeaponModel(hand, type).Add<Kind>();
-        weapon.attackCollider = weapon.object().template Get<Collider>();
-        weapon.weaponType = type;
+        auto& weapon = AddHandWeapon<Kind>(hand, type);
         weaponList.emplace_back(weapon);
         return weapon;
     }
 
     void OnClipEvent(std::string_view name) override;
-
-private:
-    static Object& AddWeaponModel(Object& hand, Ormund::WeaponType type);
 };
 
 }  // namespace Shared

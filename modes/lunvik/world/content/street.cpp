@@ -18,6 +18,7 @@
 #include "modes/lunvik/world/road/road_street.h"
 #include "modes/lunvik/world/road/zibbit_monster.h"
 #include "modes/lunvik/world/tree_bots/bot_controller.h"
+#include "modes/shared/combat/weapon.h"
 #include "modes/shared/rivals/body_trigger.h"
 
 namespace Lunvik {
@@ -168,13 +169,9 @@ BotController& AddRival(Object& street, Vec3 at, int look) {
     animation._botController = bot;
     bot._botAnimation = animation;
     for (const WeaponType type : {WeaponType::Sword, WeaponType::BaseballBat}) {
-        Object& weapon = Art::AddItem(*model.rightHand, fmt::format("{}", type)).SetActive(false);
-        weapon.Add<BoxCollider>(Art::WeaponReachSize, Art::WeaponReachCenter).SetTrigger().SetEnabled(false);
-        auto& hit = weapon.Add<PlayerTakeDamage>();
-        hit.attackCollider = weapon.Get<Collider>();
-        hit.weaponType = type;
+        auto& hit = Shared::AddHandWeapon<PlayerTakeDamage>(*model.rightHand, type);
         hit.rootTransform = root;
-        bot._weapons.emplace_back(weapon);
+        bot._weapons.emplace_back(hit.object());
     }
     root.Add<DropShadow>();
     root.AddChild("Eye", {0, 1.6f, 0.2f});
