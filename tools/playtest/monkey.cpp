@@ -1,5 +1,7 @@
 #include "tools/playtest/monkey.h"
 
+#include <algorithm>
+#include <optional>
 #include <set>
 
 #include "engine/physics/collider.h"
@@ -17,8 +19,9 @@ namespace {
 
 constexpr float OutingChance = 0.05f;  // for each action; outings then take about two thirds of the time
 constexpr int StopsInOuting = 8;
-constexpr float ReelTime = 3.5f;     // seconds
-constexpr float LongestStay = 2.5f;  // seconds; some pads act only on a player who stands still
+constexpr float ReelTime = 3.5f;       // seconds
+constexpr float LongestStay = 2.5f;    // seconds; some pads act only on a player who stands still
+constexpr float ReachOfFinish = 1.5f;  // metres from a finish's shape within which the player's own may touch it
 
 bool LeadsAway(const Object& button) {
     return IsCalled(button, "SettingPanel/Home") || button.FindInParents<Common::MiniGameItem>() ||
@@ -131,10 +134,19 @@ int PlayAtRandom(Session& session, float seconds, MonkeySettings settings) {
             }
         }
     }
+    std::optional<Vec3> start;
+    if (const auto player = Scenes::FindWithTag("Player")) start = player->position();
     const double end = session.time() + seconds;
     Monkey monkey(session, settings);
     while (session.time() < end) monkey.Act();
     Hands::HoldStick(session, {});
+    // A finish opened under the player's feet would take him away at once: he goes back where he began first.
+    if (const auto player = Scenes::FindWithTag("Player"); start && player) {
+        const bool onFinish = std::ranges::any_of(shut, [&](const Ref<Collider>& collider) {
+            return collider && Distance(collider->ClosestPoint(player->position()), player->position()) < ReachOfFinish;
+        });
+        if (onFinish) Pilot::Teleport(session, *start);
+    }
     for (const auto& collider : shut) {
         if (collider) collider->SetEnabled(true);
     }
