@@ -54,6 +54,7 @@ void HubTest::Launch(std::vector<ModeRecord> more) {
 
 void HubTest::LaunchToModeList(std::vector<ModeRecord> more) {
     Store::SetInt("I_C_C", 1);
+    Store::SetInt("Unlock_Game_Vannoch", 1);  // its video watched, so that one free game and one locked are left
     Launch(std::move(more));
     GoHome();
     TakeEvents();
