@@ -10,20 +10,20 @@ namespace {
 namespace Kit = Art::Level;
 
 /// Four slabs climbing away to the left, and a runner leaping up them.
-void AddClimb(Object& root, const Material& slab) {
+void AddClimb(Object& root, const Material& slab, std::string_view skin) {
     for (int i = 0; i < 4; ++i) {
         const float step = static_cast<float>(i);
         Kit::Block(root, "Slab", {3 - step * 3.2f, step * 1.2f, -step * 4}, {3, 1, 3}, slab);
     }
     Object& runner = root.AddChild("Runner", {0.6f, 1.7f, 0.5f}, Euler(6, -30, 8));
     runner.SetLocalScale(1.5f);
-    Art::AddCharacter(runner, "Adventurer", Art::Moves::Rider);
+    Art::AddCharacter(runner, skin, Art::Moves::Rider);
 }
 
 }  // namespace
 
 void BuildToyTownPicture(Object& root) {
-    AddClimb(root, {.color = Color::Hex(0x8fd16a), .pattern = Pattern::Checker, .patternSize = 3});
+    AddClimb(root, {.color = Color::Hex(0x8fd16a), .pattern = Pattern::Checker, .patternSize = 3}, "CuteUnicorn");
     Kit::Arch(root, {-7, 3.6f, -13}, 0, 4, 4, "GO!", Art::Hue::Red);
     Kit::Prop(root, "tree", {6, 0, -9});
     Kit::Prop(root, "flowers", {4.5f, 0, -3});
@@ -31,7 +31,7 @@ void BuildToyTownPicture(Object& root) {
 }
 
 void BuildRobotYardPicture(Object& root) {
-    AddClimb(root, {.color = Color::Hex(0xb9a58e), .pattern = Pattern::Bricks, .patternSize = 3});
+    AddClimb(root, {.color = Color::Hex(0xb9a58e), .pattern = Pattern::Bricks, .patternSize = 3}, "Mecha_Noob");
     // The yard's robot, on guard beside the climb, its two cannons on the runner.
     Object& robot = root.AddChild("Robot", {-4.2f, 0, -3}, Euler(0, -20, 0));
     robot.SetLocalScale(1.3f);

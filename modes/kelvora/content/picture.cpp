@@ -23,7 +23,7 @@ void BuildPicture(Object& root) {
 
     Object& climber = root.AddChild("Climber", {1.6f, 1.7f, 1.5f}, Euler(8, -35, 12));
     climber.SetLocalScale(1.6f);
-    Art::AddCharacter(climber, "Adventurer");
+    Art::AddCharacter(climber, "StarCadet");
 }
 
 PortraitSettings PictureView() {

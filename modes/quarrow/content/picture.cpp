@@ -18,7 +18,7 @@ void BuildPicture(Object& root) {
 
     Object& runner = root.AddChild("Runner", {-1.4f, 1.9f, -1.5f}, Euler(-10, -30, 8));
     runner.SetLocalScale(1.5f);
-    Art::AddCharacter(runner, "Adventurer").animator->SetBool("IsJump", true);
+    Art::AddCharacter(runner, "Kitty").animator->SetBool("IsJump", true);
     Object& rival = root.AddChild("Rival", {2.2f, 2.3f, -6}, Euler(0, -20, 0));
     Art::AddCharacter(rival, "DevilClown").animator->SetBool("IsMove", true);
 }
