@@ -113,7 +113,7 @@ void AddMenu(Object& root, InGamePanel& hud) {
         Shared::AddMenuEntry(root, "Upgrade", Place::TopRight({612, 24}, {130, 130}), "upgrade", Hue::Green, Key::U);
     Shared::OnClick(upgrade, hud, &InGamePanel::CLickButtonUpgrade);
     const auto outfits =
-        Shared::AddMenuEntry(root, "Outfits", Place::TopRight({758, 24}, {130, 130}), "skin", Hue::Pink, Key::O);
+        Shared::AddMenuEntry(root, "Outfits", Place::TopRight({758, 24}, {130, 130}), "crown", Hue::Pink, Key::O);
     Shared::OnClick(outfits, hud, &InGamePanel::OpenOutfitPanel);
     hud.redDotUpgrade = Theme::AddBadge(upgrade.button->object(), "!").object().parent();
     hud.txtPercentUpgrade =
