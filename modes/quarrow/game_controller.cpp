@@ -18,6 +18,11 @@
 
 namespace Quarrow {
 
+Ref<PlayerController> ThePlayer() {
+    const auto controller = GameController::Instance();
+    return controller ? controller->Player : Ref<PlayerController>{};
+}
+
 void GameController::OnStart() {
     if (const auto ads = AdManager::Instance()) ads->Hide(AdsType::MREC);
     if (const auto audio = Common::AudioManager::Instance()) audio->LoadGameProfile(Game().qw_AudioProfile);

@@ -67,4 +67,7 @@ inline GameController& Level() {
     return *GameController::Instance();
 }
 
+/// The player of the course, or an empty handle while there is none.
+Ref<PlayerController> ThePlayer();
+
 }  // namespace Quarrow

@@ -38,19 +38,6 @@ Material Walls(Color color) {
     return {.color = color, .pattern = Pattern::Bricks, .patternStrength = 0.08f};
 }
 
-/// A see-through field that closes a way in, in the colour of a warning.
-Object& AddBarrier(Object& parent, std::string name, Vec3 top, Vec3 size) {
-    const Material field{.color = Color::Hex(0xff4d4d).WithAlpha(0.45f),
-                         .emission = Color::Hex(0x5a0d0d),
-                         .pattern = Pattern::Stripes,
-                         .patternSize = 1.5f,
-                         .patternStrength = 0.3f};
-    // Rivals keep out of a locked house by their own rule: the mesh that they walk on goes in at every door.
-    Object& barrier = Block(parent, std::move(name), top, size, field, {.isStatic = false, .castsShadow = false});
-    barrier.Add<NavIgnore>();
-    return barrier;
-}
-
 void AddShell(Object& house, Color color) {
     const float top = H::FloorHeight + H::UpperWall;
     const Material walls = Walls(color);
@@ -223,6 +210,19 @@ Ref<House> AddHouse(Object& map, int id) {
 }
 
 }  // namespace
+
+Object& AddBarrier(Object& parent, std::string name, Vec3 top, Vec3 size) {
+    const Material field{.color = Color::Hex(0xff4d4d).WithAlpha(0.45f),
+                         .emission = Color::Hex(0x5a0d0d),
+                         .pattern = Pattern::Stripes,
+                         .patternSize = 1.5f,
+                         .patternStrength = 0.3f};
+    // Rivals keep out of a locked house by their own rule: the mesh that they walk on goes in at every door.
+    Object& barrier =
+        Art::Level::Block(parent, std::move(name), top, size, field, {.isStatic = false, .castsShadow = false});
+    barrier.Add<NavIgnore>();
+    return barrier;
+}
 
 void AddHouses(Object& map, HouseManager& manager) {
     for (int id = 0; id < Layout::HouseCount; ++id) manager.houseList.push_back(AddHouse(map, id));

@@ -4,6 +4,7 @@
 #include "hub/content/parts.h"
 #include "modes/quarrow/content/content.h"
 #include "modes/quarrow/game_manager.h"
+#include "modes/quarrow/hud/equipment_item.h"
 #include "modes/quarrow/hud/particle_image_controller.h"
 #include "modes/quarrow/hud/ui_main_manager.h"
 #include "modes/shared/book/collection_book.h"

@@ -6,6 +6,23 @@
 
 namespace Quarrow {
 
+void NotEnoughMoneyPanel::SetInfo() {
+    SetHide();
+    Show();
+}
+
+void NotEnoughMoneyPanel::SetHide() {
+    if (IsVisible() || timing) return;
+    timing = true;
+    Run(HideLater());
+}
+
+Task NotEnoughMoneyPanel::HideLater() {
+    co_await Seconds(2);
+    timing = false;
+    Hide();
+}
+
 void ButtonSetting::ChangeButton(bool isOn) {
     if (!rectButton || !rectHandle) return;
     const float a = rectButton->size().x;

@@ -15,6 +15,17 @@ class NetworkErrorPanel : public Common::NetworkErrorPanel {};
 /// Five stars to rate the game with, opened from the level-complete panel. Once five were given it never opens again.
 class RatingPanel : public Shared::StarRatingPanel {};
 
+/// A notice that comes for two seconds.
+class NotEnoughMoneyPanel : public BaseUI {
+public:
+    void SetInfo() override;
+    void SetHide();
+
+private:
+    Task HideLater();
+    bool timing = false;
+};
+
 /// A two-state switch: its handle starts from the far end and slides to its own, and then the label changes.
 class ButtonSetting : public Component {
 public:

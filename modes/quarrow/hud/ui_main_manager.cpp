@@ -7,6 +7,11 @@
 
 namespace Quarrow {
 
+Ref<IngamePanel> TheHud() {
+    const auto ui = UIMainManager::Instance();
+    return ui ? ui->ingamePanel : Ref<IngamePanel>{};
+}
+
 void UIMainManager::SetInfo() {
     if (ingamePanel) ingamePanel->SetInfo();
     if (zibbitICollectionPanel) zibbitICollectionPanel->SetInfo();

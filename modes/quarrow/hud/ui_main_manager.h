@@ -2,7 +2,10 @@
 
 #include "modes/quarrow/events.h"
 #include "modes/quarrow/hud/ad_break_panel.h"
-#include "modes/quarrow/hud/panels.h"
+#include "modes/quarrow/hud/collection_panel.h"
+#include "modes/quarrow/hud/complete_level_panel.h"
+#include "modes/quarrow/hud/ingame_panel.h"
+#include "modes/quarrow/hud/skin_shop_panel.h"
 #include "modes/quarrow/hud/small_panels.h"
 
 namespace Engine {
@@ -45,5 +48,8 @@ private:
 inline UIMainManager& Ui() {
     return *UIMainManager::Instance();
 }
+
+/// The HUD, or an empty handle while the mode's interface is not there.
+Ref<IngamePanel> TheHud();
 
 }  // namespace Quarrow

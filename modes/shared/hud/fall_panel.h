@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/ui/ui_panel.h"
+#include "engine/ui/button.h"
+#include "engine/ui/place.h"
 #include "engine/ui/text.h"
 #include "modes/shared/shared.h"
 
@@ -23,8 +25,16 @@ protected:
     bool CountDown();
 };
 
+/// What a fall strip holds below its count-down.
+struct FallStripParts {
+    Object& plate;
+    Text& outcome;   // says what the end of the countdown brings
+    Button& revive;  // a video button, pressed by Enter too; the mode says what it does
+};
+
 /// The strip of a fall panel, with no backdrop, so that the fallen player is still seen beneath it. Its count-down is
-/// written from the left, so that the words stand still while the digits run. Returns the strip.
-Object& AddFallStrip(FallPanel& panel);
+/// written from the left, so that the words stand still while the digits run. Below it, the line `outcome` (a mode
+/// that words it as the countdown goes may leave it empty) and the revive button, at `revive` on the strip.
+FallStripParts AddFallStrip(FallPanel& panel, std::string_view outcome, const Place& revive);
 
 }  // namespace Shared

@@ -17,7 +17,7 @@
 #include "modes/quarrow/camera/camera_controller.h"
 #include "modes/quarrow/game_controller.h"
 #include "modes/quarrow/game_manager.h"
-#include "modes/quarrow/hud/panels.h"
+#include "modes/quarrow/hud/ingame_panel.h"
 #include "modes/quarrow/hud/particle_image_controller.h"
 #include "modes/quarrow/hud/ui_main_manager.h"
 #include "modes/quarrow/levels/level_scene_manager.h"

@@ -18,6 +18,7 @@
 #include "modes/lunvik/world/road/road_street.h"
 #include "modes/lunvik/world/road/zibbit_monster.h"
 #include "modes/lunvik/world/tree_bots/bot_controller.h"
+#include "modes/ormund/content/content.h"
 #include "modes/shared/combat/weapon.h"
 #include "modes/shared/rivals/body_trigger.h"
 
@@ -35,19 +36,6 @@ constexpr Color FrostWalls = Color::Hex(0x7bd3ff), SleetWalls = Color::Hex(0xc9a
 // The house, in its own frame: the door at +z.
 constexpr float HouseHalfWidth = 7, HouseHalfDepth = 10, DoorWidth = 8;
 constexpr float Floor2Line = -4.4f;  // the rope before the upper floor's slots, at the back
-
-/// A see-through field in the doorway while a lock runs: it keeps the player out, and the rivals' paths ignore it.
-Object& AddBarrier(Object& parent, std::string name, Vec3 top, Vec3 size) {
-    const Material field{.color = Color::Hex(0xff4d4d).WithAlpha(0.45f),
-                         .emission = Color::Hex(0x5a0d0d),
-                         .pattern = Pattern::Stripes,
-                         .patternSize = 1.5f,
-                         .patternStrength = 0.3f};
-    Object& barrier = Level::Block(parent, std::move(name), top, size, field,
-                                   {.isStatic = false, .solid = true, .castsShadow = false});
-    barrier.Add<NavIgnore>();
-    return barrier;
-}
 
 /// A gang's slot has no pad to step on: its zibbits are theirs to sell and steal, and nothing of the player's acts on
 /// them here.
@@ -92,7 +80,8 @@ FloorManager& AddFloor(Object& root, House& house, FloorType type) {
     if (upper) {
         for (const float x : {-3.5f, 3.5f}) floor.floorSlots.push_back(AddSlot(object, house, {x, 0, -7.8f}, 0));
         floor.houseDoor =
-            AddBarrier(root, "Door2", {0, 1.6f, Floor2Line}, {2 * HouseHalfWidth - 1, 1.6f, 0.25f}).Add<HouseDoor>();
+            Ormund::AddBarrier(root, "Door2", {0, 1.6f, Floor2Line}, {2 * HouseHalfWidth - 1, 1.6f, 0.25f})
+                .Add<HouseDoor>();
         Level::Label(floor.houseDoor->object(), "Closed", {0, 0.6f, 0.3f}, "FLOOR 2", 0.5f, Hue::Red);
         return floor;
     }
@@ -100,7 +89,8 @@ FloorManager& AddFloor(Object& root, House& house, FloorType type) {
         floor.floorSlots.push_back(AddSlot(object, house, {-HouseHalfWidth + 1.8f, 0, z}, 90));
         floor.floorSlots.push_back(AddSlot(object, house, {HouseHalfWidth - 1.8f, 0, z}, -90));
     }
-    floor.houseDoor = AddBarrier(root, "Door1", {0, 3, HouseHalfDepth + 0.3f}, {DoorWidth, 3, 0.3f}).Add<HouseDoor>();
+    floor.houseDoor =
+        Ormund::AddBarrier(root, "Door1", {0, 3, HouseHalfDepth + 0.3f}, {DoorWidth, 3, 0.3f}).Add<HouseDoor>();
     floor.lockBase = AddLockPad(root, house, {-4.6f, 0.05f, HouseHalfDepth + 2.6f}, false);
     floor.lockBaseReward = AddLockPad(root, house, {4.6f, 0.05f, HouseHalfDepth + 2.6f}, true);
     return floor;
