@@ -1,3 +1,4 @@
+#include "art/ui/tab_labels.h"
 #include "art/ui/theme.h"
 
 namespace Art::Theme {
@@ -84,6 +85,25 @@ SwitchParts AddTab(Object& parent, std::string name, const Place& place, std::st
         parts = {tab.button, AddLook(*tab.plate, Hue::Orange, Hue::Slate.Lighter(0.2f))};
     });
     return parts;
+}
+
+void SetTabLabelsToOneSize(std::span<const SwitchParts> tabs, Vec2 tabSize) {
+    std::vector<Ref<Text>> labels;
+    float size = Infinity;
+    for (const SwitchParts& tab : tabs) {
+        const Ref<Text> label = tab.button->object().FindInChildren<Text>();
+        if (!label) continue;
+        const Vec2 room = tabSize + Rect::Of(label->object()).place().extraSize;
+        const Vec2 needed = label->PreferredSize();
+        size = std::min({size, label->style().size, label->style().size * room.x / needed.x,
+                         label->style().size * room.y / needed.y});
+        labels.push_back(label);
+    }
+    for (const auto& label : labels) {
+        TextStyle style = label->style();
+        style.size = size;
+        label->SetStyle(style);
+    }
 }
 
 SwitchParts AddToggle(Object& parent, std::string name, const Place& place) {

@@ -1,6 +1,7 @@
 #include "hub/kit/notice.h"
 
 #include "art/ui/theme.h"
+#include "core/ui/ui_panel.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/scene.h"
 #include "hub/sound/audio_manager.h"
@@ -10,7 +11,7 @@ namespace Common {
 
 void Notice::Show() {
     constexpr float StandTime = 1, FadeTime = 1;  // seconds
-    if (IsShowing()) return;
+    if (IsShowing() || WouldCoverAWindow()) return;
     for (const auto& other : Scenes::FindAll<Notice>()) other->Hide();
     object().SetActive(true);
     group->SetAlpha(1);
@@ -27,12 +28,24 @@ void Notice::Hide() {
     object().SetActive(false);
 }
 
+void Notice::OnUpdate() {
+    if (WouldCoverAWindow()) Hide();
+}
+
+bool Notice::WouldCoverAWindow() const {
+    if (clearOfWindows) return false;
+    // A window is a panel that dims the game behind it; the HUD's overlays dim nothing.
+    return std::ranges::any_of(Scenes::FindAll<TessarGame::UI::UIPanel>(),
+                               [](const auto& panel) { return panel->isVisible && panel->background(); });
+}
+
 Notice& AddNotice(Object& canvas, std::string name, std::string_view text, float height, int order) {
     Object& root = AddRect(canvas, std::move(name), Place::Center({0, height}, {1100, 96})).SetActive(false);
     root.Add<Canvas>(order).takesTouches = false;
     Art::Theme::AddNotice(root, "Text", Place::Fill(), text, Art::Hue::Red);
     auto& notice = root.Add<Notice>();
     notice.group = root.Add<Group>();
+    notice.clearOfWindows = height >= AboveTheWindows;
     return notice;
 }
 

@@ -7,11 +7,15 @@ namespace Common {
 
 /// A short message, such as "Not enough cash!", that stands for a second and fades over another. One notice shows at a
 /// time: a new one takes the place of any other on the screen.
+///
+/// A notice of play never lies over an open window: it does not show while one is open, and goes when one opens. Only
+/// one placed clear of the windows' tops, which answers a button in a window, shows over them.
 class Notice : public Component {
 public:
     Ref<Group> group;
+    bool clearOfWindows = false;
 
-    /// Does nothing while it is on the screen.
+    /// Does nothing while it is on the screen, or while a window is open that it would cover.
     void Show();
 
     /// Takes it back at once, for when what it says no longer holds. Nothing happens if it is not on the screen.
@@ -20,6 +24,9 @@ public:
     bool IsShowing() const { return object().activeSelf(); }
 
 private:
+    void OnUpdate() override;
+    bool WouldCoverAWindow() const;
+
     CancelToken showing;
 };
 
@@ -30,7 +37,7 @@ inline constexpr float AboveTheWindows = 488;  // units
 /// The sorting order of a notice in front of every window of a mode.
 inline constexpr int InFrontOfWindows = 900;
 
-/// A hidden notice, `height` units above the middle of the screen.
+/// A hidden notice, `height` units above the middle of the screen; at `AboveTheWindows` it may show over a window.
 Notice& AddNotice(Object& canvas, std::string name, std::string_view text, float height = 250,
                   int order = InFrontOfWindows);
 

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "engine/render/camera.h"
+#include "engine/ui/text/typesetting.h"
 #include "tests/engine/interface_fixture.h"
 
 namespace Engine {
@@ -97,6 +100,24 @@ TEST_F(TextTest, WrapsAtBlanksBetweenChineseCharactersAndInsideJoinedNames) {
     for (const auto& [words, lines] : cases) {
         text.SetText(words);
         EXPECT_NEAR(text.rect().size().y, 50 + (lines - 1) * 60, 0.01f) << words;
+    }
+}
+
+// In a box of fixed size a short Chinese word is set a little smaller on one line rather than broken between its
+// characters; a sentence still breaks there, and Latin words break at their blanks as before.
+TEST_F(TextTest, AFittedChineseWordStaysWholeWhereItCan) {
+    const TextStyle style{.size = 28, .wrap = true, .lineSpacing = 1};
+    constexpr Vec2 Box{92, 62};
+    const std::pair<const char*, int> cases[] = {
+        {"无尽拍打", 1}, {"宇宙拍打", 1}, {"收集所有的小怪物们", 3}, {"Speed Coil", 2}, {"棒球棒", 1}};
+    for (const auto& [words, lines] : cases) {
+        auto letters = ToLetters(words, style.weight);
+        const float em = SetLetters(letters, style, Box);
+        std::vector<float> baselines;
+        for (const Letter& letter : letters) baselines.push_back(letter.pen.y);
+        std::ranges::sort(baselines);
+        EXPECT_EQ(std::ranges::distance(baselines.begin(), std::ranges::unique(baselines).begin()), lines) << words;
+        EXPECT_GE(em, style.size * (lines == 1 ? 0.75f : 0.5f)) << words;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/text/caption.h"
 
+#include <optional>
 #include <utility>
 
 #include "engine/ui/painter.h"
@@ -22,11 +23,14 @@ Color FaceColor(const TextFace& face, float emsAlong) {
     return Color::Hex(pixel[0] << 16 | pixel[1] << 8 | pixel[2]);
 }
 
-/// Draws every letter once, `bolder` ems fatter than it is. The rest of its field is left out, to save filling.
+/// Draws every letter once, `bolder` ems fatter than it is; or, with a `ring` colour, as it is inside a ring of that
+/// colour `bolder` ems wide. The rest of its field is left out, to save filling.
 template <class ColorOf>
-void PaintLayer(Painter& painter, std::span<const Letter> letters, float em, Vec2 offset, float bolder,
-                ColorOf colorOf) {
-    const DrawStyle style{.edge = 0.5f - 0.5f * bolder / Glyph::Spread};
+void PaintLayer(Painter& painter, std::span<const Letter> letters, float em, Vec2 offset, float bolder, ColorOf colorOf,
+                std::optional<Color> ring = {}) {
+    const float widen = 0.5f * bolder / Glyph::Spread;
+    const DrawStyle style =
+        ring ? DrawStyle{.edge = 0.5f, .outlineWidth = widen, .outlineColor = *ring} : DrawStyle{.edge = 0.5f - widen};
     const float trim = Glyph::Spread - bolder - SoftEdge;
     for (const Letter& letter : letters) {
         const Glyph& glyph = *letter.glyph;
@@ -114,11 +118,17 @@ void Caption::PaintLetters(Painter& painter, const Type& set, Color color, const
     if (look.shadow != Vec2(0)) {
         PaintLayer(painter, set.letters, set.em, look.shadow, outline, [&](auto&) { return faded(look.shadowColor); });
     }
+    const auto fill = [&](const Letter& letter) {
+        return (letter.color ? faded(*letter.color) : color) * FaceColor(face, letter.pen.x / set.em);
+    };
+    // Seen through, an outline painted as a layer beneath would show through the letters and pale them: a fading
+    // text is painted in one layer, each letter inside its own outline.
+    if (outline > 0 && color.a * painter.inheritedTint().a < 1) {
+        return PaintLayer(painter, set.letters, set.em, {}, outline, fill, look.outlineColor);
+    }
     if (outline > 0)
         PaintLayer(painter, set.letters, set.em, {}, outline, [&](auto&) { return faded(look.outlineColor); });
-    PaintLayer(painter, set.letters, set.em, {}, 0, [&](const Letter& letter) {
-        return (letter.color ? faded(*letter.color) : color) * FaceColor(face, letter.pen.x / set.em);
-    });
+    PaintLayer(painter, set.letters, set.em, {}, 0, fill);
 }
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/ui/text/typesetting.h"
 
+#include <algorithm>
+
 #include "engine/ui/text/markup.h"
 
 namespace Engine {
@@ -9,6 +11,9 @@ constexpr float BaselineDepth = 0.865f;  // ems below the top of a line, which c
 constexpr float ShrinkStep = 0.94f;
 constexpr int MostShrinkSteps = 20;
 constexpr float Tolerance = 1e-3f;  // ems
+// A Chinese word, such as a four-character item name, is set smaller rather than broken, down to this share of the
+// style's size; past it the word breaks between its characters as a long sentence would.
+constexpr float LeastWholeWordShare = 0.75f;
 
 struct Line {
     std::size_t first, end;
@@ -19,10 +24,17 @@ bool IsChinese(char32_t character) {
     return (character >= 0x2E80 && character <= 0x9FFF) || (character >= 0xFF00 && character <= 0xFFEF);
 }
 
-bool MayBreakBetween(char32_t before, char32_t after) {
+bool MayBreakBetween(char32_t before, char32_t after, bool insideChinese) {
     constexpr std::u32string_view NeverFirst = U" ,.!?:;)，。！？：；、）》」”";
     if (NeverFirst.find(after) != NeverFirst.npos) return false;
+    if (IsChinese(before) && IsChinese(after)) return insideChinese;
     return before == ' ' || IsChinese(before) || IsChinese(after);
+}
+
+bool JoinsChinese(std::span<const Letter> letters) {
+    return std::ranges::adjacent_find(letters, [](const Letter& before, const Letter& after) {
+               return IsChinese(before.character) && IsChinese(after.character);
+           }) != letters.end();
 }
 
 /// Where a word joined of capitalised words, such as "GravityCoil", may break when it is longer than a line.
@@ -31,7 +43,7 @@ bool StartsInnerWord(char32_t before, char32_t after) {
 }
 
 /// A word that is longer than a line breaks before a capital that follows a small letter, or else stays whole.
-Line TakeLine(std::span<const Letter> letters, std::size_t first, float mostWidth) {
+Line TakeLine(std::span<const Letter> letters, std::size_t first, float mostWidth, bool insideChinese) {
     Line line{first, first, 0};
     std::optional<Line> atLastBreak, atLastInnerWord;
     float pen = 0;
@@ -39,7 +51,7 @@ Line TakeLine(std::span<const Letter> letters, std::size_t first, float mostWidt
         const Letter& letter = letters[line.end];
         if (line.end > first) {
             const char32_t before = letters[line.end - 1].character;
-            if (MayBreakBetween(before, letter.character)) atLastBreak = line;
+            if (MayBreakBetween(before, letter.character, insideChinese)) atLastBreak = line;
             if (StartsInnerWord(before, letter.character)) atLastInnerWord = line;
         }
         pen += letter.glyph->advance;
@@ -58,10 +70,11 @@ struct Block {
     std::vector<Line> lines;
     Vec2 size{0};
 
-    Block(std::span<const Letter> letters, const TextStyle& style, float widthInEms) {
+    /// `insideChinese`: whether a line may break between two Chinese characters.
+    Block(std::span<const Letter> letters, const TextStyle& style, float widthInEms, bool insideChinese = true) {
         const float mostWidth = style.wrap ? widthInEms - 2 * style.outline : Infinity;
         for (std::size_t next = 0; next < letters.size();) {
-            const Line& line = lines.emplace_back(TakeLine(letters, next, mostWidth));
+            const Line& line = lines.emplace_back(TakeLine(letters, next, mostWidth, insideChinese));
             next = line.end + (line.end < letters.size() && letters[line.end].character == '\n');
             size = {std::max(size.x, line.width + 2 * style.outline), 1 + (lines.size() - 1) * style.lineSpacing};
         }
@@ -70,6 +83,18 @@ struct Block {
     /// The largest em at which it fits.
     float LargestEm(Vec2 room) const { return std::min(room.x / size.x, room.y / size.y); }
 };
+
+/// Makes the em smaller, a step at a time and setting the lines again at each, until the block fits in the room or
+/// the em would pass `leastEm`. Returns whether it fits.
+bool ShrinkToFit(Block& block, float& em, std::span<const Letter> letters, const TextStyle& style, Vec2 room,
+                 float leastEm, bool insideChinese) {
+    const auto fits = [&] { return block.LargestEm(room) >= em * (1 - Tolerance); };
+    for (int step = 0; style.wrap && step < MostShrinkSteps && !fits() && em * ShrinkStep >= leastEm; ++step) {
+        em *= ShrinkStep;
+        block = Block(letters, style, room.x / em, insideChinese);
+    }
+    return fits();
+}
 
 }  // namespace
 
@@ -94,10 +119,14 @@ float SetLetters(std::span<Letter> letters, const TextStyle& style, Vec2 box) {
     float em = style.size;
     Block block(letters, style, room.x / em);
     if (style.shrinkToFit) {
-        for (int step = 0; style.wrap && step < MostShrinkSteps && block.LargestEm(room) < em * (1 - Tolerance);
-             ++step) {
-            em *= ShrinkStep;
-            block = Block(letters, style, room.x / em);
+        float wholeEm = em;
+        Block whole(letters, style, room.x / em, false);
+        if (style.wrap && JoinsChinese(letters) &&
+            ShrinkToFit(whole, wholeEm, letters, style, room, style.size * LeastWholeWordShare, false)) {
+            block = std::move(whole);
+            em = wholeEm;
+        } else {
+            ShrinkToFit(block, em, letters, style, room, 0, true);
         }
         em = std::min(em, block.LargestEm(room));
     }

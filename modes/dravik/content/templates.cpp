@@ -4,6 +4,7 @@
 #include "art/level/level.h"
 #include "art/level/piece_meshes.h"
 #include "art/model/model_builder.h"
+#include "art/ui/tab_labels.h"
 #include "art/zibbits/zibbit.h"
 #include "engine/physics/body.h"
 #include "engine/render/particle_system.h"
@@ -158,13 +159,17 @@ Template<CollecPanel> CollecPanelTemplate() {
                 panel.txtCount = Theme::AddLabel(body, "Count", Place::TopRight({10, 4}, {230, 80}), "", 54, Hue::Blue);
 
                 Object& tabs = AddRect(body, "Tabs", Place::TopStrip(88, {0, 0, 250, 0}));
-                tabs.Add<GridLayout>(Vec2{160, 84}, Vec2{6, 0}, Margins{}, Align::Left);
+                constexpr Vec2 TabSize{160, 84};
+                tabs.Add<GridLayout>(TabSize, Vec2{6, 0}, Margins{}, Align::Left);
+                std::vector<Theme::SwitchParts> row;
                 for (const TabIndex rarity : EnumValues<TabIndex>()) {
                     const auto tab = Theme::AddTab(tabs, "Tab" + EnumName(rarity), Place::Fill(), EnumName(rarity));
                     auto& select = tab.button->object().Add<TabSelect>();
                     select.type = rarity;
                     tab.button->onClick.Add(&select, &TabSelect::OnClick);
+                    row.push_back(tab);
                 }
+                Theme::SetTabLabelsToOneSize(row, TabSize);
 
                 ScrollView& grid = Theme::AddGrid(body, "Entries", Place::Fill({0, 100, 0, 0}), {180, 220});
                 panel.parent = grid.content();

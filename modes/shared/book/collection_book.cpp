@@ -1,5 +1,6 @@
 #include "modes/shared/book/collection_book.h"
 
+#include "art/ui/tab_labels.h"
 #include "engine/platform/log.h"
 #include "hub/save/shared_id_list.h"
 
@@ -90,11 +91,14 @@ BookWindow AddBookWindow(Object& panel, const std::vector<std::string>& tabNames
     const auto count = static_cast<float>(std::max<std::size_t>(tabNames.size(), 1));
     const Vec2 tabSize{std::min(TabSize.x, (TabRow - (count - 1) * Gap) / count), TabSize.y};
     book.boards.resize(tabNames.size());
+    std::vector<Theme::SwitchParts> parts;
     for (int i = 0; i < std::ssize(tabNames); ++i) {
         const auto tab = Theme::AddTab(tabs, tabNames[i], Place::Sized(tabSize), tabNames[i]);
         tab.button->onClick.Add(&book, [&book, i] { book.ClickTab(i); });
         book.tabs.push_back(tab.look);
+        parts.push_back(tab);
     }
+    Theme::SetTabLabelsToOneSize(parts, tabSize);
 
     const Place belowTabs = Place::Fill({0, TabSize.y + 18, 0, 6});
     Object& well = Theme::AddSurface(*window.body, "Well", belowTabs, Surface::Rounded, Hue::Sand).object();

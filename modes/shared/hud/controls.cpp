@@ -76,7 +76,7 @@ Text& AddCashCounter(Object& hud, std::string name, const Place& place) {
 }
 
 void AnnounceSpawn(Text& banner, std::string_view name) {
-    const Color faded = banner.color().WithAlpha(0);
+    const Color faded = Colors::Red.WithAlpha(0);  // of its own red throughout, or it would pale as it fades
     KillTweens(banner);
     banner.SetText(fmt::format("{} has spawned!", name));
     banner.SetColor(faded);

@@ -10,7 +10,8 @@ using namespace Common;
 
 namespace {
 
-constexpr Vec2 WindowSize{1640, 900};
+// Tall enough for two whole rows of cards below the tabs, so that no card in view at first is cut off.
+constexpr Vec2 WindowSize{1640, 970};
 constexpr Vec2 TabSize{360, 100};
 constexpr Vec2 CellSize{250, 320};
 constexpr Color TabOff = Hue::Slate;

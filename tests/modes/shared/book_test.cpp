@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text/typesetting.h"
 #include "modes/shared/book/collection_book.h"
 #include "tests/support/engine_test.h"
 
@@ -39,6 +40,26 @@ TEST_F(BookTest, ABookHasABoardBehindEachOfItsTabs) {
     RunFrames();
     EXPECT_TRUE(book->tabs[7]->isOn()) << "there is no such board";
     EXPECT_EQ(shownNames(), std::vector<std::string>{"Cosmic"});
+}
+
+// A row of long and short names reads as one: each at the same size, which fits the longest in its tab.
+TEST_F(BookTest, ItsTabsShowTheirNamesAtOneSizeThatFitsEveryTab) {
+    Ref<CollectionBook> book;
+    AnyTemplate("Panel", [&](Object& root) {
+        root.Add<Canvas>();
+        book = AddBookWindow(root, {"Common", "Rare", "Epic", "Legendary", "Mythic", "Cosmic", "Godly", "Secret"}).book;
+    }).Instantiate();
+    RunFrames();
+    ASSERT_EQ(book->tabs.size(), 8u);
+    std::vector<float> sizes;
+    for (const auto& tab : book->tabs) {
+        const Ref<Text> label = tab->object().FindInChildren<Text>();
+        auto letters = Engine::ToLetters(label->text(), label->style().weight);
+        const float em = Engine::SetLetters(letters, label->style(), label->rect().size());
+        EXPECT_NEAR(em, label->style().size, 0.01f) << label->text() << " is set smaller than its style";
+        sizes.push_back(label->style().size);
+    }
+    EXPECT_EQ(std::ranges::count(sizes, sizes.front()), 8);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "core/ui/ui_panel.h"
 #include "modes/shared/effects/pooled_effect.h"
 #include "modes/shared/hud/flying_coins.h"
 #include "modes/shared/hud/notice.h"
@@ -76,6 +77,34 @@ TEST_F(HudPiecesTest, ANoticeOnTheScreenIsNotStartedAgain) {
     EXPECT_FALSE(notice.object().IsActive());
     notice.Show();
     EXPECT_EQ(notice.group->alpha(), 1);
+}
+
+struct Interface : TessarGame::UI::UIManagerSingleton<Interface> {};
+struct Window : BaseUI {};
+
+// A notice of play would hide what a window shows; a refusal placed clear of the windows' tops answers one of them.
+TEST_F(HudPiecesTest, ANoticeOfPlayKeepsOffAnOpenWindowAndARefusalShowsOverIt) {
+    Object& root = NewObject().Add<Interface>().object().AddChild("Window");
+    Build([&] { TessarGame::UI::AddPanel<Window>(root, 10).UiElement().startHidden = true; });
+    RunFrames();
+    auto& window = root.Get<Window>();
+    Object& canvas = NewObject().Add<Canvas>().object();
+    auto& swept = AddNotice(canvas, "Swept", "Swept back!");
+    auto& poor = AddNotice(canvas, "Poor", "No cash!", AboveTheWindows);
+
+    swept.Show();
+    window.Show();
+    RunFrames();
+    EXPECT_FALSE(swept.IsShowing()) << "a window that opens takes it away";
+    swept.Show();
+    EXPECT_FALSE(swept.IsShowing()) << "it does not show over an open one";
+    poor.Show();
+    EXPECT_TRUE(poor.IsShowing());
+
+    window.Hide();
+    RunSeconds(0.5f);
+    swept.Show();
+    EXPECT_TRUE(swept.IsShowing()) << "once the window has gone";
 }
 
 TEST_F(HudPiecesTest, TheNewestNoticeTakesThePlaceOfAnyOtherAndOneCanBeTakenBack) {
