@@ -19,8 +19,12 @@ Vec2 Joystick::Axes(std::string_view name) {
 Vec2 Joystick::axes() const {
     if (finger) return Length(deflection) < deadZone ? Vec2(0) : deflection;
     const Vec2 keys = Input::KeyAxes();
+    return keys != Vec2(0) && TakesKeys() ? keys : Vec2(0);
+}
+
+bool Joystick::TakesKeys() const {
     // The keys stand in for a thumb: under a window they would walk the player about unseen.
-    return keys != Vec2(0) && IsActiveAndEnabled() && Inspection::TouchPoint(object()) ? keys : Vec2(0);
+    return IsActiveAndEnabled() && Inspection::TouchPoint(object());
 }
 
 void Joystick::Reset() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/input/input.h"
 #include "engine/scene/roster.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/rect.h"
@@ -30,6 +31,12 @@ public:
 
     /// X right and Y up, no longer than 1.
     Vec2 axes() const;
+
+    /// For a key that the game reads for itself, such as the one that jumps: whether it went down this frame while it
+    /// may act. Like the keys that move the stick, it acts only while a finger could reach the stick, so never under a
+    /// window, where it would act on the game unseen.
+    bool KeyWentDown(Key key) const { return Input::WentDown(key) && TakesKeys(); }
+
     bool IsHeld() const { return finger.has_value(); }
 
     /// Back to rest. The finger that held it must lift and come down again.
@@ -49,6 +56,7 @@ private:
     void OnDrag(const PointerEvent& event) override;
     float DragThreshold() const override { return 0; }
     Vec2 RestPoint() const;
+    bool TakesKeys() const;
 
     std::string stickName;
     std::optional<int> finger;

@@ -1,6 +1,6 @@
 #include "modes/dravik/player/player_hook.h"
 
-#include "engine/input/input.h"
+#include "engine/ui/joystick.h"
 #include "modes/dravik/game_manager.h"
 
 namespace Dravik {
@@ -30,7 +30,8 @@ void dkPlayerHook::ShapeRope(std::vector<Vec3>& points, Vec3 from, Vec3 to, floa
 }
 
 void dkPlayerHook::OnUpdate() {
-    if (Input::WentDown(Key::F)) Shoot();
+    const auto stick = Joystick::Named("Move");
+    if (stick && stick->KeyWentDown(Key::F)) Shoot();
 }
 
 }  // namespace Dravik

@@ -148,7 +148,7 @@ bool PlayerMove::HandleStairs() {
 }
 
 void PlayerMove::JumpKey() {
-    if (Input::WentDown(Key::Space)) Jump(true, 1, 0);
+    if (joystick && joystick->KeyWentDown(Key::Space)) Jump(true, 1, 0);
 }
 
 void PlayerMove::Jump(bool isButton, float jumpForceUp, float forward) {

@@ -1,8 +1,8 @@
 #include "modes/glastor/weapons/hook.h"
 
-#include "engine/input/input.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
+#include "engine/ui/joystick.h"
 #include "modes/glastor/player/player.h"
 #include "modes/glastor/player/player_animator.h"
 
@@ -84,7 +84,8 @@ void PlayerHookController::ShapeRope(std::vector<Vec3>& points, Vec3 from, Vec3 
 }
 
 void PlayerHookController::OnUpdate() {
-    if (Input::WentDown(Key::F)) Shoot();
+    const auto stick = Joystick::Named("Move");
+    if (stick && stick->KeyWentDown(Key::F)) Shoot();
 }
 
 bool PlayerHookController::MayFire() const {

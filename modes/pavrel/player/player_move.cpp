@@ -1,7 +1,7 @@
 #include "modes/pavrel/player/player_move.h"
 
-#include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/ui/joystick.h"
 #include "hub/game_manager.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/pavrel/game_controller.h"
@@ -35,7 +35,7 @@ void PlayerMove::OnTickableUpdated(float dt) {
     }
     Steer(dt);
     SetStepSound(player->isMove && player->isGrounded);
-    if (Input::WentDown(Key::Space)) Jump();
+    if (player->joystick->KeyWentDown(Key::Space)) Jump();
 }
 
 void PlayerMove::OnTickableDisabled() {

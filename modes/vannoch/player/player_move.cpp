@@ -1,6 +1,6 @@
 #include "modes/vannoch/player/player_move.h"
 
-#include "engine/input/input.h"
+#include "engine/ui/joystick.h"
 #include "hub/game_manager.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/vannoch/game_controller.h"
@@ -50,7 +50,7 @@ void Vh_PlayerMove::Jump() {
 }
 
 void Vh_PlayerMove::JumpKey() {
-    if (Input::WentDown(Key::Space)) Jump();
+    if (player->joystick && player->joystick->KeyWentDown(Key::Space)) Jump();
 }
 
 void Vh_PlayerMove::UpdateCurrentMoveSpeedFromProfile() {

@@ -116,16 +116,33 @@ struct Mark {
     std::optional<Vec3> point;
 };
 
-Condition PlayerMoved(Arguments& arguments) {
-    return [least = arguments.Number()]() -> Complaint {
+/// Asks `check` of where the player stands now and where it stood at the last `mark`.
+Condition SinceMark(std::function<Complaint(Vec3 now, Vec3 mark)> check) {
+    return [check = std::move(check)]() -> Complaint {
         const std::optional<Vec3>& mark = PerRun<Mark>().point;
         if (!mark) return "no place is marked";
         const auto player = Scenes::FindWithTag("Player");
         if (!player) return "there is no player";
-        const float moved = FlatDistance(player->position(), *mark);
+        return check(player->position(), *mark);
+    };
+}
+
+Condition PlayerMoved(Arguments& arguments) {
+    return SinceMark([least = arguments.Number()](Vec3 now, Vec3 mark) -> Complaint {
+        const float moved = FlatDistance(now, mark);
         if (moved >= least) return std::nullopt;
         return fmt::format("the player is {:.1f} m from the mark", moved);
-    };
+    });
+}
+
+/// The player stands at least that many metres higher than at the mark: in the air after a jump, say.
+template <bool Wanted>
+Condition PlayerRisen(Arguments& arguments) {
+    return SinceMark([least = arguments.Number()](Vec3 now, Vec3 mark) -> Complaint {
+        const float risen = now.y - mark.y;
+        if ((risen >= least) == Wanted) return std::nullopt;
+        return fmt::format("the player is {:.2f} m above the mark", risen);
+    });
 }
 
 Condition PlayerWears(Arguments& arguments) {
@@ -194,6 +211,8 @@ constexpr ConditionKind Kinds[] = {
     {"near", PlayerNear},
     {"clear", PlayerClearOf},
     {"moved", PlayerMoved},
+    {"risen", PlayerRisen<true>},
+    {"no-risen", PlayerRisen<false>},
     {"wears", PlayerWears},
     {"view-clear", ViewClear},
 };
