@@ -153,6 +153,8 @@ void GameControllerZibbit::UnlockPet(PetType type) {
 void GameControllerZibbit::InitPetEquiped() {
     for (const auto& pet : petControllers) Shared::ReturnToPool(Ref<Component>(pet));
     petControllers.clear();
+    // A pad's video may end after the player has left for home: the pet follows him the next time he comes.
+    if (!_pThirdPersonController) return;
     const auto equipped = GameManager02::Instance()->PlayerProfile().inventoryProfile.petEquip;
     for (const PetType type : equipped) {
         const auto& config = GameManager02::Instance()->gameConfig;

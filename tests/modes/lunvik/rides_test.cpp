@@ -202,6 +202,16 @@ TEST_F(LunvikWorldTest, AtMostThreePetsFollowAndOneLetGoLeavesTheOthersBe) {
     EXPECT_TRUE(IsNear(first->transform().position(), firstAt));
 }
 
+// A pet pad's video that ends once the player has gone still gives the pet, which follows him from his next visit.
+TEST_F(LunvikWorldTest, APetWonAfterThePlayerHasGoneIsKeptForHisReturn) {
+    player().object().Destroy();
+    RunFrames();
+    ASSERT_FALSE(controller()._pThirdPersonController);
+    controller().EquipPet(PetType::Boneca);
+    EXPECT_EQ(profile().inventoryProfile.petEquip, std::vector{PetType::Boneca});
+    EXPECT_TRUE(controller().petControllers.empty());
+}
+
 // Stopped on the sled's pad, the stick steers the sled, seen by the camera that trails it; Jump gives the player back,
 // where it stood, with the rig following it again.
 TEST_F(LunvikWorldTest, TheToySledTakesTheStickUntilJump) {
