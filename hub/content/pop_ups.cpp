@@ -35,17 +35,17 @@ ChooseCharacterPanel& AddCharacterChoice(Object& parent) {
 }
 
 void DressVideoProgress(VideoProgressPanel& panel) {
-    const auto window = Theme::AddWindow(panel.object(), "Unlock", {900, 920}, Hue::Purple, Icon("gift"));
+    const auto window = Theme::AddWindow(panel.object(), "Unlock", {900, 880}, Hue::Purple, Icon("gift"));
     window.close->onClick.Add(&panel, &VideoProgressPanel::Close);
 
     Object& body = *window.body;
-    Theme::AddRays(body, Place::Top({0, -10}, {440, 440}));
-    panel.itemIcon = Theme::AddPicture(body, "Item", Place::Top({0, 30}, {360, 360}));
-    const auto bar = Theme::AddBar(body, "Progress", Place::Top({0, 420}, {660, 68}), Hue::Green);
+    Theme::AddRays(body, Place::Top({0, -16}, {420, 420}));
+    panel.itemIcon = Theme::AddPicture(body, "Item", Place::Top({0, 24}, {340, 340}));
+    const auto bar = Theme::AddBar(body, "Progress", Place::Top({0, 390}, {660, 68}), Hue::Green);
     panel.fill = bar.fill;
     panel.fillPercent = bar.label;
 
-    const Place line = Place::Top({0, 504}, {760, 84});
+    const Place line = Place::Top({0, 470}, {760, 84});
     panel.videoText = Theme::AddParagraph(body, "VideosLeft", line, "", 50);
     panel.congratsText = Theme::AddLabel(body, "Unlocked", line, "", 62, Hue::Yellow);
 

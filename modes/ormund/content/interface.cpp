@@ -293,7 +293,7 @@ SelectSkinPanel& AddSelectSkinPanel(Object& parent) {
 }
 
 namespace Outfits {
-inline constexpr Vec2 Window{1640, 900}, Cell{250, 320};
+inline constexpr Vec2 Window{1640, Shared::CardWindowHeight}, Cell = Shared::CardSize;
 }
 
 OutfitPanel& AddOutfitPanel(Object& parent) {
@@ -310,7 +310,7 @@ void FillLookBook(Transform& content) {
     for (const RawOutfit& row : Manager().tables.rawOutfitData.rawOutfits) {
         Object& card = AddRect(content.object(), "Look_" + EnumName(row.CharacterType), Place::Sized(Outfits::Cell));
         Object& face = Theme::AddSurface(card, "Frame", Place::Fill(), Surface::Plate, Hue::Gray).object();
-        Theme::AddPicture(face, "Picture", Place::Top({0, 20}, {190, 190}),
+        Theme::AddPicture(face, "Picture", Place::Top({0, 14}, {150, 150}),
                           Hub().commonSpriteCollection.GetOutfit(row.CharacterType));
         const bool isOwned = std::ranges::find(owned, row.CharacterType) != owned.end();
         Theme::AddPicture(face, isOwned ? "Owned" : "Lock", Place::TopRight({6, 6}, {64, 64}),

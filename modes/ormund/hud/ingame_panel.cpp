@@ -39,6 +39,13 @@ void ShowBadge(const Ref<Text>& text, int count) {
     text->object().parent()->SetActive(count > 0);
 }
 
+/// The boosters of the round; none once the scene's root has gone, when its buttons can still be tapped for a moment
+/// and a video that they started can still end.
+Ref<BoosterManager> Boosters() {
+    const auto root = GameController::Instance();
+    return root ? root->_boosterManager : nullptr;
+}
+
 pThirdPersonAction* PlayerAction() {
     const auto root = GameController::Instance();
     const auto player = root ? root->_pThirdPersonController : nullptr;
@@ -82,7 +89,7 @@ void InGamePanel::SetInfo() {
     // The lucky road, the doubled gold and the private server are always the player's.
     for (const auto& badge : {Luckx10, GoldX2, serverMode})
         if (badge) badge->SetActive(true);
-    if (Root()._boosterManager) Root()._boosterManager->onFreezeTime = {this, &InGamePanel::CheckStatusButtonFreezeAI};
+    if (const auto boosters = Boosters()) boosters->onFreezeTime = {this, &InGamePanel::CheckStatusButtonFreezeAI};
 }
 
 void InGamePanel::SetActiveExitVehicleButton(bool isActive) {
@@ -153,10 +160,10 @@ void InGamePanel::SetTrapUsedInfo(WeaponType type) {
 }
 
 void InGamePanel::OnFreezeClick() {
-    const auto boosters = Root()._boosterManager;
+    const auto boosters = Boosters();
     if (!boosters || boosters->IsFreezing()) return;
     ShowRewarded("ads_freeze_ai", {this, [] {
-                                       if (const auto manager = Root()._boosterManager) manager->SetFreezeAI();
+                                       if (const auto manager = Boosters()) manager->SetFreezeAI();
                                        PlaySound(kv_SoundType::boosterFreeze);
                                        AdsBonusRewardPanel::ResetShowInter();
                                    }});
@@ -164,7 +171,7 @@ void InGamePanel::OnFreezeClick() {
 
 void InGamePanel::ClickBonusGold() {
     ShowRewarded("ads_x2gold", {this, [] {
-                                    if (const auto manager = Root()._boosterManager) manager->SetX2Gold();
+                                    if (const auto manager = Boosters()) manager->SetX2Gold();
                                     PlaySound(kv_SoundType::boosterX2Gold);
                                     AdsBonusRewardPanel::ResetShowInter();
                                 }});

@@ -51,11 +51,7 @@ pz_IngamePanel& AddHud(Object& root) {
     Object& layer = hud.object();
     hud.monneyText = AddCashCounter(layer);
     AddHealthBar(hud);
-    hud.TextAnnouncementSpawn = Theme::AddLabel(layer, "EnemyBanner", Place::Top({0, 150}, {1080, 100}), "", 72);
-    TextStyle alarm = hud.TextAnnouncementSpawn->style();
-    alarm.outlineColor = Colors::White;
-    hud.TextAnnouncementSpawn->SetStyle(alarm);
-    hud.TextAnnouncementSpawn->object().SetActive(false);
+    hud.TextAnnouncementSpawn = Shared::AddSpawnBanner(layer, "EnemyBanner", Place::Top({0, 150}, {1080, 100}));
     AddSettingsButton(layer);
     hud.itemBars = AddItemBars(layer);
 

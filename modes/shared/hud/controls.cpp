@@ -75,9 +75,19 @@ Text& AddCashCounter(Object& hud, std::string name, const Place& place) {
     return Theme::AddCounter(hud, std::move(name), place, Icon("cash"), Hue::Green.Lighter(0.4f));
 }
 
+Text& AddSpawnBanner(Object& hud, std::string name, const Place& place) {
+    Text& banner = Theme::AddLabel(hud, std::move(name), place, "", 72, Colors::Red);
+    TextStyle alarm = banner.style();
+    alarm.outlineColor = Colors::White;
+    banner.SetStyle(alarm);
+    banner.object().SetActive(false);
+    return banner;
+}
+
+// Its colour is kept and only its alpha moves, as it fades in and out.
 void AnnounceSpawn(Text& banner, std::string_view name) {
-    const Color faded = Colors::Red.WithAlpha(0);  // of its own red throughout, or it would pale as it fades
     KillTweens(banner);
+    const Color faded = banner.color().WithAlpha(0);
     banner.SetText(fmt::format("{} has spawned!", name));
     banner.SetColor(faded);
     banner.transform().SetLocalScale(0.8f);

@@ -59,6 +59,9 @@ private:
     virtual std::string CashNow() const = 0;
 };
 
+/// The hidden banner that announces an enemy: red letters outlined in white.
+Text& AddSpawnBanner(Object& hud, std::string name, const Place& place);
+
 /// "<name> has spawned!" across the banner: it grows in as it turns red, stays two seconds, fades and hides.
 void AnnounceSpawn(Text& banner, std::string_view name);
 

@@ -10,10 +10,8 @@ using namespace Common;
 
 namespace {
 
-// Tall enough for two whole rows of cards below the tabs, so that no card in view at first is cut off.
-constexpr Vec2 WindowSize{1640, 970};
+constexpr Vec2 WindowSize{1640, CardWindowHeight};
 constexpr Vec2 TabSize{360, 100};
-constexpr Vec2 CellSize{250, 320};
 constexpr Color TabOff = Hue::Slate;
 
 struct Tab {
@@ -26,7 +24,7 @@ struct Tab {
 Tab AddTabAndBoard(Object& tabs, Object& boards, const char* name, const char* icon) {
     const auto tab = Theme::AddTab(tabs, name, Place::Sized(TabSize), name, Icon(icon));
     tab.look->SetEnabled(false);  // the panel tints the tabs itself
-    ScrollView& grid = Theme::AddGrid(boards, fmt::format("{}Board", name), Place::Fill(), CellSize);
+    ScrollView& grid = Theme::AddGrid(boards, fmt::format("{}Board", name), Place::Fill(), CardSize);
     Ref<Object> well = grid.object().parent() ? grid.object().parent() : Ref<Object>(grid.object());
     return {tab.button, tab.look->plate, well, Ref<Transform>(grid.content())};
 }
@@ -34,10 +32,10 @@ Tab AddTabAndBoard(Object& tabs, Object& boards, const char* name, const char* i
 /// A card of a list, the size of a grid cell: the frame is the card's plate, and `picture` what it holds.
 Object& DressCard(InventorySlot& slot, Ref<Image>& picture) {
     Object& card = slot.object();
-    Rect::Of(card).SetPlace(Place::Sized(CellSize));
+    Rect::Of(card).SetPlace(Place::Sized(CardSize));
     slot.frameSlot = Theme::AddSurface(card, "Frame", Place::Fill(), Surface::Plate, Hue::Gray);
     Object& face = slot.frameSlot->object();
-    picture = Theme::AddPicture(face, "Picture", Place::Top({0, 24}, {190, 190}));
+    picture = Theme::AddPicture(face, "Picture", Place::Top({0, 14}, {150, 150}));
     slot.imgFrameChoose = Theme::AddPicture(face, "Chosen", Place::TopLeft({6, 6}, {64, 64}), Icon("check")).object();
     slot.imgFrameChoose->SetActive(false);
     slot.slotButton = card.Add<Button>();
@@ -105,8 +103,8 @@ Ref<Text> AddBonus(Object& face, const char* name, float bottom, const char* ico
 
 void DressSlotVehicle(SlotVehicle& slot) {
     Object& face = DressCard(slot, slot.imgVehicle);
-    slot.txtBonusSpeed = AddBonus(face, "Speed", 70, "speed", Hue::Teal);
-    slot.txtBonusGold = AddBonus(face, "Gold", 24, "coin", Hue::Yellow);
+    slot.txtBonusSpeed = AddBonus(face, "Speed", 62, "speed", Hue::Teal);
+    slot.txtBonusGold = AddBonus(face, "Gold", 18, "coin", Hue::Yellow);
     slot.iconLock = AddLock(face);
     slot.txtAds = Theme::AddLabel(face, "Videos", Place::Center({0, -10}, {200, 70}), "", 50, Colors::White);
 }
@@ -121,7 +119,7 @@ void DressSlotPet(SlotPet& slot) {
 void DressSlotOutfit(LockedSlot& slot, Ref<Image>& picture, Ref<Text>& cups) {
     Object& face = DressCard(slot, picture);
     slot.iconLock = AddLock(face);
-    cups = AddBonus(face, "Cups", 76, "trophy", Hue::Yellow);
+    cups = AddBonus(face, "Cups", 70, "trophy", Hue::Yellow);
     // The count carries its video mark, so that both go once the outfit is owned.
     slot.txtAds = Theme::AddLabel(face, "Videos", Place::Bottom({24, 16}, {150, 56}), "", 40);
     Theme::AddPicture(slot.txtAds->object(), "Icon", Place::Left({-58, 0}, {52, 44}), Icon("video"));

@@ -10,6 +10,11 @@ struct InventoryLook {
     Color color = Art::Hue::Purple;  // the window and its open tab
 };
 
+/// A card of the lists, and a cell of the grids that hold them: two rows stand whole in a window short enough for a
+/// refusal to stand clear of its title (`AboveTheWindows`).
+inline constexpr Vec2 CardSize{250, 274};
+inline constexpr float CardWindowHeight = 880;
+
 /// The window with its three tabs and their lists, on a panel that the caller has made.
 void DressInventory(InventoryPanel& panel, const InventoryLook& look);
 

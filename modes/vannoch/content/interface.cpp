@@ -80,10 +80,7 @@ Vh_IngamePanel& AddHud(Object& root) {
     Object& layer = hud.object();
     hud.monneyText = AddCashCounter(layer);
     hud.speedText = Theme::AddCounter(layer, "Speed", Place::TopLeft({36, 124}, {240, CounterSize.y}), Icon("speed"));
-    hud.TextAnnouncementSpawn = Theme::AddLabel(layer, "WaveBanner", Place::Top({0, 40}, {1080, 100}), "", 72);
-    TextStyle alarm = hud.TextAnnouncementSpawn->style();
-    alarm.outlineColor = Colors::White;
-    hud.TextAnnouncementSpawn->SetStyle(alarm);
+    hud.TextAnnouncementSpawn = Shared::AddSpawnBanner(layer, "WaveBanner", Place::Top({0, 40}, {1080, 100}));
     AddSettingsButton(layer);
     AddSlowMode(layer);
     AddMenu(hud);

@@ -120,6 +120,23 @@ TEST_F(OrmundPanelsTest, TheGetOffButtonShowsTheRide) {
     EXPECT_FALSE(hud.exitVehicleBtn->IsActive());
 }
 
+// As the scene goes, its root goes first: the HUD's buttons can still be tapped, and the videos they start still end.
+TEST_F(OrmundPanelsTest, TheHudsButtonsDoNothingOnceTheRootHasGone) {
+    InGamePanel& hud = *Ui().inGamePanel;
+    Root().object().DestroyNow();
+    ASSERT_FALSE(GameController::Instance());
+    hud.OnFreezeClick();
+    hud.ClickBonusGold();
+    hud.OnJumpClick();
+    hud.OnAttackClick();
+    hud.OnBuyClick();
+    hud.OnSellClick();
+    hud.OnStealClick();
+    hud.OnHouseBackClick();
+    hud.OnExitVehicleClick();
+    RunSeconds(1);
+}
+
 TEST_F(OrmundPanelsTest, AStealTapIsIgnoredWhileThePlayerIsStunned) {
     InGamePanel& hud = *Ui().inGamePanel;
     pThirdPersonAction& action = *Root()._pThirdPersonController->_pThirdPersonAction;

@@ -1,5 +1,6 @@
 #include "core/ui/ui_panel.h"
 #include "modes/shared/effects/pooled_effect.h"
+#include "modes/shared/hud/controls.h"
 #include "modes/shared/hud/flying_coins.h"
 #include "modes/shared/hud/notice.h"
 #include "modes/shared/pool/template_pool.h"
@@ -66,6 +67,25 @@ TEST_F(HudPiecesTest, OverlappingFlightsOfCoinsEachReportOnce) {
     }
     RunSeconds(3);
     EXPECT_EQ(reports, (std::vector{1, 2, 3}));
+}
+
+// The banner turns red as it grows in and fades back to the colour it had, which a banner of another colour keeps.
+TEST_F(HudPiecesTest, ASpawnBannerFadesBackToTheColourItHad) {
+    Text& banner = AddSpawnBanner(NewObject().Add<Canvas>().object(), "Banner", Place::Center({800, 100}));
+    EXPECT_FALSE(banner.object().activeSelf());
+    const Color blue{0, 0, 1, 1};
+    banner.SetColor(blue);
+    AnnounceSpawn(banner, "Grumble");
+    EXPECT_EQ(banner.text(), "Grumble has spawned!");
+    EXPECT_TRUE(banner.object().activeSelf());
+    EXPECT_EQ(banner.color(), blue.WithAlpha(0));
+    RunSeconds(1);
+    EXPECT_EQ(banner.color(), Colors::Red);
+    RunSeconds(2);  // halfway through the fade
+    EXPECT_GT(banner.color().b, 0.3f);
+    EXPECT_LT(banner.color().a, 0.7f);
+    RunSeconds(1);
+    EXPECT_FALSE(banner.object().activeSelf());
 }
 
 TEST_F(HudPiecesTest, ANoticeOnTheScreenIsNotStartedAgain) {
