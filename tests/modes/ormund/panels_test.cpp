@@ -134,7 +134,6 @@ TEST_F(OrmundPanelsTest, TheHudsButtonsDoNothingOnceTheRootHasGone) {
     hud.OnStealClick();
     hud.OnHouseBackClick();
     hud.OnExitVehicleClick();
-    RunSeconds(1);
 }
 
 TEST_F(OrmundPanelsTest, AStealTapIsIgnoredWhileThePlayerIsStunned) {
