@@ -1,5 +1,6 @@
 #include "hub/content/parts.h"
 #include "hub/game_manager.h"
+#include "hub/kit/notice.h"
 #include "hub/panels/choose_character_panel.h"
 #include "hub/shop/upgrade_panel.h"
 #include "hub/sound/audio_manager.h"
@@ -35,7 +36,10 @@ ChooseCharacterPanel& AddCharacterChoice(Object& parent) {
 }
 
 void DressVideoProgress(VideoProgressPanel& panel) {
-    const auto window = Theme::AddWindow(panel.object(), "Unlock", {900, 880}, Hue::Purple, Icon("gift"));
+    // A little below the middle, so that a refusal of its video leaves the gift and the close button in sight.
+    constexpr Vec2 size{900, 880};
+    const auto window = Theme::AddWindow(panel.object(), "Unlock", size, Hue::Purple, Icon("gift"));
+    Rect::Of(*window.frame).SetPlace(Place::Center({0, UnderTheNotices - size.y / 2}, size));
     window.close->onClick.Add(&panel, &VideoProgressPanel::Close);
 
     Object& body = *window.body;

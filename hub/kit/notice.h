@@ -34,6 +34,10 @@ private:
 /// answers a button in a window, so that it does not hide the window's title.
 inline constexpr float AboveTheWindows = 488;  // units
 
+/// The highest that the top edge of a window narrower than a notice may stand, in units above the middle, for the
+/// window's emblem and close button, which rise above that edge, to stay clear of a notice `AboveTheWindows`.
+inline constexpr float UnderTheNotices = 400;
+
 /// The sorting order of a notice in front of every window of a mode.
 inline constexpr int InFrontOfWindows = 900;
 

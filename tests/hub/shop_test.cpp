@@ -1,8 +1,11 @@
+#include "engine/render/screen.h"
 #include "hub/events.h"
 #include "hub/panels/select_mode_panel.h"
 #include "hub/profile/shared_item.h"
 #include "hub/shop/shop_items.h"
+#include "hub/shop/upgrade_panel.h"
 #include "tests/hub/hub_test.h"
+#include "tests/hub/refusal.h"
 
 namespace Common {
 namespace {
@@ -52,6 +55,21 @@ TEST_F(Shop, EveryItemThatVideosUnlockCanBeHadByTapping) {
     for (const auto slap : EnumValues<SlapType>()) obtain({slap});
     for (const auto coil : EnumValues<CoilType>()) obtain({coil});
     EXPECT_EQ(Store::GetText("c_equip_LIST"), "1,2,3");
+}
+
+// The window that counts an item's videos stands low enough for a refusal to leave its gift and close button seen.
+TEST_F(Shop, TheUnlockWindowKeepsItsTopClearOfARefusal) {
+    LaunchToModeList();
+    Tap("Skins");
+    Tap("NeonWarrior");
+    const Ref<Object> window = Scenes::Find<CommonUpgradeBasePanel>()->object().FindChild("Window");
+    const int wide = Screen::Width(), high = Screen::Height();
+    for (const auto [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
+        Screen::SetSize(width, height);
+        RunFrames(2);
+        EXPECT_EQ(HiddenByARefusal(*window), std::vector<std::string>{}) << width << "x" << height;
+    }
+    Screen::SetSize(wide, high);
 }
 
 TEST_F(Shop, ACashSkinOnlyShowsItsPrice) {

@@ -7,6 +7,7 @@
 #include "modes/dravik/offers/outfit_shop.h"
 #include "modes/dravik/offers/stands.h"
 #include "modes/shared/hud/controls.h"
+#include "modes/shared/hud/notice.h"
 #include "modes/shared/skin_shop/skin_shop_template.h"
 
 namespace Dravik {
@@ -43,7 +44,7 @@ void AddOfferTemplates(Dk_ObjectPooling& pool) {
          .hidden = {DevilClown, DivineSentinel, KeyboardHero, CuteUnicorn},
          // On the right, and without dimming the game: the framed player tries each outfit on at the left.
          .windowSize = {1160, 880},
-         .windowPlace = Place::Right({30, 20}, {1160, 880}),
+         .windowPlace = Place::Right({30, Shared::UnderTheNotices - 440}, {1160, 880}),
          .dimsTheGame = false});
     pool.cashShopPanel = CashShopTemplate();
     pool.adminPanel = AdminPanelTemplate();

@@ -22,6 +22,7 @@
 #include "modes/glastor/player/player.h"
 #include "modes/glastor/rivals/boss.h"
 #include "modes/shared/hud/controls.h"
+#include "modes/shared/hud/notice.h"
 #include "modes/shared/skin_shop/skin_shop_template.h"
 
 namespace Glastor {
@@ -384,7 +385,7 @@ Template<Glas_ShopSkinPanel> SkinShopTemplate() {
         .cashSkinsSoldIn = MiniGameID::Vannoch,
         .click = [] { AudioManager::Instance()->PlayCommon(CommonSoundType::ButtonClick); },
         .windowSize = {1200, 900},
-        .windowPlace = Place::Right({24, 10}, {1200, 900}),
+        .windowPlace = Place::Right({24, Shared::UnderTheNotices - 450}, {1200, 900}),
         .cardsLater = true,  // the interface manager adds them ahead of the first opening
     };
     return {"SkinShop", [settings](Object& root) -> Glas_ShopSkinPanel& {
@@ -392,8 +393,9 @@ Template<Glas_ShopSkinPanel> SkinShopTemplate() {
                 Shared::DressSkinShop(shop, settings, [](Object& card, CharacterType skin) -> Shared::SkinCard& {
                     return card.Add<Glas_SkinItem>(skin);
                 });
-                auto& preview = AddTurningPreview(root, "SkinPreview", Place::Left({24, 10}, {420, 760}),
-                                                  Hue::Orange.Darker(0.2f), 400);
+                auto& preview =
+                    AddTurningPreview(root, "SkinPreview", Place::Left({24, Shared::UnderTheNotices - 450}, {420, 760}),
+                                      Hue::Orange.Darker(0.2f), 400);
                 preview.recipe = [](Object& stage, const std::string& skin) {
                     Art::Rig::Strike(Art::AddCharacter(stage, skin).object(), "idle");
                 };

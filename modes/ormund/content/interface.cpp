@@ -400,6 +400,7 @@ void AddInterface(Object& object, GameController& root) {
     root._upgradePanel = AddUpgradePanel(object);
     hud.upgradePanel = root._upgradePanel;
     hud.btnUpgrade->onClick.Add(hud.upgradePanel.Get(), [panel = hud.upgradePanel.Get()] {
+        if (!GameController::Instance()) return;  // the round's scene is going
         panel->SetInfo();
         panel->Open();
     });

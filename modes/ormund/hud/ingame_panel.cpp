@@ -186,7 +186,7 @@ void InGamePanel::OnCollectionClick() {
 Task InGamePanel::SpawnCollectionPanel() {
     Ref<CollectionPanel> book = Ui().collectionPanel.Get();
     co_await NextFrame();
-    if (book) book->Open();
+    if (book && GameController::Instance()) book->Open();
 }
 
 void InGamePanel::ClickButtonLeaderBoard() {

@@ -7,4 +7,5 @@ namespace Shared {
 using Common::AboveTheWindows;
 using Common::AddNotice;
 using Common::Notice;
+using Common::UnderTheNotices;
 }  // namespace Shared

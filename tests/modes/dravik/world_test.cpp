@@ -24,6 +24,7 @@
 #include "modes/dravik/world/parkour.h"
 #include "modes/dravik/world/spawn_manager.h"
 #include "modes/dravik/world/zibbit.h"
+#include "tests/hub/refusal.h"
 #include "tests/modes/mode_test.h"
 
 namespace Dravik {
@@ -126,6 +127,21 @@ TEST_F(DravikWorldTest, TheBookLeavesNoStickOrButtonOfTheHudShowing) {
     RunSeconds(0.5f);
     EXPECT_EQ(Hud().canvasGroup->alpha(), 1);
     EXPECT_TRUE(Ui().joystickMove->object().IsActive());
+}
+
+// A refusal of an outfit's video stands above the windows; the shop stands low enough to keep its top in sight.
+TEST_F(DravikWorldTest, TheOutfitShopKeepsItsTopClearOfARefusal) {
+    Ui().CheckSpawnShopPanel();
+    Ui().shopPanel->Open();
+    RunSeconds(0.6f);
+    const Ref<Object> window = Ui().shopPanel->object().FindChild("Window");
+    const int wide = Screen::Width(), high = Screen::Height();
+    for (const auto [width, height] : Screens) {
+        Screen::SetSize(width, height);
+        RunFrames(2);
+        EXPECT_EQ(Common::HiddenByARefusal(*window), std::vector<std::string>{}) << width << "x" << height;
+    }
+    Screen::SetSize(wide, high);
 }
 
 TEST_F(DravikWorldTest, ASkinSoldForCashIsTheHuntersToWearForNothing) {

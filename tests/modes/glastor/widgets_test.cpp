@@ -12,6 +12,7 @@
 #include "modes/glastor/offers/cash_shop.h"
 #include "modes/glastor/offers/skin_shop.h"
 #include "modes/glastor/weapons/hook.h"
+#include "tests/hub/refusal.h"
 #include "tests/modes/mode_test.h"
 
 namespace Glastor {
@@ -106,6 +107,21 @@ TEST_F(WidgetsTest, TheSkinShopIsMadeAheadOfItsFirstOpeningAFewCardsAFrame) {
     RunSeconds(0.5f);
     EXPECT_TRUE(shop.IsVisible());
     for (const auto& card : shop.skinItems) EXPECT_EQ(card->CharacterImage->sprite(), card->item().icon());
+}
+
+// A refusal of a skin's video stands above the windows; the shop stands low enough to keep its top in sight.
+TEST_F(WidgetsTest, TheSkinShopKeepsItsTopClearOfARefusal) {
+    Open(RuskelMode());
+    Ui().InGamePanel->OpenShop();
+    RunSeconds(0.5f);
+    const Ref<Object> window = Ui().shopSkinPanel.IfMade()->object().FindChild("Window");
+    const int wide = Screen::Width(), high = Screen::Height();
+    for (const auto [width, height] : Screens) {
+        Screen::SetSize(width, height);
+        RunFrames(2);
+        EXPECT_EQ(Common::HiddenByARefusal(*window), std::vector<std::string>{}) << width << "x" << height;
+    }
+    Screen::SetSize(wide, high);
 }
 
 TEST_F(WidgetsTest, TheLoadingPanelFillsItsBarAsItIsTold) {

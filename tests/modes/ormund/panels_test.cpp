@@ -120,20 +120,24 @@ TEST_F(OrmundPanelsTest, TheGetOffButtonShowsTheRide) {
     EXPECT_FALSE(hud.exitVehicleBtn->IsActive());
 }
 
-// As the scene goes, its root goes first: the HUD's buttons can still be tapped, and the videos they start still end.
+// As the round's scene goes, its root goes first: the HUD's buttons can still be pressed in that moment.
 TEST_F(OrmundPanelsTest, TheHudsButtonsDoNothingOnceTheRootHasGone) {
     InGamePanel& hud = *Ui().inGamePanel;
     Root().object().DestroyNow();
     ASSERT_FALSE(GameController::Instance());
-    hud.OnFreezeClick();
-    hud.ClickBonusGold();
-    hud.OnJumpClick();
+    // Those that show only beside a house or on a ride, by their handlers; then every button that shows.
     hud.OnAttackClick();
     hud.OnBuyClick();
     hud.OnSellClick();
     hud.OnStealClick();
     hud.OnHouseBackClick();
     hud.OnExitVehicleClick();
+    const auto buttons = hud.object().FindAllInChildren<Button>();
+    ASSERT_GE(buttons.size(), 9u);  // jump, the weapon, the items, two boosts, the book, the board, upgrade, home
+    for (const auto& button : buttons) {
+        SCOPED_TRACE(button->object().name());
+        if (button) button->Press();
+    }
 }
 
 TEST_F(OrmundPanelsTest, AStealTapIsIgnoredWhileThePlayerIsStunned) {

@@ -73,6 +73,7 @@ TEST_F(HudPiecesTest, OverlappingFlightsOfCoinsEachReportOnce) {
 TEST_F(HudPiecesTest, ASpawnBannerFadesBackToTheColourItHad) {
     Text& banner = AddSpawnBanner(NewObject().Add<Canvas>().object(), "Banner", Place::Center({800, 100}));
     EXPECT_FALSE(banner.object().activeSelf());
+    EXPECT_EQ(banner.color(), Colors::Red);  // as it is made
     const Color blue{0, 0, 1, 1};
     banner.SetColor(blue);
     AnnounceSpawn(banner, "Grumble");

@@ -43,6 +43,7 @@ void ButtonWeapon::OnReset() {
 }
 
 void ButtonWeapon::ClickButtonUseWeapon() {
+    if (!GameController::Instance()) return;  // the round's scene is going
     Log::Info("Use: {}", EnumName(weaponType));
     InventoryPanel& inventory = InventoryPanel::CheckSpawn();
     inventory.SetActiveWeapon(weaponType);
