@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/render/screen.h"
 #include "engine/scene/scene_loading.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect.h"
@@ -23,6 +25,22 @@ inline std::vector<std::string> HiddenByARefusal(const Object& window) {
         if (!found || Rect::Of(*found).ScreenArea().Overlaps(covered)) hidden.emplace_back(part);
     }
     canvas.DestroyNow();
+    return hidden;
+}
+
+/// The same on a wide phone, a wider one and a tablet, each part as "1280x720 Emblem"; `layOut` runs the frames that
+/// lay a screen out. The screen is as it was afterwards.
+template <class LayOut>
+std::vector<std::string> HiddenByARefusalOnEveryScreen(const Object& window, LayOut layOut) {
+    const int wide = Screen::Width(), high = Screen::Height();
+    std::vector<std::string> hidden;
+    for (const auto [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
+        Screen::SetSize(width, height);
+        layOut();
+        for (const std::string& part : HiddenByARefusal(window))
+            hidden.push_back(std::to_string(width) + "x" + std::to_string(height) + " " + part);
+    }
+    Screen::SetSize(wide, high);
     return hidden;
 }
 

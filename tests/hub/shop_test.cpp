@@ -1,4 +1,3 @@
-#include "engine/render/screen.h"
 #include "hub/events.h"
 #include "hub/panels/select_mode_panel.h"
 #include "hub/profile/shared_item.h"
@@ -63,13 +62,7 @@ TEST_F(Shop, TheUnlockWindowKeepsItsTopClearOfARefusal) {
     Tap("Skins");
     Tap("NeonWarrior");
     const Ref<Object> window = Scenes::Find<CommonUpgradeBasePanel>()->object().FindChild("Window");
-    const int wide = Screen::Width(), high = Screen::Height();
-    for (const auto [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
-        Screen::SetSize(width, height);
-        RunFrames(2);
-        EXPECT_EQ(HiddenByARefusal(*window), std::vector<std::string>{}) << width << "x" << height;
-    }
-    Screen::SetSize(wide, high);
+    EXPECT_EQ(HiddenByARefusalOnEveryScreen(*window, [this] { RunFrames(2); }), std::vector<std::string>{});
 }
 
 TEST_F(Shop, ACashSkinOnlyShowsItsPrice) {

@@ -115,13 +115,7 @@ TEST_F(WidgetsTest, TheSkinShopKeepsItsTopClearOfARefusal) {
     Ui().InGamePanel->OpenShop();
     RunSeconds(0.5f);
     const Ref<Object> window = Ui().shopSkinPanel.IfMade()->object().FindChild("Window");
-    const int wide = Screen::Width(), high = Screen::Height();
-    for (const auto [width, height] : Screens) {
-        Screen::SetSize(width, height);
-        RunFrames(2);
-        EXPECT_EQ(Common::HiddenByARefusal(*window), std::vector<std::string>{}) << width << "x" << height;
-    }
-    Screen::SetSize(wide, high);
+    EXPECT_EQ(Common::HiddenByARefusalOnEveryScreen(*window, [this] { RunFrames(2); }), std::vector<std::string>{});
 }
 
 TEST_F(WidgetsTest, TheLoadingPanelFillsItsBarAsItIsTold) {
