@@ -84,7 +84,7 @@ Text& AddSpawnBanner(Object& hud, std::string name, const Place& place) {
     return banner;
 }
 
-// Its colour is kept and only its alpha moves, as it fades in and out.
+// It grows in from its own colour, clear, turning red, and fades back to its own colour, clear.
 void AnnounceSpawn(Text& banner, std::string_view name) {
     KillTweens(banner);
     const Color faded = banner.color().WithAlpha(0);
