@@ -163,7 +163,8 @@ void DismissPanels(Session& session, Arguments&, Answer& answer) {
 /// tried again with it.
 void Walk(Session& session, Arguments&, Answer& answer) {
     constexpr Vec2 Directions[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
-    constexpr float Step = 1;  // metres
+    constexpr float Step = 1;    // metres
+    constexpr float Stride = 3;  // seconds for a step: one who carries a heavy zibbit goes slowly
     const double end = session.time() + Patience;
     for (int turn = 0; session.time() < end; ++turn) {
         Dismiss(session);
@@ -175,7 +176,8 @@ void Walk(Session& session, Arguments&, Answer& answer) {
         const Vec3 start = player->position();
         const auto same = [&] { return Scenes::FindWithTag("Player") == player; };
         Hands::HoldStick(session, Directions[turn % std::size(Directions)]);
-        const bool moved = session.RunUntil([&] { return same() && Distance(player->position(), start) > Step; }, 1);
+        const bool moved =
+            session.RunUntil([&] { return same() && Distance(player->position(), start) > Step; }, Stride);
         Hands::HoldStick(session, {});
         if (!same()) continue;
         answer["position"] = ToJson(player->position());
