@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/render/screen.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect.h"
 #include "hub/kit/notice.h"
+#include "tests/support/engine_test.h"
 
 namespace Common {
 
@@ -34,7 +34,7 @@ template <class LayOut>
 std::vector<std::string> HiddenByARefusalOnEveryScreen(const Object& window, LayOut layOut) {
     const int wide = Screen::Width(), high = Screen::Height();
     std::vector<std::string> hidden;
-    for (const auto [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
+    for (const auto [width, height] : Screens) {
         Screen::SetSize(width, height);
         layOut();
         for (const std::string& part : HiddenByARefusal(window))

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <array>
 #include <functional>
-#include <utility>
 #include <vector>
 
 #include "engine/platform/store.h"
@@ -38,9 +36,6 @@ protected:
         }
         return true;
     }
-
-    /// The three screens that the game is looked at on: a wide phone, a wider one and a tablet.
-    static constexpr std::array<std::pair<int, int>, 3> Screens{{{1280, 720}, {2400, 1080}, {1024, 768}}};
 
     /// Where the drawn parts of that object and those below it lie on the screen, in the main camera's pixels, as the
     /// HUD's areas are measured; empty when none stands in front of the camera.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,6 +11,9 @@
 #include "engine/runtime.h"
 
 namespace Engine {
+
+/// The three screens that the game is looked at on, in pixels: a wide phone, a wider one and a tablet.
+inline constexpr std::array<std::pair<int, int>, 3> Screens{{{1280, 720}, {2400, 1080}, {1024, 768}}};
 
 /// A fresh engine for each test, with the log kept on. A fault that the test did not take with `Faults::Take` fails it.
 class EngineTest : public ::testing::Test {

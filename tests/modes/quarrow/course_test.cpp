@@ -405,7 +405,7 @@ TEST_F(QuarrowCourse, TheStartPetKeepsByThePlayerAndWaitsWhenLeftBehind) {
 TEST_F(QuarrowCourse, TheStartNoticeLeavesTheCourseTitleOverTheStartLineInSight) {
     Start();
     const int wide = Screen::Width(), high = Screen::Height();
-    for (const auto [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
+    for (const auto [width, height] : Screens) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         Screen::SetSize(width, height);
         RunFrames(2);
