@@ -158,7 +158,7 @@ void DismissPanels(Session& session, Arguments&, Answer& answer) {
 }
 
 /// Tries one direction after another: a wall, a stun or a ride may be in the way for a while. Up counts as much as
-/// across: on a ladder the stick climbs, and a second each way up and down would otherwise look like standing still.
+/// across: on a ladder the stick climbs, and a climb each way up and down would otherwise look like standing still.
 /// A mode that puts a new figure in the player's place (a revival, a change of skin) is waited for, and the step is
 /// tried again with it.
 void Walk(Session& session, Arguments&, Answer& answer) {
