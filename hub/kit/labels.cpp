@@ -97,31 +97,44 @@ void LabelLayout::FindHud() {
         const Rect& seen = stick->base ? *stick->base : Rect::Of(stick->object());
         if (!stick->object().FindInParents<WorldCanvas>()) keep(seen.ScreenArea());
     }
+    // A button's picture and text lie within the button: what meets them meets it, so only the outermost are kept.
+    // A HUD has a hundred areas or more, and each label of each frame is held against them.
+    const auto within = [](const Area& inner, const Area& outer) {
+        return glm::all(glm::greaterThanEqual(inner.min, outer.min)) &&
+               glm::all(glm::lessThanEqual(inner.max, outer.max));
+    };
+    std::ranges::sort(hud, std::greater{}, [](const Area& area) { return area.size().x * area.size().y; });
+    std::vector<Area> outermost;
+    for (const Area& area : hud) {
+        if (std::ranges::none_of(outermost, [&](const Area& kept) { return within(area, kept); }))
+            outermost.push_back(area);
+    }
+    hud = std::move(outermost);
 }
 
-namespace {
+LabelLayout::Sight::Sight(const Camera& camera)
+    : camera(camera),
+      eye(camera.transform()),
+      toEye(glm::conjugate(eye.rotation())),
+      from(eye.position()),
+      half(Vec2(Screen::Aspect(), 1) * std::tan(Radians(camera.fieldOfView) / 2)),
+      // The view's two edges on an axis are the planes x + h z = 0 and -x + h z = 0, whose normals are sqrt(1 + h h)
+      // long.
+      edgeLength(glm::sqrt(1.0f + half * half)) {}
 
-/// Whether a ball lies wholly behind the camera or beyond one edge of its view, so that nothing in it can be on
-/// screen. Most labels out of view are passed over so, for the price of one point's turn into the camera's frame.
-bool BeyondView(Vec3 centre, float radius, const Camera& camera) {
-    const Transform& eye = camera.transform();
-    const Vec3 local = glm::conjugate(eye.rotation()) * (centre - eye.position());
+bool LabelLayout::Sight::Beyond(Vec3 centre, float radius) const {
+    const Vec3 local = toEye * (centre - from);
     if (local.z <= -radius) return true;
-    const Vec2 half = Vec2(Screen::Aspect(), 1) * std::tan(Radians(camera.fieldOfView) / 2);  // seen a metre ahead
     for (int axis = 0; axis < 2; ++axis) {
-        // The view's two edges on this axis are the planes x + h z = 0 and -x + h z = 0, whose normals are
-        // sqrt(1 + h h) long.
-        const float clear = radius * std::sqrt(1 + half[axis] * half[axis]);
-        if (half[axis] * local.z - std::abs(local[axis]) < -clear) return true;
+        if (half[axis] * local.z - std::abs(local[axis]) < -radius * edgeLength[axis]) return true;
     }
     return false;
 }
 
-}  // namespace
-
-std::optional<Area> LabelLayout::ScreenArea(const WorldText& label, const Camera& camera, Vec2 screen) const {
+std::optional<Area> LabelLayout::ScreenArea(const WorldText& label, const Sight& sight, Vec2 screen) const {
     const Transform& where = label.transform();
-    const Transform& eye = camera.transform();
+    const Transform& eye = sight.eye;
+    const Camera& camera = sight.camera;
     const auto [low, high] = label.Bounds();
     const float scale = where.scale().x;
     const Vec3 at = where.position();
@@ -129,7 +142,7 @@ std::optional<Area> LabelLayout::ScreenArea(const WorldText& label, const Camera
     // The corners lie in a ball round its position, with room for rounding; one beyond the view needs no projection.
     float reach = 0;
     for (const Vec2& offset : offsets) reach = std::max(reach, Length(offset));
-    if (BeyondView(at, reach * std::abs(scale) * 1.001f + 0.001f, camera)) return std::nullopt;
+    if (sight.Beyond(at, reach * std::abs(scale) * 1.001f + 0.001f)) return std::nullopt;
     const Vec3 right = (label.billboard ? eye.right() : where.right()) * scale;
     const Vec3 up = (label.billboard ? eye.up() : where.up()) * scale;
     std::array<Vec3, 4> corners;
@@ -200,13 +213,14 @@ void LabelLayout::OnLateUpdate() {
     const Vec3 eye = camera->transform().position();
     const float step = Time::UnscaledDelta() / std::max(fadeTime, 0.01f);
     auto& favourites = PerRun<FavouredLabels>();
+    const Sight sight(*camera);
 
     candidates.clear();
     for (WorldText* label : Roster<WorldText>::All()) {
         const float distance = Distance(eye, label->transform().position());
         // One that is not drawn, such as the name of a character faded out of the camera's way, takes no room.
         const bool drawn = distance < label->cullDistance && !label->text().empty() && label->alpha() > 0;
-        const auto area = drawn ? ScreenArea(*label, *camera, screen) : std::nullopt;
+        const auto area = drawn ? ScreenArea(*label, sight, screen) : std::nullopt;
         if (!area) {
             label->giveWay = 1;  // out of sight: whole again when it comes back
             continue;
@@ -230,12 +244,11 @@ void LabelLayout::OnLateUpdate() {
             return (!other.group || other.group != each.group) && other.area.Overlaps(each.area);
         };
         const auto others = taken.begin() + static_cast<std::ptrdiff_t>(hudCount);
-        const bool underHud = std::any_of(taken.begin(), others, overlaps);
         // One the screen's edge would cut goes rather than show a part of itself.
         const Area whole = Grown(each.area, -margin);
         const bool cut = (whole.min.x < 0 || whole.min.y < 0 || whole.max.x > screen.x || whole.max.y > screen.y);
-        const bool blocked =
-            each.turns && (cut || underHud || (!favoured && std::any_of(others, taken.end(), overlaps)));
+        const bool blocked = each.turns && (cut || std::any_of(taken.begin(), others, overlaps) ||
+                                            (!favoured && std::any_of(others, taken.end(), overlaps)));
         const float far = label.cullDistance * std::clamp(farFade, 0.01f, 1.0f);
         const float distance = each.distance < 0 ? 0 : each.distance;
         const float byDistance = std::clamp((label.cullDistance - distance) / far, 0.0f, 1.0f);

@@ -74,9 +74,25 @@ private:
         const Object* group;  // none for the HUD
     };
 
+    /// The camera's frame, worked out once a frame.
+    struct Sight {
+        explicit Sight(const Camera& camera);
+
+        /// Whether a ball lies wholly behind the camera or beyond one edge of its view, so that nothing in it can
+        /// be on screen. Most labels out of view are passed over so, for the price of one point's turn.
+        bool Beyond(Vec3 centre, float radius) const;
+
+        const Camera& camera;
+        const Transform& eye;
+        Quat toEye;
+        Vec3 from;
+        Vec2 half;        // of the view, seen a metre ahead
+        Vec2 edgeLength;  // of the normals of its edges' planes
+    };
+
     void OnLateUpdate() override;
     void FindHud();
-    std::optional<Area> ScreenArea(const WorldText& label, const Camera& camera, Vec2 screen) const;
+    std::optional<Area> ScreenArea(const WorldText& label, const Sight& sight, Vec2 screen) const;
     bool BehindLevel(const WorldText& label, Vec3 eye);
 
     struct WallCheck {

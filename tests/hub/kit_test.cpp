@@ -439,11 +439,16 @@ TEST_F(Labels, LabelsGiveWayToTheHudsTextsAndToTheScreensEdge) {
     Text& gold = AddWidget<Text>(hud, "Gold", Place::Center({0, 0}, {300, 60}));
     gold.SetText("1.2K");
     Text& empty = AddWidget<Text>(hud, "Nothing yet", Place::Center({-400, 0}, {300, 60}));
+    // A button's text lies within the button, which hides a label anywhere over it.
+    Image& button = AddWidget<Image>(hud, "Go", Place::Center({400, 0}, {240, 240}));
+    button.object().Add<Button>();
+    AddWidget<Text>(button.object(), "Go", Place::Center({0, 0}, {80, 40})).SetText("GO");
     RunFrames();
     const Camera& camera = *Camera::Main();
-    const auto under = [&](const Text& text) {
-        return camera.ScreenToWorldPoint(Vec3(Rect::Of(text.object()).ScreenArea().center(), 10));
-    };
+    const auto at = [&](Vec2 pixel) { return camera.ScreenToWorldPoint(Vec3(pixel, 10)); };
+    const auto under = [&](const Text& text) { return at(Rect::Of(text.object()).ScreenArea().center()); };
+    const Area buttonArea = Rect::Of(button.object()).ScreenArea();
+    WorldText& underTheButtonsFoot = Label("Pa", at(buttonArea.Part({{0.5f, 0.1f}, {0.5f, 0.1f}}).min));
     WorldText& underTheGold = Label("MangoRush", under(gold));
     WorldText& underAnEmptyText = Label("Pa", under(empty));
     WorldText& atTheEdge = Label("OPEN FLOOR 2", camera.ViewportToWorldPoint({1, 0.2f, 10}));
@@ -451,6 +456,7 @@ TEST_F(Labels, LabelsGiveWayToTheHudsTextsAndToTheScreensEdge) {
     RunSeconds(0.5f);
     EXPECT_EQ(underTheGold.giveWay, 0);
     EXPECT_EQ(underAnEmptyText.giveWay, 1) << "a text with nothing to show hides nothing";
+    EXPECT_EQ(underTheButtonsFoot.giveWay, 0);
     EXPECT_EQ(atTheEdge.giveWay, 0) << "cut by the edge, it goes whole";
     EXPECT_EQ(inside.giveWay, 1);
 }
