@@ -98,7 +98,7 @@ void LabelLayout::FindHud() {
         if (!stick->object().FindInParents<WorldCanvas>()) keep(seen.ScreenArea());
     }
     // A button's picture and text lie within the button: what meets them meets it, so only the outermost are kept.
-    // A HUD has a hundred areas or more, and each label of each frame is held against them.
+    // A HUD can have a hundred areas or more, and every label that turns is held against them, every frame.
     const auto within = [](const Area& inner, const Area& outer) {
         return glm::all(glm::greaterThanEqual(inner.min, outer.min)) &&
                glm::all(glm::lessThanEqual(inner.max, outer.max));
@@ -112,17 +112,17 @@ void LabelLayout::FindHud() {
     hud = std::move(outermost);
 }
 
-LabelLayout::Sight::Sight(const Camera& camera)
+LabelLayout::Viewpoint::Viewpoint(const Camera& camera)
     : camera(camera),
       eye(camera.transform()),
       toEye(glm::conjugate(eye.rotation())),
       from(eye.position()),
       half(Vec2(Screen::Aspect(), 1) * std::tan(Radians(camera.fieldOfView) / 2)),
-      // The view's two edges on an axis are the planes x + h z = 0 and -x + h z = 0, whose normals are sqrt(1 + h h)
-      // long.
+      // The view's two edges on an axis are the planes x + h z = 0 and -x + h z = 0, whose normals are
+      // sqrt(1 + h h) long.
       edgeLength(glm::sqrt(1.0f + half * half)) {}
 
-bool LabelLayout::Sight::Beyond(Vec3 centre, float radius) const {
+bool LabelLayout::Viewpoint::Beyond(Vec3 centre, float radius) const {
     const Vec3 local = toEye * (centre - from);
     if (local.z <= -radius) return true;
     for (int axis = 0; axis < 2; ++axis) {
@@ -131,10 +131,10 @@ bool LabelLayout::Sight::Beyond(Vec3 centre, float radius) const {
     return false;
 }
 
-std::optional<Area> LabelLayout::ScreenArea(const WorldText& label, const Sight& sight, Vec2 screen) const {
+std::optional<Area> LabelLayout::ScreenArea(const WorldText& label, const Viewpoint& viewpoint, Vec2 screen) const {
     const Transform& where = label.transform();
-    const Transform& eye = sight.eye;
-    const Camera& camera = sight.camera;
+    const Transform& eye = viewpoint.eye;
+    const Camera& camera = viewpoint.camera;
     const auto [low, high] = label.Bounds();
     const float scale = where.scale().x;
     const Vec3 at = where.position();
@@ -142,7 +142,7 @@ std::optional<Area> LabelLayout::ScreenArea(const WorldText& label, const Sight&
     // The corners lie in a ball round its position, with room for rounding; one beyond the view needs no projection.
     float reach = 0;
     for (const Vec2& offset : offsets) reach = std::max(reach, Length(offset));
-    if (sight.Beyond(at, reach * std::abs(scale) * 1.001f + 0.001f)) return std::nullopt;
+    if (viewpoint.Beyond(at, reach * std::abs(scale) * 1.001f + 0.001f)) return std::nullopt;
     const Vec3 right = (label.billboard ? eye.right() : where.right()) * scale;
     const Vec3 up = (label.billboard ? eye.up() : where.up()) * scale;
     std::array<Vec3, 4> corners;
@@ -213,14 +213,14 @@ void LabelLayout::OnLateUpdate() {
     const Vec3 eye = camera->transform().position();
     const float step = Time::UnscaledDelta() / std::max(fadeTime, 0.01f);
     auto& favourites = PerRun<FavouredLabels>();
-    const Sight sight(*camera);
+    const Viewpoint viewpoint(*camera);
 
     candidates.clear();
     for (WorldText* label : Roster<WorldText>::All()) {
         const float distance = Distance(eye, label->transform().position());
         // One that is not drawn, such as the name of a character faded out of the camera's way, takes no room.
         const bool drawn = distance < label->cullDistance && !label->text().empty() && label->alpha() > 0;
-        const auto area = drawn ? ScreenArea(*label, sight, screen) : std::nullopt;
+        const auto area = drawn ? ScreenArea(*label, viewpoint, screen) : std::nullopt;
         if (!area) {
             label->giveWay = 1;  // out of sight: whole again when it comes back
             continue;

@@ -75,8 +75,8 @@ private:
     };
 
     /// The camera's frame, worked out once a frame.
-    struct Sight {
-        explicit Sight(const Camera& camera);
+    struct Viewpoint {
+        explicit Viewpoint(const Camera& camera);
 
         /// Whether a ball lies wholly behind the camera or beyond one edge of its view, so that nothing in it can
         /// be on screen. Most labels out of view are passed over so, for the price of one point's turn.
@@ -92,7 +92,7 @@ private:
 
     void OnLateUpdate() override;
     void FindHud();
-    std::optional<Area> ScreenArea(const WorldText& label, const Sight& sight, Vec2 screen) const;
+    std::optional<Area> ScreenArea(const WorldText& label, const Viewpoint& viewpoint, Vec2 screen) const;
     bool BehindLevel(const WorldText& label, Vec3 eye);
 
     struct WallCheck {
