@@ -132,6 +132,9 @@ void FingerMove(int fingerId, Vec2 position) {
 void FingerUp(int fingerId, Vec2 position) {
     PerRun<State>().fingerReports.push_back({fingerId, TouchPhase::Ended, position});
 }
+void FingerCancel(int fingerId) {
+    PerRun<State>().fingerReports.push_back({fingerId, TouchPhase::Cancelled, {}});
+}
 
 void SetKey(Key key, bool down) {
     PerRun<State>().keyReports.push_back({static_cast<std::size_t>(key), down});

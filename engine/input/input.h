@@ -54,6 +54,8 @@ namespace Device {
 void FingerDown(int fingerId, Vec2 position);
 void FingerMove(int fingerId, Vec2 position);
 void FingerUp(int fingerId, Vec2 position);
+/// The system took the finger back, as when a gesture of its own claims it: it is cancelled where it is.
+void FingerCancel(int fingerId);
 void SetKey(Key key, bool down);
 
 /// Cancels every finger and lets go of every key, as when the focus is lost. Their later moves are ignored.

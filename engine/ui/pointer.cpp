@@ -119,6 +119,12 @@ void Dispatch(float realSeconds) {
     ScrollWithWheel(Input::WheelTurn());
 }
 
+Ref<Object> PressedBy(int fingerId) {
+    const auto& grips = PerRun<State>().grips;
+    const auto grip = std::ranges::find(grips, fingerId, &Grip::fingerId);
+    return grip != grips.end() && grip->pressed ? Ref(grip->pressed->object()) : nullptr;
+}
+
 double Clock() {
     return PerRun<State>().clock;
 }

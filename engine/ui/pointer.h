@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/base/ref.h"
 #include "engine/base/signal.h"
 #include "engine/input/input.h"
 #include "engine/math/math.h"
 
 namespace Engine {
+
+class Object;
 
 /// One finger on the interface. Positions are pixels from the bottom left of the screen.
 struct PointerEvent {
@@ -55,6 +58,9 @@ namespace Pointers {
 
 /// For the frame loop: takes in this frame's input and hands the fingers to their listeners.
 void Dispatch(float realSeconds);
+
+/// The object whose listener heard that finger come down, while the finger is down and no drag has taken it away.
+Ref<Object> PressedBy(int fingerId);
 
 /// Seconds that run in every frame, whatever the time scale and under a covering screen too.
 double Clock();

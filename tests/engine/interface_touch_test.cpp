@@ -107,6 +107,19 @@ TEST_F(TouchTest, AButtonMayVanishUnderTheFinger) {
     EXPECT_TRUE(clicks.empty());
 }
 
+TEST_F(TouchTest, AFingerThatTheSystemTakesBackClicksNothing) {
+    AddButton(root, "Buy", Place::Center({200, 100}));
+    FingerDown(0, Middle);
+    RunFrames();
+    ASSERT_TRUE(Pointers::PressedBy(0));
+    EXPECT_EQ(Pointers::PressedBy(0)->name(), "Buy");
+    Input::Device::FingerCancel(0);
+    RunFrames(2);
+    EXPECT_FALSE(Pointers::PressedBy(0));
+    EXPECT_TRUE(Input::Touches().empty());
+    EXPECT_TRUE(clicks.empty());
+}
+
 TEST_F(TouchTest, ADragThatBeginsOnAButtonScrollsAndCoasts) {
     auto& view = AddWidget<ScrollView>(root, "View", Place::Center({400, 400}));
     view.content().Add<ColumnLayout>();
@@ -115,6 +128,7 @@ TEST_F(TouchTest, ADragThatBeginsOnAButtonScrollsAndCoasts) {
     Tap(Middle - Vec2{0, 250});  // a row lies there, clipped
     Drag(Middle, {0, 20}, 5);
     EXPECT_NEAR(view.offset(), 100, 0.01f);
+    EXPECT_FALSE(Pointers::PressedBy(0));  // the list took the finger from the button
     FingerUp(0, Middle + Vec2{0, 100});
     RunSeconds(2);
     EXPECT_GT(view.offset(), 300);

@@ -5,6 +5,7 @@
 #include "engine/platform/files.h"
 #include "tests/sandbox/sandbox.h"
 #include "tools/playtest/command.h"
+#include "tools/playtest/hands.h"
 
 namespace Playtest {
 namespace {
@@ -60,6 +61,16 @@ TEST(Playtest, OneSeedGivesOneRun) {
     const char* script = "launch; monkey 5; player; monkey 20; player; store; objects Courier";
     EXPECT_EQ(Play(script, 7), Play(script, 7));
     EXPECT_NE(Play(script, 7), Play(script, 8));
+}
+
+TEST(Playtest, AFingerKeptOffAControlTakesItselfBack) {
+    Session session({.seed = 1, .screenSize = {640, 360}, .launch = Sandbox::Launch});
+    Execute(session, "launch");
+    const auto isOpen = [](const Object& control) { return control.name() == "Open"; };
+    Hands::TapAt(session, *Hands::Reach("List"), isOpen);
+    EXPECT_TRUE(Hands::Reach("Jump"));
+    Hands::TapAt(session, *Hands::Reach("List"), [](const Object&) { return false; });
+    EXPECT_FALSE(Hands::Reach("Jump"));  // the list came over it
 }
 
 TEST(Playtest, ShootsWhatTheFreeCameraSeesAndDrawsAfterARestart) {

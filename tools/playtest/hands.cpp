@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/scroll_view.h"
 #include "tools/playtest/lookup.h"
 
@@ -83,6 +84,18 @@ Vec2 BringWithinReach(Session& session, std::string_view name) {
     throw Failure("'{}' is off the screen or takes no touches", name);
 }
 
+/// Puts the pointer finger down and runs the frame in which it lands. False when it landed on a control to keep off,
+/// and was taken back.
+bool Land(Session& session, Vec2 pixel, const KeepOff& keepOff) {
+    FingerDown(Pointer, pixel);
+    session.RunFrames();
+    const auto pressed = Pointers::PressedBy(Pointer);
+    if (!keepOff || !pressed || !keepOff(*pressed)) return true;
+    FingerCancel(Pointer);
+    session.RunFrames();
+    return false;
+}
+
 Ref<Joystick> StickWithinReach() {
     for (const auto& stick : Scenes::FindAll<Joystick>()) {
         if (Inspection::ListenerAt(stick->RestPixel()) == Ref(stick->object())) return stick;
@@ -107,16 +120,16 @@ void Tap(Session& session, std::string_view name) {
     TapAt(session, BringWithinReach(session, name));
 }
 
-void TapAt(Session& session, Vec2 pixel) {
-    FingerDown(Pointer, pixel);
-    FingerUp(Pointer, pixel);  // heard a frame later
-    session.RunFrames(TapFrames + 1);
+void TapAt(Session& session, Vec2 pixel, const KeepOff& keepOff) {
+    if (!Land(session, pixel, keepOff)) return;
+    FingerUp(Pointer, pixel);
+    session.RunFrames(TapFrames);
 }
 
-bool TapWayOut(Session& session) {
+bool TapWayOut(Session& session, const KeepOff& keepOff) {
     for (const auto name : {"CloseVideo", "Close", "Resume", "Continue", "Claim", "Next"}) {
         if (const auto pixel = Reach(name)) {
-            TapAt(session, *pixel);
+            TapAt(session, *pixel, keepOff);
             return true;
         }
     }
@@ -178,9 +191,8 @@ void HoldJump(bool down) {
     if (at) FingerDown(Jump, *at);
 }
 
-void Drag(Session& session, Vec2 from, Vec2 by) {
-    FingerDown(Pointer, from);
-    session.RunFrames();
+void Drag(Session& session, Vec2 from, Vec2 by, const KeepOff& keepOff) {
+    if (!Land(session, from, keepOff)) return;
     for (int frame = 1; frame <= StrokeFrames; ++frame) {
         FingerMove(Pointer, from + by * (static_cast<float>(frame) / StrokeFrames));
         session.RunFrames();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,12 +17,17 @@ std::optional<Vec2> Reach(std::string_view name);
 /// Whether a control of that name or label is showing, within reach or scrolled away in its list.
 bool Shows(std::string_view name);
 
+/// The controls that a finger must not press. They are judged on the frame in which the finger lands, by what hears
+/// it there, since a panel that is coming in may by then have moved over the pixel; a finger that lands on one is
+/// taken back at once, and nothing is clicked or dragged.
+using KeepOff = std::function<bool(const Object& control)>;
+
 /// Drags the control's list until it is in view, if need be. One that is hidden, off screen or covered is a `Failure`.
 void Tap(Session& session, std::string_view name);
-void TapAt(Session& session, Vec2 pixel);
+void TapAt(Session& session, Vec2 pixel, const KeepOff& keepOff = {});
 
 /// Taps what closes the video or panel in front, if there is such a button within reach.
-bool TapWayOut(Session& session);
+bool TapWayOut(Session& session, const KeepOff& keepOff = {});
 
 /// Holds a control with a finger of its own.
 void Press(Session& session, const std::string& name);
@@ -37,7 +43,7 @@ bool IsStickCovered();
 void HoldJump(bool down);
 
 /// A stroke that comes to rest before the finger lifts, so that nothing is flung.
-void Drag(Session& session, Vec2 from, Vec2 by);
+void Drag(Session& session, Vec2 from, Vec2 by, const KeepOff& keepOff = {});
 
 /// The same, from a part of the look area that no control covers.
 void DragLook(Session& session, Vec2 by);

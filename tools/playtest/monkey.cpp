@@ -31,7 +31,10 @@ bool LeadsAway(const Object& button) {
 class Monkey {
 public:
     Monkey(Session& session, MonkeySettings settings)
-        : session(session), settings(settings), random(session.seed() * 7919 + RoundToInt(session.time() * 60)) {}
+        : session(session),
+          settings(settings),
+          random(session.seed() * 7919 + RoundToInt(session.time() * 60)),
+          keepOff(settings.stays ? Hands::KeepOff(LeadsAway) : Hands::KeepOff()) {}
 
     void Act() {
         if (settings.hops && stopsLeft == 0 && random.Value() < OutingChance) stopsLeft = StopsInOuting;
@@ -48,9 +51,9 @@ public:
         } else if (roll < 92) {
             const Vec2 from = AnyPixel();
             const Vec2 by = random.InsideUnitCircle() * Screen::Size() * 0.4f;
-            if (MayTouch(from)) Hands::Drag(session, from, by);
+            if (MayTouch(from)) Hands::Drag(session, from, by, keepOff);
         } else if (roll < 98) {
-            if (const Vec2 pixel = AnyPixel(); MayTouch(pixel)) Hands::TapAt(session, pixel);
+            if (const Vec2 pixel = AnyPixel(); MayTouch(pixel)) Hands::TapAt(session, pixel, keepOff);
         } else {
             StepAway();
         }
@@ -63,6 +66,8 @@ public:
 private:
     Vec2 AnyPixel() { return Vec2{random.Value(), random.Value()} * Screen::Size(); }
 
+    /// Whether a finger there would stay clear of the ways out as things stand. A panel coming in may still move over
+    /// the pixel before the finger lands: `keepOff` then takes it back.
     bool MayTouch(Vec2 pixel) const {
         const auto listener = Inspection::ListenerAt(pixel);
         return !settings.stays || !listener || !LeadsAway(*listener);
@@ -75,7 +80,7 @@ private:
             if (pixel && MayTouch(*pixel) && !except.contains(shown.button->object().name())) pixels.push_back(*pixel);
         }
         if (pixels.empty()) return;
-        Hands::TapAt(session, random.Pick(pixels));
+        Hands::TapAt(session, random.Pick(pixels), keepOff);
         ++taps;
         if (settings.hops && Hands::Reach("CloseVideo") && random.Value() < 0.3f) session.RunSeconds(ReelTime);
     }
@@ -83,7 +88,7 @@ private:
     /// One stop of an outing, which keeps away from the menus: it taps only what the place brings up.
     void MakeStop() {
         --stopsLeft;
-        Hands::TapWayOut(session);
+        Hands::TapWayOut(session, keepOff);
         session.RunSeconds(0.3f);
         std::set<std::string> usual;
         for (const auto& shown : Inspection::Buttons()) usual.insert(shown.button->object().name());
@@ -118,6 +123,7 @@ private:
     Session& session;
     MonkeySettings settings;
     RandomStream random;
+    Hands::KeepOff keepOff;
     int stopsLeft = 0;
 };
 
