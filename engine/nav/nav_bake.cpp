@@ -190,11 +190,45 @@ struct TileBaker::State {
         baked.tiles.resize(count);
     }
 
+    /// Sets up to `tiles` more tiles going, from `next` on, on as many threads as they need (four at most) less
+    /// `callers`: the threads that call `BakeTaken` themselves.
+    void Launch(int tiles, unsigned callers) {
+        end = std::min(count, next + std::max(tiles, 1));
+        taken = next;
+        const unsigned threads =
+            std::min({std::max(std::thread::hardware_concurrency(), 1u), MostThreads, unsigned(end - next)});
+        for (unsigned i = callers; i < threads; ++i)
+            underway.push_back(std::async(std::launch::async, [this] { BakeTaken(); }));
+    }
+
+    /// Takes the tiles that are going, one after another, until none is left.
+    void BakeTaken() {
+        for (int index = taken++; index < end; index = taken++) {
+            try {
+                baked.tiles[index] = TileBake(input, grid, index).Run();
+            } catch (const Fault&) {
+                failed = true;
+            }
+        }
+    }
+
+    bool Finish() {
+        for (auto& thread : std::exchange(underway, {})) thread.get();
+        next = end;
+        if (failed) throw Fault("a tile of the navigation mesh could not be baked");
+        return next >= count;
+    }
+
     BakeInput input;
     Grid grid;
     BakedTiles baked;
     int count = 0;
-    int next = 0;
+    int next = 0;  // the first tile that has not been set going
+    int end = 0;   // past the last tile that has
+    std::atomic<int> taken = 0;
+    std::atomic<bool> failed = false;
+    // Last, so that the threads are waited for before what they read and write goes.
+    std::vector<std::future<void>> underway;
 };
 
 TileBaker::TileBaker(BakeInput input) : state(std::make_unique<State>(std::move(input))) {}
@@ -205,27 +239,19 @@ int TileBaker::tileCount() const {
 }
 
 bool TileBaker::BakeSome(int count) {
-    State& bake = *state;
-    const int end = std::min(bake.count, bake.next + std::max(count, 1));
-    std::atomic<int> next = bake.next;
-    std::atomic<bool> failed = false;
-    const auto work = [&] {
-        for (int index = next++; index < end; index = next++) {
-            try {
-                bake.baked.tiles[index] = TileBake(bake.input, bake.grid, index).Run();
-            } catch (const Fault&) {
-                failed = true;
-            }
-        }
-    };
-    std::vector<std::future<void>> others;
-    const unsigned threads = std::min({std::thread::hardware_concurrency(), MostThreads, unsigned(end - bake.next)});
-    for (unsigned i = 1; i < threads; ++i) others.push_back(std::async(std::launch::async, work));
-    work();
-    for (auto& other : others) other.get();
-    bake.next = end;
-    if (failed) throw Fault("a tile of the navigation mesh could not be baked");
-    return bake.next >= bake.count;
+    state->Finish();
+    state->Launch(count, 1);
+    state->BakeTaken();
+    return state->Finish();
+}
+
+void TileBaker::Start(int count) {
+    state->Finish();
+    state->Launch(count, 0);
+}
+
+bool TileBaker::Finish() {
+    return state->Finish();
 }
 
 BakedTiles TileBaker::Take() {

@@ -36,14 +36,19 @@ struct BakedTiles {
 class TileBaker {
 public:
     explicit TileBaker(BakeInput input);
-    ~TileBaker();
+    ~TileBaker();  // waits for the tiles under way
     TileBaker(const TileBaker&) = delete;
     TileBaker& operator=(const TileBaker&) = delete;
 
     int tileCount() const;
 
-    /// Bakes up to `count` more tiles; true once every tile is baked.
+    /// Bakes up to `count` more tiles, the calling thread among the others; true once every tile is baked.
     bool BakeSome(int count);
+
+    /// Sets up to `count` more tiles baking on threads of their own, and returns while they bake. `Finish` waits for
+    /// them; true once every tile is baked.
+    void Start(int count);
+    bool Finish();
 
     /// The tiles that have something to walk on, once all are baked.
     BakedTiles Take();

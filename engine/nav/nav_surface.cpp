@@ -8,7 +8,8 @@
 namespace Engine {
 namespace {
 
-// Tiles of a load beside play that are baked in a frame: about 2 ms on four threads, at 0.25 m cells among props.
+// Tiles of a load beside play that are set baking in a frame: about 2 ms on four threads, at 0.25 m cells among props,
+// where a frame lasts 16.
 constexpr int TilesPerSlice = 6;
 
 void Gather(const Object& object, BakeInput& input) {
@@ -45,11 +46,17 @@ void NavSurface::Bake() {
 }
 
 bool NavSurface::BakeSlice() {
-    if (!baking) baking = std::make_unique<TileBaker>(Gather());
-    if (!baking->BakeSome(TilesPerSlice)) return false;
-    const BakedTiles tiles = std::exchange(baking, nullptr)->Take();
-    baked = tiles.tiles.empty() ? nullptr : std::make_unique<NavMesh>(tiles, settings.layers);
-    return true;
+    // The tiles bake on threads of their own from one frame to the next, and play goes on: each frame takes those
+    // set going in the frame before and sets the next ones going.
+    if (!baking) {
+        baking = std::make_unique<TileBaker>(Gather());
+    } else if (baking->Finish()) {
+        const BakedTiles tiles = std::exchange(baking, nullptr)->Take();
+        baked = tiles.tiles.empty() ? nullptr : std::make_unique<NavMesh>(tiles, settings.layers);
+        return true;
+    }
+    baking->Start(TilesPerSlice);
+    return false;
 }
 
 Ref<NavMesh> NavSurface::mesh() const {

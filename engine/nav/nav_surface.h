@@ -26,8 +26,8 @@ struct NavSettings {
 
 /// The ground that agents walk on. It is baked as it wakes, before any game code does, from the links and the enabled
 /// solid colliders of its scene; those of actors and those under a `NavIgnore` are left out. In a load beside play it
-/// is baked a few tiles a frame once the scene's trees are built, and is there when the scene's game code wakes. It
-/// ends with its object.
+/// is baked a few tiles at a time on threads of its own while play goes on, once the scene's trees are built, and is
+/// there when the scene's game code wakes. It ends with its object.
 ///
 ///     scene.Add("Navigation").Add<NavSurface>().settings.layers = LayerMask::Of(Layers::Ground, Layers::Barrier);
 class NavSurface final : public BuiltInComponent {
