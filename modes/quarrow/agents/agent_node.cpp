@@ -36,7 +36,7 @@ void AgentNodeController::UpdateNodesInMap() {
 Ref<AgentNode> FindNearestNode(Vec3 position) {
     Ref<AgentNode> nearest;
     float best = std::numeric_limits<float>::max();
-    for (const auto& node : Scenes::FindAll<AgentNode>()) {
+    for (AgentNode* node : Roster<AgentNode>::All()) {
         const float distance = Distance(position, node->position());
         if (distance < best) {
             best = distance;

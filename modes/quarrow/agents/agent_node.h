@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/roster.h"
 #include "modes/quarrow/data/enums.h"
 #include "modes/shared/node_graph/agent_node.h"
 
@@ -24,6 +25,12 @@ public:
 
     /// The links that lead somewhere, in their order.
     std::vector<NodeConnection> Candidates() const;
+
+private:
+    void OnEnable() override { roster.Join(*this); }
+    void OnDisable() override { roster.Leave(); }
+
+    Roster<AgentNode> roster;  // a runner that comes out looks for the nearest
 };
 
 class AgentMovement;
