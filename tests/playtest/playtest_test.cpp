@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/files.h"
+#include "engine/ui/animated_element.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/ui.h"
 #include "tests/sandbox/sandbox.h"
 #include "tools/playtest/command.h"
 #include "tools/playtest/hands.h"
@@ -63,14 +66,28 @@ TEST(Playtest, OneSeedGivesOneRun) {
     EXPECT_NE(Play(script, 7), Play(script, 8));
 }
 
-TEST(Playtest, AFingerKeptOffAControlTakesItselfBack) {
+TEST(Playtest, AFingerIsKeptOffWhatComesOverItAsItLands) {
     Session session({.seed = 1, .screenSize = {640, 360}, .launch = Sandbox::Launch});
     Execute(session, "launch");
-    const auto isOpen = [](const Object& control) { return control.name() == "Open"; };
-    Hands::TapAt(session, *Hands::Reach("List"), isOpen);
-    EXPECT_TRUE(Hands::Reach("Jump"));
-    Hands::TapAt(session, *Hands::Reach("List"), [](const Object&) { return false; });
-    EXPECT_FALSE(Hands::Reach("Jump"));  // the list came over it
+    // A cover over the whole screen that, shown, slides in during the next frame, before the fingers are heard.
+    Object& panel = Scenes::Current().Add("Panel");
+    panel.Add<Canvas>(5);
+    auto& slide = panel.Add<AnimatedElement>();
+    slide.inAnimation = Transition::Slide({4000, 0}, 0.001f);
+    Object& cover = AddWidget<Image>(panel, "Cover", Place::WholeScreen(), Colors::Black).object();
+    int clicks = 0;
+    cover.Add<Button>().onClick.Add(&cover, [&clicks] { ++clicks; });
+    const Hands::KeepOff isCover = [](const Object& control) { return control.name() == "Cover"; };
+
+    for (const bool keptOff : {true, false}) {
+        slide.Hide(true);
+        session.RunFrames(2);
+        const Vec2 pixel = *Hands::Reach("List");
+        slide.Show(false);
+        ASSERT_EQ(Inspection::ListenerAt(pixel)->name(), "Open") << "the cover is not there yet";
+        Hands::TapAt(session, pixel, keptOff ? isCover : Hands::KeepOff());
+        EXPECT_EQ(clicks, keptOff ? 0 : 1) << keptOff;
+    }
 }
 
 TEST(Playtest, ShootsWhatTheFreeCameraSeesAndDrawsAfterARestart) {

@@ -31,6 +31,7 @@ struct State {
     Ref<Joystick> stick;
     std::optional<Vec2> stickAt;  // where the finger came down
     std::optional<Vec2> jumpAt;
+    Ref<Object> jump;  // the button that the jump finger went down on
 };
 
 /// The controls that a name may mean, frontmost first: by object name, else by label, else by a part of a label.
@@ -167,7 +168,13 @@ bool HoldStick(Session& session, Vec2 deflection) {
         state.stickAt = state.stick->RestPixel();
         FingerDown(Stick, *state.stickAt);
         session.RunFrames();
-        if (!state.stick) return false;
+        // A panel that came over the stick as the finger landed has it: it goes without touching what it pressed.
+        if (!state.stick || Pointers::PressedBy(Stick) != Ref(state.stick->object())) {
+            FingerCancel(Stick);
+            state.stickAt.reset();
+            session.RunFrames();
+            return false;
+        }
     }
     FingerMove(Stick, *state.stickAt + deflection * state.stick->RadiusInPixels());
     return true;
@@ -178,15 +185,21 @@ bool IsStickCovered() {
 }
 
 void HoldJump(bool down) {
-    auto& at = PerRun<State>().jumpAt;
+    auto& state = PerRun<State>();
+    auto& at = state.jumpAt;
     if (down == at.has_value()) return;
-    if (!down) return FingerUp(Jump, *std::exchange(at, std::nullopt));
+    if (!down) {
+        // What came over the button as the finger landed is not touched by its lifting.
+        const auto pressed = Pointers::PressedBy(Jump);
+        const Vec2 pixel = *std::exchange(at, std::nullopt);
+        return !pressed || pressed == state.jump ? FingerUp(Jump, pixel) : FingerCancel(Jump);
+    }
     for (const auto& rect : Scenes::FindAll<Rect>()) {
         Object& control = rect->object();
         if (!Contains(control.name(), "Jump") || !control.Find<IPointerListener>()) continue;
         // A shop's "JumpUpgrade" must not win over the button that jumps, which is the lowest on the screen.
         const auto pixel = Inspection::TouchPoint(control);
-        if (pixel && (!at || pixel->y < at->y)) at = pixel;
+        if (pixel && (!at || pixel->y < at->y)) at = pixel, state.jump = control;
     }
     if (at) FingerDown(Jump, *at);
 }

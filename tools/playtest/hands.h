@@ -19,7 +19,8 @@ bool Shows(std::string_view name);
 
 /// The controls that a finger must not press. They are judged on the frame in which the finger lands, by what hears
 /// it there, since a panel that is coming in may by then have moved over the pixel; a finger that lands on one is
-/// taken back at once, and nothing is clicked or dragged.
+/// taken back at once, so that nothing is clicked or dragged. A control that acts as soon as a finger comes down has
+/// heard it by then.
 using KeepOff = std::function<bool(const Object& control)>;
 
 /// Drags the control's list until it is in view, if need be. One that is hidden, off screen or covered is a `Failure`.
@@ -33,7 +34,8 @@ bool TapWayOut(Session& session, const KeepOff& keepOff = {});
 void Press(Session& session, const std::string& name);
 void Release(Session& session, const std::string& name);
 
-/// Takes hold of the joystick and keeps it at that deflection; zero lets go. False when none is within reach.
+/// Takes hold of the joystick and keeps it at that deflection; zero lets go. False when none is within reach, or when
+/// a panel came over it as the finger landed.
 bool HoldStick(Session& session, Vec2 deflection);
 
 /// Whether a panel has come over the joystick, which a finger that already holds it does not notice.
