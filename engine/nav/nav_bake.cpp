@@ -215,7 +215,7 @@ struct TileBaker::State {
     bool Finish() {
         for (auto& thread : std::exchange(underway, {})) thread.get();
         next = end;
-        if (failed) throw Fault("a tile of the navigation mesh could not be baked");
+        if (failed.exchange(false)) throw Fault("a tile of the navigation mesh could not be baked");
         return next >= count;
     }
 
@@ -255,6 +255,7 @@ bool TileBaker::Finish() {
 }
 
 BakedTiles TileBaker::Take() {
+    state->Finish();
     BakedTiles baked = std::move(state->baked);
     std::erase_if(baked.tiles, [](const auto& tile) { return tile.empty(); });
     return baked;

@@ -175,6 +175,29 @@ TEST_F(SceneLoading, ALevelBesidePlayIsBuiltOverFramesAndWakesWhole) {
     }
 }
 
+TEST_F(SceneLoading, TheGroundOfALevelBesidePlayMayGoWhileItBakes) {
+    const auto bare = [](Scene& scene) { scene.Add("Navigation").Add<NavSurface>(); };
+    Scenes::SetCatalogue({{.name = "Level", .recipe = AddLevel}, {.name = "Bare", .recipe = bare}});
+    const auto load = [this](const std::string& name, int stopAt) {
+        const auto loading = Scenes::Load(name, LoadMode::Beside);
+        int frames = 0;
+        for (; !loading.IsDone() && frames < 200; ++frames) {
+            if (frames == stopAt) Scenes::Find<NavSurface>(Inactive::Include)->object().DestroyNow();
+            RunFrames();
+        }
+        EXPECT_TRUE(loading.Succeeded());
+        const bool ground = Navigation::NearestPoint({60, 0, 60}, 5).has_value();
+        Scenes::Unload(loading.scene());
+        RunFrames();
+        return std::pair{frames, ground};
+    };
+    const auto [frames, ground] = load("Level", -1);
+    ASSERT_TRUE(ground);
+    // Gone at each frame of the load, while its trees are built and while its tiles bake on other threads.
+    for (int stopAt = 1; stopAt < frames; ++stopAt) EXPECT_EQ(load("Level", stopAt).second, false) << stopAt;
+    EXPECT_EQ(load("Bare", -1).second, false) << "nothing to walk on";
+}
+
 /// A tower whose floors are pieces of the recipe, with a piece that asks for a piece of its own, and a tree after them.
 void AddTowerLevel(Scene& scene) {
     Object& tower = scene.Add("Tower");
