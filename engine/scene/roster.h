@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-/// Keeps a component on the list of the enabled ones of its kind, for the engine to go through.
+/// Keeps a component on the list of the enabled ones of its kind, to go through without walking the scenes.
 template <class Kind>
 class Roster {
 public:

@@ -35,7 +35,8 @@ private:
 
 class AgentMovement;
 
-/// The way points of one course, for whoever lays it out; the runners find theirs by looking round the scenes.
+/// The way points of one course, for whoever lays it out; the runners find theirs among the enabled ones of every
+/// scene.
 class AgentNodeController : public Component {
 public:
     const std::vector<Ref<AgentNode>>& Nodes() const { return nodes; }
@@ -49,7 +50,7 @@ private:
     Ref<AgentMovement> movement;
 };
 
-/// The nearest active node of all loaded scenes. A course that waits switched off has none to offer.
+/// The nearest enabled node of all loaded scenes. A course that waits switched off has none to offer.
 Ref<AgentNode> FindNearestNode(Vec3 position);
 
 /// One of the links, each as often as its weight; with weights of nothing, any one as often as the rest.

@@ -560,11 +560,28 @@ TEST_F(QuarrowCourse, AShoveSetsARunnersSpeedWhateverItWasAndWhateverItWeighs) {
 }
 
 TEST_F(QuarrowCourse, EachCourseListsEveryWayPointOfItsGraph) {
-    Start();
-    const auto lists = Scenes::FindAll<AgentNodeController>();
-    ASSERT_EQ(lists.size(), 1u) << "the course being played, and not the one waiting switched off";
-    EXPECT_EQ(lists.front()->Nodes().size(), Scenes::FindAll<AgentNode>().size());
-    EXPECT_GT(lists.front()->Nodes().size(), 10u);
+    Start([] { Store::SetInt("g_l", 0); });
+    // A runner that comes out finds the nearest of the played course's, and never one of the course that waits.
+    const auto check = [] {
+        const auto lists = Scenes::FindAll<AgentNodeController>();
+        ASSERT_EQ(lists.size(), 1u) << "the course being played, and not the one waiting switched off";
+        const auto& nodes = lists.front()->Nodes();
+        EXPECT_EQ(nodes.size(), Scenes::FindAll<AgentNode>().size());
+        EXPECT_GT(nodes.size(), 10u);
+        for (const auto& node : nodes) EXPECT_EQ(FindNearestNode(node->position()), node);
+        int waiting = 0;
+        for (const auto& node : Scenes::FindAll<AgentNode>(Inactive::Include)) {
+            if (node->object().IsActive()) continue;
+            ++waiting;
+            EXPECT_NE(std::ranges::find(nodes, FindNearestNode(node->position())), nodes.end());
+        }
+        EXPECT_GT(waiting, 10);
+    };
+    ASSERT_TRUE(SettleOn(1));
+    check();
+    Level().PlayNextLevel();
+    ASSERT_TRUE(SettleOn(2));
+    check();
 }
 
 TEST_F(QuarrowCourse, EverySkinHasItsPlayer) {
