@@ -199,7 +199,10 @@ void HoldJump(bool down) {
         if (!Contains(control.name(), "Jump") || !control.Find<IPointerListener>()) continue;
         // A shop's "JumpUpgrade" must not win over the button that jumps, which is the lowest on the screen.
         const auto pixel = Inspection::TouchPoint(control);
-        if (pixel && (!at || pixel->y < at->y)) at = pixel, state.jump = control;
+        if (pixel && (!at || pixel->y < at->y)) {
+            at = pixel;
+            state.jump = control;
+        }
     }
     if (at) FingerDown(Jump, *at);
 }
