@@ -33,7 +33,7 @@ struct BakedTiles {
 
 /// Bakes with Recast on a few threads, some tiles at a time. The tiles are independent, so the result depends neither
 /// on the threads nor on how the work was sliced. Each call but `tileCount` first waits for the tiles under way, and
-/// a tile that could not be baked is then a `Fault`.
+/// a tile that could not be baked is then a `Fault`, once; the bake goes on without it.
 class TileBaker {
 public:
     explicit TileBaker(BakeInput input);

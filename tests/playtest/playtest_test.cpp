@@ -88,6 +88,21 @@ TEST(Playtest, AFingerIsKeptOffWhatComesOverItAsItLands) {
         Hands::TapAt(session, pixel, keptOff ? isCover : Hands::KeepOff());
         EXPECT_EQ(clicks, keptOff ? 0 : 1) << keptOff;
     }
+
+    // The stick's and the jump button's fingers let go of the cover without clicking it.
+    slide.Hide(true);
+    session.RunFrames(2);
+    slide.Show(false);
+    EXPECT_FALSE(Hands::HoldStick(session, {1, 0}));
+    Hands::HoldStick(session, {});
+    slide.Hide(true);
+    session.RunFrames(2);
+    slide.Show(false);
+    Hands::HoldJump(true);
+    session.RunFrames(2);
+    Hands::HoldJump(false);
+    session.RunFrames(2);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST(Playtest, ShootsWhatTheFreeCameraSeesAndDrawsAfterARestart) {
