@@ -1,6 +1,7 @@
 #include "art/layers.h"
 #include "art/level/level.h"
 #include "engine/nav/nav_surface.h"
+#include "engine/physics/physics.h"
 #include "hub/game_manager.h"
 #include "hub/kit/camera/occluder_fade.h"
 #include "modes/vannoch/content/content.h"
@@ -62,6 +63,10 @@ void AddNavigation(Object& map) {
 }  // namespace
 
 void BuildScene(Scene& scene) {
+    // The waves and the marks that run ahead of them pass through the village's walls and barriers, and heed only
+    // the player, the zone in which it hears them, and the rivals: a wave and a wall are not worth keeping as a pair.
+    for (const int solid : {Art::Layers::Ground, Art::Layers::Barrier})
+        Physics::SetLayersCollide(Art::Layers::Hazard, solid, false);
     auto& level = AddManagers(scene);
     level.followPlayer = AddCamera(scene);
 
