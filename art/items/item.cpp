@@ -31,6 +31,10 @@ Object& AddItem(Object& parent, std::string_view item) {
     return object;
 }
 
+void PrepareItem(std::string_view item) {
+    Book().Get(item);
+}
+
 const std::vector<std::string>& ItemNames() {
     // Recipes whose names begin in lower case are only pieces of the others.
     struct Names : std::vector<std::string> {
