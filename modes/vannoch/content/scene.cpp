@@ -53,6 +53,17 @@ Pavrel::pz_FollowPlayer& AddCamera(Scene& scene) {
     return rig;
 }
 
+/// While the village stands, the waves and the marks that run ahead of them do not pair with its walls and barriers,
+/// which they pass through and nothing listens for. The setting is the whole world's, so it goes with the village.
+class WavesPassWalls : public Component {
+    static void Pair(bool pairs) {
+        for (const int solid : {Art::Layers::Ground, Art::Layers::Barrier})
+            Physics::SetLayersCollide(Art::Layers::Hazard, solid, pairs);
+    }
+    void OnEnable() override { Pair(false); }
+    void OnDisable() override { Pair(true); }
+};
+
 void AddNavigation(Object& map) {
     auto& settings = map.Add<NavSurface>().settings;
     settings.layers = LayerMask::Of(Art::Layers::Ground, Art::Layers::Barrier);
@@ -63,15 +74,12 @@ void AddNavigation(Object& map) {
 }  // namespace
 
 void BuildScene(Scene& scene) {
-    // The waves and the marks that run ahead of them pass through the village's walls and barriers, and heed only
-    // the player, the zone in which it hears them, and the rivals: a wave and a wall are not worth keeping as a pair.
-    for (const int solid : {Art::Layers::Ground, Art::Layers::Barrier})
-        Physics::SetLayersCollide(Art::Layers::Hazard, solid, false);
     auto& level = AddManagers(scene);
     level.followPlayer = AddCamera(scene);
 
     Object& map = scene.Add("Map");
     map.Add<Environment>(Art::Level::Sky(Layout::Sky));
+    map.Add<WavesPassWalls>();
     level.mapController = map.Add<Vh_MapController>();
     AddVillage(map, level);
     AddHouses(map, level);

@@ -1,4 +1,6 @@
+#include "art/layers.h"
 #include "engine/nav/navigation.h"
+#include "engine/physics/physics.h"
 #include "engine/ui/world_text.h"
 #include "hub/kit/labels.h"
 #include "hub/kit/number_format.h"
@@ -136,6 +138,21 @@ TEST_F(VannochWorldTest, EveryOpenPitSheltersFromTheFastestWaveAndTheCausewayDoe
     };
     for (const auto& point : Level().mapController->hidePoints) EXPECT_FALSE(sweep(point->transform().position()));
     EXPECT_TRUE(sweep({0, 0, Layout::StretchLength - Layout::PitLength / 2}));
+}
+
+TEST_F(VannochWorldTest, WavesLeaveTheWallsUnpairedOnlyWhileTheVillageStands) {
+    const auto pairs = [] {
+        return Physics::LayersCollide(Art::Layers::Hazard, Art::Layers::Ground) ||
+               Physics::LayersCollide(Art::Layers::Hazard, Art::Layers::Barrier);
+    };
+    Enter();
+    EXPECT_FALSE(pairs());
+    Object& village = Level().mapController->object();
+    village.SetActive(false);
+    EXPECT_TRUE(Physics::LayersCollide(Art::Layers::Hazard, Art::Layers::Ground));
+    EXPECT_TRUE(Physics::LayersCollide(Art::Layers::Hazard, Art::Layers::Barrier));
+    village.SetActive(true);
+    EXPECT_FALSE(pairs());
 }
 
 TEST_F(VannochWorldTest, RivalsHousesAreLivedInAndEveryPitCanBeReachedFromThem) {
