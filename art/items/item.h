@@ -21,7 +21,8 @@ Object& AddItem(Object& parent, std::string_view item);
 /// 2.4 m in front of the character.
 inline constexpr Vec3 WeaponReachCenter{0, 0.6f, 0}, WeaponReachSize{1.3f, 2.0f, 1.3f};
 
-/// Builds the item's model now, so that the first to show it does not stall its frame.
+/// Builds the item's model now and keeps it for the run, so that the first to show it does not stall its frame. An
+/// unknown name is a fault.
 void PrepareItem(std::string_view item);
 
 const std::vector<std::string>& ItemNames();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "art/characters/character.h"
+#include "art/items/item.h"
 #include "art/ui/flags.h"
 #include "art/ui/sprites.h"
 #include "art/zibbits/zibbit.h"
@@ -88,10 +89,11 @@ Task CommonLoadScene::EnterFirstMode() {
     co_await HubUI().commonLoadingPanel->UniLoadSilent(FirstMode, std::exchange(firstMode, {}));
 }
 
-// The interface's surfaces and icons are painted, the zibbits' and the characters' meshes built, and the leaderboards'
-// flags painted, a few a frame while start-up waits on the outside services. The hub and every mode then find them
-// ready, and no frame that builds a scene or wakes a mode's houses makes dozens at once. The first frame, which builds
-// the title screen, paints none; the next makes the hub's sprite collection, which nothing shows before the hub.
+// The interface's surfaces and icons are painted, the zibbits', the characters' and the items' meshes built, and the
+// leaderboards' flags painted, a few a frame while start-up waits on the outside services. The hub and every mode then
+// find them ready, and no frame that builds a scene, wakes a mode's houses or sends out its first bots with their
+// slaps makes dozens at once. The first frame, which builds the title screen, paints none; the next makes the hub's
+// sprite collection, which nothing shows before the hub.
 Task CommonLoadScene::PaintSpritesAhead() {
     co_await NextFrame();
     if (collectHubSprites) collectHubSprites();
@@ -111,6 +113,10 @@ Task CommonLoadScene::PaintSpritesAhead() {
         if (breathe()) co_await NextFrame();
     }
     while (Art::BuildNextSkin()) {
+        if (breathe()) co_await NextFrame();
+    }
+    for (const std::string& name : Art::ItemNames()) {
+        Art::PrepareItem(name);
         if (breathe()) co_await NextFrame();
     }
     while (Art::PaintNextFlag()) {

@@ -339,12 +339,6 @@ void BuildScene(Scene& scene) {
     Scenes::SetCurrent(scene);
     Physics::SetGravity(CourseGravity);
     AddGameManager(scene);
-    // The bots' slaps are made while the scene loads rather than by the first bots of a chapter.
-    scene.AddPart([] {
-        for (const SlapType slap : EnumValues<SlapType>()) {
-            if (SlapTemplate(slap)) Art::PrepareItem(EnumName(slap));
-        }
-    });
 
     Object& controllerObject = scene.Add("GameController");
     auto& level = controllerObject.Add<GameController>();
