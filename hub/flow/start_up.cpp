@@ -91,9 +91,9 @@ Task CommonLoadScene::EnterFirstMode() {
 
 // The interface's surfaces and icons are painted, the zibbits', the characters' and the items' meshes built, and the
 // leaderboards' flags painted, a few a frame while start-up waits on the outside services. The hub and every mode then
-// find them ready, and no frame that builds a scene, wakes a mode's houses or sends out its first bots with their
-// slaps makes dozens at once. The first frame, which builds the title screen, paints none; the next makes the hub's
-// sprite collection, which nothing shows before the hub.
+// find them ready: no frame that builds a scene or wakes a mode's houses makes dozens at once, and the first bots to
+// come out with their slaps do not build the slaps there. The first frame, which builds the title screen, paints
+// none; the next makes the hub's sprite collection, which nothing shows before the hub.
 Task CommonLoadScene::PaintSpritesAhead() {
     co_await NextFrame();
     if (collectHubSprites) collectHubSprites();
@@ -115,9 +115,10 @@ Task CommonLoadScene::PaintSpritesAhead() {
     while (Art::BuildNextSkin()) {
         if (breathe()) co_await NextFrame();
     }
+    // An item's model takes about as long to build as two sprites to paint: one a frame.
     for (const std::string& name : Art::ItemNames()) {
         Art::PrepareItem(name);
-        if (breathe()) co_await NextFrame();
+        co_await NextFrame();
     }
     while (Art::PaintNextFlag()) {
         if (breathe()) co_await NextFrame();
