@@ -36,4 +36,7 @@ Template<TsunamiController> WaveTemplate(EnemyType type);
 /// The look of a wave alone, rolling towards -Z.
 Object& AddWaveModel(Object& parent, EnemyType type);
 
+/// Has the map build every kind of wave's model in the frames after it starts, before the waves need them.
+void AddWaveModelsAhead(Object& map);
+
 }  // namespace Vannoch

@@ -66,14 +66,40 @@ void AddForerunner(Object& wave, float metresAhead) {
         .SetLayer(Art::Layers::Hazard);
 }
 
+Art::RecipeBook& WaveModels() {
+    return Art::RecipeBook::Load(ModelFile);
+}
+
+/// Built as the first wave of its kind came, a wave's model took a millisecond or more of that frame, and a dozen
+/// kinds come one by one. They are all built once the village stands instead, one a frame.
+class WaveModelsAhead : public Component {
+    void OnStart() override { RunRoutine(BuildAll()); }
+
+    static Task BuildAll() {
+        std::vector<std::string> kinds;
+        for (const VhRawEnemyData& row : Game().rawEnemyDataData.vhRawEnemyDatas)
+            kinds.push_back(EnumName(row.EnemyType));
+        for (const std::string& kind : kinds) {
+            // A kind without a model is told of when such a wave is made.
+            if (!WaveModels().Has(kind)) continue;
+            WaveModels().Get(kind);
+            co_await NextFrame();
+        }
+    }
+};
+
 }  // namespace
 
 Object& AddWaveModel(Object& parent, EnemyType type) {
     Object& model = parent.AddChild("Model", {}, Yaw(180));
-    auto& renderer = model.Add<MeshRenderer>(Art::RecipeBook::Load(ModelFile).Get(EnumName(type)).near,
-                                             Material{.gloss = 0.2f, .fogged = false});
+    auto& renderer =
+        model.Add<MeshRenderer>(WaveModels().Get(EnumName(type)).near, Material{.gloss = 0.2f, .fogged = false});
     renderer.castsShadow = false;
     return model;
+}
+
+void AddWaveModelsAhead(Object& map) {
+    map.Add<WaveModelsAhead>();
 }
 
 Template<TsunamiController> WaveTemplate(EnemyType type) {
