@@ -36,7 +36,7 @@ Template<TsunamiController> WaveTemplate(EnemyType type);
 /// The look of a wave alone, rolling towards -Z.
 Object& AddWaveModel(Object& parent, EnemyType type);
 
-/// Has the map build every kind of wave's model in the frames after it starts, before the waves need them.
-void AddWaveModelsAhead(Object& map);
+/// Has the map build every kind of wave's model in the frames after the first wave, before the next waves need them.
+void AddWaveModelsAhead(Object& map, Vh_GameController& level);
 
 }  // namespace Vannoch

@@ -86,7 +86,7 @@ void BuildScene(Scene& scene) {
     Common::MarkSeeThrough(map, {"Lintel", "Beam"});  // over the houses' fronts, which the camera follows the player in
     Common::MarkSeeThrough(map, Common::CrownedProps);
     AddLane(map, level);
-    AddWaveModelsAhead(map);
+    AddWaveModelsAhead(map, level);
     AddMapOffers(map, level);
     AddSkyline(map);
     AddNavigation(map);

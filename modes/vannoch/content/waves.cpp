@@ -8,9 +8,11 @@
 #include "engine/render/particle_system.h"
 #include "modes/vannoch/content/content.h"
 #include "modes/vannoch/content/layout.h"
+#include "modes/vannoch/game_controller.h"
 #include "modes/vannoch/game_manager.h"
 #include "modes/vannoch/world/waves/tsunami_controller.h"
 #include "modes/vannoch/world/waves/tsunami_proximity.h"
+#include "modes/vannoch/world/waves/tsunami_spawner.h"
 
 namespace Vannoch {
 
@@ -71,14 +73,22 @@ Art::RecipeBook& WaveModels() {
 }
 
 /// Built as the first wave of its kind came, a wave's model took a millisecond or more of that frame, and a dozen
-/// kinds come one by one. They are all built once the village stands instead, one a frame.
+/// kinds come one by one. The first wave, which comes behind the loading panel, still builds its own; the others are
+/// built after it, one a frame, long before the next wave.
 class WaveModelsAhead : public Component {
+public:
+    Ref<Vh_TsunamSpawnController> spawner;
+
+private:
     void OnStart() override { RunRoutine(BuildAll()); }
 
-    static Task BuildAll() {
+    Task BuildAll() {
         std::vector<std::string> kinds;
         for (const VhRawEnemyData& row : Game().rawEnemyDataData.vhRawEnemyDatas)
             kinds.push_back(EnumName(row.EnemyType));
+        // Not in the first wave's frame, which already builds one.
+        co_await Until([this] { return !spawner || !spawner->ActiveEnemies().empty(); });
+        co_await NextFrame();
         for (const std::string& kind : kinds) {
             // A kind without a model is told of when such a wave is made.
             if (!WaveModels().Has(kind)) continue;
@@ -98,8 +108,8 @@ Object& AddWaveModel(Object& parent, EnemyType type) {
     return model;
 }
 
-void AddWaveModelsAhead(Object& map) {
-    map.Add<WaveModelsAhead>();
+void AddWaveModelsAhead(Object& map, Vh_GameController& level) {
+    map.Add<WaveModelsAhead>().spawner = level.tsunamSpawnController;
 }
 
 Template<TsunamiController> WaveTemplate(EnemyType type) {
