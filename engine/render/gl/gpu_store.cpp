@@ -34,15 +34,19 @@ void SendMipmaps(std::vector<std::uint8_t> pixels, glm::ivec2 size, int channels
     }
 }
 
+/// A texture may be sent in the middle of a clipped pass: the clip would keep the clear from most of it.
 void ClearTexture(GLuint texture) {
     GLint drawing = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+    const bool clipped = glIsEnabled(GL_SCISSOR_TEST);
+    Gl::Switch(GL_SCISSOR_TEST, false);
     const Gl::Framebuffer framebuffer;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     const GLfloat clear[4] = {};
     glClearBufferfv(GL_COLOR, 0, clear);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawing);
+    Gl::Switch(GL_SCISSOR_TEST, clipped);
 }
 
 void Allocate(const Texture& texture) {
