@@ -28,12 +28,19 @@ void DrawList::AddFan(const Sprite& sprite, std::span<const DrawVertex> corners,
     const Bytes4 flags{style.additive, style.fogged};
     Color packedColor = corners[0].color;  // corners mostly share one
     Bytes4 color = Pack(packedColor);
+    vertices.resize(first + corners.size());
+    PackedVertex* vertex = &vertices[first];
     for (const DrawVertex& corner : corners) {
         if (corner.color != packedColor) color = Pack(packedColor = corner.color);
-        vertices.push_back({corner.position, corner.uv, color, outline, field, flags});
+        *vertex++ = {corner.position, corner.uv, color, outline, field, flags};
     }
+    const std::size_t firstIndex = indices.size(), triangles = corners.size() - 2;
+    indices.resize(firstIndex + triangles * 3);
+    std::uint32_t* index = &indices[firstIndex];
     for (std::uint32_t i = 2; i < corners.size(); ++i) {
-        for (const std::uint32_t index : {first, first + i - 1, first + i}) indices.push_back(index);
+        *index++ = first;
+        *index++ = first + i - 1;
+        *index++ = first + i;
     }
     run.vertexCount = vertices.size() - run.firstVertex;
     run.indexCount = indices.size() - run.firstIndex;
@@ -59,16 +66,17 @@ void DrawList::AddPlaced(const DrawList& flat, Vec3 origin, Vec3 x, Vec3 y) {
     }
     // The flat list's runs hold all its corners in order, so each of its indices moves by the same amount.
     const auto shift = static_cast<std::uint32_t>(vertices.size());
-    // Each corner is placed as it is copied: one pass over the new memory, not a copy and then a second pass.
     for (const Run& from : flat.runs) {
         Run& run = RunFor(from.texture);
-        const auto fromVertices = std::span(flat.vertices).subspan(from.firstVertex, from.vertexCount);
-        for (PackedVertex vertex : fromVertices) {
+        // A run is a few kilobytes at most: copied whole and then placed, its corners stay in the cache between.
+        const std::size_t firstVertex = vertices.size(), firstIndex = indices.size();
+        const auto fromVertices = flat.vertices.begin() + from.firstVertex;
+        vertices.insert(vertices.end(), fromVertices, fromVertices + from.vertexCount);
+        for (PackedVertex& vertex : std::span(vertices).subspan(firstVertex))
             vertex.position = origin + x * vertex.position.x + y * vertex.position.y;
-            vertices.push_back(vertex);
-        }
-        for (const std::uint32_t index : std::span(flat.indices).subspan(from.firstIndex, from.indexCount))
-            indices.push_back(index + shift);
+        const auto fromIndices = flat.indices.begin() + from.firstIndex;
+        indices.insert(indices.end(), fromIndices, fromIndices + from.indexCount);
+        for (std::uint32_t& index : std::span(indices).subspan(firstIndex)) index += shift;
         run.vertexCount = vertices.size() - run.firstVertex;
         run.indexCount = indices.size() - run.firstIndex;
     }
