@@ -118,6 +118,29 @@ TEST_F(DrawingTest, ACrowdKeepsItsColoursWhileWhatIsDrawnBeforeItComesAndGoes) {
     }
 }
 
+TEST_F(DrawingTest, ACrowdShowsEachChangeOfItsMembersAndKeepsTheRest) {
+    // Each of its own mesh, so that all five share the crowd's call.
+    std::vector<MeshRenderer*> crowd;
+    for (const float x : {-4.0f, -2.0f, 0.0f, 2.0f, 4.0f}) {
+        square = Squares();
+        crowd.push_back(&NewSquare({x, 0, 0}, Colors::White));
+        crowd.back()->object().SetLocalScale(0.5f);
+    }
+    const int calls = renderer.DrawOffscreen().drawCalls;
+    // Apart, side by side, at the ends, and back: each frame changes some members and leaves the others as sent.
+    const std::vector<std::vector<Color>> frames = {
+        {Colors::White, Colors::Red, Colors::White, Colors::Green, Colors::White},
+        {Colors::White, Colors::Green, Colors::Red, Colors::Green, Colors::White},
+        {Colors::Red, Colors::Green, Colors::Red, Colors::Green, Colors::Red},
+        {Colors::White, Colors::White, Colors::White, Colors::White, Colors::White},
+    };
+    for (const auto& colors : frames) {
+        for (std::size_t i = 0; i < crowd.size(); ++i) crowd[i]->SetColor(colors[i]);
+        EXPECT_EQ(renderer.DrawOffscreen().drawCalls, calls);
+        for (std::size_t i = 0; i < crowd.size(); ++i) EXPECT_TRUE(Shows({-4.0f + 2 * i, 0}, colors[i])) << i;
+    }
+}
+
 TEST_F(DrawingTest, DistanceChoosesTheFormAndThenCulls) {
     const int empty = renderer.DrawOffscreen().triangles;
     auto& model = NewObject().Add<MeshRenderer>(Squares(5));

@@ -249,11 +249,13 @@ void ModelPass::Send() {
     sentBundledInstances.swap(bundledInstances);
     bundledInstances.clear();
     for (const std::size_t instance : bundledItems) bundledInstances.push_back(instances[items[instance].instance]);
-    if (bundleSent || bundledInstances != sentBundledInstances) {
+    if (bundleSent || bundledInstances.size() != sentBundledInstances.size()) {
         Gl::Stream<Instance>(GL_ARRAY_BUFFER, bundleInstances, bundleVertexCount, [&](Instance* next) {
             for (std::size_t slot = 0; slot < bundledItems.size(); ++slot)
                 next = std::fill_n(next, items[bundledItems[slot]].uploaded->packed.size(), bundledInstances[slot]);
         });
+    } else {
+        SendChangedInstances();
     }
     const int height = (records.size() + RecordTextureWidth - 1) / RecordTextureWidth;
     records.resize(height * RecordTextureWidth);
@@ -265,6 +267,30 @@ void ModelPass::Send() {
         Gl::SetSampling(GL_TEXTURE_2D, GL_NEAREST, GL_NEAREST, GL_CLAMP_TO_EDGE);
     }
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, RecordTextureWidth, height, GL_RGBA, GL_FLOAT, records.data());
+}
+
+void ModelPass::SendChangedInstances() {
+    // A crowd at rest changes a few of its members a frame: their corners are written, not the whole bundle's.
+    glBindBuffer(GL_ARRAY_BUFFER, bundleInstances);
+    std::size_t corner = 0, runStart = 0;
+    changedCorners.clear();
+    const auto sendRun = [&] {
+        if (changedCorners.empty()) return;
+        glBufferSubData(GL_ARRAY_BUFFER, runStart * sizeof(Instance), changedCorners.size() * sizeof(Instance),
+                        changedCorners.data());
+        changedCorners.clear();
+    };
+    for (std::size_t slot = 0; slot < bundledItems.size(); ++slot) {
+        const std::size_t corners = items[bundledItems[slot]].uploaded->packed.size();
+        if (bundledInstances[slot] != sentBundledInstances[slot]) {
+            if (changedCorners.empty()) runStart = corner;
+            changedCorners.insert(changedCorners.end(), corners, bundledInstances[slot]);
+        } else {
+            sendRun();
+        }
+        corner += corners;
+    }
+    sendRun();
 }
 
 void ModelPass::Draw(Stage stage, SurfaceShaders& shaders, Gl::Meter& meter) {

@@ -89,6 +89,7 @@ private:
     void PlanBatches();
     /// Whether it sent anything.
     bool SendBundle();
+    void SendChangedInstances();
     void Send();
     void Draw(Stage stage, SurfaceShaders& shaders, Gl::Meter& meter);
 
@@ -106,6 +107,7 @@ private:
     Gl::Buffer instanceBuffer;                                     // in the order of the items
     Gl::Buffer bundleInstances;                                    // one for each corner of the bundle
     std::vector<Instance> bundledInstances, sentBundledInstances;  // one for each bundled item
+    std::vector<Instance> changedCorners;                          // of consecutive changed items, to be sent
 
     std::vector<Vec4> records;  // the rows of the matrices
     float lowestSeen = Infinity;
