@@ -79,6 +79,7 @@ void World::WakeHeld(const std::vector<Ref<Component>>& held) {
 
 void World::Admit(Component& component) {
     ++madeCount;
+    ++componentVersion;
     Build([&] { built.emplace_back(component); });
 }
 
@@ -228,6 +229,7 @@ void World::RemoveNow(Component& component) {
     const auto place = std::ranges::find(host.componentList, self, &std::unique_ptr<Component>::get);
     destroyed.push_back(std::move(*place));
     host.componentList.erase(place);
+    ++componentVersion;
 }
 
 void World::EndFrame() {

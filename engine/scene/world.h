@@ -60,6 +60,9 @@ public:
     std::uint64_t arrangement() const { return arrangementVersion; }
     void NoteRearranged() { ++arrangementVersion; }
 
+    /// Changes whenever a component is added to an object or removed from one.
+    std::uint64_t componentChanges() const { return componentVersion; }
+
 private:
     /// One stay of a component in a pass: it ends when the component is disabled.
     struct Entry {
@@ -91,6 +94,7 @@ private:
 
     std::vector<std::unique_ptr<Scene>> sceneList;
     std::uint64_t arrangementVersion = 0;
+    std::uint64_t componentVersion = 0;
 
     int recipeDepth = 0;
     std::uint64_t madeCount = 0;

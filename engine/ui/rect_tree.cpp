@@ -105,12 +105,15 @@ std::uint64_t RectTree::LayoutStamp() {
 
 RectParts& RectTree::Parts(const Rect& rect) {
     RectParts& parts = *rect.parts;
-    const auto components = rect.object().components();
-    if (parts.componentCount != components.size() || parts.lastComponent != components.back()->lifetime()) {
-        if (parts.componentCount != 0) NoteRelinked();  // it may have gained a canvas or a layout
-        parts.componentCount = components.size();
-        parts.lastComponent = components.back()->lifetime();
-        FindComponents(rect.object(), parts);
+    // Most frames add no component anywhere, and then no rectangle need look at its object's.
+    if (const auto stamp = TheWorld().componentChanges(); std::exchange(parts.componentStamp, stamp) != stamp) {
+        const auto components = rect.object().components();
+        if (parts.componentCount != components.size() || parts.lastComponent != components.back()->lifetime()) {
+            if (parts.componentCount != 0) NoteRelinked();  // it may have gained a canvas or a layout
+            parts.componentCount = components.size();
+            parts.lastComponent = components.back()->lifetime();
+            FindComponents(rect.object(), parts);
+        }
     }
     if (const auto stamp = LinkStamp(); std::exchange(parts.linkStamp, stamp) != stamp) Link(rect, parts);
     return parts;

@@ -14,6 +14,7 @@ class Text;
 /// What a rectangle remembers between questions. Each group of fields is good for as long as its stamp is current.
 struct RectParts {
     // The components beside it.
+    std::uint64_t componentStamp = 0;
     std::size_t componentCount = 0;
     Lifetime lastComponent;
     Ref<Canvas> canvas;
