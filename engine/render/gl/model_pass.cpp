@@ -249,7 +249,9 @@ void ModelPass::Send() {
     sentBundledInstances.swap(bundledInstances);
     bundledInstances.clear();
     for (const std::size_t instance : bundledItems) bundledInstances.push_back(instances[items[instance].instance]);
-    if (bundleSent || bundledInstances.size() != sentBundledInstances.size()) {
+    // A bundle not sent again holds the same meshes in the same slots as before, so only its changed members' corners
+    // need writing.
+    if (bundleSent) {
         Gl::Stream<Instance>(GL_ARRAY_BUFFER, bundleInstances, bundleVertexCount, [&](Instance* next) {
             for (std::size_t slot = 0; slot < bundledItems.size(); ++slot)
                 next = std::fill_n(next, items[bundledItems[slot]].uploaded->packed.size(), bundledInstances[slot]);
