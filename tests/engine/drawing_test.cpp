@@ -3,6 +3,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/gl/gl.h"
 #include "engine/render/gl/shadow_map.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
@@ -368,6 +369,29 @@ TEST(ShadowReachTest, ShadeFallsWithinTheMapsCircleAndUnderTheDropShadow) {
         EXPECT_EQ(MayBeShaded(each.box, toMap, each.margin, each.drop), each.shaded)
             << each.box.center().x << ", " << each.box.center().y << " margin " << each.margin;
     }
+}
+
+/// Uses this much of the thread's processor time.
+void Spin(std::chrono::milliseconds span) {
+    const auto end = ProcessorTime::OfThread() + span;
+    while (ProcessorTime::OfThread() < end) {
+    }
+}
+
+TEST(MeterTest, ARunOfDriverCallsIsTimedOnceAndAnUntimedMeterReadsNoClock) {
+    using namespace std::chrono_literals;
+    Gl::Meter meter{.timesDriver = true};
+    meter.InDriver([&] {
+        Spin(20ms);
+        meter.InDriver([&] { Spin(20ms); });
+    });
+    meter.InDriver([&] { Spin(10ms); });
+    EXPECT_GE(meter.driverTime, 50ms);
+    EXPECT_LT(meter.driverTime, 60ms);  // the inner call counted again would give 70
+
+    Gl::Meter untimed;
+    untimed.InDriver([&] { Spin(5ms); });
+    EXPECT_EQ(untimed.driverTime, 0ms);
 }
 
 TEST_F(DrawingTest, ARingFillsClockwiseFromTheTop) {

@@ -103,16 +103,21 @@ public:
     /// One triangle over the whole viewport, for a program built on `CoverVertexShader`.
     void DrawCover();
 
-    /// For calls that may draw, or wait for drawing.
+    /// For calls that may draw, or wait for drawing. A run of driver calls with none of our own work between them may
+    /// be timed as one, which spares two readings of the clock for each call in it; the calls inside, draws
+    /// included, are not timed again.
     template <class Action>
     void InDriver(Action action) {
-        if (!timesDriver) return action();
+        if (!timesDriver || inRun) return action();
+        inRun = true;
         const auto start = ProcessorTime::OfThread();
         action();
         driverTime += ProcessorTime::OfThread() - start;
+        inRun = false;
     }
 
     bool timesDriver = false;  // reading the clock is a system call
+    bool inRun = false;
     int drawCalls = 0;
     int triangles = 0;
     std::chrono::nanoseconds driverTime{};

@@ -296,21 +296,24 @@ void ModelPass::SendChangedInstances() {
 }
 
 void ModelPass::Draw(Stage stage, SurfaceShaders& shaders, Gl::Meter& meter) {
-    Gl::BindTexture(RecordUnit, recordTexture);
     const bool blends = stage == Stage::Blended;
-    for (const Batch& batch : batches) {
-        const Call& call = batch.call;
-        if (call.stage != stage) continue;
-        shaders.Use(call.features);
-        Gl::SetState(blends ? Gl::Depth::Test : Gl::Depth::TestAndWrite, blends, call.cull);
-        if (call.texture) Gl::BindTexture(PictureUnit, call.texture);
-        glBindVertexArray(batch.layout);
-        if (batch.layout != bundle.layout) {
-            glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-            PointInstances(batch.firstInstance, 1);
+    // Everything was chosen in `Prepare`: what is left is the driver's.
+    meter.InDriver([&] {
+        Gl::BindTexture(RecordUnit, recordTexture);
+        for (const Batch& batch : batches) {
+            const Call& call = batch.call;
+            if (call.stage != stage) continue;
+            shaders.Use(call.features);
+            Gl::SetState(blends ? Gl::Depth::Test : Gl::Depth::TestAndWrite, blends, call.cull);
+            if (call.texture) Gl::BindTexture(PictureUnit, call.texture);
+            glBindVertexArray(batch.layout);
+            if (batch.layout != bundle.layout) {
+                glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+                PointInstances(batch.firstInstance, 1);
+            }
+            meter.DrawTriangles(batch.firstIndex, batch.indexCount, batch.instanceCount);
         }
-        meter.DrawTriangles(batch.firstIndex, batch.indexCount, batch.instanceCount);
-    }
+    });
 }
 
 }  // namespace Engine

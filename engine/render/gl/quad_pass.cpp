@@ -137,8 +137,12 @@ void QuadPass::Draw(DrawList& list, const Settings& settings, Gl::Meter& meter) 
     Gl::Stream<DrawList::PackedVertex>(GL_ARRAY_BUFFER, vertexBuffer, list.vertices.size(),
                                        [&](DrawList::PackedVertex* next) { std::ranges::copy(list.vertices, next); });
     std::size_t indexTotal = 0;
-    for (const Call& call : calls) {
-        for (const Shapes& shapes : call.shapes) indexTotal += shapes.run->indexCount;
+    for (Call& call : calls) {
+        call.indexCount = 0;
+        for (const Shapes& shapes : call.shapes) call.indexCount += shapes.run->indexCount;
+        indexTotal += call.indexCount;
+        // Sending a texture that has changed copies its rows first, which is our work and not the driver's.
+        call.texture = call.first().texture ? store.Upload(call.first().texture) : 0;
     }
     Gl::Stream<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, indexTotal, [&](std::uint32_t* next) {
         for (const Call& call : calls) {
@@ -146,28 +150,27 @@ void QuadPass::Draw(DrawList& list, const Settings& settings, Gl::Meter& meter) 
                 next = std::copy_n(list.indices.begin() + shapes.run->firstIndex, shapes.run->indexCount, next);
         }
     });
-    Gl::SetState(settings.depth, true);
-    // The driver re-checks its state on every change, so only what differs from the call before is set.
-    const Gl::Program* inUse = nullptr;
-    std::array<const Gl::Program*, 3> primed{};  // the programs that hold this list's uniforms
-    std::optional<std::optional<ScreenRect>> clip;
-    std::size_t firstIndex = 0;
-    for (const Call& call : calls) {
-        const SharedTexture& texture = call.first().texture;
-        const Gl::Program& program = ProgramFor(texture);
-        if (std::exchange(inUse, &program) != &program) program.Use();
-        if (std::ranges::find(primed, &program) == primed.end()) {
-            *std::ranges::find(primed, nullptr) = &program;
-            program.Set("uToClip", settings.toClip);
-            program.Set("uFogRamp", settings.fogRamp);
+    meter.InDriver([&] {
+        Gl::SetState(settings.depth, true);
+        // The driver re-checks its state on every change, so only what differs from the call before is set.
+        const Gl::Program* inUse = nullptr;
+        std::array<const Gl::Program*, 3> primed{};  // the programs that hold this list's uniforms
+        std::optional<std::optional<ScreenRect>> clip;
+        std::size_t firstIndex = 0;
+        for (const Call& call : calls) {
+            const Gl::Program& program = ProgramFor(call.first().texture);
+            if (std::exchange(inUse, &program) != &program) program.Use();
+            if (std::ranges::find(primed, &program) == primed.end()) {
+                *std::ranges::find(primed, nullptr) = &program;
+                program.Set("uToClip", settings.toClip);
+                program.Set("uFogRamp", settings.fogRamp);
+            }
+            if (call.texture) Gl::BindTexture(0, call.texture);
+            if (clip != call.first().clip) SetScissor(*(clip = call.first().clip));
+            meter.DrawTriangles(std::exchange(firstIndex, firstIndex + call.indexCount), call.indexCount);
         }
-        if (texture) Gl::BindTexture(0, store.Upload(texture));
-        if (clip != call.first().clip) SetScissor(*(clip = call.first().clip));
-        std::size_t indexCount = 0;
-        for (const Shapes& shapes : call.shapes) indexCount += shapes.run->indexCount;
-        meter.DrawTriangles(std::exchange(firstIndex, firstIndex + indexCount), indexCount);
-    }
-    SetScissor({});
+        SetScissor({});
+    });
 }
 
 }  // namespace Engine

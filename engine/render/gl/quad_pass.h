@@ -32,6 +32,8 @@ private:
 
         std::vector<Shapes> shapes;
         ScreenRect reach;
+        std::size_t indexCount = 0;
+        GLuint texture = 0;  // once sent
     };
 
     void Plan(DrawList& list, const Mat4& toClip);

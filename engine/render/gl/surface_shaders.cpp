@@ -270,14 +270,34 @@ SurfaceShaders::SurfaceShaders() {
         compile(Instanced | look);
 }
 
-void SurfaceShaders::Begin(const Lighting& next) {
-    lighting = &next;
+void SurfaceShaders::Begin(const Lighting& lighting) {
+    // Worked out once for every variant, so that setting them is the driver's work alone.
+    const Atmosphere& air = lighting.atmosphere;
+    const Vec4 drop = lighting.dropShadow;
+    // The shader blends between these three as the faces of `AmbientOn` do.
+    const Color sky = air.AmbientOn(Axis::Up);
+    uniforms = {
+        .worldToClip = lighting.view.worldToClip,
+        .eye = lighting.view.position,
+        .toSun = -Normalized(air.sunDirection),
+        .sunColor = Rgb(air.sunColor),
+        .skyLight = Rgb(sky),
+        .groundLight = Rgb(air.AmbientOn(Axis::Down)),
+        .equatorLight = Rgb(air.AmbientOn(Axis::Right)),
+        .sunShare = Rgb(air.sunColor) / glm::max(Rgb(air.sunColor + sky), 0.01f),
+        .timeAndTexel = Vec2(std::fmod(Time::UnscaledNow(), AnimationPeriod), lighting.shadowTexel),
+        .fogColor = Rgb(air.horizon),
+        .fogRamp = FogRamp(air),
+        .worldToShadow = lighting.worldToShadow,
+        .dropShadow = drop.w > 0 ? Vec4(Vec3(drop), 1 / drop.w) : Vec4(0, -1e9f, 0, 1),
+    };
+    hasShadows = lighting.shadowTexel != 0;
     ++pass;
     Gl::BindTexture(PatternUnit, patterns, GL_TEXTURE_2D_ARRAY);
 }
 
 const Gl::Program& SurfaceShaders::Use(unsigned features) {
-    if (lighting->shadowTexel == 0) features &= ~Shadowed;
+    if (!hasShadows) features &= ~Shadowed;
     Variant& variant = variants.try_emplace(features, features).first->second;
     variant.program.Use();
     if (std::exchange(variant.pass, pass) != pass) SetUniforms(variant.program);
@@ -285,23 +305,19 @@ const Gl::Program& SurfaceShaders::Use(unsigned features) {
 }
 
 void SurfaceShaders::SetUniforms(const Gl::Program& program) const {
-    const Atmosphere& air = lighting->atmosphere;
-    const Vec4 drop = lighting->dropShadow;
-    program.Set("uWorldToClip", lighting->view.worldToClip);
-    program.Set("uEye", lighting->view.position);
-    program.Set("uToSun", -Normalized(air.sunDirection));
-    program.Set("uSunColor", Rgb(air.sunColor));
-    // The shader blends between these three as the faces of `AmbientOn` do.
-    const Color sky = air.AmbientOn(Axis::Up);
-    program.Set("uSkyLight", Rgb(sky));
-    program.Set("uGroundLight", Rgb(air.AmbientOn(Axis::Down)));
-    program.Set("uEquatorLight", Rgb(air.AmbientOn(Axis::Right)));
-    program.Set("uSunShare", Rgb(air.sunColor) / glm::max(Rgb(air.sunColor + sky), 0.01f));
-    program.Set("uTimeAndTexel", Vec2(std::fmod(Time::UnscaledNow(), AnimationPeriod), lighting->shadowTexel));
-    program.Set("uFogColor", Rgb(air.horizon));
-    program.Set("uFogRamp", FogRamp(air));
-    program.Set("uWorldToShadow", lighting->worldToShadow);
-    program.Set("uDropShadow", drop.w > 0 ? Vec4(Vec3(drop), 1 / drop.w) : Vec4(0, -1e9f, 0, 1));
+    program.Set("uWorldToClip", uniforms.worldToClip);
+    program.Set("uEye", uniforms.eye);
+    program.Set("uToSun", uniforms.toSun);
+    program.Set("uSunColor", uniforms.sunColor);
+    program.Set("uSkyLight", uniforms.skyLight);
+    program.Set("uGroundLight", uniforms.groundLight);
+    program.Set("uEquatorLight", uniforms.equatorLight);
+    program.Set("uSunShare", uniforms.sunShare);
+    program.Set("uTimeAndTexel", uniforms.timeAndTexel);
+    program.Set("uFogColor", uniforms.fogColor);
+    program.Set("uFogRamp", uniforms.fogRamp);
+    program.Set("uWorldToShadow", uniforms.worldToShadow);
+    program.Set("uDropShadow", uniforms.dropShadow);
 }
 
 }  // namespace Engine

@@ -42,7 +42,7 @@ class SurfaceShaders {
 public:
     SurfaceShaders();
 
-    /// For the draws that follow. The lighting must outlast them.
+    /// For the draws that follow.
     void Begin(const Lighting& lighting);
     const Gl::Program& Use(unsigned features);
 
@@ -54,11 +54,23 @@ private:
         int pass = 0;  // whose uniforms it holds
     };
 
+    /// The values that every variant takes from the lighting.
+    struct Uniforms {
+        Mat4 worldToClip{1};
+        Vec3 eye{0}, toSun{0}, sunColor{0}, skyLight{0}, groundLight{0}, equatorLight{0}, sunShare{0};
+        Vec2 timeAndTexel{0};
+        Vec3 fogColor{0};
+        Vec2 fogRamp{0};
+        Mat4 worldToShadow{0};
+        Vec4 dropShadow{0};
+    };
+
     void SetUniforms(const Gl::Program& program) const;
 
     std::map<unsigned, Variant> variants;
     Gl::Texture patterns;
-    const Lighting* lighting = nullptr;
+    Uniforms uniforms;
+    bool hasShadows = false;
     int pass = 0;
 };
 
