@@ -1,9 +1,12 @@
 #include "engine/platform/window.h"
 
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <sched.h>
 
 #include "engine/base/fault.h"
 
@@ -20,6 +23,16 @@ namespace {
 
 constexpr glm::ivec2 SmallestSize{480, 270};
 
+/// A software rasteriser starts a thread for every core that the game may run on, and the one that shares the game's
+/// own core evicts its data from that core's caches every frame. With one thread fewer, the game keeps a core to
+/// itself. A count that the player has set is kept.
+void LeaveTheGameACore() {
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) != 0) return;
+    const int count = CPU_COUNT(&cores);
+    if (count > 2) setenv("LP_NUM_THREADS", std::to_string(count - 1).c_str(), /*overwrite=*/0);
+}
+
 SDL_Window* OpenWindow(const WindowSettings& settings) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -33,6 +46,7 @@ SDL_Window* OpenWindow(const WindowSettings& settings) {
 }  // namespace
 
 Window::VideoSystem::VideoSystem(bool offscreen) {
+    LeaveTheGameACore();  // before the driver is loaded
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // nobody would read the quit event that they post
