@@ -378,7 +378,7 @@ void Spin(std::chrono::milliseconds span) {
     }
 }
 
-TEST(MeterTest, ARunOfDriverCallsIsTimedOnceAndAnUntimedMeterReadsNoClock) {
+TEST(MeterTest, ARunOfDriverCallsIsTimedOnceAndAnUntimedMeterAddsNoTime) {
     using namespace std::chrono_literals;
     Gl::Meter meter{.timesDriver = true};
     meter.InDriver([&] {

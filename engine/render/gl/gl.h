@@ -38,6 +38,23 @@ using Texture = Handle<glGenTextures, glDeleteTextures>;
 using Framebuffer = Handle<glGenFramebuffers, glDeleteFramebuffers>;
 using Renderbuffer = Handle<glGenRenderbuffers, glDeleteRenderbuffers>;
 
+/// Of the program in use, at a place that `Program::Find` gave.
+inline void SetUniform(GLint at, int value) {
+    glUniform1i(at, value);
+}
+inline void SetUniform(GLint at, Vec2 value) {
+    glUniform2fv(at, 1, &value.x);
+}
+inline void SetUniform(GLint at, Vec3 value) {
+    glUniform3fv(at, 1, &value.x);
+}
+inline void SetUniform(GLint at, Vec4 value) {
+    glUniform4fv(at, 1, &value.x);
+}
+inline void SetUniform(GLint at, const Mat4& value) {
+    glUniformMatrix4fv(at, 1, GL_FALSE, &value[0].x);
+}
+
 /// A linked pair of shaders. The version line and `prelude` go in front of both.
 class Program {
 public:
@@ -48,15 +65,15 @@ public:
     void Use() const { glUseProgram(id); }
 
     /// While it is in use. A uniform that the shaders do not read is ignored.
-    void Set(const char* name, int value) const { glUniform1i(Find(name), value); }
-    void Set(const char* name, Vec2 value) const { glUniform2fv(Find(name), 1, &value.x); }
-    void Set(const char* name, Vec3 value) const { glUniform3fv(Find(name), 1, &value.x); }
-    void Set(const char* name, Vec4 value) const { glUniform4fv(Find(name), 1, &value.x); }
-    void Set(const char* name, const Mat4& value) const { glUniformMatrix4fv(Find(name), 1, GL_FALSE, &value[0].x); }
+    template <class Value>
+    void Set(const char* name, const Value& value) const {
+        SetUniform(Find(name), value);
+    }
 
-private:
+    /// Where a uniform is, for `SetUniform`.
     GLint Find(std::string_view name) const;
 
+private:
     GLuint id;
     mutable std::vector<std::pair<std::string, GLint>> locations;  // asking the driver is slow
 };
@@ -110,10 +127,13 @@ public:
     void InDriver(Action action) {
         if (!timesDriver || inRun) return action();
         inRun = true;
+        const struct Leave {
+            bool& inRun;
+            ~Leave() { inRun = false; }
+        } leave{inRun};
         const auto start = ProcessorTime::OfThread();
         action();
         driverTime += ProcessorTime::OfThread() - start;
-        inRun = false;
     }
 
     bool timesDriver = false;  // reading the clock is a system call

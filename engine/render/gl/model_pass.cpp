@@ -297,7 +297,10 @@ void ModelPass::SendChangedInstances() {
 
 void ModelPass::Draw(Stage stage, SurfaceShaders& shaders, Gl::Meter& meter) {
     const bool blends = stage == Stage::Blended;
-    // Everything was chosen in `Prepare`: what is left is the driver's.
+    // Everything was chosen in `Prepare`, and a new variant is compiled before the draws, whose time is the driver's.
+    for (const Batch& batch : batches) {
+        if (batch.call.stage == stage) shaders.Compile(batch.call.features);
+    }
     meter.InDriver([&] {
         Gl::BindTexture(RecordUnit, recordTexture);
         for (const Batch& batch : batches) {

@@ -137,6 +137,7 @@ void QuadPass::Draw(DrawList& list, const Settings& settings, Gl::Meter& meter) 
     Gl::Stream<DrawList::PackedVertex>(GL_ARRAY_BUFFER, vertexBuffer, list.vertices.size(),
                                        [&](DrawList::PackedVertex* next) { std::ranges::copy(list.vertices, next); });
     std::size_t indexTotal = 0;
+    glActiveTexture(GL_TEXTURE0);  // where a texture is bound while it is sent
     for (Call& call : calls) {
         call.indexCount = 0;
         for (const Shapes& shapes : call.shapes) call.indexCount += shapes.run->indexCount;

@@ -248,15 +248,20 @@ void Scenery::DrawChosen(GLuint indexBuffer, Sent& sent, SurfaceShaders& shaders
                 next = std::copy_n(&indices[choice.piece->firstIndex], choice.piece->indexCount, next);
         });
     }
+    stretches.clear();
+    std::size_t start = 0, end = 0;
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        end += chosen[i].piece->indexCount;
+        if (i + 1 < chosen.size() && chosen[i + 1].features == chosen[i].features) continue;
+        stretches.push_back({chosen[i].features, start, end - start});
+        shaders.Compile(chosen[i].features);
+        start = end;
+    }
     meter.InDriver([&] {
         Gl::SetState(Gl::Depth::TestAndWrite, false, GL_BACK);
-        std::size_t start = 0, end = 0;
-        for (std::size_t i = 0; i < chosen.size(); ++i) {
-            end += chosen[i].piece->indexCount;
-            if (i + 1 < chosen.size() && chosen[i + 1].features == chosen[i].features) continue;
-            shaders.Use(chosen[i].features);
-            meter.DrawTriangles(start, end - start);
-            start = end;
+        for (const Stretch& stretch : stretches) {
+            shaders.Use(stretch.features);
+            meter.DrawTriangles(stretch.firstIndex, stretch.indexCount);
         }
     });
 }

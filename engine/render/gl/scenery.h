@@ -83,6 +83,12 @@ private:
 
     std::vector<Candidate> inView;
     std::vector<Choice> chosen;
+    /// Consecutive chosen pieces that one variant of the shader draws.
+    struct Stretch {
+        unsigned features;
+        std::size_t firstIndex, indexCount;
+    };
+    std::vector<Stretch> stretches;
     std::vector<MeshRenderer*> arrivals;
     Sent sentView, sentShadows;
     Gl::VertexArray layout;

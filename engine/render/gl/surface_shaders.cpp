@@ -244,6 +244,7 @@ Vec2 FogRamp(const Atmosphere& atmosphere) {
 }
 
 SurfaceShaders::Variant::Variant(unsigned features) : program(VertexShader, FragmentShader, Defines(features)) {
+    for (std::size_t i = 0; i < UniformNames.size(); ++i) at[i] = program.Find(UniformNames[i]);
     program.Use();
     program.Set("uPicture", PictureUnit);
     program.Set("uPatterns", PatternUnit);
@@ -271,7 +272,7 @@ SurfaceShaders::SurfaceShaders() {
 }
 
 void SurfaceShaders::Begin(const Lighting& lighting) {
-    // Worked out once for every variant, so that setting them is the driver's work alone.
+    // Worked out once for every variant that the pass uses.
     const Atmosphere& air = lighting.atmosphere;
     const Vec4 drop = lighting.dropShadow;
     // The shader blends between these three as the faces of `AmbientOn` do.
@@ -296,28 +297,36 @@ void SurfaceShaders::Begin(const Lighting& lighting) {
     Gl::BindTexture(PatternUnit, patterns, GL_TEXTURE_2D_ARRAY);
 }
 
-const Gl::Program& SurfaceShaders::Use(unsigned features) {
+SurfaceShaders::Variant& SurfaceShaders::VariantFor(unsigned features) {
     if (!hasShadows) features &= ~Shadowed;
-    Variant& variant = variants.try_emplace(features, features).first->second;
+    return variants.try_emplace(features, features).first->second;
+}
+
+void SurfaceShaders::Compile(unsigned features) {
+    VariantFor(features);
+}
+
+const Gl::Program& SurfaceShaders::Use(unsigned features) {
+    Variant& variant = VariantFor(features);
     variant.program.Use();
-    if (std::exchange(variant.pass, pass) != pass) SetUniforms(variant.program);
+    if (std::exchange(variant.pass, pass) != pass) SetUniforms(variant);
     return variant.program;
 }
 
-void SurfaceShaders::SetUniforms(const Gl::Program& program) const {
-    program.Set("uWorldToClip", uniforms.worldToClip);
-    program.Set("uEye", uniforms.eye);
-    program.Set("uToSun", uniforms.toSun);
-    program.Set("uSunColor", uniforms.sunColor);
-    program.Set("uSkyLight", uniforms.skyLight);
-    program.Set("uGroundLight", uniforms.groundLight);
-    program.Set("uEquatorLight", uniforms.equatorLight);
-    program.Set("uSunShare", uniforms.sunShare);
-    program.Set("uTimeAndTexel", uniforms.timeAndTexel);
-    program.Set("uFogColor", uniforms.fogColor);
-    program.Set("uFogRamp", uniforms.fogRamp);
-    program.Set("uWorldToShadow", uniforms.worldToShadow);
-    program.Set("uDropShadow", uniforms.dropShadow);
+void SurfaceShaders::SetUniforms(const Variant& variant) const {
+    Gl::SetUniform(variant.At(Uniform::WorldToClip), uniforms.worldToClip);
+    Gl::SetUniform(variant.At(Uniform::Eye), uniforms.eye);
+    Gl::SetUniform(variant.At(Uniform::ToSun), uniforms.toSun);
+    Gl::SetUniform(variant.At(Uniform::SunColor), uniforms.sunColor);
+    Gl::SetUniform(variant.At(Uniform::SkyLight), uniforms.skyLight);
+    Gl::SetUniform(variant.At(Uniform::GroundLight), uniforms.groundLight);
+    Gl::SetUniform(variant.At(Uniform::EquatorLight), uniforms.equatorLight);
+    Gl::SetUniform(variant.At(Uniform::SunShare), uniforms.sunShare);
+    Gl::SetUniform(variant.At(Uniform::TimeAndTexel), uniforms.timeAndTexel);
+    Gl::SetUniform(variant.At(Uniform::FogColor), uniforms.fogColor);
+    Gl::SetUniform(variant.At(Uniform::FogRamp), uniforms.fogRamp);
+    Gl::SetUniform(variant.At(Uniform::WorldToShadow), uniforms.worldToShadow);
+    Gl::SetUniform(variant.At(Uniform::DropShadow), uniforms.dropShadow);
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 
 #include "engine/render/environment.h"
@@ -44,17 +45,42 @@ public:
 
     /// For the draws that follow.
     void Begin(const Lighting& lighting);
+    /// Compiles the variant now if it is new, rather than at its first `Use`.
+    void Compile(unsigned features);
     const Gl::Program& Use(unsigned features);
 
 private:
-    struct Variant {
-        explicit Variant(unsigned features);
-
-        Gl::Program program;
-        int pass = 0;  // whose uniforms it holds
+    /// The uniforms that every variant takes from the lighting, as `UniformNames` names them.
+    enum class Uniform {
+        WorldToClip,
+        Eye,
+        ToSun,
+        SunColor,
+        SkyLight,
+        GroundLight,
+        EquatorLight,
+        SunShare,
+        TimeAndTexel,
+        FogColor,
+        FogRamp,
+        WorldToShadow,
+        DropShadow,
+    };
+    static constexpr std::array<const char*, 13> UniformNames{
+        "uWorldToClip", "uEye",          "uToSun",    "uSunColor", "uSkyLight",      "uGroundLight", "uEquatorLight",
+        "uSunShare",    "uTimeAndTexel", "uFogColor", "uFogRamp",  "uWorldToShadow", "uDropShadow",
     };
 
-    /// The values that every variant takes from the lighting.
+    struct Variant {
+        explicit Variant(unsigned features);
+        GLint At(Uniform uniform) const { return at[static_cast<std::size_t>(uniform)]; }
+
+        Gl::Program program;
+        std::array<GLint, UniformNames.size()> at{};  // found once
+        int pass = 0;                                 // whose uniforms it holds
+    };
+
+    /// The values of those uniforms.
     struct Uniforms {
         Mat4 worldToClip{1};
         Vec3 eye{0}, toSun{0}, sunColor{0}, skyLight{0}, groundLight{0}, equatorLight{0}, sunShare{0};
@@ -65,7 +91,8 @@ private:
         Vec4 dropShadow{0};
     };
 
-    void SetUniforms(const Gl::Program& program) const;
+    Variant& VariantFor(unsigned features);
+    void SetUniforms(const Variant& variant) const;
 
     std::map<unsigned, Variant> variants;
     Gl::Texture patterns;
