@@ -24,8 +24,8 @@ namespace {
 constexpr glm::ivec2 SmallestSize{480, 270};
 
 /// A software rasteriser starts a thread for every core that the game may run on, and the one that shares the game's
-/// own core evicts its data from that core's caches every frame. With one thread fewer, the game keeps a core to
-/// itself. A count that the player has set is kept.
+/// own core evicts its data from that core's caches every frame. With one thread fewer, the game's thread can have a
+/// core to itself. A count that the player has set is kept.
 void LeaveTheGameACore() {
     cpu_set_t cores;
     if (sched_getaffinity(0, sizeof cores, &cores) != 0) return;
