@@ -127,17 +127,14 @@ public:
     void InDriver(Action action) {
         if (!timesDriver || inRun) return action();
         inRun = true;
-        const struct Leave {
-            bool& inRun;
-            ~Leave() { inRun = false; }
-        } leave{inRun};
         const auto start = ProcessorTime::OfThread();
         action();
         driverTime += ProcessorTime::OfThread() - start;
+        inRun = false;
     }
 
     bool timesDriver = false;  // reading the clock is a system call
-    bool inRun = false;
+    bool inRun = false;        // within a timed run of calls
     int drawCalls = 0;
     int triangles = 0;
     std::chrono::nanoseconds driverTime{};

@@ -297,7 +297,7 @@ void ModelPass::SendChangedInstances() {
 
 void ModelPass::Draw(Stage stage, SurfaceShaders& shaders, Gl::Meter& meter) {
     const bool blends = stage == Stage::Blended;
-    // Everything was chosen in `Prepare`, and a new variant is compiled before the draws, whose time is the driver's.
+    // Everything was chosen in `Prepare`. A new variant is compiled now, as our own work: the draws are the driver's.
     for (const Batch& batch : batches) {
         if (batch.call.stage == stage) shaders.Compile(batch.call.features);
     }

@@ -119,8 +119,8 @@ void PortraitPainter::DrawModel(const Object& root, const PortraitSettings& sett
 void PortraitPainter::CopyToAtlas(const PortraitOrder& order) {
     const PortraitSettings& settings = order.settings;
     const GLuint picture = canvas.Resolve(stage.meter);
+    const GLuint page = stage.store.Upload(order.page);  // which may copy its rows: our own work
     stage.meter.InDriver([&] {
-        const GLuint page = stage.store.Upload(order.page);
         glBindFramebuffer(GL_FRAMEBUFFER, atlas);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, page, 0);
     });

@@ -243,8 +243,21 @@ Vec2 FogRamp(const Atmosphere& atmosphere) {
     return Vec2(1, -atmosphere.fogStart) / depth;
 }
 
-SurfaceShaders::Variant::Variant(unsigned features) : program(VertexShader, FragmentShader, Defines(features)) {
-    for (std::size_t i = 0; i < UniformNames.size(); ++i) at[i] = program.Find(UniformNames[i]);
+SurfaceShaders::Variant::Variant(unsigned features)
+    : program(VertexShader, FragmentShader, Defines(features)),
+      worldToClip(program.Find("uWorldToClip")),
+      eye(program.Find("uEye")),
+      toSun(program.Find("uToSun")),
+      sunColor(program.Find("uSunColor")),
+      skyLight(program.Find("uSkyLight")),
+      groundLight(program.Find("uGroundLight")),
+      equatorLight(program.Find("uEquatorLight")),
+      sunShare(program.Find("uSunShare")),
+      timeAndTexel(program.Find("uTimeAndTexel")),
+      fogColor(program.Find("uFogColor")),
+      fogRamp(program.Find("uFogRamp")),
+      worldToShadow(program.Find("uWorldToShadow")),
+      dropShadow(program.Find("uDropShadow")) {
     program.Use();
     program.Set("uPicture", PictureUnit);
     program.Set("uPatterns", PatternUnit);
@@ -314,19 +327,19 @@ const Gl::Program& SurfaceShaders::Use(unsigned features) {
 }
 
 void SurfaceShaders::SetUniforms(const Variant& variant) const {
-    Gl::SetUniform(variant.At(Uniform::WorldToClip), uniforms.worldToClip);
-    Gl::SetUniform(variant.At(Uniform::Eye), uniforms.eye);
-    Gl::SetUniform(variant.At(Uniform::ToSun), uniforms.toSun);
-    Gl::SetUniform(variant.At(Uniform::SunColor), uniforms.sunColor);
-    Gl::SetUniform(variant.At(Uniform::SkyLight), uniforms.skyLight);
-    Gl::SetUniform(variant.At(Uniform::GroundLight), uniforms.groundLight);
-    Gl::SetUniform(variant.At(Uniform::EquatorLight), uniforms.equatorLight);
-    Gl::SetUniform(variant.At(Uniform::SunShare), uniforms.sunShare);
-    Gl::SetUniform(variant.At(Uniform::TimeAndTexel), uniforms.timeAndTexel);
-    Gl::SetUniform(variant.At(Uniform::FogColor), uniforms.fogColor);
-    Gl::SetUniform(variant.At(Uniform::FogRamp), uniforms.fogRamp);
-    Gl::SetUniform(variant.At(Uniform::WorldToShadow), uniforms.worldToShadow);
-    Gl::SetUniform(variant.At(Uniform::DropShadow), uniforms.dropShadow);
+    Gl::SetUniform(variant.worldToClip, uniforms.worldToClip);
+    Gl::SetUniform(variant.eye, uniforms.eye);
+    Gl::SetUniform(variant.toSun, uniforms.toSun);
+    Gl::SetUniform(variant.sunColor, uniforms.sunColor);
+    Gl::SetUniform(variant.skyLight, uniforms.skyLight);
+    Gl::SetUniform(variant.groundLight, uniforms.groundLight);
+    Gl::SetUniform(variant.equatorLight, uniforms.equatorLight);
+    Gl::SetUniform(variant.sunShare, uniforms.sunShare);
+    Gl::SetUniform(variant.timeAndTexel, uniforms.timeAndTexel);
+    Gl::SetUniform(variant.fogColor, uniforms.fogColor);
+    Gl::SetUniform(variant.fogRamp, uniforms.fogRamp);
+    Gl::SetUniform(variant.worldToShadow, uniforms.worldToShadow);
+    Gl::SetUniform(variant.dropShadow, uniforms.dropShadow);
 }
 
 }  // namespace Engine

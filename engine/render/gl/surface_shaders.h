@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <map>
 
 #include "engine/render/environment.h"
@@ -50,34 +49,14 @@ public:
     const Gl::Program& Use(unsigned features);
 
 private:
-    /// The uniforms that every variant takes from the lighting, as `UniformNames` names them.
-    enum class Uniform {
-        WorldToClip,
-        Eye,
-        ToSun,
-        SunColor,
-        SkyLight,
-        GroundLight,
-        EquatorLight,
-        SunShare,
-        TimeAndTexel,
-        FogColor,
-        FogRamp,
-        WorldToShadow,
-        DropShadow,
-    };
-    static constexpr std::array<const char*, 13> UniformNames{
-        "uWorldToClip", "uEye",          "uToSun",    "uSunColor", "uSkyLight",      "uGroundLight", "uEquatorLight",
-        "uSunShare",    "uTimeAndTexel", "uFogColor", "uFogRamp",  "uWorldToShadow", "uDropShadow",
-    };
-
     struct Variant {
         explicit Variant(unsigned features);
-        GLint At(Uniform uniform) const { return at[static_cast<std::size_t>(uniform)]; }
 
         Gl::Program program;
-        std::array<GLint, UniformNames.size()> at{};  // found once
-        int pass = 0;                                 // whose uniforms it holds
+        /// Where the uniforms that it takes from the lighting are, found once.
+        GLint worldToClip, eye, toSun, sunColor, skyLight, groundLight, equatorLight, sunShare, timeAndTexel, fogColor,
+            fogRamp, worldToShadow, dropShadow;
+        int pass = 0;  // whose uniforms it holds
     };
 
     /// The values of those uniforms.
