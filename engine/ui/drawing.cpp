@@ -17,17 +17,19 @@ std::optional<Sighting> SightFlat(const Flat& flat, const View& view, float metr
     const Object& object = flat.object();
     const float distance = Distance(object.position(), view.position);
     if (distance >= flat.cullDistance || !view.layers.Has(object.layer())) return std::nullopt;
+    // A label that drifts between the camera and the player would fill the screen.
+    constexpr float GoneDepth = 3.5f, WholeDepth = 5.5f;  // metres
+    const float depth = Dot(object.position() - view.position, view.forward);
+    const float nearFade = flat.billboard ? InverseLerp(GoneDepth, WholeDepth, depth) : 1;
+    const float alpha = nearFade * Clamp01((1 - distance / flat.cullDistance) / FadingShare);
+    if (alpha <= 0) return std::nullopt;
     const Vec2 scale = glm::abs(Vec2(object.scale())) * metresPerUnit;
     if (scale.x * scale.y == 0 || !view.Sees(object.position(), reach() * std::max(scale.x, scale.y)))
         return std::nullopt;
 
     const Plane plane{object.position(), (flat.billboard ? view.right : object.right()) * scale.x,
                       (flat.billboard ? view.up : object.up()) * scale.y};
-    // A label that drifts between the camera and the player would fill the screen.
-    constexpr float GoneDepth = 3.5f, WholeDepth = 5.5f;  // metres
-    const float depth = Dot(object.position() - view.position, view.forward);
-    const float nearFade = flat.billboard ? InverseLerp(GoneDepth, WholeDepth, depth) : 1;
-    return Sighting{plane, distance, nearFade * Clamp01((1 - distance / flat.cullDistance) / FadingShare)};
+    return Sighting{plane, distance, alpha};
 }
 
 void PaintGraphics(DrawList& list, const ShownRect& shown, const Plane& plane, float alpha) {

@@ -20,7 +20,7 @@ struct Sighting {
     float alpha;
 };
 
-/// Nothing when it is out of sight.
+/// Nothing when it is out of sight, or faded out of it.
 std::optional<Sighting> Sight(const WorldText& text, const View& view);
 std::optional<Sighting> Sight(const WorldCanvas& canvas, const View& view);
 

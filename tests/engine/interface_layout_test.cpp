@@ -172,6 +172,7 @@ TEST_F(TextTest, OnlyWhatCanBeSeenIsListed) {
     NewObject("Near", {0, 0, 10}).Add<WorldText>("<color=red>near</color>");
     NewObject("Far", {0, 0, 100}).Add<WorldText>("far");
     NewObject("Behind", {0, 0, -10}).Add<WorldText>("behind");
+    NewObject("Close", {0, 0, 2}).Add<WorldText>("close");  // faded, or it would fill the screen
     AddWidget<Text>(NewObject("Sign", {0, 0, 10}).Add<WorldCanvas>().object(), "Text", {}, "sign");
     AddWidget<Text>(root, "Shown", {}, "shown");
     AddWidget<Text>(root, "Faded", {}, "faded").object().Add<Group>(0.0f);
