@@ -225,9 +225,9 @@ void AddWinter(Object& map) {
     cycle.satanController = satan;
 
     Object& small = map.AddChild("SmallChristmasTree", {-13, FloorY, 21});
-    Level::Prop(small, "pine", {}, {.scale = 0.9f, .color = Color::Hex(0x3fbf6e)});
+    Level::Prop(small, "pine", {}, {.scale = 0.55f, .color = Color::Hex(0x3fbf6e)});
     auto& tree = small.Add<SmallChristmasTree>();
-    tree.textEvent = Level::Label(small, "EventTime", {0, 4.2f, 0}, "", 0.45f);
+    tree.textEvent = Level::Label(small, "EventTime", {0, 5.2f, 0}, "", 0.45f);
     tree.textEvent->cullDistance = 40;
     cycle.smallTree = tree;
 }
