@@ -44,7 +44,7 @@ private:
 };
 
 /// A canvas that stands in the scene, with its middle at its object, and is read from behind (looking along its
-/// forward). It takes no touches. For a lone label `WorldText` is cheaper.
+/// forward). It is drawn while its area may be in view, and takes no touches. For a lone label `WorldText` is cheaper.
 class WorldCanvas final : public Canvas {
 public:
     explicit WorldCanvas(Vec2 size = {400, 200}) : size(size) {}

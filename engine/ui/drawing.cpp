@@ -1,5 +1,6 @@
 #include "engine/ui/drawing.h"
 
+#include "engine/math/bounds.h"
 #include "engine/render/renderer.h"
 #include "engine/render/view.h"
 #include "engine/ui/graphic.h"
@@ -11,9 +12,9 @@ namespace {
 
 constexpr float FadingShare = 0.1f;  // of the cull distance
 
-/// `reach` is asked last, as it may have to set type.
-template <class Flat, class Reach>
-std::optional<Sighting> SightFlat(const Flat& flat, const View& view, float metresPerUnit, Reach reach) {
+/// `inSight` is asked last, once the cheaper tests have passed.
+template <class Flat, class InSight>
+std::optional<Sighting> SightFlat(const Flat& flat, const View& view, float metresPerUnit, InSight inSight) {
     const Object& object = flat.object();
     const float distance = Distance(object.position(), view.position);
     if (distance >= flat.cullDistance || !view.layers.Has(object.layer())) return std::nullopt;
@@ -24,11 +25,11 @@ std::optional<Sighting> SightFlat(const Flat& flat, const View& view, float metr
     const float alpha = nearFade * Clamp01((1 - distance / flat.cullDistance) / FadingShare);
     if (alpha <= 0) return std::nullopt;
     const Vec2 scale = glm::abs(Vec2(object.scale())) * metresPerUnit;
-    if (scale.x * scale.y == 0 || !view.Sees(object.position(), reach() * std::max(scale.x, scale.y)))
-        return std::nullopt;
+    if (scale.x * scale.y == 0) return std::nullopt;
 
     const Plane plane{object.position(), (flat.billboard ? view.right : object.right()) * scale.x,
                       (flat.billboard ? view.up : object.up()) * scale.y};
+    if (!inSight(plane)) return std::nullopt;
     return Sighting{plane, distance, alpha};
 }
 
@@ -91,13 +92,19 @@ void JoinDrawing() {
 
 std::optional<Sighting> Sight(const WorldText& text, const View& view) {
     if (text.text().empty() || text.alpha() <= 0 || text.giveWay <= 0) return std::nullopt;
-    auto seen = SightFlat(text, view, 1, [&] { return text.Reach(); });
+    auto seen = SightFlat(text, view, 1, [&](const Plane& plane) {
+        return view.Sees(plane.origin, text.Reach() * std::max(Length(plane.x), Length(plane.y)));
+    });
     if (seen) seen->alpha *= std::min(text.giveWay, 1.0f);
     return seen;
 }
 
 std::optional<Sighting> Sight(const WorldCanvas& canvas, const View& view) {
-    return SightFlat(canvas, view, canvas.metresPerUnit, [&] { return Length(canvas.size); });
+    return SightFlat(canvas, view, canvas.metresPerUnit, [&](const Plane& plane) {
+        // The box around its area, which lies about its middle.
+        const Vec3 half = glm::abs(plane.x) * (canvas.size.x / 2) + glm::abs(plane.y) * (canvas.size.y / 2);
+        return view.Sees(Bounds{plane.origin - half, plane.origin + half});
+    });
 }
 
 }  // namespace Engine

@@ -174,13 +174,25 @@ TEST_F(TextTest, OnlyWhatCanBeSeenIsListed) {
     NewObject("Behind", {0, 0, -10}).Add<WorldText>("behind");
     NewObject("Close", {0, 0, 2}).Add<WorldText>("close");  // faded, or it would fill the screen
     AddWidget<Text>(NewObject("Sign", {0, 0, 10}).Add<WorldCanvas>().object(), "Text", {}, "sign");
+    // Boards that do not turn to the camera: 4 by 2 metres wholly behind the eye; 40 metres long with its middle
+    // beyond the view's right edge but its left end in it; as long again, about a middle behind the eye but turned
+    // to reach forward into the view.
+    const auto board = [&](const char* text, Vec3 at, Vec2 size, float yaw) {
+        auto& canvas = NewObject(text, at).Add<WorldCanvas>(size);
+        canvas.billboard = false;
+        canvas.transform().SetRotation(Yaw(yaw));
+        AddWidget<Text>(canvas.object(), "Text", {}, text);
+    };
+    board("behind", {0, 0, -3}, {400, 200}, 0);
+    board("long", {25, 0, 10}, {4000, 200}, 0);
+    board("turned", {2, 0, -3}, {4000, 200}, 90);
     AddWidget<Text>(root, "Shown", {}, "shown");
     AddWidget<Text>(root, "Faded", {}, "faded").object().Add<Group>(0.0f);
     AddWidget<Text>(root, "Outside", Place::Left({-500, 0}, {100, 50}), "outside");
 
     std::vector<std::string> seen;
     for (const auto& each : Inspection::Texts()) seen.push_back(each.text);
-    EXPECT_EQ(seen, (std::vector<std::string>{"shown", "near", "sign"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"shown", "near", "sign", "long", "turned"}));
 }
 
 }  // namespace

@@ -344,7 +344,11 @@ TEST_F(RecoveryTest, TheLedgeStandsNameKeepsOffTheBoardFromTheStart) {
         EXPECT_FALSE(overBoard()) << "from the start";
         level.Player->transform().SetPosition(start + Vec3{0, 0, 9});
         RunSeconds(0.5f);
-        EXPECT_TRUE(shown(offer->title->object()) && shown(*offer->videoHolder)) << "coming up to it";
+        EXPECT_TRUE(shown(offer->title->object())) << "coming up to it";
+        // On a narrow screen the badge has passed its left edge by then.
+        const bool badgeOnScreen = labelArea(*offer->videoHolder, {1, 0.38f}).Overlaps({{0, 0}, Screen::Size()});
+        if (width * 3 > height * 4) EXPECT_TRUE(badgeOnScreen) << "coming up to it";
+        if (badgeOnScreen) EXPECT_TRUE(shown(*offer->videoHolder)) << "coming up to it";
         EXPECT_FALSE(overBoard()) << "coming up to it";
     }
     Screen::SetSize(static_cast<int>(was.x), static_cast<int>(was.y));
