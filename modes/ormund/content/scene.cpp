@@ -88,9 +88,10 @@ void AddPlaza(Object& map, bool cubeland) {
         Prop(map, "flowers", {x + 6, 0, RoadHalfWidth + 3});
         Prop(map, "flowers", {x - 6, 0, -RoadHalfWidth - 3});
     }
-    Prop(map, "mountain", {-40, 0, 150}, {.scale = 3});
-    Prop(map, "mountain", {90, 0, 170}, {.scale = 4});
-    Prop(map, "hill", {-150, 0, -120}, {.scale = 3});
+    // Far enough that their feet stay beyond the belts of trees: 120 m, 160 m and 90 by 75 m about their middles.
+    Prop(map, "mountain", {-40, 0, 215}, {.scale = 3});
+    Prop(map, "mountain", {90, 0, 255}, {.scale = 4});
+    Prop(map, "hill", {-150, 0, -170}, {.scale = 3});
 }
 
 void AddPatrolPoints(Object& map, GameController& root) {
