@@ -222,6 +222,26 @@ TEST_F(DrawingTest, MergedSceneryStillFollowsItsObjects) {
     EXPECT_TRUE(Shows({0, -3}, Colors::Yellow));
 }
 
+TEST_F(DrawingTest, OpenWaterShowsAroundTheSceneryAndTheModelsOverItButNotThroughThem) {
+    // Seen from above, with everything lying flat.
+    const Quat flat = LookRotation(Axis::Down, Axis::Forward);
+    Camera::Main()->transform().SetPose({0, 5, 0}, flat);
+    const auto lay = [&](Vec3 at, float scale, Color color) -> MeshRenderer& {
+        MeshRenderer& square = NewSquare(at, color);
+        square.transform().SetPose(at, flat);
+        square.transform().SetLocalScale(scale);
+        return square;
+    };
+    lay({0, 0, 0}, 6, Colors::Yellow);  // wider than the view, and it moves, so it is not merged
+    lay({-2.5f, 1, 0}, 1, Colors::Red).isStatic = true;
+    lay({1.5f, 2, 0}, 0.5f, Colors::Green);
+    // At 4 m and 3 m from the eye, against 5 m for the water.
+    EXPECT_TRUE(Shows({-2.5f * 1.25f, 0}, Colors::Red));
+    EXPECT_TRUE(Shows({1.5f * 5 / 3, 0}, Colors::Green));
+    EXPECT_TRUE(Shows({0, 3.5f}, Colors::Yellow));
+    EXPECT_TRUE(Shows({-3, -3.5f}, Colors::Yellow));
+}
+
 TEST_F(DrawingTest, BlendingAndFog) {
     NewSquare({-3, 0, 0}, Colors::Red.WithAlpha(0.5f));
     NewSquare({3, 0, 0}, Colors::Red).EditMaterial().blend = Blend::Additive;

@@ -1,5 +1,6 @@
 #include "engine/render/gl/model_pass.h"
 
+#include "engine/render/gl/scenery.h"
 #include "engine/render/gl/shadow_map.h"
 
 namespace Engine {
@@ -164,8 +165,9 @@ void ModelPass::AddSurface(const MeshRenderer& renderer, const SharedMesh& mesh,
     const bool blended = IsBlended(material);
     const bool patterned = !material.texture && material.pattern != Pattern::None;
     const int flags = material.fogged * Fogged | renderer.isStatic * Still | (material.blend == Blend::Additive) * Adds;
+    const bool floor = !blended && renderer.parts.empty() && IsFloor(renderer.bounds());
     const Call call{
-        .stage = blended ? Stage::Blended : Stage::Opaque,
+        .stage = blended ? Stage::Blended : (floor ? Stage::Floor : Stage::Opaque),
         .features = patterned * Patterned | bool(material.texture) * Textured | (material.arc > 0) * ArcCut |
                     blended * Blended | (shadowed && !blended) * Shadowed |
                     (material.finish != Finish::None) * Finished,
@@ -182,7 +184,7 @@ void ModelPass::AddSurface(const MeshRenderer& renderer, const SharedMesh& mesh,
     Add(call, mesh, instance, blended ? -std::floor(std::log2(1 + distance / BlendedLayerDepth) * 2) : 0);
 
     if (renderer.outlineWidth() <= 0 || blended) return;
-    Add({.stage = Stage::Opaque, .features = Hull, .cull = call.cull == GL_FRONT ? GLenum{GL_BACK} : GLenum{GL_FRONT}},
+    Add({.stage = call.stage, .features = Hull, .cull = call.cull == GL_FRONT ? GLenum{GL_BACK} : GLenum{GL_FRONT}},
         mesh, {.color = Rgba(renderer.outlineColor()), .place = {pose, renderer.outlineWidth(), flags}});
 }
 

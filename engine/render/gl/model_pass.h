@@ -24,7 +24,7 @@ public:
         Vec4 dropShadow{0};                    // position and radius
     };
 
-    /// Decides what the three draws below will draw.
+    /// Decides what the four draws below will draw.
     void Prepare(std::span<const MeshRenderer* const> renderers, const Sight& sight);
 
     /// The bottom of the lowest model or scenery that the camera sees, as `Prepare` found it; infinity for none.
@@ -32,6 +32,8 @@ public:
 
     void DrawShadows(SurfaceShaders& shaders, Gl::Meter& meter) { Draw(Stage::Shadow, shaders, meter); }
     void DrawOpaque(SurfaceShaders& shaders, Gl::Meter& meter) { Draw(Stage::Opaque, shaders, meter); }
+    /// The opaque models that are floors, such as open water: after the scenery, which hides most of them.
+    void DrawFloors(SurfaceShaders& shaders, Gl::Meter& meter) { Draw(Stage::Floor, shaders, meter); }
     void DrawBlended(SurfaceShaders& shaders, Gl::Meter& meter) { Draw(Stage::Blended, shaders, meter); }
 
     /// As the surface shader reads it.
@@ -42,7 +44,7 @@ public:
     };
 
 private:
-    enum class Stage : std::uint8_t { Shadow, Opaque, Blended };
+    enum class Stage : std::uint8_t { Shadow, Opaque, Floor, Blended };
 
     /// What instances must have in common to share a call.
     struct Call {

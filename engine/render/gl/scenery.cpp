@@ -10,11 +10,6 @@ constexpr int MostTrianglesUnsplit = 200;
 constexpr float NarrowestFloor = 2;          // metres
 constexpr std::size_t ShortestPlainRun = 4;  // pieces
 
-bool IsFloor(const Bounds& bounds) {
-    const Vec3 size = bounds.size();
-    return std::min(size.x, size.z) > std::max(size.y * 2, NarrowestFloor);
-}
-
 /// The same choice of plane as the shader makes for what is not merged.
 Vec2 Projected(Vec3 point, Vec3 normal) {
     const Vec3 size = glm::abs(normal);
@@ -36,6 +31,11 @@ GpuVertex Baked(const Vertex& vertex, const Material& material, const Mat4& matr
 }
 
 }  // namespace
+
+bool IsFloor(const Bounds& bounds) {
+    const Vec3 size = bounds.size();
+    return std::min(size.x, size.z) > std::max(size.y * 2, NarrowestFloor);
+}
 
 Scenery::Scenery() {
     glBindVertexArray(layout);

@@ -6,6 +6,9 @@
 
 namespace Engine {
 
+/// Wide and flat: what is best drawn after the things that stand on it or over it, which then hide most of it.
+bool IsFloor(const Bounds& bounds);
+
 /// All that stands still, baked into one vertex buffer with its materials. Each frame lists the triangles of the
 /// pieces in view, so the scenery is culled piece by piece and still takes only a few calls.
 class Scenery {

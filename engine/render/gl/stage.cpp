@@ -34,6 +34,7 @@ void Stage::Draw(const Shot& shot, RenderTarget& target, glm::ivec2 size) {
         const float shadowReach = Distance(shot.shadowCenter, shot.view.position) + shot.shadowRadius * 1.5f;
         shot.scenery->Draw(lighting, shadowReach, shaders, meter);
     }
+    models.DrawFloors(shaders, meter);
     if (shot.drawsSky) sky.Draw(shot.view, shot.atmosphere, quads, meter);
     models.DrawBlended(shaders, meter);
 }
