@@ -300,9 +300,13 @@ void ModelPass::SendChangedInstances() {
 void ModelPass::Draw(Stage stage, SurfaceShaders& shaders, Gl::Meter& meter) {
     const bool blends = stage == Stage::Blended;
     // Everything was chosen in `Prepare`. A new variant is compiled now, as our own work: the draws are the driver's.
+    bool any = false;
     for (const Batch& batch : batches) {
-        if (batch.call.stage == stage) shaders.Compile(batch.call.features);
+        if (batch.call.stage != stage) continue;
+        shaders.Compile(batch.call.features);
+        any = true;
     }
+    if (!any) return;  // timing the driver reads the clock, which is a system call
     meter.InDriver([&] {
         Gl::BindTexture(RecordUnit, recordTexture);
         for (const Batch& batch : batches) {
