@@ -232,7 +232,7 @@ TEST_F(DrawingTest, OpenWaterShowsAroundTheSceneryAndTheModelsOverItButNotThroug
         square.transform().SetLocalScale(scale);
         return square;
     };
-    lay({0, 0, 0}, 6, Colors::Yellow);  // wider than the view, and it moves, so it is not merged
+    lay({0, 0, 0}, 6, Colors::Yellow);  // wider than the view; not static, so not merged into the scenery
     lay({-2.5f, 1, 0}, 1, Colors::Red).isStatic = true;
     lay({1.5f, 2, 0}, 0.5f, Colors::Green);
     // At 4 m and 3 m from the eye, against 5 m for the water.

@@ -11,6 +11,9 @@ constexpr int FirstInstanceAttribute = 5;         // as the surface shader numbe
 constexpr float FullShadowDistance = 14;          // metres; farther models cast the shadow of their far form
 constexpr float SmallestCaster = 0.045f;          // bulk over distance
 constexpr float BlendedLayerDepth = 4;  // metres within which blended meshes share calls rather than being sorted
+// A flat model this wide each way (metres) is drawn after the scenery: open water lies under most of the picture,
+// while a raised tile is best drawn before the floor that it hides.
+constexpr float NarrowestWideFloor = 10;
 
 enum InstanceFlag { Fogged = 1, Still = 2, Adds = 4 };
 
@@ -30,6 +33,14 @@ Ball BallAround(const MeshRenderer& renderer) {
     if (renderer.parts.empty()) return {anchor->TransformPoint(local.center()), bulk, bulk};
     const float reach = Length(glm::max(glm::abs(local.min), glm::abs(local.max)));
     return {anchor->position(), (reach * 2 + 1) * std::max({scale.x, scale.y, scale.z}), bulk};
+}
+
+/// Wide and flat in its own shape, as open water is, and still so as it lies. A tall model turned about the up axis
+/// has a world box that may look flat; a flat one tipped on its side has not.
+bool IsWideFloor(const MeshRenderer& renderer) {
+    if (!renderer.parts.empty()) return false;
+    const Vec3 own = renderer.mesh()->bounds().size() * glm::abs(renderer.transform().scale());
+    return std::min(own.x, own.z) > NarrowestWideFloor && IsFloor({Vec3(0), own}) && IsFloor(renderer.bounds());
 }
 
 GLenum HiddenFace(const MeshRenderer& renderer) {
@@ -165,9 +176,8 @@ void ModelPass::AddSurface(const MeshRenderer& renderer, const SharedMesh& mesh,
     const bool blended = IsBlended(material);
     const bool patterned = !material.texture && material.pattern != Pattern::None;
     const int flags = material.fogged * Fogged | renderer.isStatic * Still | (material.blend == Blend::Additive) * Adds;
-    const bool floor = !blended && renderer.parts.empty() && IsFloor(renderer.bounds());
     const Call call{
-        .stage = blended ? Stage::Blended : (floor ? Stage::Floor : Stage::Opaque),
+        .stage = blended ? Stage::Blended : (IsWideFloor(renderer) ? Stage::Floor : Stage::Opaque),
         .features = patterned * Patterned | bool(material.texture) * Textured | (material.arc > 0) * ArcCut |
                     blended * Blended | (shadowed && !blended) * Shadowed |
                     (material.finish != Finish::None) * Finished,

@@ -32,7 +32,7 @@ public:
 
     void DrawShadows(SurfaceShaders& shaders, Gl::Meter& meter) { Draw(Stage::Shadow, shaders, meter); }
     void DrawOpaque(SurfaceShaders& shaders, Gl::Meter& meter) { Draw(Stage::Opaque, shaders, meter); }
-    /// The opaque models that are floors, such as open water: after the scenery, which hides most of them.
+    /// The opaque models that are wide floors, such as open water: after the scenery, which hides most of them.
     void DrawFloors(SurfaceShaders& shaders, Gl::Meter& meter) { Draw(Stage::Floor, shaders, meter); }
     void DrawBlended(SurfaceShaders& shaders, Gl::Meter& meter) { Draw(Stage::Blended, shaders, meter); }
 
