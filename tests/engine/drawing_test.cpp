@@ -365,6 +365,24 @@ TEST_F(DrawingTest, WhatIsOutOfSightCastsOnlyTheShadowsThatFallInSight) {
     }
 }
 
+TEST_F(DrawingTest, SceneryKeepsItsPiecesWhenOnlyTheShadowsChange) {
+    environment->atmosphere.sunDirection = {0, -1, 1};
+    environment->atmosphere.shadowDistance = 40;
+    auto& wall = NewObject("Wall");
+    wall.SetLocalScale(5);
+    wall.Add<MeshRenderer>(square, Material{.color = Colors::Gray}).isStatic = true;
+    MeshRenderer& front = NewSquare({3, 0, -0.5f}, Colors::Green);
+    front.isStatic = true;
+    front.castsShadow = false;
+    // Above the camera's view: it is in the shadows' list of scenery and not in the view's.
+    Object& caster = NewObject("Caster", {0, 6, -2});
+    caster.Add<MeshRenderer>(square, Material{.color = Colors::Red}).isStatic = true;
+    const Vec3 green = ColorAt({3, 0});
+    EXPECT_GT(green.g, green.r * 2);
+    caster.SetActive(false);
+    EXPECT_TRUE(IsNear(ColorAt({3, 0}), green, 0.01f));
+}
+
 TEST(ShadowReachTest, ShadeFallsWithinTheMapsCircleAndUnderTheDropShadow) {
     // The sun looks along +Z, so the map's circle is that of radius 10 about the Z axis.
     const View sun({0, 0, 0}, Quat(1, 0, 0, 0), glm::ortho(-10.0f, 10.0f, -10.0f, 10.0f, -50.0f, 50.0f));

@@ -234,6 +234,8 @@ void Scenery::DrawShadows(const View& sun, float lowestSeen, float margin, Surfa
 void Scenery::DrawChosen(GLuint indexBuffer, Sent& sent, SurfaceShaders& shaders, Gl::Meter& meter) {
     if (chosen.empty()) return;
     glBindVertexArray(layout);
+    // The view and the shadows share the vertex array, which holds the index buffer last bound: each binds its own.
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     const bool same = sent.revision == revision && std::ranges::equal(chosen, sent.pieces, {}, &Choice::piece);
     if (!same) {
         sent.revision = revision;
