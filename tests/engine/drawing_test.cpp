@@ -232,7 +232,15 @@ TEST_F(DrawingTest, OpenWaterShowsAroundTheSceneryAndTheModelsOverItButNotThroug
         square.transform().SetLocalScale(scale);
         return square;
     };
-    lay({0, 0, 0}, 6, Colors::Yellow);  // wider than the view; not static, so not merged into the scenery
+    // Open water is built lying flat, and is wider than the view; not static, so not merged into the scenery.
+    MeshData flatData;
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)})
+        flatData.vertices.push_back({.position = {corner.x, 0, corner.y}, .normal = Axis::Up});
+    flatData.indices = {0, 1, 2, 0, 2, 3};
+    NewObject("Water")
+        .Add<MeshRenderer>(MakeMesh(std::move(flatData)), Material{.color = Colors::Yellow, .unlit = true})
+        .transform()
+        .SetLocalScale(6);
     lay({-2.5f, 1, 0}, 1, Colors::Red).isStatic = true;
     lay({1.5f, 2, 0}, 0.5f, Colors::Green);
     // At 4 m and 3 m from the eye, against 5 m for the water.

@@ -11,8 +11,8 @@ constexpr int FirstInstanceAttribute = 5;         // as the surface shader numbe
 constexpr float FullShadowDistance = 14;          // metres; farther models cast the shadow of their far form
 constexpr float SmallestCaster = 0.045f;          // bulk over distance
 constexpr float BlendedLayerDepth = 4;  // metres within which blended meshes share calls rather than being sorted
-// A flat model this wide each way (metres) is drawn after the scenery: open water lies under most of the picture,
-// while a raised tile is best drawn before the floor that it hides.
+// A flat model wider than this each way (metres) is drawn after the scenery: open water lies under most of the
+// picture, while a raised tile is best drawn before the floor that it hides.
 constexpr float NarrowestWideFloor = 10;
 
 enum InstanceFlag { Fogged = 1, Still = 2, Adds = 4 };
@@ -35,12 +35,12 @@ Ball BallAround(const MeshRenderer& renderer) {
     return {anchor->position(), (reach * 2 + 1) * std::max({scale.x, scale.y, scale.z}), bulk};
 }
 
-/// Wide and flat in its own shape, as open water is, and still so as it lies. A tall model turned about the up axis
-/// has a world box that may look flat; a flat one tipped on its side has not.
+/// Wide and flat in its own shape, as open water is, and still so as it lies. A long model turned about the up axis
+/// has a world box that may look wide and flat; a flat one tipped on its side has not.
 bool IsWideFloor(const MeshRenderer& renderer) {
     if (!renderer.parts.empty()) return false;
     const Vec3 own = renderer.mesh()->bounds().size() * glm::abs(renderer.transform().scale());
-    return std::min(own.x, own.z) > NarrowestWideFloor && IsFloor({Vec3(0), own}) && IsFloor(renderer.bounds());
+    return std::min(own.x, own.z) > std::max(own.y * 2, NarrowestWideFloor) && IsFloor(renderer.bounds());
 }
 
 GLenum HiddenFace(const MeshRenderer& renderer) {
