@@ -191,9 +191,11 @@ void Scenery::Draw(const Lighting& lighting, float shadowReach, SurfaceShaders& 
         chosen.push_back(
             {piece->isFloor, shaded ? group : group & ~Shadowed, piece->isFloor ? drop : distance, piece, group});
     });
-    // Near things first, then the floors that they stand on from the top down, so that few hidden pixels are shaded.
+    // Near things first, a shader at a time, then the floors that they stand on, so that few hidden pixels are
+    // shaded. The floors go from the top down whatever their shader: one laid over another must come first to hide it.
     std::ranges::sort(chosen, {}, [](const Choice& choice) {
-        return std::tuple(choice.isFloor, choice.group ^ Shadowed, choice.distance, choice.piece);
+        const unsigned shader = choice.group ^ Shadowed;
+        return std::tuple(choice.isFloor, choice.isFloor ? 0 : shader, choice.distance, shader, choice.piece);
     });
     // Each change of shader is another call: a short run of pieces out of the shade's reach keeps the shadowed one,
     // which draws them just as well.
