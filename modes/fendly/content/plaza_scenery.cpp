@@ -14,15 +14,24 @@ constexpr Level::Options Paint{.solid = false, .castsShadow = false};
 
 void AddPaving(Object& root, const Land& meadow) {
     Level::Ground(root, {-CountryHalfWidth, -CountryHalfWidth - PlazaDepth}, {CountryHalfWidth, 0}, meadow.ground);
-    const auto street = [&](Vec3 middle, Vec2 size) {
+    // From one corner on the ground to the other. A street runs only a little way into the one it joins: paving laid
+    // over paving is drawn twice, and where two met edge to edge a crack could show between them.
+    const auto street = [&](Vec2 from, Vec2 to) {
+        const Vec3 middle{(from.x + to.x) / 2, 0, (from.y + to.y) / 2};
+        const Vec2 size = glm::abs(to - from);
         Level::Block(root, "Kerb", middle + Axis::Up * 0.01f, {size.x + 1.2f, 0.1f, size.y + 1.2f}, {meadow.trim},
                      Paint);
         Level::Block(root, "Street", middle + Axis::Up * 0.025f, {size.x, 0.1f, size.y}, meadow.paving, Paint);
     };
-    street({0, 0, -21.5f}, {17, 43});
-    street({0, 0, -39}, {76, 8});
-    for (const float side : Sides) street({side * 34.5f, 0, -28}, {7, 30});
-    for (const Vec3& pad : {BoxPad, UpgradePad}) street({pad.x * 0.85f, 0, pad.z}, {14, 9});
+    constexpr float Gate = 8.5f, Square = 38, Crossing = -35, Back = -43;  // edges of the streets
+    constexpr float Joint = 0.5f;
+    street({-Gate, 0}, {Gate, Crossing - Joint});
+    street({-Square, Crossing}, {Square, Back});
+    for (const float side : Sides) street({side * (Square - 7), -13}, {side * Square, Crossing - Joint});
+    for (const Vec3& pad : {BoxPad, UpgradePad}) {
+        const float side = pad.x < 0 ? -1 : 1;
+        street({side * (Gate - Joint), pad.z - 4.5f}, {pad.x * 0.85f + side * 7, pad.z + 4.5f});
+    }
     Level::Block(root, "WayHome", {0, 0.04f, -23}, {LaneWidth, 0.1f, 40}, LaneSurface(meadow), Paint);
     Level::Drum(root, "SpawnRim", Flat(Spawn.position) + Axis::Up * 0.06f, 5.2f, 0.1f, {Hue::Paper}, Paint);
     Level::Drum(root, "SpawnDisc", Flat(Spawn.position) + Axis::Up * 0.08f, 4.4f, 0.1f, {Hue::Blue}, Paint);
