@@ -192,11 +192,12 @@ void Scenery::Draw(const Lighting& lighting, float shadowReach, SurfaceShaders& 
             {piece->isFloor, shaded ? group : group & ~Shadowed, piece->isFloor ? drop : distance, piece, group});
     });
     // Near things first, a shader at a time, then the floors that they stand on, so that few hidden pixels are
-    // shaded. The floors go from the top down whatever their shader: one laid over another must come first to hide it.
+    // shaded.
     std::ranges::sort(chosen, {}, [](const Choice& choice) {
         const unsigned shader = choice.group ^ Shadowed;
         return std::tuple(choice.isFloor, choice.isFloor ? 0 : shader, choice.distance, shader, choice.piece);
     });
+    BatchFloors(std::span(std::ranges::find(chosen, true, &Choice::isFloor), chosen.end()));
     // Each change of shader is another call: a short run of pieces out of the shade's reach keeps the shadowed one,
     // which draws them just as well.
     for (std::size_t first = 0, end = 0; first < chosen.size(); first = end) {
@@ -209,6 +210,26 @@ void Scenery::Draw(const Lighting& lighting, float shadowReach, SurfaceShaders& 
         }
     }
     DrawChosen(viewIndices, sentView, shaders, meter);
+}
+
+void Scenery::BatchFloors(std::span<Choice> floors) {
+    const auto overlap = [](const Bounds& a, const Bounds& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.z < b.max.z && b.min.z < a.max.z;
+    };
+    batchGroups.clear();
+    for (std::size_t i = 0; i < floors.size(); ++i) {
+        // It must follow every floor over it or under it that is nearer in height.
+        std::uint32_t first = 0;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (floors[j].batch >= first && overlap(floors[j].piece->bounds, floors[i].piece->bounds))
+                first = floors[j].batch;
+        }
+        const auto batch = std::find(batchGroups.begin() + first, batchGroups.end(), floors[i].group);
+        floors[i].batch = static_cast<std::uint32_t>(batch - batchGroups.begin());
+        if (batch == batchGroups.end()) batchGroups.push_back(floors[i].group);
+    }
+    std::ranges::sort(floors, {},
+                      [](const Choice& floor) { return std::tuple(floor.batch, floor.distance, floor.piece); });
 }
 
 float Scenery::LowestInView() const {

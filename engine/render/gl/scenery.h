@@ -45,7 +45,8 @@ private:
         unsigned features;
         float distance;  // of a floor, in height alone
         const Piece* piece;
-        unsigned group = 0;  // the features it is sorted by: those of the shader, but shadowed whenever it is near
+        unsigned group = 0;       // the features it is sorted by: those of the shader, but shadowed whenever it is near
+        std::uint32_t batch = 0;  // of a floor, see `BatchFloors`
     };
 
     /// The triangles last streamed into an index buffer, which need not be sent again while they stay the same.
@@ -69,6 +70,10 @@ private:
     void AddPieces(MeshRenderer& renderer, std::uint32_t firstVertex);
     void SendVertices();
     void DrawChosen(GLuint indexBuffer, Sent& sent, SurfaceShaders& shaders, Gl::Meter& meter);
+    /// Orders the floors, which come sorted by height from the eye, in batches of one shader, so that few calls draw
+    /// them. A floor joins the first batch of its shader that does not come before a floor nearer in height that
+    /// overlaps it from above or below: one laid over another must be drawn first to hide it.
+    void BatchFloors(std::span<Choice> floors);
 
     std::vector<GpuVertex> vertices;
     std::vector<std::uint32_t> indices;
@@ -86,6 +91,7 @@ private:
 
     std::vector<Candidate> inView;
     std::vector<Choice> chosen;
+    std::vector<unsigned> batchGroups;  // the group of each batch of floors
     /// Consecutive chosen pieces that one variant of the shader draws.
     struct Stretch {
         unsigned features;
