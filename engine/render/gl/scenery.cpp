@@ -213,19 +213,26 @@ void Scenery::Draw(const Lighting& lighting, float shadowReach, SurfaceShaders& 
 }
 
 void Scenery::BatchFloors(std::span<Choice> floors) {
-    const auto overlap = [](const Bounds& a, const Bounds& b) {
-        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.z < b.max.z && b.min.z < a.max.z;
-    };
+    // Their ground plans side by side, as each floor is held against all those before it.
+    plans.clear();
+    for (const Choice& floor : floors) {
+        const Bounds& box = floor.piece->bounds;
+        plans.push_back({{box.min.x, box.min.z}, {box.max.x, box.max.z}});
+    }
     batchGroups.clear();
     for (std::size_t i = 0; i < floors.size(); ++i) {
         // It must follow every floor over it or under it that is nearer in height.
+        Plan& plan = plans[i];
         std::uint32_t first = 0;
         for (std::size_t j = 0; j < i; ++j) {
-            if (floors[j].batch >= first && overlap(floors[j].piece->bounds, floors[i].piece->bounds))
-                first = floors[j].batch;
+            const Plan& other = plans[j];
+            // Without branches, which would be mispredicted as often as not.
+            const bool overlaps = (other.min.x < plan.max.x) & (plan.min.x < other.max.x) & (other.min.y < plan.max.y) &
+                                  (plan.min.y < other.max.y);
+            first = std::max(first, overlaps ? other.batch : 0);
         }
         const auto batch = std::find(batchGroups.begin() + first, batchGroups.end(), floors[i].group);
-        floors[i].batch = static_cast<std::uint32_t>(batch - batchGroups.begin());
+        plan.batch = floors[i].batch = static_cast<std::uint32_t>(batch - batchGroups.begin());
         if (batch == batchGroups.end()) batchGroups.push_back(floors[i].group);
     }
     std::ranges::sort(floors, {},

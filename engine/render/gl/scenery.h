@@ -92,6 +92,11 @@ private:
     std::vector<Candidate> inView;
     std::vector<Choice> chosen;
     std::vector<unsigned> batchGroups;  // the group of each batch of floors
+    struct Plan {
+        Vec2 min, max;  // of a floor's box, seen from above
+        std::uint32_t batch = 0;
+    };
+    std::vector<Plan> plans;  // of the floors chosen
     /// Consecutive chosen pieces that one variant of the shader draws.
     struct Stretch {
         unsigned features;
