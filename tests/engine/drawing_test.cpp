@@ -250,6 +250,36 @@ TEST_F(DrawingTest, OpenWaterShowsAroundTheSceneryAndTheModelsOverItButNotThroug
     EXPECT_TRUE(Shows({-3, -3.5f}, Colors::Yellow));
 }
 
+TEST_F(DrawingTest, FloorsOfOneLookShareACallUnlessOneLiesOverAnotherOfTheOther) {
+    Camera::Main()->transform().SetPose({0, 5, 0}, LookRotation(Axis::Down, Axis::Forward));
+    const int emptyCalls = renderer.DrawOffscreen().drawCalls;
+    const auto lay = [&](Vec2 at, float height, bool patterned) -> Object& {
+        const Material plain{.color = Colors::Red, .unlit = true};
+        Material look = plain;
+        if (patterned) look.pattern = Pattern::Checker;
+        Object& floor = NewObject("Floor");
+        floor.SetPose({at.x, height, at.y}, LookRotation(Axis::Down, Axis::Forward));
+        floor.SetLocalScale(1.5f);
+        floor.Add<MeshRenderer>(square, look).isStatic = true;
+        return floor;
+    };
+    // Plain and patterned by turns from the top down, none over another: one call for each look.
+    std::vector<Ref<Object>> apart;
+    for (const auto& [at, height, patterned] : {std::tuple(Vec2(-2.5f, -2.5f), 0.3f, false),
+                                                {Vec2(2.5f, -2.5f), 0.2f, true},
+                                                {Vec2(-2.5f, 2.5f), 0.1f, false},
+                                                {Vec2(2.5f, 2.5f), 0.0f, true}})
+        apart.emplace_back(lay(at, height, patterned));
+    EXPECT_EQ(renderer.DrawOffscreen().drawCalls, emptyCalls + 2);
+
+    // Laid one over another, each is drawn before what lies under it, to hide it.
+    for (const Ref<Object>& floor : apart) floor->SetActive(false);
+    lay({0, 0}, 0.3f, false);
+    lay({0, 0}, 0.2f, true);
+    lay({0, 0}, 0.1f, false);
+    EXPECT_EQ(renderer.DrawOffscreen().drawCalls, emptyCalls + 3);
+}
+
 TEST_F(DrawingTest, BlendingAndFog) {
     NewSquare({-3, 0, 0}, Colors::Red.WithAlpha(0.5f));
     NewSquare({3, 0, 0}, Colors::Red).EditMaterial().blend = Blend::Additive;

@@ -191,8 +191,8 @@ void Scenery::Draw(const Lighting& lighting, float shadowReach, SurfaceShaders& 
         chosen.push_back(
             {piece->isFloor, shaded ? group : group & ~Shadowed, piece->isFloor ? drop : distance, piece, group});
     });
-    // Near things first, a shader at a time, then the floors that they stand on, so that few hidden pixels are
-    // shaded.
+    // So that few hidden pixels are shaded: first what is not a floor, a shader at a time and the nearest first; then
+    // the floors that it stands on, by their height from the eye.
     std::ranges::sort(chosen, {}, [](const Choice& choice) {
         const unsigned shader = choice.group ^ Shadowed;
         return std::tuple(choice.isFloor, choice.isFloor ? 0 : shader, choice.distance, shader, choice.piece);
@@ -221,7 +221,7 @@ void Scenery::BatchFloors(std::span<Choice> floors) {
     }
     batchGroups.clear();
     for (std::size_t i = 0; i < floors.size(); ++i) {
-        // It must follow every floor over it or under it that is nearer in height.
+        // It must come after every floor sorted before it that overlaps it, seen from above.
         Plan& plan = plans[i];
         std::uint32_t first = 0;
         for (std::size_t j = 0; j < i; ++j) {

@@ -70,9 +70,9 @@ private:
     void AddPieces(MeshRenderer& renderer, std::uint32_t firstVertex);
     void SendVertices();
     void DrawChosen(GLuint indexBuffer, Sent& sent, SurfaceShaders& shaders, Gl::Meter& meter);
-    /// Orders the floors, which come sorted by height from the eye, in batches of one shader, so that few calls draw
-    /// them. A floor joins the first batch of its shader that does not come before a floor nearer in height that
-    /// overlaps it from above or below: one laid over another must be drawn first to hide it.
+    /// Orders the floors, which come sorted by their height from the eye, in batches of one group, so that few calls
+    /// draw them. A floor joins the first batch of its group that comes after those of all the floors sorted before
+    /// it that overlap it, seen from above: one laid over another must be drawn first to hide it.
     void BatchFloors(std::span<Choice> floors);
 
     std::vector<GpuVertex> vertices;
