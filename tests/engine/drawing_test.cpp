@@ -250,16 +250,15 @@ TEST_F(DrawingTest, OpenWaterShowsAroundTheSceneryAndTheModelsOverItButNotThroug
     EXPECT_TRUE(Shows({-3, -3.5f}, Colors::Yellow));
 }
 
-TEST_F(DrawingTest, FloorsOfOneLookShareACallUnlessOneLiesOverAnotherOfTheOther) {
+TEST_F(DrawingTest, FloorsOfOneLookShareACallUnlessAnotherLookLiesBetweenThem) {
     Camera::Main()->transform().SetPose({0, 5, 0}, LookRotation(Axis::Down, Axis::Forward));
     const int emptyCalls = renderer.DrawOffscreen().drawCalls;
     const auto lay = [&](Vec2 at, float height, bool patterned) -> Object& {
-        const Material plain{.color = Colors::Red, .unlit = true};
-        Material look = plain;
-        if (patterned) look.pattern = Pattern::Checker;
         Object& floor = NewObject("Floor");
         floor.SetPose({at.x, height, at.y}, LookRotation(Axis::Down, Axis::Forward));
-        floor.SetLocalScale(1.5f);
+        floor.SetLocalScale(1.5f);  // 3 m wide: a floor
+        const Material look{
+            .color = Colors::Red, .unlit = true, .pattern = patterned ? Pattern::Checker : Pattern::None};
         floor.Add<MeshRenderer>(square, look).isStatic = true;
         return floor;
     };
@@ -272,11 +271,13 @@ TEST_F(DrawingTest, FloorsOfOneLookShareACallUnlessOneLiesOverAnotherOfTheOther)
         apart.emplace_back(lay(at, height, patterned));
     EXPECT_EQ(renderer.DrawOffscreen().drawCalls, emptyCalls + 2);
 
-    // Laid one over another, each is drawn before what lies under it, to hide it.
+    // Laid one over another, each is drawn before what lies under it, so as not to shade what it hides; the low one
+    // beside them joins the patterned one.
     for (const Ref<Object>& floor : apart) floor->SetActive(false);
     lay({0, 0}, 0.3f, false);
     lay({0, 0}, 0.2f, true);
     lay({0, 0}, 0.1f, false);
+    lay({3.2f, 3.2f}, -0.1f, true);
     EXPECT_EQ(renderer.DrawOffscreen().drawCalls, emptyCalls + 3);
 }
 

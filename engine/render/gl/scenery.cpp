@@ -213,7 +213,7 @@ void Scenery::Draw(const Lighting& lighting, float shadowReach, SurfaceShaders& 
 }
 
 void Scenery::BatchFloors(std::span<Choice> floors) {
-    // Their ground plans side by side, as each floor is held against all those before it.
+    // Their boxes seen from above, copied into one array: each floor is held against all those before it.
     plans.clear();
     for (const Choice& floor : floors) {
         const Bounds& box = floor.piece->bounds;

@@ -71,8 +71,9 @@ private:
     void SendVertices();
     void DrawChosen(GLuint indexBuffer, Sent& sent, SurfaceShaders& shaders, Gl::Meter& meter);
     /// Orders the floors, which come sorted by their height from the eye, in batches of one group, so that few calls
-    /// draw them. A floor joins the first batch of its group that comes after those of all the floors sorted before
-    /// it that overlap it, seen from above: one laid over another must be drawn first to hide it.
+    /// draw them. A floor joins the first batch of its group that is no earlier than those of all the floors sorted
+    /// before it that overlap it, seen from above: one laid over another is drawn first, so that the pixels it hides
+    /// are not shaded.
     void BatchFloors(std::span<Choice> floors);
 
     std::vector<GpuVertex> vertices;
@@ -96,7 +97,7 @@ private:
         Vec2 min, max;  // of a floor's box, seen from above
         std::uint32_t batch = 0;
     };
-    std::vector<Plan> plans;  // of the floors chosen
+    std::vector<Plan> plans;  // of the floors, in the order that `BatchFloors` is given them
     /// Consecutive chosen pieces that one variant of the shader draws.
     struct Stretch {
         unsigned features;
