@@ -9,6 +9,11 @@ bool View::IsCulled(int layer, Vec3 center, float radius) const {
     return distance - radius > limit;
 }
 
+float View::NearFade(Vec3 point) const {
+    constexpr float GoneDepth = 3.5f, WholeDepth = 5.5f;  // metres
+    return InverseLerp(GoneDepth, WholeDepth, Dot(point - position, forward));
+}
+
 View::View(Vec3 position, Quat rotation, const Mat4& projection, LayerMask layers)
     : position(position),
       rotation(rotation),

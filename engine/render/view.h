@@ -28,6 +28,10 @@ struct View {
     /// Whether a ball on that layer lies wholly beyond the layer's cull distance.
     bool IsCulled(int layer, Vec3 center, float radius) const;
 
+    /// From 1 down to 0 as a point comes within a few metres ahead of the eye. A label or badge that always faces
+    /// the eye fades by it: one that drifts between the camera and the player would fill the screen.
+    float NearFade(Vec3 point) const;
+
 private:
     std::array<Vec4, 6> planes;  // facing inwards
 };

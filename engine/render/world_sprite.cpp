@@ -28,14 +28,16 @@ void WorldSprite::AddQuads(DrawList& list, const View& view) {
     const Vec2 half = size * Vec2(transform().scale()) / 2.0f;
     const float distance = Distance(center, view.position);
     if (distance > cullDistance || !view.Sees(center, Length(half))) return;
+    const Color tint =
+        look.color.WithAlpha(look.color.a * (facing == Facing::Fixed || !fadesNearEye ? 1 : view.NearFade(center)));
+    if (tint.a <= 0) return;
 
     const Quat rotation = facing == Facing::Fixed    ? transform().rotation()
                           : facing == Facing::Camera ? view.rotation
                                                      : Yaw(YawOf(view.forward));
     const auto cornerAt = [&, offset = look.CurrentOffset()](Vec2 point) {
         const Vec2 share = Vec2(1 + point.x, 1 - point.y) / 2.0f * look.textureScale + offset;
-        return DrawVertex{center + rotation * Vec3(point * half, 0), glm::mix(sprite.uvMin, sprite.uvMax, share),
-                          look.color};
+        return DrawVertex{center + rotation * Vec3(point * half, 0), glm::mix(sprite.uvMin, sprite.uvMax, share), tint};
     };
     list.BeginGroup(distance - sortingOrder * SortingStep);
     if (look.arc <= 0) {

@@ -11,6 +11,7 @@ enum class Facing {
 };
 
 /// A flat picture in the world, centred on its object. The material gives its tint and the ring's "_Arc2".
+/// One that turns to the camera fades out as it comes near the eye, as labels do.
 class WorldSprite final : public QuadDrawable {
 public:
     WorldSprite() = default;
@@ -20,7 +21,8 @@ public:
     Sprite sprite;    // nothing is drawn without one
     Vec2 size{1, 1};  // metres, before the object's scale
     Facing facing = Facing::Fixed;
-    int sortingOrder = 0;  // among sprites in one place, the higher is on top
+    int sortingOrder = 0;      // among sprites in one place, the higher is on top
+    bool fadesNearEye = true;  // off: whole however near, for a picture that the camera comes close to look at
 
     void AddQuads(DrawList& list, const View& view) override;
 };

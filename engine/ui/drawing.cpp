@@ -18,10 +18,7 @@ std::optional<Sighting> SightFlat(const Flat& flat, const View& view, float metr
     const Object& object = flat.object();
     const float distance = Distance(object.position(), view.position);
     if (distance >= flat.cullDistance || !view.layers.Has(object.layer())) return std::nullopt;
-    // A label that drifts between the camera and the player would fill the screen.
-    constexpr float GoneDepth = 3.5f, WholeDepth = 5.5f;  // metres
-    const float depth = Dot(object.position() - view.position, view.forward);
-    const float nearFade = flat.billboard ? InverseLerp(GoneDepth, WholeDepth, depth) : 1;
+    const float nearFade = flat.billboard ? view.NearFade(object.position()) : 1;
     const float alpha = nearFade * Clamp01((1 - distance / flat.cullDistance) / FadingShare);
     if (alpha <= 0) return std::nullopt;
     const Vec2 scale = glm::abs(Vec2(object.scale())) * metresPerUnit;

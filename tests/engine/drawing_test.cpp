@@ -490,6 +490,30 @@ TEST_F(DrawingTest, ARingFillsClockwiseFromTheTop) {
     }
 }
 
+TEST_F(DrawingTest, ABadgeTurnedToTheEyeFadesAsItComesNearButOneFixedInPlaceDoesNot) {
+    auto& badge = NewObject().Add<WorldSprite>(Sprite{MakeTexture(1, 1, {}, {255, 0, 0, 255})}, Vec2(20));
+    const struct {
+        float ahead;  // metres from the eye
+        Facing facing;
+        Color shown;
+    } cases[] = {{6, Facing::Camera, Colors::Red},
+                 {3, Facing::Camera, Sky},
+                 {3, Facing::Upright, Sky},
+                 {3, Facing::Fixed, Colors::Red}};
+    for (const auto& each : cases) {
+        badge.facing = each.facing;
+        badge.transform().SetPosition({0, 0, each.ahead - 5});
+        EXPECT_TRUE(Shows({0, 0}, each.shown)) << each.ahead << " m, facing " << static_cast<int>(each.facing);
+    }
+    badge.facing = Facing::Camera;
+    badge.transform().SetPosition({0, 0, -0.5f});  // halfway through its fade
+    const Vec3 half = ColorAt({0, 0});
+    EXPECT_GT(half.r, 0.2f);
+    EXPECT_GT(half.b, 0.2f);
+    badge.fadesNearEye = false;
+    EXPECT_TRUE(Shows({0, 0}, Colors::Red)) << "told not to fade";
+}
+
 TEST_F(DrawingTest, TheOverlayMixesTexturesClipsAndSeesLaterWrites) {
     std::vector<Sprite> stripes;
     for (std::uint8_t i = 0; i < 10; ++i) stripes.push_back({MakeTexture(1, 1, {}, {std::uint8_t(i * 25), 0, 0, 255})});

@@ -48,6 +48,7 @@ fyGameController& AddController(Scene& scene) {
     controller.SkinRewardHolder = root.AddChild("SkinRewardHolder");
     controller.zibbitRandomRenderer = Art::Level::Emblem(root, "DrawPicture", {}, {}, 2.4f);
     controller.zibbitRandomRenderer->sortingOrder = 1;
+    controller.zibbitRandomRenderer->fadesNearEye = false;  // the caught close-up looks at it from a few metres
     controller.zibbitRandomRenderer->object().SetActive(false);
     return controller;
 }
