@@ -28,6 +28,11 @@ void CommonGameConfig::GetRemoteConfig() {
     AdManager::Instance()->adsConfig.interAdsIntervalTime = static_cast<float>(inter_interval);
 }
 
+const ModeRecord* CommonGameManager::StartUpMode() const {
+    if (const ModeRecord* mode = FindRow(modes, &ModeRecord::entersAtStartUp, true)) return mode;
+    return modes.empty() ? nullptr : &modes.front();
+}
+
 std::string CommonGameManager::GetRandomBotName() const {
     const auto& names = commonRawBotNameData.commonRawBotNames;
     return names.empty() ? std::to_string(Random().Range(1000, 9999)) : Random().Pick(names).name;

@@ -55,6 +55,9 @@ public:
     /// Null for a mode that this build does not have.
     const ModeRecord* FindMode(MiniGameID id) const { return FindRow(modes, &ModeRecord::id, id); }
 
+    /// The mode that start-up enters: the first record that asks for it, else the first record. Null with no modes.
+    const ModeRecord* StartUpMode() const;
+
     void SaveProfile() { CommonPlayerProfile.Save(); }
     std::string GetRandomBotName() const;
 

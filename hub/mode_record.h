@@ -49,6 +49,7 @@ struct Arrival {
 ///
 ///     ModeRecord Fendly::Mode() {
 ///         return {.id = MiniGameID::Fendly,
+///                 .entersAtStartUp = true,
 ///                 .scene = {.name = "Fendly", .index = 2, .recipe = BuildScene},
 ///                 .entry = "fendly/entry.json",
 ///                 .arrival = {.placement = "select_fendly_mode"},
@@ -57,6 +58,10 @@ struct Arrival {
 ///     }
 struct ModeRecord {
     MiniGameID id{};
+
+    /// The mode that start-up builds behind its screen and enters, before the player has chosen one. The first record
+    /// that says so; with none, the first record.
+    bool entersAtStartUp = false;
 
     /// Loaded beside the hub scene, whose panels stay in reach.
     SceneRecord scene;

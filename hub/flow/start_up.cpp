@@ -18,8 +18,7 @@ namespace {
 
 constexpr int StartUpSceneIndex = 0;  // the catalogue's first scene, loaded as the game launches
 constexpr float Patience = 12;        // seconds from the first frame, for all outside services together
-constexpr MiniGameID FirstMode = MiniGameID::Fendly;
-constexpr int SpritesPerFrame = 2;  // about a millisecond of painting
+constexpr int SpritesPerFrame = 2;    // about a millisecond of painting
 
 }  // namespace
 
@@ -72,7 +71,7 @@ Task CommonLoadScene::PrepareAdvertising() {
 // no frame of start-up stalls on it. The start-up scene's end and the hub's load are asked for first and held, so that
 // they come before the mode; the mode wakes when it used to be loaded in one frame, so the game starts as before.
 void CommonLoadScene::BuildFirstModeAhead() {
-    const ModeRecord* mode = Hub().FindMode(FirstMode);
+    const ModeRecord* mode = Hub().StartUpMode();
     const SceneRecord* startUp = Scenes::Lookup(StartUpSceneIndex);
     if (const Ref<Scene> scene = startUp ? Scenes::Named(startUp->name) : nullptr) {
         startUpGone = Scenes::Unload(scene).Hold();
@@ -86,7 +85,9 @@ Task CommonLoadScene::EnterFirstMode() {
     startUpGone.Hold(false);
     co_await hubLoad.Hold(false);
     co_await NextFrame();
-    co_await HubUI().commonLoadingPanel->UniLoadSilent(FirstMode, std::exchange(firstMode, {}));
+    const ModeRecord* mode = Hub().StartUpMode();
+    if (!mode) co_return;
+    co_await HubUI().commonLoadingPanel->UniLoadSilent(mode->id, std::exchange(firstMode, {}));
 }
 
 // The interface's surfaces and icons are painted, the zibbits', the characters' and the items' meshes built, and the

@@ -7,6 +7,7 @@ namespace Fendly {
 
 ModeRecord Mode() {
     return {.id = MiniGameID::Fendly,
+            .entersAtStartUp = true,
             .scene = {.name = "Fendly", .index = 2, .recipe = BuildScene},
             .entry = "fendly/entry.json",
             .arrival = {.placement = "select_fendly_mode"},

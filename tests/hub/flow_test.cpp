@@ -14,8 +14,10 @@
 #include "hub/panels/mini_game_item.h"
 #include "hub/panels/select_mode_panel.h"
 #include "hub/save/saved.h"
+#include "modes/fendly/mode.h"
 #include "modes/ormund/hud/ingame_panel.h"
 #include "modes/ormund/mode.h"
+#include "modes/vannoch/mode.h"
 #include "services/services.h"
 #include "tests/hub/hub_test.h"
 
@@ -43,6 +45,21 @@ TEST_F(Flow, AFirstRunEndsInFendlyAndAsksForACharacterOnce) {
     GoHome();
     RunSeconds(2);
     EXPECT_FALSE(CanTap("Girl"));
+}
+
+TEST_F(Flow, StartUpEntersTheModeWhoseRecordAsksForItWhereverItIsListed) {
+    ModeRecord fendly = Fendly::Mode();
+    fendly.entersAtStartUp = false;
+    ModeRecord vannoch = Vannoch::Mode();
+    vannoch.entersAtStartUp = true;
+    Videos().reelSeconds = 0;
+    App::LaunchWith({BareMode(std::move(fendly)), BareMode(std::move(vannoch))});
+    RunSeconds(5.9f);
+    EXPECT_EQ(story, Lines{"Vannoch built"});
+    EXPECT_EQ(Hub().StartUpMode()->id, MiniGameID::Vannoch);
+
+    Hub().modes[1].entersAtStartUp = false;
+    EXPECT_EQ(Hub().StartUpMode()->id, MiniGameID::Fendly);
 }
 
 TEST_F(Flow, HomeCleansUpSavesAndReachesTheListEvenFromAPausedMode) {
