@@ -397,6 +397,7 @@ void AddInterface(Object& object, GameController& root) {
     hud.noEmptySlot = Shared::AddNotice(notices, "NoSlot", "Your house is full! Sell a zibbit first.");
     hud.houseLocked = Shared::AddNotice(notices, "Locked", "This house is locked!");
     hud.warningPanel = WarningPanelTemplate(Order::Notices).Instantiate({.parent = object});
+    hud.warningPanel->newerReplaces = true;  // a second theft is news too
     root._upgradePanel = AddUpgradePanel(object);
     hud.upgradePanel = root._upgradePanel;
     hud.btnUpgrade->onClick.Add(hud.upgradePanel.Get(), [panel = hud.upgradePanel.Get()] {

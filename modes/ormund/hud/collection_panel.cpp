@@ -37,7 +37,9 @@ void CollectionPanel::Fill() {
         book->boards[BoardOf(row.VariantType)].push_back({.type = static_cast<int>(row.ZibbitType),
                                                           .name = row.Name,
                                                           .look = Art::ZibbitLook::Parse(EnumName(row.ZibbitType)),
-                                                          .moneyPerSecond = row.Money});
+                                                          .moneyPerSecond = row.Money,
+                                                          // Past the rainbow, a name keeps the normal colour.
+                                                          .plainName = row.VariantType > VariantType::Rainbow});
     }
     book->isCollected = [](int type) { return Profile().zibbitUnlock.Contains(type); };
     book->onEntryClicked.Add(this, &CollectionPanel::ClickButtonSlot);

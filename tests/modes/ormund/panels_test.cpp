@@ -2,6 +2,7 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
+#include "engine/ui/joystick.h"
 #include "hub/content/scenes.h"
 #include "hub/flow/ui_manager.h"
 #include "hub/kit/progress_reward.h"
@@ -10,6 +11,7 @@
 #include "modes/ormund/hud/info_panel.h"
 #include "modes/ormund/hud/ingame_panel.h"
 #include "modes/ormund/hud/outfit_panel.h"
+#include "modes/ormund/hud/setting_panels.h"
 #include "modes/ormund/hud/ui_manager.h"
 #include "modes/ormund/hud/upgrade_panel.h"
 #include "modes/ormund/interface/display/zibbit_model.h"
@@ -22,6 +24,7 @@
 #include "modes/ormund/world/house/slot.h"
 #include "modes/ormund/world/items/mini_event_manager.h"
 #include "modes/ormund/world/player/third_person_controller.h"
+#include "modes/ormund/world/player/third_person_move.h"
 #include "modes/ormund/world/zibbit/zibbit_monster.h"
 #include "modes/shared/chest/treasure_chest.h"
 #include "tests/modes/mode_test.h"
@@ -49,6 +52,22 @@ protected:
 };
 
 // Short of what the level asks, the upgrade button is grey and deaf, and a tap buys nothing.
+// The mode's settings let go of the stick as they open: the finger that walked the player walks him no more.
+TEST_F(OrmundPanelsTest, OpeningTheSettingsLetsGoOfTheStick) {
+    const auto stick = Joystick::Named(pThirdPersonMove::Joystick);
+    ASSERT_TRUE(stick);
+    Input::Device::FingerDown(4, stick->RestPixel());
+    RunFrames(2);
+    Input::Device::FingerMove(4, stick->RestPixel() + Vec2{0, stick->RadiusInPixels()});
+    RunFrames(2);
+    ASSERT_TRUE(stick->IsHeld());
+    UIMainManager::Instance()->settingPanel->Open();
+    RunFrames(1);
+    EXPECT_FALSE(stick->IsHeld());
+    EXPECT_EQ(stick->axes(), Vec2(0, 0));
+    Input::Device::FingerUp(4, stick->RestPixel());
+}
+
 TEST_F(OrmundPanelsTest, TheUpgradeButtonIsGreyUntilTheLevelCanBeBought) {
     UpgradePanel& panel = *Root()._upgradePanel;
     panel.SetInfo();
