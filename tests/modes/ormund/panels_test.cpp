@@ -26,6 +26,8 @@
 #include "modes/ormund/world/player/third_person_controller.h"
 #include "modes/ormund/world/player/third_person_move.h"
 #include "modes/ormund/world/zibbit/zibbit_monster.h"
+#include "modes/shared/book/book_card.h"
+#include "modes/shared/book/collection_book.h"
 #include "modes/shared/chest/treasure_chest.h"
 #include "tests/modes/mode_test.h"
 
@@ -299,6 +301,28 @@ TEST_F(OrmundPanelsTest, TheBookMovesThePreviewBetweenKindsAndASecondTapTakesItA
     RunSeconds(0.5f);
     EXPECT_FALSE(turntable.cameraModel->IsActive());
     EXPECT_EQ(shown(), ZibbitType::None);
+}
+
+// On the cursed board the names keep the normal colour; the metals colour theirs.
+TEST_F(OrmundPanelsTest, CursedNamesKeepTheNormalColour) {
+    CollectionPanel& book = Ui().collectionPanel.Get();
+    book.Open();
+    const Color plain = Shared::BookCard::GetNameColor(Art::ZibbitVariant::Normal);
+    const auto plainNames = [&](int board) {
+        book.book->ChangeBoard(board);
+        RunFrames(2);
+        int plainCount = 0, cards = 0;
+        for (const auto& card : book.book->object().FindAllInChildren<Shared::BookCard>()) {
+            ++cards;
+            plainCount += card->nameZibbit->color() == plain;
+        }
+        return std::pair{plainCount, cards};
+    };
+    const auto [cursedPlain, cursed] = plainNames(4);
+    EXPECT_GT(cursed, 0);
+    EXPECT_EQ(cursedPlain, cursed);
+    EXPECT_EQ(plainNames(1).first, 0);
+    book.Close();
 }
 
 TEST_F(OrmundPanelsTest, TheTurntableTurnsOnlyForASwipeBegunOnTheLeftHalf) {
