@@ -325,6 +325,20 @@ TEST_F(OrmundWorldTest, AfterALockARivalsHouseShowsItsFloorTwoPad) {
     EXPECT_FALSE(Home().floors[1]->lockBase->object().IsActive());
 }
 
+// While floor 2 is closed its pads count down nothing: a rival's house, whose floor-2 pad stands from its first lock
+// on, locked again, leaves that pad's time label hidden.
+TEST_F(OrmundWorldTest, AClosedFloorTwoShowsNoCountdown) {
+    FloorManager& upper = *Rival().floors[1];
+    ASSERT_FALSE(upper.isUnlocked);
+    Rival().SetLockDoor();
+    RunSeconds(Manager().gameConfig.lockDurationSeconds + 2.0f);
+    ASSERT_TRUE(upper.lockBase->object().IsActive());
+    Rival().SetLockDoor();
+    RunSeconds(1);
+    EXPECT_FALSE(upper.lockBase->lockHouseTimerTxt->object().IsActive());
+    EXPECT_TRUE(Rival().floors[0]->lockBase->lockHouseTimerTxt->object().IsActive());
+}
+
 TEST_F(OrmundWorldTest, TheFloorTwoStandStandsBeforeThePlayersOwnDoor) {
     ASSERT_TRUE(Home().unlockFloorReward);
     const Transform& house = Home().transform();
