@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "engine/platform/store.h"
+#include "engine/render/screen.h"
+#include "engine/ui/rect.h"
 #include "hub/events.h"
 #include "modes/ormund/content/layout.h"
 #include "modes/ormund/hud/ingame_panel.h"
@@ -268,6 +270,26 @@ TEST_F(OrmundWorldTest, ThePortalOutOfASeasonLeadsToTheTown) {
     Profile().SetGameMode(GameMode::Season1);
     root->SwitchWorld();
     EXPECT_EQ(Profile()._GameMode, GameMode::Normal);
+}
+
+// The theft warning is read at a glance on every screen shape: it covers none of the HUD's buttons and texts.
+TEST_F(OrmundWorldTest, TheTheftWarningCoversNothingOfTheHud) {
+    const auto& warning = root->_inGamePanel->warningPanel;
+    const Rect& banner = Rect::Of(*warning->object().FindChild("Banner"));
+    const Vec2 was = Screen::Size();
+    for (const auto [width, height] : Screens) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Screen::SetSize(width, height);
+        RunSeconds(2.5f);  // whatever warned before is over
+        ASSERT_FALSE(warning->IsVisible());
+        const std::vector<Area> hud = HudAreas();
+        warning->ShowWarning("Someone is stealing your Tim Cheese");
+        RunFrames(2);
+        const Area shown = banner.ScreenArea();
+        EXPECT_TRUE(shown.min.x >= 0 && shown.max.x <= width && shown.min.y >= 0 && shown.max.y <= height);
+        for (const Area& area : hud) EXPECT_FALSE(area.Overlaps(shown));
+    }
+    Screen::SetSize(static_cast<int>(was.x), static_cast<int>(was.y));
 }
 
 TEST_F(OrmundWorldTest, TheServerGateShowsTheServerOfTheProfile) {
