@@ -325,6 +325,32 @@ TEST_F(OrmundPanelsTest, CursedNamesKeepTheNormalColour) {
     book.Close();
 }
 
+// A first tap on an owned kind shows it on the turntable, the kind that the book opened on included; a second tap on
+// it, back in the book, takes it away.
+TEST_F(OrmundPanelsTest, AFirstTapOnAKindShowsItOnTheTurntable) {
+    Profile().AddZibbitInventory(ZibbitType::TimCheese);
+    Profile().AddZibbitInventory(ZibbitType::Fluriflura);
+    CollectionPanel& book = Ui().collectionPanel.Get();
+    RenderModelManager& turntable = *Root()._renderModelManager;
+    for (const ZibbitType kind : {ZibbitType::Fluriflura, ZibbitType::TimCheese}) {
+        SCOPED_TRACE(EnumName(kind));
+        book.Open();
+        RunSeconds(0.5f);
+        ASSERT_EQ(book.zibbitTypeChoosed, ZibbitType::Fluriflura);  // the latest to come home
+        book.ClickButtonSlot(static_cast<int>(kind));
+        EXPECT_TRUE(book.closeUp->IsActive());
+        EXPECT_TRUE(turntable.cameraModel->IsActive());
+        ASSERT_TRUE(turntable._currentModel);
+        EXPECT_EQ(turntable._currentModel->type, kind);
+        book.ShowCloseUp(false);
+        book.ClickButtonSlot(static_cast<int>(kind));
+        EXPECT_EQ(book.zibbitTypeChoosed, ZibbitType::None);
+        EXPECT_FALSE(book.closeUp->IsActive());
+        book.Close();
+        RunSeconds(0.5f);
+    }
+}
+
 TEST_F(OrmundPanelsTest, TheTurntableTurnsOnlyForASwipeBegunOnTheLeftHalf) {
     Profile().AddZibbitInventory(ZibbitType::TimCheese);
     CollectionPanel& book = Ui().collectionPanel.Get();
