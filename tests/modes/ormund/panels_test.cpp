@@ -70,6 +70,23 @@ TEST_F(OrmundPanelsTest, OpeningTheSettingsLetsGoOfTheStick) {
     Input::Device::FingerUp(4, stick->RestPixel());
 }
 
+// The board's requirement rows are pooled: a row that a longer level left behind is put away, and still asks for its
+// zibbits. Level 2 asks for two kinds, level 3 for one; bought, the board of level 3 still counts level 2's second.
+TEST_F(OrmundPanelsTest, ARowThatALongerLevelLeftStillCounts) {
+    Profile().upgradeBaseLevelProfiles.houseLevel = 2;
+    for (const ZibbitType kind : {ZibbitType::LiriliLarila, ZibbitType::LiriliLarila, ZibbitType::TimCheese})
+        Profile().AddZibbitInventory(kind);
+    Profile().Gold = 1e6f;
+    UpgradePanel& panel = *Root()._upgradePanel;
+    panel.SetInfo();
+    panel.OnBuyClick();
+    ASSERT_EQ(Profile().upgradeBaseLevelProfiles.houseLevel, 3);
+    Profile().RemoveZibbitInventoryAtIndex(static_cast<int>(ZibbitType::TimCheese));
+    for (int i = 0; i < 2; ++i) Profile().AddZibbitInventory(ZibbitType::TungTungTungSahur);
+    panel.SetInfo();
+    EXPECT_NE(panel.requirementTxt->text().find("(66%)"), std::string::npos) << panel.requirementTxt->text();
+}
+
 TEST_F(OrmundPanelsTest, TheUpgradeButtonIsGreyUntilTheLevelCanBeBought) {
     UpgradePanel& panel = *Root()._upgradePanel;
     panel.SetInfo();
