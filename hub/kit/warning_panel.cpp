@@ -5,7 +5,7 @@ using namespace Common;
 namespace Lunvik {
 
 void WarningPanel::ShowWarning(std::string_view message) {
-    if (!isBlinking()) Begin(message, totalBlinkTime);
+    if (!isBlinking() || newerReplaces) Begin(message, totalBlinkTime);
 }
 
 void WarningPanel::ShowWarningUntilHide(std::string_view message) {

@@ -19,8 +19,9 @@ public:
     Ref<Text> warningText;       // optional
     float blinkDuration = 0.2f;  // seconds of one fade, out or in
     float totalBlinkTime = 2;    // seconds of a timed warning
+    bool newerReplaces = false;  // a timed warning takes over one that blinks, from full; else it is ignored
 
-    /// Ignored while a warning blinks.
+    /// While a warning blinks, ignored or taking over, as `newerReplaces` says.
     void ShowWarning(std::string_view message);
 
     /// Replaces a warning that blinks.

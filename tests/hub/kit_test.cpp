@@ -97,6 +97,20 @@ TEST_F(Kit, ATimedWarningIgnoresAnotherButYieldsToAnOpenEndedOne) {
     EXPECT_EQ(panel.canvasGroup->alpha(), 1);
 }
 
+TEST_F(Kit, ATimedWarningCanTakeOverOneThatBlinks) {
+    auto& panel = WarningPanelTemplate().Instantiate();
+    panel.newerReplaces = true;
+    panel.ShowWarning("first");
+    RunSeconds(0.5f);
+    panel.ShowWarning("second");
+    EXPECT_EQ(panel.warningText->text(), "second");
+    EXPECT_GT(panel.canvasGroup->alpha(), 0.9f);  // from full again, a frame's fade in
+    RunSeconds(1.8f);                             // the first would have ended by now
+    EXPECT_TRUE(panel.IsVisible());
+    RunSeconds(0.4f);
+    EXPECT_FALSE(panel.IsVisible());
+}
+
 class Rig : public EngineTest {
 protected:
     Rig() {

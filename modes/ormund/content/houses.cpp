@@ -13,6 +13,7 @@
 #include "modes/ormund/interface/game_manager.h"
 #include "modes/ormund/world/house/house_manager.h"
 #include "modes/ormund/world/house/lock_pad.h"
+#include "modes/ormund/world/items/trap_manager.h"
 #include "modes/shared/pickup/reward_stand.h"
 #include "services/analytics/tracking_manager.h"
 
@@ -182,8 +183,11 @@ Ref<House> AddHouse(Object& map, int id) {
     house.raycastBotInHouse = volume.Add<RaycastBotInHouse>();
     house.raycastBotInHouse->houseParent = house;
 
-    for (const float x : {-8.0f, 0.0f, 8.0f}) house.posTrapsFloors_1.push_back(root.AddChild("Trap", {x, 0, 6}));
-    for (const float x : {-3.0f, 3.0f}) house.posTrapsHouse.push_back(root.AddChild("Trap", {x, H::FloorHeight, 0}));
+    // As deep as the player sets his: the models stand on the ground.
+    constexpr float Depth = TrapManager::SetDepth;
+    for (const float x : {-8.0f, 0.0f, 8.0f}) house.posTrapsFloors_1.push_back(root.AddChild("Trap", {x, -Depth, 6}));
+    for (const float x : {-3.0f, 3.0f})
+        house.posTrapsHouse.push_back(root.AddChild("Trap", {x, H::FloorHeight - Depth, 0}));
 
     house.houseNameTxt = Label(root, "Name", {0, H::FloorHeight + H::UpperWall + 2.4f, H::HalfDepth}, "", 1.4f);
     house.houseNameTxt->cullDistance = 140;

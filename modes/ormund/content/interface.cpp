@@ -397,6 +397,10 @@ void AddInterface(Object& object, GameController& root) {
     hud.noEmptySlot = Shared::AddNotice(notices, "NoSlot", "Your house is full! Sell a zibbit first.");
     hud.houseLocked = Shared::AddNotice(notices, "Locked", "This house is locked!");
     hud.warningPanel = WarningPanelTemplate(Order::Notices).Instantiate({.parent = object});
+    hud.warningPanel->newerReplaces = true;  // a second theft is news too
+    // Below the top row of the HUD and the season's lines, and inside the side columns on every screen shape: a
+    // theft is read at a glance.
+    Rect::Of(*hud.warningPanel->object().FindChild("Banner")).SetPlace(Place::Top({0, 330}, {900, 130}));
     root._upgradePanel = AddUpgradePanel(object);
     hud.upgradePanel = root._upgradePanel;
     hud.btnUpgrade->onClick.Add(hud.upgradePanel.Get(), [panel = hud.upgradePanel.Get()] {

@@ -13,6 +13,7 @@
 #include "modes/ormund/content/content.h"
 #include "modes/ormund/world/bot/bot_controller.h"
 #include "modes/ormund/world/game_controller.h"
+#include "modes/ormund/world/items/trap_manager.h"
 #include "modes/ormund/world/props/kv_pet_controller.h"
 #include "modes/shared/pet/pet_controller.h"
 #include "modes/shared/pickup/reward_stand.h"
@@ -34,8 +35,9 @@ const Material Dark{.color = Color::Hex(0x3b3f4a)};
 template <std::derived_from<Trap> Kind>
 Kind& AddTrap(Object& root, void (*look)(Object&)) {
     auto& trap = root.Add<Kind>();
-    root.Add<BoxCollider>(Vec3{1.6f, 1, 1.6f}, Vec3{0, 0.5f, 0}).SetTrigger();
-    trap.trapRenderer = root.AddChild("Look");
+    constexpr float Rise = TrapManager::SetDepth;
+    root.Add<BoxCollider>(Vec3{1.6f, 1, 1.6f}, Vec3{0, 0.5f + Rise, 0}).SetTrigger();
+    trap.trapRenderer = root.AddChild("Look", {0, Rise, 0});
     look(*trap.trapRenderer);
     return trap;
 }
@@ -153,10 +155,11 @@ Template<Bullet> BulletTemplate() {
 Template<GunTurret> TurretTemplate() {
     return {"GunTurret", [](Object& root) -> GunTurret& {
                 auto& turret = root.Add<GunTurret>();
-                TurretLook(root);
-                turret.firePoint = root.AddChild("FirePoint", {0, 1, 1.3f});
-                turret.quantityBulletText = Label(root, "Bullets", {0, 2.2f, 0}, "", 0.45f, Art::Hue::Yellow);
-                root.Add<BoxCollider>(Vec3{26, 7, 26}, Vec3{0, 3, 0}).SetTrigger();
+                constexpr float Rise = TrapManager::SetDepth;
+                TurretLook(root.AddChild("Look", {0, Rise, 0}));
+                turret.firePoint = root.AddChild("FirePoint", {0, 1 + Rise, 1.3f});
+                turret.quantityBulletText = Label(root, "Bullets", {0, 2.2f + Rise, 0}, "", 0.45f, Art::Hue::Yellow);
+                root.Add<BoxCollider>(Vec3{26, 7, 26}, Vec3{0, 3 + Rise, 0}).SetTrigger();
                 turret.makeBullet = [] {
                     static const Template<Bullet> bullet = BulletTemplate();
                     return Ref<Bullet>(bullet.Instantiate({.active = false}));

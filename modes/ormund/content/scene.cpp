@@ -1,9 +1,11 @@
+#include "art/effects/effects.h"
 #include "art/layers.h"
 #include "art/level/level.h"
 #include "art/ui/hues.h"
 #include "engine/nav/nav_surface.h"
 #include "engine/physics/physics.h"
 #include "engine/render/environment.h"
+#include "engine/render/particle_system.h"
 #include "hub/kit/camera/occluder_fade.h"
 #include "hub/save/saved.h"
 #include "modes/ormund/content/content.h"
@@ -15,6 +17,7 @@
 #include "modes/ormund/interface/profile/pref_keys.h"
 #include "modes/ormund/interface/progress/leaderboard_panel.h"
 #include "modes/ormund/world/camera/cameras.h"
+#include "modes/ormund/world/effects/effect.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/house/house_manager.h"
 #include "modes/ormund/world/items/booster_manager.h"
@@ -134,6 +137,16 @@ GameController& AddManagers(Scene& scene) {
     pool.pets = PetTemplate;
     pool.vehicles = VehicleTemplate;
     pool.botVehicles = BotVehicleTemplate;
+    pool.effects = [](EffectType type) -> Template<Component> {
+        if (type != EffectType::vfx_Smoke) return {};
+        // The puff of a new look or a new ride: one burst that thins out.
+        return {"vfx_Smoke", [](Object& root) -> Component& {
+                    auto& effect = root.Add<Effect>();
+                    effect.effectType = EffectType::vfx_Smoke;
+                    effect.particleSystem = Ref<ParticleSystem>(Art::AddEffect(root, "smoke"));
+                    return effect;
+                }};
+    };
     AddStandTemplates(pool);
 
     Object& object = scene.Add("GameController");

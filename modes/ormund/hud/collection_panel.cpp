@@ -37,7 +37,9 @@ void CollectionPanel::Fill() {
         book->boards[BoardOf(row.VariantType)].push_back({.type = static_cast<int>(row.ZibbitType),
                                                           .name = row.Name,
                                                           .look = Art::ZibbitLook::Parse(EnumName(row.ZibbitType)),
-                                                          .moneyPerSecond = row.Money});
+                                                          .moneyPerSecond = row.Money,
+                                                          // Past the rainbow, a name keeps the normal colour.
+                                                          .plainName = row.VariantType > VariantType::Rainbow});
     }
     book->isCollected = [](int type) { return Profile().zibbitUnlock.Contains(type); };
     book->onEntryClicked.Add(this, &CollectionPanel::ClickButtonSlot);
@@ -49,14 +51,20 @@ void CollectionPanel::ClickButtonSlot(int type) {
     PlayClick();
     const auto kind = static_cast<ZibbitType>(type);
     RenderModelManager* turntable = Root()._renderModelManager.Get();
-    if (zibbitTypeChoosed == kind) {
+    // The kind that the book opened on was chosen for the player, not by him: his first tap on it shows it too.
+    if (zibbitTypeChoosed == kind && std::exchange(tappedChosen, true)) {
         if (turntable) turntable->RemoveModel(kind);
         Choose(ZibbitType::None);
         return;
     }
-    if (zibbitTypeChoosed != ZibbitType::None && turntable) turntable->RemoveModel(zibbitTypeChoosed);
-    Choose(kind);
-    if (turntable) turntable->InitModel(kind);
+    if (zibbitTypeChoosed != kind) {
+        if (zibbitTypeChoosed != ZibbitType::None && turntable) turntable->RemoveModel(zibbitTypeChoosed);
+        Choose(kind);
+        if (turntable) turntable->InitModel(kind);
+    }
+    tappedChosen = true;
+    // A tap shows the kind on its turntable, where a swipe turns it; the tap has clicked already.
+    ShowCloseUp(true, false);
 }
 
 // The frame, the corner and the close-up follow the chosen kind; with none, the close-up closes.
@@ -84,9 +92,9 @@ void CollectionPanel::ClearModel() {
     Choose(ZibbitType::None);
 }
 
-void CollectionPanel::ShowCloseUp(bool isShown) {
+void CollectionPanel::ShowCloseUp(bool isShown, bool clicks) {
     isShown = isShown && zibbitTypeChoosed != ZibbitType::None;
-    if (isShown) PlayClick();
+    if (isShown && clicks) PlayClick();
     window->SetActive(!isShown);
     closeUp->SetActive(isShown);
     if (const auto turntable = Root()._renderModelManager; turntable && turntable->cameraModel)
@@ -99,6 +107,7 @@ void CollectionPanel::Open() {
     book->ChangeBoard(0);
     // The latest kind that came home; a save with none, or one of a kind that this book does not list, shows none.
     Choose(ZibbitType::None);
+    tappedChosen = false;
     if (const ZibbitType latest = Profile().LatestZibbit();
         latest != ZibbitType::None && book->Lists(static_cast<int>(latest))) {
         Choose(latest);

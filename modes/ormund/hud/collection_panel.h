@@ -30,12 +30,13 @@ public:
     void ClearModel();
 
     /// The turntable's view in place of the book, while a kind is chosen.
-    void ShowCloseUp(bool isShown);
+    void ShowCloseUp(bool isShown, bool clicks = true);
 
 private:
     void Fill();
     void Choose(ZibbitType type);
     bool filled = false;
+    bool tappedChosen = false;  // the chosen kind was tapped since the book opened
 };
 
 }  // namespace Ormund

@@ -22,11 +22,8 @@ std::string OrmundSkinItem::Placement() const {
 
 void OrmundSkinItem::OnWatchVideoSuccess() {
     if (!Shared::CountVideoAndAnnounce(item())) return SetInfo();
+    // The hub's skin only: the mode's outfits, and their cups, are earned at the mode's own stands.
     Shared::UnlockAndEquip(item());
-    // The mode keeps the skins bought in it, and their cups.
-    OutfitProfiles& outfits = Profile().outfitProfile;
-    if (std::ranges::find(outfits.skinUnlocked, type) == outfits.skinUnlocked.end()) Root().GetSkin(type);
-    outfits.skinEquip = type;
     Raise(SelectCharacterEvent{type});
     SetInfo();
 }

@@ -1,6 +1,7 @@
 #include "modes/ormund/hud/setting_panels.h"
 
 #include "engine/async/tweens.h"
+#include "engine/ui/joystick.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/ormund/hud/info_panel.h"
 #include "modes/ormund/hud/ingame_panel.h"
@@ -90,7 +91,11 @@ Scripts::SettingData& SettingPanel::Settings() {
 }
 
 void SettingPanel::FreeStick() {
-    if (const auto ui = UIMainManager::Instance()) ui->JoyStick(true);
+    // Shown, and let go: a finger that held it when the panel came up no longer walks the player.
+    const auto ui = UIMainManager::Instance();
+    if (!ui) return;
+    ui->JoyStick(true);
+    if (ui->joystickMove) ui->joystickMove->Reset();
 }
 
 void SettingPanel::PlayClickSound() {

@@ -16,8 +16,8 @@ namespace Ormund {
 
 namespace {
 
-HouseUpgrade Upgrade() {
-    return {Manager().tables.rawUpgradeData, Profile()};
+HouseUpgrade Upgrade(const std::vector<const RawUpgrade*>& pool) {
+    return {Manager().tables.rawUpgradeData, Profile(), &pool};
 }
 
 }  // namespace
@@ -34,14 +34,23 @@ void UpgradePanel::Open() {
 void UpgradePanel::CheckConditionUpgrade() {
     const auto hud = Root()._inGamePanel;
     if (!hud || !Manager().PlayerProfile()) return;
-    const HouseUpgrade upgrade = Upgrade();
+    const HouseUpgrade upgrade = Upgrade(pooledRows);
     hud->CheckRedDotUpgrade(!upgrade.IsLastLevelBought() && upgrade.IsReady());
     hud->ChangeTextPercentUpgrade(upgrade.IsLastLevelBought() ? 100 : upgrade.Percent());
 }
 
 void UpgradePanel::Fill() {
+    // The level's rows take the first places of the pool; places past them keep what they last held.
+    const auto rows = Upgrade(pooledRows).Rows();
+    for (std::size_t place = 0; place < rows.size(); ++place) {
+        if (place < pooledRows.size()) {
+            pooledRows[place] = rows[place];
+        } else {
+            pooledRows.push_back(rows[place]);
+        }
+    }
     CheckConditionUpgrade();
-    const HouseUpgrade upgrade = Upgrade();
+    const HouseUpgrade upgrade = Upgrade(pooledRows);
     const int level = Profile().upgradeBaseLevelProfiles.houseLevel;
     // Past the last level there is nothing left to buy: the panel says so, and the button goes.
     if (upgrade.IsLastLevelBought()) {
@@ -69,7 +78,7 @@ void UpgradePanel::Fill() {
 }
 
 void UpgradePanel::OnBuyClick() {
-    HouseUpgrade upgrade = Upgrade();
+    HouseUpgrade upgrade = Upgrade(pooledRows);
     // Asked again at the tap: what was ready when the panel opened may be spent or sold since.
     if (!upgrade.Buy()) {
         Fill();

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "modes/ormund/interface/data/enums.h"
+#include "modes/ormund/interface/data/tables.h"
 
 namespace Ormund {
 
@@ -28,6 +29,8 @@ public:
 
 private:
     void Fill();
+
+    std::vector<const RawUpgrade*> pooledRows;  // the requirement rows, by place, as last filled
 };
 
 /// The pad that opens the panel.

@@ -30,7 +30,9 @@ void GameManager::LeaveMode() {
 }
 
 void GameManager::SaveProfile() {
-    if (isModeRunning && playerProfile) playerProfile->Save(false);
+    if (!isModeRunning || !playerProfile) return;
+    beforeSave();
+    playerProfile->Save(false);
 }
 
 const RawZibbit& GameManager::GetRawZibbit(ZibbitType type) const {

@@ -45,6 +45,9 @@ public:
     /// While the mode runs; the hub's pause and quit come here too.
     void SaveProfile();
 
+    /// Runs first at every save: what the scene still holds for the profile goes into it.
+    Callback<> beforeSave;
+
     /// The first row of that type in the normal world's table; the first real kind when there is none.
     const RawZibbit& GetRawZibbit(ZibbitType type) const;
 

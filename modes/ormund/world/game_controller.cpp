@@ -49,6 +49,7 @@ bool GameController::IsPlayerHitOrStunned() const {
 
 void GameController::OnStart() {
     Manager().EnterMode();
+    Manager().beforeSave = {this, &GameController::FilePaidForOnTheWay};
     sceneMode = Profile()._GameMode;
     Listen<SelectCharacterEvent>(this, [this] { SpawnCharacter(); });
     Listen<RefreshSkinShopEvent>(this, [this] { SpawnCharacter(); });
@@ -69,6 +70,11 @@ void GameController::OnStart() {
 void GameController::OnDisable() {
     // The scene ends, whichever way: what the player has is kept.
     Manager().LeaveMode();
+}
+
+void GameController::FilePaidForOnTheWay() {
+    for (const auto& zibbit : std::exchange(_paidForOnTheWay, {}))
+        if (zibbit) zibbit->FileAsArrived(sceneMode);
 }
 
 void GameController::SetInfo() {
@@ -132,7 +138,7 @@ Task GameController::UniSpawnCharacter() {
     rotate = player->transform().rotation();
     player->StopFootsteps();
     player->type = player->_characterType = type;
-    ObjectPool::Instance().PlayEffect(EffectType::vfx_Smoke, player->transform().position(), 5);
+    ObjectPool::Instance().PlayEffect(EffectType::vfx_Smoke, player->transform().position(), 5, transform());
     if (const auto skin = player->_playerSkin) {
         skin->SetType(type);
         skin->ChangeSpecificMaterial(type);
@@ -154,7 +160,7 @@ Task GameController::SetType() {
     if (!player) co_return;
     const auto hud = _inGamePanel;
     SetActiveWeapon(hud && hud->buttonWeapon ? hud->buttonWeapon->weaponType : ChosenWeapon());
-    ObjectPool::Instance().PlayEffect(EffectType::vfx_Smoke, player->transform().position(), 5);
+    ObjectPool::Instance().PlayEffect(EffectType::vfx_Smoke, player->transform().position(), 5, transform());
 }
 
 void GameController::SetCharacterType() {
@@ -218,24 +224,31 @@ Task GameController::HouseBack() {
     const auto player = _pThirdPersonController;
     if (!player) co_return;
     player->_pThirdPersonAction->RestoreZibabitMonster();
-    player->SetEnabled(false);
+    // A rider goes home on his ride: it is what moves, and it carries him.
+    const Ref<Shared::Walker> body =
+        _vehicleController ? Ref<Shared::Walker>(_vehicleController) : Ref<Shared::Walker>(player);
+    body->SetEnabled(false);
     co_await NextFrame();
-    if (!player) co_return;
-    player->Teleport(PlayerHouse().GetPlayerPoint());
+    if (!body) co_return;
+    body->Teleport(PlayerHouse().GetPlayerPoint());
     co_await NextFrame();
-    if (player) player->SetEnabled(true);
+    if (body) body->SetEnabled(true);
 }
 
 void GameController::TakeDamageFromEnemy(Vec3 attackerPosition, float forceHorizontal) {
+    // A hit on one who reels from the last changes nothing: no cry, no shake. The phone buzzes all the same.
+    bool lands = false;
     if (_vehicleController) {
         // The ride cries out even when a shield takes the blow, as the rider on foot does.
-        if (!_vehicleController->IsHit)
+        if ((lands = !_vehicleController->IsHit)) {
             if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(kv_SoundType::getHit);
-        _vehicleController->TakeHit(attackerPosition);
-    } else if (const auto player = _pThirdPersonController) {
+            _vehicleController->TakeHit(attackerPosition);
+        }
+    } else if (const auto player = _pThirdPersonController; player && !player->_pThirdPersonAction->IsHit) {
+        lands = true;
         player->_pThirdPersonAction->KnockBack(attackerPosition, forceHorizontal, 6, 1);
     }
-    ShakeCamera(0.25f, 0.25f);
+    if (lands) ShakeCamera(0.25f, 0.25f);
     if (const auto hub = CommonGameManager::Instance()) hub->vibrationData.SetVibra(VibrationData::VibraType::win);
 }
 
@@ -320,7 +333,8 @@ void GameController::GetVehicle(VehicleType type) {
     Profile().inventoryProfile.vehicleUnlocked.push_back(type);
     EquipVehicle(type);
     if (_pThirdPersonController)
-        ObjectPool::Instance().PlayEffect(EffectType::vfx_Smoke, _pThirdPersonController->transform().position(), 5);
+        ObjectPool::Instance().PlayEffect(EffectType::vfx_Smoke, _pThirdPersonController->transform().position(), 5,
+                                          transform());
     ChangeTextGoldRateCollectionPlayer();
 }
 
@@ -428,11 +442,12 @@ void GameController::SwitchWorld() {
     if (_vehicleController) ExitVehicle();
     if (const auto player = _pThirdPersonController) player->_pThirdPersonAction->RestoreZibabitMonster();
     // The scene keeps the world it was built in until it goes; only the save learns of the other one. The way
-    // through leads out of the scene's world, even when a season has changed the saved one meanwhile.
-    Profile().SetGameMode(sceneMode);
+    // through leads on from the saved world: the town's to the second world, the second world's or a season's to
+    // the town.
+    const GameMode from = Profile()._GameMode;
     Profile().SetGameMode();
     // Leaving a season is no choice of world, and is not reported as one.
-    if (sceneMode != GameMode::Season1)
+    if (from != GameMode::Season1)
         TessarGame::Tracking::TrackingManager::TrackEvent(
             "open_mode", "mode", CurrentModeName(), "type",
             Profile()._GameMode == GameMode::Cubeland ? "cubeland" : "normal");

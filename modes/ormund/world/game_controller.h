@@ -26,6 +26,7 @@ class MapStands;
 class SpawnZibbitRatting;
 class MiniEventManager;
 class UpgradePanel;
+class ZibbitMonster;
 class ZibbitSpawnManager;
 class pThirdPersonController;
 
@@ -136,6 +137,12 @@ public:
 
     /// The player goes home: what the scene holds goes back, and the profile is saved.
     void CleanUp();
+
+    /// Zibbits that the player bought and that may still be on their way to his house.
+    std::vector<Ref<ZibbitMonster>> _paidForOnTheWay;
+
+    /// Before any save: what is paid for is in the save, even if it never arrives in this scene.
+    void FilePaidForOnTheWay();
 
 private:
     void Init() override {}

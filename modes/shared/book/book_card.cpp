@@ -25,7 +25,7 @@ VariantColors ColorsOf(ZibbitVariant variant) {
 void BookCard::SetInfoSlot(const BookEntry& entry, bool isCollected, bool isChosen) {
     shownType = entry.type;
     nameZibbit->SetText(entry.name);
-    nameZibbit->SetColor(GetNameColor(entry.look.variant));
+    nameZibbit->SetColor(GetNameColor(entry.plainName ? ZibbitVariant::Normal : entry.look.variant));
     txtGoldBySecond->SetText(Common::ToReadableString(entry.moneyPerSecond) + "/s");
     imgSlot->SetColor(ColorsOf(entry.look.variant).plate);
     imgZibbit->SetSprite(ZibbitIcon(entry.look));

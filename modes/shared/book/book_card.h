@@ -12,6 +12,7 @@ struct BookEntry {
     std::string name;
     Art::ZibbitLook look;
     int moneyPerSecond = 0;
+    bool plainName = false;  // its name in the normal colour, whatever its variant
 };
 
 /// Shows one entry of the book, and another when it has scrolled out of view.

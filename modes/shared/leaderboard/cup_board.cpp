@@ -17,15 +17,11 @@ constexpr std::string_view PlayerRankKey = "PlayerLeaderboardRank", PlayerCountr
 
 using Hours = std::chrono::duration<double, std::ratio<3600>>;
 
-/// The made-up rows draw from a stream of their own, so that how often the board is drawn changes nothing in play.
-RandomStream& BoardRandom() {
-    static RandomStream stream(0x0b0a4d);
-    return stream;
-}
-
 }  // namespace
 
-CupLeaderboard::CupLeaderboard() : Leaderboard(BoardStore::Cups(), TOTAL_BOTS) {}
+CupLeaderboard::CupLeaderboard()
+    : Leaderboard(BoardStore::Cups(), TOTAL_BOTS),
+      draws(static_cast<std::uint64_t>(Clock::UtcNow().time_since_epoch().count()) ^ 0x0b0a4d) {}
 
 int CupLeaderboard::CalculatePlayerRankFromCups(int cups) {
     static constexpr RankStep Ladder[] = {
@@ -56,10 +52,6 @@ int CupLeaderboard::CalculateBotCupIncrease(int rank, double hoursOffline) {
     const int amount = step == std::end(Steps) ? 1 : step->amount;
     const float share = static_cast<float>(std::clamp(hoursOffline, 0.0, RANK1_REVERT_HOURS)) * 0.125f;
     return static_cast<int>(std::nearbyint(static_cast<float>(amount) * share));  // halves go to the even neighbour
-}
-
-RandomStream& CupLeaderboard::Draws() const {
-    return BoardRandom();
 }
 
 LeaderboardEntry CupLeaderboard::NewBot(int cups) const {

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "engine/math/random.h"
 #include "modes/shared/leaderboard/leaderboard.h"
-
-namespace Engine {
-class RandomStream;
-}
 
 namespace Shared {
 
@@ -78,8 +75,9 @@ protected:
 
     /// The mode's window; none while it has not been made.
     virtual CupBoardWindow* ListWindow() const = 0;
-    /// The draws of the rivals' cups.
-    virtual RandomStream& Draws() const;
+    /// The draws of the made-up rows: a stream of their own, so that how often the board is drawn changes nothing in
+    /// play, begun from the clock as the board is made, so that every launch draws other rivals.
+    virtual RandomStream& Draws() const { return draws; }
     /// A new rival's name, drawn after its cups.
     virtual std::string BotName() const { return NewRivalName(); }
 
@@ -97,6 +95,7 @@ private:
     void Rebuild();
     LeaderboardEntry NewBot(int cups) const;
 
+    mutable RandomStream draws;
     bool isPlayerRank1 = false;
 };
 

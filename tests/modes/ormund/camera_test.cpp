@@ -86,6 +86,25 @@ TEST_F(OrmundWorldTest, ADoubleTapOnTheLookAreaSpringsTheViewOut) {
     EXPECT_GE(std::abs(root->_MainCamera->transform().localPosition().z), sprung - 0.01f);
 }
 
+// Two fingers spread on the look area hold the view in; closed again, they let it out.
+TEST_F(OrmundWorldTest, ASpreadHoldsTheViewInAndAClosingLetsItOut) {
+    const auto& collider = *root->_CameraController->_cameraCollider;
+    Input::Device::FingerDown(5, {950, 300});
+    Input::Device::FingerDown(6, {1050, 300});
+    RunFrames(2);
+    Input::Device::FingerMove(5, {850, 300});
+    Input::Device::FingerMove(6, {1150, 300});
+    RunSeconds(1.5f);
+    EXPECT_LT(collider.offer, -0.2f);
+    Input::Device::FingerMove(5, {950, 300});
+    Input::Device::FingerMove(6, {1050, 300});
+    RunSeconds(0.7f);
+    EXPECT_FLOAT_EQ(collider.offer, 1);
+    Input::Device::FingerUp(5, {950, 300});
+    Input::Device::FingerUp(6, {1050, 300});
+    RunFrames(2);
+}
+
 // A shake jitters the rig and then gives it back to the follow, where it stood.
 TEST_F(OrmundWorldTest, AShakeEndsWhereItBeganAndFollowsAgain) {
     player->Teleport(player->transform().position());

@@ -1,8 +1,13 @@
+#include <set>
+
+#include "engine/audio/audio.h"
 #include "modes/ormund/hud/ui_manager.h"
 #include "modes/ormund/interface/inventory/inventory_panel.h"
 #include "modes/ormund/world/bot/bot_controller.h"
 #include "modes/ormund/world/items/booster_manager.h"
+#include "modes/shared/camera/orbit_camera.h"
 #include "modes/shared/rivals/agent_walker.h"
+#include "modes/shared/trap/trap.h"
 #include "tests/modes/ormund/world_test.h"
 
 namespace Ormund {
@@ -77,6 +82,78 @@ TEST_F(OrmundWorldTest, ARivalAnswersAHitByThePlayersWeapon) {
             EXPECT_LT(bot.Position().z, 8) << "thrown away from the attacker's new place";
         }
     }
+}
+
+// A turret's bullet pushes a rival away with the hit sound and sits it down to stand up; a second bullet while it
+// flies changes nothing.
+TEST_F(OrmundWorldTest, ABulletPushesARivalOnceAndItCriesOut) {
+    ASSERT_TRUE(RunUntil([&] { return !root->_houseManager->botLists.empty(); }, 10));
+    BotController& bot = *root->_houseManager->botLists.front();
+    bot.SetEnabled(false);  // its mind stays out of it
+    bot.ThrowOutTo({-52, 0, 10});
+    RunFrames(2);
+    bot.SetHitInTree(false);
+    std::vector<std::string> heard;
+    Audio::Started().Add(root.Get(), [&](const AudioClip& clip) { heard.push_back(std::string(clip.name())); });
+    TrapVictim& victim = *bot.object().Find<TrapVictim>();
+    const Vec3 start = bot.Position();
+    victim.onBullet(start - Vec3{0, 0, 2});
+    EXPECT_TRUE(bot.IsHitInTree());
+    EXPECT_TRUE(bot.IsHitAttack());
+    EXPECT_EQ(std::ranges::count(heard, "hit"), 1);
+    RunSeconds(0.1f);
+    victim.onBullet(bot.Position() + Vec3{2, 0, 0});  // from the side, mid-flight
+    EXPECT_EQ(std::ranges::count(heard, "hit"), 1);
+    RunSeconds(1);
+    const Vec3 moved = bot.Position() - start;
+    EXPECT_GT(moved.z, 8);
+    EXPECT_LT(std::abs(moved.x), 0.5f);
+}
+
+// A blow on a player still reeling from the last changes nothing: no cry, no shake, no new push.
+TEST_F(OrmundWorldTest, ASecondBlowOnAReelingPlayerChangesNothing) {
+    std::vector<std::string> heard;
+    Audio::Started().Add(root.Get(), [&](const AudioClip& clip) { heard.push_back(std::string(clip.name())); });
+    const Vec3 at = player->transform().position();
+    root->TakeDamageFromEnemy(at - Vec3{0, 0, 1}, 15);
+    EXPECT_EQ(std::ranges::count(heard, "hit"), 1);
+    EXPECT_FALSE(root->_CameraController->enabled());  // it shakes
+    RunSeconds(0.4f);
+    ASSERT_TRUE(Action().IsHit);
+    ASSERT_TRUE(root->_CameraController->enabled());
+    root->TakeDamageFromEnemy(player->transform().position() + Vec3{1, 0, 0}, 15);
+    EXPECT_EQ(std::ranges::count(heard, "hit"), 1);
+    EXPECT_TRUE(root->_CameraController->enabled());
+}
+
+// A carried zibbit sits at the carry point raised by its kind's offset, at its own size.
+TEST_F(OrmundWorldTest, ACarriedZibbitSitsAtItsOffsetAtFullSize) {
+    const auto zibbit = Place(RivalSlot(0), ZibbitType::TimCheese);
+    Steal(RivalSlot(0));
+    ASSERT_TRUE(Action().IsCarrying());
+    const Vec3 offset = Manager().gameConfig.zibbitPostionDict.at(ZibbitType::TimCheese);
+    ASSERT_GT(Length(offset), 0.1f);
+    EXPECT_FLOAT_EQ(zibbit->transform().localScale().x, 1);
+    EXPECT_LT(Distance(zibbit->transform().position(), Action()._zibbitPoint->position() + offset), 1e-3f);
+}
+
+// Only a swing that runs holds back the next; a reeling player swings.
+TEST_F(OrmundWorldTest, OnlyASwingHoldsBackASwing) {
+    Action().IsHit = true;
+    Action().SetAttack();
+    EXPECT_TRUE(Action().IsAttack || Action().IsAttack2);
+}
+
+// A rival's weapon is a draw of the game, not of its house.
+TEST_F(OrmundWorldTest, ARivalsWeaponIsDrawnAfresh) {
+    ASSERT_TRUE(RunUntil([&] { return !root->_houseManager->botLists.empty(); }, 10));
+    BotController& bot = *root->_houseManager->botLists.front();
+    std::set<const Shared::Weapon*> held;
+    for (int game = 0; game < 12; ++game) {
+        bot.SetInfo(bot._houseId, "Rival");
+        held.insert(bot._botAction->_SwordGo.Get());
+    }
+    EXPECT_EQ(held.size(), bot._weapons.size());
 }
 
 // Thrown towards the plaza's fence, the player and a rival stop at it and land on the ground.

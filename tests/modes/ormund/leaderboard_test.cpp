@@ -48,6 +48,26 @@ protected:
     }
 };
 
+// The made-up rivals are drawn from the moment the board is made, not from one fixed start: two boards made together
+// draw alike, one made an hour later (a later launch) draws other names and cups.
+TEST_F(OrmundLeaderboardTest, EveryLaunchDrawsOtherRivals) {
+    const auto rivals = [](const LeaderBoardManager& board) {
+        std::vector<std::pair<std::string, double>> rows;
+        for (const LeaderboardEntry& row : board.Rows())
+            if (!row.isPlayer) rows.emplace_back(row.playerName, row.score);
+        return rows;
+    };
+    Profile().Cup = 300;
+    auto& one = NewObject("One").Add<LeaderBoardManager>();
+    auto& other = NewObject("Other").Add<LeaderBoardManager>();
+    RunFrames(2);
+    EXPECT_EQ(rivals(one), rivals(other));
+    Clock::Pass(3600);
+    const auto later = rivals(Board(300));
+    ASSERT_EQ(rivals(one).size(), later.size());
+    EXPECT_NE(rivals(one), later);
+}
+
 TEST_F(OrmundLeaderboardTest, CupsGiveAPlaceOnTheLadder) {
     const std::pair<int, int> cases[] = {{-3, 1000}, {0, 1000}, {4, 1000},  {5, 975},  {124, 362},
                                          {125, 350}, {999, 25}, {1000, 20}, {2499, 2}, {2500, 1}};

@@ -2,6 +2,7 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
+#include "engine/ui/joystick.h"
 #include "hub/content/scenes.h"
 #include "hub/flow/ui_manager.h"
 #include "hub/kit/progress_reward.h"
@@ -10,6 +11,7 @@
 #include "modes/ormund/hud/info_panel.h"
 #include "modes/ormund/hud/ingame_panel.h"
 #include "modes/ormund/hud/outfit_panel.h"
+#include "modes/ormund/hud/setting_panels.h"
 #include "modes/ormund/hud/ui_manager.h"
 #include "modes/ormund/hud/upgrade_panel.h"
 #include "modes/ormund/interface/display/zibbit_model.h"
@@ -22,7 +24,10 @@
 #include "modes/ormund/world/house/slot.h"
 #include "modes/ormund/world/items/mini_event_manager.h"
 #include "modes/ormund/world/player/third_person_controller.h"
+#include "modes/ormund/world/player/third_person_move.h"
 #include "modes/ormund/world/zibbit/zibbit_monster.h"
+#include "modes/shared/book/book_card.h"
+#include "modes/shared/book/collection_book.h"
 #include "modes/shared/chest/treasure_chest.h"
 #include "tests/modes/mode_test.h"
 
@@ -49,6 +54,39 @@ protected:
 };
 
 // Short of what the level asks, the upgrade button is grey and deaf, and a tap buys nothing.
+// The mode's settings let go of the stick as they open: the finger that walked the player walks him no more.
+TEST_F(OrmundPanelsTest, OpeningTheSettingsLetsGoOfTheStick) {
+    const auto stick = Joystick::Named(pThirdPersonMove::Joystick);
+    ASSERT_TRUE(stick);
+    Input::Device::FingerDown(4, stick->RestPixel());
+    RunFrames(2);
+    Input::Device::FingerMove(4, stick->RestPixel() + Vec2{0, stick->RadiusInPixels()});
+    RunFrames(2);
+    ASSERT_TRUE(stick->IsHeld());
+    UIMainManager::Instance()->settingPanel->Open();
+    RunFrames(1);
+    EXPECT_FALSE(stick->IsHeld());
+    EXPECT_EQ(stick->axes(), Vec2(0, 0));
+    Input::Device::FingerUp(4, stick->RestPixel());
+}
+
+// The board's requirement rows are pooled: a row that a longer level left behind is put away, and still asks for its
+// zibbits. Level 2 asks for two kinds, level 3 for one; bought, the board of level 3 still counts level 2's second.
+TEST_F(OrmundPanelsTest, ARowThatALongerLevelLeftStillCounts) {
+    Profile().upgradeBaseLevelProfiles.houseLevel = 2;
+    for (const ZibbitType kind : {ZibbitType::LiriliLarila, ZibbitType::LiriliLarila, ZibbitType::TimCheese})
+        Profile().AddZibbitInventory(kind);
+    Profile().Gold = 1e6f;
+    UpgradePanel& panel = *Root()._upgradePanel;
+    panel.SetInfo();
+    panel.OnBuyClick();
+    ASSERT_EQ(Profile().upgradeBaseLevelProfiles.houseLevel, 3);
+    Profile().RemoveZibbitInventoryAtIndex(static_cast<int>(ZibbitType::TimCheese));
+    for (int i = 0; i < 2; ++i) Profile().AddZibbitInventory(ZibbitType::TungTungTungSahur);
+    panel.SetInfo();
+    EXPECT_NE(panel.requirementTxt->text().find("(66%)"), std::string::npos) << panel.requirementTxt->text();
+}
+
 TEST_F(OrmundPanelsTest, TheUpgradeButtonIsGreyUntilTheLevelCanBeBought) {
     UpgradePanel& panel = *Root()._upgradePanel;
     panel.SetInfo();
@@ -280,6 +318,54 @@ TEST_F(OrmundPanelsTest, TheBookMovesThePreviewBetweenKindsAndASecondTapTakesItA
     RunSeconds(0.5f);
     EXPECT_FALSE(turntable.cameraModel->IsActive());
     EXPECT_EQ(shown(), ZibbitType::None);
+}
+
+// On the cursed board the names keep the normal colour; the metals colour theirs.
+TEST_F(OrmundPanelsTest, CursedNamesKeepTheNormalColour) {
+    CollectionPanel& book = Ui().collectionPanel.Get();
+    book.Open();
+    const Color plain = Shared::BookCard::GetNameColor(Art::ZibbitVariant::Normal);
+    const auto plainNames = [&](int board) {
+        book.book->ChangeBoard(board);
+        RunFrames(2);
+        int plainCount = 0, cards = 0;
+        for (const auto& card : book.book->object().FindAllInChildren<Shared::BookCard>()) {
+            ++cards;
+            plainCount += card->nameZibbit->color() == plain;
+        }
+        return std::pair{plainCount, cards};
+    };
+    const auto [cursedPlain, cursed] = plainNames(4);
+    EXPECT_GT(cursed, 0);
+    EXPECT_EQ(cursedPlain, cursed);
+    EXPECT_EQ(plainNames(1).first, 0);
+    book.Close();
+}
+
+// A first tap on an owned kind shows it on the turntable, the kind that the book opened on included; a second tap on
+// it, back in the book, takes it away.
+TEST_F(OrmundPanelsTest, AFirstTapOnAKindShowsItOnTheTurntable) {
+    Profile().AddZibbitInventory(ZibbitType::TimCheese);
+    Profile().AddZibbitInventory(ZibbitType::Fluriflura);
+    CollectionPanel& book = Ui().collectionPanel.Get();
+    RenderModelManager& turntable = *Root()._renderModelManager;
+    for (const ZibbitType kind : {ZibbitType::Fluriflura, ZibbitType::TimCheese}) {
+        SCOPED_TRACE(EnumName(kind));
+        book.Open();
+        RunSeconds(0.5f);
+        ASSERT_EQ(book.zibbitTypeChoosed, ZibbitType::Fluriflura);  // the latest to come home
+        book.ClickButtonSlot(static_cast<int>(kind));
+        EXPECT_TRUE(book.closeUp->IsActive());
+        EXPECT_TRUE(turntable.cameraModel->IsActive());
+        ASSERT_TRUE(turntable._currentModel);
+        EXPECT_EQ(turntable._currentModel->type, kind);
+        book.ShowCloseUp(false);
+        book.ClickButtonSlot(static_cast<int>(kind));
+        EXPECT_EQ(book.zibbitTypeChoosed, ZibbitType::None);
+        EXPECT_FALSE(book.closeUp->IsActive());
+        book.Close();
+        RunSeconds(0.5f);
+    }
 }
 
 TEST_F(OrmundPanelsTest, TheTurntableTurnsOnlyForASwipeBegunOnTheLeftHalf) {

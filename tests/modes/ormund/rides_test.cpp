@@ -1,4 +1,6 @@
 #include "engine/platform/store.h"
+#include "engine/render/particle_system.h"
+#include "modes/ormund/world/effects/effect.h"
 #include "modes/shared/pet/pet_controller.h"
 #include "modes/shared/vehicle/vehicle_controller.h"
 #include "tests/modes/ormund/world_test.h"
@@ -18,6 +20,37 @@ TEST_F(OrmundWorldTest, ARideIsMountedWithoutTheHarmOfItsLastRider) {
     EXPECT_FALSE(root->_vehicleController->IsHit);
     EXPECT_FALSE(root->_vehicleController->IsStunned);
     EXPECT_GT(Profile().inventoryProfile.goldPercentBonusVehicle, 0);
+}
+
+// A new ride comes in a puff of smoke five times its size, held by the mode's root, which then puts itself back.
+TEST_F(OrmundWorldTest, ANewRideComesInAPuffOfSmoke) {
+    root->GetVehicle(VehicleType::CandyCar);
+    const auto puffs = Scenes::FindAll<Effect>();
+    ASSERT_EQ(puffs.size(), 1u);
+    const Ref<Effect> puff = puffs.front();
+    EXPECT_EQ(puff->object().parent().Get(), &root->object());
+    EXPECT_FLOAT_EQ(puff->transform().localScale().x, 5);
+    RunSeconds(0.1f);
+    EXPECT_TRUE(puff->particleSystem->IsAlive());
+    RunSeconds(2);
+    EXPECT_FALSE(puff->object().IsActive());
+    EXPECT_FALSE(puff->object().parent());
+    EXPECT_FLOAT_EQ(puff->transform().localScale().x, 1);
+}
+
+// The way home takes a rider and his ride together.
+TEST_F(OrmundWorldTest, ARiderGoesHomeOnHisRide) {
+    root->GetVehicle(VehicleType::CandyCar);
+    const Ref<VehicleController> ride = root->_vehicleController;
+    ASSERT_TRUE(ride);
+    ride->Teleport({0, 0, -40});
+    RunSeconds(0.2f);
+    root->Run(root->HouseBack());
+    RunFrames(3);
+    const Vec3 home = Home().GetPlayerPoint();
+    EXPECT_LT(Distance(Flat(ride->transform().position()), Flat(home)), 1);
+    EXPECT_LT(Distance(Flat(player->transform().position()), Flat(home)), 2);
+    EXPECT_TRUE(ride->IsActiveAndEnabled());
 }
 
 TEST_F(OrmundWorldTest, AtMostThreePetsFollow) {

@@ -2,9 +2,11 @@
 #include <map>
 #include <set>
 
+#include "engine/platform/store.h"
 #include "modes/ormund/interface/pool/object_pool.h"
 #include "modes/ormund/world/bot/bot_controller.h"
 #include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
+#include "modes/shared/rivals/agent_walker.h"
 #include "modes/shared/trap/trap.h"
 #include "modes/shared/vehicle/vehicle_controller.h"
 #include "tests/modes/ormund/world_test.h"
@@ -24,10 +26,10 @@ TEST_F(OrmundWorldTest, ALadenRivalIsSlowAndASpikeTrapSendsItToItsDoor) {
     for (const float freeze : {1.0f, 0.5f}) {
         Profile().boosterProfile.speedRateAI = freeze;
         RunFrames(1);
-        const float pace = agent.speed;
+        EXPECT_FLOAT_EQ(agent.speed, 11 * freeze);  // faster than the player's 8 on foot
         ASSERT_TRUE(bot._botAction->PickUp(RivalSlot(2)));
         RunFrames(1);
-        EXPECT_FLOAT_EQ(agent.speed, pace * 7 / 11);
+        EXPECT_FLOAT_EQ(agent.speed, 7 * freeze);
         bot._botAction->RestoreStealSlot();
     }
     ASSERT_TRUE(bot._botAction->PickUp(RivalSlot(2)));
@@ -113,6 +115,54 @@ TEST_F(OrmundWorldTest, EachRivalMovesInOnTheRideItKeeps) {
         36);  // the last rival is in by then, and the houses are armed
     ASSERT_GE(cameOn.size(), 6u);
     for (const auto& bot : root->_houseManager->botLists) EXPECT_EQ(rides(*bot), cameOn.at(bot.Get()));
+}
+
+// A rival on a car or a beast sits it in the drive pose; on a carpet or a broom its legs keep still while it goes.
+TEST_F(OrmundWorldTest, ARivalSitsItsRide) {
+    ASSERT_TRUE(RunUntil([&] { return root->_houseManager->botLists.size() >= 6; }, 40));
+    int riders = 0;
+    for (const auto& bot : root->_houseManager->botLists) {
+        const auto rides = bot->object().FindAllInChildren<VehicleForBot>();
+        if (rides.empty() || bot->_botAction->IsCarrying()) continue;
+        ++riders;
+        const VehicleType type = rides.front()->vehicleType;
+        SCOPED_TRACE(EnumName(type));
+        const PlayerAnimType pose = type == VehicleType::CandyCar ? PlayerAnimType::DriveCar
+                                    : type == VehicleType::FlyingCarpet || type == VehicleType::MagicBroom
+                                        ? PlayerAnimType::Normal
+                                        : PlayerAnimType::DriveDragon;
+        EXPECT_EQ(bot->_botAction->_MoveId, static_cast<int>(pose));
+        if (pose == PlayerAnimType::Normal) {
+            Shared::WalkTo(*bot->_botAction->_Agent, bot->Position() + Vec3{0, 0, 6});
+            RunFrames(10);
+            EXPECT_FALSE(bot->_botAction->_IsMove);
+        }
+    }
+    EXPECT_GT(riders, 0);
+}
+
+/// The mode entered in the other world.
+class OrmundCubelandTest : public OrmundWorldTest {
+protected:
+    void SetUp() override {
+        Store::SetInt("game_m", static_cast<int>(GameMode::Cubeland));
+        OrmundWorldTest::SetUp();
+    }
+};
+
+// The rivals of the other world wear its outfits, drawn by their weights.
+TEST_F(OrmundCubelandTest, RivalsWearTheOutfitsOfTheirWorld) {
+    ASSERT_EQ(root->sceneMode, GameMode::Cubeland);
+    ASSERT_TRUE(RunUntil([&] { return root->_houseManager->botLists.size() >= 6; }, 40));
+    const auto& table = Manager().tables.rawAIOCubelandutfit;
+    for (const auto& bot : root->_houseManager->botLists) {
+        const RawAIOutfit* row = table.Find(bot->_characterType);
+        EXPECT_TRUE(row && row->Rate > 0) << EnumName(bot->_characterType);
+    }
+    std::map<CharacterType, int> drawn;
+    for (int i = 0; i < 600; ++i) ++drawn[root->_houseManager->GetCharacterType()];
+    EXPECT_GT(drawn[CharacterType::Boy_Cubeland_Default_1], 3 * drawn[CharacterType::Boy_Cubeland_Vampire]);
+    EXPECT_EQ(drawn[CharacterType::Default], 0);
 }
 
 // Left alone for ten minutes, every rival keeps at its trade: it buys on the road, steals, takes home and locks its
@@ -216,7 +266,7 @@ TEST_F(OrmundRivalMindTest, AFullFloorIsSoldOffForALoadOrALockButNotForAPurchase
         float seconds;
         bool sold;
     } cases[] = {
-        {"buying", false, true, 40, false},
+        {"buying", false, true, 20, false},  // before it turns to locking up, at its pace
         {"bringing one home", true, false, 0.5f, true},
         {"locking up", false, false, 90, true},
     };
@@ -323,6 +373,36 @@ TEST_F(OrmundRivalMindTest, ARivalInReachSwingsEveryTwoSeconds) {
         },
         6);
     EXPECT_EQ(swings, 3);  // at 0, 2 and 4 s
+}
+
+// A rival in a fight turns to the player at 360 degrees a second at most: half a turn takes half a second.
+TEST_F(OrmundRivalMindTest, ARivalTurnsToItsTargetAtMostAFullTurnASecond) {
+    Own().SetLockDoor();  // nothing to lock up for
+    Restart(false, false);
+    bot->ThrowOutTo({-40, 0, -8});  // by the road, far from every house
+    RunFrames(1);
+    ASSERT_TRUE(RunAlone(
+        [&] {
+            player->Teleport(bot->Position() + bot->transform().forward() * 1.2f);
+            Action().IsHit = false;
+            return bot->_botAction->IsAttacking();
+        },
+        4));
+    const Vec3 behind = bot->Position() - bot->transform().forward() * 1.2f;
+    player->Teleport(behind);
+    const Quat before = bot->transform().rotation();
+    RunAlone([] { return false; }, 0.1f);
+    const float turned = Angle(before, bot->transform().rotation());
+    EXPECT_GT(turned, 20);
+    EXPECT_LT(turned, 45);  // 36 in a tenth of a second, give or take a frame
+    RunAlone(
+        [&] {
+            player->Teleport(behind);
+            Action().IsHit = false;
+            return false;
+        },
+        0.5f);
+    EXPECT_LT(Angle(bot->transform().forward(), Flat(behind - bot->Position())), 5);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include "engine/nav/navigation.h"
 #include "modes/ormund/hud/ingame_panel.h"
+#include "modes/ormund/interface/inventory/button_weapon.h"
 #include "modes/ormund/interface/pool/object_pool.h"
 #include "modes/ormund/world/bot/bot_controller.h"
 #include "modes/ormund/world/items/trap_manager.h"
@@ -77,6 +79,26 @@ TEST_F(OrmundWorldTest, ATrapIsPlacedOnlyFromAFullHand) {
     const auto laid = root->_trapManager->object().childCount();
     root->_trapManager->Place(WeaponType::InfinitySlap, player->transform().position(), 0);
     EXPECT_EQ(root->_trapManager->object().childCount(), laid);
+}
+
+// The weapon button sets a trap 0.3 m below the nearest walkable point, and saves it so; its model stands on the
+// ground all the same.
+TEST_F(OrmundWorldTest, AtTheButtonATrapIsSetIntoTheGroundWithItsModelOnIt) {
+    auto& inventory = Profile().inventoryProfile;
+    inventory.posBearTrapUsed.clear();
+    inventory.bearTrap = 1;
+    const auto ground = Navigation::NearestPoint(player->posTrap->position(), 5);
+    ASSERT_TRUE(ground);
+    ButtonWeapon& button = *root->_inGamePanel->buttonWeapon;
+    button.weaponType = WeaponType::BearTrap;
+    button.ClickButtonUseWeapon();
+    ASSERT_EQ(inventory.posBearTrapUsed.size(), 1u);
+    EXPECT_NEAR(inventory.posBearTrapUsed[0].y, ground->y - 0.3f, 1e-4f);
+    Object& traps = root->_trapManager->object();
+    const auto trap = traps.child(traps.childCount() - 1).Find<Trap>();
+    ASSERT_TRUE(trap);
+    EXPECT_NEAR(trap->transform().position().y, ground->y - 0.3f, 1e-4f);
+    EXPECT_NEAR(trap->trapRenderer->position().y, ground->y, 1e-4f);
 }
 
 TEST_F(OrmundWorldTest, ATrapHoldsARideStillUnderItsRidersStars) {

@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "engine/platform/store.h"
+#include "engine/render/screen.h"
+#include "engine/ui/rect.h"
 #include "hub/events.h"
 #include "modes/ormund/content/layout.h"
 #include "modes/ormund/hud/ingame_panel.h"
@@ -13,6 +15,7 @@
 #include "modes/ormund/world/portal.h"
 #include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
 #include "modes/shared/rivals/agent_walker.h"
+#include "modes/shared/vehicle/vehicle_controller.h"
 
 namespace Ormund {
 namespace {
@@ -81,6 +84,25 @@ TEST_F(OrmundWorldTest, ABoughtZibbitIsInTheSaveBeforeItArrives) {
                 std::string::npos);
 }
 
+// The tap reserves the slot; the cups of a new kind and the entry in the list come with the zibbit at the house.
+TEST_F(OrmundWorldTest, ABoughtZibbitsCupsComeWhenItArrives) {
+    const auto zibbit = root->_zibbitSpawnManager->zibbits.at(0);
+    const int type = static_cast<int>(zibbit->zibbitType);
+    ASSERT_FALSE(Profile().zibbitUnlock.Contains(type));
+    const int cups = Profile().Cup, gain = Manager().GetRawZibbit(zibbit->zibbitType).Cup;
+    ASSERT_GT(gain, 0);
+    Profile().Gold = 1e7f;
+    Action().SetBuyZibbitMonster(zibbit);
+    Action().OnBuyZibbitMonster();
+    EXPECT_EQ(Profile().Cup, cups);
+    EXPECT_FALSE(Profile().zibbitInventory.Contains(type));
+    ASSERT_TRUE(RunUntil([&] { return HomeSlot(0)._zibbitMonster.Get() == zibbit.Get(); }, 30));
+    EXPECT_EQ(Profile().Cup, cups + gain);
+    EXPECT_TRUE(Profile().zibbitInventory.Contains(type));
+    Manager().SaveProfile();  // filed once, however often it is saved
+    EXPECT_EQ(Profile().Cup, cups + gain);
+}
+
 // The portal flips the profile's world before the scene is made again: what is bought or brought home meanwhile
 // goes into the list of the world the scene was set up in.
 TEST_F(OrmundWorldTest, AZibbitGoesIntoTheListOfTheScenesWorld) {
@@ -90,6 +112,7 @@ TEST_F(OrmundWorldTest, AZibbitGoesIntoTheListOfTheScenesWorld) {
     Profile().Gold = 1e7f;
     Action().SetBuyZibbitMonster(bought);
     Action().OnBuyZibbitMonster();
+    ASSERT_TRUE(RunUntil([&] { return HomeSlot(0)._zibbitMonster.Get() == bought.Get(); }, 30));
     Place(RivalSlot(0), ZibbitType::TimCheese);
     Steal(RivalSlot(0));
     Action().OnPlaceStealZibbit(HomeSlot(3));
@@ -210,6 +233,65 @@ TEST_F(OrmundWorldTest, ATheftFromThePlayersHouseIsWarnedOfByName) {
     EXPECT_EQ(warning->warningText->PlainText(), "Someone is stealing your Tim Cheese");
 }
 
+// A second theft half a second into the warning of the first is read in full: its name, for a whole blink.
+TEST_F(OrmundWorldTest, ASecondTheftTakesOverTheWarning) {
+    ASSERT_TRUE(RunUntil([&] { return root->_houseManager->botLists.size() >= 2; }, 10));
+    BotController& first = *root->_houseManager->botLists.at(0);
+    BotController& second = *root->_houseManager->botLists.at(1);
+    Place(HomeSlot(0), ZibbitType::TimCheese);
+    Place(HomeSlot(1), ZibbitType::Fluriflura);
+    ASSERT_TRUE(first._botAction->PickUp(HomeSlot(0)));
+    RunSeconds(0.5f);
+    ASSERT_TRUE(second._botAction->PickUp(HomeSlot(1)));
+    RunFrames(2);
+    const auto& warning = root->_inGamePanel->warningPanel;
+    EXPECT_EQ(warning->warningText->PlainText(),
+              "Someone is stealing your " + Manager().GetRawZibbit(ZibbitType::Fluriflura).Name);
+    RunSeconds(1.7f);
+    EXPECT_TRUE(warning->IsVisible());
+}
+
+// A rider is the player to every trigger: his ride's collider is what enters them. Riding up to a zibbit on the road
+// offers it.
+TEST_F(OrmundWorldTest, ARiderIsThePlayerToTheTriggers) {
+    root->GetVehicle(VehicleType::CandyCar);
+    ASSERT_TRUE(root->_vehicleController);
+    RunSeconds(0.2f);
+    const auto zibbit = root->_zibbitSpawnManager->zibbits.at(0);
+    zibbit->StopAgent();
+    root->_vehicleController->Teleport(zibbit->transform().position());
+    RunFrames(3);
+    EXPECT_EQ(Action()._buyZibbitMonster.Get(), zibbit.Get());
+}
+
+// The portal follows the saved world: a season that began in this scene leads back to the town, unreported.
+TEST_F(OrmundWorldTest, ThePortalOutOfASeasonLeadsToTheTown) {
+    ASSERT_EQ(root->sceneMode, GameMode::Normal);
+    Profile().SetGameMode(GameMode::Season1);
+    root->SwitchWorld();
+    EXPECT_EQ(Profile()._GameMode, GameMode::Normal);
+}
+
+// The theft warning is read at a glance on every screen shape: it covers none of the HUD's buttons and texts.
+TEST_F(OrmundWorldTest, TheTheftWarningCoversNothingOfTheHud) {
+    const auto& warning = root->_inGamePanel->warningPanel;
+    const Rect& banner = Rect::Of(*warning->object().FindChild("Banner"));
+    const Vec2 was = Screen::Size();
+    for (const auto [width, height] : Screens) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Screen::SetSize(width, height);
+        RunSeconds(2.5f);  // whatever warned before is over
+        ASSERT_FALSE(warning->IsVisible());
+        const std::vector<Area> hud = HudAreas();
+        warning->ShowWarning("Someone is stealing your Tim Cheese");
+        RunFrames(2);
+        const Area shown = banner.ScreenArea();
+        EXPECT_TRUE(shown.min.x >= 0 && shown.max.x <= width && shown.min.y >= 0 && shown.max.y <= height);
+        for (const Area& area : hud) EXPECT_FALSE(area.Overlaps(shown));
+    }
+    Screen::SetSize(static_cast<int>(was.x), static_cast<int>(was.y));
+}
+
 TEST_F(OrmundWorldTest, TheServerGateShowsTheServerOfTheProfile) {
     const auto gate = Scenes::Find<PortalPrivateServer>();
     ASSERT_TRUE(gate);
@@ -263,6 +345,20 @@ TEST_F(OrmundWorldTest, AfterALockARivalsHouseShowsItsFloorTwoPad) {
     ASSERT_FALSE(Home().floors[1]->isUnlocked);
     Home().SetUpHouseUnlock();
     EXPECT_FALSE(Home().floors[1]->lockBase->object().IsActive());
+}
+
+// While floor 2 is closed its pads count down nothing: a rival's house, whose floor-2 pad stands from its first lock
+// on, locked again, leaves that pad's time label hidden.
+TEST_F(OrmundWorldTest, AClosedFloorTwoShowsNoCountdown) {
+    FloorManager& upper = *Rival().floors[1];
+    ASSERT_FALSE(upper.isUnlocked);
+    Rival().SetLockDoor();
+    RunSeconds(Manager().gameConfig.lockDurationSeconds + 2.0f);
+    ASSERT_TRUE(upper.lockBase->object().IsActive());
+    Rival().SetLockDoor();
+    RunSeconds(1);
+    EXPECT_FALSE(upper.lockBase->lockHouseTimerTxt->object().IsActive());
+    EXPECT_TRUE(Rival().floors[0]->lockBase->lockHouseTimerTxt->object().IsActive());
 }
 
 TEST_F(OrmundWorldTest, TheFloorTwoStandStandsBeforeThePlayersOwnDoor) {

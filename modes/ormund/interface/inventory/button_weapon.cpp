@@ -56,7 +56,7 @@ void ButtonWeapon::ClickButtonUseWeapon() {
     const auto traps = Root()._trapManager;
     if (!player || !traps || Root()._vehicleController || !Shared::IsTrap(weaponType)) return;
     const auto ground = Navigation::NearestPoint(player->posTrap->position(), 5);
-    if (!ground || !traps->PlaceTrap(weaponType, *ground)) return;
+    if (!ground || !traps->PlaceTrap(weaponType, *ground - Vec3{0, TrapManager::SetDepth, 0})) return;
     SetSwordWeapon();
 }
 

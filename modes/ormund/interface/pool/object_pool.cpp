@@ -56,9 +56,9 @@ Ref<pThirdPersonController> ObjectPool::InstantiateCharacter(CharacterType type,
     return characters.Take(type, position);
 }
 
-void ObjectPool::PlayEffect(Ormund::EffectType type, Vec3 position, float scale) {
+void ObjectPool::PlayEffect(Ormund::EffectType type, Vec3 position, float scale, Ref<Transform> parent) {
     if (!effects.Has(type)) return;
-    if (const auto effect = effects.Take(type, position)) effect->transform().SetLocalScale(scale);
+    if (const auto effect = effects.Take(type, position, {}, parent)) effect->transform().SetLocalScale(scale);
 }
 
 ObjectPool& ObjectPool::Instance() {

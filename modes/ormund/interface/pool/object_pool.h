@@ -61,8 +61,9 @@ public:
 
     Engine::Ref<Ormund::pThirdPersonController> InstantiateCharacter(Ormund::CharacterType type, Engine::Vec3 position);
 
-    /// A one-shot effect there, at that size.
-    void PlayEffect(Ormund::EffectType type, Engine::Vec3 position, float scale = 1);
+    /// A one-shot effect there, at that size, under that parent while it plays. It puts itself back.
+    void PlayEffect(Ormund::EffectType type, Engine::Vec3 position, float scale = 1,
+                    Engine::Ref<Engine::Transform> parent = {});
 
     static ObjectPool& Instance();
 };

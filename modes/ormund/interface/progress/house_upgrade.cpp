@@ -36,16 +36,23 @@ bool HouseUpgrade::HasZibbits(const RawUpgrade& row) const {
     return std::ranges::count(profile.zibbitInventory.ids(), static_cast<int>(row.ZibbitType)) >= row.RequireZibbitQty;
 }
 
+std::vector<const RawUpgrade*> HouseUpgrade::CheckedRows() const {
+    std::vector<const RawUpgrade*> rows = Rows();
+    if (pool)
+        for (std::size_t place = rows.size(); place < pool->size(); ++place) rows.push_back((*pool)[place]);
+    return rows;
+}
+
 int HouseUpgrade::Percent() const {
-    const auto rows = Rows();
-    if (rows.empty()) return 0;
+    if (Rows().empty()) return 0;
+    const auto rows = CheckedRows();
     const auto met = std::ranges::count_if(rows, [this](const RawUpgrade* row) { return HasZibbits(*row); });
     return static_cast<int>(static_cast<float>(met + HasGold()) / static_cast<float>(rows.size() + 1) * 100);
 }
 
 bool HouseUpgrade::IsReady() const {
-    const auto rows = Rows();
-    return !rows.empty() && HasGold() &&
+    const auto rows = CheckedRows();
+    return !Rows().empty() && HasGold() &&
            std::ranges::all_of(rows, [this](const RawUpgrade* row) { return HasZibbits(*row); });
 }
 

@@ -24,7 +24,11 @@ public:
         std::string BonusLines() const;
     };
 
-    HouseUpgrade(const RawUpgradeData& table, PlayerProfiles& profile) : table(table), profile(profile) {}
+    /// `pool`: the requirement rows that the panel holds, by place, as it last filled them. Rows that an earlier,
+    /// longer level left past the current level's are put away but still ask for their zibbits.
+    HouseUpgrade(const RawUpgradeData& table, PlayerProfiles& profile,
+                 const std::vector<const RawUpgrade*>* pool = nullptr)
+        : table(table), profile(profile), pool(pool) {}
 
     /// The rows of the level that the house buys next, in table order.
     std::vector<const RawUpgrade*> Rows() const;
@@ -34,6 +38,9 @@ public:
     /// Zibbits of the normal world only.
     bool HasZibbits(const RawUpgrade& row) const;
     bool HasGold() const { return !Rows().empty() && profile.Gold >= LevelTerms().gold; }
+
+    /// The rows whose zibbits are asked for: the level's own, then those that the pool still holds beyond them.
+    std::vector<const RawUpgrade*> CheckedRows() const;
 
     /// The share of the requirements met, the gold among them, truncated.
     int Percent() const;
@@ -46,6 +53,7 @@ public:
 private:
     const RawUpgradeData& table;
     PlayerProfiles& profile;
+    const std::vector<const RawUpgrade*>* pool;
 };
 
 }  // namespace Ormund

@@ -18,24 +18,10 @@ FlagDataCollection FlagDataCollection::Painted() {
 
 namespace Ormund {
 
-namespace {
-
-/// The made-up rows draw from a stream of their own, so that how often the board is drawn changes nothing in play.
-RandomStream& BoardRandom() {
-    static RandomStream stream(0x0b0a4d);
-    return stream;
-}
-
-}  // namespace
-
 double LeaderBoardManager::PlayerScore() const {
     const auto manager = GameManager::Instance();
     const auto* profile = manager ? manager->PlayerProfile() : nullptr;
     return profile ? profile->Cup : 0;
-}
-
-RandomStream& LeaderBoardManager::Draws() const {
-    return BoardRandom();
 }
 
 Shared::CupBoardWindow* LeaderBoardManager::ListWindow() const {
@@ -45,8 +31,8 @@ Shared::CupBoardWindow* LeaderBoardManager::ListWindow() const {
 std::string LeaderBoardManager::GetRandomBotName() const {
     const auto manager = GameManager::Instance();
     if (manager && !manager->tables.rawNameAiData.rawNameAiCollections.empty())
-        return BoardRandom().Pick(manager->tables.rawNameAiData.rawNameAiCollections).Name;
-    return std::to_string(BoardRandom().Range(1000, 9999));
+        return Draws().Pick(manager->tables.rawNameAiData.rawNameAiCollections).Name;
+    return std::to_string(Draws().Range(1000, 9999));
 }
 
 Sprite LeaderBoardManager::GetCountryFlag() const {
@@ -61,7 +47,7 @@ Sprite LeaderBoardManager::GetRandomBotFlag() const {
         return {};
     }
     const auto& flags = manager->FlagDataCollection.FlagDictionary;
-    return std::next(flags.begin(), BoardRandom().Range(0, static_cast<int>(flags.size())))->second;
+    return std::next(flags.begin(), Draws().Range(0, static_cast<int>(flags.size())))->second;
 }
 
 }  // namespace Ormund

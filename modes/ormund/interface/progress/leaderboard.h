@@ -22,7 +22,6 @@ public:
 private:
     double PlayerScore() const override;
     std::string RivalName() const override { return GetRandomBotName(); }
-    Engine::RandomStream& Draws() const override;
     Shared::CupBoardWindow* ListWindow() const override;
 };
 

@@ -1,6 +1,8 @@
 #include "modes/ormund/world/bot/bot_controller.h"
 
+#include "engine/platform/clock.h"
 #include "hub/kit/animator_parameters.h"
+#include "hub/sound/audio_manager.h"
 #include "modes/ormund/hud/ingame_panel.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/house/house_manager.h"
@@ -31,9 +33,7 @@ bool BotAction::PickUp(Slot& slot) {
     if (zibbit.agent) zibbit.agent->SetEnabled(false);
     if (zibbit.outline) zibbit.outline->SetEnabled(false);
     if (zibbit.infoTxt) zibbit.infoTxt->object().SetActive(false);
-    zibbit.object().SetParent(_BotController->_zibbitPoint, Keep::LocalPose);
-    zibbit.transform().SetLocalPose({});
-    zibbit.transform().SetLocalScale(ZibbitMonster::CarriedScale);
+    CarryAt(zibbit, *_BotController->_zibbitPoint);
     _IdleId = _MoveId = static_cast<int>(PlayerAnimType::ZibbitHold);
 
     // The player may have stood at it, to sell it or to take it.
@@ -64,23 +64,32 @@ void BotAction::PlaceStealZibbit(Slot& slot) {
     }
     slot.StandIn(zibbit);
     slot.SetInfo(zibbit);
-    _IdleId = _MoveId = static_cast<int>(PlayerAnimType::Normal);
+    _IdleId = _MoveId = static_cast<int>(_ridePose);
 }
 
 void BotAction::RestoreStealSlot() {
     if (!_StealSlot) return;
     Slot& slot = *std::exchange(_StealSlot, nullptr);
-    _IdleId = _MoveId = static_cast<int>(PlayerAnimType::Normal);
+    _IdleId = _MoveId = static_cast<int>(_ridePose);
     if (slot._state != SlotState::Steal || !slot._zibbitMonster) return;
     ZibbitMonster& zibbit = *slot._zibbitMonster;
     slot.StandIn(zibbit);
     if (slot._house && slot._house->IsPlayerHouse()) slot.StartLoop(), slot.ShowMoneyText(true);
 }
 
+void BotAction::SetRide(VehicleType type) {
+    _ridePose = type == VehicleType::CandyCar ? PlayerAnimType::DriveCar
+                : type == VehicleType::BlackDragon || type == VehicleType::Tiger || type == VehicleType::ThunderDragon
+                    ? PlayerAnimType::DriveDragon
+                    : PlayerAnimType::Normal;
+    _rideHidesWalk = type == VehicleType::FlyingCarpet || type == VehicleType::MagicBroom;
+    if (!_StealSlot) _IdleId = _MoveId = static_cast<int>(_ridePose);
+}
+
 void BotAction::SetAnimation() {
     using namespace Common::AnimatorParameters;
     if (!_Animator || !_Animator->object().IsActive()) return;
-    _IsMove = _Agent && Shared::IsWalking(*_Agent);
+    _IsMove = _Agent && Shared::IsWalking(*_Agent) && !_rideHidesWalk;
     _Animator->SetFloat(BLEND___IDLE__ID, static_cast<float>(_IdleId), 0.2f, Time::Delta());
     _Animator->SetFloat(BLEND___MOVE__ID, static_cast<float>(_MoveId), 0.2f, Time::Delta());
     _Animator->SetBool(IS_MOVE, _IsMove);
@@ -90,6 +99,18 @@ void BotAction::SetAnimation() {
 }
 
 // The body.
+
+namespace {
+
+struct LookStream {
+    RandomStream stream{static_cast<std::uint64_t>(Clock::UtcNow().time_since_epoch().count()) ^ 0x5eed};
+};
+
+RandomStream& LookDraws() {
+    return PerRun<LookStream>().stream;
+}
+
+}  // namespace
 
 void BotController::SetInfo(int houseId, std::string name) {
     _houseId = houseId;
@@ -112,11 +133,7 @@ void BotController::SetInfo(int houseId, std::string name) {
                 Stun(3);
                 After(3, [this] { ThrowOutTo(Root()._houseManager->houseList.at(_houseId)->zibbitPoint->position()); });
             }};
-        victim->onBullet = {this, [this](Vec3 from) {
-                                _botAction->RestoreStealSlot();
-                                knockBack.Stop();
-                                knockBack = Run(KnockBack(Position() - from));
-                            }};
+        victim->onBullet = {this, [this](Vec3 from) { TakeDamage2(from); }};
     }
 }
 
@@ -124,9 +141,9 @@ void BotController::SetRandomWeapon() {
     if (_weapons.empty()) return;
     for (const auto& weapon : _weapons)
         if (weapon) weapon->SetActive(false);
-    // Only a look: drawn from a stream of its own, so that it never changes what the rules draw.
-    RandomStream looks(0x5eed + static_cast<std::uint64_t>(_houseId));
-    const auto& weapon = looks.Pick(_weapons);
+    // Only a look: drawn afresh for every rival of every game, from a stream of its own that the clock begins, so that
+    // it never changes what the rules draw.
+    const auto& weapon = LookDraws().Pick(_weapons);
     if (!weapon) return;
     weapon->SetActive(true);
     _botAction->_SwordGo = weapon->Find<Shared::Weapon>();
@@ -269,15 +286,20 @@ Task BotController::TakeDamageInfinitySlapAsync(Ref<Transform> attacker) {
 }
 
 void BotController::TakeDamage2(Transform& attacker) {
+    TakeDamage2(attacker.position());
+}
+
+void BotController::TakeDamage2(Vec3 from) {
     _botAction->_IsHit = true;
+    if (knockBack.IsRunning()) return;  // a second push while it flies does nothing
     SetHitInTree(true);
-    if (knockBack.IsRunning()) return;
     _botAction->RestoreStealSlot();
-    knockBack = Run(KnockBack(Position() - attacker.position()));
+    knockBack = Run(KnockBack(Position() - from));
 }
 
 Task BotController::KnockBack(Vec3 away) {
     isBeingKnockedBack = true;
+    if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(kv_SoundType::getHit);
     NavAgent& agent = *_botAction->_Agent;
     Shared::Halt(agent);
     agent.Resume();

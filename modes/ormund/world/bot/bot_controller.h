@@ -30,8 +30,13 @@ public:
     SexType _SexType = SexType::Man;  // a woman swings by "IsAttack2"
     Ref<Slot> _StealSlot;             // whose zibbit it carries
     Ref<Object> _stunFx;
+    PlayerAnimType _ridePose = PlayerAnimType::Normal;  // how it sits its ride, or stands with none
+    bool _rideHidesWalk = false;                        // a carpet or a broom carries it: its legs keep still
 
     bool IsCarrying() const;
+
+    /// On a ride of that kind, or on foot for `None`: the pose, and whether it walks.
+    void SetRide(VehicleType type);
 
     /// The swing flag of its sex: a raised one swings until the clip ends it.
     void SetAttack(bool isAttack) { (_SexType == SexType::Woman ? _IsAttack2 : _IsAttack) = isAttack; }
@@ -56,9 +61,8 @@ private:
 /// player when it sees him. It has no hit points: a hit knocks it back and sits it down for a while.
 class BotController : public TickableBehaviour, public ITarget {
 public:
-    static constexpr int LookCount = 16;      // the skins that rivals wear
-    static constexpr float BaseSpeed = 5.5f;  // metres a second, before the freeze booster
-    static constexpr float ViewAngle = 120;   // degrees: the whole cone before its eyes
+    static constexpr float BaseSpeed = 11;   // metres a second, before the freeze booster
+    static constexpr float ViewAngle = 120;  // degrees: the whole cone before its eyes
 
     int _houseId = 0;
     Ref<WorldText> _nameTxt;
@@ -116,8 +120,9 @@ public:
     bool IsHitInTree() const { return tree.blackboard.Get<bool>("IsHit"); }
     void SetHitInTree(bool isHit) { tree.blackboard.Set("IsHit", isHit); }
 
-    /// Pushed out of a locked house, without a stun.
+    /// A plain push away, then the stand-up wait: from a locked house, or a turret's bullet. None while one runs.
     void TakeDamage2(Transform& attacker);
+    void TakeDamage2(Vec3 from);
 
     void OnTickableUpdated(float dt) override;
 

@@ -323,13 +323,20 @@ private:
             return Status::Running;
         }
         Shared::Halt(*bot._botAction->_Agent);
-        Shared::TurnTowards(bot.transform(), target);
+        TurnTowards(target, dt);
         // The swing's clip makes the weapon live at its striking moment and lowers the flag at its end.
         if (cooldown <= 0 && !bot._botAction->IsAttacking()) {
             cooldown = SwingTime;
             bot._botAction->SetAttack(true);
         }
         return Status::Running;
+    }
+    /// Flat, at most a full turn a second.
+    void TurnTowards(Vec3 target, float dt) {
+        constexpr float TurnSpeed = 360;  // degrees a second
+        const Vec3 way = Flat(target - bot.Position());
+        if (LengthSquared(way) < 0.01f) return;
+        bot.transform().SetRotation(RotateTowards(bot.transform().rotation(), LookRotation(way), TurnSpeed * dt));
     }
     Status GiveUp() {
         bot._isSeenPlayer = false;

@@ -173,6 +173,10 @@ void FloorManager::SetActiveSlot(bool value) {
     if (floorType == FloorType::Floor2 && house && house->IsPlayerHouse())
         for (const auto& lock : {lockBase, lockBaseReward})
             if (lock) lock->object().SetActive(value);
+    // A closed floor 2 shows no countdown, on any house; it comes with the floor.
+    if (floorType == FloorType::Floor2)
+        for (const auto& lock : {lockBase, lockBaseReward})
+            if (lock && lock->lockHouseTimerTxt) lock->lockHouseTimerTxt->object().SetActive(value);
 }
 
 int FloorManager::GetSlotEmpty() const {
@@ -301,10 +305,19 @@ std::vector<Ref<LockBase>> House::AllLocks() const {
 
 void House::SetLockDoor() {
     for (const auto& floor : floors) floor->LockDoor();
+    HideClosedFloorTimers();
 }
 
 void House::SetLockDoorReward() {
     for (const auto& floor : floors) floor->LockDoorReward();
+    HideClosedFloorTimers();
+}
+
+void House::HideClosedFloorTimers() {
+    // A closed floor 2 counts down nothing that the player could read or use.
+    if (floors[1]->isUnlocked) return;
+    for (const auto& lock : {floors[1]->lockBase, floors[1]->lockBaseReward})
+        if (lock && lock->lockHouseTimerTxt) lock->lockHouseTimerTxt->object().SetActive(false);
 }
 
 void House::SetLockFloor(bool isLocked) {

@@ -105,6 +105,8 @@ public:
     // Locks.
     void SetLockDoor();
     void SetLockDoorReward();
+    /// The time labels of a closed floor 2 stay hidden.
+    void HideClosedFloorTimers();
     void SetLockFloor(bool isLocked) override;
     void SetUpHouseUnlock() override;
     void StopLockBase();

@@ -36,7 +36,7 @@ Task HouseManager::SpawnBot(int playerHouse) {
     ObjectPool& pool = ObjectPool::Instance();
     for (int i = 0; i < count; ++i) {
         const auto& house = houseList.at(available[i]);
-        const auto bot = pool.bots.Take(Random().Range(0, BotController::LookCount), house->GetPlayerPoint());
+        const auto bot = pool.bots.Take(static_cast<int>(GetCharacterType()), house->GetPlayerPoint());
         if (!bot) continue;
         const std::string name = i < std::ssize(names) ? names[i] : fmt::format("Rival {}", i + 1);
         bot->SetInfo(house->houseID, name);
@@ -55,16 +55,29 @@ Task HouseManager::SpawnBot(int playerHouse) {
     for (const int id : botHouseIds) houseList.at(id)->InitTrapInHouse();
 }
 
+CharacterType HouseManager::GetCharacterType() const {
+    // Each world dresses its rivals from its own table; a season's are the normal world's.
+    const Tables& tables = Manager().tables;
+    const auto& rows = Root().sceneMode == GameMode::Cubeland ? tables.rawAIOCubelandutfit.rawAIOutfits
+                                                              : tables.rawAIOutfit.rawAIOutfits;
+    WeightedRandomizer<CharacterType> draw;
+    for (const auto& row : rows)
+        if (row.Rate > 0) draw.AddOrUpdateValue(row.CharacterType, row.Rate);
+    return draw.GetRandom();  // Default when the table is empty
+}
+
 void HouseManager::SpawnVehicle(BotController& bot) {
     WeightedRandomizer<VehicleType> draw;
     for (const auto& row : Manager().tables.rawAIVehicle.rawAIVehicles)
         if (row.Rate > 0) draw.AddOrUpdateValue(row.VehicleType, row.Rate);
     const VehicleType type = draw.GetRandom();
+    bot._botAction->SetRide(VehicleType::None);
     if (type == VehicleType::None) return;
     const auto ride = ObjectPool::Instance().botVehicles.Take(type, bot.Position(), bot.transform().rotation());
     if (!ride) return;
     ride->object().SetParent(bot.transform(), Keep::LocalPose);
     ride->transform().SetLocalPose({});
+    bot._botAction->SetRide(type);
     // The rider sits up on it, and his name with him.
     const auto seat = Manager().gameConfig.vehicleBotPostionDict.find(type);
     const Vec3 lift = seat == Manager().gameConfig.vehicleBotPostionDict.end() ? Vec3{} : seat->second;

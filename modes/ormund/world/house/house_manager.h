@@ -31,6 +31,9 @@ public:
     void BotUnFreeze();
     void DespawnAllBots();
 
+    /// A rival's look: a weighted draw from the outfits of the scene's world.
+    CharacterType GetCharacterType() const;
+
 private:
     Task SpawnBot(int playerHouse);
     void SpawnPet(Transform& bot);

@@ -10,6 +10,9 @@ namespace Ormund {
 /// and the trap stands on the map that give one for a video.
 class TrapManager : public Component {
 public:
+    /// Traps are set this far below the walkable ground, and their models stand as high on them.
+    static constexpr float SetDepth = 0.3f;  // metres
+
     Ref<PosSpawnManager> points;
     int trapCount = 0;  // stands on the map
     std::vector<WeaponType> traps{WeaponType::BearTrap, WeaponType::SpikeTrap, WeaponType::GunTurret};

@@ -12,6 +12,7 @@
 #include "modes/ormund/world/zibbit/spawn_zibbit_ratting.h"
 #include "modes/ormund/world/zibbit/zibbit_spawn_manager.h"
 #include "modes/shared/camera/orbit_camera.h"
+#include "modes/shared/vehicle/vehicle_controller.h"
 
 namespace Ormund {
 
@@ -120,9 +121,7 @@ void pThirdPersonAction::OnStealZibbitMonster() {
     if (zibbit.outline) zibbit.outline->SetEnabled(false);
     if (zibbit.infoTxt) zibbit.infoTxt->object().SetActive(false);
     slot._state = SlotState::Steal;
-    zibbit.object().SetParent(_zibbitPoint, Keep::LocalPose);
-    zibbit.transform().SetLocalPose({});
-    zibbit.transform().SetLocalScale(ZibbitMonster::CarriedScale);
+    CarryAt(zibbit, *_zibbitPoint);
     SetPlayerAnimationType(static_cast<int>(PlayerAnimType::ZibbitHold));
     if (Hud()) Hud()->SetActiveStealButton(false);
     PlayGameSound(kv_SoundType::buttonClick);
@@ -168,7 +167,7 @@ void pThirdPersonAction::RestoreZibabitMonster() {
 }
 
 void pThirdPersonAction::SetAttack() {
-    if (IsAttack || IsAttack2 || IsHit || IsStunned) return;
+    if (IsAttack || IsAttack2) return;  // only a swing that runs holds back the next
     (controller->_playerSexType == SexType::Woman ? IsAttack2 : IsAttack) = true;
     PlayGameSound(kv_SoundType::attack);
     // The swing's clip switches the weapon's hit volume on and off and ends the swing; this ends it should the
@@ -286,7 +285,12 @@ void pThirdPersonController::SetStepSound(bool isPlaying) {
 }
 
 Ref<pThirdPersonController> PlayerOf(Collider& collider) {
-    return collider.HasTag(Tags::Player) ? collider.object().FindInParents<pThirdPersonController>() : nullptr;
+    if (!collider.HasTag(Tags::Player)) return nullptr;
+    if (const auto player = collider.object().FindInParents<pThirdPersonController>()) return player;
+    // A ride carries its rider on its seat, below it.
+    return collider.object().FindInParents<VehicleController>()
+               ? collider.object().FindInChildren<pThirdPersonController>()
+               : nullptr;
 }
 
 }  // namespace Ormund

@@ -13,6 +13,7 @@ namespace Ormund {
 
 void ZibbitMonster::SetInfo(const RawZibbit& data) {
     rawZibbit = data;
+    paidFor = false;
     IsMove = false;
     isMoveToSlot = false;
     if (agent) agent->speed = RoadSpeed;
@@ -66,14 +67,10 @@ void ZibbitMonster::OnBuy(Vec3 target, TargetMoveType targetType, Slot& slotInfo
     if (outline) outline->SetEnabled(false);
     if (triggerCollider) triggerCollider->SetEnabled(false);
     if (infoTxt) infoTxt->object().SetActive(false);
-    // The player's zibbit is his from the tap: one that is still on its way when he leaves is in his house next time.
+    // The player's zibbit becomes his when it arrives; should the scene end before, it is filed as arrived then.
     if (isGetMoney) {
-        PlayerProfiles& profile = Profile();
-        if (!profile.zibbitUnlock.Contains(static_cast<int>(zibbitType)))
-            profile.SetCup(Manager().GetRawZibbit(zibbitType).Cup);
-        // Into the list of the world that this scene was set up in, should the profile's have flipped since.
-        Root().sceneMode == GameMode::Cubeland ? profile.AddZibbitCubelandInventory(zibbitType)
-                                               : profile.AddZibbitInventory(zibbitType);
+        paidFor = true;
+        Root()._paidForOnTheWay.push_back(Ref(*this));
     }
     walk.Stop();
     walk = Run(MoveToAndWait(target, targetType, isGetMoney));
@@ -117,7 +114,20 @@ void ZibbitMonster::MoveToAndWaitComplete(bool isGetMoney) {
     slot->SetInfo(*this);
     slot->_state = SlotState::Full;
     if (infoTxt) infoTxt->object().SetActive(true);
-    if (isGetMoney) slot->StartLoop();
+    if (isGetMoney) {
+        FileAsArrived(Root().sceneMode);
+        slot->StartLoop();
+    }
+}
+
+void ZibbitMonster::FileAsArrived(GameMode world) {
+    if (!std::exchange(paidFor, false)) return;
+    PlayerProfiles& profile = Profile();
+    if (!profile.zibbitUnlock.Contains(static_cast<int>(zibbitType)))
+        profile.SetCup(Manager().GetRawZibbit(zibbitType).Cup);
+    // Into the list of the world that this scene was set up in, should the profile's have flipped since.
+    world == GameMode::Cubeland ? profile.AddZibbitCubelandInventory(zibbitType)
+                                : profile.AddZibbitInventory(zibbitType);
 }
 
 void ZibbitMonster::ReachedDestination(TargetMoveType targetType) {
@@ -145,6 +155,15 @@ void ZibbitMonster::OnTriggerExit(Collider& other) {
     if (outline) outline->SetEnabled(false);
     if (Root()._inGamePanel) Root()._inGamePanel->SetActiveBuyZibbitButton(false);
     player->_pThirdPersonAction->SetBuyZibbitMonster(nullptr);
+}
+
+void CarryAt(ZibbitMonster& zibbit, Transform& carryPoint) {
+    const auto& offsets = Manager().gameConfig.zibbitPostionDict;
+    const auto offset = offsets.find(zibbit.zibbitType);
+    zibbit.object().SetParent(carryPoint, Keep::LocalPose);
+    zibbit.transform().SetLocalPose({});
+    zibbit.transform().SetLocalScale(1);
+    if (offset != offsets.end()) zibbit.transform().SetPosition(carryPoint.position() + offset->second);
 }
 
 Ref<ZibbitMonster> ZibbitOf(Collider& collider) {

@@ -15,7 +15,6 @@ class Slot;
 class ZibbitMonster : public Component {
 public:
     static constexpr float RoadSpeed = 3.2f, HomeSpeed = 7;  // metres a second
-    static constexpr float CarriedScale = 0.6f;              // over a thief's head
 
     ZibbitType zibbitType{};
     Ref<NavAgent> agent;
@@ -50,6 +49,9 @@ public:
     /// Reserves the slot, and walks there. Only the player's purchase pays cups, the inventory and income.
     void OnBuy(Vec3 target, TargetMoveType targetType, Slot& slotInfo, bool isGetMoney);
 
+    /// The player's purchase, not yet home: the cups of a new kind and the entry in the world's list, once.
+    void FileAsArrived(GameMode world);
+
     /// Down the road to its end, where it goes back to the pool.
     void StartRoadWalk(Vec3 roadEnd);
 
@@ -68,7 +70,11 @@ private:
     void ReachedDestination(TargetMoveType targetType);
 
     TaskHandle walk;
+    bool paidFor = false;  // bought by the player and not yet filed
 };
+
+/// On a carrier's carry point, raised by its kind's offset, at its own size.
+void CarryAt(ZibbitMonster& zibbit, Transform& carryPoint);
 
 /// The zibbit that this collider belongs to, if any.
 Ref<ZibbitMonster> ZibbitOf(Collider& collider);
