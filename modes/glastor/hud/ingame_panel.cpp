@@ -40,6 +40,8 @@ std::string TitleInGame::Key(ChappterType chapter) {
 }
 
 void TitleInGame::SetInfo() {
+    // A chapter chosen from the list over a running one: the one left keeps the seconds played since its last save.
+    DisCount();
     chapter = Level().ChapterPlay;
     CountDown = Saved::Count(Key(chapter));
     isCountDown = true;
