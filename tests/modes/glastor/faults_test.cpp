@@ -1,14 +1,18 @@
 #include "engine/anim/animator.h"
+#include "engine/input/input.h"
 #include "engine/physics/body.h"
+#include "engine/render/particle_system.h"
 #include "hub/game_manager.h"
 #include "modes/glastor/camera/camera_controller.h"
 #include "modes/glastor/game_manager.h"
 #include "modes/glastor/hud/ingame_panel.h"
 #include "modes/glastor/hud/ui_manager.h"
 #include "modes/glastor/mode.h"
+#include "modes/glastor/player/booster_manager.h"
 #include "modes/glastor/player/gadgets.h"
 #include "modes/glastor/player/player.h"
 #include "modes/glastor/player/player_animator.h"
+#include "modes/glastor/player/player_move.h"
 #include "modes/glastor/rivals/agent_node.h"
 #include "modes/glastor/rivals/ai_player.h"
 #include "modes/glastor/weapons/hook.h"
@@ -131,6 +135,19 @@ TEST_F(FaultsTest, ABotHoldsOneSlapThatNeverHits) {
         Game().Pooling.DestroyAIPlayer(bot->object());
         ASSERT_EQ(Game().Pooling.InstantiateAIPlayer().Get(), bot.Get());
     }
+}
+
+// A player who dies in mid-air falls: the body stays under physics through the three seconds before the checkpoint.
+TEST_F(FaultsTest, APlayerWhoDiesInTheAirFalls) {
+    Player& player = ThePlayer();
+    player.SetInfo();
+    RunFrames(2);
+    player.transform().SetPosition({0, 50, 0});
+    player.rb->SetVelocity({0, 4, 0});
+    player.Die();
+    RunSeconds(1.5f);
+    EXPECT_TRUE(player.rb->useGravity);
+    EXPECT_LT(player.transform().position().y, 45);
 }
 
 }  // namespace
