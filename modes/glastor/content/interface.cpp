@@ -127,7 +127,9 @@ void AddTutorial(InGamePanel& hud) {
 }
 
 void AddButtons(InGamePanel& hud) {
-    Shared::AddAction(hud.object(), "Jump", Place::BottomRight({90, 80}, {250, 250}), "jump", Hue::Blue, Key::Space)
+    // The movement reads Space itself: bound to the button as well, one press would jump twice.
+    Theme::AddActionButton(hud.object(), "Jump", Place::BottomRight({90, 80}, {250, 250}), Icon("jump"), Hue::Blue,
+                           EnumName(Key::Space))
         .button->onDown.Add(&hud, &InGamePanel::Jump);
     const auto melee = Shared::AddAction(hud.object(), "MeleeAttack", Place::BottomRight({340, 90}, {200, 200}),
                                          "attack", Hue::Red, Key::F);

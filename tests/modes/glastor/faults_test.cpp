@@ -137,6 +137,46 @@ TEST_F(FaultsTest, ABotHoldsOneSlapThatNeverHits) {
     }
 }
 
+// A jump adds one upward impulse to the motion that the body has: made while falling it lifts less. One press of
+// Space is one jump, even where a second one in the air is allowed.
+TEST_F(FaultsTest, AJumpAddsOneImpulseToTheFallAndSpaceJumpsOnce) {
+    Player& player = ThePlayer();
+    player.SetInfo();
+    PlayerMove& move = *player.playerMove;
+    player.rb->SetVelocity({0, -5, 0});
+    move.Jump(true, 1, 0);
+    EXPECT_NEAR(player.rb->velocity().y, move.jumpForce() / player.rb->mass - 5, 1e-3);
+
+    move.playerConfig->jumpState = JumpState::Double;
+    Ui().InGamePanel->Show();
+    RunFrames(2);
+    player.isJumping = false;
+    player.jumpCount = 0;
+    player.rb->SetVelocity({});
+    Input::Device::SetKey(Key::Space, true);
+    RunFrames(1);
+    Input::Device::SetKey(Key::Space, false);
+    RunFrames(4);
+    EXPECT_EQ(player.jumpCount, 1);
+}
+
+// Gravity stays off for as long as the jetpack flies: with no arrow held it hovers where it is.
+TEST_F(FaultsTest, TheJetpackHoversWithGravityOff) {
+    Player& player = ThePlayer();
+    player.SetInfo();
+    auto& jetpack = player.object().Get<PlayerJetpack>();
+    RunFrames(2);
+    player.transform().SetPosition({0, 40, 0});
+    player.rb->SetVelocity({});
+    jetpack.ActiveJetpack();
+    RunSeconds(1);
+    EXPECT_FALSE(player.rb->useGravity);
+    EXPECT_NEAR(player.transform().position().y, 40, 0.05f);
+    jetpack.DisableJetpack();
+    RunFrames(2);
+    EXPECT_TRUE(player.rb->useGravity);
+}
+
 // A player who dies in mid-air falls: the body stays under physics through the three seconds before the checkpoint.
 TEST_F(FaultsTest, APlayerWhoDiesInTheAirFalls) {
     Player& player = ThePlayer();
