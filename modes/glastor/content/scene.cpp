@@ -315,7 +315,7 @@ void AddGameManager(Scene& scene) {
     game.Pooling.cashPanel = CashPanelTemplate();
     game.Pooling.shopSkinPanel = SkinShopTemplate();
     game.Pooling.effects = [](EffectType type) {
-        return type == EffectType::None ? Template<Shared::PooledEffect>{} : Shared::EffectTemplate(EffectOf(type));
+        return type == EffectType::None ? Template<Effect>{} : Shared::EffectTemplate<Effect>(EffectOf(type));
     };
 }
 

@@ -190,5 +190,31 @@ TEST_F(FaultsTest, APlayerWhoDiesInTheAirFalls) {
     EXPECT_LT(player.transform().position().y, 45);
 }
 
+// An effect goes back to its pool ten seconds of real time after it was spawned, paused or not, and an effect that
+// rode on a bot sent back to its pool does not play again when the bot comes back.
+TEST_F(FaultsTest, AnEffectGoesBackInRealTimeAndDoesNotComeBackWithItsCarrier) {
+    ThePlayer();
+    Object& bot = NewObject("Bot", {300, 0, 0});
+    Game().Pooling.InstantiateEffect(EffectType::Normal, bot.position(), bot);
+    ASSERT_EQ(bot.FindAllInChildren<Effect>().size(), 1u);
+    const Ref<Effect> effect = bot.FindAllInChildren<Effect>()[0];
+    EXPECT_EQ(effect->EffectType, EffectType::Normal);
+    RunSeconds(1);
+    bot.SetActive(false);
+    RunSeconds(2);
+    bot.SetActive(true);
+    RunFrames(1);
+    for (const auto& particles : effect->object().FindAllInChildren<ParticleSystem>())
+        EXPECT_FALSE(particles->IsAlive()) << "the old hit is over";
+    Time::SetScale(0);
+    RunSeconds(7.5f);
+    Time::SetScale(1);
+    EXPECT_TRUE(bot.FindAllInChildren<Effect>().empty()) << "back in its pool, on time though the game stood still";
+    Game().Pooling.InstantiateEffect(EffectType::Normal, bot.position(), bot);
+    ASSERT_EQ(bot.FindAllInChildren<Effect>().size(), 1u);
+    RunFrames(1);
+    EXPECT_TRUE(bot.FindAllInChildren<Effect>()[0]->particleSystem->IsPlaying()) << "a new hit plays";
+}
+
 }  // namespace
 }  // namespace Glastor
