@@ -1,4 +1,5 @@
 #include "art/layers.h"
+#include "engine/anim/animator.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_surface.h"
 #include "engine/nav/navigation.h"
@@ -19,6 +20,7 @@
 #include "modes/glastor/offers/rewards_on_map.h"
 #include "modes/glastor/player/gadgets.h"
 #include "modes/glastor/player/player.h"
+#include "modes/glastor/player/player_animator.h"
 #include "modes/glastor/progress/leaderboard.h"
 #include "modes/glastor/rivals/agent_node.h"
 #include "modes/glastor/rivals/ai_player.h"
@@ -352,6 +354,50 @@ TEST_F(RecoveryTest, TheLedgeStandsNameKeepsOffTheBoardFromTheStart) {
         EXPECT_FALSE(overBoard()) << "coming up to it";
     }
     Screen::SetSize(static_cast<int>(was.x), static_cast<int>(was.y));
+}
+
+// An ally runs exactly in its moving states, and stands still in the others.
+TEST_F(RecoveryTest, AnAllyRunsOnlyInItsMovingStates) {
+    AllyManager& allies = AlliesOnAFloor();
+    allies.SpawnBots(1, 0, {NewObject("Spawn", AllyGround)}, true);
+    ASSERT_EQ(allies.activeBots.size(), 1u);
+    AllyPlayer& ally = *allies.activeBots[0];
+    RunFrames(2);
+    const auto animator = ally.playerAnimator->animator;
+    ASSERT_TRUE(animator);
+    for (const AiState still :
+         {AiState::Idle, AiState::GotHit, AiState::FindTarget, AiState::Die, AiState::ClimbLadder, AiState::Attack}) {
+        SCOPED_TRACE(EnumName(still));
+        ally.behaviour->ChangeState(AiState::Move);
+        EXPECT_TRUE(animator->GetBool(AnimatorParameters::IS_MOVING));
+        ally.behaviour->ChangeState(still);
+        EXPECT_FALSE(animator->GetBool(AnimatorParameters::IS_MOVING));
+    }
+    ally.behaviour->ChangeState(AiState::FindCheckPoint);  // a wanderer goes straight on to Move
+    EXPECT_TRUE(animator->GetBool(AnimatorParameters::IS_MOVING));
+}
+
+// Each ally counts its own way along the checkpoints from where the chapter stood when it started: two allies that
+// each go on to the next checkpoint carry the saved one to the next, not two past it.
+TEST_F(RecoveryTest, AlliesGoingOnCountFromTheirOwnStart) {
+    AllyManager& allies = AlliesOnAFloor();
+    for (int id = 0; id < 4; ++id) {
+        auto& point = NewObject("CheckPoint", AllyGround + Vec3{0, 0, 4.0f * static_cast<float>(id)}).Add<checkPoint>();
+        point.ID = id;
+        Level().checkPoints.push_back(point);
+    }
+    const ChappterType chapter = Level().ChapterPlay;
+    ASSERT_EQ(Profile().GetCheckPoint(chapter), 0);
+    const std::vector<Ref<Transform>> points{NewObject("Spawn", AllyGround),
+                                             NewObject("Spawn", AllyGround + Vec3{3, 0, 0})};
+    allies.SpawnBots(2, 0, points, false);
+    ASSERT_EQ(allies.activeBots.size(), 2u);
+    for (const auto& ally : allies.activeBots) ally->behaviour->ChangeState(AiState::FindCheckPoint);
+    EXPECT_EQ(Profile().GetCheckPoint(chapter), 1);
+    AllyPlayer& first = *allies.activeBots[0];
+    first.behaviour->ChangeState(AiState::Idle);
+    first.behaviour->ChangeState(AiState::FindCheckPoint);
+    EXPECT_EQ(Profile().GetCheckPoint(chapter), 2) << "one ally going on twice";
 }
 
 }  // namespace
