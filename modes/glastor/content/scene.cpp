@@ -131,6 +131,8 @@ void AddHook(Object& root, Player& player) {
     hook.cooldown = 1;
     hook.pullSpeed = 25;
     hook.arriveDistance = 1;
+    hook.missHoldsPose = true;  // the shooting pose lasts as long as the rope is out
+    hook.shotKeepsPull = true;
     Object& end = root.AddChild("Rope").SetActive(false);
     Art::AddItem(end, "HookHead");
     hook.lineRenderer = end.Add<LineRenderer>();

@@ -1,6 +1,9 @@
+#include "art/layers.h"
 #include "engine/anim/animator.h"
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "hub/game_manager.h"
 #include "modes/glastor/camera/camera_controller.h"
@@ -25,19 +28,57 @@ namespace {
 
 using FaultsTest = GlastorPlayerTest;
 
-// A pull that replaces another one before it ends must give back the gravity found before the first, not the
-// "off" that the first pull left.
-TEST_F(FaultsTest, AReplacedPullRestoresTheGravityOfBeforeTheFirst) {
+// A shot fired while a pull runs leaves that pull going until the new rope catches, so the player keeps flying
+// along, gravity off; the pull that takes over gives back the gravity that it found, and the movement's own step
+// brings it back once the player is free. A miss holds the shooting pose while its rope is out, and a shot in the
+// cooldown is refused and said to be.
+TEST_F(FaultsTest, ASecondShotLeavesThePullRunningAndAMissHoldsThePose) {
     Player& player = ThePlayer();
-    auto& mover = player.object().Get<GlastorHookMover>();
-    player.rb->useGravity = true;
-    mover.BeginPull();
+    EquipProfile().slapEquip = SlapType::Hook;
+    player.SetInfo();
+    RunFrames(2);
+    ASSERT_TRUE(player.hookgun);
+    PlayerHookController& hook = *player.playerHook;
+    const Vec3 start{300, 10, 0};
+    Object& wall = NewObject("Wall", start + Vec3{0, 0, 31});
+    wall.SetLayer(Art::Layers::Ground);
+    wall.Add<BoxCollider>(Vec3{40, 40, 1});
+    auto& eye = NewObject("Eye", start + Vec3{0, 1, -2}).Add<Camera>();
+    hook.mainCamera = eye;
+    player.transform().SetPosition(start);
+    player.rb->SetVelocity({});
+
+    ASSERT_TRUE(hook.Shoot());
+    RunSeconds(0.5f);
+    {
+        const LogCapture log;
+        EXPECT_FALSE(hook.Shoot());
+        EXPECT_TRUE(log.Has("Cooldown")) << "the refusal is logged";
+    }
+    RunSeconds(0.55f);
+    ASSERT_TRUE(player.IsExternallyControlled) << "the first pull still runs";
+    ASSERT_TRUE(hook.Shoot());
+    const float firedAt = player.transform().position().z;
+    RunSeconds(0.15f);  // the second rope is still in the air
+    EXPECT_TRUE(player.IsExternallyControlled);
     EXPECT_FALSE(player.rb->useGravity);
-    mover.BeginPull();
-    mover.EndPull();
+    EXPECT_GT(player.transform().position().z, firedAt + 2) << "the first pull carries the player on";
+    EXPECT_TRUE(RunUntil([&] { return !player.IsExternallyControlled; }, 3));
+    EXPECT_FALSE(player.rb->useGravity) << "the gravity that the second pull found";
+    RunFrames(2);
     EXPECT_TRUE(player.rb->useGravity);
-    EXPECT_FALSE(player.isCannotMove);
-    EXPECT_FALSE(player.IsExternallyControlled);
+
+    RunSeconds(1.5f);
+    eye.transform().SetRotation(LookRotation(Axis::Back));  // nothing to catch that way
+    const auto animator = player.playerAnimator->animator;
+    ASSERT_TRUE(animator);
+    ASSERT_TRUE(hook.Shoot());
+    RunSeconds(0.1f);
+    EXPECT_TRUE(animator->GetBool(AnimatorParameters::IS_HOOK)) << "the rope is still out";
+    EXPECT_TRUE(player.isHook);
+    RunSeconds(0.4f);
+    EXPECT_FALSE(animator->GetBool(AnimatorParameters::IS_HOOK));
+    EXPECT_FALSE(player.isHook);
 }
 
 // A thrown ball that lands nowhere would stay out of its pool for ever, and every throw would make another.
