@@ -119,8 +119,8 @@ void AddHealth(InGamePanel& hud) {
 }
 
 void AddTutorial(InGamePanel& hud) {
-    // Between the jetpack's arrows and the attack buttons, whatever the screen's shape, and under the signs ahead.
-    Text& tip = Theme::AddLabel(hud.object(), "Tutorial", Place::Bottom({0, 300}, {720, 150}),
+    // Under the clock, over the sky and the far course: lower it would stand over the player's legs.
+    Text& tip = Theme::AddLabel(hud.object(), "Tutorial", Place::Top({0, 190}, {900, 150}),
                                 "Run to the next flag.\nJump the gaps!", 56, Hue::Yellow);
     tip.takesTouches = false;
     hud.ttTutorial = tip.object();

@@ -124,6 +124,7 @@ private:
     Tween damageEffectTween;
     TaskHandle meleeCooldownRoutine;
     TaskHandle hookRoutine;
+    std::optional<Vec3> tutorialFrom;  // where the player stood when the tip was first seen
 };
 
 }  // namespace Glastor

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/world_text.h"
 #include "hub/content/scenes.h"
 #include "hub/events.h"
@@ -16,6 +17,8 @@
 #include "modes/glastor/content/content.h"
 #include "modes/glastor/game_controller.h"
 #include "modes/glastor/game_manager.h"
+#include "modes/glastor/hud/ingame_panel.h"
+#include "modes/glastor/hud/ui_manager.h"
 #include "modes/glastor/mode.h"
 #include "modes/glastor/offers/rewards_on_map.h"
 #include "modes/glastor/player/gadgets.h"
@@ -28,6 +31,7 @@
 #include "modes/glastor/weapons/hook.h"
 #include "modes/glastor/weapons/player_weapon.h"
 #include "modes/glastor/world/check_point.h"
+#include "modes/glastor/world/obstacles.h"
 #include "modes/glastor/world/props.h"
 #include "modes/shared/leaderboard/board_display.h"
 #include "tests/modes/glastor/glastor_test.h"
@@ -398,6 +402,39 @@ TEST_F(RecoveryTest, AlliesGoingOnCountFromTheirOwnStart) {
     first.behaviour->ChangeState(AiState::Idle);
     first.behaviour->ChangeState(AiState::FindCheckPoint);
     EXPECT_EQ(Profile().GetCheckPoint(chapter), 2) << "one ally going on twice";
+}
+
+// The first run's tip is read at the start without standing over the player, and is gone before the jump pad, on
+// every screen's shape.
+TEST_F(RecoveryTest, TheTipStaysOffThePlayerAndThePad) {
+    GameController& level = Play(ChappterType::C1);
+    RunSeconds(0.5f);
+    const Object& tip = *Ui().InGamePanel->ttTutorial;
+    const Object& figure = level.Player->currentSkinInstance->object();
+    const Vec3 start = level.Player->transform().position();
+    Ref<Object> pad;  // the first on the way
+    for (const auto& each : Scenes::FindAll<JumpAuto>()) {
+        if (!pad || Distance(each->transform().position(), start) < Distance(pad->position(), start))
+            pad = each->object();
+    }
+    ASSERT_TRUE(pad);
+    const auto over = [&](const Object& thing) {
+        return tip.IsActive() && Rect::Of(const_cast<Object&>(tip)).ScreenArea().Overlaps(SeenArea(thing));
+    };
+    const Vec2 was = Screen::Size();
+    for (const auto [width, height] : Screens) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Screen::SetSize(width, height);
+        level.Player->transform().SetPosition(start);
+        RunFrames(3);
+        EXPECT_TRUE(tip.IsActive()) << "it is there to be read";
+        EXPECT_FALSE(over(figure)) << "from the start";
+        level.Player->transform().SetPosition(pad->position() + Vec3{0, 0, -4});
+        RunFrames(3);
+        EXPECT_FALSE(over(figure) || over(*pad)) << "coming up to the pad";
+        Ui().InGamePanel->ttTutorial->SetActive(true);  // for the next screen
+    }
+    Screen::SetSize(static_cast<int>(was.x), static_cast<int>(was.y));
 }
 
 }  // namespace
