@@ -248,9 +248,13 @@ private:
                     ally->rb->AddImpulse(Vec3{2 * away.x, 1, 2 * away.z} * ally->rb->mass);
                 });
         } else {
+            // Held where it stands for half a second, then thrown.
             controller.rb->SetKinematic(false);
-            controller.rb->AddImpulse(Vec3{2 * away.x, 2 * (std::abs(away.y) + 0.5f), 2 * away.z} *
-                                      controller.rb->mass);
+            MoveTo(controller.transform(), controller.transform().position(), 0.5f)
+                .SetEase(Ease::OutQuad)
+                .OnComplete(&controller, [ally = &controller, away] {
+                    ally->rb->AddImpulse(Vec3{2 * away.x, 2 * (std::abs(away.y) + 0.5f), 2 * away.z} * ally->rb->mass);
+                });
         }
     }
     float timer = 0, stunDuration = 0.5f;

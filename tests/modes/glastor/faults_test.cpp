@@ -103,27 +103,31 @@ TEST_F(FaultsTest, ADropWithNoPlankInHandDoesNothing) {
     EXPECT_FALSE(player.PlayerCarry->wood);
 }
 
-// A black hole lifts a bot with its gravity off. The stun's end gives gravity back, and a second hit replaces the
-// first recovery rather than adding one.
-TEST_F(FaultsTest, AHitBotRecoversOnceAndWithItsGravity) {
+// Each hit of a stun brings its own recovery: the first to end frees the bot, and a later one cuts short the step
+// that the bot has begun since. A black hole leaves gravity off, and the bot drifts on up.
+TEST_F(FaultsTest, EachHitRecoversAndABlackHoleLeavesTheBotAdrift) {
     ThePlayer();
     Object& at = NewObject("Node", {300, 0, 0});
     auto& node = at.Add<AgentNode>();
-    node.minWaitTime = node.maxWaitTime = 100;  // it stays on its node
+    node.minWaitTime = node.maxWaitTime = 1;
+    auto& far = NewObject("Far", {300, 0, 200}).Add<AgentNode>();
+    node.connections.push_back({.destinationNode = far, .traversalType = NodeTraversalType::Walk});
     const auto bot = Game().Pooling.InstantiateAIPlayer();
     ASSERT_TRUE(bot);
     bot->transform().SetPosition(at.position());
     bot->SetInfo(node);
-    bot->TakeDamage(EffectType::BlackHolePull);
-    EXPECT_EQ(bot->currentState, AIState::Stunned);
-    EXPECT_FALSE(bot->rb->useGravity);
+    bot->TakeDamage(EffectType::BlackHolePull);  // six seconds
+    const float lifted = bot->transform().position().y;
     RunSeconds(1);
-    bot->TakeDamage(EffectType::FreezeHit);  // two seconds from now, where the black hole had five left
+    bot->TakeDamage(EffectType::FreezeHit);  // two seconds from now
     RunSeconds(1.5f);
     EXPECT_EQ(bot->currentState, AIState::Stunned);
-    RunSeconds(1);
+    RunSeconds(2);  // freed at three seconds, and on its walk a second later
+    EXPECT_EQ(bot->currentState, AIState::Moving);
+    EXPECT_FALSE(bot->rb->useGravity);
+    EXPECT_GT(bot->transform().position().y, lifted + 1) << "adrift";
+    RunSeconds(1.7f);  // the black hole's recovery, at six seconds
     EXPECT_EQ(bot->currentState, AIState::Idle);
-    EXPECT_TRUE(bot->rb->useGravity);
 }
 
 // The eyes of a duel or the wave game have no hook; the hook's controls come back with the view behind the player.

@@ -84,28 +84,39 @@ protected:
     static constexpr Vec3 AllyGround{200, 0, 0};
 };
 
-// A jump or a climb that can get no nearer its node, here against a wall under a ceiling, gives up as a walk does,
-// rather than keeping the bot there while more of them pile up behind.
-TEST_F(RecoveryTest, ABotStuckOnAJumpOrAClimbLeavesAfterSixSeconds) {
+// Only a walk has a time limit: six seconds in all, however much ground it gains. A jump or a climb that can get no
+// nearer its node, here against a wall under a ceiling, goes on.
+TEST_F(RecoveryTest, OnlyAWalkTimesOutAfterSixSeconds) {
     ThePlayer();
     const Vec3 at{300, 0, 0};
-    Slab(at + Vec3{0, -0.5f, 0}, {40, 1, 40});
+    Slab(at + Vec3{0, -0.5f, 0}, {40, 1, 400});
     Slab(at + Vec3{0, 3.5f, 0}, {40, 1, 40});
     Slab(at + Vec3{0, 10, 5}, {40, 20, 1});
+    const auto start = [&](Vec3 from, Vec3 to, NodeTraversalType way) {
+        auto& node = NewObject("From", from).Add<AgentNode>();
+        node.minWaitTime = node.maxWaitTime = 0;
+        auto& beyond = NewObject("To", to).Add<AgentNode>();
+        node.connections.push_back({.destinationNode = beyond, .traversalType = way});
+        const auto bot = Game().Pooling.InstantiateAIPlayer();
+        EXPECT_TRUE(bot);
+        bot->transform().SetPosition(from);
+        bot->SetInfo(node);
+        return bot;
+    };
     for (const NodeTraversalType way : {NodeTraversalType::Jump, NodeTraversalType::StartClimb}) {
         SCOPED_TRACE(EnumName(way));
-        auto& from = NewObject("From", at).Add<AgentNode>();
-        from.minWaitTime = from.maxWaitTime = 0;
-        auto& beyond = NewObject("Beyond the wall", at + Vec3{0, 20, 10}).Add<AgentNode>();
-        from.connections.push_back({.destinationNode = beyond, .traversalType = way});
-        const auto bot = Game().Pooling.InstantiateAIPlayer();
-        ASSERT_TRUE(bot);
-        bot->transform().SetPosition(at);
-        bot->SetInfo(from);
-        RunSeconds(5.5f);
-        EXPECT_TRUE(bot->object().IsActive()) << "not before its time";
-        EXPECT_TRUE(RunUntil([&] { return !bot->object().IsActive(); }, 6));
+        const auto bot = start(at, at + Vec3{0, 20, 10}, way);
+        RunSeconds(8);
+        EXPECT_TRUE(bot->object().IsActive());
+        Game().Pooling.DestroyAIPlayer(bot->object());
     }
+    // In the open, gaining ground all the way to a node that is too far for six seconds.
+    const Vec3 open = at + Vec3{0, 0, -20};
+    const auto walker = start(open, open + Vec3{0, 0, -150}, NodeTraversalType::Walk);
+    RunSeconds(5.5f);
+    EXPECT_TRUE(walker->object().IsActive()) << "not before its time";
+    EXPECT_GT(FlatDistance(walker->transform().position(), open), 10) << "it does gain ground";
+    EXPECT_TRUE(RunUntil([&] { return !walker->object().IsActive(); }, 1));
 }
 
 // The point where an ally came in is free again once it is removed, however far it walked; its claim on the player
@@ -435,6 +446,21 @@ TEST_F(RecoveryTest, TheTipStaysOffThePlayerAndThePad) {
         Ui().InGamePanel->ttTutorial->SetActive(true);  // for the next screen
     }
     Screen::SetSize(static_cast<int>(was.x), static_cast<int>(was.y));
+}
+
+// An energy pull holds an ally where it stands for half a second before it throws it.
+TEST_F(RecoveryTest, AnEnergyPullHoldsAnAllyBeforeTheThrow) {
+    AllyManager& allies = AlliesOnAFloor();
+    allies.SpawnBots(1, 0, {NewObject("Spawn", AllyGround)}, true);
+    ASSERT_EQ(allies.activeBots.size(), 1u);
+    AllyPlayer& ally = *allies.activeBots[0];
+    RunFrames(2);
+    const Vec3 was = ally.transform().position();
+    ally.TakeDamage(EffectType::EnergyPull);
+    RunSeconds(0.4f);
+    EXPECT_LT(Distance(ally.transform().position(), was), 0.05f) << "held";
+    RunSeconds(0.4f);
+    EXPECT_GT(Distance(ally.transform().position(), was), 0.2f) << "thrown";
 }
 
 }  // namespace
