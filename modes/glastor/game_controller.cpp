@@ -34,6 +34,9 @@ void GameController::Init() {
 
 void GameController::PlayChapter(ChappterType chapter, bool isFromMainMenu) {
     Time::SetScale(1);
+    // The chapter left keeps its clock; the new one's starts when it has loaded.
+    if (const auto ui = UIManager::Instance(); ui && ui->InGamePanel && ui->InGamePanel->titleInGame)
+        ui->InGamePanel->titleInGame->DisCount();
     // A chapter started over another one would find the old maps' checkpoints among its own.
     loading.Stop();
     DestroyChapter();
@@ -157,11 +160,9 @@ void GameController::NextCheckPoint() {
     if (won || checkPoints.empty()) return;
     const int saved = Profile().GetCheckPoint(ChapterPlay);
     if (saved >= std::ssize(checkPoints) - 1) return OnWinMap();
+    // The checkpoint skipped to stays open: the player arrives in it, and the arrival does the rest of its work.
     Profile().SaveCheckPoint(ChapterPlay, saved + 1);
     Game().SaveProfile();
-    for (const auto& point : checkPoints) {
-        if (point && point->ID <= saved + 1) point->isComplete = true;
-    }
     UpdateCheckPoint();
     Revive();
 }

@@ -11,6 +11,27 @@
 
 namespace Glastor {
 
+void Effect::OnEnable() {
+    if (riderAway) {
+        // Its carrier is back before its time is out: what played then is over, and it stays dark until it goes.
+        particleSystem->Stop(StopMode::Clear);
+        return;
+    }
+    if (trail) trail->Clear();
+    particleSystem->Play();
+    comeBack.Kill();
+    comeBack = After(waitToDestroyTime, [this] {
+        riderAway = false;
+        DestroyEffect();
+    });
+}
+
+void Effect::OnDisable() {
+    StopEmitting();
+    // Switched off without being sent back: it rides on something that went out of play.
+    if (object().activeSelf() && comeBack.IsActive()) riderAway = true;
+}
+
 Ref<Glas_PlayerSkin> Pooling::InstantiateSkin(CharacterType type) {
     if (!playerSkins.Has(type)) return {};
     return playerSkins.Take(type, {});
@@ -33,9 +54,10 @@ Ref<Glastor::AllyPlayer> Pooling::InstantiateAllyPlayer() {
 void Pooling::InstantiateEffect(EffectType type, Vec3 position, Ref<Transform> parent) {
     if (!effects.Has(type)) return;
     if (parent && static_cast<Object&>(*parent).IsActive()) {
-        effects.Take(type, parent->position(), parent->rotation() * Euler(-90, 0, 0), parent);
-    } else {
-        effects.Take(type, position);
+        if (const auto effect = effects.Take(type, parent->position(), parent->rotation() * Euler(-90, 0, 0), parent))
+            effect->EffectType = type;
+    } else if (const auto effect = effects.Take(type, position)) {
+        effect->EffectType = type;
     }
 }
 

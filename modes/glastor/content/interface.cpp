@@ -119,15 +119,17 @@ void AddHealth(InGamePanel& hud) {
 }
 
 void AddTutorial(InGamePanel& hud) {
-    // Between the jetpack's arrows and the attack buttons, whatever the screen's shape, and under the signs ahead.
-    Text& tip = Theme::AddLabel(hud.object(), "Tutorial", Place::Bottom({0, 300}, {720, 150}),
+    // Under the clock, over the sky and the far course: lower it would stand over the player's legs.
+    Text& tip = Theme::AddLabel(hud.object(), "Tutorial", Place::Top({0, 190}, {900, 150}),
                                 "Run to the next flag.\nJump the gaps!", 56, Hue::Yellow);
     tip.takesTouches = false;
     hud.ttTutorial = tip.object();
 }
 
 void AddButtons(InGamePanel& hud) {
-    Shared::AddAction(hud.object(), "Jump", Place::BottomRight({90, 80}, {250, 250}), "jump", Hue::Blue, Key::Space)
+    // The movement reads Space itself: bound to the button as well, one press would jump twice.
+    Theme::AddActionButton(hud.object(), "Jump", Place::BottomRight({90, 80}, {250, 250}), Icon("jump"), Hue::Blue,
+                           EnumName(Key::Space))
         .button->onDown.Add(&hud, &InGamePanel::Jump);
     const auto melee = Shared::AddAction(hud.object(), "MeleeAttack", Place::BottomRight({340, 90}, {200, 200}),
                                          "attack", Hue::Red, Key::F);

@@ -131,6 +131,8 @@ void AddHook(Object& root, Player& player) {
     hook.cooldown = 1;
     hook.pullSpeed = 25;
     hook.arriveDistance = 1;
+    hook.missHoldsPose = true;  // the shooting pose lasts as long as the rope is out
+    hook.shotKeepsPull = true;
     Object& end = root.AddChild("Rope").SetActive(false);
     Art::AddItem(end, "HookHead");
     hook.lineRenderer = end.Add<LineRenderer>();
@@ -315,7 +317,7 @@ void AddGameManager(Scene& scene) {
     game.Pooling.cashPanel = CashPanelTemplate();
     game.Pooling.shopSkinPanel = SkinShopTemplate();
     game.Pooling.effects = [](EffectType type) {
-        return type == EffectType::None ? Template<Shared::PooledEffect>{} : Shared::EffectTemplate(EffectOf(type));
+        return type == EffectType::None ? Template<Effect>{} : Shared::EffectTemplate<Effect>(EffectOf(type));
     };
 }
 

@@ -34,7 +34,7 @@ void HomePanel::LoadInfo() {
 }
 
 void HomePanel::OpenSkin() {
-    Hide();
+    // The list stays under the shop, and is there again when the shop closes.
     Ui().shopSkinPanel->SetInfo();
 }
 

@@ -40,6 +40,8 @@ std::string TitleInGame::Key(ChappterType chapter) {
 }
 
 void TitleInGame::SetInfo() {
+    // A chapter chosen from the list over a running one: the one left keeps the seconds played since its last save.
+    DisCount();
     chapter = Level().ChapterPlay;
     CountDown = Saved::Count(Key(chapter));
     isCountDown = true;
@@ -251,6 +253,13 @@ namespace Glastor {
 void InGamePanel::OnUpdate() {
     if (player && btAction)
         btAction->SetActive(player->playerHold && player->playerHold->CheckHoldingObj(HoldObj::Ball));
+    // The tip is read at the start; by the time the player is on the way it would only stand over the course ahead.
+    constexpr float TutorialRun = 10;  // metres
+    if (player && ttTutorial && ttTutorial->IsActive() && Level().IsPlaying()) {
+        const Vec3 at = player->transform().position();
+        if (!tutorialFrom) tutorialFrom = at;
+        if (FlatDistance(at, *tutorialFrom) > TutorialRun) ttTutorial->SetActive(false);
+    }
 }
 
 void InGamePanel::PlayerAction() {

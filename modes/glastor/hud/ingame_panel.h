@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/async/tween.h"
@@ -124,6 +125,7 @@ private:
     Tween damageEffectTween;
     TaskHandle meleeCooldownRoutine;
     TaskHandle hookRoutine;
+    std::optional<Vec3> tutorialFrom;  // where the player stood when the tip was first seen
 };
 
 }  // namespace Glastor

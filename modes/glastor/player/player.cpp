@@ -140,9 +140,7 @@ void Player::ChangeSkin(CharacterType skinType) {
 void Player::Die() {
     if (isDie) return;
     isDie = isCannotMove = true;
-    // The body waits where it fell rather than dropping out of sight for the three seconds.
-    rb->useGravity = false;
-    rb->SetVelocity({});
+    // The body stays under physics: one that dies in mid-air falls and lands.
     // The controller outlives any death; the call goes with it, not with a map.
     reviveCall.Kill();
     reviveCall = Level().After(ReviveDelay, [] { Level().Revive(); });

@@ -95,7 +95,10 @@ void PlayerMove::RaycastLadder() {
         Physics::Raycast(Raised(LadderProbeHeight), transform().forward(), LadderReach, ladderLayer, Triggers::Include)
             .has_value();
     playerConfig->stateMove = isHitLadder ? StateMove::Move_Up : StateMove::Move;
-    player->rb->useGravity = !isHitLadder;
+    // The jetpack holds the body up on its own, ladder or not.
+    const auto jetpack = player->object().Find<PlayerJetpack>();
+    const bool flying = jetpack && jetpack->state;
+    if (!flying) player->rb->useGravity = !isHitLadder;
     player->playerAnimator->ClimpingUp(isHitLadder);
 }
 
@@ -173,10 +176,8 @@ void PlayerMove::Jump(bool isButton, float jumpForceUp, float forward) {
     const auto boosters = player->boosterManager;
     const float spring = boosters && boosters->IsBooster(BoosterType::Spring) ? SpringBoost : 1;
     const float impulse = isButton ? currentJumpForce * spring : jumpForceUp;
-    Body& body = *player->rb;
-    // A jump starts from level flight: the fall so far does not eat into it.
-    body.SetVelocity(Flat(body.velocity()) + Axis::Up * std::max(body.velocity().y, 0.0f));
-    body.AddImpulse(Axis::Up * impulse * body.mass);
+    // One impulse on top of the motion that the body has: a jump made while falling lifts less.
+    player->rb->AddImpulse(Axis::Up * impulse);
     AudioManager::Instance()->PlayCommon(CommonSoundType::Jump);
 }
 

@@ -13,6 +13,7 @@ namespace Glastor {
 namespace {
 
 constexpr float NoNodeWait = 1;  // seconds
+constexpr float WalkLimit = 6;   // seconds that a walk may take
 
 AIState StateOf(NodeTraversalType type) {
     switch (type) {
@@ -70,7 +71,7 @@ void AIPlayer::OnWake() {
 void AIPlayer::OnTickableDisabled() {
     TickableBehaviour::OnTickableDisabled();
     runner.Stop();
-    recovery.Stop();
+    recoveries.Cancel();
 }
 
 void AIPlayer::SetInfo(AgentNode& startNode) {
@@ -93,13 +94,13 @@ void AIPlayer::SetInfo(AgentNode& startNode) {
     legs.climbSpeed = moveSpeed * 0.5f;
     legs.endClimbPush = jumpForce;
     legs.endClimbRise = 1.5f;
-    legs.giveUpTime = 6;  // for every leg, so that a stuck jump or climb does not pile bots up
+    legs.giveUpTime = 0;  // only a walk has a time limit, on a clock of its own; jumps, climbs and leaps have none
     SetState(AIState::Idle);
 }
 
 void AIPlayer::ResetAI() {
     runner.Stop();
-    recovery.Stop();
+    recoveries.Cancel();
     waiting = false;
     rb->SetKinematic(false);
     rb->useGravity = true;
@@ -133,6 +134,7 @@ void AIPlayer::SetState(AIState newState) {
         case AIState::Idle: BeginIdle(); break;
         case AIState::Moving:
             animator->Run(true);
+            walkTime = 0;
             BeginLeg(Shared::RunnerLeg::Walk);
             break;
         case AIState::Jumping:
@@ -193,11 +195,13 @@ void AIPlayer::OnTickableFixedUpdated(float dt) {
             if (currentState != AIState::Climbing) animator->ClimpingUp(false);
             SetState(AIState::Idle);
             break;
-        case Shared::LegStatus::GaveUp:
-            Log::Warning("Bot {} bị kẹt, tiến hành tự hủy.", object().name());
-            DestroyAIPlayer();
+        default:
+            // A walk that has not arrived in its time is stuck, however far it got.
+            if (currentState == AIState::Moving && (walkTime += dt) > WalkLimit) {
+                Log::Warning("Bot {} bị kẹt, tiến hành tự hủy.", object().name());
+                DestroyAIPlayer();
+            }
             break;
-        default: break;
     }
 }
 
@@ -222,21 +226,20 @@ void AIPlayer::TakeDamage(EffectType effect) {
             break;
         default: break;
     }
-    // One recovery at a time: a later hit starts the stun over.
-    recovery.Stop();
-    recovery = Run(Recover(stun));
+    // Each hit brings its own recovery: the first to end frees the bot, and each later one starts its idle over.
+    recoveries.Run(Recover(stun));
 }
 
 Task AIPlayer::Recover(float seconds) {
     co_await Seconds(seconds);
-    rb->useGravity = true;  // a black hole's lift ends with the stun
+    // Gravity stays as the hit left it: after a black hole the bot drifts on up until a leap or its removal.
     currentState = AIState::Idle;
     SetState(AIState::Idle);
 }
 
 void AIPlayer::DestroyAIPlayer() {
     runner.Stop();
-    recovery.Stop();
+    recoveries.Cancel();
     waiting = false;
     if (const auto spawner = AIPlayerManager::Instance()) spawner->Forget(*this);
     Game().Pooling.DestroyAIPlayer(object());

@@ -77,7 +77,8 @@ private:
     std::unique_ptr<Shared::PhysicalBody> body;
     float waitLeft = 0;
     bool waiting = false;
-    TaskHandle recovery;
+    float walkTime = 0;      // seconds on the walk under way
+    CancelToken recoveries;  // one for each hit of a stun, all running
 };
 
 }  // namespace Glastor

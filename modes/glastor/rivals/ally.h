@@ -40,12 +40,15 @@ public:
     explicit AllyPlayerBehaviour(AllyPlayer& controller);
 
     void DecideNextGoal() override;
-    void StartBehavior(AiState state) {
-        StartCalculating();
-        ChangeState(state);
-    }
+    void StartBehavior(AiState state);
+
+    /// Where its own way along the checkpoints has got to: the chapter's saved checkpoint when it started, one
+    /// more for each checkpoint that it has gone on to since.
+    int currentCheckPointId = 0;
 
 private:
+    void OnStateAsked(AiState state) override;
+
     AllyPlayer& controller;
 };
 

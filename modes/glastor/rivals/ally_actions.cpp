@@ -102,7 +102,10 @@ public:
     using AllyAction::AllyAction;
     void OnEnter() override {
         if (controller.WanderOnly) return Mind().ChangeState(AiState::Move);
-        currentCheckPointId = Profile().GetCheckPoint(Level().ChapterPlay) + 1;
+        // Its own count, not the player's: allies that arrive one after another do not carry the player's
+        // respawn point on past where any of them has been.
+        int& currentCheckPointId = controller.behaviour->currentCheckPointId;
+        ++currentCheckPointId;
         if (currentCheckPointId < std::ssize(Level().checkPoints)) {
             Profile().SaveCheckPoint(Level().ChapterPlay, currentCheckPointId);
             Log::Info("AllyFindCheckPointAction: {} targeting checkpoint {}", controller.object().name(),
@@ -112,9 +115,6 @@ public:
     void OnUpdate(float) override {
         if (!controller.WanderOnly) Mind().ChangeState(AiState::GoCheckPoint);
     }
-
-private:
-    int currentCheckPointId = 0;
 };
 
 class AllyGoToCheckPointAction : public AllyAction {
@@ -248,9 +248,13 @@ private:
                     ally->rb->AddImpulse(Vec3{2 * away.x, 1, 2 * away.z} * ally->rb->mass);
                 });
         } else {
+            // Held where it stands for half a second, then thrown.
             controller.rb->SetKinematic(false);
-            controller.rb->AddImpulse(Vec3{2 * away.x, 2 * (std::abs(away.y) + 0.5f), 2 * away.z} *
-                                      controller.rb->mass);
+            MoveTo(controller.transform(), controller.transform().position(), 0.5f)
+                .SetEase(Ease::OutQuad)
+                .OnComplete(&controller, [ally = &controller, away] {
+                    ally->rb->AddImpulse(Vec3{2 * away.x, 2 * (std::abs(away.y) + 0.5f), 2 * away.z} * ally->rb->mass);
+                });
         }
     }
     float timer = 0, stunDuration = 0.5f;
@@ -317,6 +321,17 @@ AllyPlayerBehaviour::AllyPlayerBehaviour(AllyPlayer& ally) : AIBehaviour("ally")
     Register<AllyGotHitAction>(AiState::GotHit, ally);
     Register<AllyFindTarget>(AiState::FindTarget, ally);
     Register<AllyAttackAction>(AiState::Attack, ally);
+}
+
+void AllyPlayerBehaviour::StartBehavior(AiState state) {
+    currentCheckPointId = Profile().GetCheckPoint(Level().ChapterPlay);
+    StartCalculating();
+    ChangeState(state);
+}
+
+void AllyPlayerBehaviour::OnStateAsked(AiState state) {
+    const bool moving = state == AiState::Move || state == AiState::FindCheckPoint || state == AiState::GoCheckPoint;
+    controller.playerAnimator->Run(moving);
 }
 
 void AllyPlayerBehaviour::DecideNextGoal() {

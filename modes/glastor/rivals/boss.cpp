@@ -134,6 +134,14 @@ void TeacherXeAI::OnUpdate() {
 void TeacherXeAI::Leave() {
     dueling = false;
     if (label && !isDie) label->SetActive(true);
+    // Every boss gives the view back: one left in first person would leave the player looking out of its own eyes
+    // far from any duel.
+    SetView(CamType::third_person);
+    if (const auto bar = DuelBar()) bar->HideBar();
+}
+
+void TeacherXeAI::EndDuel() {
+    dueling = false;
     if (const auto bar = DuelBar()) bar->CloseUI();
     SetView(CamType::third_person);
 }
@@ -152,8 +160,7 @@ void TeacherXeAI::OnTakeDamage(float damage) {
     After(FallDelay, [this] {
         if (g_game) g_game->SetActive(false);
     });
-    Leave();
-    AudioManager::Instance()->PlayGameSound(SoundType::boss67Die);
+    EndDuel();
 }
 
 void Chef::OnUpdate() {
@@ -167,7 +174,7 @@ void Chef::OnTakeDamage(float damage) {
         if (teacher->agent) teacher->agent->speed = 0;
     }
     if (g_game) g_game->SetActive(false);
-    Leave();
+    EndDuel();
     AudioManager::Instance()->PlayGameSound(SoundType::boss67Die);
 }
 
@@ -215,7 +222,7 @@ void RobotAI::OnTakeDamage(float damage) {
     if (!TakeHit(damage)) return;
     if (agent) agent->speed = 0;
     if (g_game) g_game->SetActive(false);
-    Leave();
+    EndDuel();
     AudioManager::Instance()->PlayGameSound(SoundType::boss67Die);
 }
 
@@ -257,6 +264,19 @@ void UIAttackPlayerx::CloseUI() {
             ui->InGamePanel->UpdateAttackButtons(player->PlayerWeapon->currentType);
     }
     lastWeaponID = SlapType::None;
+    Close();
+}
+
+void UIAttackPlayerx::HideBar() {
+    // The view's change brought the worn slap's buttons back; it is still put away.
+    if (const auto ui = UIManager::Instance(); ui && ui->InGamePanel) {
+        ui->InGamePanel->HideAllAttackButtons();
+        ui->InGamePanel->ShowHookControls(false);
+    }
+    Close();
+}
+
+void UIAttackPlayerx::Close() {
     teacherXeAI = {};
     object().SetActive(false);
     if (shootButton) shootButton->SetActive(false);

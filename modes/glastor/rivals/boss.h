@@ -68,9 +68,12 @@ protected:
     void OnStart() override;
     void OnUpdate() override;
 
-    /// The duel's view and bar, for a player in the volume; false, and the duel closed, when there is none.
+    /// The duel's view and bar, for a player in the volume; false, and the bar hidden, when there is none.
     bool HoldDuel();
+    /// The player has walked out or died: the bar goes and the view is the player's own again.
     void Leave();
+    /// The boss has fallen: the duel is over.
+    void EndDuel();
     /// The damage rule of every boss: true when this hit brought it down.
     bool TakeHit(float damage);
 
@@ -132,8 +135,12 @@ public:
     /// The duel is over: the slap comes back, and the bar goes.
     void CloseUI();
 
+    /// The player has left the duel: the bar goes, and the slap stays put away until a boss falls.
+    void HideBar();
+
 private:
     void OnUpdate() override;
+    void Close();
 };
 
 /// Shoots a ball along the camera at what is tagged "enemy".

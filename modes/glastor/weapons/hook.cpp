@@ -18,9 +18,9 @@ Object& GlastorHookMover::Hand() const {
 }
 
 void GlastorHookMover::BeginPull() {
-    // A pull that replaces another keeps the gravity that the first one found.
-    if (!pulling) gravityBefore = player->rb->useGravity;
-    pulling = true;
+    // Each pull gives back the gravity that it found; one that takes over from another finds it off, and the
+    // movement's own step brings it back once the player is free.
+    gravityBefore = player->rb->useGravity;
     player->IsExternallyControlled = player->isCannotMove = true;
     player->rb->useGravity = false;
     player->rb->SetVelocity({});
@@ -38,7 +38,6 @@ bool GlastorHookMover::PullBy(Vec3 step) {
 }
 
 void GlastorHookMover::EndPull() {
-    pulling = false;
     player->rb->useGravity = gravityBefore;
     player->rb->SetVelocity({});
     player->isCannotMove = player->IsExternallyControlled = false;
@@ -81,6 +80,12 @@ void PlayerHookController::ApplyRope() {
 
 void PlayerHookController::ShapeRope(std::vector<Vec3>& points, Vec3 from, Vec3 to, float flown) const {
     rope.Shape(points, from, to, flown);
+}
+
+bool PlayerHookController::Shoot() {
+    if (!canShoot && _playerController && _playerController->hookgun)
+        Log::Warning("Đang trong thời gian Cooldown (canShoot = false)");
+    return GrapplingHook::Shoot();
 }
 
 void PlayerHookController::OnUpdate() {

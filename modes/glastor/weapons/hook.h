@@ -27,7 +27,6 @@ public:
 
 private:
     bool gravityBefore = true;
-    bool pulling = false;
 };
 
 /// The shape of a thrown rope: a coil that unwinds near the gun and a wave along the rest, both flattening out as
@@ -54,6 +53,9 @@ public:
 
     /// Takes the rope's width and pace. For recipes, once the rope is set.
     void ApplyRope();
+
+    /// Fires, as the shared hook does, and says so when the cooldown refuses the shot.
+    bool Shoot();
 
 private:
     void OnUpdate() override;

@@ -36,6 +36,7 @@ public:
     void ChangeState(StateId newState) {
         if (hasEnteredAState && newState == GetCurrentState()) return;
         CurrentState = newState;
+        OnStateAsked(newState);
         const auto state = states.find(newState);
         if (state == states.end()) return Log::Error("FSM does not contain state {}", newState);
         hasEnteredAState = true;
@@ -69,6 +70,10 @@ public:
     }
 
 protected:
+    /// Each change asked for, before the switch and also for a state that it lacks: what follows the state asked
+    /// for rather than the one reached, as a pose flag that names a kind of state.
+    virtual void OnStateAsked(StateId) {}
+
     template <class Action, class... Args>
     void Register(StateId id, Args&... args) {
         states[id] = fsm->AddState(id);

@@ -42,8 +42,13 @@ void GrapplingHook::BuildHook(HookMover& wielder) {
 bool GrapplingHook::Shoot() {
     if (!canShoot || !MayFire()) return false;
     canShoot = false;
+    ++shots;
     After(cooldown, [this] { canShoot = true; });
-    Cancel();
+    if (shotKeepsPull && pull.IsRunning()) {
+        shot.Stop();  // a rope still flying from the shot before; the pull goes on
+    } else {
+        Cancel();
+    }
 
     const Camera& eye = mainCamera ? *mainCamera : *Camera::Main();
     const Vec3 aim = eye.ViewportPointToRay({0.5f, aimHeight}).direction;
@@ -51,14 +56,15 @@ bool GrapplingHook::Shoot() {
     const auto hit = Physics::Raycast(origin, aim, maxDistance, grapplingLayer, Triggers::Ignore);
     lineRenderer->startColor = lineRenderer->endColor = hit ? hitGradient : normalGradient;
     OnPhase(Phase::Fired);
-    if (!hit) OnPhase(Phase::Released);
+    if (!hit && !missHoldsPose) OnPhase(Phase::Released);
     shot = Run(Fly(hit ? hit->point : origin + aim * maxDistance, hit.has_value()));
     return true;
 }
 
 void GrapplingHook::Cancel() {
-    if (!shot.IsRunning()) return;
+    if (!shot.IsRunning() && !pull.IsRunning()) return;
     shot.Stop();
+    pull.Stop();
     Release();
 }
 
@@ -71,15 +77,30 @@ Task GrapplingHook::Fly(Vec3 target, bool hasCaught) {
     }
     if (hasCaught) {
         Art::PlayEffect("hit_white", target);
-        co_await Pull(target);
-    } else {
-        co_await Seconds(MissLingerTime);
+        // A pull still running from before ends here, without letting go: this one takes over.
+        pull.Stop();
+        pull = Run(PullThenRelease(target, shots));
+        co_return;
     }
+    co_await Seconds(MissLingerTime);
+    if (!pull.IsRunning()) co_return Release();
+    // Missed during a pull that goes on: the rope is the pull's again.
+    ropeEnd = pullEnd;
+    flown = 1;
+    OnPhase(Phase::Pulling);
+}
+
+Task GrapplingHook::PullThenRelease(Vec3 target, int byShot) {
+    co_await Pull(target);
+    // Arrived while a later rope still flies: that rope ends the shot.
+    if (shot.IsRunning() && shots != byShot) co_return EndPull();
     Release();
 }
 
 Task GrapplingHook::Pull(Vec3 target) {
     pulling = true;
+    pullEnd = ropeEnd = target;
+    flown = 1;
     mover->BeginPull();
     OnPhase(Phase::Pulling);
     for (float stalledFor = 0; stalledFor < LongestStall; co_await NextFrame()) {
@@ -97,16 +118,20 @@ Task GrapplingHook::Pull(Vec3 target) {
     }
 }
 
-void GrapplingHook::Release() {
+void GrapplingHook::EndPull() {
     if (std::exchange(pulling, false) && mover) mover->EndPull();
-    lineRenderer->object().SetActive(false);
     transform().SetRotation(Yaw(transform().yaw()));  // the pull leans the character along the rope
+}
+
+void GrapplingHook::Release() {
+    EndPull();
+    lineRenderer->object().SetActive(false);
     OnPhase(Phase::Released);
 }
 
 // Late, because the hand has been posed by then.
 void GrapplingHook::OnLateUpdate() {
-    if (!shot.IsRunning()) return;
+    if (!shot.IsRunning() && !pull.IsRunning()) return;
     auto& points = lineRenderer->points;
     const Vec3 from = gun->startPoint->position();
     if (flown < 1) {

@@ -29,6 +29,8 @@ public:
     float arriveDistance = 0.5f;      // metres
     float aimHeight = 0.5f;           // share of the screen's height, from its foot, through which the aim passes
     bool canShoot = true;
+    bool missHoldsPose = false;  // a miss is released once its rope has flown out and lingered, not as it is fired
+    bool shotKeepsPull = false;  // a shot fired during a pull leaves that pull running until its own rope catches
 
     /// Gives the mover its gun, hidden, and its rope. For recipes.
     void BuildHook(HookMover& wielder);
@@ -39,12 +41,16 @@ public:
     /// Drops the rope, whether it flies or pulls. The cooldown runs on.
     void Cancel();
 
+    /// A pull is running.
+    bool IsPulling() const { return pull.IsRunning(); }
+
 protected:
     enum class Phase { Fired, Pulling, Released };
 
     virtual bool MayFire() const = 0;
 
-    /// A miss is released as soon as it is fired.
+    /// A miss is released as soon as it is fired, unless `missHoldsPose`. A shot that misses during a pull that it
+    /// leaves running comes back to `Pulling` once its rope is gone.
     virtual void OnPhase(Phase phase) = 0;
 
     /// The rope while it flies out, `flown` (0 to 1) of the way from the gun to the target: straight, unless the
@@ -56,10 +62,13 @@ private:
     void OnLateUpdate() override;
     Task Fly(Vec3 target, bool hasCaught);
     Task Pull(Vec3 target);
+    Task PullThenRelease(Vec3 target, int byShot);
+    void EndPull();
     void Release();
 
-    TaskHandle shot;
-    Vec3 ropeEnd{};
+    TaskHandle shot, pull;  // the rope flying out; the pull that a caught rope began
+    Vec3 ropeEnd{}, pullEnd{};
+    int shots = 0;    // fired so far: tells a rope flying now from the one that began the pull
     float flown = 1;  // of the way out; 1 once the rope has arrived
     bool pulling = false;
 };

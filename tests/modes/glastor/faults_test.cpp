@@ -1,14 +1,21 @@
+#include "art/layers.h"
 #include "engine/anim/animator.h"
+#include "engine/input/input.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "hub/game_manager.h"
 #include "modes/glastor/camera/camera_controller.h"
 #include "modes/glastor/game_manager.h"
 #include "modes/glastor/hud/ingame_panel.h"
 #include "modes/glastor/hud/ui_manager.h"
 #include "modes/glastor/mode.h"
+#include "modes/glastor/player/booster_manager.h"
 #include "modes/glastor/player/gadgets.h"
 #include "modes/glastor/player/player.h"
 #include "modes/glastor/player/player_animator.h"
+#include "modes/glastor/player/player_move.h"
 #include "modes/glastor/rivals/agent_node.h"
 #include "modes/glastor/rivals/ai_player.h"
 #include "modes/glastor/weapons/hook.h"
@@ -21,19 +28,57 @@ namespace {
 
 using FaultsTest = GlastorPlayerTest;
 
-// A pull that replaces another one before it ends must give back the gravity found before the first, not the
-// "off" that the first pull left.
-TEST_F(FaultsTest, AReplacedPullRestoresTheGravityOfBeforeTheFirst) {
+// A shot fired while a pull runs leaves that pull going until the new rope catches, so the player keeps flying
+// along, gravity off; the pull that takes over gives back the gravity that it found, and the movement's own step
+// brings it back once the player is free. A miss holds the shooting pose while its rope is out, and a shot in the
+// cooldown is refused and said to be.
+TEST_F(FaultsTest, ASecondShotLeavesThePullRunningAndAMissHoldsThePose) {
     Player& player = ThePlayer();
-    auto& mover = player.object().Get<GlastorHookMover>();
-    player.rb->useGravity = true;
-    mover.BeginPull();
+    EquipProfile().slapEquip = SlapType::Hook;
+    player.SetInfo();
+    RunFrames(2);
+    ASSERT_TRUE(player.hookgun);
+    PlayerHookController& hook = *player.playerHook;
+    const Vec3 start{300, 10, 0};
+    Object& wall = NewObject("Wall", start + Vec3{0, 0, 31});
+    wall.SetLayer(Art::Layers::Ground);
+    wall.Add<BoxCollider>(Vec3{40, 40, 1});
+    auto& eye = NewObject("Eye", start + Vec3{0, 1, -2}).Add<Camera>();
+    hook.mainCamera = eye;
+    player.transform().SetPosition(start);
+    player.rb->SetVelocity({});
+
+    ASSERT_TRUE(hook.Shoot());
+    RunSeconds(0.5f);
+    {
+        const LogCapture log;
+        EXPECT_FALSE(hook.Shoot());
+        EXPECT_TRUE(log.Has("Cooldown")) << "the refusal is logged";
+    }
+    RunSeconds(0.55f);
+    ASSERT_TRUE(player.IsExternallyControlled) << "the first pull still runs";
+    ASSERT_TRUE(hook.Shoot());
+    const float firedAt = player.transform().position().z;
+    RunSeconds(0.15f);  // the second rope is still in the air
+    EXPECT_TRUE(player.IsExternallyControlled);
     EXPECT_FALSE(player.rb->useGravity);
-    mover.BeginPull();
-    mover.EndPull();
+    EXPECT_GT(player.transform().position().z, firedAt + 2) << "the first pull carries the player on";
+    EXPECT_TRUE(RunUntil([&] { return !player.IsExternallyControlled; }, 3));
+    EXPECT_FALSE(player.rb->useGravity) << "the gravity that the second pull found";
+    RunFrames(2);
     EXPECT_TRUE(player.rb->useGravity);
-    EXPECT_FALSE(player.isCannotMove);
-    EXPECT_FALSE(player.IsExternallyControlled);
+
+    RunSeconds(1.5f);
+    eye.transform().SetRotation(LookRotation(Axis::Back));  // nothing to catch that way
+    const auto animator = player.playerAnimator->animator;
+    ASSERT_TRUE(animator);
+    ASSERT_TRUE(hook.Shoot());
+    RunSeconds(0.1f);
+    EXPECT_TRUE(animator->GetBool(AnimatorParameters::IS_HOOK)) << "the rope is still out";
+    EXPECT_TRUE(player.isHook);
+    RunSeconds(0.4f);
+    EXPECT_FALSE(animator->GetBool(AnimatorParameters::IS_HOOK));
+    EXPECT_FALSE(player.isHook);
 }
 
 // A thrown ball that lands nowhere would stay out of its pool for ever, and every throw would make another.
@@ -58,27 +103,31 @@ TEST_F(FaultsTest, ADropWithNoPlankInHandDoesNothing) {
     EXPECT_FALSE(player.PlayerCarry->wood);
 }
 
-// A black hole lifts a bot with its gravity off. The stun's end gives gravity back, and a second hit replaces the
-// first recovery rather than adding one.
-TEST_F(FaultsTest, AHitBotRecoversOnceAndWithItsGravity) {
+// Each hit of a stun brings its own recovery: the first to end frees the bot, and a later one cuts short the step
+// that the bot has begun since. A black hole leaves gravity off, and the bot drifts on up.
+TEST_F(FaultsTest, EachHitRecoversAndABlackHoleLeavesTheBotAdrift) {
     ThePlayer();
     Object& at = NewObject("Node", {300, 0, 0});
     auto& node = at.Add<AgentNode>();
-    node.minWaitTime = node.maxWaitTime = 100;  // it stays on its node
+    node.minWaitTime = node.maxWaitTime = 1;
+    auto& far = NewObject("Far", {300, 0, 200}).Add<AgentNode>();
+    node.connections.push_back({.destinationNode = far, .traversalType = NodeTraversalType::Walk});
     const auto bot = Game().Pooling.InstantiateAIPlayer();
     ASSERT_TRUE(bot);
     bot->transform().SetPosition(at.position());
     bot->SetInfo(node);
-    bot->TakeDamage(EffectType::BlackHolePull);
-    EXPECT_EQ(bot->currentState, AIState::Stunned);
-    EXPECT_FALSE(bot->rb->useGravity);
+    bot->TakeDamage(EffectType::BlackHolePull);  // six seconds
+    const float lifted = bot->transform().position().y;
     RunSeconds(1);
-    bot->TakeDamage(EffectType::FreezeHit);  // two seconds from now, where the black hole had five left
+    bot->TakeDamage(EffectType::FreezeHit);  // two seconds from now
     RunSeconds(1.5f);
     EXPECT_EQ(bot->currentState, AIState::Stunned);
-    RunSeconds(1);
+    RunSeconds(2);  // freed at three seconds, and on its walk a second later
+    EXPECT_EQ(bot->currentState, AIState::Moving);
+    EXPECT_FALSE(bot->rb->useGravity);
+    EXPECT_GT(bot->transform().position().y, lifted + 1) << "adrift";
+    RunSeconds(1.7f);  // the black hole's recovery, at six seconds
     EXPECT_EQ(bot->currentState, AIState::Idle);
-    EXPECT_TRUE(bot->rb->useGravity);
 }
 
 // The eyes of a duel or the wave game have no hook; the hook's controls come back with the view behind the player.
@@ -131,6 +180,85 @@ TEST_F(FaultsTest, ABotHoldsOneSlapThatNeverHits) {
         Game().Pooling.DestroyAIPlayer(bot->object());
         ASSERT_EQ(Game().Pooling.InstantiateAIPlayer().Get(), bot.Get());
     }
+}
+
+// A jump adds one upward impulse to the motion that the body has: made while falling it lifts less. One press of
+// Space is one jump, even where a second one in the air is allowed.
+TEST_F(FaultsTest, AJumpAddsOneImpulseToTheFallAndSpaceJumpsOnce) {
+    Player& player = ThePlayer();
+    player.SetInfo();
+    PlayerMove& move = *player.playerMove;
+    player.rb->SetVelocity({0, -5, 0});
+    move.Jump(true, 1, 0);
+    EXPECT_NEAR(player.rb->velocity().y, move.jumpForce() / player.rb->mass - 5, 1e-3);
+
+    move.playerConfig->jumpState = JumpState::Double;
+    Ui().InGamePanel->Show();
+    RunFrames(2);
+    player.isJumping = false;
+    player.jumpCount = 0;
+    player.rb->SetVelocity({});
+    Input::Device::SetKey(Key::Space, true);
+    RunFrames(1);
+    Input::Device::SetKey(Key::Space, false);
+    RunFrames(4);
+    EXPECT_EQ(player.jumpCount, 1);
+}
+
+// Gravity stays off for as long as the jetpack flies: with no arrow held it hovers where it is.
+TEST_F(FaultsTest, TheJetpackHoversWithGravityOff) {
+    Player& player = ThePlayer();
+    player.SetInfo();
+    auto& jetpack = player.object().Get<PlayerJetpack>();
+    RunFrames(2);
+    player.transform().SetPosition({0, 40, 0});
+    player.rb->SetVelocity({});
+    jetpack.ActiveJetpack();
+    RunSeconds(1);
+    EXPECT_FALSE(player.rb->useGravity);
+    EXPECT_NEAR(player.transform().position().y, 40, 0.05f);
+    jetpack.DisableJetpack();
+    RunFrames(2);
+    EXPECT_TRUE(player.rb->useGravity);
+}
+
+// A player who dies in mid-air falls: the body stays under physics through the three seconds before the checkpoint.
+TEST_F(FaultsTest, APlayerWhoDiesInTheAirFalls) {
+    Player& player = ThePlayer();
+    player.SetInfo();
+    RunFrames(2);
+    player.transform().SetPosition({0, 50, 0});
+    player.rb->SetVelocity({0, 4, 0});
+    player.Die();
+    RunSeconds(1.5f);
+    EXPECT_TRUE(player.rb->useGravity);
+    EXPECT_LT(player.transform().position().y, 45);
+}
+
+// An effect goes back to its pool ten seconds of real time after it was spawned, paused or not, and an effect that
+// rode on a bot sent back to its pool does not play again when the bot comes back.
+TEST_F(FaultsTest, AnEffectGoesBackInRealTimeAndDoesNotComeBackWithItsCarrier) {
+    ThePlayer();
+    Object& bot = NewObject("Bot", {300, 0, 0});
+    Game().Pooling.InstantiateEffect(EffectType::Normal, bot.position(), bot);
+    ASSERT_EQ(bot.FindAllInChildren<Effect>().size(), 1u);
+    const Ref<Effect> effect = bot.FindAllInChildren<Effect>()[0];
+    EXPECT_EQ(effect->EffectType, EffectType::Normal);
+    RunSeconds(1);
+    bot.SetActive(false);
+    RunSeconds(2);
+    bot.SetActive(true);
+    RunFrames(1);
+    for (const auto& particles : effect->object().FindAllInChildren<ParticleSystem>())
+        EXPECT_FALSE(particles->IsAlive()) << "the old hit is over";
+    Time::SetScale(0);
+    RunSeconds(7.5f);
+    Time::SetScale(1);
+    EXPECT_TRUE(bot.FindAllInChildren<Effect>().empty()) << "back in its pool, on time though the game stood still";
+    Game().Pooling.InstantiateEffect(EffectType::Normal, bot.position(), bot);
+    ASSERT_EQ(bot.FindAllInChildren<Effect>().size(), 1u);
+    RunFrames(1);
+    EXPECT_TRUE(bot.FindAllInChildren<Effect>()[0]->particleSystem->IsPlaying()) << "a new hit plays";
 }
 
 }  // namespace

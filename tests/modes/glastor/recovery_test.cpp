@@ -1,4 +1,5 @@
 #include "art/layers.h"
+#include "engine/anim/animator.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_surface.h"
 #include "engine/nav/navigation.h"
@@ -7,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/world_text.h"
 #include "hub/content/scenes.h"
 #include "hub/events.h"
@@ -15,10 +17,13 @@
 #include "modes/glastor/content/content.h"
 #include "modes/glastor/game_controller.h"
 #include "modes/glastor/game_manager.h"
+#include "modes/glastor/hud/ingame_panel.h"
+#include "modes/glastor/hud/ui_manager.h"
 #include "modes/glastor/mode.h"
 #include "modes/glastor/offers/rewards_on_map.h"
 #include "modes/glastor/player/gadgets.h"
 #include "modes/glastor/player/player.h"
+#include "modes/glastor/player/player_animator.h"
 #include "modes/glastor/progress/leaderboard.h"
 #include "modes/glastor/rivals/agent_node.h"
 #include "modes/glastor/rivals/ai_player.h"
@@ -26,6 +31,7 @@
 #include "modes/glastor/weapons/hook.h"
 #include "modes/glastor/weapons/player_weapon.h"
 #include "modes/glastor/world/check_point.h"
+#include "modes/glastor/world/obstacles.h"
 #include "modes/glastor/world/props.h"
 #include "modes/shared/leaderboard/board_display.h"
 #include "tests/modes/glastor/glastor_test.h"
@@ -78,28 +84,39 @@ protected:
     static constexpr Vec3 AllyGround{200, 0, 0};
 };
 
-// A jump or a climb that can get no nearer its node, here against a wall under a ceiling, gives up as a walk does,
-// rather than keeping the bot there while more of them pile up behind.
-TEST_F(RecoveryTest, ABotStuckOnAJumpOrAClimbLeavesAfterSixSeconds) {
+// Only a walk has a time limit: six seconds in all, however much ground it gains. A jump or a climb that can get no
+// nearer its node, here against a wall under a ceiling, goes on.
+TEST_F(RecoveryTest, OnlyAWalkTimesOutAfterSixSeconds) {
     ThePlayer();
     const Vec3 at{300, 0, 0};
-    Slab(at + Vec3{0, -0.5f, 0}, {40, 1, 40});
+    Slab(at + Vec3{0, -0.5f, 0}, {40, 1, 400});
     Slab(at + Vec3{0, 3.5f, 0}, {40, 1, 40});
     Slab(at + Vec3{0, 10, 5}, {40, 20, 1});
+    const auto start = [&](Vec3 from, Vec3 to, NodeTraversalType way) {
+        auto& node = NewObject("From", from).Add<AgentNode>();
+        node.minWaitTime = node.maxWaitTime = 0;
+        auto& beyond = NewObject("To", to).Add<AgentNode>();
+        node.connections.push_back({.destinationNode = beyond, .traversalType = way});
+        const auto bot = Game().Pooling.InstantiateAIPlayer();
+        EXPECT_TRUE(bot);
+        bot->transform().SetPosition(from);
+        bot->SetInfo(node);
+        return bot;
+    };
     for (const NodeTraversalType way : {NodeTraversalType::Jump, NodeTraversalType::StartClimb}) {
         SCOPED_TRACE(EnumName(way));
-        auto& from = NewObject("From", at).Add<AgentNode>();
-        from.minWaitTime = from.maxWaitTime = 0;
-        auto& beyond = NewObject("Beyond the wall", at + Vec3{0, 20, 10}).Add<AgentNode>();
-        from.connections.push_back({.destinationNode = beyond, .traversalType = way});
-        const auto bot = Game().Pooling.InstantiateAIPlayer();
-        ASSERT_TRUE(bot);
-        bot->transform().SetPosition(at);
-        bot->SetInfo(from);
-        RunSeconds(5.5f);
-        EXPECT_TRUE(bot->object().IsActive()) << "not before its time";
-        EXPECT_TRUE(RunUntil([&] { return !bot->object().IsActive(); }, 6));
+        const auto bot = start(at, at + Vec3{0, 20, 10}, way);
+        RunSeconds(8);
+        EXPECT_TRUE(bot->object().IsActive());
+        Game().Pooling.DestroyAIPlayer(bot->object());
     }
+    // In the open, gaining ground all the way to a node that is too far for six seconds.
+    const Vec3 open = at + Vec3{0, 0, -20};
+    const auto walker = start(open, open + Vec3{0, 0, -150}, NodeTraversalType::Walk);
+    RunSeconds(5.5f);
+    EXPECT_TRUE(walker->object().IsActive()) << "not before its time";
+    EXPECT_GT(FlatDistance(walker->transform().position(), open), 10) << "it does gain ground";
+    EXPECT_TRUE(RunUntil([&] { return !walker->object().IsActive(); }, 1));
 }
 
 // The point where an ally came in is free again once it is removed, however far it walked; its claim on the player
@@ -352,6 +369,98 @@ TEST_F(RecoveryTest, TheLedgeStandsNameKeepsOffTheBoardFromTheStart) {
         EXPECT_FALSE(overBoard()) << "coming up to it";
     }
     Screen::SetSize(static_cast<int>(was.x), static_cast<int>(was.y));
+}
+
+// An ally runs exactly in its moving states, and stands still in the others.
+TEST_F(RecoveryTest, AnAllyRunsOnlyInItsMovingStates) {
+    AllyManager& allies = AlliesOnAFloor();
+    allies.SpawnBots(1, 0, {NewObject("Spawn", AllyGround)}, true);
+    ASSERT_EQ(allies.activeBots.size(), 1u);
+    AllyPlayer& ally = *allies.activeBots[0];
+    RunFrames(2);
+    const auto animator = ally.playerAnimator->animator;
+    ASSERT_TRUE(animator);
+    for (const AiState still :
+         {AiState::Idle, AiState::GotHit, AiState::FindTarget, AiState::Die, AiState::ClimbLadder, AiState::Attack}) {
+        SCOPED_TRACE(EnumName(still));
+        ally.behaviour->ChangeState(AiState::Move);
+        EXPECT_TRUE(animator->GetBool(AnimatorParameters::IS_MOVING));
+        ally.behaviour->ChangeState(still);
+        EXPECT_FALSE(animator->GetBool(AnimatorParameters::IS_MOVING));
+    }
+    ally.behaviour->ChangeState(AiState::FindCheckPoint);  // a wanderer goes straight on to Move
+    EXPECT_TRUE(animator->GetBool(AnimatorParameters::IS_MOVING));
+}
+
+// Each ally counts its own way along the checkpoints from where the chapter stood when it started: two allies that
+// each go on to the next checkpoint carry the saved one to the next, not two past it.
+TEST_F(RecoveryTest, AlliesGoingOnCountFromTheirOwnStart) {
+    AllyManager& allies = AlliesOnAFloor();
+    for (int id = 0; id < 4; ++id) {
+        auto& point = NewObject("CheckPoint", AllyGround + Vec3{0, 0, 4.0f * static_cast<float>(id)}).Add<checkPoint>();
+        point.ID = id;
+        Level().checkPoints.push_back(point);
+    }
+    const ChappterType chapter = Level().ChapterPlay;
+    ASSERT_EQ(Profile().GetCheckPoint(chapter), 0);
+    const std::vector<Ref<Transform>> points{NewObject("Spawn", AllyGround),
+                                             NewObject("Spawn", AllyGround + Vec3{3, 0, 0})};
+    allies.SpawnBots(2, 0, points, false);
+    ASSERT_EQ(allies.activeBots.size(), 2u);
+    for (const auto& ally : allies.activeBots) ally->behaviour->ChangeState(AiState::FindCheckPoint);
+    EXPECT_EQ(Profile().GetCheckPoint(chapter), 1);
+    AllyPlayer& first = *allies.activeBots[0];
+    first.behaviour->ChangeState(AiState::Idle);
+    first.behaviour->ChangeState(AiState::FindCheckPoint);
+    EXPECT_EQ(Profile().GetCheckPoint(chapter), 2) << "one ally going on twice";
+}
+
+// The first run's tip is read at the start without standing over the player, and is gone before the jump pad, on
+// every screen's shape.
+TEST_F(RecoveryTest, TheTipStaysOffThePlayerAndThePad) {
+    GameController& level = Play(ChappterType::C1);
+    RunSeconds(0.5f);
+    const Object& tip = *Ui().InGamePanel->ttTutorial;
+    const Object& figure = level.Player->currentSkinInstance->object();
+    const Vec3 start = level.Player->transform().position();
+    Ref<Object> pad;  // the first on the way
+    for (const auto& each : Scenes::FindAll<JumpAuto>()) {
+        if (!pad || Distance(each->transform().position(), start) < Distance(pad->position(), start))
+            pad = each->object();
+    }
+    ASSERT_TRUE(pad);
+    const auto over = [&](const Object& thing) {
+        return tip.IsActive() && Rect::Of(const_cast<Object&>(tip)).ScreenArea().Overlaps(SeenArea(thing));
+    };
+    const Vec2 was = Screen::Size();
+    for (const auto [width, height] : Screens) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Screen::SetSize(width, height);
+        level.Player->transform().SetPosition(start);
+        RunFrames(3);
+        EXPECT_TRUE(tip.IsActive()) << "it is there to be read";
+        EXPECT_FALSE(over(figure)) << "from the start";
+        level.Player->transform().SetPosition(pad->position() + Vec3{0, 0, -4});
+        RunFrames(3);
+        EXPECT_FALSE(over(figure) || over(*pad)) << "coming up to the pad";
+        Ui().InGamePanel->ttTutorial->SetActive(true);  // for the next screen
+    }
+    Screen::SetSize(static_cast<int>(was.x), static_cast<int>(was.y));
+}
+
+// An energy pull holds an ally where it stands for half a second before it throws it.
+TEST_F(RecoveryTest, AnEnergyPullHoldsAnAllyBeforeTheThrow) {
+    AllyManager& allies = AlliesOnAFloor();
+    allies.SpawnBots(1, 0, {NewObject("Spawn", AllyGround)}, true);
+    ASSERT_EQ(allies.activeBots.size(), 1u);
+    AllyPlayer& ally = *allies.activeBots[0];
+    RunFrames(2);
+    const Vec3 was = ally.transform().position();
+    ally.TakeDamage(EffectType::EnergyPull);
+    RunSeconds(0.4f);
+    EXPECT_LT(Distance(ally.transform().position(), was), 0.05f) << "held";
+    RunSeconds(0.4f);
+    EXPECT_GT(Distance(ally.transform().position(), was), 0.2f) << "thrown";
 }
 
 }  // namespace
