@@ -43,15 +43,23 @@ protected:
     }
 };
 
-TEST_F(DravikHuntTest, TheVipDrawAlwaysGivesTheLastKindLeft) {
+TEST_F(DravikHuntTest, TheVipDrawTriesEachRowAtRandomSoTheLastKindLeftComesOnlySometimes) {
     FindAllVipsBut(1);
     const DKZibbitType last = Game().rawSpawnZibbitVipData.rawSpawnZibbitVips.back().DKZibbitType;
-    for (int draw = 0; draw < 30; ++draw) {
+    int given = 0, empty = 0;
+    for (int draw = 0; draw < 60; ++draw) {
         const auto zibbit = Spawner().SpawnFromRocket({0, 1, 0}, false);
-        ASSERT_TRUE(zibbit) << "draw " << draw;
-        EXPECT_EQ(zibbit->type, last);
+        if (!zibbit) {
+            ++empty;
+            continue;
+        }
+        ++given;
+        EXPECT_EQ(zibbit->type, last) << "never a kind already found";
         Pool().DestroyZibbit(zibbit);
     }
+    // One try in each row's turn misses the last kind left with a chance of about a third.
+    EXPECT_GT(given, 20);
+    EXPECT_GT(empty, 5);
     FindAllVipsBut(0);
     EXPECT_FALSE(Spawner().SpawnFromRocket({0, 1, 0}, false));
 }
