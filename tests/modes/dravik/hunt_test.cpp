@@ -119,14 +119,23 @@ TEST_F(DravikHuntTest, ARebuiltPlayerKeepsTheCanTheJetpackTheFlightAndTheCounter
     EXPECT_EQ(player.txtIndex->text(), fmt::format("1/{}", BookSize()));
 }
 
-TEST_F(DravikHuntTest, FFiresTheHookUnwornAndTheFlyingRopeStartsWhereTheGunFired) {
+TEST_F(DravikHuntTest, FFiresTheHookOnlyWhileItIsWornAndTheFlyingRopeStartsWhereTheGunFired) {
     dkPlayerHook& hook = *Player().playerHook;
+    const auto pressF = [this] {
+        Input::Device::SetKey(Key::F, true);
+        RunFrames();
+        Input::Device::SetKey(Key::F, false);
+        RunFrames();
+    };
     ASSERT_FALSE(Hud().btnUseHook->activeSelf()) << "no hook worn yet";
     ASSERT_TRUE(hook.canShoot);
-    Input::Device::SetKey(Key::F, true);
-    RunFrames();
-    Input::Device::SetKey(Key::F, false);
-    EXPECT_FALSE(hook.canShoot) << "the key fired it";
+    pressF();
+    EXPECT_TRUE(hook.canShoot) << "F is the slap's key: no hook is fired";
+    EXPECT_FALSE(hook.lineRenderer->object().IsActive());
+
+    Hud().btnUseHook->SetActive(true);  // as wearing the hook shows it
+    pressF();
+    EXPECT_FALSE(hook.canShoot) << "the key of the hook's button fired it";
     ASSERT_TRUE(hook.lineRenderer->object().IsActive());
 
     const Vec3 firedFrom = hook.lineRenderer->points.front();
