@@ -249,6 +249,23 @@ TEST_F(DravikWorldTest, AFullRocketFliesDropsAVipAndLandsEmptyOnItsPad) {
     EXPECT_EQ(Profile().currentFuel, 0);
 }
 
+TEST_F(DravikWorldTest, TheCourseMessageFadesInStaysAndFadesOutBeforeItGoes) {
+    MessagePanel& panel = *Ui().messagePanel;
+    const Group& strip = *panel.canvasGroup;
+    panel.Open();
+    RunSeconds(0.15f);
+    EXPECT_GT(strip.alpha(), 0.3f) << "on its way in";
+    EXPECT_LT(strip.alpha(), 0.95f);
+    RunSeconds(2.0f);
+    EXPECT_FLOAT_EQ(strip.alpha(), 1);
+    RunSeconds(0.5f);  // 2.65 s: on its way out
+    EXPECT_TRUE(panel.message->IsActive());
+    EXPECT_GT(strip.alpha(), 0.05f);
+    EXPECT_LT(strip.alpha(), 0.7f);
+    RunSeconds(0.25f);
+    EXPECT_FALSE(panel.message->IsActive());
+}
+
 TEST_F(DravikWorldTest, AGateOpensItsCourseAtOnceAndForGood) {
     auto& course = Numbered<ParkourOnMap>(3);
     auto& gate = Numbered<ButtonOpenParkour>(3);
