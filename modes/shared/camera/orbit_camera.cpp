@@ -44,7 +44,8 @@ void OrbitFollow::OnLateUpdate() {
     if (!target) return;
     transform().SetPosition(Lerp(transform().position(), target->position(), smooth_speed));
 
-    const Vec2 turn = _touchField ? _touchField->TouchDist * speedRotate * Time::Delta() : Vec2{};
+    const float degrees = turnByFrameTime ? speedRotate * Time::Delta() : speedRotate;
+    const Vec2 turn = _touchField ? _touchField->TouchDist * degrees : Vec2{};
     const float pitch = ClampSigned(EulerAngles(po->localRotation()).x, minY, maxY);
     transform().SetLocalRotation(Yaw(transform().yaw() + turn.x));
     po->SetLocalRotation(Euler(std::clamp(pitch + turn.y, minY, maxY), 0, 0));
