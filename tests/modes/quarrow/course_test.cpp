@@ -93,7 +93,7 @@ TEST_F(QuarrowCourse, TheNextCourseWaitsSwitchedOffAndNoCourseIsLoadedTwice) {
     EXPECT_EQ(LoadedCourses(), 2) << "the course in play and the next one, each once";
 }
 
-TEST_F(QuarrowCourse, ALadderEnteredWithoutAPushLetsGoAndASpawnForgetsIt) {
+TEST_F(QuarrowCourse, ALadderLetsGoAtItsFootOnlyToAPushDownAndASpawnForgetsIt) {
     Start();
     Object& wall = NewObject("Wall", Yard + Vec3{0, 0, 10});
     Object& ladder = Art::Level::Ladder(wall, {}, 5, 0, Colors::White);
@@ -108,12 +108,19 @@ TEST_F(QuarrowCourse, ALadderEnteredWithoutAPushLetsGoAndASpawnForgetsIt) {
     player.Movement->Teleport(foot);
     Hold(Key::W, 0.6f);
     EXPECT_GT(player.transform().position().y - foot.y, 1) << "a push up climbs";
-    // No push up: the player is not held there, and walks off sideways.
+    // At the foot with no push, or a jump, the player holds on, and a push up climbs again.
     player.Movement->Teleport(foot);
     RunFrames(3);
-    Hold(Key::D, 1);
+    Hold(Key::Space, 0.1f);
+    RunSeconds(1);
+    EXPECT_TRUE(player.Movement->OnLadder());
+    EXPECT_LT(FlatDistance(player.transform().position(), foot), 0.3f);
+    Hold(Key::W, 0.6f);
+    EXPECT_GT(player.transform().position().y - foot.y, 1) << "up the rungs, not into the wall";
+    // Down at the foot, a push down lets go and walks off.
+    Hold(Key::S, 1.5f);
     EXPECT_FALSE(player.Movement->OnLadder());
-    EXPECT_GT(FlatDistance(player.transform().position(), foot), 3);
+    EXPECT_GT(FlatDistance(player.transform().position(), foot), 2);
 
     player.Movement->EnterLadder(rungs);
     Level().TeleportPlayerToSpawn();
