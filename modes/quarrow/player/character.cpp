@@ -105,7 +105,7 @@ void CharacterHumanoidAnimation::SetHit(bool isHit) {
 }
 
 void CharacterHumanoidAnimation::SetDead() {
-    if (animator) animator->SetBool("IsHit", true);
+    if (animator) animator->SetBool("IsDead", true);
 }
 
 void CharacterHumanoidAnimation::ForcePlayIdle() {

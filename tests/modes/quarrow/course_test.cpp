@@ -258,8 +258,12 @@ TEST_F(QuarrowCourse, ALethalTickKillsOnceAndBringsThePlayerBackAfterItsFall) {
     RunSeconds(1.2f);  // 40, 40, then the lethal 40
     EXPECT_EQ(deaths, 1);
     EXPECT_TRUE(Player().isDotTrapDeathPending());
+    RunFrames(2);
+    const Animator& animator = *Player().Animation->animator;
+    EXPECT_TRUE(animator.IsIn("dead")) << "it falls dead, not only struck";
     RunSeconds(1.5f);
     EXPECT_FALSE(Player().isDotTrapDeathPending());
+    EXPECT_FALSE(animator.IsIn("dead")) << "and stands up again at the start";
     EXPECT_NEAR(Distance(Player().transform().position(), Level().currentMap->PlayerSpawnPos->position()), 0, 0.5f);
     EXPECT_EQ(Player().Health->GetCurrentHealth(), Player().Health->MaxHealth());
 }
