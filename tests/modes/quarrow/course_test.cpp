@@ -531,6 +531,28 @@ TEST_F(QuarrowCourse, AHitWithNoOneToFollowStillBurstsAfterItsDelay) {
     EXPECT_EQ(shown(DamageEffectType::FreezeExplosive), 1);
 }
 
+TEST_F(QuarrowCourse, ALethalSlapStillBurstsWhereTheRunnerStood) {
+    Start();
+    const auto shown = [](DamageEffectType type) {
+        return std::ranges::count_if(Scenes::FindAll<Effect>(), [&](const Ref<Effect>& effect) {
+            return effect->object().name().find(fmt::format("{}", type)) != std::string::npos;
+        });
+    };
+    AgentsManager& agents = *Level().agentsManager;
+    ASSERT_TRUE(RunUntil([&] { return !agents.spawnedAgents().empty(); }, 3));
+    AgentController& runner = *agents.spawnedAgents().front();
+    const Vec3 stood = runner.transform().position();
+    runner.Health->SyncHealth(1);
+    runner.OnRecieveDamage(10, SlapType::CosmicSlap, Player().transform(), true);
+    ASSERT_FALSE(runner.object().IsActive()) << "the slap took it";
+    ASSERT_EQ(shown(DamageEffectType::BlackHolePull), 1);
+    for (const auto& effect : Scenes::FindAll<Effect>())
+        if (effect->object().name().find("BlackHole") != std::string::npos)
+            EXPECT_LT(Distance(effect->transform().position(), stood + Axis::Up), 0.1f);
+    RunSeconds(2);
+    EXPECT_EQ(shown(DamageEffectType::BlackHoleExplosive), 1);
+}
+
 TEST_F(QuarrowCourse, AFoundZibbitHopsOverThePlayerWithItsNameAndGoesBack) {
     Start();
     const auto& row = Game().GetRawQWZibbits().at(1);
