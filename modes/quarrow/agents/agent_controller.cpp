@@ -91,7 +91,8 @@ void AgentController::OnStunCompleted() {
     CurrentState = AgentState::Idle;
     UpdateMovementState();
     if (Animation) {
-        Animation->TrySetState(CurrentState == AgentState::Jumping  ? CharacterState::Jump
+        const bool leaps = CurrentState == AgentState::Jumping && !(Movement && Movement->WaitsToLeap());
+        Animation->TrySetState(leaps                                ? CharacterState::Jump
                                : CurrentState == AgentState::Moving ? CharacterState::Run
                                                                     : CharacterState::Idle);
     }

@@ -283,6 +283,45 @@ TEST_F(QuarrowCourse, AKnockBackCutShortGivesTheRunnerItsOwnBodyBack) {
     EXPECT_EQ(runner.Animation->animator->speed(), 1);
 }
 
+TEST_F(QuarrowCourse, ARunnerHeldBackKeepsHeadingForItsNodeHoweverLong) {
+    Start();
+    AgentsManager& agents = *Level().agentsManager;
+    ASSERT_TRUE(RunUntil([&] { return !agents.spawnedAgents().empty(); }, 3));
+    AgentController& runner = *agents.spawnedAgents().front();
+    ASSERT_TRUE(RunUntil([&] { return runner.Movement->IsMoving() && runner.Movement->CurrentNode(); }, 5));
+    const Ref<AgentNode> heading = runner.Movement->CurrentNode();
+    const Vec3 held = runner.transform().position();
+    for (int frame = 0; frame < 12 * 60; ++frame) {  // longer than any leg could take without coming nearer
+        runner.transform().SetPosition(held);
+        RunFrames(1);
+    }
+    EXPECT_EQ(runner.Movement->CurrentNode(), heading) << "the leg is not counted as reached";
+    EXPECT_TRUE(runner.Movement->IsMoving());
+}
+
+TEST_F(QuarrowCourse, ARunnerWaitingForAMovingDeckIdlesAndJumpsAsItTakesOff) {
+    Start();
+    AgentsManager& agents = *Level().agentsManager;
+    ASSERT_TRUE(RunUntil([&] { return !agents.spawnedAgents().empty(); }, 3));
+    AgentController& runner = *agents.spawnedAgents().front();
+    runner.Movement->ResetMovementState();
+    const Vec3 at = runner.transform().position();
+    auto& deck = NewObject("Deck", at + Vec3{12, 0, 0}).Add<AgentNode>();
+    auto& edge = NewObject("Edge", at).Add<AgentNode>();
+    edge.connections.push_back({.destinationNode = deck, .traversalType = NodeTraversalType::DynamicJump});
+    runner.Movement->StartMovement(edge);
+    RunFrames(3);
+    ASSERT_TRUE(runner.Movement->WaitsToLeap()) << "the deck is out of reach";
+    const CharacterHumanoidAnimation& pose = *runner.Animation;
+    EXPECT_EQ(pose.currentState(), CharacterState::Idle) << "waiting, it stands";
+    RunSeconds(1);
+    EXPECT_EQ(pose.currentState(), CharacterState::Idle);
+    deck.transform().SetPosition(at + Vec3{5, 0, 0});  // the deck comes near
+    RunFrames(2);
+    EXPECT_FALSE(runner.Movement->WaitsToLeap());
+    EXPECT_EQ(pose.currentState(), CharacterState::Jump) << "the jump starts with the take-off";
+}
+
 TEST_F(QuarrowCourse, RunnersKeepComingAndFinishingButNeverPassTheCeiling) {
     Start();
     AgentsManager& agents = *Level().agentsManager;
