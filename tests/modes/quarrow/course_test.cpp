@@ -1,10 +1,13 @@
 #include "art/level/terrain.h"
 #include "engine/anim/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
 #include "engine/platform/store.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/rect.h"
@@ -428,6 +431,31 @@ TEST_F(QuarrowCourse, APanelOpenedMidRunLetsGoOfTheStickAndTheCameraDrag) {
         EXPECT_EQ(ui._TouchField->TouchDist, Vec2{0}) << "a drag left running would spin the camera";
     }
     Input::Device::ReleaseAll();
+}
+
+TEST_F(QuarrowCourse, ASkinCardClicksOnceForEachTapAndTheMenuNotAtAll) {
+    Start();
+    UIMainManager& ui = *UIMainManager::Instance();
+    int clicks = 0;
+    Audio::Started().Add(&owner, [&](const AudioClip& clip) { clicks += clip.name() == "click"; });
+    const auto pressed = [&](Object& holder) {
+        const auto button = holder.FindInChildren<Button>();
+        if (!button) throw std::logic_error("no button");
+        clicks = 0;
+        button->Press();
+        RunFrames(3);
+        return clicks;
+    };
+    Object& menu = *ui.ingamePanel->object().FindChild("Skins");
+    EXPECT_EQ(pressed(menu), 0) << "the menu opens the shop without a click";
+    const auto card = [&](CharacterType skin) -> Object& {
+        for (const auto& each : ui.shopSkinPanel->skinItems)
+            if (each->type == skin) return each->object();
+        throw std::logic_error("no such card");
+    };
+    EXPECT_EQ(pressed(card(CharacterType::GirlDefault)), 1) << "an owned skin, worn by the tap";
+    EXPECT_EQ(pressed(card(CharacterType::GirlDefault)), 1) << "the worn one, taken off by the tap";
+    EXPECT_EQ(pressed(card(CharacterType::Adventurer)), 1) << "a skin behind a video";
 }
 
 TEST_F(QuarrowCourse, TheStartPetKeepsByThePlayerAndWaitsWhenLeftBehind) {
