@@ -47,7 +47,6 @@ void AddHook(PlayerController& player, Object& hand) {
     hook.characterAnimation = player.Animation;
     hook.ropeStartPoint = weapon.ShootPoint;
     hook.hookObject = head;
-    hook.rope.ropeRadius = 0.05f;  // thick enough to be seen across the air
     player.GrapplingHook = hook;
 }
 

@@ -478,6 +478,19 @@ TEST_F(QuarrowCourse, TheStartPetKeepsByThePlayerAndWaitsWhenLeftBehind) {
     const Vec3 at = pet.transform().position();
     EXPECT_LT(Distance(at, before), 0.5f);
     EXPECT_NEAR(at.y, 0, 0.3f);
+
+    pet.OnPet();  // called, it comes to where its owner stands
+    EXPECT_LT(FlatDistance(pet.transform().position(), Player().transform().position()), 0.3f);
+}
+
+TEST_F(QuarrowCourse, TheRopeIsAsWideAsItsRadius) {
+    Start();
+    const GrapplingHookController& hook = *Player().GrapplingHook;
+    const auto line = hook.rope.Line();
+    ASSERT_TRUE(line);
+    EXPECT_FLOAT_EQ(line->startWidth, hook.rope.ropeRadius);
+    EXPECT_FLOAT_EQ(line->endWidth, hook.rope.ropeRadius);
+    EXPECT_FLOAT_EQ(hook.rope.ropeRadius, 0.025f);
 }
 
 TEST_F(QuarrowCourse, TheStartNoticeLeavesTheCourseTitleOverTheStartLineInSight) {
