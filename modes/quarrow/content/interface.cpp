@@ -123,9 +123,9 @@ CompleteLevelPanel& AddCompletePanel(Object& canvas) {
 NotEnoughMoneyPanel& AddMoneyNotice(Object& canvas) {
     auto& panel = Shared::AddOverlay<NotEnoughMoneyPanel>(canvas, "NotEnoughMoneyPanel", Order::Notice);
     StartHidden(panel);
-    // Below the runner's feet: at the start line the arch's course title and the first signs are above it.
-    Theme::AddNotice(panel.object(), "Notice", Place::Center({0, -300}, {1100, 96}),
-                     "Not enough money? Videos unlock the coils, slaps and skins!");
+    // On the left, between the menu and the stick: clear of the player, the way ahead and the arch's course title.
+    Theme::AddNotice(panel.object(), "Notice", Place::TopLeft({28, 560}, {600, 140}),
+                     "Not enough money? Videos unlock\nthe coils, slaps and skins!");
     return panel;
 }
 

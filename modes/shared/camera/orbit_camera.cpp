@@ -42,7 +42,9 @@ void OrbitFollow::SnapBehindDirection(Vec3 direction, float pitch) {
 
 void OrbitFollow::OnLateUpdate() {
     if (!target) return;
-    transform().SetPosition(Lerp(transform().position(), target->position(), smooth_speed));
+    Vec3 place = Lerp(transform().position(), target->position(), smooth_speed);
+    place.y = std::max(place.y, lowestHeight);
+    transform().SetPosition(place);
 
     const float degrees = turnByFrameTime ? speedRotate * Time::Delta() : speedRotate;
     const Vec2 turn = _touchField ? _touchField->TouchDist * degrees : Vec2{};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "hub/kit/camera/camera_collider.h"
 #include "hub/kit/camera/touch_field.h"
 #include "modes/shared/shared.h"
@@ -26,6 +28,8 @@ public:
     /// otherwise it is degrees a pixel of drag, so that a drag turns as far at any frame rate or time scale.
     bool turnByFrameTime = true;
     float speedRotate = 12;
+    /// The rig goes no lower than this, in metres: a target that drops below it is watched falling, not followed.
+    float lowestHeight = -std::numeric_limits<float>::infinity();
     float minY = -10;  // degrees of pitch; negative looks up
     float maxY = 70;
 

@@ -433,6 +433,25 @@ TEST_F(QuarrowCourse, APanelOpenedMidRunLetsGoOfTheStickAndTheCameraDrag) {
     Input::Device::ReleaseAll();
 }
 
+TEST_F(QuarrowCourse, AFallIsWatchedFromTheCourseAndBringsThePlayerStraightBack) {
+    Start();
+    const MapController& map = *Level().currentMap;
+    const Transform& rig = Level().cameraController->transform();
+    const Vec3 spawn = map.PlayerSpawnPos->position();
+    Player().Movement->Teleport({20, map.lowestFloor - 3, 20});  // off the side, under the course
+    float lowestRig = Infinity;
+    bool back = false;
+    for (int frame = 0; frame < 60 && !back; ++frame) {
+        RunFrames(1);
+        lowestRig = std::min(lowestRig, rig.position().y);
+        back = Distance(Player().transform().position(), spawn) < 0.5f;
+    }
+    EXPECT_TRUE(back) << "within a second of dropping under the course";
+    EXPECT_GE(lowestRig, map.lowestFloor - 1e-3f) << "the camera stays by the course";
+    EXPECT_FALSE(Player().isDotTrapDeathPending()) << "no burn to stand through in the sky";
+    EXPECT_EQ(Player().Health->GetCurrentHealth(), Player().Health->MaxHealth());
+}
+
 TEST_F(QuarrowCourse, ASkinCardClicksOnceForEachTapAndTheMenuNotAtAll) {
     Start();
     UIMainManager& ui = *UIMainManager::Instance();
@@ -493,7 +512,7 @@ TEST_F(QuarrowCourse, TheRopeIsAsWideAsItsRadius) {
     EXPECT_FLOAT_EQ(hook.rope.ropeRadius, 0.025f);
 }
 
-TEST_F(QuarrowCourse, TheStartNoticeLeavesTheCourseTitleOverTheStartLineInSight) {
+TEST_F(QuarrowCourse, TheStartNoticeLeavesTheTitleThePlayerAndTheButtonsInSight) {
     Start();
     const int wide = Screen::Width(), high = Screen::Height();
     for (const auto [width, height] : Screens) {
@@ -518,6 +537,23 @@ TEST_F(QuarrowCourse, TheStartNoticeLeavesTheCourseTitleOverTheStartLineInSight)
         }
         EXPECT_FALSE(seen.Overlaps(notice)) << "the title runs " << seen.min.y << ".." << seen.max.y
                                             << " and the notice " << notice.min.y << ".." << notice.max.y;
+
+        // The player, feet to head and a little room each side, and every button of the HUD.
+        const Transform& body = Player().transform();
+        Area player{Vec2(Infinity), Vec2(-Infinity)};
+        for (const Vec3& point : {body.position() - body.right() * 0.6f,
+                                  body.position() + body.right() * 0.6f + Axis::Up * Art::Character::Height}) {
+            const Vec3 on = Camera::Main()->WorldToScreenPoint(point);
+            player = {glm::min(player.min, Vec2(on)), glm::max(player.max, Vec2(on))};
+        }
+        EXPECT_FALSE(player.Overlaps(notice)) << "the notice lies over the player";
+        for (const auto& button : Ui().ingamePanel->object().FindAllInChildren<Button>()) {
+            const Area area = Rect::Of(button->object()).ScreenArea();
+            EXPECT_FALSE(area.Overlaps(notice)) << "the notice lies over " << button->object().name();
+        }
+        const Vec2 stick = Ui().joystickMove->RestPixel();
+        const float reach = Ui().joystickMove->RadiusInPixels();
+        EXPECT_FALSE((Area{stick - reach, stick + reach}.Overlaps(notice))) << "nor over the stick";
     }
     Screen::SetSize(wide, high);
 }
