@@ -695,6 +695,15 @@ TEST_F(QuarrowCourse, CupsFlyOverAWonCourseAndSayOnceWhenTheyAreIn) {
     flights.PlayDollaAttraction();  // a later flight calls nothing that went before
     RunSeconds(3);
     EXPECT_EQ(done, 1);
+
+    // Banknotes fly into the counter for a gain, as the bonus of an ad break pays it, and not for a spend.
+    ASSERT_FALSE(flights.cashEffect->IsPlaying());
+    Game().PlayerProfile->ChangeGold(-10);
+    RunFrames(2);
+    EXPECT_FALSE(flights.cashEffect->IsPlaying());
+    Game().PlayerProfile->ChangeGold(500);
+    RunFrames(2);
+    EXPECT_TRUE(flights.cashEffect->IsPlaying());
 }
 
 TEST_F(QuarrowCourse, AShoveSetsARunnersSpeedWhateverItWasAndWhateverItWeighs) {
