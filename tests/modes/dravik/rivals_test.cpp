@@ -178,11 +178,13 @@ TEST_F(DravikBotTest, ARunningBotGivesUpOnlyWhenItsAgentHasStoppedForTwoSeconds)
     bot.ChangeState(std::make_unique<BotRunState>());
     ASSERT_EQ(bot.currentStateName, "BotRunState");
     const Vec3 held = PlaceOf(bot);  // held in place while its agent keeps its speed: the speed is what counts
-    for (int frame = 0; frame < 180; ++frame) {
+    bool gaveUp = false;
+    for (int frame = 0; frame < 180 && !gaveUp; ++frame) {
         bot.transform().SetPosition(held);
         RunFrames(1);
+        gaveUp = bot.currentStateName != "BotRunState";
     }
-    EXPECT_EQ(bot.currentStateName, "BotRunState");
+    EXPECT_FALSE(gaveUp) << "held for three seconds with its agent's speed";
     bot.agent->Stop();
     RunSeconds(1.8f);
     EXPECT_EQ(bot.currentStateName, "BotRunState");
