@@ -17,10 +17,13 @@
 #include "modes/pavrel/player/player.h"
 #include "modes/pavrel/player/player_weapon.h"
 #include "modes/pavrel/pool.h"
+#include "modes/pavrel/progress/rebirth_panel.h"
 #include "modes/pavrel/progress/upgrade_shop.h"
 #include "modes/pavrel/rivals/bot_controller.h"
 #include "modes/pavrel/world/enemies.h"
 #include "modes/pavrel/world/finish_line.h"
+#include "modes/pavrel/world/map_controller.h"
+#include "modes/pavrel/world/summon_button.h"
 #include "tests/modes/mode_test.h"
 #include "tests/modes/pavrel/pavrel_test.h"
 
@@ -272,6 +275,41 @@ TEST_F(PavrelRace, AVideoLevelUpAtTheTopLevelChangesNothing) {
     EXPECT_EQ(speed.GetNextLevelCost(), ItemUpgradeStat::NoNextLevel);
     speed.PerformLevelUp();
     EXPECT_EQ(Profile().speedLevel, static_cast<int>(Game().rawSpeedData.rawSpeedDatas.size()));
+}
+
+TEST_F(PavrelRace, TheAdBreakCyclesThroughItsBonusesOnlyWithoutTheAdFreeState) {
+    Enter();
+    Game().rawInterData.rawInterDatas = {{1, 100}, {2, 200}};
+    AdbrekPanel& panel = *Ui().adbrekPanel;
+    ASSERT_TRUE(SharedProfile().IsRemoveAds);
+    panel.StartCooldown();
+    RunSeconds(130);
+    EXPECT_FALSE(panel.IsVisible());
+    EXPECT_EQ(Profile().Cash(), 0);
+
+    SharedProfile().IsRemoveAds = false;
+    panel.StartCooldown();  // as at the start of a race
+    double since = Time::UnscaledNow();
+    std::int64_t cash = 0;
+    for (const int bonus : {100, 200, 100}) {
+        SCOPED_TRACE(bonus);
+        ASSERT_TRUE(RunUntil([&] { return panel.IsVisible(); }, 70));
+        EXPECT_NEAR(Time::UnscaledNow() - since, 60, 0.1) << "not the interval in real seconds";
+        EXPECT_EQ(panel.txtValue->text(), fmt::format("x{}", bonus));
+        EXPECT_EQ(panel.countDownTxt->text(), "广告加载 : 3");
+        RunSeconds(0.9f);
+        EXPECT_EQ(panel.countDownTxt->text(), "广告加载 : 2");
+        ASSERT_TRUE(RunUntil([&] { return !panel.IsVisible(); }, 3));
+        since = Time::UnscaledNow();
+        // Paid once the notes have flown; doubled cash doubles it.
+        ASSERT_TRUE(RunUntil([&] { return Profile().Cash() > cash; }, 4));
+        cash += 2 * bonus;
+        EXPECT_EQ(Profile().Cash(), cash);
+        Time::SetScale(0.5f);  // the wait runs on the clock of the world, not of the game
+    }
+    Time::SetScale(1);
+    SharedProfile().IsRemoveAds = true;
+    panel.KillAllTweens();
 }
 
 TEST_F(PavrelRace, LeftAloneForTenMinutesRivalsKeepRacingHidingAndRespawning) {
