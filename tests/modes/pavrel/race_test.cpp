@@ -164,6 +164,40 @@ TEST_F(PavrelRace, ARivalWithNoHealthLeftDiesOnceAndComesBackOnce) {
     EXPECT_EQ(bot.initialSpawnPosition, reborn) << "came back twice";
 }
 
+TEST_F(PavrelRace, ARivalFallsWhenItsHealthIsGoneAndRisesThreeToFiveRealSecondsLater) {
+    Enter();
+    ASSERT_TRUE(RunUntil([] { return Level().aiPlayerController->GetActiveBots().size() >= 4; }, 3));
+    const auto bots = Level().aiPlayerController->GetActiveBots();
+    Time::SetScale(0.5f);
+    std::map<BotController*, double> fellAt, roseAt;
+    for (const auto& bot : bots) {
+        bot->TakeDamage(EffectType::FreezeHit);  // a stun of 2 s, which the death cuts short
+        RunFrames(2);
+        bot->botHealth->TakeDamage(10000);
+        EXPECT_TRUE(bot->isDead) << "went on with its stun";
+        fellAt[&*bot] = Time::UnscaledNow();
+    }
+    RunFrames();
+    for (const auto& bot : bots) EXPECT_EQ(bot->AiState, AiState::Die);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const auto& bot : bots) {
+                if (!bot->isDead && !roseAt.contains(&*bot)) roseAt[&*bot] = Time::UnscaledNow();
+            }
+            return roseAt.size() == bots.size();
+        },
+        6));
+    std::set<int> tenthsLying;
+    for (const auto& bot : bots) {
+        const double lay = roseAt[&*bot] - fellAt[&*bot];
+        EXPECT_GE(lay, 2.95) << "got up early";
+        EXPECT_LE(lay, 5.05) << "not on real time";
+        tenthsLying.insert(static_cast<int>(lay * 10));
+    }
+    EXPECT_GT(tenthsLying.size(), 1u) << "every rival lay as long";
+    Time::SetScale(1);
+}
+
 TEST_F(PavrelRace, ARivalsEventsLeadOnlyWhereItsTableSays) {
     Enter();
     ASSERT_TRUE(RunUntil([] { return !Level().aiPlayerController->GetActiveBots().empty(); }, 3));
