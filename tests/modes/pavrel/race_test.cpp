@@ -346,6 +346,26 @@ TEST_F(PavrelRace, TheAdBreakCyclesThroughItsBonusesOnlyWithoutTheAdFreeState) {
     panel.KillAllTweens();
 }
 
+TEST_F(PavrelRace, PricesAreWrittenInEveryDigit) {
+    Enter();
+    Profile().speedLevel = 8;
+    ASSERT_TRUE(Profile().ChangeCash(750));
+    ASSERT_EQ(Profile().Cash(), 1500);  // doubled
+    Ui().shopUpgradePanel->SetInfo();
+    auto& speed = *Ui().shopUpgradePanel->itemUpgradeStats.front();
+    ASSERT_GE(speed.GetNextLevelCost(), 1000);
+    EXPECT_EQ(speed.CashValue->text(), fmt::format("<color=#FF0000>${}</color>", speed.GetNextLevelCost()));
+    Ui().shopUpgradePanel->Close();
+
+    Ui().rebirthPanel->SetInfo();
+    const auto* next = Game().RawRebirthDataData.Find(Profile().Rebirth + 1);
+    ASSERT_TRUE(next);
+    ASSERT_GE(next->MonneyCost, 1000);
+    EXPECT_EQ(Ui().rebirthPanel->txtMoneyNeed->text(),
+              fmt::format("<color=#FF0000>1500</color> / {}", next->MonneyCost));
+    Ui().rebirthPanel->OnClose();
+}
+
 TEST_F(PavrelRace, LeftAloneForTenMinutesRivalsKeepRacingHidingAndRespawning) {
     Enter();
     Level().EnemyController->StartSpawning();
