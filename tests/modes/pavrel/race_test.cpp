@@ -76,7 +76,7 @@ TEST_F(PavrelRace, ARewardStillInTheAirIsPaidWhenThePlayerGoesHome) {
     EXPECT_EQ(saved.Cash(), 2 * reward) << "not saved";
 }
 
-TEST_F(PavrelRace, ARivalThatCrossesWhileARewardFliesGoesBackWhenItIsPaid) {
+TEST_F(PavrelRace, ARivalThatCrossesWhileARewardFliesIsLeftAlone) {
     Enter();
     ASSERT_TRUE(RunUntil([] { return !Level().aiPlayerController->GetActiveBots().empty(); }, 3));
     BotController& bot = *Level().aiPlayerController->GetActiveBots().front();
@@ -85,7 +85,8 @@ TEST_F(PavrelRace, ARivalThatCrossesWhileARewardFliesGoesBackWhenItIsPaid) {
     RunFrames(3);
     EXPECT_GT(bot.transform().position().z, 290) << "sent back while the line was busy";
     ASSERT_TRUE(RunUntil([] { return !Finish().IsProcessing(); }, 5));
-    EXPECT_LT(Distance(bot.transform().position(), bot.initialSpawnPosition), 2);
+    RunFrames(3);
+    EXPECT_GT(bot.transform().position().z, 290) << "sent back once the reward was paid";
 }
 
 // A player from the pool must not keep the death, the finish or the return of its last life.
