@@ -367,6 +367,30 @@ TEST_F(PavrelRace, PricesAreWrittenInEveryDigit) {
     Ui().rebirthPanel->OnClose();
 }
 
+TEST_F(PavrelRace, AKnockBackEndsOneSecondAfterTheHitThatCausedItAndALevelUpShowsTheShop) {
+    Enter();
+    Player& player = ThePlayer();
+    player.transform().SetPosition({0, 0, 40});
+    RunSeconds(0.5f);
+    player.playerHealth->TakeDamage(1);
+    EXPECT_TRUE(player.isCannotMove);
+    EXPECT_EQ(player.rb->drag, 2);
+    RunSeconds(0.5f);
+    player.playerHealth->TakeDamage(1);  // a second hit does not put the end off
+    RunSeconds(0.55f);
+    EXPECT_FALSE(player.isCannotMove) << "the second hit restarted the first one's loss of control";
+    EXPECT_EQ(player.rb->drag, 0);
+
+    // A level that a video brings after the player has walked out of the zone shows the shop again.
+    Ui().shopUpgradePanel->SetInfo();
+    Ui().shopUpgradePanel->Close();
+    ASSERT_FALSE(Ui().shopUpgradePanel->IsVisible());
+    const int level = Profile().speedLevel;
+    Ui().shopUpgradePanel->itemUpgradeStats.front()->PerformLevelUp();
+    EXPECT_EQ(Profile().speedLevel, level + 1);
+    EXPECT_TRUE(Ui().shopUpgradePanel->IsVisible());
+}
+
 TEST_F(PavrelRace, LeftAloneForTenMinutesRivalsKeepRacingHidingAndRespawning) {
     Enter();
     Level().EnemyController->StartSpawning();
