@@ -250,6 +250,39 @@ TEST_F(PavrelRace, ASecondWorldSwitchWhileOneRunsIsIgnored) {
     EXPECT_FALSE(Scenes::Named("Scn_67pz 1"));
 }
 
+TEST_F(PavrelRace, SummonAllStopsWithTheCourseThatItsButtonStandsOn) {
+    Scenes::SetCatalogue(WorldScenes());
+    Enter();
+    std::set<EnemyType> world1;
+    for (const auto& row : Game().rawEnemyDataData.rawEnemyDatas) {
+        if (row.WordType == WordType::World1) world1.insert(row.EnemyType);
+    }
+    ASSERT_GE(world1.size(), 2u);
+    const auto& buttons = Level().MapController->buttons;
+    const auto all =
+        std::ranges::find(buttons, ButtonOnMapType::SummonAll67, [](const auto& b) { return b->buttonType; });
+    ASSERT_NE(all, buttons.end());
+    (*all)->CheckStatusAndExecute();
+    RunFrames();
+    Level().SwitchToWorld(WordType::World2);
+    ASSERT_TRUE(RunUntil([] { return !Level().IsSwitching(); }, 10));
+    // One that came before the switch may still be on its way; no more may follow it.
+    const auto world1Enemies = [&] {
+        std::set<Enemy67Controller*> live;
+        for (const auto& enemy : Scenes::FindAll<Enemy67Controller>()) {
+            if (enemy->object().IsActive() && world1.contains(enemy->EnemyType)) live.insert(&*enemy);
+        }
+        return live;
+    };
+    const auto atSwitch = world1Enemies();
+    for (int second = 0; second < 2 * std::ssize(world1); ++second) {
+        RunSeconds(1);
+        for (Enemy67Controller* enemy : world1Enemies()) {
+            EXPECT_TRUE(atSwitch.contains(enemy)) << "World1's came on the new lane: " << EnumName(enemy->EnemyType);
+        }
+    }
+}
+
 // The hit box of a slap in hand wraps its wielder too.
 TEST_F(PavrelRace, AnIceSlapFreezesTheRivalInReachButNeverItsWielder) {
     Enter();
