@@ -11,6 +11,7 @@
 #include "modes/pavrel/progress/upgrade_shop.h"
 #include "modes/pavrel/world/finish_line.h"
 #include "modes/pavrel/world/map_controller.h"
+#include "modes/pavrel/world/niche_view.h"
 #include "modes/pavrel/world/summon_button.h"
 #include "modes/pavrel/world/word_panel.h"
 #include "modes/shared/leaderboard/board_display.h"
@@ -191,9 +192,13 @@ private:
         }
         const Vec3 middle{side * (inner + NicheDepth / 2), 0, z + NicheLength / 2};
         map->hidePoints.push_back(root.AddChild("HidePoint", middle).Add<HidePointForBot>());
-        // High over the niche, so that they mark it from down the lane and stay clear of the camera inside it.
-        Label(root, "SafeLabel", middle + Axis::Up * 6.2f, "SAFE", 1.3f, Color::Hex(0x3dff8a)).cullDistance = 90;
-        Emblem(root, "SafeMark", middle + Axis::Up * 4.6f, Art::Icon("shield"), 1.3f);
+        // High over the niche, so that they mark it from down the lane.
+        auto& label = Label(root, "SafeLabel", middle + Axis::Up * 6.2f, "SAFE", 1.3f, Color::Hex(0x3dff8a));
+        label.cullDistance = 90;
+        auto& mark = Emblem(root, "SafeMark", middle + Axis::Up * 4.6f, Art::Icon("shield"), 1.3f);
+        auto& view = Zone(root, "Niche", middle, {NicheDepth, WallHeight, NicheLength}).Add<NicheView>();
+        view.side = side;
+        view.signs = {label.object(), mark.object()};
     }
 
     void AddButtons() {

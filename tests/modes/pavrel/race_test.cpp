@@ -1,14 +1,17 @@
 #include <map>
 #include <set>
 
+#include "art/layers.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/store.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loading.h"
 #include "engine/ui/world_text.h"
 #include "hub/game_manager.h"
+#include "hub/kit/camera/follow_player.h"
 #include "modes/pavrel/content/content.h"
 #include "modes/pavrel/game_controller.h"
 #include "modes/pavrel/game_manager.h"
@@ -422,6 +425,47 @@ TEST_F(PavrelRace, AKnockBackEndsOneSecondAfterTheHitThatCausedItAndALevelUpShow
     Ui().shopUpgradePanel->itemUpgradeStats.front()->PerformLevelUp();
     EXPECT_EQ(Profile().speedLevel, level + 1);
     EXPECT_TRUE(Ui().shopUpgradePanel->IsVisible());
+}
+
+// Hiding is a moment to watch the enemy go by: the camera keeps its distance, with the player and the lane in view.
+TEST_F(PavrelRace, APlayerHidingInANicheStaysInViewWithTheLane) {
+    Enter();
+    const auto& rig = *Level().followPlayer;
+    const float most = rig.CameraCollider().dis_max;
+    const int wide = Screen::Width(), high = Screen::Height();
+    for (const auto [width, height] : {std::pair{1280, 720}, std::pair{2400, 1080}}) {
+        Screen::SetSize(width, height);
+        for (const auto& point : Level().MapController->hidePoints) {
+            const Vec3 niche = point->transform().position();
+            SCOPED_TRACE(fmt::format("{}x{}, the niche at {} {}", width, height, niche.x, niche.z));
+            // Running in from the lane, looking the way the player goes.
+            ThePlayer().transform().SetPosition({0, 0, niche.z - 6});
+            const Vec3 in = Normalized(Flat(niche - ThePlayer().transform().position()));
+            rig.transform().SetLocalRotation(Euler(18, EulerAngles(LookRotation(in)).y, 0));
+            RunSeconds(1);
+            const Quat running = rig.transform().localRotation();
+            ThePlayer().transform().SetPosition(niche);
+            RunSeconds(1.5f);
+            const Camera& camera = *Camera::Main();
+            const Vec3 pivot = ThePlayer().transform().position() + Axis::Up * rig.CameraCollider().heightOffset;
+            EXPECT_GT(Distance(camera.transform().position(), pivot), 0.8f * most) << "pulled in to the player";
+            const Vec3 eye = camera.transform().position();
+            for (const Vec3& seen :
+                 {pivot, ThePlayer().transform().position() + Axis::Up * 0.5f, Vec3{0, 0.5f, niche.z}}) {
+                const Vec3 at = camera.WorldToScreenPoint(seen);
+                EXPECT_TRUE(at.z > 0 && at.x > 0 && at.x < width && at.y > 0 && at.y < height)
+                    << seen.x << " " << seen.y << " " << seen.z << " is off the screen";
+            }
+            const Vec3 feet = ThePlayer().transform().position() + Axis::Up * 0.5f;
+            EXPECT_FALSE(Physics::Raycast(eye, Normalized(feet - eye), Distance(eye, feet) - 0.1f,
+                                          LayerMask::Of(Art::Layers::Ground), Triggers::Ignore))
+                << "a wall stands between the camera and the player";
+            ThePlayer().transform().SetPosition({0, 0, niche.z});
+            RunSeconds(1);
+            EXPECT_LT(Angle(rig.transform().localRotation(), running), 1) << "the view is not given back";
+        }
+    }
+    Screen::SetSize(wide, high);
 }
 
 TEST_F(PavrelRace, LeftAloneForTenMinutesRivalsKeepRacingHidingAndRespawning) {
