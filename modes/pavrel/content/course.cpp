@@ -10,6 +10,7 @@
 #include "modes/pavrel/progress/leaderboard.h"
 #include "modes/pavrel/progress/upgrade_shop.h"
 #include "modes/pavrel/world/finish_line.h"
+#include "modes/pavrel/world/gap_sign.h"
 #include "modes/pavrel/world/map_controller.h"
 #include "modes/pavrel/world/niche_view.h"
 #include "modes/pavrel/world/summon_button.h"
@@ -149,7 +150,9 @@ private:
             LaneStretch(from, gap);
             Ground(root, {-LaneHalfWidth, gap}, {LaneHalfWidth, gap + GapLength}, {look.wall.Darker(0.35f)}, -GapDepth,
                    1);
-            Label(root, "GapSign", {0, 2.2f, gap - 3}, "JUMP!", 1.2f, look.trim).cullDistance = 70;
+            auto& sign = Label(root, "GapSign", {0, 2.2f, gap - 3}, "JUMP!", 1.2f, look.trim);
+            sign.cullDistance = 70;
+            sign.object().Add<GapSign>().label = sign;
             for (const float x : {-6.0f, -2.0f, 2.0f, 6.0f}) {
                 root.AddChild("Crossing", {x, 0, gap}).Add<NavLink>(Vec3{0, 0, -1.2f}, Vec3{0, 0, GapLength + 1.2f});
             }

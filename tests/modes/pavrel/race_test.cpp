@@ -13,6 +13,7 @@
 #include "hub/game_manager.h"
 #include "hub/kit/camera/follow_player.h"
 #include "modes/pavrel/content/content.h"
+#include "modes/pavrel/content/layout.h"
 #include "modes/pavrel/game_controller.h"
 #include "modes/pavrel/game_manager.h"
 #include "modes/pavrel/hud/ui_manager.h"
@@ -25,6 +26,7 @@
 #include "modes/pavrel/rivals/bot_controller.h"
 #include "modes/pavrel/world/enemies.h"
 #include "modes/pavrel/world/finish_line.h"
+#include "modes/pavrel/world/gap_sign.h"
 #include "modes/pavrel/world/map_controller.h"
 #include "modes/pavrel/world/summon_button.h"
 #include "tests/modes/mode_test.h"
@@ -464,6 +466,67 @@ TEST_F(PavrelRace, APlayerHidingInANicheStaysInViewWithTheLane) {
             RunSeconds(1);
             EXPECT_LT(Angle(rig.transform().localRotation(), running), 1) << "the view is not given back";
         }
+    }
+    Screen::SetSize(wide, high);
+}
+
+// A sign that teaches the jump is read before the gap; it must not stand over the player or the gap's edge.
+TEST_F(PavrelRace, TheJumpSignIsSeenAheadAndNeverOverThePlayer) {
+    Enter();
+    const auto signs = Scenes::FindAll<GapSign>();
+    ASSERT_EQ(signs.size(), std::size(Layout::Gaps));
+    const int wide = Screen::Width(), high = Screen::Height();
+    for (const auto [width, height] : {std::pair{1280, 720}, std::pair{2400, 1080}}) {
+        Screen::SetSize(width, height);
+        for (const auto& sign : signs) {
+            const float z = sign->transform().position().z;
+            SCOPED_TRACE(fmt::format("{}x{}, the sign at {}", width, height, z));
+            bool read = false;
+            for (float behind = 30; behind >= -6; behind -= 1) {
+                ThePlayer().transform().SetPosition({0, 0, z - behind});
+                ThePlayer().transform().SetRotation({});
+                Level().followPlayer->transform().SetLocalRotation(Euler(18, 0, 0));
+                RunFrames(20);
+                if (sign->label->alpha() <= 0) continue;
+                read = read || sign->label->alpha() >= 1;
+                const Camera& camera = *Camera::Main();
+                const auto [low, top] = sign->label->Bounds();
+                Area letters{Vec2(Infinity), Vec2(-Infinity)};
+                for (const Vec2& corner : {low, top, Vec2{low.x, top.y}, Vec2{top.x, low.y}}) {
+                    const Vec3 at =
+                        camera.WorldToScreenPoint(sign->transform().position() + camera.transform().right() * corner.x +
+                                                  camera.transform().up() * corner.y);
+                    letters = {glm::min(letters.min, Vec2(at)), glm::max(letters.max, Vec2(at))};
+                }
+                EXPECT_FALSE(letters.Overlaps(SeenArea(ThePlayer().object())))
+                    << "over the player from " << behind << " m before it";
+            }
+            EXPECT_TRUE(read) << "never shown whole";
+        }
+    }
+    Screen::SetSize(wide, high);
+}
+
+TEST_F(PavrelRace, TheSpawnBannerGoesAndCoversNoPartOfTheHudOnAnyScreen) {
+    Enter();
+    Text& banner = *Hud().TextAnnouncementSpawn;
+    const int wide = Screen::Width(), high = Screen::Height();
+    for (const auto [width, height] :
+         {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{2520, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Screen::SetSize(width, height);
+        Hud().ShowSpawnAnnouncement("Thornback");
+        RunSeconds(1);
+        ASSERT_TRUE(banner.object().IsActive());
+        const Area shown = banner.rect().ScreenArea();
+        for (const Area& hud : HudAreas()) {
+            if (hud.Intersection(shown).size() == shown.size()) continue;  // the banner itself
+            EXPECT_FALSE(hud.Overlaps(shown))
+                << "the banner " << shown.min.x << ".." << shown.max.x << " x " << shown.min.y << ".." << shown.max.y
+                << " covers " << hud.min.x << ".." << hud.max.x << " x " << hud.min.y << ".." << hud.max.y;
+        }
+        RunSeconds(3);
+        EXPECT_FALSE(banner.object().IsActive()) << "it stays";
     }
     Screen::SetSize(wide, high);
 }
