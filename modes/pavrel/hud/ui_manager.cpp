@@ -31,9 +31,10 @@ void UIManager::CloseWindow(BaseUI& window) {
 }
 
 void MonneyPanel::OnWake() {
-    Listen(this, [this](const CashEvent& event) {
+    // Its own colour, taken before any pulse has tinted it.
+    Listen(this, [this, rest = monneyText->color()](const CashEvent& event) {
         monneyText->SetText(CashText(event.Cash));
-        PlayTextEffect(*monneyText, Colors::White);
+        PlayTextEffect(*monneyText, rest);
     });
 }
 

@@ -155,7 +155,8 @@ BotBehaviour::BotBehaviour(BotController& controller) : AIBehaviour1("ally"), co
     Register<BotDieAction>(Die, controller);
     Register<BotGoFinishLineAction>(GoFinishLine, controller);
     Register<Shared::BotFindHideSpotAction1>(FindHideSpot, controller);
-    Register<Shared::BotJumpAction1>(Jump, controller);
+    float restAfterJump = 2;  // seconds
+    Register<Shared::BotJumpAction1>(Jump, controller, restAfterJump);
     Register<Shared::BotFindTargetAction1>(FindButton, controller);
     Register<BotGotHitAction1>(GotHit, controller);
     Register<Shared::BotFindTargetAction1>(FindTarget, controller);

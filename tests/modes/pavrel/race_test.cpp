@@ -2,6 +2,8 @@
 #include <set>
 
 #include "art/layers.h"
+#include "engine/audio/audio.h"
+#include "engine/input/input.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/store.h"
@@ -19,6 +21,7 @@
 #include "modes/pavrel/hud/ui_manager.h"
 #include "modes/pavrel/mode.h"
 #include "modes/pavrel/player/player.h"
+#include "modes/pavrel/player/player_move.h"
 #include "modes/pavrel/player/player_weapon.h"
 #include "modes/pavrel/pool.h"
 #include "modes/pavrel/progress/rebirth_panel.h"
@@ -529,6 +532,52 @@ TEST_F(PavrelRace, TheSpawnBannerGoesAndCoversNoPartOfTheHudOnAnyScreen) {
         EXPECT_FALSE(banner.object().IsActive()) << "it stays";
     }
     Screen::SetSize(wide, high);
+}
+
+TEST_F(PavrelRace, TheCashCounterOverAWindowPulsesBackToItsOwnColour) {
+    Enter();
+    Ui().moneyPanel->SetInfo();
+    Text& cash = *Ui().moneyPanel->monneyText;
+    const Color own = cash.color();
+    ASSERT_NE(own, Colors::White);
+    ASSERT_TRUE(Profile().ChangeCash(10));
+    RunSeconds(1);
+    EXPECT_EQ(cash.color(), own);
+}
+
+TEST_F(PavrelRace, AFlashSkinsStartRunIsHeardOnceForAPlayer) {
+    Enter();
+    SkinProfile().SetUnlockSkin(CharacterType::Flash_Valentine);
+    SharedProfile().SetCharacterType(CharacterType::Flash_Valentine);
+    Level().RespawnPlayerOnly(false);
+    ThePlayer().transform().SetPosition({0, 0, 40});
+    int heard = 0;
+    Owner listening;
+    Audio::Started().Add(&listening, [&](const AudioClip& clip) { heard += clip.name() == "rebirth"; });
+    for (int run = 0; run < 2; ++run) {
+        Input::Device::SetKey(Key::W, true);
+        RunSeconds(0.5f);
+        Input::Device::SetKey(Key::W, false);
+        RunSeconds(0.5f);
+        // As when the player object goes back to its pool and comes out again.
+        ThePlayer().playerMove->SetEnabled(false);
+        ThePlayer().playerMove->SetEnabled(true);
+    }
+    EXPECT_EQ(heard, 1);
+}
+
+TEST_F(PavrelRace, ARivalRestsTwoSecondsAfterJumpingAGap) {
+    Enter();
+    ASSERT_TRUE(RunUntil([] { return !Level().aiPlayerController->GetActiveBots().empty(); }, 3));
+    BotController& bot = *Level().aiPlayerController->GetActiveBots().front();
+    const float gap = Layout::Gaps[0];
+    bot.navAgent->Warp({0, 0, gap - 4});
+    bot.IsCommittedToFinishLine = true;
+    bot.Behaviour().ChangeState(AiState::GoFinishLine);
+    ASSERT_TRUE(RunUntil([&] { return bot.AiState == AiState::Jump; }, 5));
+    const double jumped = Time::Now();
+    ASSERT_TRUE(RunUntil([&] { return bot.AiState != AiState::Jump; }, 6));
+    EXPECT_NEAR(Time::Now() - jumped, 1 + 2, 0.1) << "a second in the air, two on the far side";
 }
 
 TEST_F(PavrelRace, LeftAloneForTenMinutesRivalsKeepRacingHidingAndRespawning) {
