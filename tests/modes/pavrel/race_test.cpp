@@ -469,6 +469,14 @@ TEST_F(PavrelRace, APlayerHidingInANicheStaysInViewWithTheLane) {
             RunSeconds(1);
             EXPECT_LT(Angle(rig.transform().localRotation(), running), 1) << "the view is not given back";
         }
+        // A player made anew at the start, as after a rebirth, leaves the niche without the trigger's word.
+        const Vec3 niche = Level().MapController->hidePoints.front()->transform().position();
+        const Quat running = rig.transform().localRotation();
+        ThePlayer().transform().SetPosition(niche);
+        RunSeconds(1.5f);
+        Level().RespawnPlayerOnly(true);
+        RunSeconds(1.5f);
+        EXPECT_LT(Angle(rig.transform().localRotation(), running), 1) << "the view stays on the niche";
     }
     Screen::SetSize(wide, high);
 }
