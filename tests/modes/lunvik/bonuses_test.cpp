@@ -273,6 +273,16 @@ TEST_F(LunvikWorldTest, ABlowInTheMiddleOfASwingEndsIt) {
     }
 }
 
+TEST_F(LunvikWorldTest, TheEndOfASwingSoundsTheAttack) {
+    SendRivalsAway();
+    std::vector<std::string> heard;
+    Audio::Started().Add(&owner, [&](const AudioClip& clip) { heard.push_back(clip.name()); });
+    action().SetAttack();
+    EXPECT_EQ(heard, std::vector<std::string>{"click"});
+    ASSERT_TRUE(RunUntil([&] { return !action().IsAttack; }, 3)) << "the swing's clip ends it";
+    EXPECT_EQ(std::ranges::count(heard, "attack"), 1);
+}
+
 TEST_F(LunvikWorldTest, BoosterPickupsStopAtTheMostAndAFreezeShowsItsBurst) {
     SendRivalsAway();
     auto& boosters = *controller().boosterManager;
