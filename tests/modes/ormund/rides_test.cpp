@@ -54,6 +54,20 @@ TEST_F(OrmundWorldTest, AStandThatStaysPlaysOneVideoForEachStepOntoIt) {
     }
 }
 
+TEST_F(OrmundWorldTest, TheWayHomeRunsFromAboveThePlayerToTheTargetAtOneAndAHalfArrowsAMetre) {
+    const auto& guide = player->_scrollingArrow;
+    ASSERT_TRUE(guide);
+    Object& target = NewObject("Target", player->transform().position() + Vec3{10, 0, 0});
+    guide->target = target;
+    guide->object().SetActive(true);
+    RunFrames(2);
+    ASSERT_EQ(guide->line->points.size(), 2u);
+    EXPECT_TRUE(IsNear(guide->line->points[0], player->transform().position() + Vec3{0, 1, 0}));
+    EXPECT_TRUE(IsNear(guide->line->points[1], target.position()));
+    EXPECT_NEAR(guide->line->material().textureScale.x, Distance(guide->line->points[0], guide->line->points[1]) * 1.5f,
+                1e-3f);
+}
+
 TEST_F(OrmundWorldTest, AtMostThreePetsFollow) {
     for (const PetType pet : {PetType::Bunny, PetType::Fox, PetType::FlamingCorgy, PetType::WhiteDragon})
         root->EquipPet(pet);
