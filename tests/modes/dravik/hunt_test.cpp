@@ -1,5 +1,6 @@
 #include "art/zibbits/zibbit.h"
 #include "engine/async/tweens.h"
+#include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
 #include "engine/platform/store.h"
@@ -146,6 +147,18 @@ TEST_F(DravikHuntTest, FFiresTheHookOnlyWhileItIsWornAndTheFlyingRopeStartsWhere
 
     RunSeconds(5.5f);
     EXPECT_TRUE(hook.canShoot) << "ready again after the cooldown";
+}
+
+TEST_F(DravikHuntTest, ASwingSoundsAtItsStartAndAgainAtItsEnd) {
+    int attacks = 0;
+    Audio::Started().Add(&owner, [&](const AudioClip& clip) { attacks += clip.name() == "attack"; });
+    dkPlayerAction& state = *Player()._pThirdPersonAction;
+    state.SetAttack();
+    EXPECT_EQ(attacks, 1);
+    state.SetAttack();  // a second press during the swing
+    EXPECT_EQ(attacks, 1);
+    ASSERT_TRUE(RunUntil([&] { return !state.IsAttack; }, 3)) << "the swing's clip ends it";
+    EXPECT_EQ(attacks, 2);
 }
 
 TEST_F(DravikHuntTest, AnOutfitWithoutATemplateGivesThePlayerOfTheDefaultOne) {

@@ -192,6 +192,7 @@ TEST_F(LunvikInterfaceTest, ASkinStandsLastVideoWearsTheSkinAndOnlyItsClaimOwnsI
     EXPECT_FALSE(SkinProfile().GetSkinUnlock(CharacterType::Kitty));
     EXPECT_EQ(controller()._pThirdPersonController, body);
     const std::string savedSlaps = Store::GetText("slap_s");
+    Clock::Pass(Orl::Ads::AdManager::Instance()->adsConfig.rewardAdsIntervalTime);  // the cool-down between videos
     win(*slapStand);
     EXPECT_TRUE(EquipProfile().GetSlapUnlock(slap->SlapType));
     EXPECT_EQ(EquipProfile().slapEquip, slap->SlapType);

@@ -92,6 +92,7 @@ public:
     void SetStun(float duration);
     void SetAttack();
     void EndAttack();
+    void EndSwing() override { EndAttack(); }
 
     /// A blow or a stun cuts a swing short before its clip can end it: the hit box goes off and a new swing may
     /// begin.
