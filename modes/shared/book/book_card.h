@@ -12,6 +12,7 @@ struct BookEntry {
     std::string name;
     Art::ZibbitLook look;
     int moneyPerSecond = 0;
+    std::string moneyText;  // how a mode writes the income, when not as a short number and "/s"
 };
 
 /// Shows one entry of the book, and another when it has scrolled out of view.
