@@ -211,6 +211,26 @@ TEST_F(LunvikWorldTest, APooledZibbitComesBackWildWhole) {
     EXPECT_FLOAT_EQ(again->transform().localScale().x, 1);
 }
 
+// A wild zibbit's label gives its strength on a line of its own, and the countdown's "0s" shows one frame, then the
+// line is empty.
+TEST_F(LunvikWorldTest, TheWildLabelCarriesTheStrengthAndEmptiesItsCountdown) {
+    const auto zibbit = Wild(RarityType::Common);
+    ASSERT_TRUE(zibbit);
+    const auto label = [&] { return zibbit->infoTxt->text(); };
+    EXPECT_NE(label().find(fmt::format("<color=yellow>{}</color>\n<color=#EE82EE>", zibbit->strength)),
+              std::string::npos)
+        << label();
+    EXPECT_EQ(std::ranges::count(label(), '\n'), 4) << label();
+    zibbit->currentCooldown = 0.5f * Time::FixedDelta;
+    RunFrames();
+    EXPECT_NE(label().find("<color=#EE82EE>0s</color>"), std::string::npos) << label();
+    RunFrames();
+    EXPECT_NE(label().find("<color=#EE82EE></color>\n"), std::string::npos) << label();
+    RunFrames(3);
+    EXPECT_EQ(label().find("0s"), std::string::npos) << label();
+    EXPECT_TRUE(zibbit->strengthGo->activeSelf());
+}
+
 TEST_F(LunvikWorldTest, TheSweepFreesAPlayerHoldingTheBatchAndSparesATheft) {
     const auto zibbit = Wild(RarityType::Common);
     ASSERT_TRUE(zibbit);
