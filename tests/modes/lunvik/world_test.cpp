@@ -254,6 +254,30 @@ TEST_F(LunvikWorldTest, TheSweepFreesAPlayerHoldingTheBatchAndSparesATheft) {
     EXPECT_EQ(action().zibbitChar, next);
 }
 
+// A rival carrying a zibbit of the batch is freed by the sweep: its own speed again, the zibbit out of its hands,
+// and a new choice of what to do a moment later.
+TEST_F(LunvikWorldTest, TheSweepFreesARivalHoldingTheBatch) {
+    auto& bot = *controller()._mapManager->spawnBotManager->ListBot.front();
+    const auto zibbit = Wild(RarityType::Common);
+    ASSERT_TRUE(zibbit);
+    bot.ChangeState(MakeIdleState());
+    bot.curZibbit = zibbit;
+    bot.stealing = true;
+    zibbit->isBeingCarried = true;
+    zibbit->object().SetParent(bot.pointZibbit);
+    bot.SetSpeed(bot.orginalSpeed * 0.5f);
+    const IBotState* before = bot.currentState.get();
+    spawner().timeSpawn = 0;
+    RunFrames();
+    EXPECT_FALSE(bot.stealing);
+    EXPECT_FALSE(bot.curZibbit);
+    EXPECT_FLOAT_EQ(bot.agent->speed, bot.orginalSpeed * bot.speedFactor);
+    EXPECT_NE(zibbit->object().parent().Get(), bot.pointZibbit.Get());
+    EXPECT_EQ(bot.currentState.get(), before) << "the choice waits a moment";
+    RunSeconds(0.15f);
+    EXPECT_NE(bot.currentState.get(), before);
+}
+
 TEST_F(LunvikWorldTest, ASleepingGiantWakesOnlyToNoise) {
     const auto& bosses = controller()._mapManager->spawnBossManager->bosses;
     ASSERT_EQ(bosses.size(), 3u);
