@@ -108,21 +108,36 @@ TEST_F(LunvikWorldTest, AtHomeTheLoadTakesTheFirstOpenSlotAndEarns) {
     EXPECT_EQ(slot.currentMoney(), 0);
 }
 
-TEST_F(LunvikWorldTest, ASaleDuringATheftIsRefused) {
+// A zibbit that a rival is carrying off can still be sold: the price is paid, the zibbit goes back to its pool and the
+// rival is left with empty hands.
+TEST_F(LunvikWorldTest, ASaleDuringATheftPaysAndEmptiesTheThiefsHands) {
     const auto zibbit = CarryHomeACommonZibbit();
     ASSERT_TRUE(zibbit);
     auto& slot = *home().slots.front();
     ASSERT_TRUE(slot.isDroped);
+    auto& bot = *controller()._mapManager->spawnBotManager->ListBot.front();
+    bot.object().SetActive(true);
+    RunFrames();
+    bot.ChangeState(MakeIdleState());
+    bot.targetHousePlayer = home();
+    bot.targetSlotPlayer = slot;
+    bot.stealing = true;
+    bot.curZibbit = zibbit;
     slot.isBeingStolen = true;
+    slot.SetHideMoneyText();
+    zibbit->object().SetParent(bot.pointZibbit);
     const float before = profile().Gold;
     slot.OnSell();
-    EXPECT_TRUE(slot.isDroped);
-    EXPECT_FLOAT_EQ(profile().Gold, before);
-
-    slot.isBeingStolen = false;
-    slot.OnSell();
     EXPECT_FALSE(slot.isDroped);
+    EXPECT_FALSE(slot.curZibbitChar);
+    EXPECT_FALSE(slot.isBeingStolen);
     EXPECT_FLOAT_EQ(profile().Gold, before + static_cast<float>(slot.data.Sell));
+    EXPECT_FALSE(bot.curZibbit);
+    EXPECT_FALSE(bot.stealing);
+    EXPECT_FALSE(zibbit->object().activeSelf()) << "back in its pool";
+    RunSeconds(1);
+    EXPECT_FALSE(bot.curZibbit);
+    EXPECT_FALSE(slot.isDroped);
 }
 
 TEST_F(LunvikWorldTest, AZibbitHeldForTheStepIsNotSavedAsSeated) {
