@@ -372,6 +372,7 @@ TEST(LunvikBoardTest, TheLadderOfCups) {
 
 // Thirty rivals always: twenty above the player and ten below, fewer above near the top, and first place held alone.
 TEST_F(LunvikWorldTest, TheBoardIsDrawnAroundThePlayersCups) {
+    Ui().leaderBoardPanel.Get();  // the board comes with its panel
     auto& board = *Ui().leaderboardManager;
     const auto ranksAround = [&](int cups) {
         profile().Cup = cups;
