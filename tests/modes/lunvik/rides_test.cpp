@@ -273,6 +273,7 @@ TEST_F(LunvikWorldTest, TheLookoutTakesTheViewUpAndJumpBringsItBack) {
     const auto lookout = Scenes::Find<Lookout>();
     ASSERT_TRUE(lookout && lookout->rig);
     auto& rig = *lookout->rig;
+    ASSERT_FLOAT_EQ(rig._CameraCollider->dis_max, 10);
     player().Teleport(lookout->transform().position());
     RunFrames(12);  // the rig catches up, well before the wait is over
     ASSERT_FALSE(lookout->IsLooking());
@@ -296,7 +297,7 @@ TEST_F(LunvikWorldTest, TheLookoutTakesTheViewUpAndJumpBringsItBack) {
     EXPECT_TRUE(rig._MainCamera->enabled());
     EXPECT_FALSE(rig._ShopCamera->enabled());
     EXPECT_TRUE(rig._FollowPlayer->enabled());
-    EXPECT_FLOAT_EQ(rig._CameraCollider->dis_max, CameraController::FarthestOnReturn);
+    EXPECT_FLOAT_EQ(rig._CameraCollider->dis_max, 10) << "the arm it had on foot, not the rig's return length";
     EXPECT_LT(Distance(rig.transform().position(), rigAt), 1.5f);  // it had crept on a little meanwhile
     EXPECT_TRUE(player().enabled());
     EXPECT_TRUE(Ui().joystick->object().activeSelf());
