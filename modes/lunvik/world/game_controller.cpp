@@ -155,26 +155,29 @@ void GameControllerZibbit::InitPetEquiped() {
     petControllers.clear();
     // A pad's video may end after the player has left for home: the pet follows him the next time he comes.
     if (!_pThirdPersonController) return;
-    const auto equipped = GameManager02::Instance()->PlayerProfile().inventoryProfile.petEquip;
-    for (const PetType type : equipped) {
-        const auto& config = GameManager02::Instance()->gameConfig;
-        const auto pet = Pool().pets.Take(type, Player().transform().position());
-        if (!pet) continue;
-        pet->owner = Player().transform();
-        pet->speedLow = config.speedLow;
-        pet->speedFast = config.speedFast;
-        pet->object().SetParent(transform());
-        pet->OnPet();
-        petControllers.push_back(pet);
-    }
+    for (const PetType type : GameManager02::Instance()->PlayerProfile().inventoryProfile.petEquip) InitPet(type);
 }
 
+void GameControllerZibbit::InitPet(PetType type) {
+    if (!_pThirdPersonController) return;
+    const auto& config = GameManager02::Instance()->gameConfig;
+    const auto pet = Pool().pets.Take(type, Player().transform().position());
+    if (!pet) return;
+    pet->owner = Player().transform();
+    pet->speedLow = config.speedLow;
+    pet->speedFast = config.speedFast;
+    pet->object().SetParent(transform());
+    pet->OnPet();
+    petControllers.push_back(pet);
+}
+
+// Only the new pet comes; the others go on following from where they are.
 void GameControllerZibbit::EquipPet(PetType type) {
     constexpr int MostPets = 3;
     auto& equipped = GameManager02::Instance()->PlayerProfile().inventoryProfile.petEquip;
     if (std::ssize(equipped) >= MostPets || std::ranges::find(equipped, type) != equipped.end()) return;
     equipped.push_back(type);
-    InitPetEquiped();
+    InitPet(type);
 }
 
 // Only that pet goes; the others go on following from where they are.

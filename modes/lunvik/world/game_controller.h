@@ -88,6 +88,7 @@ public:
     void EquipPet(PetType type);
     void UnequipPet(PetType type);
     void InitPetEquiped();
+    void InitPet(PetType type);  // its follower, beside those that follow already
     std::vector<Ref<Ormund::PetController>> petControllers;
 
     /// Rides: the player sits on the ride, which the stick steers. A ride held already is ridden at once.

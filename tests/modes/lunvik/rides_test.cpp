@@ -200,6 +200,16 @@ TEST_F(LunvikWorldTest, AtMostThreePetsFollowAndOneLetGoLeavesTheOthersBe) {
     EXPECT_EQ(controller().petControllers[0].Get(), first.Get());
     EXPECT_EQ(controller().petControllers[1].Get(), last.Get());
     EXPECT_TRUE(IsNear(first->transform().position(), firstAt));
+
+    // A pet equipped again comes alone: those that follow keep their places.
+    player().Teleport(player().transform().position() + Vec3{0, 0, 6});
+    RunSeconds(0.05f);
+    const Vec3 firstNow = first->transform().position();
+    controller().EquipPet(PetType::Boneca);
+    ASSERT_EQ(controller().petControllers.size(), 3u);
+    EXPECT_EQ(controller().petControllers[0].Get(), first.Get());
+    EXPECT_EQ(controller().petControllers[1].Get(), last.Get());
+    EXPECT_TRUE(IsNear(first->transform().position(), firstNow));
 }
 
 // A pet pad's video that ends once the player has gone still gives the pet, which follows him from his next visit.
