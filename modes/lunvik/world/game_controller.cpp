@@ -1,5 +1,6 @@
 #include "modes/lunvik/world/game_controller.h"
 
+#include "engine/physics/physics.h"
 #include "engine/platform/store.h"
 #include "hub/game_manager.h"
 #include "hub/sound/audio_manager.h"
@@ -11,6 +12,7 @@
 #include "modes/lunvik/world/effects/arrow_to_target.h"
 #include "modes/lunvik/world/effects/effect.h"
 #include "modes/lunvik/world/home/house.h"
+#include "modes/lunvik/world/layout.h"
 #include "modes/lunvik/world/pet_stand.h"
 #include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/pool.h"
@@ -245,6 +247,42 @@ void GameControllerZibbit::EquipVehicle(VehicleType type) {
     GameManager02::Instance()->PlayerProfile().inventoryProfile.vehicleEquip = type;
 }
 
+namespace {
+
+/// Whether anything that stands still, and is not the ride, its rider or another actor, fills the space where the ride
+/// would stand at `at`.
+bool SceneryAt(const Ormund::VehicleController& ride, Vec3 at) {
+    constexpr float Radius = 0.7f, Height = 1.3f;  // metres: clear of the floor, and of the low props
+    for (const auto& collider : Physics::OverlapSphere(at + Axis::Up * Height, Radius, {}, Triggers::Ignore)) {
+        if (!collider || collider->attachedBody() || collider->object().IsWithin(ride.transform())) continue;
+        bool actor = false;
+        for (const Object* part = &collider->object(); part && !actor;) {
+            actor = part->HasTag(Tags::Player) || part->HasTag(Tags::Rival) || part->HasTag(Tags::Boss) ||
+                    part->HasTag(Tags::TreeRival);
+            const auto parent = part->parent();
+            part = parent ? &parent->object() : nullptr;
+        }
+        if (!actor) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// A blow's push goes straight through walls, but it ends where the ride can stand: inside the map's walls, and back
+// along its line from anything solid that it would end in.
+Vec3 GameControllerZibbit::FreeEndOfPush(const Ormund::VehicleController& ride, Vec3 from, Vec3 to) {
+    constexpr float Step = 0.5f;  // metres
+    to = Layout::InsideWalls(from, to);
+    const Vec3 back = Flat(from - to);
+    const float length = Length(back);
+    const Vec3 direction = length > 1e-4f ? back / length : Vec3{};
+    for (float moved = 0; moved < length; moved += Step) {
+        if (!SceneryAt(ride, to + direction * moved)) return to + direction * moved;
+    }
+    return from;
+}
+
 void GameControllerZibbit::UseVehicle(VehicleType type) {
     if (!_pThirdPersonController) return;
     auto& player = Player();
@@ -258,13 +296,11 @@ void GameControllerZibbit::UseVehicle(VehicleType type) {
     if (info != config.vehicleInfoDict.end() && followPlayer->_cameraCollider)
         followPlayer->_cameraCollider->SetDistancePlayerMax(info->second.CameraDistance);
     ride->Mount(rideSpeed);
+    // A trap costs the rider the load, and a blow costs it as the rider's action says; no shield takes either here.
     ride->onHarm = {this, [this] { PlayerAction().LoseLoadToRide(); }};
-    ride->useShield = [] {
-        auto& boosters = GameManager02::Instance()->PlayerProfile().boosterProfile;
-        if (boosters.shield <= 0) return false;
-        boosters.ChangeShield(-1);
-        return true;
-    };
+    ride->hitCostsLoad = false;
+    ride->pushThroughWalls = true;
+    ride->pushEnd = [ride](Vec3 from, Vec3 to) { return ride ? FreeEndOfPush(*ride, from, to) : from; };
     player.controller->SetEnabled(false);
     player.input.Clear();
     player.StopFootsteps();
