@@ -138,11 +138,25 @@ void GameControllerZibbit::GetSkin(CharacterType type) {
     if (const auto* row = GameManager02::Instance()->tables.rawOutfitData.Find(type)) profile.SetCup(row->Cup);
 }
 
+// A mode outfit is recorded, not worn: the figure is always the hub's skin. The weapon in hand is put away and taken
+// up again a frame later, in a puff of smoke.
 void GameControllerZibbit::EquipSkin(CharacterType type) {
     GameManager02::Instance()->PlayerProfile().outfitProfile.skinEquip = type;
     if (!_pThirdPersonController) return;
-    _pThirdPersonController->Wear(type);
+    ShowWeaponInHand(WeaponType::None);
+    Run(SetType());
+}
+
+Task GameControllerZibbit::SetType() {
+    co_await NextFrame();
+    if (!_pThirdPersonController) co_return;
+    ShowWeaponInHand(Hud().ChosenWeapon());
     PlaySmoke();
+}
+
+void GameControllerZibbit::ShowWeaponInHand(WeaponType type) {
+    if (!_pThirdPersonController || !Player().character) return;
+    if (const auto rack = Player().character->object().Find<Shared::WeaponRack>()) rack->SetActiveWeapon(type);
 }
 
 void GameControllerZibbit::UnlockPet(PetType type) {

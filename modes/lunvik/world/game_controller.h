@@ -121,6 +121,8 @@ private:
     void OnEnable() override;
     void UseVehicle(VehicleType type);
     void PlaySmoke() const;
+    Task SetType();
+    void ShowWeaponInHand(WeaponType type);
     static Vec3 FreeEndOfPush(const Ormund::VehicleController& ride, Vec3 from, Vec3 to);
     Ref<Transform> Thief() const;
     void SetFreezeBooster();

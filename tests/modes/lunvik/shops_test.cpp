@@ -11,6 +11,7 @@
 #include "modes/lunvik/interface/panels/snow_shop.h"
 #include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
+#include "modes/shared/combat/weapon.h"
 #include "services/local/local_analytics.h"
 #include "tests/modes/lunvik/interface_test.h"
 
@@ -212,6 +213,26 @@ TEST_F(LunvikInterfaceTest, ASkinStandsLastVideoWearsTheSkinAndOnlyItsClaimOwnsI
     EXPECT_EQ(SkinProfile().GetChoosedSkin(), CharacterType::Kitty);
     laterStand->SetInfo();
     EXPECT_FALSE(laterStand->object().IsActive());
+}
+
+// A mode outfit is recorded and takes its place first in the list; the figure stays in the hub's skin, and the weapon
+// in hand is put away for a frame.
+TEST_F(LunvikInterfaceTest, AModeOutfitIsRecordedAndTheFigureKeepsTheHubsSkin) {
+    auto& player = controller().Player();
+    const CharacterType worn = player.type;
+    ASSERT_EQ(worn, SkinProfile().skinEquip);
+    ASSERT_NE(worn, CharacterType::Adventurer);
+    const auto rack = player.character->object().Find<Shared::WeaponRack>();
+    ASSERT_TRUE(rack);
+    controller().GetSkin(CharacterType::Adventurer);
+    EXPECT_EQ(profile().outfitProfile.skinEquip, CharacterType::Adventurer);
+    EXPECT_TRUE(!rack->playerTakeDamage || !rack->playerTakeDamage->object().activeSelf()) << "put away";
+    RunFrames(2);
+    EXPECT_EQ(player.type, worn) << "the figure is the hub's skin";
+    EXPECT_EQ(SkinProfile().skinEquip, worn);
+    ASSERT_TRUE(rack->playerTakeDamage);
+    EXPECT_EQ(rack->playerTakeDamage->weaponType, Hud().ChosenWeapon());
+    EXPECT_TRUE(rack->playerTakeDamage->object().activeSelf());
 }
 
 // A new skin dresses the same body: the load stays in its hands, and the stay's set-up is not run again.
