@@ -354,7 +354,6 @@ void GameControllerZibbit::ExitVehicle() {
 void GameControllerZibbit::GetWeapon(WeaponType type) {
     constexpr int Stock = 100;
     GameManager02::Instance()->PlayerProfile().inventoryProfile.AddWeaponInventory(type, Stock);
-    ChooseWeapon(type);
 }
 
 void GameControllerZibbit::CheckRateBonusGold() {

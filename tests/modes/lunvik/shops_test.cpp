@@ -117,7 +117,9 @@ TEST_F(LunvikInterfaceTest, AHubSkinWonInTheShopIsKeptAndLeavesTheBreakWaiting) 
     EXPECT_EQ(Store::GetInt("skin_equip", -1), static_cast<int>(CharacterType::Adventurer));
 }
 
-TEST_F(LunvikInterfaceTest, ASlapBoughtWithSnowAsksForNoMoreVideos) {
+// A slap bought with snow is a hundred more in this mode's inventory and its slot's badge goes; the hub's profile,
+// which every mode reads, is not written, and the choice in hand stays.
+TEST_F(LunvikInterfaceTest, ASlapBoughtWithSnowIsHeldHereAndLeavesTheHubsProfileBe) {
     auto& shop = *Ui().snowShop;
     const SharedItem slap{SlapType::IceSlap};
     ASSERT_FALSE(slap.IsUnlocked());
@@ -126,9 +128,15 @@ TEST_F(LunvikInterfaceTest, ASlapBoughtWithSnowAsksForNoMoreVideos) {
     auto& offer = *shop.slots.front();
     offer.SetInfo(row);
     profile().AddSnow(10);
+    const int held = profile().inventoryProfile.GetWeaponQuantity(WeaponType::IceSlap);
+    const WeaponType chosen = Ui().inventoryPanel->weaponTypeChoose;
+    const std::string shared = Store::GetText("slap_s", "none");
     offer.ClickButtonBuy();
-    EXPECT_TRUE(slap.IsUnlocked());
     EXPECT_EQ(profile().snow, 5);
+    EXPECT_EQ(profile().inventoryProfile.GetWeaponQuantity(WeaponType::IceSlap), held + 100);
+    EXPECT_FALSE(slap.IsUnlocked()) << "the hub's profile is another mode's too";
+    EXPECT_EQ(Store::GetText("slap_s", "none"), shared);
+    EXPECT_EQ(Ui().inventoryPanel->weaponTypeChoose, chosen) << "buying does not put it in the hands";
 
     // Its slot in the inventory is open: a tap chooses it and plays no video.
     Shared::SlotWeapon& ice = *Ui().inventoryPanel->weaponSlots.at(WeaponType::IceSlap);
