@@ -173,6 +173,41 @@ TEST_F(LunvikWorldTest, AStruckRideIsThrownStraightThroughWallsAndLosesItsLoad) 
     EXPECT_FLOAT_EQ(ride.config.MoveSpeed, full);
 }
 
+// A giant's fist or head that reaches across the camera's line fades, however far off the line its body stands, and
+// so does one beside the camera.
+TEST_F(LunvikWorldTest, AGiantsPartAcrossTheCamerasLineFades) {
+    SendRivalsAway();
+    LullGiants();
+    player().Teleport({0, Layout::FloorY, -20});
+    RunSeconds(0.5f);
+    const auto camera = Camera::Main();
+    ASSERT_TRUE(camera && camera->object().parent());
+    const Vec3 eye = camera->transform().position(), pivot = camera->object().parent()->position();
+    const Vec3 across = Normalized(Cross(Axis::Up, pivot - eye));
+    auto& giant = *controller()._mapManager->spawnBossManager->bosses.front();
+    const Vec3 middle = (eye + pivot) * 0.5f;
+    giant.agent->Warp(Vec3{middle.x, Layout::FloorY, middle.z} + across * 9.0f);  // its body well off the line
+    RunFrames();
+    std::vector<Ref<MeshRenderer>> parts = giant.object().FindAllInChildren<MeshRenderer>();
+    ASSERT_FALSE(parts.empty());
+    const Ref<MeshRenderer> fist = parts.front();
+    const float own = fist->alpha();
+    fist->object().SetPosition(middle);  // as a swing or a stretch reaches across
+    RunSeconds(0.5f);
+    EXPECT_LT(fist->alpha(), 0.9f * own);
+
+    // Beside the camera, 2 m off the line, it fades too: so near, a giant's head or fist fills much of the view.
+    fist->object().SetPosition(giant.transform().position());
+    RunSeconds(0.5f);
+    ASSERT_NEAR(fist->alpha(), own, 0.01f) << "back to its own once out of the way";
+    const Bounds drawn = fist->bounds();
+    const Vec3 half = drawn.size() * 0.5f;
+    const Vec3 beside = eye + across * (std::max(half.x, half.z) + 2.0f);
+    fist->object().SetPosition(fist->object().position() + (beside - drawn.center()));
+    RunSeconds(0.5f);
+    EXPECT_LT(fist->alpha(), 0.9f * own);
+}
+
 TEST_F(LunvikWorldTest, ALoadedRideGoesBackToThePoolAndComesBackAtFullSpeed) {
     SendRivalsAway();
     LullGiants();
