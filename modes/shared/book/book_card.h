@@ -13,6 +13,7 @@ struct BookEntry {
     Art::ZibbitLook look;
     int moneyPerSecond = 0;
     bool plainName = false;  // its name in the normal colour, whatever its variant
+    std::string moneyText;  // how a mode writes the income, when not as a short number and "/s"
 };
 
 /// Shows one entry of the book, and another when it has scrolled out of view.
