@@ -12,8 +12,8 @@ struct BookEntry {
     std::string name;
     Art::ZibbitLook look;
     int moneyPerSecond = 0;
+    std::string moneyText;   // how a mode writes the income, when not as a short number and "/s"
     bool plainName = false;  // its name in the normal colour, whatever its variant
-    std::string moneyText;  // how a mode writes the income, when not as a short number and "/s"
 };
 
 /// Shows one entry of the book, and another when it has scrolled out of view.
