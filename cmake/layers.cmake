@@ -22,6 +22,7 @@ set(zibbits_read_alone
     modes/ormund/content/items.cpp
     modes/ormund/content/road.cpp
     modes/ormund/hud/info_panel.cpp
+    modes/shared/houses/tables.cpp
     modes/shared/leaderboard/leaderboard.cpp)
 list(TRANSFORM zibbits_read_alone PREPEND ${CMAKE_SOURCE_DIR}/)
 set_source_files_properties(${zibbits_read_alone} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

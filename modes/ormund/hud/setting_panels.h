@@ -3,8 +3,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
-#include "modes/ormund/interface/data/setting_data.h"
+#include "modes/ormund/interface/data/enums.h"
 #include "modes/ormund/interface/events.h"
+#include "modes/shared/houses/setting_data.h"
 #include "modes/shared/hud/setting_switches.h"
 
 namespace Ormund {

@@ -14,7 +14,7 @@
 #include "modes/ormund/hud/ads_bonus_reward_panel.h"
 #include "modes/ormund/hud/ingame_panel.h"
 #include "modes/ormund/hud/ui_manager.h"
-#include "modes/ormund/interface/data/tables.h"
+#include "modes/ormund/interface/data/enums.h"
 #include "modes/ormund/interface/events.h"
 #include "modes/ormund/interface/inventory/button_weapon.h"
 #include "modes/ormund/world/game_controller.h"
@@ -22,6 +22,7 @@
 #include "modes/ormund/world/player/third_person_controller.h"
 #include "modes/shared/camera/orbit_camera.h"
 #include "modes/shared/combat/weapon.h"
+#include "modes/shared/houses/tables.h"
 #include "modes/shared/vehicle/vehicle_controller.h"
 
 namespace Ormund {

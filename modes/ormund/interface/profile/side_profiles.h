@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "engine/math/math.h"
-#include "modes/ormund/interface/data/tables.h"
+#include "modes/ormund/interface/data/enums.h"
 #include "modes/ormund/interface/events.h"
+#include "modes/shared/houses/tables.h"
 
 namespace Ormund {
 

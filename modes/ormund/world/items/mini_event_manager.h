@@ -3,8 +3,9 @@
 #include <functional>
 #include <span>
 
-#include "modes/ormund/interface/data/tables.h"
+#include "modes/ormund/interface/data/enums.h"
 #include "modes/shared/chest/treasure_chest.h"
+#include "modes/shared/houses/tables.h"
 
 namespace Ormund {
 
