@@ -22,6 +22,8 @@ set(zibbits_read_alone
     modes/ormund/content/items.cpp
     modes/ormund/content/road.cpp
     modes/ormund/hud/info_panel.cpp
+    modes/shared/houses/shared_player_values.cpp
+    modes/shared/houses/side_profiles.cpp
     modes/shared/houses/tables.cpp
     modes/shared/leaderboard/leaderboard.cpp)
 list(TRANSFORM zibbits_read_alone PREPEND ${CMAKE_SOURCE_DIR}/)

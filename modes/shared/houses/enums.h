@@ -29,6 +29,9 @@ NAMED_ENUM(FloorType, std::uint8_t, Floor1, Floor2);
 
 NAMED_ENUM(PlayerAnimType, std::uint8_t, Normal, ZibbitHold, UseTrap, DriveCar, DriveDragon);
 
+/// `NoAI`: the private server, without rivals.
+NAMED_ENUM(ServerType, std::uint8_t, Normal, NoAI);
+
 }  // namespace Ormund
 
 namespace Lunvik {

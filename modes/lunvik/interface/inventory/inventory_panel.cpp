@@ -93,7 +93,7 @@ int InventoryPanel::WeaponVideosWatched(WeaponType type) const {
     return item.IsUnlocked() ? std::max(watched, item.videosNeeded()) : watched;
 }
 
-Ormund::InventoryProfiles& InventoryPanel::HouseInventory() const {
+Shared::InventoryProfiles& InventoryPanel::HouseInventory() const {
     return Inventory();
 }
 

@@ -54,7 +54,7 @@ public:
 
 private:
     Shared::UseWeaponButton* UseButton() const override;
-    Ormund::InventoryProfiles& HouseInventory() const override;
+    Shared::InventoryProfiles& HouseInventory() const override;
     const Ormund::Tables& HouseTables() const override;
     void OnEnable() override;
     void OnStart() override { SetInfo(); }

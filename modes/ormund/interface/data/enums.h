@@ -17,8 +17,6 @@ NAMED_ENUM(SlotInventoryType, std::uint8_t, None, SlotWeapon, SlotVehicle, SlotP
 /// The faces of buttons, enabled and disabled.
 NAMED_ENUM(ButtonSettingType, std::uint8_t, None, Gray, Gray_two, Green, Green_two, Yellow, Red, SettingOn, SettingOff);
 
-/// `NoAI`: the private server, without rivals.
-NAMED_ENUM(ServerType, std::uint8_t, Normal, NoAI);
 NAMED_ENUM(SeasonType, std::int32_t, None, Halloween, Christmas);
 
 /// The pooled one-shot effects.

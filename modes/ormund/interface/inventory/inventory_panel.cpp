@@ -115,7 +115,7 @@ std::vector<Shared::InventoryItem> HouseInventoryPanel::PetRows() const {
 }
 
 int HouseInventoryPanel::TrapCount(WeaponType type) const {
-    const InventoryProfiles& inventory = HouseInventory();
+    const Shared::InventoryProfiles& inventory = HouseInventory();
     return type == WeaponType::BearTrap    ? inventory.bearTrap
            : type == WeaponType::SpikeTrap ? inventory.spikeTrap
            : type == WeaponType::GunTurret ? inventory.gunTurret
@@ -174,7 +174,7 @@ int InventoryPanel::WeaponVideosWatched(WeaponType type) const {
     return Inventory().GetWeaponQuantity(type);
 }
 
-InventoryProfiles& InventoryPanel::HouseInventory() const {
+Shared::InventoryProfiles& InventoryPanel::HouseInventory() const {
     return Inventory();
 }
 

@@ -17,8 +17,14 @@ public:
 using SlotVehicle = Shared::SlotVehicle;
 using SlotPet = Shared::SlotPet;
 
-class InventoryProfiles;
 struct Tables;
+}  // namespace Ormund
+
+namespace Shared {
+class InventoryProfiles;
+}
+
+namespace Ormund {
 
 /// What both house modes' inventories hold: their tables and their inventory profiles are alike.
 class HouseInventoryPanel : public Shared::InventoryPanel {
@@ -41,7 +47,7 @@ public:
 
 protected:
     virtual Shared::UseWeaponButton* UseButton() const = 0;
-    virtual InventoryProfiles& HouseInventory() const = 0;
+    virtual Shared::InventoryProfiles& HouseInventory() const = 0;
     virtual const Tables& HouseTables() const = 0;
 };
 
@@ -94,7 +100,7 @@ public:
 
 private:
     Shared::UseWeaponButton* UseButton() const override;
-    InventoryProfiles& HouseInventory() const override;
+    Shared::InventoryProfiles& HouseInventory() const override;
     const Tables& HouseTables() const override;
     void OnEnable() override;
     void FocusShop(bool isFocused) override;
