@@ -55,10 +55,6 @@ void AddInventory(class UIMainManager& ui, Object& hud, const InventoryPlaces& p
 /// are dressed alike.
 void DressOutfitPanel(class OutfitPanel& panel);
 
-/// A see-through field in a doorway while a lock runs, in the colour of a warning: it keeps the player out, and the
-/// rivals' paths ignore it. Sleeping Giants' houses close the same way.
-Object& AddBarrier(Object& parent, std::string name, Vec3 top, Vec3 size);
-
 /// The on and off switch of one setting, at the right of its row in a settings panel. Sleeping Giants' panel has
 /// the same.
 class ButtonSetting& AddSwitch(Object& row);
