@@ -166,6 +166,7 @@ void Pz_GameController::CleanupLevelSetting() {
     }
     MapController = nullptr;
     for (const auto& finish : Scenes::FindAll<FinishLine>()) finish->Credit();  // before the save below
+    if (const auto ui = UIManager::Instance(); ui && ui->adbrekPanel) ui->adbrekPanel->PayNow();
     Profile().Save();
     Physics::SetGravity(Physics::DefaultGravity);
 }

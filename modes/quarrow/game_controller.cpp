@@ -111,7 +111,11 @@ void GameController::ApplyLoadedMap() {
     SyncEquippedSkinFromProfile();
     TeleportPlayerToSpawn();
     if (Player) currentMap->HandPetsTo(Player->transform(), true);
-    if (cameraController) cameraController->LookBehindPlayer();
+    if (cameraController) {
+        // A fall is watched from the course, not followed down.
+        if (cameraController->_FollowPlayer) cameraController->_FollowPlayer->lowestHeight = currentMap->lowestFloor;
+        cameraController->LookBehindPlayer();
+    }
     if (agentsManager) agentsManager->StartSpawnForMap(currentMap);
     if (const auto ui = UIMainManager::Instance(); ui && ui->ingamePanel) ui->ingamePanel->SetInfo();
 }

@@ -1,5 +1,7 @@
 #include "services/ads/ad_manager.h"
 
+#include <limits>
+
 #include "core/events/event_manager.h"
 #include "services/ads/mediation_module.h"
 #include "services/analytics/tracking_manager.h"
@@ -7,8 +9,10 @@
 namespace Orl::Ads {
 
 double SecondsSince(Clock::LocalTime time) {
-    // Never negative: a clock that is put back must not hold up what has no cool-down.
-    return std::max(0.0, std::chrono::duration<double>(Clock::LocalNow() - time).count());
+    // A clock put back before that time says nothing of how long ago it was: a cool-down counted from it is over,
+    // rather than held for as long as the clock went back.
+    const double seconds = std::chrono::duration<double>(Clock::LocalNow() - time).count();
+    return seconds < 0 ? std::numeric_limits<double>::infinity() : seconds;
 }
 
 void ShowRewarded(const std::string& placement, Callback<> onReward) {

@@ -99,7 +99,7 @@ private:
 /// Shows a video and calls `onReward` if it is watched to the end: `ShowRewarded("x2_cash", {this, &Offer::Grant});`
 void ShowRewarded(const std::string& placement, Callback<> onReward);
 
-/// Seconds of the wall clock.
+/// Seconds of the wall clock; endless when the clock has been put back before `time`.
 double SecondsSince(Clock::LocalTime time);
 
 }  // namespace Orl::Ads

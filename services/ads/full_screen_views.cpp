@@ -1,5 +1,7 @@
 #include "services/ads/full_screen_views.h"
 
+#include <cmath>
+
 #include "services/analytics/tracking_manager.h"
 
 namespace Orl::Ads {
@@ -57,7 +59,8 @@ bool AdsCallShow::CanLoadAds() {
 }
 
 std::string AdsCallShow::ToStringTimeLoad() const {
-    return std::to_string(static_cast<std::int64_t>(SecondsSince(lastLoadAds)));
+    const double seconds = SecondsSince(lastLoadAds);
+    return std::to_string(std::isfinite(seconds) ? static_cast<std::int64_t>(seconds) : 0);
 }
 
 void AdsCallShow::Load() {

@@ -157,9 +157,11 @@ TEST_F(Flow, ALockedModeOpensAfterItsVideosButNotAfterSkippedOnes) {
     EXPECT_TRUE(Shows("0/2"));
 
     Videos().videoEnding = Orl::Ads::VideoEnding::Complete;
+    WaitOutVideoCoolDown();
     Tap("UnlockKelvora");
     EXPECT_EQ(Store::GetText("g_i_v_w"), "6,1");
     EXPECT_FALSE(Store::Has("Unlock_Game_Kelvora"));
+    WaitOutVideoCoolDown();
     Tap("UnlockKelvora");
     EXPECT_EQ(Videos().placements.Take().back(), "unlock_game_with_adKelvora");
     EXPECT_EQ(Store::GetInt("Unlock_Game_Kelvora"), 1);

@@ -9,6 +9,7 @@
 #include "modes/fendly/mode.h"
 #include "modes/kelvora/mode.h"
 #include "modes/vannoch/mode.h"
+#include "services/ads/ad_manager.h"
 #include "services/local/local_analytics.h"
 
 namespace Common {
@@ -82,6 +83,10 @@ void HubTest::PutFingerOn(std::string_view name) {
 void HubTest::Tap(std::string_view name) {
     PutFingerOn(name);
     RunSeconds(0.5f);
+}
+
+void HubTest::WaitOutVideoCoolDown() {
+    Clock::Pass(Orl::Ads::AdManager::Instance()->adsConfig.rewardAdsIntervalTime);
 }
 
 bool HubTest::Shows(std::string_view text) {

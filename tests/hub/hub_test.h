@@ -24,6 +24,8 @@ protected:
 
     /// Taps it, and waits until what that sets off has come to rest.
     void Tap(std::string_view name);
+    /// Moves the wall clock past the least time from the close of a video to the next.
+    static void WaitOutVideoCoolDown();
     void PutFingerOn(std::string_view name);
     static bool Shows(std::string_view text);
 

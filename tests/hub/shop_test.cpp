@@ -16,12 +16,15 @@ TEST_F(Shop, ASkinOfThreeVideosIsCountedUnlockedClaimedAndSortedForward) {
     Tap("Skins");
     Tap("RainbowHead");
     Tap("Close");
+    WaitOutVideoCoolDown();
     Tap("NeonWarrior");
     EXPECT_TRUE(Shows("33%"));
     EXPECT_TRUE(Shows("再观看 2 个广告以解锁！"));
+    WaitOutVideoCoolDown();
     Tap("WatchVideo");
     EXPECT_TRUE(Shows("66%"));
     EXPECT_FALSE(CanTap("Claim"));
+    WaitOutVideoCoolDown();
     Tap("WatchVideo");
     EXPECT_TRUE(SkinProfile().IsSkinUnlocked(CharacterType::NeonWarrior));
     EXPECT_EQ(SkinProfile().skinEquip, CharacterType::Default);
@@ -43,8 +46,12 @@ TEST_F(Shop, EveryItemThatVideosUnlockCanBeHadByTapping) {
     LaunchToModeList();
     const auto obtain = [&](const SharedItem& item) {
         if (item.buyType() != BuyType::Video) return;
+        WaitOutVideoCoolDown();
         Tap(item.name());
-        for (int video = 1; video < item.videosNeeded(); ++video) Tap("WatchVideo");
+        for (int video = 1; video < item.videosNeeded(); ++video) {
+            WaitOutVideoCoolDown();
+            Tap("WatchVideo");
+        }
         Tap("Claim");
         EXPECT_TRUE(item.IsUnlocked() && item.IsEquipped()) << item.name();
     };

@@ -69,6 +69,30 @@ TEST_F(Ads, AVideoPaysOnceAndThenCoolsDown) {
     EXPECT_EQ(Ask(Rewarded), "+Rewarded");
 }
 
+TEST_F(Ads, TheGamesSettingsHoldTenSecondsBetweenVideos) {
+    Launch([&] { Scenes::Find<AdManager>()->sdk = network; });
+    ads = Scenes::Find<AdManager>();
+    ads->InitAdsInGame(false);
+    ads->OnFake(true, true, true, false);  // as start-up leaves it
+    RunFrames();
+    network.rewardsAtOnce = true;
+    EXPECT_EQ(Ask(Rewarded), "+Rewarded");
+    network.Tell(Rewarded, AdNotice::Hidden);
+    EXPECT_EQ(rewards, 1);
+
+    Clock::Pass(5);
+    EXPECT_EQ(Ask(Rewarded), "") << "a second video right after the first";
+    EXPECT_EQ(rewards, 1);
+    Clock::Pass(5);
+    EXPECT_EQ(Ask(Rewarded), "+Rewarded");
+    EXPECT_EQ(rewards, 2);
+
+    // A device clock put back an hour does not hold the videos up for that hour.
+    network.Tell(Rewarded, AdNotice::Hidden);
+    Clock::Pass(-3600);
+    EXPECT_EQ(Ask(Rewarded), "+Rewarded");
+}
+
 TEST_F(Ads, AnInterstitialStandsInForAMissingVideoEvenWhenSuppressed) {
     Start();
     ads->OnFake(true, true, true, false);

@@ -57,6 +57,7 @@ TEST_F(Videos, AfterEveryBadEndingTheNextVideoPaysOnce) {
             Watch();
             RunSeconds(3.1f);
             EXPECT_EQ(rewards, next == VideoEnding::Complete ? 1 : 0) << EnumName(ending);
+            Clock::Pass(AdManager::Instance()->adsConfig.rewardAdsIntervalTime);  // the cool-down after a close
         }
     }
 }

@@ -138,7 +138,12 @@ void OccluderFade::Fade() {
                 MarkInTheWay(actor, eye, ends);
             }
             for (const SeeThrough* marked : Roster<SeeThrough>::All()) {
-                for (const auto& renderer : marked->drawn) MarkInTheWay(renderer, eye, ends);
+                for (const auto& renderer : marked->drawn) {
+                    if (MarkInTheWay(renderer, eye, ends) || marked->nearTheEye <= 0) continue;
+                    if (renderer && renderer->IsActiveAndEnabled() &&
+                        renderer->bounds().DistanceTo(eye) < marked->nearTheEye)
+                        Mark(faded, renderer);
+                }
             }
         }
         if (length < CloseToThePlayer) MarkThePlayer(pivot);

@@ -10,6 +10,11 @@ namespace Common {
 /// Marks scenery that has no collider where a camera passes, such as a lintel over a door or the crown of a tree:
 /// what is drawn of it and below it fades as thin things do.
 class SeeThrough : public Component {
+public:
+    /// Metres: above 0, what is drawn of it within this of the camera fades too, off the line of sight as well; for
+    /// something so big that a part beside the camera fills much of the view.
+    float nearTheEye = 0;
+
 private:
     void OnEnable() override;
     void OnDisable() override { roster.Leave(); }

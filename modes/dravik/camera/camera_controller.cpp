@@ -37,17 +37,30 @@ void Dk_CameraController::OnPlayerReplaced(dkPlayerController& old, dkPlayerCont
 }
 
 void Dk_CameraController::SwitchFirstPersionCamera(Callback<> onComplete) {
-    Run(SmoothTransitionToFirstPerson(std::move(onComplete)));
+    // One glide at a time: a shop closed while the rig glides to it turns the rig back, and the glide it left never
+    // ends by switching the shop view on behind the player.
+    const bool wasReturning = returning && transition.IsRunning();
+    transition.Stop();
+    returning = false;
+    transition = RunRoutine(SmoothTransitionToFirstPerson(std::move(onComplete), !wasReturning));
 }
 
-Task Dk_CameraController::SmoothTransitionToFirstPerson(Callback<> onComplete) {
+void Dk_CameraController::SwitchThirdPersionCameraBack() {
+    transition.Stop();
+    returning = true;
+    transition = RunRoutine(SmoothTransitionToThirdPerson());
+}
+
+Task Dk_CameraController::SmoothTransitionToFirstPerson(Callback<> onComplete, bool fromThirdPerson) {
     _FollowPlayer->SetEnabled(false);
-    thirdPersonLimits = {_CameraCollider->dis_min, _CameraCollider->dis_max};
-    _CameraCollider->dis_min = _CameraCollider->dis_max = 0;
     _CameraCollider->SetEnabled(false);
-    _P0Rotation = _FollowPlayer->po->localRotation();
-    _ThirdPersonPos = transform().position();
-    _ThirdPersonRotation = transform().rotation();
+    if (fromThirdPerson) {  // a rig caught on its way back keeps the place it is going back to
+        thirdPersonLimits = {_CameraCollider->dis_min, _CameraCollider->dis_max};
+        _P0Rotation = _FollowPlayer->po->localRotation();
+        _ThirdPersonPos = transform().position();
+        _ThirdPersonRotation = transform().rotation();
+    }
+    _CameraCollider->dis_min = _CameraCollider->dis_max = 0;
     co_await Blend(_ShopCamera->transform().position(), Euler(0, 180, 0), Quat{}, Vec3{});
     _ShopCamera->SetEnabled(true);
     _MainCamera->SetEnabled(false);

@@ -41,12 +41,16 @@ public:
     /// Glides back to where the rig stood, as far behind the pivot as the wall test allows, and gives the player the
     /// controls again.
     Task SmoothTransitionToThirdPerson();
+    /// Starts that glide back in place of any glide under way.
+    void SwitchThirdPersionCameraBack();
     void SwitchShopCameraCallback();
 
 private:
     std::pair<float, float> thirdPersonLimits{0.5f, FollowDistance};  // the wall test's nearest and farthest
+    TaskHandle transition;                                            // the glide under way, to the shop view or back
+    bool returning = false;
 
-    Task SmoothTransitionToFirstPerson(Callback<> onComplete);
+    Task SmoothTransitionToFirstPerson(Callback<> onComplete, bool fromThirdPerson);
     Task Blend(Vec3 toPosition, Quat toRotation, Quat toPivot, Vec3 toCamera);
     Shared::FocusCamera* playerFocus() const override;
 };

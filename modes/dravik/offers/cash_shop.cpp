@@ -40,7 +40,7 @@ void CashShopPanel::Close() {
     if (!inShopView || !Controller()._CameraController) return;
     inShopView = false;
     Dk_CameraController& camera = *Controller()._CameraController;
-    camera.Run(camera.SmoothTransitionToThirdPerson());
+    camera.SwitchThirdPersionCameraBack();
 }
 
 void CashShopPanel::OnInAnimationStart() {

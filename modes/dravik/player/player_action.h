@@ -26,6 +26,7 @@ public:
     void SetAttack();
     /// The end of a swing.
     void SetAttack(bool isAttack);
+    void EndSwing() override { SetAttack(false); }
 
     void SetFuelTankState(bool state) { IsHoldingFuelTank = state; }
     void TestAnimation(bool isFlying);

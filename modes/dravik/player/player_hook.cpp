@@ -1,6 +1,5 @@
 #include "modes/dravik/player/player_hook.h"
 
-#include "engine/ui/joystick.h"
 #include "modes/dravik/game_manager.h"
 
 namespace Dravik {
@@ -27,11 +26,6 @@ void dkPlayerHook::OnPhase(Phase phase) {
 
 void dkPlayerHook::ShapeRope(std::vector<Vec3>& points, Vec3 from, Vec3 to, float flown) const {
     points.assign({firedFrom, Lerp(from, to, flown)});
-}
-
-void dkPlayerHook::OnUpdate() {
-    const auto stick = Joystick::Named("Move");
-    if (stick && stick->KeyWentDown(Key::F)) Shoot();
 }
 
 }  // namespace Dravik

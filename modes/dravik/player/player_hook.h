@@ -15,8 +15,6 @@ private:
     void OnPhase(Phase phase) override;
     /// The rope flies from where the gun was as it fired.
     void ShapeRope(std::vector<Vec3>& points, Vec3 from, Vec3 to, float flown) const override;
-    /// F fires it too, worn or not, as the button does.
-    void OnUpdate() override;
 
     Vec3 firedFrom{};
 };

@@ -32,7 +32,6 @@ void BotIdleState::Update(DkBotController& boss) {
 void BotRunState::Enter(DkBotController& boss) {
     hasPoint = boss.TryGetRandomNavMeshPoint(targetPoint);
     stuckTimer = 0;
-    lastPlace = boss.transform().position();
     if (hasPoint) return boss.MoveTo(targetPoint);
     boss.ChangeState(std::make_unique<BotIdleState>(boss.RandomIdleTime()));
 }
@@ -43,11 +42,7 @@ void BotRunState::Update(DkBotController& boss) {
     if (!hasPoint || boss.ReachedDestination(Arrived))
         return boss.ChangeState(std::make_unique<BotIdleState>(boss.RandomIdleTime()));
     const NavAgent& agent = *boss.agent;
-    // An agent that pushes against a corner keeps a speed of its own but goes nowhere: it is stuck all the same.
-    const Vec3 place = boss.transform().position();
-    const bool goesNowhere = Distance(place, lastPlace) < 0.1f * Time::Delta();
-    lastPlace = place;
-    if ((LengthSquared(agent.velocity()) < 0.01f || goesNowhere) && !agent.pathPending() && !boss.isTraversingLink) {
+    if (LengthSquared(agent.velocity()) < 0.01f && !agent.pathPending()) {
         stuckTimer += Time::Delta();
         if (stuckTimer >= GiveUpAfter) boss.ChangeState(std::make_unique<BotIdleState>(PauseAfterStuck));
     } else {
@@ -120,20 +115,17 @@ Ref<Transform> DkBotController::target() const {
     return player->transform();
 }
 
-void DkBotController::OnEnable() {
-    // A bot from the pool starts afresh: nothing of its last life's hit or jump holds it.
+void DkBotController::OnStart() {
+    // Once for each bot made: one taken from the pool again goes on as it was, in its state and its idle.
     agent->autoTraverseLinks = false;
-    linkJump.Stop();
-    currentState.reset();
-    isAttacking = isTraversingLink = isChangingState = IsInterrupted = false;
-    lastAttackTime = -999;
     effStun->SetActive(false);
     ChangeState(std::make_unique<BotIdleState>(RandomIdleTime()));
 }
 
 void DkBotController::OnDisable() {
+    // A jump cut short by the pool can't land: the next link starts a jump of its own.
     linkJump.Stop();
-    currentState.reset();
+    isTraversingLink = false;
 }
 
 void DkBotController::OnUpdate() {
@@ -301,17 +293,20 @@ Task DkBotController::CoTraverseOffMeshLink() {
 
 // What a hit does.
 
-void DkBotAction::OnEnable() {
-    isBeingKnockedBack = isHit = hitAttack = isDisabled = false;
+void DkBotAction::OnStart() {
+    // Its weapon and its name are its own for as long as the bot lasts, through every trip to the pool.
     DisableAllFxHit();
     SetRandomWeapon();
     AssignRandomName();
 }
 
 void DkBotAction::OnDisable() {
-    // A bot that goes back to the pool, or a scene that ends, leaves no throw running.
+    // A bot that goes back to the pool, or a scene that ends, leaves no throw running, and recovers as a throw
+    // ends; its hit effects go with it rather than come back where it next appears.
     hitSequence.Stop();
+    if (isDisabled) Recover();
     isBeingKnockedBack = isHit = hitAttack = isDisabled = false;
+    DisableAllFxHit();
 }
 
 void DkBotAction::TakeDamage(Ref<Transform> attacker, bool isFromPlayer) {

@@ -53,7 +53,6 @@ public:
     float stuckTimer = 0;
 
 private:
-    Vec3 lastPlace{};  // where the bot stood a frame ago
 };
 
 /// Chases the player and swings once when it is close.
@@ -123,7 +122,7 @@ public:
     void HandleOffMeshLink();
 
 private:
-    void OnEnable() override;
+    void OnStart() override;
     void OnDisable() override;
     void OnUpdate() override;
     Task CoTraverseOffMeshLink();
@@ -156,7 +155,7 @@ public:
     void AssignRandomName();
 
 private:
-    void OnEnable() override;
+    void OnStart() override;
     void OnDisable() override;
     Task ApplyEffectAndKnockback(Vec3 attacker, float effectDuration, bool hasEffect, bool doKnockback);
     Task Knockback2(Vec3 direction);

@@ -70,14 +70,15 @@ void MessagePanel::PlayMessage() {
     strip.SetPosition(startPos);
     canvasGroup->SetAlpha(0);
     Group& group = *canvasGroup;
-    const auto fade = [&group](float to, float duration) {
-        return TweenValue(group, group.alpha(), to, duration, [&group](float alpha) { group.SetAlpha(alpha); });
+    // Each fade runs between its own ends: the sequence is built before the first one has raised the strip.
+    const auto fade = [&group](float from, float to, float duration) {
+        return TweenValue(group, from, to, duration, [&group](float alpha) { group.SetAlpha(alpha); });
     };
     currentSequence = Sequence(*this)
-                          .Append(fade(1, fadeDuration))
+                          .Append(fade(0, 1, fadeDuration))
                           .Join(SlideTo(strip, startPos + Vec2{0, moveDistance}, moveDuration).SetEase(Ease::OutQuad))
                           .AppendInterval(stayDuration)
-                          .Append(fade(0, fadeDuration))
+                          .Append(fade(1, 0, fadeDuration))
                           .OnComplete(this, [this] {
                               message->SetActive(false);
                               Hide();

@@ -74,15 +74,18 @@ Ref<DkZibbit> SpawnManager::SpawnFromRocket(Vec3 spawnPos, bool useGravity) {
         Log::Warning("No VIP Zibbit data!");
         return {};
     }
-    // Drawn among the kinds still missing, so that the last one left always comes.
-    std::vector<const RawSpawnZibbitVip*> missing;
-    for (const RawSpawnZibbitVip& row : rows)
-        if (!Profile().IsDkZibbitUnlocked(static_cast<int>(row.DKZibbitType))) missing.push_back(&row);
-    if (missing.empty()) {
+    // As many tries as there are rows, each at any row: near the end of the hunt a machine can come up empty
+    // although a kind is still missing, and the player tries again.
+    const RawSpawnZibbitVip* drawn = nullptr;
+    for (std::size_t attempt = 0; attempt < rows.size() && !drawn; ++attempt) {
+        const RawSpawnZibbitVip& row = Random().Pick(rows);
+        if (!Profile().IsDkZibbitUnlocked(static_cast<int>(row.DKZibbitType))) drawn = &row;
+    }
+    if (!drawn) {
         Log::Info("[SpawnManager] All VIP zibbits are unlocked -> no spawn");
         return {};
     }
-    const RawSpawnZibbitVip& row = *Random().Pick(missing);
+    const RawSpawnZibbitVip& row = *drawn;
     const auto zibbit = Pool().InstantiateZibbit(spawnPos, parent);
     if (!zibbit) return {};
     zibbit->SetInfoVip(row, useGravity);

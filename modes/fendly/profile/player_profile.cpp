@@ -40,7 +40,7 @@ fyPlayerProfile::fyPlayerProfile(const fyTables& tables)
 }
 
 void fyPlayerProfile::Load() {
-    speedLevel = Shared::SavedLevel(Pref::SpeedLevel, tables.rawFySpeedPlayers.size());
+    speedLevel = storedSpeed.Load(Pref::SpeedLevel, tables.rawFySpeedPlayers.size());
     UpdateSpeedValuesFromLevel();
     purse.Load();
     monneyBonus = Saved::Float(Pref::MONNEY_BONUS, 1, 0, std::numeric_limits<float>::max());
@@ -69,7 +69,7 @@ void fyPlayerProfile::LoadSlots() {
 void fyPlayerProfile::Save() const {
     Store::SetInt(Pref::Speed, 0);
     Saved::SetFlagUnlessAbsent(Pref::DoubleSpeed, DoubleSpeed);
-    Store::SetInt(Pref::SpeedLevel, speedLevel);
+    Store::SetInt(Pref::SpeedLevel, storedSpeed.ToWrite(speedLevel));
     if (Rebirth != loadedRebirth) Store::SetInt(Pref::Rebirth, Rebirth);
     purse.Save();
     zibbitUnlock.Save();

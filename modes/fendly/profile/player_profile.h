@@ -3,6 +3,7 @@
 #include "hub/save/shared_id_list.h"
 #include "modes/fendly/data/tables.h"
 #include "modes/fendly/events.h"
+#include "modes/shared/economy/saved_level.h"
 #include "modes/shared/home/purse.h"
 
 namespace Fendly {
@@ -74,6 +75,7 @@ public:
 
 private:
     int loadedRebirth = 1;  // "r" as it was read: Wave Escape and the race count from 0, so only a change is written
+    mutable Shared::SharedLevel storedSpeed;  // "s_l": other modes' tables reach further
     double GainFactor() const override { return isBoughtX2Gold ? 2 : 1; }
 
     /// Raises `UpdateProfileEvent` and saves.

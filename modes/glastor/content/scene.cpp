@@ -53,6 +53,8 @@ constexpr float CameraDistance = 8;
 /// Stronger than the earth's, so that a jump is quick and its arc easy to judge.
 constexpr Vec3 CourseGravity{0, -25, 0};
 
+constexpr float LookDegreesPerPixel = 0.2f;  // of drag, at any frame rate
+
 }  // namespace
 
 Template<Glas_PlayerSkin> SkinTemplate(CharacterType skin) {
@@ -325,6 +327,9 @@ CameraController& AddCameraRig(Scene& scene) {
     Object& root = scene.Add("CameraRig");
     auto& controller = root.Add<CameraController>();
     controller.rig = root.Add<Shared::OrbitFollow>();
+    controller.rig->smooth_speed = 1;  // on the player at every frame: no easing behind a runner
+    controller.rig->turnByFrameTime = false;
+    controller.rig->speedRotate = LookDegreesPerPixel;
     controller.rig->minY = -20;
     controller.rig->maxY = 60;
     controller.camera = controller.rig->BuildRig(CameraDistance, controller.pitch);

@@ -23,8 +23,6 @@ kvPlayerController& BuildPlayer(Object& root, CharacterType skin) {
     player.pThirdPersonAction = action;
     player.lookAtPoint->SetLocalPosition({0, 2.7f, 0});  // the hook's sight clears the head
     player.pHeal = root.Add<kvPlayerHeal>();
-    player.ladderClimbSpeed = 5;
-    player.airTimeThreshold = 2.5f;  // twice a flat jump
     player.scrollingArrow = Shared::AddGuide(root);
     player.EffectSpawn = Art::AddEffect(root, "spawn");
     AddGear(player);

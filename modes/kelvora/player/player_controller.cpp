@@ -29,6 +29,7 @@ bool MayJumpInTheAir() {
 void kvPlayerController::OnTickableEnabled() {
     Walker::OnTickableEnabled();
     isOnIce = isTriggerBlowerBox = false;
+    lastGroundHeight = transform().position().y;
     EffectSpawn->Play();
 }
 
@@ -76,10 +77,13 @@ void kvPlayerController::DoJump() {
 void kvPlayerController::CountAirTime(float dt) {
     const kvPlayerAction& state = *pThirdPersonAction;
     if (state.isDie || state.isWin || state.IsFly || state.IsClimb || Admin().adCFly) return;
+    const float height = transform().position().y;
     if (Grounded) {
         airTimer = 0;
         hasTriggeredAirDebug = false;
-    } else if (!isTriggerBlowerBox) {
+        lastGroundHeight = height;
+    } else if (!isTriggerBlowerBox && height < lastGroundHeight) {
+        // Only a fall counts: a jump, however high and long, that comes down where it left is no fall.
         airTimer += dt;
         if (airTimer >= airTimeThreshold && !std::exchange(hasTriggeredAirDebug, true)) OnAirTooLong();
     }
@@ -141,6 +145,7 @@ void kvPlayerController::Teleport(Vec3 position) {
     moveDirectionWorld = currentConveyorVelocity = {};
     airTimer = 0;
     hasTriggeredAirDebug = false;
+    lastGroundHeight = position.y;
 }
 
 void kvPlayerController::OnAirTooLong() {

@@ -39,7 +39,7 @@ public:
     float stepHeight = 0.4f;              // metres
     float stepCheckDistance = 0.5f;
     LayerMask stepLayer = LayerMask::Of(Art::Layers::Ground);
-    float airTimeThreshold = 1;  // seconds in the air before the way back is offered
+    float airTimeThreshold = 1;  // seconds falling below the last ground before the way back is offered
     float finaljump = 0;         // metres: the height of the last jump
 
     void OnJump() { input.jump = true; }
@@ -74,7 +74,8 @@ private:
     void ComeBackAt(int checkpoint);
 
     Vec3 currentConveyorVelocity{};
-    float airTimer = 0;  // seconds
+    float airTimer = 0;          // seconds
+    float lastGroundHeight = 0;  // metres
     bool hasTriggeredAirDebug = false;
 };
 

@@ -5,7 +5,8 @@
 
 namespace Kelvora {
 
-/// A trigger that costs hit points once for each time that the player enters it. Its object has its renderer.
+/// A trigger that costs hit points once for each time that the player enters it, however long they stay: a gate that
+/// goes off and on again over a player standing in it costs nothing more. Its object has its renderer.
 class Laser : public Component {
 public:
     int DamageLaser = 15;   // hit points
@@ -18,14 +19,20 @@ public:
     void AddBoxColliderTrigger();
 
 private:
-    void OnDisable() override { hasHit = false; }
+    void OnEnable() override { watch.Stop(); }
+    void OnDisable() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
     Task ShowFor(float seconds);
 
+    /// While it is off no exit is reported: it looks for itself whether the player who was hit has stepped out.
+    Task WatchWhileOff();
+
     bool hasHit = false;
+    Ref<Collider> inside;  // the player who was hit, until they step out
     TaskHandle show;
+    TaskHandle watch;
 };
 
 /// Shows a laser on a steady beat.

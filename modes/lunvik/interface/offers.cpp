@@ -61,18 +61,20 @@ Ref<Shared::MapOffer> SkinOfferManager::TakeOffer(CharacterType type, Vec3 posit
     return pool ? Ref<Shared::MapOffer>(pool->Take(type, position, rotation, transform())) : Ref<Shared::MapOffer>{};
 }
 
-bool IsPlayerFreeToFill(Collider& other) {
-    if (!other.HasTag(Tags::Player)) return false;
-    const auto controller = GameControllerZibbit::Instance();
-    if (!controller || !controller->_pThirdPersonController) return true;
-    const auto& action = controller->PlayerAction();
-    return !action.IsHit && !action.IsStunned;
+void GuardStand(Ormund::RewardStand& stand) {
+    stand.isPlayer = [](Collider& other) { return other.HasTag(Tags::Player); };
+    stand.refusesEntry = [] {
+        const auto controller = GameControllerZibbit::Instance();
+        if (!controller || !controller->_pThirdPersonController) return false;
+        const auto& action = controller->PlayerAction();
+        return action.IsHit || action.IsStunned;
+    };
 }
 
 // The mode's outfit on a pad
 
 void SkinOnMap::OnStart() {
-    stand->isPlayer = IsPlayerFreeToFill;
+    GuardStand(*stand);
     stand->onGranted = {this, [this](Ormund::RewardStand&) { OnRewardComplete(); }};
 }
 

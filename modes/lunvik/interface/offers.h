@@ -71,7 +71,8 @@ private:
     void OnRewardComplete();
 };
 
-/// Whether a collider is the player, free to fill a stand's ring: one who is hit or stunned must step in again.
-bool IsPlayerFreeToFill(Collider& other);
+/// The player fills a stand's ring, and one who is hit or stunned as they step on must step on again. Stepping off
+/// stops and empties the ring whatever befalls the player.
+void GuardStand(Ormund::RewardStand& stand);
 
 }  // namespace Lunvik

@@ -3,6 +3,7 @@
 #include "art/ui/sprites.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
+#include "modes/lunvik/interface/offers.h"
 #include "modes/lunvik/interface/panels/ad_break.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/rivals/bot.h"
@@ -74,6 +75,7 @@ void BoosterManager::Spawn(BoosterType type) {
                                           .placement = fmt::format("watch_ads_booster_{}", EnumName(type))})
                        .Instantiate({.position = point->position(), .parent = transform()});
     pickup.points = points;
+    GuardStand(pickup);
     pickup.onGranted = {this, [type](Ormund::RewardStand&) {
                             auto& boosters = Profile().boosterProfile;
                             type == BoosterType::Shield ? boosters.ChangeShield(1) : boosters.ChangeMagicKey(1);

@@ -38,6 +38,15 @@ void SpawnZibbitForUpgrade::FillModel(ZibbitModel& model, ZibbitType zibbitType)
     if (const RawZibbit* row = GameManager02::Instance()->tables.rawZibbitData.Find(zibbitType)) model.rawZibbit = *row;
 }
 
+void SpawnZibbitForUpgrade::SpawnNewZibbitForLevelUpgrade() {
+    const auto kind = nextKind ? nextKind() : std::nullopt;
+    if (_currentModel && (!kind || _currentModel->type != *kind)) {
+        RemoveModel(_currentModel->type);
+        if (kind) InitModel(*kind);
+    }
+    ModelPedestal::SpawnNewZibbitForLevelUpgrade();
+}
+
 void SpawnZibbitForUpgrade::SpawnZibbit(ZibbitType /*zibbitType*/) {
     ResetCoroutineSpawn();
 }

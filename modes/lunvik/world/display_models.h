@@ -22,6 +22,9 @@ public:
     void SetInfo();
     void SpawnZibbit(ZibbitType zibbitType);
 
+    /// A new base level: the pedestal shows the kind that the new level asks for, and its timer starts again.
+    void SpawnNewZibbitForLevelUpgrade();
+
 private:
     void OnStart() override;
     void PutUpNext();

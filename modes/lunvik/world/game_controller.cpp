@@ -1,5 +1,6 @@
 #include "modes/lunvik/world/game_controller.h"
 
+#include "engine/physics/physics.h"
 #include "engine/platform/store.h"
 #include "hub/game_manager.h"
 #include "hub/sound/audio_manager.h"
@@ -11,6 +12,7 @@
 #include "modes/lunvik/world/effects/arrow_to_target.h"
 #include "modes/lunvik/world/effects/effect.h"
 #include "modes/lunvik/world/home/house.h"
+#include "modes/lunvik/world/layout.h"
 #include "modes/lunvik/world/pet_stand.h"
 #include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/pool.h"
@@ -136,11 +138,25 @@ void GameControllerZibbit::GetSkin(CharacterType type) {
     if (const auto* row = GameManager02::Instance()->tables.rawOutfitData.Find(type)) profile.SetCup(row->Cup);
 }
 
+// A mode outfit is recorded, not worn: the figure is always the hub's skin. The weapon in hand is put away and taken
+// up again a frame later, in a puff of smoke.
 void GameControllerZibbit::EquipSkin(CharacterType type) {
     GameManager02::Instance()->PlayerProfile().outfitProfile.skinEquip = type;
     if (!_pThirdPersonController) return;
-    _pThirdPersonController->Wear(type);
+    ShowWeaponInHand(WeaponType::None);
+    Run(SetType());
+}
+
+Task GameControllerZibbit::SetType() {
+    co_await NextFrame();
+    if (!_pThirdPersonController) co_return;
+    ShowWeaponInHand(Hud().ChosenWeapon());
     PlaySmoke();
+}
+
+void GameControllerZibbit::ShowWeaponInHand(WeaponType type) {
+    if (!_pThirdPersonController || !Player().character) return;
+    if (const auto rack = Player().character->object().Find<Shared::WeaponRack>()) rack->SetActiveWeapon(type);
 }
 
 void GameControllerZibbit::UnlockPet(PetType type) {
@@ -155,26 +171,29 @@ void GameControllerZibbit::InitPetEquiped() {
     petControllers.clear();
     // A pad's video may end after the player has left for home: the pet follows him the next time he comes.
     if (!_pThirdPersonController) return;
-    const auto equipped = GameManager02::Instance()->PlayerProfile().inventoryProfile.petEquip;
-    for (const PetType type : equipped) {
-        const auto& config = GameManager02::Instance()->gameConfig;
-        const auto pet = Pool().pets.Take(type, Player().transform().position());
-        if (!pet) continue;
-        pet->owner = Player().transform();
-        pet->speedLow = config.speedLow;
-        pet->speedFast = config.speedFast;
-        pet->object().SetParent(transform());
-        pet->OnPet();
-        petControllers.push_back(pet);
-    }
+    for (const PetType type : GameManager02::Instance()->PlayerProfile().inventoryProfile.petEquip) InitPet(type);
 }
 
+void GameControllerZibbit::InitPet(PetType type) {
+    if (!_pThirdPersonController) return;
+    const auto& config = GameManager02::Instance()->gameConfig;
+    const auto pet = Pool().pets.Take(type, Player().transform().position());
+    if (!pet) return;
+    pet->owner = Player().transform();
+    pet->speedLow = config.speedLow;
+    pet->speedFast = config.speedFast;
+    pet->object().SetParent(transform());
+    pet->OnPet();
+    petControllers.push_back(pet);
+}
+
+// Only the new pet comes; the others go on following from where they are.
 void GameControllerZibbit::EquipPet(PetType type) {
     constexpr int MostPets = 3;
     auto& equipped = GameManager02::Instance()->PlayerProfile().inventoryProfile.petEquip;
     if (std::ssize(equipped) >= MostPets || std::ranges::find(equipped, type) != equipped.end()) return;
     equipped.push_back(type);
-    InitPetEquiped();
+    InitPet(type);
 }
 
 // Only that pet goes; the others go on following from where they are.
@@ -242,6 +261,42 @@ void GameControllerZibbit::EquipVehicle(VehicleType type) {
     GameManager02::Instance()->PlayerProfile().inventoryProfile.vehicleEquip = type;
 }
 
+namespace {
+
+/// Whether anything that stands still, and is not the ride, its rider or another actor, fills the space where the ride
+/// would stand at `at`.
+bool SceneryAt(const Ormund::VehicleController& ride, Vec3 at) {
+    constexpr float Radius = 0.7f, Height = 1.3f;  // metres: clear of the floor, and of the low props
+    for (const auto& collider : Physics::OverlapSphere(at + Axis::Up * Height, Radius, {}, Triggers::Ignore)) {
+        if (!collider || collider->attachedBody() || collider->object().IsWithin(ride.transform())) continue;
+        bool actor = false;
+        for (const Object* part = &collider->object(); part && !actor;) {
+            actor = part->HasTag(Tags::Player) || part->HasTag(Tags::Rival) || part->HasTag(Tags::Boss) ||
+                    part->HasTag(Tags::TreeRival);
+            const auto parent = part->parent();
+            part = parent ? &parent->object() : nullptr;
+        }
+        if (!actor) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// A blow's push goes straight through walls, but it ends where the ride can stand: inside the map's walls, and back
+// along its line from anything solid that it would end in.
+Vec3 GameControllerZibbit::FreeEndOfPush(const Ormund::VehicleController& ride, Vec3 from, Vec3 to) {
+    constexpr float Step = 0.5f;  // metres
+    to = Layout::InsideWalls(from, to);
+    const Vec3 back = Flat(from - to);
+    const float length = Length(back);
+    const Vec3 direction = length > 1e-4f ? back / length : Vec3{};
+    for (float moved = 0; moved < length; moved += Step) {
+        if (!SceneryAt(ride, to + direction * moved)) return to + direction * moved;
+    }
+    return from;
+}
+
 void GameControllerZibbit::UseVehicle(VehicleType type) {
     if (!_pThirdPersonController) return;
     auto& player = Player();
@@ -255,13 +310,11 @@ void GameControllerZibbit::UseVehicle(VehicleType type) {
     if (info != config.vehicleInfoDict.end() && followPlayer->_cameraCollider)
         followPlayer->_cameraCollider->SetDistancePlayerMax(info->second.CameraDistance);
     ride->Mount(rideSpeed);
+    // A trap costs the rider the load, and a blow costs it as the rider's action says; no shield takes either here.
     ride->onHarm = {this, [this] { PlayerAction().LoseLoadToRide(); }};
-    ride->useShield = [] {
-        auto& boosters = GameManager02::Instance()->PlayerProfile().boosterProfile;
-        if (boosters.shield <= 0) return false;
-        boosters.ChangeShield(-1);
-        return true;
-    };
+    ride->hitCostsLoad = false;
+    ride->pushThroughWalls = true;
+    ride->pushEnd = [ride](Vec3 from, Vec3 to) { return ride ? FreeEndOfPush(*ride, from, to) : from; };
     player.controller->SetEnabled(false);
     player.input.Clear();
     player.StopFootsteps();
@@ -301,7 +354,6 @@ void GameControllerZibbit::ExitVehicle() {
 void GameControllerZibbit::GetWeapon(WeaponType type) {
     constexpr int Stock = 100;
     GameManager02::Instance()->PlayerProfile().inventoryProfile.AddWeaponInventory(type, Stock);
-    ChooseWeapon(type);
 }
 
 void GameControllerZibbit::CheckRateBonusGold() {

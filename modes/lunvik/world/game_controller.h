@@ -88,6 +88,7 @@ public:
     void EquipPet(PetType type);
     void UnequipPet(PetType type);
     void InitPetEquiped();
+    void InitPet(PetType type);  // its follower, beside those that follow already
     std::vector<Ref<Ormund::PetController>> petControllers;
 
     /// Rides: the player sits on the ride, which the stick steers. A ride held already is ridden at once.
@@ -120,6 +121,9 @@ private:
     void OnEnable() override;
     void UseVehicle(VehicleType type);
     void PlaySmoke() const;
+    Task SetType();
+    void ShowWeaponInHand(WeaponType type);
+    static Vec3 FreeEndOfPush(const Ormund::VehicleController& ride, Vec3 from, Vec3 to);
     Ref<Transform> Thief() const;
     void SetFreezeBooster();
     void CheckIosPlatform();

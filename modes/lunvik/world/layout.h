@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "modes/lunvik/lunvik.h"
 #include "modes/shared/spot.h"
 
@@ -49,6 +51,16 @@ inline constexpr Spot FrostHouse{{60, FloorY, -24}, 0};     // opens towards the
 inline constexpr Spot SleetHouse{{90, FloorY, -24}, 0};
 inline constexpr int FrostHouseId = 3, SleetHouseId = 4;
 }  // namespace Street
+
+/// The end of a straight push from `from` toward `to`, kept a little inside the walls of the part of the map that it
+/// starts in (the map, or the street), so that nothing thrown through a wall is lost beyond the last one.
+inline Vec3 InsideWalls(Vec3 from, Vec3 to) {
+    constexpr float Margin = 2;  // metres
+    const bool street = from.x > HalfWidth && from.z >= Street::SouthZ && from.z <= Street::NorthZ;
+    const float left = street ? Street::Near : -HalfWidth, right = street ? Street::Far : HalfWidth;
+    const float back = street ? Street::SouthZ : Back, front = street ? Street::NorthZ : Front;
+    return {std::clamp(to.x, left + Margin, right - Margin), to.y, std::clamp(to.z, back + Margin, front - Margin)};
+}
 
 /// The five point lists, by depth: Common and Rare nearest, Secret at the back wall.
 struct PointBand {

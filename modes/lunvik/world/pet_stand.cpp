@@ -23,7 +23,7 @@ bool Holds(const List& list, Item item) {
 }  // namespace
 
 void PetStand::OnWake() {
-    stand->isPlayer = IsPlayerFreeToFill;
+    GuardStand(*stand);
     stand->onGranted = {this, [this](Ormund::RewardStand&) { OnVideo(); }};
 }
 
@@ -73,7 +73,7 @@ int VehicleVideoStand::GetCurrentWatchedAdsCount() const {
 }
 
 void VehicleVideoStand::OnWake() {
-    stand->isPlayer = IsPlayerFreeToFill;
+    GuardStand(*stand);
     stand->onGranted = {this, [this](Ormund::RewardStand&) { OnVideo(); }};
 }
 
@@ -118,7 +118,7 @@ void VehicleStand::OnStart() {
 }
 
 void BoosterStand::OnStart() {
-    stand->isPlayer = IsPlayerFreeToFill;
+    GuardStand(*stand);
     // One video uses the pad up.
     stand->onGranted = {this, [this](Ormund::RewardStand&) {
                             auto& boosters = GameManager02::Instance()->PlayerProfile().boosterProfile;

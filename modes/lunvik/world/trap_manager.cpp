@@ -84,7 +84,7 @@ void TrapReward::AddTrapToInventory() {
 }
 
 void TrapReward::OnStart() {
-    stand->isPlayer = IsPlayerFreeToFill;
+    GuardStand(*stand);
     stand->onGranted = {this, [this](Ormund::RewardStand& granted) {
                             AddTrapToInventory();
                             granted.object().SetActive(false);

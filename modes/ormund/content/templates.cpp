@@ -159,6 +159,7 @@ Template<pThirdPersonController> PlayerTemplate(CharacterType skin) {
                 player._energyNovaFx = root.AddChild("EnergyNova").SetActive(false);
                 Art::AddEffect(*player._energyNovaFx, "energy_burst");
                 player._scrollingArrow = Shared::AddGuide(root);
+                Shared::FromChestHeight(*player._scrollingArrow);
                 player._scrollingArrow->object().SetActive(false);
                 player.posTrap = root.AddChild("PosTrap", {0, 0, 1.8f});
                 root.Add<TrapVictim>();

@@ -10,7 +10,9 @@
 #include "modes/pavrel/progress/leaderboard.h"
 #include "modes/pavrel/progress/upgrade_shop.h"
 #include "modes/pavrel/world/finish_line.h"
+#include "modes/pavrel/world/gap_sign.h"
 #include "modes/pavrel/world/map_controller.h"
+#include "modes/pavrel/world/niche_view.h"
 #include "modes/pavrel/world/summon_button.h"
 #include "modes/pavrel/world/word_panel.h"
 #include "modes/shared/leaderboard/board_display.h"
@@ -148,7 +150,9 @@ private:
             LaneStretch(from, gap);
             Ground(root, {-LaneHalfWidth, gap}, {LaneHalfWidth, gap + GapLength}, {look.wall.Darker(0.35f)}, -GapDepth,
                    1);
-            Label(root, "GapSign", {0, 2.2f, gap - 3}, "JUMP!", 1.2f, look.trim).cullDistance = 70;
+            auto& sign = Label(root, "GapSign", {0, 2.2f, gap - 3}, "JUMP!", 1.2f, look.trim);
+            sign.cullDistance = 70;
+            sign.object().Add<GapSign>().label = sign;
             for (const float x : {-6.0f, -2.0f, 2.0f, 6.0f}) {
                 root.AddChild("Crossing", {x, 0, gap}).Add<NavLink>(Vec3{0, 0, -1.2f}, Vec3{0, 0, GapLength + 1.2f});
             }
@@ -191,9 +195,13 @@ private:
         }
         const Vec3 middle{side * (inner + NicheDepth / 2), 0, z + NicheLength / 2};
         map->hidePoints.push_back(root.AddChild("HidePoint", middle).Add<HidePointForBot>());
-        // High over the niche, so that they mark it from down the lane and stay clear of the camera inside it.
-        Label(root, "SafeLabel", middle + Axis::Up * 6.2f, "SAFE", 1.3f, Color::Hex(0x3dff8a)).cullDistance = 90;
-        Emblem(root, "SafeMark", middle + Axis::Up * 4.6f, Art::Icon("shield"), 1.3f);
+        // High over the niche, so that they mark it from down the lane.
+        auto& label = Label(root, "SafeLabel", middle + Axis::Up * 6.2f, "SAFE", 1.3f, Color::Hex(0x3dff8a));
+        label.cullDistance = 90;
+        auto& mark = Emblem(root, "SafeMark", middle + Axis::Up * 4.6f, Art::Icon("shield"), 1.3f);
+        auto& view = Zone(root, "Niche", middle, {NicheDepth, WallHeight, NicheLength}).Add<NicheView>();
+        view.side = side;
+        view.signs = {label.object(), mark.object()};
     }
 
     void AddButtons() {

@@ -46,6 +46,16 @@ Ref<pz_ProgressUI> AddProgressBar(Object& hud) {
     return progress;
 }
 
+Ref<AdbrekPanel> AddAdBreak(Object& root) {
+    auto& panel = AddPopUp<AdbrekPanel>(root, "AdBreak", UiOrder::Window);
+    const auto window = Theme::AddWindow(panel.object(), "AD BREAK", {900, 460}, Hue::Purple, Icon("cash"));
+    window.close->object().SetActive(false);  // the break runs its course
+    panel.txtValue = Theme::AddLabel(*window.body, "Bonus", Place::Center({0, 110}, {600, 90}), "x0", 64, Hue::Yellow);
+    panel.countDownTxt = Theme::AddLabel(*window.body, "CountDown", Place::Center({0, 10}, {700, 80}), "", 52);
+    panel.Fill = Theme::AddBar(*window.body, "Fill", Place::Center({0, -90}, {600, 56}), Hue::Yellow).fill;
+    return panel;
+}
+
 pz_IngamePanel& AddHud(Object& root) {
     auto& hud = Shared::AddOverlay<pz_IngamePanel>(root, "Hud", UiOrder::Hud);
     Object& layer = hud.object();
@@ -93,7 +103,7 @@ void AddInterface(Object& root, Pz_GameController& level) {
     ui.moneyPanel = Shared::AddOverlay<MonneyPanel>(root, "MoneyPanel", UiOrder::Money);
     ui.moneyPanel->UiElement().startHidden = true;
     ui.moneyPanel->monneyText = AddCashCounter(ui.moneyPanel->object());
-    ui.adbrekPanel = AddPopUp<AdbrekPanel>(root, "AdBreak", UiOrder::Window);
+    ui.adbrekPanel = AddAdBreak(root);
 
     Object& notices = AddWidget<Canvas>(root, "Notices", {}, UiOrder::Notices).object();
     ui.txtNotMoney = Shared::AddNotice(notices, "NoMoney", "Not enough cash!", Shared::AboveTheWindows);

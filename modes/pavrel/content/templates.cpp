@@ -71,6 +71,7 @@ Template<Player> PlayerTemplate(CharacterType skin) {
                 player.playerMove = AddPart<PlayerMove>(player);
                 player.playerMove->checksWalls = true;  // at thirty metres a second the body would pass a thin wall
                 player.playerMove->forwardLayer = LayerMask::Of(Art::Layers::Barrier);
+                player.playerMove->groundCheckPause = 0.1f;
                 player.statuses = AddPart<Shared::HitStatuses>(player);
                 player.playerHealth = root.Add<PlayerHealth>();
                 player.playerHealth->Player = player;

@@ -3,7 +3,7 @@
 #include "engine/ui/joystick.h"
 #include "hub/kit/panel_spawning.h"
 #include "modes/pavrel/hud/ingame_panel.h"
-#include "modes/shared/ad_break/ad_break_panel.h"
+#include "modes/shared/ad_break/countdown_break.h"
 #include "modes/shared/hud/controls.h"
 #include "modes/shared/hud/notice.h"
 
@@ -27,8 +27,19 @@ class MonneyPanel : public Shared::CashPanel {
     std::string CashNow() const override;
 };
 
-/// The break before an interstitial, which no player here ever sees: all are free of those.
-class AdbrekPanel : public Shared::AdBreakPanel {};
+/// Every so often, for a player without the ad-free state, counts down to an interstitial and then pays the next
+/// row's cash bonus once the notes have flown into the counter.
+class AdbrekPanel : public Shared::CountdownBreak {
+public:
+    /// Pays a bonus that is still in the air at once: the way home must not lose it.
+    void PayNow();
+
+private:
+    std::vector<int> Bonuses() const override;
+    void Pay(int cash) override;
+
+    std::int64_t unpaid = 0;
+};
 
 /// The root of the race's interface: the HUD, the notices, and the windows that it makes when they are first needed.
 class UIManager : public UIManagerSingleton<UIManager> {

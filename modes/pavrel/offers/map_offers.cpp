@@ -19,6 +19,11 @@ void RewardOnMap::ApplyEquipped() {
     Pavrel::ApplyEquipped(item);
 }
 
+void SkinOnMapController::ApplyEquipped() {
+    if (const auto skins = Level().skinMapManager) skins->KeepPointOf(std::get<CharacterType>(item.type()));
+    RewardOnMap::ApplyEquipped();
+}
+
 void pz_SkinMapManager::SpawnSkinsForMap(const std::vector<Ref<Transform>>& points) {
     spawnPoints = points;
     InitializeSpawns();

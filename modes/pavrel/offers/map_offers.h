@@ -13,21 +13,26 @@ class RewardOnMap : public Shared::PadOffer {
 public:
     explicit RewardOnMap(SharedItem item) : PadOffer(item) {}
 
+protected:
+    void ApplyEquipped() override;
+
 private:
     bool IsSteppedOnByPlayer(Collider& other) const override;
-    void ApplyEquipped() override;
     void ReportUnlock() override { Shared::TrackItem(TrackingEvent::UNLOCK, item); }
 };
 
 using CoilRewardOnMap = RewardOnMap;
 using SlapOnMapControlller = RewardOnMap;
 
-/// A skin on offer at one of the course's skin points; it counts no unlock of its own.
+/// A skin on offer at one of the course's skin points; it counts no unlock of its own. Once it has unlocked its skin
+/// its point stays empty until the course is prepared again, so that no new offer starts under a player who stands
+/// still.
 class SkinOnMapController : public RewardOnMap {
 public:
     using RewardOnMap::RewardOnMap;
 
 private:
+    void ApplyEquipped() override;
     void ReportUnlock() override {}
 };
 

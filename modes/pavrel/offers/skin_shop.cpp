@@ -36,13 +36,16 @@ void SkinItem::UnlockItem() {
     ApplyEquipped(item());
 }
 
+// Skins cost videos, not cash: no counter stands over the shop, and it closes without a click.
 void ShopSkinPanel::SetInfo() {
-    Ui().OpenWindow(*this);
+    Show();
     RefreshUI();
+    Hud().Hide();
 }
 
 void ShopSkinPanel::Close() {
-    Ui().CloseWindow(*this);
+    Hide();
+    Hud().SetInfo();
 }
 
 }  // namespace Pavrel

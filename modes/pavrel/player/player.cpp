@@ -154,8 +154,9 @@ void PlayerHealth::ApplyDamage(int damage) {
     healthCur = std::max(0, healthCur - std::max(0, damage));
     RefreshBar();
     Player->playerMove->PlayGetHitEffect();
-    recovery.Cancel();
+    // Each hit ends on its own: a second one within the second does not put off the end of the first.
     recovery.After(KnockBackTime, [this] {
+        Player->rb->drag = 0;
         if (Player->isDie || Player->isReachedFinish) return;
         Player->isCannotMove = false;
         Player->playerAnimator->SetIDle();

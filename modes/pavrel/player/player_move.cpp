@@ -17,8 +17,7 @@ void PlayerMove::OnStart() {
 }
 
 void PlayerMove::OnTickableEnabled() {
-    BodyMover::OnTickableEnabled();
-    _hasPlayedMoveSound = false;
+    BodyMover::OnTickableEnabled();  // the Flash skins' start-run sound stays heard: once a player object
 }
 
 void PlayerMove::OnTickableUpdated(float dt) {

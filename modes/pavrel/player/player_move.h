@@ -18,7 +18,8 @@ public:
 
     /// Refused while the player cannot move, and in the air unless double jumps are allowed.
     void Jump();
-    void PlayGetHitEffect() { player->KnockBack(); }
+    /// The health's recovery ends the drag.
+    void PlayGetHitEffect() { player->KnockBack(0); }
     void UpdateTemporaryStats(float speed, float jumpForce);
 
     void OnTickableEnabled() override;

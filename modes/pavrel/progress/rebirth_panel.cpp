@@ -23,7 +23,8 @@ void RebirthPanel::SetInfo() {
     txtRebirthLevel->SetText(Shared::RebirthTitle(profile.Rebirth));
     txtCurrentBonus->SetText(current ? fmt::format("$ Bonus: +{:g}", current->Monneybonus) : "$ Bonus: +0");
     txtNextBonus->SetText(next ? fmt::format("+{:g}", next->Monneybonus) : "MAX LEVEL");
-    txtMoneyNeed->SetText(next ? Shared::SavingsText(next->MonneyCost, cash) : Shared::MaxedText);
+    txtMoneyNeed->SetText(next ? Shared::SavingsText(next->MonneyCost, cash, Shared::Figures::Plain)
+                               : Shared::MaxedText);
     Shared::ShowSavings(*savings, next ? next->MonneyCost : 0, cash, FillTime);
     Ui().OpenWindow(*this);
 }

@@ -83,7 +83,7 @@ void ItemUpgradeStat::PerformLevelUp() {
     if (GetNextLevelCost() == NoNextLevel) return;
     ++*LevelOf(upgradeType);  // a stat with a next level is no `None`
     if (const auto player = Level().player) player->SetInfo();
-    if (const auto shop = Ui().shopUpgradePanel.IfMade(); shop && shop->IsVisible()) shop->SetInfo();
+    Ui().shopUpgradePanel->SetInfo();  // shown again, for a level that a video brought after the player left
     PlaySound(pz67_SoundType::Button);
     Profile().Save();
     Celebrate();

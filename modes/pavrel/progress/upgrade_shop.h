@@ -13,6 +13,8 @@ public:
 
     UpgradeType upgradeType{};
 
+    ItemUpgradeStat() { priceFigures = Shared::Figures::Plain; }  // "$6600"
+
     void SetInfo();
     std::int64_t GetNextLevelCost() const;
     void UpgradeWithCash() override;

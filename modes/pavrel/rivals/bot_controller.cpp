@@ -136,15 +136,27 @@ private:
     bool hasReachedShop = false;
 };
 
+/// Lies where it fell; the body comes back by itself.
+class BotDieAction : public Shared::BotAction<BotController> {
+public:
+    using BotAction::BotAction;
+
+    void OnEnter() override {
+        bot.Die();
+        bot.willDieAfterHit = false;
+    }
+};
+
 }  // namespace
 
 BotBehaviour::BotBehaviour(BotController& controller) : AIBehaviour1("ally"), controller(controller) {
     Register<Shared::BotIdleAction1>(Idle, controller);
     Register<BotMoveAction1>(Move, controller);
-    Register<Shared::BotDieAction1>(Die, controller);
+    Register<BotDieAction>(Die, controller);
     Register<BotGoFinishLineAction>(GoFinishLine, controller);
     Register<Shared::BotFindHideSpotAction1>(FindHideSpot, controller);
-    Register<Shared::BotJumpAction1>(Jump, controller);
+    float restAfterJump = 2;  // seconds
+    Register<Shared::BotJumpAction1>(Jump, controller, restAfterJump);
     Register<Shared::BotFindTargetAction1>(FindButton, controller);
     Register<BotGotHitAction1>(GotHit, controller);
     Register<Shared::BotFindTargetAction1>(FindTarget, controller);
@@ -219,6 +231,7 @@ void BotController::InitializeBot(Vec3 spawnPos, Quat spawnRot) {
     if (!behaviour1) behaviour1 = std::make_unique<BotBehaviour>(*this);
     IsCommittedToFinishLine = false;
     isDead = willDieAfterHit = false;
+    respawnCall.Kill();
     navAgent->SetEnabled(true);
     navAgent->Warp(spawnPos);
     ResetStatus();
@@ -257,17 +270,20 @@ void BotController::HandleEffectCombo(EffectType effect) {
 
 void BotController::OnHealthGone() {
     if (isDead || willDieAfterHit) return;
-    willDieAfterHit = true;
-    CurrentHitEffect = EffectType::Normal;
-    // A bot that is already reeling dies when that ends; any other falls now.
-    if (!IsBeingHit()) behaviour1->ChangeState(GotHit);
+    willDieAfterHit = true;  // a stun that it leaves does not get it up again
+    behaviour1->ChangeState(AiState::Die);
 }
 
 void BotController::Die() {
     isDead = true;
     navAgent->SetEnabled(false);
-    rb->SetKinematic();
+    // Thrown into the air by the blow, it drops straight down and lies there.
+    rb->SetKinematic(false).SetVelocity({});
+    animator1->animator->SetSpeed(1);  // a frozen one falls too
     animator1->Die();
+    respawnCall = After(Random().Range(3.0f, 5.0f), [this] {
+                      if (isDead && object().IsActive()) Respawn();
+                  }).Unscaled();
 }
 
 void BotController::Respawn() {

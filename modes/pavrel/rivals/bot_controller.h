@@ -38,9 +38,10 @@ public:
     void TakeDamage(EffectType effect);
     void HandleEffectCombo(EffectType effect);
 
-    /// Health is gone: it dies at the end of the stun that it is in.
+    /// Health is gone: it falls at once, whatever it was doing.
     void OnHealthGone();
 
+    /// Lies where it fell and comes back 3 to 5 real seconds later.
     void Die() override;
     void Respawn() override;
 
@@ -59,6 +60,8 @@ private:
     std::optional<Vec3> FindShelter() override;
 
     void OnTriggerEnter(Collider& other) override;
+
+    Tween respawnCall;  // ends with a new life
 };
 
 /// A rival's hit points; only enemies take them.

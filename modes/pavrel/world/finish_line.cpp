@@ -16,16 +16,12 @@
 namespace Pavrel {
 
 void FinishLine::OnTriggerEnter(Collider& other) {
-    const auto bot = other.HasTag(Tags::Rival) ? other.object().Find<BotController>() : nullptr;
-    if (_isProcessed) {
-        if (bot) latecomers.push_back(bot);
-        return;
-    }
+    if (_isProcessed) return;
     if (other.HasTag(Tags::Player)) {
         _isProcessed = true;
         Art::PlayEffect("confetti", other.transform().position() + Axis::Up);
         HandleFinish();
-    } else if (bot) {
+    } else if (const auto bot = other.HasTag(Tags::Rival) ? other.object().Find<BotController>() : nullptr) {
         bot->ResetAtFinish();
     }
 }
@@ -45,9 +41,6 @@ void FinishLine::Credit() {
     _isProcessed = false;
     Profile().ChangeCash(std::exchange(pending, 0));
     PlaySound(pz67_SoundType::MonneyCollect);
-    for (const auto& bot : std::exchange(latecomers, {})) {
-        if (bot && bot->object().IsActive()) bot->ResetAtFinish();
-    }
 }
 
 void FinishLine::CheckShowRating() {

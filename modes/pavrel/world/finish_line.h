@@ -4,10 +4,8 @@
 
 namespace Pavrel {
 
-class BotController;
-
 /// The end of a course. The player's crossing pays the race reward once the money has flown into the counter; a
-/// rival's crossing sends it back to its start. While a reward is on its way the line ignores everyone.
+/// rival's crossing sends it back to its start. While a reward is on its way the line ignores everyone, rivals too.
 class FinishLine : public Component {
 public:
     static constexpr const char* TotalFinishesKey = "TOTAL_FINISHES";
@@ -29,8 +27,7 @@ private:
     void OnDisable() override { Credit(); }
 
     bool _isProcessed = false;
-    std::int64_t pending = 0;                    // the reward not yet credited
-    std::vector<Ref<BotController>> latecomers;  // crossed while it was busy; sent back once it is done
+    std::int64_t pending = 0;  // the reward not yet credited
 };
 
 }  // namespace Pavrel

@@ -81,7 +81,7 @@ void ButtonSummon67::ExecuteSummonLogic() {
         Level().EnemyController->SpawnRandomEnemy(map->wordType, map->posSpawnEnemy->position(),
                                                   map->posFinishPoint->position());
     } else if (buttonType == ButtonOnMapType::SummonAll67) {
-        Run(IESummonAllBosses());
+        RunRoutine(IESummonAllBosses());  // it stops with the button, as when its course is put away
     }
 }
 

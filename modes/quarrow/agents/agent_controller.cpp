@@ -55,8 +55,13 @@ void AgentController::OnRecieveDamage(float damage, SlapType damageType, Ref<Tra
                                       bool applyKnockback, std::optional<Color> overrideFlashColor) {
     if (!IsActiveAndEnabled() || !object().IsActive() || CurrentState == AgentState::Stunned) return;
     if (!Health || !EffectsController || !Movement) return Log::Info("agent controller missing hit components");
+    const Vec3 where = transform().position();
     Health->OnBeingAttacked(damage, overrideFlashColor);
-    if (!object().IsActive()) return;  // that was its last: it is back in the pool
+    if (!object().IsActive()) {
+        // That was its last: it is back in the pool, and the slap that did it still bursts where it stood.
+        EffectsController->HandleEffectComboAt(damageType, where);
+        return;
+    }
     EffectsController->HandleEffectCombo(damageType, Ref<AgentController>(*this));
     if (applyKnockback) {
         StartStunSequence(damageType);
@@ -86,7 +91,8 @@ void AgentController::OnStunCompleted() {
     CurrentState = AgentState::Idle;
     UpdateMovementState();
     if (Animation) {
-        Animation->TrySetState(CurrentState == AgentState::Jumping  ? CharacterState::Jump
+        const bool leaps = CurrentState == AgentState::Jumping && !(Movement && Movement->WaitsToLeap());
+        Animation->TrySetState(leaps                                ? CharacterState::Jump
                                : CurrentState == AgentState::Moving ? CharacterState::Run
                                                                     : CharacterState::Idle);
     }

@@ -36,7 +36,7 @@ void AgentMovement::OnWake() {
         restGravity = agentRigidbody->useGravity;
     }
     restTrigger = !characterCollider || characterCollider->isTrigger();
-    runner.figures.giveUpTime = 8;
+    runner.figures.giveUpTime = 0;  // a leg ends only at its node: walking straight, through all, it gets there
 }
 
 void AgentMovement::RestoreBody() {
@@ -111,8 +111,11 @@ void AgentMovement::StartLeg(const NodeConnection& connection) {
     phase = Phase::Leg;
     runner.Start(LegOf(legType), connection.destinationNode->transform(), *body);
     SetFlags(true, legType != NodeTraversalType::Walk);
+    // One waiting for a moving deck to come near stands idle, and jumps as it takes off.
     if (agentAnimation)
-        agentAnimation->TrySetState(legType == NodeTraversalType::Walk ? CharacterState::Run : CharacterState::Jump);
+        agentAnimation->TrySetState(legType == NodeTraversalType::Walk ? CharacterState::Run
+                                    : runner.IsWaitingToLeap()         ? CharacterState::Idle
+                                                                       : CharacterState::Jump);
 }
 
 void AgentMovement::OnUpdate() {
@@ -138,8 +141,10 @@ void AgentMovement::OnFixedUpdate() {
 }
 
 void AgentMovement::Step(float dt, bool afterStun) {
+    const bool waited = runner.IsWaitingToLeap();
     // Out of a stun, a jump goes on along its arc at once.
     const Shared::LegStatus status = afterStun ? runner.StepAfterHold(*body, dt) : runner.Step(*body, dt);
+    if (waited && !runner.IsWaitingToLeap() && agentAnimation) agentAnimation->TrySetState(CharacterState::Jump);
     if (status == Shared::LegStatus::Arrived || status == Shared::LegStatus::GaveUp ||
         status == Shared::LegStatus::None) {
         Arrive();

@@ -41,6 +41,8 @@ public:
     Ref<AgentNode> CurrentNode() const { return currentNode; }
     bool IsMoving() const { return moving; }
     bool IsJumping() const { return jumping; }
+    /// On a jump to a moving deck that has not come near enough yet.
+    bool WaitsToLeap() const { return runner.IsWaitingToLeap(); }
 
     /// Sets off for the nearest node.
     void Initialize();

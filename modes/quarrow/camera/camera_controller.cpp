@@ -7,8 +7,9 @@
 namespace Quarrow {
 namespace {
 
-constexpr float RestPitch = 16;       // degrees
-constexpr float FollowDistance = 11;  // metres
+constexpr float RestPitch = 16;              // degrees
+constexpr float FollowDistance = 11;         // metres
+constexpr float LookDegreesPerPixel = 0.2f;  // of drag, at any frame rate
 
 }  // namespace
 
@@ -94,6 +95,8 @@ CameraController& AddCameraRig(Object& root) {
     auto& rig = root.Add<CameraController>();
     rig._FollowPlayer = root.Add<CameraFollow>();
     rig._FollowPlayer->smooth_speed = 0.35f;
+    rig._FollowPlayer->turnByFrameTime = false;
+    rig._FollowPlayer->speedRotate = LookDegreesPerPixel;
     rig._FollowPlayer->minY = -40;  // the hook is aimed with the camera
     rig._MainCamera = rig._FollowPlayer->BuildRig(FollowDistance, RestPitch);
     rig._CameraCollider = rig._FollowPlayer->_cameraCollider;

@@ -20,9 +20,11 @@ namespace {
 
 constexpr float AgentRadius = 0.4f, AgentHeight = 1.9f;  // metres
 
-/// The slaps that a character can hold, each with its reach: the hook's gun has none.
+/// The slaps that a character can hold, each with its reach: the hook's gun has none. Those that only other modes
+/// sell are here too, so that one worn there slaps here.
 void AddWeapons(CharacterVisual& visual, Object& hand) {
-    for (const SlapType slap : {SlapType::NormalSlap, SlapType::InfinitySlap, SlapType::CosmicSlap}) {
+    for (const SlapType slap : {SlapType::NormalSlap, SlapType::InfinitySlap, SlapType::CosmicSlap, SlapType::IceSlap,
+                                SlapType::VineSlap, SlapType::Sword, SlapType::Lava}) {
         Object& model = Art::AddItem(hand, fmt::format("{}", slap));
         auto& weapon = model.Add<WeaponItem>();
         weapon.meleeCollider = model.Add<BoxCollider>(Art::WeaponReachSize, Art::WeaponReachCenter).SetTrigger();
@@ -45,7 +47,6 @@ void AddHook(PlayerController& player, Object& hand) {
     hook.characterAnimation = player.Animation;
     hook.ropeStartPoint = weapon.ShootPoint;
     hook.hookObject = head;
-    hook.rope.ropeRadius = 0.05f;  // thick enough to be seen across the air
     player.GrapplingHook = hook;
 }
 

@@ -11,10 +11,12 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/world_text.h"
 #include "hub/kit/labels.h"
+#include "modes/quarrow/game_controller.h"
 #include "modes/quarrow/game_manager.h"
 #include "modes/quarrow/levels/map_controller.h"
 #include "modes/quarrow/offers/map_offers.h"
 #include "modes/quarrow/pets/pet_controller.h"
+#include "modes/quarrow/player/player_controller.h"
 #include "modes/quarrow/player/player_movement.h"
 #include "modes/quarrow/progress/collection.h"
 #include "modes/quarrow/progress/leaderboard.h"
@@ -28,8 +30,10 @@ using namespace Art;
 
 // Metres.
 constexpr float Thickness = 1.2f;
-constexpr float Edge = 1.2f;       // from a floor's edge to where a runner takes off or lands
-constexpr float FallerDepth = 18;  // from the lowest floor to the top of the volume that catches fallers
+constexpr float Edge = 1.2f;          // from a floor's edge to where a runner takes off or lands
+constexpr float FallerDepth = 18;     // from the lowest floor to the top of the volume that catches fallers
+constexpr float PlayerFallDepth = 5;  // below the lowest floor, a falling player is sent back to the start
+constexpr Vec3 SignLedge{10, 0, 4};   // beside the start floor, across and along
 constexpr float FallerThickness = 60;
 constexpr float FallerMargin = 60;   // beyond the course on every side
 constexpr float FallerDamage = 150;  // far more than a whole health bar
@@ -82,11 +86,11 @@ void Course::Start(std::string_view sign) {
     Note({-Width / 2, -Thickness, 0});
     Note({Width / 2, 0, Length});
 
+    // The runners line up beside the player, not between the player and the camera behind, where one would stand
+    // large across the view.
     controller.PlayerSpawnPos = map.AddChild("PlayerSpawn", {0, 0.1f, 6});
-    for (int i = 0; i < 4; ++i) {
-        const float x = -3 + 2 * static_cast<float>(i);
-        controller.AgentsSpawnPos.push_back(map.AddChild("AgentSpawn", {x, 0.1f, 2}));
-    }
+    for (const float x : {-4.2f, -2.4f, 2.4f, 4.2f})
+        controller.AgentsSpawnPos.push_back(map.AddChild("AgentSpawn", {x, 0.1f, 6}));
     lastNode = AddNode(map, {0, 0, 8});
     const auto exit = AddNode(map, {0, 0, Length - Edge});
     Reach(exit, NodeTraversalType::Walk);
@@ -94,9 +98,14 @@ void Course::Start(std::string_view sign) {
     route.AddChild("Walk", {0, 0, Length - Edge});
     Kit::Arch(map, {0, 0, 10}, 0, Width - 1, 6, "GO!", look.accent, fmt::format("COURSE {}", level));
     StartPet(Width, Length);
-    // Read on the way from the start: its face looks back at the player, large enough to be read from the spawn and
-    // far enough behind the arch that its post hides none of it.
-    if (!sign.empty()) Kit::Sign(map, {-Width / 2, 0, 24}, 195, sign, look.accent, {7, 3.4f});
+    // Read on the way from the start: its face looks back at the player, large enough to be read from the spawn, on a
+    // ledge of its own beside the start floor so that it stands across none of the way ahead.
+    if (!sign.empty()) {
+        const Vec3 ledge{-Width / 2 - SignLedge.x / 2, 0, Length - SignLedge.z / 2};
+        Kit::Block(floor, "SignLedge", ledge - Vec3{0, 0, Length / 2}, {SignLedge.x, Thickness, SignLedge.z},
+                   Paint(0.15f));
+        Kit::Sign(map, ledge, 200, sign, look.accent, {6, 3});
+    }
     cursor = {0, 0, Length};
 }
 
@@ -377,6 +386,18 @@ void Course::Finish() {
     auto& trap = catcher.Add<DOTTrap>();
     trap.damagePerTick = FallerDamage;
     trap.damageInterval = DotInterval;
+    // The player is caught sooner, just under the course while the camera still looks on, and is back at the start
+    // at once: a fall is no burn to stand through.
+    const float fallTop = lowest.y - PlayerFallDepth;
+    Object& fall = Kit::Zone(map, "FallStop", {(from.x + to.x) / 2, fallTop - FallerThickness, (from.z + to.z) / 2},
+                             {size.x, FallerThickness, size.z});
+    fall.Add<InstantKillTrap>();
+    fall.Add<TrapTrigger>().onTriggered = [] {
+        const auto controller = GameController::Instance();
+        const auto player = controller ? controller->Player : Ref<PlayerController>{};
+        if (player && player->Health && !player->Health->isDead) player->Health->SyncHealth(0);
+    };
+    controller.lowestFloor = lowest.y;
 
     // Scenery on either side, far enough out that it never stands between the camera and the way: a cloud at three
     // times its size reaches some 37 m from where it stands.

@@ -20,10 +20,6 @@ using namespace Art;
 
 constexpr Color Accent = Color::Hex(0xff7a2f);  // the courses' orange
 
-void Click() {
-    PlaySound(SoundType::buttonClick);
-}
-
 void AddStatus(IngamePanel& hud) {
     const auto bar = Theme::AddBar(hud.object(), "Health", Place::TopLeft({96, 40}, {360, 60}), Hue::Red);
     Theme::AddPicture(*bar.root, "Heart", Place::Left({-58, 0}, {100, 100}), Icon("heart"));
@@ -41,7 +37,6 @@ void AddMenu(IngamePanel& hud) {
     const auto entry = [&](const char* name, const char* icon, Color color, void (IngamePanel::*open)(), Key key) {
         const auto parts = Shared::AddMenuEntry(menu, name, Place::Sized({130, 130}), icon, color, key);
         parts.button->onClick.Add(&hud, open);
-        parts.button->onClick.Add(&hud, Click);
         return parts;
     };
     entry("Skins", "skin", Hue::Purple, &IngamePanel::ShowSkinShop, Key::K);
@@ -76,7 +71,6 @@ void AddItemBar(IngamePanel& hud) {
         item.role = role;
         item.coilType = coil;
         item.slapType = slap;
-        item.slot->button->onClick.Add(&hud, Click);
         hud.equipmentItemBars.emplace_back(item);
     };
     add(Role::Slap, CoilType::None, SlapType::NormalSlap, Hue::Orange);
@@ -129,9 +123,9 @@ CompleteLevelPanel& AddCompletePanel(Object& canvas) {
 NotEnoughMoneyPanel& AddMoneyNotice(Object& canvas) {
     auto& panel = Shared::AddOverlay<NotEnoughMoneyPanel>(canvas, "NotEnoughMoneyPanel", Order::Notice);
     StartHidden(panel);
-    // Below the runner's feet: at the start line the arch's course title and the first signs are above it.
-    Theme::AddNotice(panel.object(), "Notice", Place::Center({0, -300}, {1100, 96}),
-                     "Not enough money? Videos unlock the coils, slaps and skins!");
+    // On the left, between the menu and the stick: clear of the player, the way ahead and the arch's course title.
+    Theme::AddNotice(panel.object(), "Notice", Place::TopLeft({28, 560}, {600, 140}),
+                     "Not enough money? Videos unlock\nthe coils, slaps and skins!");
     return panel;
 }
 
@@ -273,9 +267,8 @@ UIMainManager& AddInterface(Scene& scene) {
     ui.notEnoughMoneyPanel = AddMoneyNotice(canvas);
     ui.zibbitICollectionPanel = AddBook(canvas);
     ui.completeLevelPanel = AddCompletePanel(canvas);
-    ui.shopSkinPanel =
-        Shared::SkinShopTemplate<ShopSkinPanel, SkinItem>({.sortingOrder = Order::SkinShop, .click = Click})
-            .Instantiate({.parent = canvas});
+    ui.shopSkinPanel = Shared::SkinShopTemplate<ShopSkinPanel, SkinItem>({.sortingOrder = Order::SkinShop})
+                           .Instantiate({.parent = canvas});
     ui.adbrekPanel = AddAdBreak(canvas);
     ui.adsBonusRewardPanel = AddBonusBoard(canvas);
     ui.ratingPanel = AddRating(canvas);

@@ -14,9 +14,22 @@ std::string SkinItem::Placement() const {
     return fmt::format("Ad_buy_skin_escape_{}", type);
 }
 
+namespace {
+
+void Click() {
+    if (const auto audio = Common::AudioManager::Instance()) audio->PlayCommon(CommonSoundType::ButtonClick);
+}
+
+}  // namespace
+
 void SkinItem::OnOwnedTap() {
     btnSelected && btnSelected->activeSelf() ? DeselectSkin() : SelectSkin();
-    if (const auto audio = Common::AudioManager::Instance()) audio->PlayCommon(CommonSoundType::ButtonClick);
+    Click();
+}
+
+void SkinItem::OnBuyWithVideo() {
+    SkinCard::OnBuyWithVideo();
+    Click();
 }
 
 void SkinItem::SelectSkin() {

@@ -14,8 +14,10 @@ public:
     void DeselectSkin();
 
 private:
+    // Each tap clicks once, after what it does; a locked card that no row sells stays silent.
     void OnOwnedTap() override;
     void OnBuyWithCash() override { OnOwnedTap(); }  // a skin sold for cash elsewhere counts as owned here
+    void OnBuyWithVideo() override;
     std::string Placement() const override;
     void OnWatchVideoSuccess() override;
 };

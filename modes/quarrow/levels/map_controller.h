@@ -19,6 +19,7 @@ public:
     Ref<Pz_LeaderBoardManager> leaderBoard;
     std::vector<Ref<ZibbitCollectable>> zibbitCollectables;
     std::vector<Ref<PetController>> pets;  // each follows the player about
+    float lowestFloor = 0;                 // metres: the top of the lowest floor, below which the camera goes no lower
     std::function<void()> levelStart, playerDie, playerWin;
 
     bool hasWon() const { return won; }

@@ -24,8 +24,7 @@ bool PetController::TryPlaceOnNavMesh(float searchRadius) {
 void PetController::OnPet() {
     object().SetActive(false);
     SetInfo();
-    // Beside the player rather than on him, so that its name over it does not lie across his head.
-    if (owner) transform().SetPosition(owner->position() + owner->right() * BesideOwner);
+    if (owner) transform().SetPosition(owner->position());
     object().SetActive(true);
     isNewTarget = false;
     TryPlaceOnNavMesh(SearchRadius);

@@ -14,7 +14,6 @@ class PetController : public TickableBehaviour {
 public:
     static constexpr float SearchRadius = 5;  // metres: how far a point is pulled onto the ground
     static constexpr float NearOwner = 4;
-    static constexpr float BesideOwner = 1.6f;  // metres to his right where it joins him
 
     Quarrow::PetType petType{};
     std::optional<RawPet> rawPet;

@@ -1,5 +1,7 @@
 #include "modes/quarrow/player/character.h"
 
+#include <optional>
+
 #include "engine/physics/character_controller.h"
 #include "engine/render/mesh_renderer.h"
 #include "hub/profile/equip_profile.h"
@@ -105,7 +107,7 @@ void CharacterHumanoidAnimation::SetHit(bool isHit) {
 }
 
 void CharacterHumanoidAnimation::SetDead() {
-    if (animator) animator->SetBool("IsHit", true);
+    if (animator) animator->SetBool("IsDead", true);
 }
 
 void CharacterHumanoidAnimation::ForcePlayIdle() {
@@ -236,20 +238,34 @@ Ref<WeaponItem> CharacterVisual::GetWeapon(SlapType type) const {
 
 // ---- Effects
 
-void CharacterEffectsController::HandleEffectCombo(SlapType damageType, Ref<AgentController> target) {
+namespace {
+
+/// The effect at the hit and the burst after it, for the slaps that have them.
+std::optional<std::pair<DamageEffectType, DamageEffectType>> ComboOf(SlapType damageType) {
     using enum DamageEffectType;
-    std::pair<DamageEffectType, DamageEffectType> pair;
     switch (damageType) {
-        case SlapType::IceSlap: pair = {FreezeHit, FreezeExplosive}; break;
-        case SlapType::InfinitySlap: pair = {EnergyPull, EnergyExplosive}; break;
-        case SlapType::CosmicSlap: pair = {BlackHolePull, BlackHoleExplosive}; break;
-        default: return;
+        case SlapType::IceSlap: return std::pair{FreezeHit, FreezeExplosive};
+        case SlapType::InfinitySlap: return std::pair{EnergyPull, EnergyExplosive};
+        case SlapType::CosmicSlap: return std::pair{BlackHolePull, BlackHoleExplosive};
+        default: return {};
     }
-    if (!GameManager::Instance()) return;
+}
+
+}  // namespace
+
+void CharacterEffectsController::HandleEffectCombo(SlapType damageType, Ref<AgentController> target) {
+    const auto combo = ComboOf(damageType);
+    if (!combo || !GameManager::Instance()) return;
     const Vec3 at = (target ? target->transform().position() : transform().position()) + Axis::Up;
     Ref<Transform> parent;
     if (target) parent = target->transform();
-    Pool().SpawnEffectSequence(pair.first, pair.second, at, GetEffectDelay(damageType), parent);
+    Pool().SpawnEffectSequence(combo->first, combo->second, at, GetEffectDelay(damageType), parent);
+}
+
+void CharacterEffectsController::HandleEffectComboAt(SlapType damageType, Vec3 where) {
+    const auto combo = ComboOf(damageType);
+    if (!combo || !GameManager::Instance()) return;
+    Pool().SpawnEffectSequence(combo->first, combo->second, where + Axis::Up, GetEffectDelay(damageType), {});
 }
 
 float CharacterEffectsController::GetEffectDelay(SlapType damageType) const {

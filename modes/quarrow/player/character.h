@@ -175,6 +175,8 @@ public:
 
     void Initialize() {}
     void HandleEffectCombo(SlapType damageType, Ref<AgentController> target);
+    /// The same, standing where a character was: for one that a hit has just taken away.
+    void HandleEffectComboAt(SlapType damageType, Vec3 where);
     float GetEffectDelay(SlapType damageType) const;
 };
 

@@ -34,7 +34,7 @@ void Rope::Build(Object& holder, Ref<Object> hook) {
     }
     Object& line = holder.AddChild("Rope");
     lineRenderer = line.Add<LineRenderer>();
-    lineRenderer->SetWidth(ropeRadius * 2);
+    lineRenderer->SetWidth(ropeRadius);
     lineRenderer->startColor = lineRenderer->endColor = RopeColor;
     lineRenderer->capVertices = 1;
 }

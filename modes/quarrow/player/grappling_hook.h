@@ -28,6 +28,7 @@ public:
     void StartPullRope();
     void RetractRope();
     bool HasRopeReachedEndpoint() const { return ropeReachedEndpoint; }
+    Ref<LineRenderer> Line() const { return lineRenderer; }
 
 private:
     Ref<LineRenderer> lineRenderer;

@@ -140,9 +140,12 @@ bool PlayerMovementController::LadderStep(float dt) {
     _isJumping = false;
     // The stick is read here too: one that rests as the ladder is reached must not hold the player on it.
     if (!_isMovementDisabled && !_isStunned) ReadStick();
+    // Jump does nothing on the rungs, and is not kept for the ledge either.
+    input.jump = false;
     const float y = transform().position().y, climb = input.move.y;
-    if ((climb > 0 && y >= top - LadderEnd) || (climb < 0 && y <= bottom + LadderEnd && Grounded) ||
-        (climb <= DeadZone && Grounded) || input.jump) {
+    // Only the ends let go: the top pushing up, the foot pushing down with the feet on the ground. Standing at the
+    // foot the player holds on, so that pushing up climbs again rather than walking into the wall.
+    if ((climb > 0 && y >= top - LadderEnd) || (climb < 0 && y <= bottom + LadderEnd && Grounded)) {
         ExitLadder();
         return false;
     }
@@ -247,6 +250,19 @@ void Ladder::OnTriggerEnter(Collider& other) {
     const auto player = other.object().FindInParents<PlayerController>();
     if (!player || !player->Movement) return Log::Info("ladder missing player movement");
     player->Movement->EnterLadder(*this);
+}
+
+void Ladder::OnTriggerStay(Collider& other) {
+    // A player who stepped off at the foot and pushes up again, still at the rungs, takes hold again.
+    if (!other.HasTag(Tags::Player)) return;
+    const auto player = other.object().FindInParents<PlayerController>();
+    if (!player || !player->Movement || player->Movement->OnLadder()) return;
+    float bottom = 0, top = 0;
+    if (player->Movement->input.move.y <= DeadZone || !TryGetBounds(bottom, top) ||
+        player->transform().position().y >= top - LadderEnd)
+        return;
+    player->Movement->EnterLadder(*this);
+    if (player->Animation) player->Animation->TrySetState(CharacterState::LadderClimb);
 }
 
 void Ladder::OnTriggerExit(Collider& other) {

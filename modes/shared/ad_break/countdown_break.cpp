@@ -44,11 +44,13 @@ void CountdownBreak::ShowPanel() {
 void CountdownBreak::RunCountdownAnimation(int cashReward) {
     KillActiveTweens();
     if (Fill)
-        fillTween =
-            TweenValue(*Fill, Fill->fill(), 1.0f, countdownTime, [this](float v) { Fill->SetFill(v); }).Unscaled();
+        fillTween = TweenValue(*Fill, Fill->fill(), 1.0f, countdownTime, [this](float v) { Fill->SetFill(v); })
+                        .SetEase(Ease::Linear)
+                        .Unscaled();
     const auto from = static_cast<int>(countdownTime);
     countTween = TweenValue(*this, static_cast<float>(from), 0.0f, countdownTime,
                             [this](float v) { SetCount(static_cast<int>(std::lround(v))); })
+                     .SetEase(Ease::Linear)
                      .Unscaled()
                      .OnComplete(this, [this, cashReward] { OnCountdownFinished(cashReward); });
 }

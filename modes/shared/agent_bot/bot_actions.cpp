@@ -11,7 +11,6 @@ namespace {
 // Seconds.
 constexpr float IdleTime = 10;
 constexpr float JumpTime = 1;
-constexpr float RestAfterJump = 1.5f;
 constexpr float ChaseTime = 5;
 constexpr float ReplanInterval = 0.2f;
 constexpr float RESPAWN_DELAY = 3;
@@ -71,7 +70,7 @@ void BotJumpAction1::Land(Vec3 end) {
 }
 
 void BotJumpAction1::OnUpdate(float dt) {
-    if (!_isWaitingAfterJump || (_waitTimer += dt) < RestAfterJump) return;
+    if (!_isWaitingAfterJump || (_waitTimer += dt) < restAfterJump) return;
     _isWaitingAfterJump = false;
     ResumePreviousTask();
 }

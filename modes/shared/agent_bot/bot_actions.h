@@ -50,7 +50,9 @@ private:
 /// Hops across a link of the mesh, catches its breath, and goes on with what it was doing.
 class BotJumpAction1 : public BotAction<> {
 public:
-    using BotAction::BotAction;
+    BotJumpAction1(FSMState& state, AgentBotBody& bot, float restAfterJump = 1.5f)
+        : BotAction(state, bot), restAfterJump(restAfterJump) {}
+
     void OnEnter() override;
     void OnUpdate(float dt) override;
     void OnExit() override;
@@ -60,6 +62,7 @@ private:
     void Land(Vec3 end);
     void ResumePreviousTask();
 
+    float restAfterJump;  // seconds on the far side before it goes on
     bool _isWaitingAfterJump = false;
     float _waitTimer = 0;
     Tween _jumpTween;

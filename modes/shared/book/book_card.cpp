@@ -26,7 +26,8 @@ void BookCard::SetInfoSlot(const BookEntry& entry, bool isCollected, bool isChos
     shownType = entry.type;
     nameZibbit->SetText(entry.name);
     nameZibbit->SetColor(GetNameColor(entry.plainName ? ZibbitVariant::Normal : entry.look.variant));
-    txtGoldBySecond->SetText(Common::ToReadableString(entry.moneyPerSecond) + "/s");
+    txtGoldBySecond->SetText(entry.moneyText.empty() ? Common::ToReadableString(entry.moneyPerSecond) + "/s"
+                                                     : entry.moneyText);
     imgSlot->SetColor(ColorsOf(entry.look.variant).plate);
     imgZibbit->SetSprite(ZibbitIcon(entry.look));
     imgZibbit->SetColor(isCollected ? colorUnlock : colorLock);

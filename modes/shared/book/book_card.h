@@ -12,6 +12,7 @@ struct BookEntry {
     std::string name;
     Art::ZibbitLook look;
     int moneyPerSecond = 0;
+    std::string moneyText;   // how a mode writes the income, when not as a short number and "/s"
     bool plainName = false;  // its name in the normal colour, whatever its variant
 };
 

@@ -42,9 +42,12 @@ void OrbitFollow::SnapBehindDirection(Vec3 direction, float pitch) {
 
 void OrbitFollow::OnLateUpdate() {
     if (!target) return;
-    transform().SetPosition(Lerp(transform().position(), target->position(), smooth_speed));
+    Vec3 place = Lerp(transform().position(), target->position(), smooth_speed);
+    place.y = std::max(place.y, lowestHeight);
+    transform().SetPosition(place);
 
-    const Vec2 turn = _touchField ? _touchField->TouchDist * speedRotate * Time::Delta() : Vec2{};
+    const float degrees = turnByFrameTime ? speedRotate * Time::Delta() : speedRotate;
+    const Vec2 turn = _touchField ? _touchField->TouchDist * degrees : Vec2{};
     const float pitch = ClampSigned(EulerAngles(po->localRotation()).x, minY, maxY);
     transform().SetLocalRotation(Yaw(transform().yaw() + turn.x));
     po->SetLocalRotation(Euler(std::clamp(pitch + turn.y, minY, maxY), 0, 0));

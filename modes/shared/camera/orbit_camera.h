@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "hub/kit/camera/camera_collider.h"
 #include "hub/kit/camera/touch_field.h"
 #include "modes/shared/shared.h"
@@ -22,8 +24,13 @@ public:
     Ref<Transform> target;
     Ref<Transform> po;          // the pivot
     float smooth_speed = 0.3f;  // the share of the remaining distance covered in each frame
-    float speedRotate = 12;     // degrees a second, for a drag of one pixel a frame
-    float minY = -10;           // degrees of pitch; negative looks up
+    /// How a drag turns the rig. By frame time, `speedRotate` is degrees a second for a drag of one pixel a frame;
+    /// otherwise it is degrees a pixel of drag, so that a drag turns as far at any frame rate or time scale.
+    bool turnByFrameTime = true;
+    float speedRotate = 12;
+    /// The rig goes no lower than this, in metres: a target that drops below it is watched falling, not followed.
+    float lowestHeight = -std::numeric_limits<float>::infinity();
+    float minY = -10;  // degrees of pitch; negative looks up
     float maxY = 70;
 
     /// Gives `object()` its pivot, its main camera `distance` metres behind, and the wall test. For recipes.

@@ -11,14 +11,18 @@ std::string Coloured(std::string_view text, bool affordable) {
     return fmt::format("<color={}>{}</color>", affordable ? "#00FF00" : "#FF0000", text);
 }
 
-}  // namespace
-
-std::string PriceText(double cost, double cash) {
-    return Coloured("$" + ToReadableString(cost), cost <= cash);
+std::string Written(double amount, Figures figures) {
+    return figures == Figures::Plain ? fmt::format("{:.0f}", amount) : ToReadableString(amount);
 }
 
-std::string SavingsText(double cost, double cash) {
-    return Coloured(ToReadableString(cash), cost <= cash) + " / " + ToReadableString(cost);
+}  // namespace
+
+std::string PriceText(double cost, double cash, Figures figures) {
+    return Coloured("$" + Written(cost, figures), cost <= cash);
+}
+
+std::string SavingsText(double cost, double cash, Figures figures) {
+    return Coloured(Written(cash, figures), cost <= cash) + " / " + Written(cost, figures);
 }
 
 }  // namespace Shared

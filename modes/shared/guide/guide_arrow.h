@@ -22,6 +22,13 @@ private:
     void OnLateUpdate() override { UpdateLineTarget(); }
 };
 
+/// The house modes' way home: arrows 1.5 to the metre, from a metre above the player's feet to the target itself.
+inline void FromChestHeight(GuideArrow& arrow) {
+    arrow.deltaDistance = 1.5f;
+    arrow.startOffset = {0, 1, 0};
+    arrow.endOffset = {};
+}
+
 /// Adds a child "GuideArrow" with its line and that kind of arrow.
 template <std::derived_from<GuideArrow> Arrow = GuideArrow>
 Arrow& AddGuide(Object& parent) {

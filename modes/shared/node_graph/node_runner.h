@@ -147,6 +147,8 @@ public:
     void Stop() { running = false; }
 
     bool IsRunning() const { return running; }
+    /// A dynamic jump that still waits for its node to come within reach, before it takes off.
+    bool IsWaitingToLeap() const { return running && current == RunnerLeg::Dynamic && phase == Phase::Hold; }
 
     /// Draws a pause from the range, given either way round. Only a pause of more than nothing is made: the answer
     /// is whether there is one.

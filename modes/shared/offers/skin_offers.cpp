@@ -12,11 +12,16 @@ void SkinOffers::InitializeSpawns() {
 
 void SkinOffers::RemoveSkinIfActive(CharacterType type) {
     const auto standing = std::ranges::find(_activeSkins, type, &Standing::type);
-    if (standing == _activeSkins.end()) return;
+    if (standing == _activeSkins.end() || standing->kept) return;
     Transform& point = *standing->point;
     ReturnToPool(standing->offer);
     _activeSkins.erase(standing);
     SpawnNextSkinAt(point);
+}
+
+void SkinOffers::KeepPointOf(CharacterType type) {
+    if (const auto standing = std::ranges::find(_activeSkins, type, &Standing::type); standing != _activeSkins.end())
+        standing->kept = true;
 }
 
 void SkinOffers::ClearAllSkins() {

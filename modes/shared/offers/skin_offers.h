@@ -11,8 +11,13 @@ public:
 
     void InitializeSpawns();
 
-    /// For a skin that has been unlocked. Nothing happens when it is not on the map.
+    /// For a skin that has been unlocked. Nothing happens when it is not on the map, or when its offer has kept its
+    /// point.
     void RemoveSkinIfActive(Common::CharacterType type);
+
+    /// The offer of that skin, which it has just unlocked itself, keeps its point: the point stays empty until the
+    /// skins are placed again.
+    void KeepPointOf(Common::CharacterType type);
     void ClearAllSkins();
 
 private:
@@ -20,6 +25,7 @@ private:
         Ref<Transform> point;
         Common::CharacterType type{};
         Ref<MapOffer> offer;
+        bool kept = false;
     };
 
     /// The skins that the mode offers, first to last.

@@ -30,16 +30,20 @@ void RewardStand::OnEnable() {
 
 void RewardStand::OnDisable() {
     if (progressReward) progressReward->action.Remove(this);
+    // Hidden for any other reason, it starts afresh wherever it is shown next.
+    if (!granting) waitsForExit = false;
 }
 
 void RewardStand::OnTriggerEnter(Collider& other) {
+    // Shown again under the player's feet, the trigger reports an entry that no step made.
+    if (waitsForExit) return;
     if (refusesEntry && refusesEntry()) return;
     if (isPlayer && isPlayer(other) && progressReward) progressReward->StartFillAsync();
 }
 
 void RewardStand::OnTriggerExit(Collider& other) {
     if (!isPlayer || !isPlayer(other)) return;
-    asking = false;
+    asking = waitsForExit = false;
     if (progressReward) progressReward->StopFillAsync();
 }
 
@@ -54,8 +58,11 @@ void RewardStand::OnRingFull() {
 void RewardStand::Grant() {
     if (!object().IsActive()) return;  // granted already
     if (points) points->Release(transform().position());
+    granting = true;
     object().SetActive(false);
     onGranted(*this);
+    granting = false;
+    waitsForExit = object().IsActive();
 }
 
 }  // namespace Ormund

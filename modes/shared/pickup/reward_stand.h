@@ -38,14 +38,15 @@ public:
     bool needsVideo = true;   // a free stand grants as soon as its ring is full
     bool isPlayerTag = true;  // only the player fills it
 
-    /// The video was watched, or the free ring filled. The stand is hidden first, and its point given back.
+    /// The video was watched, or the free ring filled. The stand is hidden first, and its point given back. A stand
+    /// that this shows again at once waits for the player to step off before its ring starts again.
     Callback<RewardStand&> onGranted;
     Ref<PosSpawnManager> points;
 
     /// Whether a collider is the player who may fill it. The mode says who that is.
     std::function<bool(Collider&)> isPlayer;
 
-    /// While this holds, stepping on does not start the ring; stepping off still stops it.
+    /// While this holds, stepping on does not start the ring; stepping off still stops and empties it.
     std::function<bool()> refusesEntry;
 
     void Grant();
@@ -57,7 +58,9 @@ private:
     void OnTriggerExit(Collider& other) override;
     void OnRingFull();
 
-    bool asking = false;  // a video is on the screen for it
+    bool asking = false;        // a video is on the screen for it
+    bool granting = false;      // inside `Grant`, which hides the stand and may show it again
+    bool waitsForExit = false;  // granted with the player on it, and shown again: a fresh entry is no new step on
 };
 
 }  // namespace Ormund

@@ -23,9 +23,9 @@ void Runner::Stop() {
     playerAnimator->Moving(false);
 }
 
-void Runner::KnockBack() {
+void Runner::KnockBack(float dragSeconds) {
     constexpr float UpImpulse = 12, BackImpulse = 10;
-    constexpr float Drag = 2, DragSeconds = 1.5f;
+    constexpr float Drag = 2;
 
     Stop();
     playerAnimator->GetHit();
@@ -33,7 +33,7 @@ void Runner::KnockBack() {
     rb->drag = Drag;
     rb->AddImpulse(Axis::Up * UpImpulse - transform().forward() * BackImpulse);
     dragEnd.Kill();
-    dragEnd = After(DragSeconds, [this] { rb->drag = 0; });
+    if (dragSeconds > 0) dragEnd = After(dragSeconds, [this] { rb->drag = 0; });
 }
 
 void Runner::Recover() {

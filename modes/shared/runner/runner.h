@@ -53,8 +53,9 @@ public:
     /// Takes control away and stands still.
     void Stop();
 
-    /// Takes control away and throws it up and backwards. Whoever calls this gives control back.
-    void KnockBack();
+    /// Takes control away and throws it up and backwards, braked by drag. Whoever calls this gives control back. The
+    /// drag ends `dragSeconds` after the last throw; with 0 the caller ends it.
+    void KnockBack(float dragSeconds = 1.5f);
 
 protected:
     /// Alive, at rest and under control, with nothing left of what happened to it before.

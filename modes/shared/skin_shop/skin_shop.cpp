@@ -37,8 +37,12 @@ void SkinCard::OnBtnClick() {
     } else if (item().buyType() == BuyType::Cash) {
         OnBuyWithCash();
     } else if (item().buyType() == BuyType::Video) {
-        ShowRewarded(Placement(), {this, &SkinCard::OnWatchVideoSuccess});
+        OnBuyWithVideo();
     }
+}
+
+void SkinCard::OnBuyWithVideo() {
+    ShowRewarded(Placement(), {this, &SkinCard::OnWatchVideoSuccess});
 }
 
 void SkinShop::OnWake() {

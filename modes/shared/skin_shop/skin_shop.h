@@ -34,6 +34,8 @@ protected:
 
     /// Whether the player may wear it: by default the two starting skins, granted ones and those unlocked.
     virtual bool IsWearable() const { return IsOwned(item()); }
+    /// Asks for the video of `Placement()`.
+    virtual void OnBuyWithVideo();
 
 private:
     virtual void OnOwnedTap() = 0;

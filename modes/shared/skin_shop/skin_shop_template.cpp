@@ -34,7 +34,7 @@ void DressSkinShop(SkinShop& shop, const SkinShopSettings& settings, AddSkinCard
             if (seller) card.sellerNote = AddSellerNote(parts, *seller);
             Button& button = DressShopCard(parts, card);
             button.onClick.Add(&card, &SkinCard::OnBtnClick);
-            button.onClick.Add(&card, click);
+            if (click) button.onClick.Add(&card, click);
             shop.skinItems.push_back(card);
         };
         if (settings.cardsLater) {

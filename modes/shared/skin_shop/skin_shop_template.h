@@ -11,7 +11,7 @@ struct SkinShopSettings {
     int sortingOrder = 0;
     /// The mode whose shop sells the skins that cost cash, when that is not this one: their cards here say so.
     std::optional<Common::MiniGameID> cashSkinsSoldIn;
-    std::function<void()> click;                // the mode's sound for a tap on a card
+    std::function<void()> click;                // the mode's sound for a tap on a card, unless its cards play it
     std::vector<Common::CharacterType> hidden;  // skins that this mode's shop leaves out
     Vec2 windowSize{1640, 880};                 // units
     std::optional<Place> windowPlace;           // unless set, the middle of the screen

@@ -7,7 +7,7 @@ namespace Shared {
 
 void UpgradeRow::ShowOffer(std::string_view next, double cost, double cash) {
     nextValue->SetText(next);
-    CashValue->SetText(PriceText(cost, cash));
+    CashValue->SetText(PriceText(cost, cash, priceFigures));
     ShowButtons(true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/text.h"
+#include "modes/shared/economy/price_text.h"
 #include "modes/shared/shared.h"
 
 namespace Shared {
@@ -10,6 +11,7 @@ class UpgradeRow : public Component {
 public:
     Ref<Text> currentValue, nextValue, CashValue;
     Ref<Object> UpgradeAdbtn, UpgradeCashBtn;
+    Figures priceFigures = Figures::Short;
 
     virtual void UpgradeWithCash() = 0;
     virtual void UpgradeWithAd() = 0;

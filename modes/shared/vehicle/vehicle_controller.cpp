@@ -32,21 +32,34 @@ bool VehicleController::Harmed() {
     return true;
 }
 
-void VehicleController::TakeHit(Vec3 attackerPosition) {
-    if (IsHit) return;
+bool VehicleController::TakeHit(Vec3 attackerPosition, float strength) {
+    if (IsHit) return false;
     const Vec3 away = Flat(transform().position() - attackerPosition);
-    if (!Harmed()) return;
-    knockback = Run(Knockback(LengthSquared(away) > 1e-10f ? Normalized(away) : Vec3{}));
+    if (useShield && useShield()) return false;
+    if (hitCostsLoad) onHarm();
+    const Vec3 direction = LengthSquared(away) > 1e-10f ? Normalized(away) : Vec3{};
+    knockback = Run(Knockback(direction * (knockbackDistance * strength)));
+    return true;
 }
 
-Task VehicleController::Knockback(Vec3 direction) {
+Task VehicleController::Knockback(Vec3 push) {
     IsHit = true;
-    // Through the controller, so that walls stop it as they stop a ride.
-    const Vec3 velocity = direction * (knockbackDistance / knockbackDuration);
-    for (float elapsed = 0; elapsed < knockbackDuration; elapsed += Time::Delta()) {
-        controller->Move((velocity + Axis::Up * verticalVelocity) * Time::Delta());
-        verticalVelocity = std::max(verticalVelocity + config.Gravity * Time::Delta(), -20.0f);
-        co_await NextFrame();
+    if (pushThroughWalls) {
+        const Vec3 start = transform().position();
+        if (pushEnd) push = pushEnd(start, start + push) - start;
+        for (float elapsed = 0; elapsed < knockbackDuration; elapsed += Time::Delta()) {
+            transform().SetPosition(start + push * std::clamp(elapsed / knockbackDuration, 0.0f, 1.0f));
+            co_await NextFrame();
+        }
+        transform().SetPosition(start + push);
+    } else {
+        // Through the controller, so that walls stop it as they stop a ride.
+        const Vec3 velocity = push / knockbackDuration;
+        for (float elapsed = 0; elapsed < knockbackDuration; elapsed += Time::Delta()) {
+            controller->Move((velocity + Axis::Up * verticalVelocity) * Time::Delta());
+            verticalVelocity = std::max(verticalVelocity + config.Gravity * Time::Delta(), -20.0f);
+            co_await NextFrame();
+        }
     }
     verticalVelocity = 0;
     IsHit = false;

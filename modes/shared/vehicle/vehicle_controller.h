@@ -20,6 +20,13 @@ public:
     float knockbackDistance = 20;    // metres
     float knockbackDuration = 0.8f;  // seconds
     Ref<Engine::Object> stunFx;      // optional
+    /// A push that is set straight along its line, at the height it starts from, through whatever stands in the way;
+    /// otherwise the push goes through the controller, and walls stop it.
+    bool pushThroughWalls = false;
+    /// Where such a push may end, given where it would: it goes through walls, but not out of the map.
+    std::function<Vec3(Vec3 from, Vec3 to)> pushEnd;
+    /// Whether a hit costs the rider his load through `onHarm`, as a trap does; otherwise the mode sees to the load.
+    bool hitCostsLoad = true;
 
     /// A shield, if one is held, is used up and true.
     std::function<bool()> useShield;
@@ -32,7 +39,9 @@ public:
 
     void OnJump() { input.jump = true; }
 
-    void TakeHit(Vec3 attackerPosition);
+    /// Pushed away from the attacker by `knockbackDistance` times the strength, over `knockbackDuration`. A second hit
+    /// during a push is ignored: false then, or when a shield took it.
+    bool TakeHit(Vec3 attackerPosition, float strength = 1);
 
     /// A bear trap holds the ride still for 3 s; a spike trap holds it for 3 s and sends it home after the first.
     /// Either hold ends when the ride is mounted again or put away, so that it never reaches a later ride.
@@ -49,7 +58,7 @@ private:
     void SetStepSound(bool) override {}
     void OnTickableDisabled() override;
     bool Harmed();
-    Task Knockback(Vec3 direction);
+    Task Knockback(Vec3 push);
     Task HoldInBearTrap();
     Task HoldInSpikeTrap(Vec3 home);
 

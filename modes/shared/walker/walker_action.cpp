@@ -62,7 +62,7 @@ Task WalkerAnimation::ReseHit() {
 
 void WalkerAnimation::OnClipEvent(std::string_view name) {
     WeaponRack::OnClipEvent(name);
-    if (name == "OnEndAttack") action->SetAttack(false);
+    if (name == "OnEndAttack") action->EndSwing();
     if (name == "OnEndHit") Run(ReseHit());
 }
 

@@ -23,6 +23,9 @@ public:
 
     /// Ends a swing, whatever the argument.
     void SetAttack(bool /*isAttack*/) { IsAttack = IsAttack2 = false; }
+
+    /// The swing's clip has reached its end. A mode that marks the end of a swing (a second sound) says so here.
+    virtual void EndSwing() { SetAttack(false); }
     void SetHit(bool isHit) { IsHit = isHit; }
     void SetPlayerAnimationType(int pose) { IdleId = MoveId = pose; }
 

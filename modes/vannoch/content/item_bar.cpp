@@ -16,7 +16,7 @@ std::vector<Ref<Vh_ItemBar>> AddItemBars(Object& hud) {
         return bar;
     };
 
-    for (const SlapType slap : {NormalSlap, IceSlap, VineSlap, InfinitySlap, CosmicSlap}) {
+    for (const SlapType slap : {NormalSlap, IceSlap, VineSlap, InfinitySlap, CosmicSlap, Lava}) {
         add(EnumName(slap), Role::Slap, Art::Hue::Gray).slapType = slap;
     }
     for (const CoilType coil : {CoilType::SpeedCoil, CoilType::GravityCoil, CoilType::FusionCoil}) {

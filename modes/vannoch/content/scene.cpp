@@ -34,6 +34,7 @@ Vh_GameController& AddManagers(Scene& scene) {
     level.zibBitSpawnController = root.Add<Vh_ZibBitSpawnController>();
     level.tutorialManager = root.Add<Vh_TutorialManager>();
     level.tutorialManager->scrollingArrow = Shared::AddGuide(root);
+    Shared::FromChestHeight(*level.tutorialManager->scrollingArrow);
     level.tutorialManager->HideTutorialArrow();
     level.ZibBitHolder = root.AddChild("Zibbits");
     level.BotHolder = root.AddChild("Rivals");

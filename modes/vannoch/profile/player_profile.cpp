@@ -46,13 +46,13 @@ void PlayerProfile::Load() {
 }
 
 void PlayerProfile::LoadLevels() {
-    speedLevel = Shared::SavedLevel(Keys::SpeedLevel, Game().rawSpeedData.vhRawSpeedDatas.size());
+    speedLevel = storedSpeed.Load(Keys::SpeedLevel, Game().rawSpeedData.vhRawSpeedDatas.size());
     caryLevel = Shared::SavedLevel(Keys::CarryLevel, Game().rawCarryData.vhRawCarryDatas.size());
     moneyBonusLevel =
-        Shared::SavedLevel(Keys::MonneyBonusLevel, Game().rawMonneyBonusDataData.vhRawMonneyBonusDatas.size());
+        storedMoneyBonus.Load(Keys::MonneyBonusLevel, Game().rawMonneyBonusDataData.vhRawMonneyBonusDatas.size());
     UpdateSpeedValuesFromLevel();
     Carry = Store::GetInt(Keys::Carry, 1);
-    Rebirth = Saved::Int(Keys::Rebirth, 0, 0, Game().RawRebirthDataData.vhRawRebirthDatas.size());
+    Rebirth = storedRebirth.Load(Keys::Rebirth, 0, 0, Game().RawRebirthDataData.vhRawRebirthDatas.size());
     monneyBonus = Saved::Float(Keys::MONNEY_BONUS, 1, 0, std::numeric_limits<float>::max());
 }
 
@@ -73,14 +73,14 @@ void PlayerProfile::Save() const {
     purse.Save();
     Store::SetInt(Keys::Speed, 0);
     Store::SetInt(Keys::Carry, Carry);
-    Store::SetInt(Keys::Rebirth, Rebirth);
+    Store::SetInt(Keys::Rebirth, storedRebirth.ToWrite(Rebirth));
     Store::SetFloat(Keys::MONNEY_BONUS, monneyBonus);
     Saved::SetFlagUnlessAbsent(Keys::DoubleCash, DoubleCash);
     Saved::SetFlag(Keys::PLACE_B, PlaceZibBit);
     Saved::SetFlagUnlessAbsent(Keys::DoubleSpeed, DoubleSpeed);
-    Store::SetInt(Keys::SpeedLevel, speedLevel);
+    Store::SetInt(Keys::SpeedLevel, storedSpeed.ToWrite(speedLevel));
     Store::SetInt(Keys::CarryLevel, caryLevel);
-    Store::SetInt(Keys::MonneyBonusLevel, moneyBonusLevel);
+    Store::SetInt(Keys::MonneyBonusLevel, storedMoneyBonus.ToWrite(moneyBonusLevel));
     Store::SetInt(Keys::TotalSpeedEarn, TotalSpeedEarn);
     Store::SetInt(Keys::UnlockedFloorLevel, UnlockedFloorLevel);
     Store::SetInt(Keys::UnlockedHolderCount, UnlockedHolderCount);

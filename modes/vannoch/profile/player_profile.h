@@ -2,6 +2,7 @@
 
 #include "hub/save/shared_id_list.h"
 #include "hub/save/video_counter.h"
+#include "modes/shared/economy/saved_level.h"
 #include "modes/shared/home/purse.h"
 #include "modes/vannoch/data/enums.h"
 
@@ -88,6 +89,8 @@ private:
     VideoCounter<int> holderVideos;
     VideoCounter<int> hideSpotVideos;
     VideoCounter<IapType> boosterVideos;
+    // "s_l", "m_l" and "r" are shared with modes whose tables reach further.
+    mutable Shared::SharedLevel storedSpeed, storedMoneyBonus, storedRebirth;
 };
 
 }  // namespace Vannoch

@@ -75,16 +75,14 @@ void BotController1::OnHouseEntered() {
     behaviour1->DecideNextGoal();
 }
 
-// A wave's hit on a rival is handled here alone, so that the stagger plays before the death.
+// A wave's hit on a rival is handled here alone. It throws the rival and, with no health to spare, kills it at
+// once, whatever stun it was in: what it carried drops where the wave struck.
 void BotController1::OnTriggerEnter(Collider& other) {
     const auto wave = other.object().Find<TsunamiController>();
     if (!wave || !wave->TryHitTarget(object())) return;
     LastAttackerPosition = wave->transform().position();
-    if (botHealth1->TakeDamage(static_cast<float>(wave->damage))) {
-        TakeTsunamiHit();
-    } else {
-        TakeDamage(EffectType::Normal);
-    }
+    TakeDamage(EffectType::Normal);
+    if (botHealth1->TakeDamage(static_cast<float>(wave->damage))) Die();
 }
 
 Ref<ZibBitController> BotController1::FindRandomZibBit() const {

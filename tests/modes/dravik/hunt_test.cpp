@@ -1,5 +1,6 @@
 #include "art/zibbits/zibbit.h"
 #include "engine/async/tweens.h"
+#include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
 #include "engine/platform/store.h"
@@ -43,15 +44,23 @@ protected:
     }
 };
 
-TEST_F(DravikHuntTest, TheVipDrawAlwaysGivesTheLastKindLeft) {
+TEST_F(DravikHuntTest, TheVipDrawTriesEachRowAtRandomSoTheLastKindLeftComesOnlySometimes) {
     FindAllVipsBut(1);
     const DKZibbitType last = Game().rawSpawnZibbitVipData.rawSpawnZibbitVips.back().DKZibbitType;
-    for (int draw = 0; draw < 30; ++draw) {
+    int given = 0, empty = 0;
+    for (int draw = 0; draw < 60; ++draw) {
         const auto zibbit = Spawner().SpawnFromRocket({0, 1, 0}, false);
-        ASSERT_TRUE(zibbit) << "draw " << draw;
-        EXPECT_EQ(zibbit->type, last);
+        if (!zibbit) {
+            ++empty;
+            continue;
+        }
+        ++given;
+        EXPECT_EQ(zibbit->type, last) << "never a kind already found";
         Pool().DestroyZibbit(zibbit);
     }
+    // One try in each row's turn misses the last kind left with a chance of about a third.
+    EXPECT_GT(given, 20);
+    EXPECT_GT(empty, 5);
     FindAllVipsBut(0);
     EXPECT_FALSE(Spawner().SpawnFromRocket({0, 1, 0}, false));
 }
@@ -111,14 +120,23 @@ TEST_F(DravikHuntTest, ARebuiltPlayerKeepsTheCanTheJetpackTheFlightAndTheCounter
     EXPECT_EQ(player.txtIndex->text(), fmt::format("1/{}", BookSize()));
 }
 
-TEST_F(DravikHuntTest, FFiresTheHookUnwornAndTheFlyingRopeStartsWhereTheGunFired) {
+TEST_F(DravikHuntTest, FFiresTheHookOnlyWhileItIsWornAndTheFlyingRopeStartsWhereTheGunFired) {
     dkPlayerHook& hook = *Player().playerHook;
+    const auto pressF = [this] {
+        Input::Device::SetKey(Key::F, true);
+        RunFrames();
+        Input::Device::SetKey(Key::F, false);
+        RunFrames();
+    };
     ASSERT_FALSE(Hud().btnUseHook->activeSelf()) << "no hook worn yet";
     ASSERT_TRUE(hook.canShoot);
-    Input::Device::SetKey(Key::F, true);
-    RunFrames();
-    Input::Device::SetKey(Key::F, false);
-    EXPECT_FALSE(hook.canShoot) << "the key fired it";
+    pressF();
+    EXPECT_TRUE(hook.canShoot) << "F is the slap's key: no hook is fired";
+    EXPECT_FALSE(hook.lineRenderer->object().IsActive());
+
+    Hud().btnUseHook->SetActive(true);  // as wearing the hook shows it
+    pressF();
+    EXPECT_FALSE(hook.canShoot) << "the key of the hook's button fired it";
     ASSERT_TRUE(hook.lineRenderer->object().IsActive());
 
     const Vec3 firedFrom = hook.lineRenderer->points.front();
@@ -129,6 +147,18 @@ TEST_F(DravikHuntTest, FFiresTheHookUnwornAndTheFlyingRopeStartsWhereTheGunFired
 
     RunSeconds(5.5f);
     EXPECT_TRUE(hook.canShoot) << "ready again after the cooldown";
+}
+
+TEST_F(DravikHuntTest, ASwingSoundsAtItsStartAndAgainAtItsEnd) {
+    int attacks = 0;
+    Audio::Started().Add(&owner, [&](const AudioClip& clip) { attacks += clip.name() == "attack"; });
+    dkPlayerAction& state = *Player()._pThirdPersonAction;
+    state.SetAttack();
+    EXPECT_EQ(attacks, 1);
+    state.SetAttack();  // a second press during the swing
+    EXPECT_EQ(attacks, 1);
+    ASSERT_TRUE(RunUntil([&] { return !state.IsAttack; }, 3)) << "the swing's clip ends it";
+    EXPECT_EQ(attacks, 2);
 }
 
 TEST_F(DravikHuntTest, AnOutfitWithoutATemplateGivesThePlayerOfTheDefaultOne) {

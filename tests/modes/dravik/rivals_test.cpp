@@ -1,3 +1,4 @@
+#include "engine/ui/world_text.h"
 #include "hub/game_manager.h"
 #include "modes/dravik/content/layout.h"
 #include "modes/dravik/game_controller.h"
@@ -116,13 +117,15 @@ TEST_F(DravikBotTest, ABotThatChangesItsMindInMidJumpLandsWhereTheJumpGoes) {
     EXPECT_EQ(bot.currentStateName, "BotIdleState");
 }
 
-TEST_F(DravikBotTest, ABotPooledInTheMiddleOfAHitComesBackReady) {
+TEST_F(DravikBotTest, ABotPooledInTheMiddleOfAHitComesBackReadyAndTheSameRival) {
     DkBotController& bot = NearestBot();
     Hud().buttonWeapon->weaponType = WeaponType::CosmicSlap;  // a stun, then a throw
     auto& action = bot.object().Get<DkBotAction>();
     action.TakeDamage(NewObject("Attacker", PlaceOf(bot) + Axis::Right), true);
     RunSeconds(0.2f);
     ASSERT_TRUE(action.isDisabled);
+    const std::string name = action.txtName->text();
+    const auto weapon = bot.botAnimation->playerTakeDamage;
     const Ref<DkBotController> same(bot);
     Pool().DestroyBot(same);
     RunSeconds(3);  // the stun and the throw would have ended by now
@@ -140,6 +143,9 @@ TEST_F(DravikBotTest, ABotPooledInTheMiddleOfAHitComesBackReady) {
     EXPECT_FALSE(again->botAction->IsHitAttack());
     EXPECT_FALSE(again->isTraversingLink);
     EXPECT_NE(again->currentStateName, "HitInterrupted");
+    EXPECT_EQ(action.txtName->text(), name) << "the same rival, by name";
+    EXPECT_EQ(again->botAnimation->playerTakeDamage, weapon) << "and by weapon";
+    for (const auto& effect : action.fxHits) EXPECT_FALSE(effect && effect->activeSelf()) << "no hit of its last life";
     RunSeconds(0.3f);
     EXPECT_LT(Distance(PlaceOf(*again), where), 3) << "no throw of its last life moves it";
 }
@@ -167,16 +173,23 @@ TEST_F(DravikBotTest, TheCrowdGrowsAtSixShrinksAtFifteenAndNeverLeavesThoseBound
     EXPECT_EQ(spawner.LiveCount(), 14);
 }
 
-TEST_F(DravikBotTest, ABotThatRunsButGoesNowhereGivesUpAndChoosesAgain) {
+TEST_F(DravikBotTest, ARunningBotGivesUpOnlyWhenItsAgentHasStoppedForTwoSeconds) {
     DkBotController& bot = NearestBot();
     bot.ChangeState(std::make_unique<BotRunState>());
     ASSERT_EQ(bot.currentStateName, "BotRunState");
-    const Vec3 held = PlaceOf(bot);  // as a corner would hold it, while its agent keeps pushing
-    for (int frame = 0; frame < 180 && bot.currentStateName == "BotRunState"; ++frame) {
+    const Vec3 held = PlaceOf(bot);  // held in place while its agent keeps its speed: the speed is what counts
+    bool gaveUp = false;
+    for (int frame = 0; frame < 180 && !gaveUp; ++frame) {
         bot.transform().SetPosition(held);
         RunFrames(1);
+        gaveUp = bot.currentStateName != "BotRunState";
     }
-    EXPECT_NE(bot.currentStateName, "BotRunState") << "given up within three seconds";
+    EXPECT_FALSE(gaveUp) << "held for three seconds with its agent's speed";
+    bot.agent->Stop();
+    RunSeconds(1.8f);
+    EXPECT_EQ(bot.currentStateName, "BotRunState");
+    RunSeconds(0.3f);
+    EXPECT_EQ(bot.currentStateName, "BotIdleState") << "two seconds without speed and no path pending";
 }
 
 class DravikRoamTest : public DravikBotTest, public ::testing::WithParamInterface<int> {

@@ -89,6 +89,36 @@ TEST_F(DravikWorldTest, TheCashShopGlidesToTheShopViewAndBackToWhereTheRigStood)
     EXPECT_GT(std::abs(glm::dot(rig.transform().rotation(), facing)), 0.999f);
 }
 
+TEST_F(DravikWorldTest, TheCashShopClosedWhileTheRigGlidesToItGivesTheCameraBack) {
+    Dk_CameraController& rig = *Controller()._CameraController;
+    const Vec3 stood = rig.transform().position();
+    Ui().CheckSpawnCashShopPanel();
+    for (const float open : {0.1f, 0.25f}) {
+        Ui().cashShopPanel->Open();
+        RunSeconds(open);
+        Ui().cashShopPanel->Close();
+        RunSeconds(0.8f);
+        EXPECT_TRUE(rig._MainCamera->enabled()) << "closed after " << open << " s";
+        EXPECT_FALSE(rig._ShopCamera->enabled());
+        EXPECT_TRUE(rig._FollowPlayer->enabled());
+        EXPECT_TRUE(rig._CameraCollider->enabled());
+        EXPECT_TRUE(Ui().joystickMove->object().IsActive());
+        EXPECT_LT(Distance(rig.transform().position(), stood), 0.5f);
+    }
+    // Opened again while it glides back, it goes to the shop view and still knows where to come back to.
+    Ui().cashShopPanel->Open();
+    RunSeconds(0.5f);
+    Ui().cashShopPanel->Close();
+    RunSeconds(0.1f);
+    Ui().cashShopPanel->Open();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(rig._ShopCamera->enabled());
+    Ui().cashShopPanel->Close();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(rig._MainCamera->enabled());
+    EXPECT_LT(Distance(rig.transform().position(), stood), 0.5f);
+}
+
 TEST_F(DravikWorldTest, TheOutfitShopFramesThePlayerThroughEveryChangeOfOutfitAndLetsGoOnClosing) {
     Dk_CameraController& rig = *Controller()._CameraController;
     Ui().CheckSpawnShopPanel();
@@ -247,6 +277,23 @@ TEST_F(DravikWorldTest, AFullRocketFliesDropsAVipAndLandsEmptyOnItsPad) {
 
     StandOn(rocket);  // without a can nothing happens
     EXPECT_EQ(Profile().currentFuel, 0);
+}
+
+TEST_F(DravikWorldTest, TheCourseMessageFadesInStaysAndFadesOutBeforeItGoes) {
+    MessagePanel& panel = *Ui().messagePanel;
+    const Group& strip = *panel.canvasGroup;
+    panel.Open();
+    RunSeconds(0.15f);
+    EXPECT_GT(strip.alpha(), 0.3f) << "on its way in";
+    EXPECT_LT(strip.alpha(), 0.95f);
+    RunSeconds(2.0f);
+    EXPECT_FLOAT_EQ(strip.alpha(), 1);
+    RunSeconds(0.5f);  // 2.65 s: on its way out
+    EXPECT_TRUE(panel.message->IsActive());
+    EXPECT_GT(strip.alpha(), 0.05f);
+    EXPECT_LT(strip.alpha(), 0.7f);
+    RunSeconds(0.25f);
+    EXPECT_FALSE(panel.message->IsActive());
 }
 
 TEST_F(DravikWorldTest, AGateOpensItsCourseAtOnceAndForGood) {

@@ -105,6 +105,7 @@ TEST_F(FendlyEconomyTest, ADamagedSaveIsPlayableAndKeepsTheIdsOfOtherModes) {
     EXPECT_EQ(profile.GetSlotMoney(1), 2);
     profile.Save();
     EXPECT_EQ(Store::GetText("b_u"), "5071,3");
+    EXPECT_EQ(Store::GetInt("s_l"), 9999) << "another mode's level, beyond this one's table, is kept";
 }
 
 TEST_F(FendlyEconomyTest, ARivalStartsWithAtLeastThreeZibbitsNearItsDoor) {

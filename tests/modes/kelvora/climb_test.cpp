@@ -98,18 +98,36 @@ TEST_F(ClimbTest, HitPointsGrowBackTenSecondsAfterTheLastHit) {
     EXPECT_LT(Hud().textDame->transform().localPosition().y, 10) << "each number starts from the resting place";
 }
 
-TEST_F(ClimbTest, ALaserHurtsOnceForEachEntryOrShowing) {
+TEST_F(ClimbTest, ALaserHurtsOnceForEachEntryHoweverOftenItComesOn) {
     Open(Mode());
     Laser& laser = *Scenes::Find<Laser>();
+    const Vec3 away = laser.transform().position() + laser.transform().forward() * 3.0f;
+    const auto blink = [&](float shown) {
+        laser.OnShowTemporarily(0.1f);
+        ASSERT_TRUE(RunUntil([&] { return !laser.object().IsActive(); }, 1));
+        RunFrames(2);
+        laser.OnShowTemporarily(shown);
+        RunFrames(4);
+    };
     PutPlayerOn(laser, 60);
     EXPECT_EQ(Health(), 85);
+    blink(5);
+    EXPECT_EQ(Health(), 85) << "coming on again over a player who stayed";
 
+    // Out while it is off, and in again once it is on.
     laser.OnShowTemporarily(0.1f);
     ASSERT_TRUE(RunUntil([&] { return !laser.object().IsActive(); }, 1));
-    RunFrames(2);
+    PutPlayerAt(away);
     laser.OnShowTemporarily(5);
     RunFrames(4);
+    EXPECT_EQ(Health(), 85);
+    PutPlayerOn(laser);
     EXPECT_EQ(Health(), 70);
+
+    // Out and in again while it is on.
+    PutPlayerAt(away);
+    PutPlayerOn(laser);
+    EXPECT_EQ(Health(), 55);
 }
 
 TEST_F(ClimbTest, ABeltPushesHarderWithTheWalkerAndUnderABoost) {

@@ -65,6 +65,17 @@ TEST_F(ClimberTest, OnlyACoilAllowsASecondJumpAndOnlyOne) {
     Level().canDoubleJump = true;
     Level().ApplyCoilJump(true, false);
     EXPECT_NEAR(JumpAt({0, 46, 92}), 9, 0.25f);
+    EXPECT_FALSE(Ui().diePanel->isCounting) << "a jump that comes down where it left is no fall";
+}
+
+TEST_F(ClimberTest, AFallFromALedgeOpensTheWayBack) {
+    AddBlock({0, 30, 8}, {6, 1, 6});
+    player->Teleport(Yard + Vec3{0, 30.6f, 8});
+    RunSeconds(0.5f);
+    ASSERT_GT(Place().y, 30);
+    EXPECT_FALSE(Ui().diePanel->isCounting);
+    Hold(Key::W, 1);  // off the ledge
+    EXPECT_TRUE(RunUntil([&] { return Ui().diePanel->isCounting; }, 3)) << "falling thirty metres";
 }
 
 TEST_F(ClimberTest, ItStopsDeadOnStoneAndSlidesOnIce) {
@@ -89,6 +100,8 @@ TEST_F(ClimberTest, ALadderHoldsItAtRestAndPutsItOnTheLedge) {
     EXPECT_GT(resting.y, 1);
     EXPECT_TRUE(IsNear(Place(), resting));
     EXPECT_FALSE(Ui().diePanel->isCounting);
+    Hold(Key::W, 1);
+    EXPECT_NEAR(Place().y - resting.y, 3, 0.2f) << "three metres a second";
     Hold(Key::W, 2.5f);
     EXPECT_NEAR(Place().y, 8, 0.05f);
     EXPECT_GT(Place().z, 4);

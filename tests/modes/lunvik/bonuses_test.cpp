@@ -248,6 +248,45 @@ TEST_F(LunvikWorldTest, ARidePadCountsItsVideosAndGoesOnceTheRideIsHeld) {
     EXPECT_TRUE(rides.front()->stand->object().activeSelf());
 }
 
+TEST_F(LunvikWorldTest, APetStandPlaysOneVideoAStepAndStepOffEmptiesItsRingEvenStunned) {
+    SendRivalsAway();
+    LullGiants();
+    Orl::Ads::AdManager::Instance()->OnFake(true, true, true, true);  // a video pays at once
+    Ref<PetStand> pet;
+    for (const auto& each : controller()._petManager->petOnMaps)
+        if (each->stand->object().activeSelf() &&
+            GameManager02::Instance()->tables.rawPetData.Find(each->type)->Price > 2)
+            pet = each;
+    ASSERT_TRUE(pet);
+    auto& inventory = profile().inventoryProfile;
+    const int before = inventory.petInfoRewards[pet->type];
+    const Vec3 on = pet->stand->transform().position();
+    const Vec3 off = on + Vec3{8, 0, 0};
+
+    player().Teleport(on);
+    RunSeconds(6);
+    EXPECT_EQ(inventory.petInfoRewards[pet->type], before + 1) << "standing still plays one video";
+    EXPECT_FLOAT_EQ(pet->stand->progressReward->angle(), Common::ProgressRing::Empty);
+    player().Teleport(off);
+    RunSeconds(0.2f);
+    player().Teleport(on);
+    RunSeconds(1.5f);
+    EXPECT_EQ(inventory.petInfoRewards[pet->type], before + 2) << "a new step, a new video";
+
+    // Stunned on the stand, the player who steps off still stops and empties the ring.
+    player().Teleport(off);
+    RunSeconds(0.2f);
+    player().Teleport(on);
+    RunSeconds(0.4f);
+    ASSERT_LT(pet->stand->progressReward->angle(), Common::ProgressRing::Empty);
+    action().IsStunned = true;
+    player().Teleport(off);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(pet->stand->progressReward->angle(), Common::ProgressRing::Empty);
+    EXPECT_EQ(inventory.petInfoRewards[pet->type], before + 2);
+    action().IsStunned = false;
+}
+
 TEST_F(LunvikWorldTest, ABlowInTheMiddleOfASwingEndsIt) {
     SendRivalsAway();
     const auto rack = player().character->object().Find<Shared::WeaponRack>();
@@ -271,6 +310,16 @@ TEST_F(LunvikWorldTest, ABlowInTheMiddleOfASwingEndsIt) {
         EXPECT_FALSE(rack->playerTakeDamage->attackCollider->enabled()) << stunned;
         EXPECT_FALSE(action().IsAttack || action().IsAttack2) << stunned;
     }
+}
+
+TEST_F(LunvikWorldTest, TheEndOfASwingSoundsTheAttack) {
+    SendRivalsAway();
+    std::vector<std::string> heard;
+    Audio::Started().Add(&owner, [&](const AudioClip& clip) { heard.push_back(clip.name()); });
+    action().SetAttack();
+    EXPECT_EQ(heard, std::vector<std::string>{"click"});
+    ASSERT_TRUE(RunUntil([&] { return !action().IsAttack; }, 3)) << "the swing's clip ends it";
+    EXPECT_EQ(std::ranges::count(heard, "attack"), 1);
 }
 
 TEST_F(LunvikWorldTest, BoosterPickupsStopAtTheMostAndAFreezeShowsItsBurst) {

@@ -11,6 +11,7 @@
 #include "modes/lunvik/interface/offers.h"
 #include "modes/lunvik/interface/panels/collection_panel.h"
 #include "modes/lunvik/interface/panels/index_window.h"
+#include "modes/lunvik/interface/panels/upgrade_panel.h"
 #include "modes/lunvik/interface/zibbit_model.h"
 #include "modes/lunvik/mode.h"
 #include "modes/lunvik/world/game_controller.h"
@@ -113,6 +114,32 @@ TEST_F(LunvikDisplayModelsTest, ThePedestalShowsWhatTheBaseLevelAsksForAndPutsIt
     spawner.RemoveModel(shown);
     spawner.RemoveModel(shown);  // nothing there the second time
     EXPECT_FALSE(spawner._currentModel);
+}
+
+// Each base upgrade puts the new level's kind on the pedestal at once, the kind that its close-up shows.
+TEST_F(LunvikDisplayModelsTest, EachBaseUpgradeChangesThePedestalsZibbit) {
+    auto& spawner = showcase();
+    auto& levels = GameManager02::Instance()->PlayerProfile().upgradeBaseLevelProfiles;
+    auto& panel = *Ui().upgradeBasePanel;
+    const auto& rows = GameManager02::Instance()->tables.rawUpgradeData.rawUpgrades;
+    for (int upgrade = 0; upgrade < 3; ++upgrade) {
+        ASSERT_TRUE(spawner._currentModel);
+        const ZibbitType before = spawner._currentModel->type;
+        for (const auto& row : rows) {
+            if (row.BaseLevel != levels.houseLevel) continue;
+            for (int copy = 0; copy < row.RequireZibbitQty; ++copy) Profile().AddZibbitInventory(row.ZibbitType);
+            Profile().Gold += static_cast<float>(row.RequireCash);
+        }
+        panel.SetInfo();
+        ASSERT_TRUE(panel.btnUpgrade->interactable());
+        panel.ClickUpgrade();
+        RunFrames(2);
+        ASSERT_TRUE(spawner._currentModel);
+        ASSERT_TRUE(spawner.nextKind());
+        EXPECT_EQ(spawner._currentModel->type, *spawner.nextKind()) << "after upgrade " << upgrade + 1;
+        EXPECT_NE(spawner._currentModel->type, before);
+        EXPECT_TRUE(spawner.IsTimerRunning());
+    }
 }
 
 TEST_F(LunvikDisplayModelsTest, TheTurntableTurnsOnlyForASwipeBegunOnTheLeftHalf) {

@@ -17,6 +17,7 @@
 #include "modes/lunvik/interface/panels/upgrade_panel.h"
 #include "modes/lunvik/interface/startup/loading_scene.h"
 #include "modes/lunvik/world/camera/cameras.h"
+#include "modes/lunvik/world/number_text.h"
 #include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/pool.h"
 #include "modes/lunvik/world/road/zibbit_monster.h"
@@ -121,8 +122,9 @@ TEST_F(LunvikInterfaceTest, TheBaseUpgradeAsksAgainAtTheTapAndStopsAfterTheLastL
     EXPECT_EQ(upgrades.houseLevel, last + 1);
 }
 
-// Level 2 asks for two kinds, level 3 for one: what level 2 asked no longer counts once it is bought.
-TEST_F(LunvikInterfaceTest, TheBaseUpgradeCountsOnlyTheLevelsOwnNeedsAndKeepsTheZibbits) {
+// Level 2 asks for two kinds, level 3 for one: the item that level 2's second kind took is put away at level 3 and
+// still asked for. Items read the amount and "Monster", and the gold as a short number.
+TEST_F(LunvikInterfaceTest, TheBaseUpgradeCountsEveryItemAndKeepsTheZibbits) {
     auto& panel = *Ui().upgradeBasePanel;
     auto& upgrades = profile().upgradeBaseLevelProfiles;
     std::map<int, std::vector<::RawUpgrade>> levels;
@@ -139,6 +141,11 @@ TEST_F(LunvikInterfaceTest, TheBaseUpgradeCountsOnlyTheLevelsOwnNeedsAndKeepsThe
     panel.SetInfo();
     EXPECT_EQ(panel.CaculatePercentUpgrade(), 66) << "gold and one kind of two";
     EXPECT_FALSE(panel.btnUpgrade->interactable());
+    ASSERT_EQ(panel.slotUpgradePool.size(), 2u);
+    EXPECT_EQ(panel.slotUpgradePool[0]->txtNameSlot->text(), "Monster");
+    EXPECT_EQ(panel.slotUpgradePool[0]->txt->text(), fmt::format("x{}", levels[2][0].RequireZibbitQty));
+    EXPECT_EQ(panel.slotGoldNeed->txt->text(), BigNumberExtension::ToReadableString(levels[2][0].RequireCash, 1));
+    EXPECT_EQ(panel.slotGoldNeed->txt->text().find('$'), std::string::npos);
     give(levels[2][1]);
     panel.SetInfo();
     EXPECT_EQ(panel.CaculatePercentUpgrade(), 100);
@@ -148,15 +155,18 @@ TEST_F(LunvikInterfaceTest, TheBaseUpgradeCountsOnlyTheLevelsOwnNeedsAndKeepsThe
     EXPECT_EQ(upgrades.houseLevel, 3);
     EXPECT_FLOAT_EQ(profile().Gold, 0);
     EXPECT_EQ(profile().zibbitInventory.ids(), held) << "the upgrade costs gold, not zibbits";
+    EXPECT_FALSE(panel.slotUpgradePool[1]->object().activeSelf());
 
-    // Level 2's second kind is sold; level 3 does not ask for it.
-    for (int copy = 0; copy < levels[2][1].RequireZibbitQty; ++copy)
-        profile().RemoveZibbitInventoryAtIndex(static_cast<int>(levels[2][1].ZibbitType));
+    // Level 3's kind and gold are held; level 2's second kind is sold, and its put-away item still counts.
     give(levels[3][0]);
     profile().Gold = static_cast<float>(levels[3][0].RequireCash);
     panel.SetInfo();
     EXPECT_EQ(panel.CaculatePercentUpgrade(), 100);
-    EXPECT_TRUE(panel.btnUpgrade->interactable());
+    for (int copy = 0; copy < levels[2][1].RequireZibbitQty; ++copy)
+        profile().RemoveZibbitInventoryAtIndex(static_cast<int>(levels[2][1].ZibbitType));
+    panel.SetInfo();
+    EXPECT_EQ(panel.CaculatePercentUpgrade(), 66);
+    EXPECT_FALSE(panel.btnUpgrade->interactable());
 }
 
 // ---- The small panels

@@ -28,33 +28,37 @@ protected:
 
     Shared::SlotWeapon& Weapon(WeaponType type) const { return *panel->weaponSlots.at(type); }
 
-    /// The videos that the hub's handler counts, to the last, in the order it tells them: the count, then the
-    /// shop's refresh.
-    static void WatchInHub(SlapType slap) {
-        const SharedItem item{slap};
-        while (item.videosWatched() < item.videosNeeded()) {
-            const int watched = item.CountVideo();
-            Raise(RefreshUpgradeUIPanelEvent{watched, item.videosNeeded(), watched >= item.videosNeeded()});
-            Raise(RefreshSkinShopEvent{});
-        }
-        item.Unlock();
-        Raise(RefreshSkinShopEvent{});
-    }
-
     Ref<InventoryPanel> panel;
 };
 
-TEST_F(LunvikInventoryTest, ASlapClaimedInTheHubIsChosenOnceAndAShopRefreshLaterChoosesNothing) {
+// A slap needs its weapon row's price in videos here, counted in the hub: one owned in the hub with fewer still shows
+// its badge. The refresh of the shop that finds it complete marks it owned and chooses it, once.
+TEST_F(LunvikInventoryTest, ASlapNeedsItsRowsPriceAndTheShopsRefreshChoosesItOnce) {
     ASSERT_EQ(panel->weaponTypeChoose, WeaponType::Sword);
+    for (const auto& [type, price] :
+         {std::pair{WeaponType::IceSlap, 2}, {WeaponType::VineSlap, 3}, {WeaponType::CosmicSlap, 4}}) {
+        EXPECT_EQ(Weapon(type).rawWeapon.price, price) << EnumName(type);
+    }
     Shared::SlotWeapon& ice = Weapon(WeaponType::IceSlap);
     EXPECT_TRUE(ice.videoRewardGo->activeSelf());
-    EXPECT_EQ(ice.rawWeapon.price, SharedItem{SlapType::IceSlap}.videosNeeded())
-        << "the hub's count, as its panel shows";
 
-    WatchInHub(SlapType::IceSlap);
-    EXPECT_FALSE(ice.videoRewardGo->activeSelf());
-    EXPECT_EQ(panel->weaponTypeChoose, WeaponType::IceSlap);
-    EXPECT_EQ(Hud().ChosenWeapon(), WeaponType::IceSlap) << "the rivals read the same choice";
+    const SharedItem iceItem{SlapType::IceSlap};
+    iceItem.CountVideo();
+    iceItem.Unlock();  // owned in the hub after one video
+    Raise(RefreshSkinShopEvent{});
+    EXPECT_TRUE(ice.videoRewardGo->activeSelf()) << "owned in the hub, but short of this mode's price";
+    EXPECT_EQ(ice.txtVideoReward->text(), "1/2");
+    EXPECT_EQ(panel->weaponTypeChoose, WeaponType::Sword);
+
+    Shared::SlotWeapon& vine = Weapon(WeaponType::VineSlap);
+    const SharedItem vineItem{SlapType::VineSlap};
+    while (vineItem.videosWatched() < 3) vineItem.CountVideo();
+    ASSERT_FALSE(vineItem.IsUnlocked());
+    Raise(RefreshSkinShopEvent{});
+    EXPECT_TRUE(vineItem.IsUnlocked()) << "the refresh marks it owned";
+    EXPECT_FALSE(vine.videoRewardGo->activeSelf());
+    EXPECT_EQ(panel->weaponTypeChoose, WeaponType::VineSlap);
+    EXPECT_EQ(Hud().ChosenWeapon(), WeaponType::VineSlap) << "the rivals read the same choice";
 
     // Back to the sword: the next refresh of the shop leaves it in the hands.
     Weapon(WeaponType::Sword).ClickButtonSlot();
@@ -62,7 +66,8 @@ TEST_F(LunvikInventoryTest, ASlapClaimedInTheHubIsChosenOnceAndAShopRefreshLater
     EXPECT_EQ(panel->weaponTypeChoose, WeaponType::Sword);
 }
 
-// A slot's tap is decided at the tap, from the row it holds by then: a video slap asks for its video.
+// A slot's tap is decided at the tap, from the row it holds by then: a video slap asks for its video, and the video
+// that brings the hub's count to the row's price makes it the player's.
 TEST_F(LunvikInventoryTest, AVideoSlapsSlotAsksForAVideoAtTheTap) {
     PerRun<Orl::Ads::LocalMediation>().reelSeconds = 0;
     Orl::Ads::AdManager::Instance()->InitAdsInGame(false);
@@ -74,7 +79,14 @@ TEST_F(LunvikInventoryTest, AVideoSlapsSlotAsksForAVideoAtTheTap) {
     Weapon(WeaponType::IceSlap).slotButton->Press();
     RunSeconds(1);
     EXPECT_EQ(panel->WeaponVideosWatched(WeaponType::IceSlap), watched + 1);
-    EXPECT_EQ(ice.IsUnlocked(), ice.videosWatched() >= ice.videosNeeded());
+    const int price = Weapon(WeaponType::IceSlap).rawWeapon.price;
+    EXPECT_EQ(ice.IsUnlocked(), ice.videosWatched() >= price);
+    while (ice.videosWatched() < price) {
+        Weapon(WeaponType::IceSlap).slotButton->Press();
+        RunSeconds(1);
+    }
+    EXPECT_TRUE(ice.IsUnlocked());
+    EXPECT_EQ(panel->weaponTypeChoose, WeaponType::IceSlap);
 }
 
 TEST_F(LunvikInventoryTest, ItAlwaysOpensOnItsWeaponsTab) {

@@ -38,7 +38,9 @@ TEST_F(LunvikInterfaceTest, ARiseWhileTheBoardIsOpenLiftsThePlayersRowOnce) {
     EXPECT_TRUE(board.isAnimatingRankChange || board.externalPlayerItem.root->activeSelf());
     board.AnimatePlayerRankChange(398, 20);  // a second rise while one runs is not started
     EXPECT_FALSE(board.scrollRect->enabled()) << "the list holds still under the finger";
-    RunSeconds(0.4f);
+    RunSeconds(0.2f);
+    EXPECT_FLOAT_EQ(board.scrollRect->offset(), board.scrollRect->MaxOffset()) << "the pop comes first";
+    RunSeconds(0.2f);
     EXPECT_NEAR(board.externalPlayerItem.root->localScale().x, LeaderBoardPanel::RiseScale, 0.05f);
     EXPECT_EQ(board.externalPlayerItem.cupPointText->text(), fmt::format("{}", profile().GetCup()))
         << "with the cups that made the rise";
@@ -102,18 +104,26 @@ TEST_F(LunvikInterfaceTest, AnOpenedListFollowsTheCupsAlsoWhileTheWindowIsShut) 
     EXPECT_EQ(profile().GetRank(), 3);
 }
 
-TEST_F(LunvikInterfaceTest, ANewNameReachesThePlayersRowAndIsKept) {
+// The board and its keys come with the panel: cups won before it is first shown change neither the rank nor the
+// keys. It offers no new name: "PlayerName" is every board's.
+TEST_F(LunvikInterfaceTest, TheBoardIsMadeWithItsPanelAndRenamesNobody) {
+    EXPECT_FALSE(Ui().leaderboardManager);
+    EXPECT_FALSE(Ui().leaderBoardPanel.IfMade());
+    EXPECT_FALSE(Store::Has("PlayerLeaderboardRank"));
+    const int rank = profile().GetRank();
+    profile().SetCup(1000);
+    RunFrames();
+    EXPECT_EQ(profile().GetRank(), rank);
+    EXPECT_FALSE(Store::Has("PlayerLeaderboardRank"));
+
     auto& board = Ui().leaderBoardPanel.Get();
+    EXPECT_TRUE(Ui().leaderboardManager);
     board.ShowLeaderBoard();
     RunSeconds(0.5f);
-    board.Rename();
-    const std::string name = Store::GetText("PlayerName", "");
-    ASSERT_FALSE(name.empty());
-    const auto player = std::ranges::find_if(board.items, [](const auto& row) { return row.entry.isPlayer; });
-    ASSERT_NE(player, board.items.end());
-    EXPECT_EQ(player->nameText->text(), name);
-    const auto rows = board.leaderboardManager->GetLeaderboardEntriesToDisplay();
-    EXPECT_EQ(std::ranges::count_if(rows, [&](const auto& row) { return row.isPlayer && row.playerName == name; }), 1);
+    EXPECT_EQ(profile().GetRank(), 20);
+    EXPECT_EQ(Store::GetInt("PlayerLeaderboardRank"), 20);
+    EXPECT_FALSE(board.object().FindChild("Rename"));
+    EXPECT_FALSE(Store::Has("PlayerName"));
 }
 
 TEST(LunvikBoardTest, RivalsGainByRankWhileThePlayerIsAway) {

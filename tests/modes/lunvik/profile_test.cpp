@@ -330,8 +330,11 @@ TEST_F(LunvikProfileTest, ASaveOfOneModeReadsBackInTheOther) {
     EXPECT_EQ(road->inventoryProfile.spikeTrap, 1);
     EXPECT_EQ(road->inventoryProfile.vehicleEquip, VehicleType::ThunderDragon);
     EXPECT_EQ(road->upgradeBaseLevelProfiles.luck, 12);
-    // The vehicles that this mode holds from the start are not handed to the road mode.
-    EXPECT_EQ(road->inventoryProfile.vehicleUnlocked, std::vector{VehicleType::FlyingCarpet});
+    // The vehicles held here from the start are saved as held, so the road mode owns them too.
+    for (const VehicleType held : {VehicleType::FlyingCarpet, VehicleType::Tiger, VehicleType::ThunderDragon}) {
+        EXPECT_NE(std::ranges::find(road->inventoryProfile.vehicleUnlocked, held),
+                  road->inventoryProfile.vehicleUnlocked.end());
+    }
 }
 
 TEST_F(LunvikProfileTest, OtherModesEntriesAndTheHubsSkinSurviveASave) {
@@ -343,8 +346,8 @@ TEST_F(LunvikProfileTest, OtherModesEntriesAndTheHubsSkinSurviveASave) {
     profile->Save();
     EXPECT_EQ(Store::GetText("b_u"), "3,999,300,5");  // numbers above 255 and other modes' stay
     EXPECT_EQ(Store::GetText("b_i_h"), "1,7155,5");
-    EXPECT_FALSE(Store::Has("skin_equip"));             // the hub's: never created from a default
-    EXPECT_EQ(Store::GetText("vehicle_unlocked"), "");  // nor the vehicles held here from the start
+    EXPECT_FALSE(Store::Has("skin_equip"));                // the hub's: never created from a default
+    EXPECT_EQ(Store::GetText("vehicle_unlocked"), "5,6");  // the vehicles held from the start are saved as held
 
     // The hub's skin changes while the profile is held; a save that did not change it here leaves it be.
     Store::SetInt("skin_equip", static_cast<int>(CharacterType::DevilClown));

@@ -117,20 +117,103 @@ TEST_F(LunvikWorldTest, AFingerLostWithoutALiftStopsTheViewTurning) {
     RunFrames();
 }
 
-TEST_F(LunvikWorldTest, AThrownRideStopsAtTheWallAndComesBackAtFullSpeed) {
+// A giant's blow throws a ride 20 m straight on in 0.8 s, through the wall, with the hit sound; the rider's load drops
+// and a shield held takes nothing. A rival's blow throws it twice as far, toward the rival. Neither leaves the map.
+TEST_F(LunvikWorldTest, AStruckRideIsThrownStraightThroughWallsAndLosesItsLoad) {
+    SendRivalsAway();
+    LullGiants();
+    GameManager02::Instance()->PlayerProfile().boosterProfile.ChangeShield(2);
+    controller().GetVehicle(VehicleType::Tiger);
+    auto& ride = *controller()._vehicleController;
+    const float full = ride.config.MoveSpeed;
+    const auto rare = Wild(RarityType::Rare);
+    ASSERT_TRUE(rare);
+    ride.Teleport(rare->transform().position() + Vec3{0, 0, 0.5f});
+    RunSeconds(0.3f);
+    ASSERT_EQ(action().zibbitChar, rare);
+    Hud().OnStealZibbit();
+    ASSERT_TRUE(action().stealing);
+
+    std::vector<std::string> sounds;
+    Owner ears;
+    Audio::Started().Add(&ears, [&](const AudioClip& clip) { sounds.push_back(clip.name()); });
+    const Vec3 gate = controller().gatePlayer->position();
+    const Vec3 start = ride.transform().position();
+    action().KnockBack(BossController::StrikeForce, BossController::StrikeHeight, BossController::StrikeTime);
+    EXPECT_FALSE(action().stealing) << "a rider beside a giant keeps no load";
+    EXPECT_EQ(GameManager02::Instance()->PlayerProfile().boosterProfile.shield, 2) << "no shield is used here";
+    EXPECT_NE(std::ranges::find(sounds, "hit"), sounds.end());
+    RunSeconds(ride.knockbackDuration + 0.1f);
+    EXPECT_FALSE(ride.IsHit);
+    const Vec3 thrown = ride.transform().position() - start;
+    EXPECT_NEAR(Length(Flat(thrown)), ride.knockbackDistance, 0.1f);
+    EXPECT_GT(Dot(Flat(thrown), Flat(start - gate)), 0) << "away from the gate";
+    RunSeconds(2.5f);  // the rider reels until the hit clip has ended, and a second after
+
+    // Beside the right-hand wall, a rival's blow from the wall's far side throws it through the wall, 40 m at most,
+    // and it ends inside the map's walls.
+    ride.Teleport({Layout::HalfWidth - 12, Layout::FloorY, -20});
+    RunSeconds(0.2f);
+    const Vec3 near = ride.transform().position();
+    action().KnockBack2(near + Vec3{1, 0, 0}, 10, 7, 1, false);
+    RunSeconds(ride.knockbackDuration + 0.1f);
+    const Vec3 landed = ride.transform().position();
+    EXPECT_GT(landed.x, near.x + 8) << "on through the wall's line, toward the blow";
+    EXPECT_LE(landed.x, Layout::HalfWidth);
+    EXPECT_NEAR(landed.z, near.z, 0.1f);
+    RunSeconds(2.5f);
+
+    // A point blow in the open throws it twice a giant's push, toward the attacker.
+    ride.Teleport({0, Layout::FloorY, -30});
+    RunSeconds(0.2f);
+    const Vec3 open = ride.transform().position();
+    action().KnockBack2(open + Vec3{0, 0, 1}, 10, 7, 1, false);
+    RunSeconds(ride.knockbackDuration + 0.1f);
+    EXPECT_NEAR(ride.transform().position().z - open.z, 2 * ride.knockbackDistance, 0.1f);
+    EXPECT_FLOAT_EQ(ride.config.MoveSpeed, full);
+}
+
+// A giant's fist or head that reaches across the camera's line fades, however far off the line its body stands, and
+// so does one beside the camera.
+TEST_F(LunvikWorldTest, AGiantsPartAcrossTheCamerasLineFades) {
+    SendRivalsAway();
+    LullGiants();
+    player().Teleport({0, Layout::FloorY, -20});
+    RunSeconds(0.5f);
+    const auto camera = Camera::Main();
+    ASSERT_TRUE(camera && camera->object().parent());
+    const Vec3 eye = camera->transform().position(), pivot = camera->object().parent()->position();
+    const Vec3 across = Normalized(Cross(Axis::Up, pivot - eye));
+    auto& giant = *controller()._mapManager->spawnBossManager->bosses.front();
+    const Vec3 middle = (eye + pivot) * 0.5f;
+    giant.agent->Warp(Vec3{middle.x, Layout::FloorY, middle.z} + across * 9.0f);  // its body well off the line
+    RunFrames();
+    std::vector<Ref<MeshRenderer>> parts = giant.object().FindAllInChildren<MeshRenderer>();
+    ASSERT_FALSE(parts.empty());
+    const Ref<MeshRenderer> fist = parts.front();
+    const float own = fist->alpha();
+    fist->object().SetPosition(middle);  // as a swing or a stretch reaches across
+    RunSeconds(0.5f);
+    EXPECT_LT(fist->alpha(), 0.9f * own);
+
+    // Beside the camera, 2 m off the line, it fades too: so near, a giant's head or fist fills much of the view.
+    fist->object().SetPosition(giant.transform().position());
+    RunSeconds(0.5f);
+    ASSERT_NEAR(fist->alpha(), own, 0.01f) << "back to its own once out of the way";
+    const Bounds drawn = fist->bounds();
+    const Vec3 half = drawn.size() * 0.5f;
+    const Vec3 beside = eye + across * (std::max(half.x, half.z) + 2.0f);
+    fist->object().SetPosition(fist->object().position() + (beside - drawn.center()));
+    RunSeconds(0.5f);
+    EXPECT_LT(fist->alpha(), 0.9f * own);
+}
+
+TEST_F(LunvikWorldTest, ALoadedRideGoesBackToThePoolAndComesBackAtFullSpeed) {
     SendRivalsAway();
     LullGiants();
     controller().GetVehicle(VehicleType::Tiger);
     auto& ride = *controller()._vehicleController;
     const float full = ride.config.MoveSpeed;
-    // Clear of the way into the street of road houses, which is a gap in that wall.
-    ride.Teleport({Layout::HalfWidth - 4, Layout::FloorY, 20});
-    RunSeconds(0.2f);
-    ride.TakeHit({Layout::HalfWidth - 14, Layout::FloorY, 20});  // thrown 20 m toward the wall
-    RunSeconds(1.5f);
-    EXPECT_LT(ride.transform().position().x, Layout::HalfWidth);
-    EXPECT_FALSE(ride.IsHit);
-
     // A load slows the ride; the ride goes back to the pool slowed, and comes out of it at its own speed.
     const auto rare = Wild(RarityType::Rare);
     ASSERT_TRUE(rare);
@@ -200,6 +283,16 @@ TEST_F(LunvikWorldTest, AtMostThreePetsFollowAndOneLetGoLeavesTheOthersBe) {
     EXPECT_EQ(controller().petControllers[0].Get(), first.Get());
     EXPECT_EQ(controller().petControllers[1].Get(), last.Get());
     EXPECT_TRUE(IsNear(first->transform().position(), firstAt));
+
+    // A pet equipped again comes alone: those that follow keep their places.
+    player().Teleport(player().transform().position() + Vec3{0, 0, 6});
+    RunSeconds(0.05f);
+    const Vec3 firstNow = first->transform().position();
+    controller().EquipPet(PetType::Boneca);
+    ASSERT_EQ(controller().petControllers.size(), 3u);
+    EXPECT_EQ(controller().petControllers[0].Get(), first.Get());
+    EXPECT_EQ(controller().petControllers[1].Get(), last.Get());
+    EXPECT_TRUE(IsNear(first->transform().position(), firstNow));
 }
 
 // A pet pad's video that ends once the player has gone still gives the pet, which follows him from his next visit.
@@ -273,6 +366,7 @@ TEST_F(LunvikWorldTest, TheLookoutTakesTheViewUpAndJumpBringsItBack) {
     const auto lookout = Scenes::Find<Lookout>();
     ASSERT_TRUE(lookout && lookout->rig);
     auto& rig = *lookout->rig;
+    ASSERT_FLOAT_EQ(rig._CameraCollider->dis_max, 10);
     player().Teleport(lookout->transform().position());
     RunFrames(12);  // the rig catches up, well before the wait is over
     ASSERT_FALSE(lookout->IsLooking());
@@ -296,7 +390,7 @@ TEST_F(LunvikWorldTest, TheLookoutTakesTheViewUpAndJumpBringsItBack) {
     EXPECT_TRUE(rig._MainCamera->enabled());
     EXPECT_FALSE(rig._ShopCamera->enabled());
     EXPECT_TRUE(rig._FollowPlayer->enabled());
-    EXPECT_FLOAT_EQ(rig._CameraCollider->dis_max, CameraController::FarthestOnReturn);
+    EXPECT_FLOAT_EQ(rig._CameraCollider->dis_max, 10) << "the arm it had on foot, not the rig's return length";
     EXPECT_LT(Distance(rig.transform().position(), rigAt), 1.5f);  // it had crept on a little meanwhile
     EXPECT_TRUE(player().enabled());
     EXPECT_TRUE(Ui().joystick->object().activeSelf());

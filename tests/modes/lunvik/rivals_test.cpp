@@ -500,6 +500,22 @@ TEST_F(LunvikWorldTest, TheModesOwnSoundsFollowTheSettings) {
     EXPECT_FLOAT_EQ(Audio::GroupGain(MixerGroup::Music), 1);
     audio->PlaySound(SoundType::boosterFreeze);
     EXPECT_TRUE(audio->_audioSource->IsPlaying());
+
+    // The mode's own switches, by the speaker beside the settings, silence it too; either switch off is silence.
+    auto& own = GameManager02::Instance()->settingData;
+    own.ChangeSound();
+    EXPECT_FLOAT_EQ(Audio::GroupGain(MixerGroup::Sound), 0);
+    EXPECT_FLOAT_EQ(Audio::GroupGain(MixerGroup::Music), 1);
+    own.ChangeMusic();
+    EXPECT_FLOAT_EQ(Audio::GroupGain(MixerGroup::Music), 0);
+    settings.ChangeSound();  // the hub's off as well: still silent
+    EXPECT_FLOAT_EQ(Audio::GroupGain(MixerGroup::Sound), 0);
+    own.ChangeSound();
+    EXPECT_FLOAT_EQ(Audio::GroupGain(MixerGroup::Sound), 0) << "the hub's switch is still off";
+    settings.ChangeSound();
+    own.ChangeMusic();
+    EXPECT_FLOAT_EQ(Audio::GroupGain(MixerGroup::Sound), 1);
+    EXPECT_FLOAT_EQ(Audio::GroupGain(MixerGroup::Music), 1);
 }
 
 // A rival that the player's blow throws onto the index's plinth, a patch of ground that leads nowhere, lands beside it,

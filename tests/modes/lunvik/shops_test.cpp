@@ -11,6 +11,7 @@
 #include "modes/lunvik/interface/panels/snow_shop.h"
 #include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
+#include "modes/shared/combat/weapon.h"
 #include "services/local/local_analytics.h"
 #include "tests/modes/lunvik/interface_test.h"
 
@@ -116,7 +117,9 @@ TEST_F(LunvikInterfaceTest, AHubSkinWonInTheShopIsKeptAndLeavesTheBreakWaiting) 
     EXPECT_EQ(Store::GetInt("skin_equip", -1), static_cast<int>(CharacterType::Adventurer));
 }
 
-TEST_F(LunvikInterfaceTest, ASlapBoughtWithSnowAsksForNoMoreVideos) {
+// A slap bought with snow is a hundred more in this mode's inventory and its slot's badge goes; the hub's profile,
+// which every mode reads, is not written, and the choice in hand stays.
+TEST_F(LunvikInterfaceTest, ASlapBoughtWithSnowIsHeldHereAndLeavesTheHubsProfileBe) {
     auto& shop = *Ui().snowShop;
     const SharedItem slap{SlapType::IceSlap};
     ASSERT_FALSE(slap.IsUnlocked());
@@ -125,9 +128,15 @@ TEST_F(LunvikInterfaceTest, ASlapBoughtWithSnowAsksForNoMoreVideos) {
     auto& offer = *shop.slots.front();
     offer.SetInfo(row);
     profile().AddSnow(10);
+    const int held = profile().inventoryProfile.GetWeaponQuantity(WeaponType::IceSlap);
+    const WeaponType chosen = Ui().inventoryPanel->weaponTypeChoose;
+    const std::string shared = Store::GetText("slap_s", "none");
     offer.ClickButtonBuy();
-    EXPECT_TRUE(slap.IsUnlocked());
     EXPECT_EQ(profile().snow, 5);
+    EXPECT_EQ(profile().inventoryProfile.GetWeaponQuantity(WeaponType::IceSlap), held + 100);
+    EXPECT_FALSE(slap.IsUnlocked()) << "the hub's profile is another mode's too";
+    EXPECT_EQ(Store::GetText("slap_s", "none"), shared);
+    EXPECT_EQ(Ui().inventoryPanel->weaponTypeChoose, chosen) << "buying does not put it in the hands";
 
     // Its slot in the inventory is open: a tap chooses it and plays no video.
     Shared::SlotWeapon& ice = *Ui().inventoryPanel->weaponSlots.at(WeaponType::IceSlap);
@@ -192,6 +201,7 @@ TEST_F(LunvikInterfaceTest, ASkinStandsLastVideoWearsTheSkinAndOnlyItsClaimOwnsI
     EXPECT_FALSE(SkinProfile().GetSkinUnlock(CharacterType::Kitty));
     EXPECT_EQ(controller()._pThirdPersonController, body);
     const std::string savedSlaps = Store::GetText("slap_s");
+    Clock::Pass(Orl::Ads::AdManager::Instance()->adsConfig.rewardAdsIntervalTime);  // the cool-down between videos
     win(*slapStand);
     EXPECT_TRUE(EquipProfile().GetSlapUnlock(slap->SlapType));
     EXPECT_EQ(EquipProfile().slapEquip, slap->SlapType);
@@ -212,6 +222,26 @@ TEST_F(LunvikInterfaceTest, ASkinStandsLastVideoWearsTheSkinAndOnlyItsClaimOwnsI
     EXPECT_EQ(SkinProfile().GetChoosedSkin(), CharacterType::Kitty);
     laterStand->SetInfo();
     EXPECT_FALSE(laterStand->object().IsActive());
+}
+
+// A mode outfit is recorded and takes its place first in the list; the figure stays in the hub's skin, and the weapon
+// in hand is put away for a frame.
+TEST_F(LunvikInterfaceTest, AModeOutfitIsRecordedAndTheFigureKeepsTheHubsSkin) {
+    auto& player = controller().Player();
+    const CharacterType worn = player.type;
+    ASSERT_EQ(worn, SkinProfile().skinEquip);
+    ASSERT_NE(worn, CharacterType::Adventurer);
+    const auto rack = player.character->object().Find<Shared::WeaponRack>();
+    ASSERT_TRUE(rack);
+    controller().GetSkin(CharacterType::Adventurer);
+    EXPECT_EQ(profile().outfitProfile.skinEquip, CharacterType::Adventurer);
+    EXPECT_TRUE(!rack->playerTakeDamage || !rack->playerTakeDamage->object().activeSelf()) << "put away";
+    RunFrames(2);
+    EXPECT_EQ(player.type, worn) << "the figure is the hub's skin";
+    EXPECT_EQ(SkinProfile().skinEquip, worn);
+    ASSERT_TRUE(rack->playerTakeDamage);
+    EXPECT_EQ(rack->playerTakeDamage->weaponType, Hud().ChosenWeapon());
+    EXPECT_TRUE(rack->playerTakeDamage->object().activeSelf());
 }
 
 // A new skin dresses the same body: the load stays in its hands, and the stay's set-up is not run again.

@@ -5,10 +5,12 @@
 #include "modes/lunvik/world/houses/house.h"
 #include "modes/lunvik/world/layout.h"
 #include "modes/lunvik/world/player/player.h"
+#include "modes/lunvik/world/player/weapon.h"
 #include "modes/lunvik/world/rivals/bot.h"
 #include "modes/lunvik/world/road/road_street.h"
 #include "modes/lunvik/world/road/zibbit_monster.h"
 #include "modes/lunvik/world/tree_bots/bot_controller.h"
+#include "modes/shared/combat/weapon.h"
 #include "tests/modes/mode_test.h"
 
 namespace Lunvik {
@@ -52,6 +54,28 @@ protected:
 
     Ref<RoadStreet> street;
 };
+
+// A street rival's swing passes through another street rival; the player's strikes it.
+TEST_F(LunvikStreetTest, OnlyThePlayersWeaponStrikesAStreetRival) {
+    BotController& target = OnlyRival(0);
+    BotController& other = *street->rivals[1].bot;
+    other.object().SetActive(true);
+    RunFrames();
+    ASSERT_TRUE(other._botAnimation && other._botAnimation->_playerTakeDamage);
+    const auto swing = [&](Shared::Weapon& weapon) {
+        weapon.object().SetPosition(target.transform().position() + Vec3{0, 1, 0});
+        weapon.TakeDamage();
+        RunFrames(2);
+        weapon.OnEndAttack();
+    };
+    swing(*other._botAnimation->_playerTakeDamage);
+    EXPECT_FALSE(target.isBeingKnockedBack) << "a street rival's swing";
+    other.object().SetActive(false);
+    const auto rack = Controller().Player().character->object().Find<Shared::WeaponRack>();
+    ASSERT_TRUE(rack && rack->playerTakeDamage);
+    swing(*rack->playerTakeDamage);
+    EXPECT_TRUE(target.isBeingKnockedBack) << "the player's";
+}
 
 TEST_F(LunvikStreetTest, TheRoadIsStockedAndEachGangStartsAtHomeWithItsTree) {
     ASSERT_TRUE(street->road);

@@ -108,21 +108,36 @@ TEST_F(LunvikWorldTest, AtHomeTheLoadTakesTheFirstOpenSlotAndEarns) {
     EXPECT_EQ(slot.currentMoney(), 0);
 }
 
-TEST_F(LunvikWorldTest, ASaleDuringATheftIsRefused) {
+// A zibbit that a rival is carrying off can still be sold: the price is paid, the zibbit goes back to its pool and the
+// rival is left with empty hands.
+TEST_F(LunvikWorldTest, ASaleDuringATheftPaysAndEmptiesTheThiefsHands) {
     const auto zibbit = CarryHomeACommonZibbit();
     ASSERT_TRUE(zibbit);
     auto& slot = *home().slots.front();
     ASSERT_TRUE(slot.isDroped);
+    auto& bot = *controller()._mapManager->spawnBotManager->ListBot.front();
+    bot.object().SetActive(true);
+    RunFrames();
+    bot.ChangeState(MakeIdleState());
+    bot.targetHousePlayer = home();
+    bot.targetSlotPlayer = slot;
+    bot.stealing = true;
+    bot.curZibbit = zibbit;
     slot.isBeingStolen = true;
+    slot.SetHideMoneyText();
+    zibbit->object().SetParent(bot.pointZibbit);
     const float before = profile().Gold;
     slot.OnSell();
-    EXPECT_TRUE(slot.isDroped);
-    EXPECT_FLOAT_EQ(profile().Gold, before);
-
-    slot.isBeingStolen = false;
-    slot.OnSell();
     EXPECT_FALSE(slot.isDroped);
+    EXPECT_FALSE(slot.curZibbitChar);
+    EXPECT_FALSE(slot.isBeingStolen);
     EXPECT_FLOAT_EQ(profile().Gold, before + static_cast<float>(slot.data.Sell));
+    EXPECT_FALSE(bot.curZibbit);
+    EXPECT_FALSE(bot.stealing);
+    EXPECT_FALSE(zibbit->object().activeSelf()) << "back in its pool";
+    RunSeconds(1);
+    EXPECT_FALSE(bot.curZibbit);
+    EXPECT_FALSE(slot.isDroped);
 }
 
 TEST_F(LunvikWorldTest, AZibbitHeldForTheStepIsNotSavedAsSeated) {
@@ -211,6 +226,26 @@ TEST_F(LunvikWorldTest, APooledZibbitComesBackWildWhole) {
     EXPECT_FLOAT_EQ(again->transform().localScale().x, 1);
 }
 
+// A wild zibbit's label gives its strength on a line of its own, and the countdown's "0s" shows one frame, then the
+// line is empty.
+TEST_F(LunvikWorldTest, TheWildLabelCarriesTheStrengthAndEmptiesItsCountdown) {
+    const auto zibbit = Wild(RarityType::Common);
+    ASSERT_TRUE(zibbit);
+    const auto label = [&] { return zibbit->infoTxt->text(); };
+    EXPECT_NE(label().find(fmt::format("<color=yellow>{}</color>\n<color=#EE82EE>", zibbit->strength)),
+              std::string::npos)
+        << label();
+    EXPECT_EQ(std::ranges::count(label(), '\n'), 4) << label();
+    zibbit->currentCooldown = 0.5f * Time::FixedDelta;
+    RunFrames();
+    EXPECT_NE(label().find("<color=#EE82EE>0s</color>"), std::string::npos) << label();
+    RunFrames();
+    EXPECT_NE(label().find("<color=#EE82EE></color>\n"), std::string::npos) << label();
+    RunFrames(3);
+    EXPECT_EQ(label().find("0s"), std::string::npos) << label();
+    EXPECT_TRUE(zibbit->strengthGo->activeSelf());
+}
+
 TEST_F(LunvikWorldTest, TheSweepFreesAPlayerHoldingTheBatchAndSparesATheft) {
     const auto zibbit = Wild(RarityType::Common);
     ASSERT_TRUE(zibbit);
@@ -232,6 +267,30 @@ TEST_F(LunvikWorldTest, TheSweepFreesAPlayerHoldingTheBatchAndSparesATheft) {
     RunFrames();
     EXPECT_TRUE(action().stealing);
     EXPECT_EQ(action().zibbitChar, next);
+}
+
+// A rival carrying a zibbit of the batch is freed by the sweep: its own speed again, the zibbit out of its hands,
+// and a new choice of what to do a moment later.
+TEST_F(LunvikWorldTest, TheSweepFreesARivalHoldingTheBatch) {
+    auto& bot = *controller()._mapManager->spawnBotManager->ListBot.front();
+    const auto zibbit = Wild(RarityType::Common);
+    ASSERT_TRUE(zibbit);
+    bot.ChangeState(MakeIdleState());
+    bot.curZibbit = zibbit;
+    bot.stealing = true;
+    zibbit->isBeingCarried = true;
+    zibbit->object().SetParent(bot.pointZibbit);
+    bot.SetSpeed(bot.orginalSpeed * 0.5f);
+    const IBotState* before = bot.currentState.get();
+    spawner().timeSpawn = 0;
+    RunFrames();
+    EXPECT_FALSE(bot.stealing);
+    EXPECT_FALSE(bot.curZibbit);
+    EXPECT_FLOAT_EQ(bot.agent->speed, bot.orginalSpeed * bot.speedFactor);
+    EXPECT_NE(zibbit->object().parent().Get(), bot.pointZibbit.Get());
+    EXPECT_EQ(bot.currentState.get(), before) << "the choice waits a moment";
+    RunSeconds(0.15f);
+    EXPECT_NE(bot.currentState.get(), before);
 }
 
 TEST_F(LunvikWorldTest, ASleepingGiantWakesOnlyToNoise) {
@@ -313,6 +372,7 @@ TEST(LunvikBoardTest, TheLadderOfCups) {
 
 // Thirty rivals always: twenty above the player and ten below, fewer above near the top, and first place held alone.
 TEST_F(LunvikWorldTest, TheBoardIsDrawnAroundThePlayersCups) {
+    Ui().leaderBoardPanel.Get();  // the board comes with its panel
     auto& board = *Ui().leaderboardManager;
     const auto ranksAround = [&](int cups) {
         profile().Cup = cups;

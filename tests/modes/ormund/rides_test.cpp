@@ -1,8 +1,11 @@
 #include "engine/platform/store.h"
 #include "engine/render/particle_system.h"
 #include "modes/ormund/world/effects/effect.h"
+#include "modes/ormund/world/items/map_stands.h"
 #include "modes/shared/pet/pet_controller.h"
+#include "modes/shared/pickup/reward_stand.h"
 #include "modes/shared/vehicle/vehicle_controller.h"
+#include "services/ads/ad_manager.h"
 #include "tests/modes/ormund/world_test.h"
 
 namespace Ormund {
@@ -51,6 +54,51 @@ TEST_F(OrmundWorldTest, ARiderGoesHomeOnHisRide) {
     EXPECT_LT(Distance(Flat(ride->transform().position()), Flat(home)), 1);
     EXPECT_LT(Distance(Flat(player->transform().position()), Flat(home)), 2);
     EXPECT_TRUE(ride->IsActiveAndEnabled());
+}
+
+TEST_F(OrmundWorldTest, AStandThatStaysPlaysOneVideoForEachStepOntoIt) {
+    RunSeconds(1.5f);  // past the mode's own setting of the ad-free state
+    Orl::Ads::AdManager::Instance()->OnFake(true, true, true, true);  // a video pays at once
+    const auto stands = Scenes::Find<MapStands>();
+    ASSERT_TRUE(stands && stands->magicKey);
+    const auto ride = std::ranges::find_if(stands->vehicles, [](const auto& offer) {
+        return offer.stand->object().activeSelf() && Manager().tables.rawVehicleData.Find(offer.type)->Price > 2;
+    });
+    ASSERT_NE(ride, stands->vehicles.end());
+    const auto count = [&] { return Profile().inventoryProfile.vehicleInfoRewards[ride->type]; };
+    const auto keys = [] { return Profile().boosterProfile.GetMagicKey(); };
+    const struct {
+        Ref<RewardStand> stand;
+        std::function<int()> held;
+    } cases[] = {{ride->stand, count}, {stands->magicKey, keys}};
+    for (const auto& [stand, held] : cases) {
+        const int before = held();
+        const Vec3 on = stand->transform().position();
+        player->Teleport(on);
+        RunSeconds(8);
+        EXPECT_EQ(held(), before + 1) << stand->placement << ": standing still plays one video";
+        player->Teleport(on + Vec3{10, 0, 0});
+        RunSeconds(0.2f);
+        player->Teleport(on);
+        RunSeconds(1.5f);
+        EXPECT_EQ(held(), before + 2) << stand->placement << ": a new step, a new video";
+        player->Teleport(on + Vec3{10, 0, 0});
+        RunSeconds(0.2f);
+    }
+}
+
+TEST_F(OrmundWorldTest, TheWayHomeRunsFromAboveThePlayerToTheTargetAtOneAndAHalfArrowsAMetre) {
+    const auto& guide = player->_scrollingArrow;
+    ASSERT_TRUE(guide);
+    Object& target = NewObject("Target", player->transform().position() + Vec3{10, 0, 0});
+    guide->target = target;
+    guide->object().SetActive(true);
+    RunFrames(2);
+    ASSERT_EQ(guide->line->points.size(), 2u);
+    EXPECT_TRUE(IsNear(guide->line->points[0], player->transform().position() + Vec3{0, 1, 0}));
+    EXPECT_TRUE(IsNear(guide->line->points[1], target.position()));
+    EXPECT_NEAR(guide->line->material().textureScale.x, Distance(guide->line->points[0], guide->line->points[1]) * 1.5f,
+                1e-3f);
 }
 
 TEST_F(OrmundWorldTest, AtMostThreePetsFollow) {

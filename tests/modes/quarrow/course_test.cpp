@@ -1,10 +1,13 @@
 #include "art/level/terrain.h"
 #include "engine/anim/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
 #include "engine/platform/store.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/rect.h"
@@ -93,7 +96,7 @@ TEST_F(QuarrowCourse, TheNextCourseWaitsSwitchedOffAndNoCourseIsLoadedTwice) {
     EXPECT_EQ(LoadedCourses(), 2) << "the course in play and the next one, each once";
 }
 
-TEST_F(QuarrowCourse, ALadderEnteredWithoutAPushLetsGoAndASpawnForgetsIt) {
+TEST_F(QuarrowCourse, ALadderLetsGoAtItsFootOnlyToAPushDownAndASpawnForgetsIt) {
     Start();
     Object& wall = NewObject("Wall", Yard + Vec3{0, 0, 10});
     Object& ladder = Art::Level::Ladder(wall, {}, 5, 0, Colors::White);
@@ -108,12 +111,19 @@ TEST_F(QuarrowCourse, ALadderEnteredWithoutAPushLetsGoAndASpawnForgetsIt) {
     player.Movement->Teleport(foot);
     Hold(Key::W, 0.6f);
     EXPECT_GT(player.transform().position().y - foot.y, 1) << "a push up climbs";
-    // No push up: the player is not held there, and walks off sideways.
+    // At the foot with no push, or a jump, the player holds on, and a push up climbs again.
     player.Movement->Teleport(foot);
     RunFrames(3);
-    Hold(Key::D, 1);
+    Hold(Key::Space, 0.1f);
+    RunSeconds(1);
+    EXPECT_TRUE(player.Movement->OnLadder());
+    EXPECT_LT(FlatDistance(player.transform().position(), foot), 0.3f);
+    Hold(Key::W, 0.6f);
+    EXPECT_GT(player.transform().position().y - foot.y, 1) << "up the rungs, not into the wall";
+    // Down at the foot, a push down lets go and walks off.
+    Hold(Key::S, 1.5f);
     EXPECT_FALSE(player.Movement->OnLadder());
-    EXPECT_GT(FlatDistance(player.transform().position(), foot), 3);
+    EXPECT_GT(FlatDistance(player.transform().position(), foot), 2);
 
     player.Movement->EnterLadder(rungs);
     Level().TeleportPlayerToSpawn();
@@ -251,8 +261,12 @@ TEST_F(QuarrowCourse, ALethalTickKillsOnceAndBringsThePlayerBackAfterItsFall) {
     RunSeconds(1.2f);  // 40, 40, then the lethal 40
     EXPECT_EQ(deaths, 1);
     EXPECT_TRUE(Player().isDotTrapDeathPending());
+    RunFrames(2);
+    const Animator& animator = *Player().Animation->animator;
+    EXPECT_TRUE(animator.IsIn("dead")) << "it falls dead, not only struck";
     RunSeconds(1.5f);
     EXPECT_FALSE(Player().isDotTrapDeathPending());
+    EXPECT_FALSE(animator.IsIn("dead")) << "and stands up again at the start";
     EXPECT_NEAR(Distance(Player().transform().position(), Level().currentMap->PlayerSpawnPos->position()), 0, 0.5f);
     EXPECT_EQ(Player().Health->GetCurrentHealth(), Player().Health->MaxHealth());
 }
@@ -270,6 +284,45 @@ TEST_F(QuarrowCourse, AKnockBackCutShortGivesTheRunnerItsOwnBodyBack) {
     EXPECT_FALSE(body->useGravity);
     EXPECT_TRUE(runner.Movement->characterCollider->isTrigger());
     EXPECT_EQ(runner.Animation->animator->speed(), 1);
+}
+
+TEST_F(QuarrowCourse, ARunnerHeldBackKeepsHeadingForItsNodeHoweverLong) {
+    Start();
+    AgentsManager& agents = *Level().agentsManager;
+    ASSERT_TRUE(RunUntil([&] { return !agents.spawnedAgents().empty(); }, 3));
+    AgentController& runner = *agents.spawnedAgents().front();
+    ASSERT_TRUE(RunUntil([&] { return runner.Movement->IsMoving() && runner.Movement->CurrentNode(); }, 5));
+    const Ref<AgentNode> heading = runner.Movement->CurrentNode();
+    const Vec3 held = runner.transform().position();
+    for (int frame = 0; frame < 12 * 60; ++frame) {  // longer than any leg could take without coming nearer
+        runner.transform().SetPosition(held);
+        RunFrames(1);
+    }
+    EXPECT_EQ(runner.Movement->CurrentNode(), heading) << "the leg is not counted as reached";
+    EXPECT_TRUE(runner.Movement->IsMoving());
+}
+
+TEST_F(QuarrowCourse, ARunnerWaitingForAMovingDeckIdlesAndJumpsAsItTakesOff) {
+    Start();
+    AgentsManager& agents = *Level().agentsManager;
+    ASSERT_TRUE(RunUntil([&] { return !agents.spawnedAgents().empty(); }, 3));
+    AgentController& runner = *agents.spawnedAgents().front();
+    runner.Movement->ResetMovementState();
+    const Vec3 at = runner.transform().position();
+    auto& deck = NewObject("Deck", at + Vec3{12, 0, 0}).Add<AgentNode>();
+    auto& edge = NewObject("Edge", at).Add<AgentNode>();
+    edge.connections.push_back({.destinationNode = deck, .traversalType = NodeTraversalType::DynamicJump});
+    runner.Movement->StartMovement(edge);
+    RunFrames(3);
+    ASSERT_TRUE(runner.Movement->WaitsToLeap()) << "the deck is out of reach";
+    const CharacterHumanoidAnimation& pose = *runner.Animation;
+    EXPECT_EQ(pose.currentState(), CharacterState::Idle) << "waiting, it stands";
+    RunSeconds(1);
+    EXPECT_EQ(pose.currentState(), CharacterState::Idle);
+    deck.transform().SetPosition(at + Vec3{5, 0, 0});  // the deck comes near
+    RunFrames(2);
+    EXPECT_FALSE(runner.Movement->WaitsToLeap());
+    EXPECT_EQ(pose.currentState(), CharacterState::Jump) << "the jump starts with the take-off";
 }
 
 TEST_F(QuarrowCourse, RunnersKeepComingAndFinishingButNeverPassTheCeiling) {
@@ -380,6 +433,50 @@ TEST_F(QuarrowCourse, APanelOpenedMidRunLetsGoOfTheStickAndTheCameraDrag) {
     Input::Device::ReleaseAll();
 }
 
+TEST_F(QuarrowCourse, AFallIsWatchedFromTheCourseAndBringsThePlayerStraightBack) {
+    Start();
+    const MapController& map = *Level().currentMap;
+    const Transform& rig = Level().cameraController->transform();
+    const Vec3 spawn = map.PlayerSpawnPos->position();
+    Player().Movement->Teleport({20, map.lowestFloor - 3, 20});  // off the side, under the course
+    float lowestRig = Infinity;
+    bool back = false;
+    for (int frame = 0; frame < 60 && !back; ++frame) {
+        RunFrames(1);
+        lowestRig = std::min(lowestRig, rig.position().y);
+        back = Distance(Player().transform().position(), spawn) < 0.5f;
+    }
+    EXPECT_TRUE(back) << "within a second of dropping under the course";
+    EXPECT_GE(lowestRig, map.lowestFloor - 1e-3f) << "the camera stays by the course";
+    EXPECT_FALSE(Player().isDotTrapDeathPending()) << "no burn to stand through in the sky";
+    EXPECT_EQ(Player().Health->GetCurrentHealth(), Player().Health->MaxHealth());
+}
+
+TEST_F(QuarrowCourse, ASkinCardClicksOnceForEachTapAndTheMenuNotAtAll) {
+    Start();
+    UIMainManager& ui = *UIMainManager::Instance();
+    int clicks = 0;
+    Audio::Started().Add(&owner, [&](const AudioClip& clip) { clicks += clip.name() == "click"; });
+    const auto pressed = [&](Object& holder) {
+        const auto button = holder.FindInChildren<Button>();
+        if (!button) throw std::logic_error("no button");
+        clicks = 0;
+        button->Press();
+        RunFrames(3);
+        return clicks;
+    };
+    Object& menu = *ui.ingamePanel->object().FindChild("Skins");
+    EXPECT_EQ(pressed(menu), 0) << "the menu opens the shop without a click";
+    const auto card = [&](CharacterType skin) -> Object& {
+        for (const auto& each : ui.shopSkinPanel->skinItems)
+            if (each->type == skin) return each->object();
+        throw std::logic_error("no such card");
+    };
+    EXPECT_EQ(pressed(card(CharacterType::GirlDefault)), 1) << "an owned skin, worn by the tap";
+    EXPECT_EQ(pressed(card(CharacterType::GirlDefault)), 1) << "the worn one, taken off by the tap";
+    EXPECT_EQ(pressed(card(CharacterType::Adventurer)), 1) << "a skin behind a video";
+}
+
 TEST_F(QuarrowCourse, TheStartPetKeepsByThePlayerAndWaitsWhenLeftBehind) {
     Start();
     ASSERT_EQ(Level().currentMap->pets.size(), 1u);
@@ -400,9 +497,22 @@ TEST_F(QuarrowCourse, TheStartPetKeepsByThePlayerAndWaitsWhenLeftBehind) {
     const Vec3 at = pet.transform().position();
     EXPECT_LT(Distance(at, before), 0.5f);
     EXPECT_NEAR(at.y, 0, 0.3f);
+
+    pet.OnPet();  // called, it comes to where its owner stands
+    EXPECT_LT(FlatDistance(pet.transform().position(), Player().transform().position()), 0.3f);
 }
 
-TEST_F(QuarrowCourse, TheStartNoticeLeavesTheCourseTitleOverTheStartLineInSight) {
+TEST_F(QuarrowCourse, TheRopeIsAsWideAsItsRadius) {
+    Start();
+    const GrapplingHookController& hook = *Player().GrapplingHook;
+    const auto line = hook.rope.Line();
+    ASSERT_TRUE(line);
+    EXPECT_FLOAT_EQ(line->startWidth, hook.rope.ropeRadius);
+    EXPECT_FLOAT_EQ(line->endWidth, hook.rope.ropeRadius);
+    EXPECT_FLOAT_EQ(hook.rope.ropeRadius, 0.025f);
+}
+
+TEST_F(QuarrowCourse, TheStartNoticeLeavesTheTitleThePlayerAndTheButtonsInSight) {
     Start();
     const int wide = Screen::Width(), high = Screen::Height();
     for (const auto [width, height] : Screens) {
@@ -427,6 +537,23 @@ TEST_F(QuarrowCourse, TheStartNoticeLeavesTheCourseTitleOverTheStartLineInSight)
         }
         EXPECT_FALSE(seen.Overlaps(notice)) << "the title runs " << seen.min.y << ".." << seen.max.y
                                             << " and the notice " << notice.min.y << ".." << notice.max.y;
+
+        // The player, feet to head and a little room each side, and every button of the HUD.
+        const Transform& body = Player().transform();
+        Area player{Vec2(Infinity), Vec2(-Infinity)};
+        for (const Vec3& point : {body.position() - body.right() * 0.6f,
+                                  body.position() + body.right() * 0.6f + Axis::Up * Art::Character::Height}) {
+            const Vec3 on = Camera::Main()->WorldToScreenPoint(point);
+            player = {glm::min(player.min, Vec2(on)), glm::max(player.max, Vec2(on))};
+        }
+        EXPECT_FALSE(player.Overlaps(notice)) << "the notice lies over the player";
+        for (const auto& button : Ui().ingamePanel->object().FindAllInChildren<Button>()) {
+            const Area area = Rect::Of(button->object()).ScreenArea();
+            EXPECT_FALSE(area.Overlaps(notice)) << "the notice lies over " << button->object().name();
+        }
+        const Vec2 stick = Ui().joystickMove->RestPixel();
+        const float reach = Ui().joystickMove->RadiusInPixels();
+        EXPECT_FALSE((Area{stick - reach, stick + reach}.Overlaps(notice))) << "nor over the stick";
     }
     Screen::SetSize(wide, high);
 }
@@ -520,6 +647,28 @@ TEST_F(QuarrowCourse, AHitWithNoOneToFollowStillBurstsAfterItsDelay) {
     EXPECT_EQ(shown(DamageEffectType::FreezeExplosive), 1);
 }
 
+TEST_F(QuarrowCourse, ALethalSlapStillBurstsWhereTheRunnerStood) {
+    Start();
+    const auto shown = [](DamageEffectType type) {
+        return std::ranges::count_if(Scenes::FindAll<Effect>(), [&](const Ref<Effect>& effect) {
+            return effect->object().name().find(fmt::format("{}", type)) != std::string::npos;
+        });
+    };
+    AgentsManager& agents = *Level().agentsManager;
+    ASSERT_TRUE(RunUntil([&] { return !agents.spawnedAgents().empty(); }, 3));
+    AgentController& runner = *agents.spawnedAgents().front();
+    const Vec3 stood = runner.transform().position();
+    runner.Health->SyncHealth(1);
+    runner.OnRecieveDamage(10, SlapType::CosmicSlap, Player().transform(), true);
+    ASSERT_FALSE(runner.object().IsActive()) << "the slap took it";
+    ASSERT_EQ(shown(DamageEffectType::BlackHolePull), 1);
+    for (const auto& effect : Scenes::FindAll<Effect>())
+        if (effect->object().name().find("BlackHole") != std::string::npos)
+            EXPECT_LT(Distance(effect->transform().position(), stood + Axis::Up), 0.1f);
+    RunSeconds(2);
+    EXPECT_EQ(shown(DamageEffectType::BlackHoleExplosive), 1);
+}
+
 TEST_F(QuarrowCourse, AFoundZibbitHopsOverThePlayerWithItsNameAndGoesBack) {
     Start();
     const auto& row = Game().GetRawQWZibbits().at(1);
@@ -546,6 +695,15 @@ TEST_F(QuarrowCourse, CupsFlyOverAWonCourseAndSayOnceWhenTheyAreIn) {
     flights.PlayDollaAttraction();  // a later flight calls nothing that went before
     RunSeconds(3);
     EXPECT_EQ(done, 1);
+
+    // Banknotes fly into the counter for a gain, as the bonus of an ad break pays it, and not for a spend.
+    ASSERT_FALSE(flights.cashEffect->IsPlaying());
+    Game().PlayerProfile->ChangeGold(-10);
+    RunFrames(2);
+    EXPECT_FALSE(flights.cashEffect->IsPlaying());
+    Game().PlayerProfile->ChangeGold(500);
+    RunFrames(2);
+    EXPECT_TRUE(flights.cashEffect->IsPlaying());
 }
 
 TEST_F(QuarrowCourse, AShoveSetsARunnersSpeedWhateverItWasAndWhateverItWeighs) {

@@ -1,4 +1,5 @@
 #include "art/layers.h"
+#include "engine/async/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -33,6 +34,35 @@ TEST_F(CameraKit, AnOrbitRigTurnedTowardsAPillarStaysOutOfIt) {
         ASSERT_FALSE(Physics::Raycast(eye, rig->transform().position() - eye,
                                       Distance(eye, rig->transform().position()), solids, Triggers::Ignore))
             << "at a yaw of " << yaw;
+    }
+}
+
+TEST_F(CameraKit, AnOrbitRigTurnsByTheDragAloneOrByTheDragOverTime) {
+    struct Case {
+        bool byFrameTime;
+        float speedRotate, timeScale, degrees;  // turned by a drag of 10 pixels a frame, over 6 frames
+    };
+    for (const Case& each :
+         {Case{true, 12, 1, 12}, Case{true, 12, 0.5f, 6}, Case{false, 0.2f, 1, 12}, Case{false, 0.2f, 0.5f, 12}}) {
+        Ref<OrbitFollow> rig;
+        Build([&] {
+            rig = NewObject("Rig").Add<OrbitFollow>();
+            rig->BuildRig(9, 15);
+            rig->_touchField = NewObject("Touch").Add<Pavrel::TouchField>();
+        });
+        rig->turnByFrameTime = each.byFrameTime;
+        rig->speedRotate = each.speedRotate;
+        rig->SetTarget(NewObject("Player", {0, 2, 0}));
+        RunFrames();
+        Time::SetScale(each.timeScale);
+        const float before = rig->transform().yaw();
+        for (int frame = 0; frame < 6; ++frame) {
+            rig->_touchField->TouchDist = {10, 0};
+            RunFrames();
+        }
+        Time::SetScale(1);
+        EXPECT_NEAR(DeltaAngle(before, rig->transform().yaw()), each.degrees, 0.05f)
+            << (each.byFrameTime ? "by frame time" : "by the drag") << ", time at " << each.timeScale;
     }
 }
 

@@ -5,8 +5,11 @@
 #include "hub/sound/audio_manager.h"
 #include "modes/vannoch/game_controller.h"
 #include "modes/vannoch/game_manager.h"
+#include "modes/vannoch/hud/ingame_panel.h"
+#include "modes/vannoch/hud/item_bar.h"
 #include "modes/vannoch/hud/ui_manager.h"
 #include "modes/vannoch/mode.h"
+#include "modes/vannoch/offers/map_offers.h"
 #include "modes/vannoch/player/carry_controller.h"
 #include "modes/vannoch/player/coil_controller.h"
 #include "modes/vannoch/player/player.h"
@@ -174,6 +177,26 @@ TEST_F(RunnerTest, TakesOnlyWildZibbitsAndOnlyAsManyAsFit) {
     Take(third);
     EXPECT_EQ(Load().size(), 2);
     EXPECT_TRUE(third->IsWild());
+}
+
+TEST_F(RunnerTest, EverySlapOfAPadHasItsSlotToTakeItUpAgainAfterAPickUp) {
+    const auto pads = Scenes::FindAll<Vh_SlapOnMapControlller>(Inactive::Include);
+    ASSERT_FALSE(pads.empty());
+    player->carryController->currentCarryAmount = static_cast<int>(pads.size());
+    for (const auto& pad : pads) {
+        const SlapType slap = std::get<SlapType>(pad->item.type());
+        SCOPED_TRACE(EnumName(slap));
+        const auto& bars = Hud().itemBars;
+        const auto bar = std::ranges::find_if(
+            bars, [&](const auto& each) { return each->role == Vh_ItemBar::ItemRole::Slap && each->slapType == slap; });
+        ASSERT_NE(bar, bars.end());
+        EquipProfile().SetUnlockSlap(slap);
+        EquipProfile().UseChange(slap);
+        Take(Wild());
+        EXPECT_EQ(EquipProfile().slapEquip, SlapType::None) << "a pick-up puts the slap away";
+        (*bar)->OnClick();
+        EXPECT_EQ(EquipProfile().slapEquip, slap);
+    }
 }
 
 TEST_F(RunnerTest, FullHandsAreNoLongerToldOfOnceTheLoadIsPlacedAtHome) {

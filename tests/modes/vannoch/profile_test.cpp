@@ -60,6 +60,33 @@ TEST_F(VannochProfileTest, ADamagedSaveIsPlayableAndOtherModesEntriesSurvive) {
     EXPECT_EQ(Store::GetInt("d_c", -1), -1);
 }
 
+TEST_F(VannochProfileTest, LevelsBeyondTheTablesPlayAsTheLastRowAndAreKeptUntilChanged) {
+    Store::SetInt("r", 40);
+    Store::SetInt("m_l", 30);
+    Store::SetInt("s_l", 5000);
+    Enter();
+    const auto& tables = Game();
+    EXPECT_EQ(Profile().Rebirth, static_cast<int>(tables.RawRebirthDataData.vhRawRebirthDatas.size()));
+    EXPECT_EQ(Profile().moneyBonusLevel, static_cast<int>(tables.rawMonneyBonusDataData.vhRawMonneyBonusDatas.size()));
+    ASSERT_LT(Profile().moneyBonusLevel, 30);
+    Profile().ChangeCash(100);  // saves
+    EXPECT_EQ(Store::GetInt("r", 0), 40);
+    EXPECT_EQ(Store::GetInt("m_l", 0), 30);
+    EXPECT_EQ(Store::GetInt("s_l", 0), 5000);
+
+    // A change the player makes here is written, and so is a later one back to a value written before.
+    Profile().ResetStatsForRebirth();
+    Profile().Save();
+    EXPECT_EQ(Store::GetInt("s_l", 0), 1);
+    ++Profile().speedLevel;
+    Profile().Save();
+    EXPECT_EQ(Store::GetInt("s_l", 0), 2);
+    Profile().ResetStatsForRebirth();
+    Profile().Save();
+    EXPECT_EQ(Store::GetInt("s_l", 0), 1);
+    EXPECT_EQ(Store::GetInt("r", 0), 40);
+}
+
 TEST(VannochNumbers, AbbreviationsKeepTheirUnit) {
     const std::pair<double, const char*> cases[] = {
         {12.7, "13"}, {999'990, "1000.0K"}, {1e12, "1.0T"}, {1e15, "1.0aa"}, {-1500, "-1.5K"}};

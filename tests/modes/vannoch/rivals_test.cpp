@@ -101,20 +101,31 @@ TEST_F(VannochRivals, NeitherTheHideTimerNorASlapPullsARivalOutOfDeath) {
     EXPECT_TRUE(!bot.isDead && bot.CanWalk());
 }
 
-TEST_F(VannochRivals, AWaveStaggersARivalBackBeforeItDies) {
+TEST_F(VannochRivals, AWaveKillsACarryingRivalAtContactEvenStunnedAndItsLoadDropsThere) {
     BotController1& bot = LoneRival();
-    const Vec3 start = bot.transform().position();
-    const auto wave = Pool().InstantiateEnemyController(EnemyType::Enemy12, start + Vec3{0, 0, 6});
-    wave->Init(40, 1, start + Vec3{0, 0, -30});
-    ASSERT_TRUE(RunUntil([&] { return bot.AiState == AiState::GotHit; }, 1));
-    RunSeconds(1.8f);
-    EXPECT_EQ(bot.AiState, AiState::GotHit);
-    EXPECT_FALSE(bot.isDead);
-    EXPECT_LT(bot.transform().position().z, start.z - 0.5f) << "thrown back the way that the wave goes";
-    RunSeconds(0.4f);
-    EXPECT_EQ(bot.AiState, AiState::Die);
-    RunSeconds(3);
-    EXPECT_FALSE(bot.isDead);
+    for (const bool stunned : {false, true}) {
+        SCOPED_TRACE(stunned ? "stunned by a cosmic slap" : "walking");
+        bot.InitializeBot({0, 0, -15}, {});
+        bot.behaviour1->ChangeState(AiState::Idle);
+        ZibBitController& load = NewZibbit();
+        bot.carryController->CarryZibBit(load);
+        if (stunned) {
+            bot.TakeDamage(EffectType::BlackHolePull);
+            RunSeconds(0.5f);
+        }
+        const Vec3 start = bot.transform().position();
+        const auto wave = Pool().InstantiateEnemyController(EnemyType::Enemy12, start + Vec3{0, 0, 6});
+        wave->Init(40, 1, start + Vec3{0, 0, -30});
+        ASSERT_TRUE(RunUntil([&] { return bot.isDead; }, 1)) << "the wave kills at contact";
+        EXPECT_EQ(bot.AiState, AiState::Die);
+        EXPECT_TRUE(load.IsWild() && !bot.carryController->IsCarrying());
+        const auto flat = [](Vec3 at) { return Vec3{at.x, 0, at.z}; };
+        EXPECT_LT(Distance(flat(load.transform().position()), flat(start)), 1.5f) << "it drops where the wave struck";
+        RunSeconds(3.2f);
+        EXPECT_FALSE(bot.isDead);
+        wave->object().DestroyNow();
+        load.object().DestroyNow();
+    }
 }
 
 TEST_F(VannochRivals, NoZibbitsAppearAroundADeadRival) {

@@ -9,6 +9,7 @@
 #include "modes/vannoch/player/player_action.h"
 #include "modes/vannoch/world/house/player_house.h"
 #include "modes/vannoch/world/house/rival_house.h"
+#include "modes/vannoch/world/tutorial_manager.h"
 #include "modes/vannoch/world/zibbits/zibbit_spawner.h"
 #include "tests/modes/vannoch/vannoch_test.h"
 
@@ -57,6 +58,21 @@ TEST_F(VannochWorldTest, ASlotPaysTheZibbitsIncomeTimesTheWholeMultiplierAndKeep
     EXPECT_EQ(slot.moneyTxt->PlainText(), fmt::format("Collect\n ${}", ToReadableString(6 * base)));
     Profile().Save();
     EXPECT_EQ(Store::All(), saved);
+}
+
+TEST_F(VannochWorldTest, TheWayHomeRunsFromAboveThePlayerToTheTargetAtOneAndAHalfArrowsAMetre) {
+    Enter();
+    auto& tutorial = *Level().tutorialManager;
+    tutorial.scrollingArrow->player = Level().player->transform();
+    Object& target = NewObject("Target", Level().player->transform().position() + Vec3{0, 0, 10});
+    tutorial.ShowTutorialArrow(target);
+    RunFrames(2);
+    const Vec3 feet = Level().player->transform().position();
+    const auto& line = *tutorial.scrollingArrow->line;
+    ASSERT_EQ(line.points.size(), 2u);
+    EXPECT_TRUE(IsNear(line.points[0], feet + Vec3{0, 1, 0}));
+    EXPECT_TRUE(IsNear(line.points[1], target.position()));
+    EXPECT_NEAR(line.material().textureScale.x, Distance(line.points[0], line.points[1]) * 1.5f, 1e-3f);
 }
 
 TEST_F(VannochWorldTest, APlayerSweptAwaySeesWhyOnceBackAtTheStart) {

@@ -5,6 +5,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_loading.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/world_text.h"
 #include "tools/playtest/command.h"
 #include "tools/playtest/hands.h"
 #include "tools/playtest/journal.h"
@@ -191,6 +193,46 @@ Condition ViewClear(Arguments&) {
     };
 }
 
+/// Where the letters of a text in the world lie on the screen, in pixels; none when it is behind the camera.
+std::optional<Area> OnScreen(const WorldText& text, const Camera& camera) {
+    const auto [low, high] = text.Bounds();
+    const Transform& place = text.transform();
+    const Vec3 scale = place.scale();
+    const Vec3 right = (text.billboard ? camera.transform().right() : place.right()) * scale.x;
+    const Vec3 up = (text.billboard ? camera.transform().up() : place.up()) * scale.y;
+    Area area{{Infinity, Infinity}, {-Infinity, -Infinity}};
+    for (const Vec2& corner : {low, high, Vec2{low.x, high.y}, Vec2{high.x, low.y}}) {
+        const Vec3 pixel = camera.WorldToScreenPoint(place.position() + right * corner.x + up * corner.y);
+        if (pixel.z <= 0) return std::nullopt;
+        area.min = glm::min(area.min, Vec2{pixel.x, pixel.y});
+        area.max = glm::max(area.max, Vec2{pixel.x, pixel.y});
+    }
+    return area;
+}
+
+/// A text in the world that holds T is seen, and none such lies under a button: a sign read through the HUD.
+Condition ClearOfButtons(Arguments& arguments) {
+    return [wanted = arguments.Text()]() -> Complaint {
+        const auto camera = Camera::Main();
+        if (!camera) return "there is no camera";
+        bool seen = false;
+        for (const auto& shown : Inspection::Texts()) {
+            if (!shown.inWorld || !shown.object || shown.text.find(wanted) == std::string::npos) continue;
+            const auto text = shown.object->Find<WorldText>();
+            const auto area = text ? OnScreen(*text, *camera) : std::nullopt;
+            if (!area) continue;
+            seen = true;
+            for (const auto& button : Inspection::Buttons()) {
+                if (!button.scrolledAway && button.area.Overlaps(*area))
+                    return fmt::format("the text '{}' lies under the button '{}'", wanted,
+                                       button.button->object().name());
+            }
+        }
+        if (!seen) return fmt::format("the text '{}' is not there", wanted);
+        return std::nullopt;
+    };
+}
+
 struct ConditionKind {
     std::string_view name;
     Condition (*read)(Arguments&);
@@ -215,6 +257,7 @@ constexpr ConditionKind Kinds[] = {
     {"no-risen", PlayerRisen<false>},
     {"wears", PlayerWears},
     {"view-clear", ViewClear},
+    {"clear-of-buttons", ClearOfButtons},
 };
 
 Condition ReadCondition(Arguments& arguments) {

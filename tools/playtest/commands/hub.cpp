@@ -5,6 +5,7 @@
 #include "hub/flow/start_up.h"
 #include "hub/flow/ui_manager.h"
 #include "hub/game_manager.h"
+#include "services/ads/ad_manager.h"
 #include "tools/playtest/command.h"
 #include "tools/playtest/hands.h"
 #include "tools/playtest/lookup.h"
@@ -108,14 +109,20 @@ void GoHome(Session& session) {
 }
 
 void WatchUnlockVideos(Session& session, Common::MiniGameID id) {
+    // None is shown until the cool-down after the last video has passed, and one may have closed a moment ago.
+    const auto coolDown = [&session] {
+        const auto ads = Orl::Ads::AdManager::Instance();
+        session.RunSeconds(std::max(1.0f, ads ? ads->adsConfig.rewardAdsIntervalTime + 0.1f : 0.0f));
+    };
     const std::string button = fmt::format("Unlock{}", id);
+    if (Hands::Shows(button)) coolDown();
     while (Hands::Shows(button)) {
         const int watched = Common::SharedProfile().GetGameIdVideoWatchedCount(id);
         Hands::Tap(session, button);
         Await(session, "the reward of a video", [&] {
             return !Application::IsPaused() && Common::SharedProfile().GetGameIdVideoWatchedCount(id) > watched;
         });
-        session.RunSeconds(1);  // the next video has to load
+        coolDown();  // and the next video has to load
     }
 }
 

@@ -65,7 +65,6 @@ UIMainManager& AddInterface(Object& root) {
     AddSmallPanels(ui, root);
     ui.upgradePanelTemplate = {"UpgradePowerPanel", MakeUpgradePanel};
     ui.collectionPanelTemplate = {"LvCollectionPanel", MakeCollectionPanel};
-    ui.leaderboardManager = root.AddChild("LeaderBoardManager").Add<LeaderBoardManager>();
     ui.snowShop = AddSnowShop(root);
     ui.upgradeBasePanel = AddBaseUpgrade(root);
     ui.closeUpIndex = AddCloseUpIndex(root);
@@ -82,10 +81,7 @@ UIMainManager& AddInterface(Object& root) {
                  if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
              },
          .hidden = {std::begin(ShopOutfitPanel::Hidden), std::end(ShopOutfitPanel::Hidden)}});
-    ui.leaderBoardPanelTemplate = {"LeaderBoardPanel",
-                                   [manager = ui.leaderboardManager](Object& panelRoot) -> LeaderBoardPanel& {
-                                       return MakeLeaderBoardPanel(panelRoot, manager);
-                                   }};
+    ui.leaderBoardPanelTemplate = {"LeaderBoardPanel", MakeLeaderBoardPanel};
     return ui;
 }
 

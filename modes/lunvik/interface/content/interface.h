@@ -47,7 +47,7 @@ UpgradePanel& AddBaseUpgrade(Object& parent);
 OutfitPanel& AddOutfitPanel(Object& parent);
 
 /// The cup ranking, with a row for each place on the board and one that rises to the player's.
-LeaderBoardPanel& MakeLeaderBoardPanel(Object& root, Ref<LeaderBoardManager> manager);
+LeaderBoardPanel& MakeLeaderBoardPanel(Object& root);
 
 /// The ad break: the countdown over the ladder of bonuses, and the board of ten videos that ends the breaks.
 AdsBonusRewardPanel& AddAdBreak(Object& parent);

@@ -4,23 +4,23 @@
 #include "engine/ui/layout.h"
 #include "hub/content/parts.h"
 #include "modes/lunvik/interface/content/interface.h"
+#include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/world/layout.h"
 
 namespace Lunvik {
 
 using namespace Art;
 
-LeaderBoardPanel& MakeLeaderBoardPanel(Object& root, Ref<LeaderBoardManager> manager) {
+// The board's manager comes with the panel: the board and the rank it gives exist once the panel is first shown.
+LeaderBoardPanel& MakeLeaderBoardPanel(Object& root) {
     auto& panel = MakePopUp<LeaderBoardPanel>(root, Layout::Order::Window);
+    auto& manager = root.AddChild("LeaderBoardManager").Add<LeaderBoardManager>();
     panel.leaderboardManager = manager;
-    manager->panel = panel;
+    manager.panel = panel;
+    if (const auto ui = UIMainManager::Instance()) ui->leaderboardManager = manager;
     const auto window = Theme::AddWindow(root, "Cup Ranking", {1000, 900}, Hue::Yellow, Icon("trophy"));
     window.close->onClick.Add(&panel, &LeaderBoardPanel::Close);
-    const auto rename =
-        Theme::AddButton(*window.body, "Rename", Place::Bottom({0, 4}, {300, 80}), "New name", Hue::Green);
-    rename.button->onClick.Add(&panel, &LeaderBoardPanel::Rename);
-    Object& well =
-        Theme::AddSurface(*window.body, "Well", Place::Fill({6, 6, 6, 94}), Surface::Rounded, Hue::Sand).object();
+    Object& well = Theme::AddSurface(*window.body, "Well", Place::Fill(6), Surface::Rounded, Hue::Sand).object();
     panel.leaderboardPanel1 = well;
     well.SetActive(false);  // until the window first opens
     panel.scrollRect = AddWidget<ScrollView>(well, "List", Place::Fill(8));
@@ -51,7 +51,7 @@ LeaderBoardPanel& MakeLeaderBoardPanel(Object& root, Ref<LeaderBoardManager> man
             Theme::AddLabel(*item.root, "Cups", Place::Right({24, 0}, {200, 64}), "", 44, Hue::Yellow, Align::Right);
         return item;
     };
-    for (int index = 0; index < manager->RowCount(); ++index)
+    for (int index = 0; index < manager.RowCount(); ++index)
         panel.items.push_back(addRow(list, fmt::format("Row{}", index)));
     Object& floating = AddRect(*window.body, "Rising", Place::Center({0, 0}, {RowWidth, RowHeight}));
     panel.externalPlayerItem = addRow(floating, "RisingRow");

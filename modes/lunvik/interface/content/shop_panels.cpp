@@ -103,8 +103,9 @@ UpgradePanel& AddBaseUpgrade(Object& parent) {
     const auto makeSlot = [](Object& where) -> Ref<SlotUpgrade> {
         Object& cell = Theme::AddSurface(where, "Need", Place::Sized({250, 230}), Surface::Rounded, Hue::Sand).object();
         auto& slot = cell.Add<SlotUpgrade>();
-        slot.txtNameSlot = Theme::AddLabel(cell, "Name", Place::TopStrip(90, {10, 10}), "", 36);
-        slot.txt = Theme::AddLabel(cell, "Amount", Place::Fill({10, 100, 10, 20}), "", 60, Hue::Yellow);
+        slot.txtNameSlot = Theme::AddLabel(cell, "Name", Place::TopStrip(60, {10, 8}), "", 34);
+        slot.icon = Theme::AddPicture(cell, "Icon", Place::Top({0, 66}, {96, 96}));
+        slot.txt = Theme::AddLabel(cell, "Amount", Place::BottomStrip(64, {10, 8}), "", 54, Hue::Yellow);
         slot.check = Theme::AddPicture(cell, "Check", Place::TopRight({-14, -14}, {70, 70}), Icon("check")).object();
         return slot;
     };

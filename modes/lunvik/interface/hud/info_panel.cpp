@@ -25,7 +25,7 @@ void InfoPanel::SetInfo() {
 }
 
 void InfoPanel::ChangeTextGold(const GoldEvent& event) {
-    txtGold->SetText("$" + BigNumberExtension::ToReadableString(event.Gold, 1));
+    txtGold->SetText(BigNumberExtension::ToReadableString(event.Gold, 1));
 }
 
 void InfoPanel::ClickButtonSetting() {

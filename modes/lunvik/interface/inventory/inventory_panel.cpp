@@ -1,5 +1,6 @@
 #include "modes/lunvik/interface/inventory/inventory_panel.h"
 
+#include "engine/platform/store.h"
 #include "hub/events.h"
 #include "hub/game_manager.h"
 #include "hub/profile/shared_item.h"
@@ -52,23 +53,14 @@ void SlotWeapon::OnShopRefreshed() {
     if (!panel || rawWeapon.name.empty()) return;
     Log::Info("OnShopRefreshed");
     Refresh();
-    // Every slot hears every refresh of the shop: only the weapon that has just become the player's is chosen.
-    if (unlockShown || !IsVideoComplete()) return;
+    // Every refresh of the shop marks a slap whose videos are complete as owned; only the weapon that has just become
+    // the player's is chosen, so that each refresh does not choose the last of them.
+    if (!IsVideoComplete()) return;
     EquipProfile().SetUnlockSlap(Kelvora::WeaponSlapMapper::ToSlapType(weaponType));
-    ChooseUnlocked();
+    if (!unlockShown) ChooseUnlocked();
 }
 
 // What is held.
-
-std::vector<Shared::InventoryItem> InventoryPanel::WeaponRows() const {
-    auto rows = HouseInventoryPanel::WeaponRows();
-    for (Shared::InventoryItem& item : rows) {
-        // A slap's videos are the hub's, and so is the number that unlocks it: its panel and this list agree.
-        const SlapType slap = Kelvora::WeaponSlapMapper::ToSlapType(static_cast<WeaponType>(item.type));
-        if (slap != SlapType::None) item.price = SharedItem{slap}.videosNeeded();
-    }
-    return rows;
-}
 
 bool InventoryPanel::ListsVehicle(const Shared::InventoryItem& row) const {
     // A ride held from the start is listed only once it is the player's.
@@ -87,10 +79,11 @@ bool InventoryPanel::HoldsWeapon(WeaponType type) const {
 int InventoryPanel::WeaponVideosWatched(WeaponType type) const {
     const SlapType slap = Kelvora::WeaponSlapMapper::ToSlapType(type);
     if (slap == SlapType::None) return 0;
-    // Owned, however it was got: as many as it needs.
-    const SharedItem item{slap};
+    // The hub's count, against this mode's price: a slap owned elsewhere still asks here for what it lacks. One held
+    // in this mode's inventory (the snow shop sells them) asks for nothing more.
     const int watched = EquipProfile().GetSlapVideoWatchedCount(slap);
-    return item.IsUnlocked() ? std::max(watched, item.videosNeeded()) : watched;
+    const auto* row = HouseTables().rawWeaponData.Find(type);
+    return row && HoldsWeapon(type) ? std::max(watched, row->Price) : watched;
 }
 
 Shared::InventoryProfiles& InventoryPanel::HouseInventory() const {
@@ -148,8 +141,12 @@ void InventoryPanel::CallRoot(RootCall call, int type) {
 int InventoryPanel::CountWeaponVideo(Shared::SlotWeapon& slot) {
     // Counted in the hub, which opens its video-progress panel on the slap.
     const SlapType slap = Kelvora::WeaponSlapMapper::ToSlapType(slot.weaponType);
-    if (slap != SlapType::None) Shared::CountVideoAndAnnounce(SharedItem{slap});
-    return WeaponVideosWatched(slot.weaponType);
+    if (slap == SlapType::None) return 0;
+    const SharedItem item{slap};
+    const int watched = item.CountVideo();
+    Store::Flush();
+    Raise(FinishWatchingAd{item.rewardType(), item.row(), item.icon(), watched, slot.rawWeapon.price});
+    return watched;
 }
 
 void InventoryPanel::OnWeaponUnlocked(Shared::SlotWeapon& slot) {

@@ -29,7 +29,6 @@ public:
     InventoryPanel() { hidesTabsOnClose = false; }
 
     /// A slap takes as many videos as the hub asks for it.
-    std::vector<Shared::InventoryItem> WeaponRows() const override;
     std::vector<WeaponType> WeaponInitInventory() const override;
     bool HoldsWeapon(WeaponType type) const override;
     int WeaponVideosWatched(WeaponType type) const override;

@@ -32,8 +32,8 @@ void LvCollectionPanel::OnWake() {
         for (const int type : TypesOfTab(tab)) {
             const RawLVZibbit* row = table.Row(type);
             if (!row) continue;
-            board.push_back(
-                {type, row->Name, Art::ZibbitLook::Parse(EnumName(static_cast<LVZibbitType>(type))), row->Dolar});
+            board.push_back({type, row->Name, Art::ZibbitLook::Parse(EnumName(static_cast<LVZibbitType>(type))),
+                             row->Dolar, BigNumberExtension::ToReadableString(row->Dolar, 1) + "s"});
         }
     }
 }

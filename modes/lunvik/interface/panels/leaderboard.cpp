@@ -131,18 +131,6 @@ void LeaderBoardPanel::OnOutAnimationStart() {
     Ui().SwitchThirdPersionCamera();
 }
 
-void LeaderBoardPanel::Rename() {
-    if (const auto audio = Common::AudioManager::Instance()) audio->PlayGameSound(lv_Soutype::buttonClick);
-    const auto& names = GameManager02::Instance()->tables.rawNameAiData.rawNameAiCollections;
-    if (names.empty()) return;
-    const std::string now = Common::Saved::Name("PlayerName", "你");
-    std::string name = now;
-    for (int tries = 0; tries < 8 && name == now; ++tries)
-        name = names[static_cast<std::size_t>(Random().Range(0, static_cast<int>(names.size())))].Name;
-    Store::SetText("PlayerName", name);
-    leaderboardManager->UpdatePlayerName();
-}
-
 void LeaderBoardPanel::OnWake() {
     if (!leaderboardManager) Log::Error("LeaderboardManager not found! Please add it to the scene.");
 }
@@ -229,7 +217,8 @@ Task LeaderBoardPanel::AnimateRankChange(int newRank) {
     Veil(*PlayerRow(), true);
     externalPlayerItem.root->SetActive(true);
     externalPlayerItem.root->SetLocalScale(1);
-    ScaleTo(*externalPlayerItem.root, RiseScale, 0.3f).SetEase(Ease::OutBack);
+    constexpr float PopTime = 0.3f;  // seconds
+    ScaleTo(*externalPlayerItem.root, RiseScale, PopTime).SetEase(Ease::OutBack);
     co_await NextFrame();
     if (IsListOpen()) {
         UpdateItemsInfo();
@@ -237,17 +226,27 @@ Task LeaderBoardPanel::AnimateRankChange(int newRank) {
     }
     scrollRect->SetEnabled(true);
     isAnimatingRankChange = false;
-    // The list lands on the player's own row, which now stands at the new place.
-    const auto mine = PlayerRow();
-    const int target =
-        mine == items.end() ? static_cast<int>(items.size()) - 1 : static_cast<int>(mine - items.begin());
-    const float to = CalculateScrollPosition(target);
+    // Far down the board the list lands a little above its foot, where that row makes way for the floating one;
+    // higher up, on the row of the new rank.
+    constexpr int FarDown = 900, FarDownRow = 21, RowOfACupHolder = 20;
+    const int last = static_cast<int>(items.size()) - 1;
+    int target = FarDownRow;
+    if (newRank < FarDown) {
+        const auto at =
+            std::ranges::find_if(items, [&](const LeaderBoardItem& item) { return item.entry.rank == newRank; });
+        target = at != items.end() ? static_cast<int>(at - items.begin()) : Profile().Cup > 0 ? RowOfACupHolder : last;
+    }
+    const bool makesWay = newRank >= FarDown && target <= last;
+    if (makesWay) Veil(items[static_cast<std::size_t>(target)], true);
+    co_await Seconds(PopTime - Time::FixedDelta);  // the pop first
+    const float to = CalculateScrollPosition(std::min(target, last));
     co_await TweenValue(*scrollRect, scrollRect->offset(), to, rankUpAnimationDuration,
                         [view = scrollRect](float offset) {
                             if (view) view->SetOffset(offset);
                         })
         .SetEase(Ease::OutBack);
-    co_await ScaleTo(*externalPlayerItem.root, 1, rankUpAnimationDuration * 0.7f).SetEase(Ease::OutElastic);
+    if (target == RowOfACupHolder || target < last)
+        co_await ScaleTo(*externalPlayerItem.root, 1, rankUpAnimationDuration * 0.7f).SetEase(Ease::OutElastic);
     externalPlayerItem.root->SetActive(false);
     for (const auto& item : items) Veil(item, false);
 }

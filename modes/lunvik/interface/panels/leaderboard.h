@@ -72,8 +72,6 @@ public:
     /// The cups counted again; an open list shows the rows unless the player has risen, which the rise shows.
     void UpdateLeaderboardOnShow();
 
-    /// Gives the player another name, one of the names that rivals go by.
-    void Rename();
     void UpdateItemsInfo() override;
     void ScrollToPlayer();
     void UpdatePlayerCupPoints(int cups) override;

@@ -111,14 +111,7 @@ bool SlotChristmas::Deliver() {
             return true;
         case ShopChristmasType::Weapon: {
             controller.GetWeapon(row.WeaponType);
-            // A slap bought here is the player's: it asks for no more videos anywhere.
-            if (const SlapType slap = Kelvora::WeaponSlapMapper::ToSlapType(row.WeaponType); slap != SlapType::None) {
-                const SharedItem item{slap};
-                if (!item.IsUnlocked()) {
-                    item.Unlock();
-                    SharedProfile().Save();
-                }
-            }
+            // Held in this mode's inventory: its slot asks for no videos, and nothing is written in the hub's profile.
             Ui().inventoryPanel->UnlockSlotWeapon(row.WeaponType);
             return true;
         }

@@ -1,5 +1,7 @@
 #include "modes/lunvik/interface/panels/upgrade_panel.h"
 
+#include "art/ui/sprites.h"
+#include "art/zibbits/zibbit.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
@@ -17,15 +19,17 @@ const std::vector<::RawUpgrade>& Rows() {
 
 }  // namespace
 
+// The picture says which kind; the label is the same on every zibbit item.
 void SlotUpgrade::SetSlotZibbit() {
     txt->SetText(fmt::format("x{}", rawUpgrade.RequireZibbitQty));
-    const auto* row = GameManager02::Instance()->tables.rawZibbitData.Find(rawUpgrade.ZibbitType);
-    txtNameSlot->SetText(row ? row->Name : "Monster");
+    txtNameSlot->SetText("Monster");
+    if (icon) icon->SetSprite(Art::ZibbitIcon(Art::ZibbitLook::Parse(EnumName(rawUpgrade.ZibbitType)), 128));
 }
 
 void SlotUpgrade::SetSlotGold() {
-    txt->SetText("$" + BigNumberExtension::ToReadableString(rawUpgrade.RequireCash, 1));
+    txt->SetText(BigNumberExtension::ToReadableString(rawUpgrade.RequireCash, 1));
     txtNameSlot->SetText("Gold");
+    if (icon) icon->SetSprite(Art::Icon("coin"));
 }
 
 void SlotUpgrade::CheckConditionZibbit() {
@@ -65,7 +69,8 @@ Ref<SlotUpgrade> UpgradePanel::TakeSlot() {
     return slot;
 }
 
-// Built afresh at each call: the items of the level before are put away first, so none is counted twice.
+// The items that this level takes are the first of the pool, put away first so that a second opening builds the same
+// board; an earlier level's item that this one leaves put away keeps its row, and is still asked for.
 void UpgradePanel::InitNewUpgradeBoard() {
     board->SetActive(true);
     for (const auto& slot : slotUpgradePool) slot->object().SetActive(false);
@@ -106,9 +111,8 @@ void UpgradePanel::InitNewUpgradeBoard() {
 void UpgradePanel::CheckConditionUpgrade() {
     slotGoldNeed->CheckCoditionGold();
     bool met = board->activeSelf() && slotGoldNeed->IsMet();
-    // Only this level's items count: those of an earlier, longer level are put away and ask for nothing.
+    // Every item counts, those that an earlier, longer level left put away among them.
     for (const auto& slot : slotUpgradePool) {
-        if (!slot->object().activeSelf()) continue;
         slot->CheckConditionZibbit();
         met = met && slot->IsMet();
     }
@@ -118,12 +122,9 @@ void UpgradePanel::CheckConditionUpgrade() {
 }
 
 int UpgradePanel::CaculatePercentUpgrade() {
-    const auto active =
-        std::ranges::count_if(slotUpgradePool, [](const auto& slot) { return slot->object().activeSelf(); });
-    const auto ticks = std::ranges::count_if(
-        slotUpgradePool, [](const auto& slot) { return slot->object().activeSelf() && slot->IsMet(); });
+    const auto ticks = std::ranges::count_if(slotUpgradePool, [](const auto& slot) { return slot->IsMet(); });
     const int percent = static_cast<int>(static_cast<float>(ticks + (slotGoldNeed->IsMet() ? 1 : 0)) /
-                                         static_cast<float>(active + 1) * 100);
+                                         static_cast<float>(slotUpgradePool.size() + 1) * 100);
     Hud().ChangeTextPercentUpgrade(percent);
     return percent;
 }

@@ -2,6 +2,7 @@
 
 #include "core/ui/base_ui.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "modes/lunvik/interface/data/tables.h"
 
@@ -11,6 +12,7 @@ namespace Lunvik {
 class SlotUpgrade : public Component {
 public:
     ::RawUpgrade rawUpgrade;
+    Ref<Image> icon;
     Ref<Text> txt, txtNameSlot;
     Ref<Object> check;
 
@@ -18,7 +20,7 @@ public:
     void SetSlotGold();
     void CheckConditionZibbit();
     void CheckCoditionGold();
-    bool IsMet() const { return check->activeSelf(); }
+    bool IsMet() const { return check->activeSelf(); }  // put away or not
 };
 
 /// Raises the base level: the zibbits that the level asks for are only counted (they may have been earned on the

@@ -27,24 +27,11 @@ void InventoryProfiles::Load(const Tables& tables) {
         return row && row->UnlockType == UnlockType::Included &&
                std::ranges::find(stored, static_cast<int>(vehicle)) == stored.end();
     });
-    givenVehicles.clear();
     for (const VehicleType vehicle : HeldVehicles) {
-        if (std::ranges::find(vehicleUnlocked, vehicle) != vehicleUnlocked.end()) continue;
-        vehicleUnlocked.push_back(vehicle);
-        givenVehicles.push_back(vehicle);
+        if (std::ranges::find(vehicleUnlocked, vehicle) == vehicleUnlocked.end()) vehicleUnlocked.push_back(vehicle);
     }
     int& held = weaponInventory[static_cast<int>(HeldWeapon)];
     held = std::max(held, 1);
-}
-
-void InventoryProfiles::Save() const {
-    Shared::InventoryProfiles saved = *this;
-    for (const VehicleType given : givenVehicles) {
-        if (const auto entry = std::ranges::find(saved.vehicleUnlocked, given); entry != saved.vehicleUnlocked.end()) {
-            saved.vehicleUnlocked.erase(entry);
-        }
-    }
-    saved.Save();
 }
 
 void HouseProfile::Load(int houseId) {

@@ -27,19 +27,13 @@ public:
     static constexpr VehicleType HeldVehicles[] = {VehicleType::Tiger, VehicleType::ThunderDragon};
     static constexpr WeaponType HeldWeapon = WeaponType::InfinitySlap;
 
+    /// The vehicles held from the start are saved as held, like any other, so a new game's list reads "5,6".
     void Load(const Tables& tables);
-
-    /// What is held from the start is this mode's gift, and the list is shared: the save keeps it only where the
-    /// list held it before.
-    void Save() const;
 
     /// Never below 0. Each raises this mode's event with the new count.
     void ChangeBearTrap(int value) { Ormund::ChangeHeld<BearTrapEvent>(bearTrap, value); }
     void ChangeSpikeTrap(int value) { Ormund::ChangeHeld<SpikeTrapEvent>(spikeTrap, value); }
     void ChangeGunTurret(int value) { Ormund::ChangeHeld<GunTurretEvent>(gunTurret, value); }
-
-private:
-    std::vector<VehicleType> givenVehicles;  // held from the start, and not in the save
 };
 
 /// Skins owned and worn. "skin_equip" is written only when the skin was changed here.

@@ -74,6 +74,7 @@ void Lookout::LookOut(pThirdPersonController& player) {
     if (!rig || !IsFree(player)) return;
     looker = player;
     looking = false;
+    if (rig->_CameraCollider) armBefore = rig->_CameraCollider->dis_max;
     player.SetEnabled(false);
     player.StopFootsteps();
     player.action->IsMove = false;
@@ -95,7 +96,11 @@ void Lookout::StepDown() {
 }
 
 Task Lookout::Down(Ref<pThirdPersonController> player) {
-    if (rig) co_await rig->SmoothTransitionToThirdPerson();
+    if (rig) {
+        co_await rig->SmoothTransitionToThirdPerson();
+        // The arm that the view had before it went up, not the rig's own length on its return.
+        if (rig && rig->_CameraCollider) rig->_CameraCollider->dis_max = armBefore;
+    }
     if (!player) co_return;
     player->input.Clear();
     player->SetEnabled(true);

@@ -57,6 +57,7 @@ private:
     float still = 0;  // seconds
     Ref<pThirdPersonController> looker;
     bool looking = false;  // the lookout's camera has taken over
+    float armBefore = 10;  // metres: the camera's arm as the view went up
 };
 
 /// Makes the scene's rig switchable to a lookout at `at` on the back wall, looking out over the map.

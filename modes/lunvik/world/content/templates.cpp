@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "hub/content/kit.h"
+#include "hub/kit/camera/occluder_fade.h"
 #include "hub/kit/progress_reward.h"
 #include "modes/lunvik/interface/zibbit_model.h"
 #include "modes/lunvik/world/boss/boss.h"
@@ -165,6 +166,10 @@ Template<BossController> BossTemplate(int look) {
                 boss.effSleep = AddSleepMarker(root, Character::Height + 0.3f);
                 boss.warning = AddWarningMarker(root, Character::Height + 0.5f);
                 model.object().Add<AnimEvent>().boss = boss;
+                // A giant's fist or head can reach across the camera's line from a body well off it, or fill half the
+                // view from beside the camera: each part of the model fades on its own whenever it comes between the
+                // camera and the player, or within a few metres of the camera.
+                model.object().Add<Common::SeeThrough>().nearTheEye = 3.5f;
                 return boss;
             }};
 }

@@ -1,6 +1,8 @@
 #include "art/layers.h"
 #include "art/level/level.h"
 #include "art/ui/hues.h"
+#include "art/ui/theme.h"
+#include "engine/ui/world_text.h"
 #include "modes/lunvik/world/boss/boss.h"
 #include "modes/lunvik/world/content/content.h"
 #include "modes/lunvik/world/game_controller.h"
@@ -38,8 +40,19 @@ void AddZoneDressing(Object& zone) {
                  {.color = Color::Hex(0xd8333f), .pattern = Pattern::Stripes}, Level::Decoration);
     // High enough for a rider on a tiger to pass under, and narrow, so that from where the player starts, on foot or
     // riding, its banner reads whole below the HUD's top row and between the counters and captions of its second.
-    Level::Arch(zone, {0, FloorY, ZoneFront - 1}, 0, 8.5f, 4.8f, "SHHH... GIANTS SLEEP", Color::Hex(0xd8333f),
-                "YOU MADE IT!");
+    Object& arch =
+        Level::Arch(zone, {0, FloorY, ZoneFront - 1}, 0, 8.5f, 4.8f, "SHHH... GIANTS SLEEP", Color::Hex(0xd8333f));
+    // Its back is bare: a player walking out comes up under the banner, which then stands under the HUD's top row.
+    // The way out says it on the ground past the arch instead, below the middle of the screen as the player steps out.
+    for (const auto& part : arch.children()) {
+        if (part->name() == "Lettering" && Dot(part->forward(), Axis::Forward) > 0) part->SetActive(false);
+    }
+    auto& madeIt = zone.AddChild("YouMadeIt", {0, FloorY + 0.05f, ZoneFront + 3}, Euler(90, 0, 0))
+                       .Add<WorldText>("YOU MADE IT!", Theme::LabelStyle(2.6f, Hue::Yellow));
+    madeIt.billboard = false;
+    madeIt.box = {8, 3};
+    // Drawn long, as road markings are, so that it reads from the low camera behind the player.
+    madeIt.transform().SetLocalScale({1, 3, 1});
     Level::Sign(zone, {-20, FloorY, -6}, 0, "Every grab makes a noise ring", Hue::Yellow);
     Level::Sign(zone, {20, FloorY, -6}, 0, "Heavy zibbits slow you down", Hue::Orange);
     Level::Sign(zone, {0, FloorY, -62}, 0, "Rarer zibbits sleep deeper in", Hue::Purple);

@@ -7,9 +7,11 @@
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/home/door_lock.h"
+#include "modes/lunvik/world/map_manager.h"
 #include "modes/lunvik/world/number_text.h"
 #include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/pool.h"
+#include "modes/lunvik/world/rivals/bot.h"
 #include "modes/lunvik/world/rivals/bot_home.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "services/services.h"
@@ -74,10 +76,20 @@ void LVSlot::OnDrop() {
     Hud().dropZibbitBtn->SetActive(false);
 }
 
+// A zibbit that a rival is carrying off is still the player's to sell: the rival is left with empty hands.
 void LVSlot::OnSell() {
     if (!curZibbitChar || !isDroped) return;
-    if (isBeingStolen) return Log::Info("A rival is carrying it off: there is nothing to sell.");
     const auto controller = GameControllerZibbit::Instance();
+    if (isBeingStolen && controller && controller->_mapManager && controller->_mapManager->spawnBotManager) {
+        for (const auto& bot : controller->_mapManager->spawnBotManager->ListBot) {
+            if (!bot || bot->curZibbit != curZibbitChar) continue;
+            bot->curZibbit = nullptr;
+            bot->SetCarryAnim(false);
+            bot->ResetStealState();
+            bot->ChangeState(BotBehaviorSelector::ChooseBehavior(*bot));
+        }
+    }
+    isBeingStolen = false;
     if (controller && controller->_pThirdPersonController && controller->PlayerAction().zibbitChar == curZibbitChar) {
         controller->PlayerAction().ClearPickZibbit();
     }

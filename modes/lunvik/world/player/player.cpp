@@ -201,7 +201,7 @@ void pThirdPersonAction::LoseLoad(bool evenOutsideTheZone) {
 void pThirdPersonAction::KnockBack(float force, float height, float duration) {
     if (IsHit) return;
     if (const auto ride = Controller()._vehicleController)
-        return HitOnTheRide(*ride, Controller().gatePlayer->position());
+        return HitOnTheRide(*ride, Controller().gatePlayer->position(), 1);
     constexpr float ShakeTime = 0.35f, ShakeSize = 0.3f;  // seconds; metres
     PlaySound(lv_Soutype::getHit);
     Controller().ShakeCamera(ShakeTime, ShakeSize);  // a giant's blow lands hard
@@ -215,7 +215,7 @@ void pThirdPersonAction::KnockBack2(Vec3 attacker, float force, float height, fl
     // The ride is pushed toward the blow: the reversed push of the rides.
     if (const auto ride = Controller()._vehicleController) {
         const Vec3 at = ride->transform().position();
-        return HitOnTheRide(*ride, at * 2.0f - attacker);
+        return HitOnTheRide(*ride, at * 2.0f - attacker, 2);
     }
     PlaySound(lv_Soutype::getHit);
     LoseLoad(true);
@@ -224,11 +224,13 @@ void pThirdPersonAction::KnockBack2(Vec3 attacker, float force, float height, fl
     knockBack = Run(Thrown(LengthSquared(away) > 1e-10f ? Normalized(away) : Vec3{}, force, height, duration));
 }
 
-void pThirdPersonAction::HitOnTheRide(Ormund::VehicleController& ride, Vec3 attacker) {
+void pThirdPersonAction::HitOnTheRide(Ormund::VehicleController& ride, Vec3 attacker, float strength) {
     // The rider reels on the seat: nothing is taken or handed in until the hit clip has ended, and a second after.
     IsHit = true;
     InterruptSwing();
-    ride.TakeHit(attacker);
+    if (!ride.IsHit) PlaySound(lv_Soutype::getHit);
+    ride.TakeHit(attacker, strength);
+    LoseLoad(true);
     // A hidden figure plays no hit clip, so no end of one gives control back: it comes back a second after the push.
     if (!controller->character->object().IsActive()) knockBack = Run(RecoverUnseen(ride));
 }

@@ -92,6 +92,7 @@ public:
     void SetStun(float duration);
     void SetAttack();
     void EndAttack();
+    void EndSwing() override { EndAttack(); }
 
     /// A blow or a stun cuts a swing short before its clip can end it: the hit box goes off and a new swing may
     /// begin.
@@ -121,7 +122,9 @@ private:
     void OnEnable() override;
     void OnStart() override;
     void LoseLoad(bool evenOutsideTheZone);
-    void HitOnTheRide(Ormund::VehicleController& ride, Vec3 attacker);
+    /// The ride is pushed by `strength` times its knock-back distance, with the hit sound, and the rider loses the load
+    /// wherever he is: a bot home's zibbit goes back to its slot, any other drops.
+    void HitOnTheRide(Ormund::VehicleController& ride, Vec3 attacker, float strength);
     Task RecoverUnseen(Ref<Ormund::VehicleController> ride);
     Task Thrown(Vec3 away, float force, float height, float duration);
     Task Stun(float duration);

@@ -17,7 +17,8 @@ Vec3 PlayerTakeDamage::BlowFrom(Vec3 struck) const {
 void PlayerTakeDamage::OnStrike(Collider& other) {
     if (other.HasTag(Tags::Player) && !IsWieldedByPlayer()) {
         Controller().TakeDamageFromEnemy(BlowFrom(other.transform().position()));
-    } else if (other.HasTag(Tags::Rival) || other.HasTag(Tags::TreeRival)) {
+    } else if (other.HasTag(Tags::Rival) || (other.HasTag(Tags::TreeRival) && IsWieldedByPlayer())) {
+        // Every weapon strikes a rival of the homes; a street rival is struck by the player's alone.
         StrikeTarget(other);
     }
 }

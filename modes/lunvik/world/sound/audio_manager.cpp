@@ -1,11 +1,25 @@
 #include "modes/lunvik/world/sound/audio_manager.h"
 
 #include "hub/game_manager.h"
+#include "modes/lunvik/interface/game_manager.h"
 
 namespace Lunvik {
 
+// The mode's own switches, and the hub's settings besides: a sound is heard only while neither silences it.
 void AudioManager::OnStart() {
-    Follow(*this, Hub().settingData);
+    Common::SettingData& hub = Hub().settingData;
+    const Ref<GameManager02> manager = GameManager02::Instance();
+    const auto apply = [this, &hub, manager](bool) {
+        OnSoundChanged(hub.IsSoundOn && (!manager || manager->settingData.IsSoundOn));
+        OnMusicChanged(hub.IsMusicOn && (!manager || manager->settingData.IsMusicOn));
+    };
+    hub.OnSoundChange.Add(this, apply);
+    hub.OnMusicChange.Add(this, apply);
+    if (manager) {
+        manager->settingData.OnSoundChange.Add(this, apply);
+        manager->settingData.OnMusicChange.Add(this, apply);
+    }
+    apply(true);
 }
 
 void AudioManager::OnDestroy() {

@@ -8,8 +8,8 @@
 namespace Lunvik {
 
 /// The mode's own little sound player, for the traps and the freeze; every other sound of the mode goes through the
-/// hub's. It also keeps the mixer's sound and music groups in step with the switches of the settings that the player
-/// flips, so that a silenced game stays silent here too.
+/// hub's. It also keeps the mixer's sound and music groups in step with the mode's own switches and the hub's settings,
+/// so that a game silenced by either stays silent here too.
 class AudioManager : public SerializedSingleton<AudioManager>, public Shared::MixerSwitches {
 public:
     Ref<AudioSource> _audioSource;

@@ -3,8 +3,10 @@
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/world/game_controller.h"
+#include "modes/lunvik/world/map_manager.h"
 #include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/pool.h"
+#include "modes/lunvik/world/rivals/bot.h"
 
 namespace Lunvik {
 
@@ -101,6 +103,7 @@ void SpawnZibbitManager::OnUpdate() {
 
 void SpawnZibbitManager::ClearLVZibbit() {
     HideZibbitWhenStealing();
+    FreeBotsHoldingTheBatch();
     for (const auto& zibbit : listZibbitChars) {
         if (!zibbit) continue;
         KillTweens(zibbit->transform());
@@ -132,6 +135,24 @@ void SpawnZibbitManager::HideZibbitWhenStealing() {
             Hud().stealZibbitBtn->SetActive(false);
         }
         if (!action.StealedNotDrop) action.HideZibbitWhenStealing();
+    }
+}
+
+// A rival carrying one of the batch lets it go where it is (the sweep takes it), walks at its own speed again, and
+// chooses what to do next a moment later.
+void SpawnZibbitManager::FreeBotsHoldingTheBatch() {
+    const auto controller = GameControllerZibbit::Instance();
+    if (!controller || !controller->_mapManager || !controller->_mapManager->spawnBotManager) return;
+    for (const auto& bot : controller->_mapManager->spawnBotManager->ListBot) {
+        if (!bot || !bot->stealing || !bot->curZibbit || !Contains(*bot->curZibbit)) continue;
+        bot->stealing = false;
+        bot->SetSpeed(bot->orginalSpeed);
+        bot->SetCarryAnim(false);
+        bot->curZibbit->object().SetParent(parentZibbit);
+        bot->curZibbit = nullptr;
+        After(0.1f, [bot] {
+            if (bot && bot->object().IsActive()) bot->ChangeState(BotBehaviorSelector::ChooseBehavior(*bot));
+        }).Unscaled();
     }
 }
 

@@ -42,6 +42,7 @@ private:
     void OnEnable() override { InitSpawnRandom(); }
     void OnStart() override;
     void OnUpdate() override;
+    void FreeBotsHoldingTheBatch();
 
     WeightedRandomizer<LVZibbitType> spawnRandom;
     bool hasRandomizer = false;

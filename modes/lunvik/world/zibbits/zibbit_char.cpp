@@ -92,9 +92,10 @@ void ZibbitChar::SetText() {
 }
 
 void ZibbitChar::DrawWildLabel(std::string_view countdown) {
-    infoTxt->SetText(fmt::format("<color={}>{}</color>\n<color={}>{}</color>\n<color=#EE82EE>{}{}</color>\n", nameColor,
-                                 data.Name, rarityColor, EnumName(data.RarityType), countdown,
-                                 countdown.empty() ? "" : "s"));
+    infoTxt->SetText(fmt::format(
+        "<color={}>{}</color>\n<color={}>{}</color>\n<color=yellow>{}</color>\n<color=#EE82EE>{}{}</color>\n",
+        nameColor, data.Name, rarityColor, EnumName(data.RarityType), strength, countdown,
+        countdown.empty() ? "" : "s"));
     strengthTxt->SetText(fmt::format("{}", strength));
     strengthGo->SetActive(true);
 }
@@ -118,8 +119,9 @@ void ZibbitChar::OnUpdate() {
             lastCooldownDisplay = shown;
             DrawWildLabel(fmt::format("{}", shown));
         }
-    } else if (lastCooldownDisplay != 0) {
-        lastCooldownDisplay = 0;
+    } else if (lastCooldownDisplay != CountdownOver) {
+        // "0s" has had its frame: from now on the line is empty.
+        lastCooldownDisplay = CountdownOver;
         DrawWildLabel("");
     }
 }

@@ -25,6 +25,7 @@ public:
     float cooldownTime = 0;  // seconds, from the configuration's `TimeDie`
     float currentCooldown = 0;
     int lastCooldownDisplay = -1;
+    static constexpr int CountdownOver = -2;  // the line has been emptied
     int dollar = 0;
     int strength = 0;
     RawLVZibbit data;
