@@ -25,6 +25,7 @@ set(zibbits_read_alone
     modes/shared/camera/look_cameras.cpp
     modes/shared/chest/chest_timer.cpp
     modes/shared/house_lock/barrier.cpp
+    modes/shared/houses/items.cpp
     modes/shared/houses/shared_player_values.cpp
     modes/shared/houses/side_profiles.cpp
     modes/shared/houses/tables.cpp

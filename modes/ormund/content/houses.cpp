@@ -202,8 +202,7 @@ Ref<House> AddHouse(Object& map, int id) {
         auto& floor2 = StandTemplate({.label = "OPEN FLOOR 2",
                                       .icon = Art::Icon("up"),
                                       .color = Color::Hex(0x6ee05a),
-                                      .placement = "unlock_floor_2",
-                                      .waitsWhileHit = false})
+                                      .placement = "unlock_floor_2"})
                            .Instantiate({.position = Layout::Floor2Stand, .parent = root});
         house.unlockFloorReward = floor2.object();
         const auto upgrade =

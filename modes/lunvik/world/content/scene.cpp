@@ -29,8 +29,8 @@
 #include "modes/lunvik/world/sound/audio_manager.h"
 #include "modes/lunvik/world/strength_station.h"
 #include "modes/lunvik/world/winter/winter_event.h"
-#include "modes/ormund/content/items.h"
 #include "modes/shared/camera/look_cameras.h"
+#include "modes/shared/houses/items.h"
 #include "modes/shared/pickup/reward_stand.h"
 #include "modes/shared/walker/third_person_move.h"
 
