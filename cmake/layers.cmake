@@ -29,6 +29,7 @@ set(zibbits_read_alone
     modes/shared/houses/shared_player_values.cpp
     modes/shared/houses/side_profiles.cpp
     modes/shared/houses/tables.cpp
+    modes/shared/inventory/house_inventory.cpp
     modes/shared/leaderboard/leaderboard.cpp
     modes/shared/walker/third_person_move.cpp)
 list(TRANSFORM zibbits_read_alone PREPEND ${CMAKE_SOURCE_DIR}/)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "modes/lunvik/lunvik.h"
-#include "modes/ormund/interface/inventory/inventory_panel.h"
+#include "modes/shared/inventory/house_inventory.h"
 #include "modes/shared/inventory/inventory_panel.h"
 #include "modes/shared/inventory/use_weapon_button.h"
 
