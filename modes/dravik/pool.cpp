@@ -1,6 +1,5 @@
 #include "modes/dravik/pool.h"
 
-#include "hub/kit/panel_spawning.h"
 #include "modes/dravik/offers/admin_panel.h"
 #include "modes/dravik/offers/cash_shop.h"
 #include "modes/dravik/offers/outfit_shop.h"
@@ -10,6 +9,7 @@
 #include "modes/dravik/world/collection.h"
 #include "modes/dravik/world/fuel_rocket.h"
 #include "modes/dravik/world/zibbit.h"
+#include "modes/shared/hud/panel_spawning.h"
 
 namespace Dravik {
 

@@ -1,6 +1,5 @@
 #include "modes/kelvora/pool.h"
 
-#include "hub/kit/panel_spawning.h"
 #include "hub/kit/warning_panel.h"
 #include "modes/kelvora/hud/win_panel.h"
 #include "modes/kelvora/offers/admin_panel.h"
@@ -9,6 +8,7 @@
 #include "modes/kelvora/offers/outfit_shop.h"
 #include "modes/kelvora/player/player_controller.h"
 #include "modes/kelvora/rivals/bot.h"
+#include "modes/shared/hud/panel_spawning.h"
 
 namespace Kelvora {
 

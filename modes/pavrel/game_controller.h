@@ -1,7 +1,7 @@
 #pragma once
 
-#include "hub/kit/camera/follow_player.h"
 #include "modes/pavrel/world/map_controller.h"
+#include "modes/shared/camera/follow_player.h"
 
 namespace Engine {
 class Environment;

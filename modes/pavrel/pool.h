@@ -1,8 +1,8 @@
 #pragma once
 
-#include "hub/kit/hit_effects.h"
 #include "modes/pavrel/data/enums.h"
 #include "modes/pavrel/pavrel.h"
+#include "modes/shared/effects/hit_effects.h"
 #include "modes/shared/pool/template_pool.h"
 
 namespace Pavrel {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hub/kit/camera/follow_player.h"
+#include "modes/shared/camera/follow_player.h"
 #include "modes/vannoch/world/map_controller.h"
 
 namespace Shared {

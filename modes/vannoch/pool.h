@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hub/kit/hit_effects.h"
+#include "modes/shared/effects/hit_effects.h"
 #include "modes/shared/pool/template_pool.h"
 #include "modes/vannoch/data/enums.h"
 

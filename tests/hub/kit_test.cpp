@@ -14,14 +14,10 @@
 #include "engine/ui/joystick.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
-#include "hub/kit/camera/follow_player.h"
 #include "hub/kit/camera/occluder_fade.h"
 #include "hub/kit/decorations.h"
-#include "hub/kit/hit_effects.h"
 #include "hub/kit/labels.h"
-#include "hub/kit/map_tools.h"
 #include "hub/kit/number_format.h"
-#include "hub/kit/panel_spawning.h"
 #include "hub/tables/tables.h"
 #include "tests/support/engine_test.h"
 
@@ -111,142 +107,6 @@ TEST_F(Kit, ATimedWarningCanTakeOverOneThatBlinks) {
     EXPECT_FALSE(panel.IsVisible());
 }
 
-class Rig : public EngineTest {
-protected:
-    Rig() {
-        Build([&] {
-            AddTouchField(NewObject().Add<Canvas>().object());
-            rig = Pavrel::AddFollowRig(NewObject());
-        });
-        rig->SetTarget(NewObject());
-        RunFrames();
-    }
-
-    void Drag(Vec2 from, Vec2 by) {
-        Input::Device::FingerDown(0, from);
-        RunFrames();
-        Input::Device::FingerMove(0, from + by);
-        RunFrames(2);
-        Input::Device::ReleaseAll();
-        RunFrames(10);
-    }
-
-    Ref<Pavrel::pz_FollowPlayer> rig;
-};
-
-TEST_F(Rig, TurnsByTheRightHalfOnlyAndCrossesTheHorizonWithoutASnap) {
-    Drag({300, 300}, {100, 0});
-    EXPECT_NEAR(rig->transform().yaw(), 0, 0.01f);
-    Drag({900, 300}, {100, 25});
-    EXPECT_TRUE(IsNear(rig->transform().eulerAngles(), {355, 20, 0}, 0.01f));
-    Drag({900, 300}, {0, 300});
-    EXPECT_NEAR(rig->transform().eulerAngles().x, 360 + rig->minY, 0.01f);
-}
-
-TEST_F(Rig, ComesInFrontOfAWall) {
-    NewObject("Wall", {0, 0, -3.5f}).SetLayer(Art::Layers::Ground).Add<BoxCollider>(Vec3{10, 10, 1});
-    RunSeconds(2);
-    EXPECT_NEAR(rig->cam->localPosition().z, -2.9f, 0.01f);
-}
-
-TEST_F(Rig, NeverStandsInOrBehindWhatIsSolidNotForAFrame) {
-    // A wall that comes between at once, and a post just beside the line of sight, which a ray would miss.
-    const std::pair<Vec3, Vec3> solids[] = {{{0, 0, -4}, {10, 10, 1}}, {{0.3f, 0, -5}, {0.4f, 10, 0.4f}}};
-    for (const auto& [center, size] : solids) {
-        RunSeconds(3);
-        Object& solid = NewObject("Solid", center).SetLayer(Art::Layers::Ground);
-        solid.Add<BoxCollider>(size);
-        for (int frame = 0; frame < 60; ++frame) {
-            RunFrames();
-            const Vec3 camera = rig->cam->position();
-            ASSERT_GT(camera.z, center.z + size.z / 2) << "frame " << frame;
-            ASSERT_FALSE(Physics::CheckSphere(camera, 0.09f, LayerMask::Of(Art::Layers::Ground)));
-        }
-        solid.Destroy();
-    }
-    RunSeconds(3);
-    EXPECT_NEAR(rig->cam->localPosition().z, -10, 0.05f);  // and it eases back out
-}
-
-TEST_F(Rig, FadesARivalALadderOrALintelInTheWayInsteadOfComingIn) {
-    const auto block = Art::ModelBuilder().Add(Art::Shapes::Box({3, 3, 0.5f}), {}).BuildMesh();
-    struct Case {
-        int layer;
-        float beside;  // metres from the line of sight to the collider, which is smaller than what is drawn
-        bool hasCollider;
-    };
-    // A rival's trigger is smaller than what is drawn of it; a ladder is only a trigger; a lintel has no collider.
-    const Case cases[] = {
-        {Art::Layers::Rival, 1.4f, true}, {Art::Layers::Ladder, 0, true}, {Art::Layers::Default, 0, false}};
-    for (const auto [layer, beside, hasCollider] : cases) {
-        Object& thing = NewObject("Thing", {beside, 0, -5}).SetLayer(layer);
-        auto& drawn = thing.AddChild("Model", {-beside, 0, 0}).Add<MeshRenderer>(block);
-        if (hasCollider) {
-            thing.Add<CapsuleCollider>(0.5f, 2.0f, Vec3{0, 1, 0}).SetTrigger();
-        } else {
-            MarkSeeThrough(thing, {"Lintel", "Thing"});
-        }
-        auto& name = thing.AddChild("Name", {-beside, 2.5f, 0}).Add<WorldText>("LemonLeo");
-        RunSeconds(0.5f);
-        EXPECT_LT(drawn.alpha(), 0.3f) << layer;
-        if (hasCollider) EXPECT_EQ(name.alpha(), 0) << "a name over what is faded is not read as the player's";
-        EXPECT_NEAR(rig->cam->localPosition().z, -10, 0.05f);
-        thing.SetPosition({20, 0, -5});
-        RunSeconds(0.5f);
-        EXPECT_FLOAT_EQ(drawn.alpha(), 1) << layer;
-        EXPECT_FLOAT_EQ(name.alpha(), 1) << layer;
-        thing.Destroy();
-    }
-}
-
-TEST_F(Rig, ThePlayerFadesALittleWhileAWallBringsTheCameraClose) {
-    Object& player = NewObject("Player").SetTag("Player").SetLayer(Art::Layers::Player);
-    player.Add<CapsuleCollider>(0.4f, 1.8f, Vec3{0, -0.9f, 0});
-    auto& body =
-        player.AddChild("Model").Add<MeshRenderer>(Art::ModelBuilder().Add(Art::Shapes::Box(Vec3{1}), {}).BuildMesh());
-    rig->SetTarget(player);
-    RunSeconds(0.5f);
-    EXPECT_FLOAT_EQ(body.alpha(), 1) << "from ten metres";
-
-    Object& wall = NewObject("Wall", {0, 0, -2.5f}).SetLayer(Art::Layers::Ground);
-    wall.Add<BoxCollider>(Vec3{10, 10, 1});
-    RunSeconds(0.5f);
-    EXPECT_NEAR(body.alpha(), 0.4f, 0.01f);
-    wall.Destroy();
-    RunSeconds(3);
-    EXPECT_FLOAT_EQ(body.alpha(), 1);
-}
-
-TEST_F(Rig, ZoomsAndComesBackToItsDistance) {
-    auto& collider = rig->CameraCollider();
-    collider.ZoomIn(true);
-    RunSeconds(5.1f);
-    EXPECT_FLOAT_EQ(collider.offer, -1);
-    collider.ZoomOut();
-    collider.SetDistancePlayerMax(6);
-    RunSeconds(2);
-    EXPECT_NEAR(rig->cam->localPosition().z, -7, 0.05f);
-
-    collider.ZoomIn(false);
-    RunFrames(5);
-    EXPECT_LT(collider.offer, 0.8f);
-    collider.ZoomIn(false);
-    RunFrames(6);
-    EXPECT_FLOAT_EQ(collider.offer, 1);
-}
-
-TEST_F(Rig, ASignFacesItsCameraAndHidesItsTextFromAfar) {
-    auto& sign = NewObject().Add<CameraFoward>();
-    sign.txtInfo = sign.object().AddChild("Text").Add<WorldText>();
-    Drag({900, 300}, {100, -100});
-    EXPECT_TRUE(IsNear(sign.transform().forward(), rig->cam->forward(), 0.01f));
-    for (const float distance : {71.0f, 69.0f}) {
-        sign.player = NewObject("Player", {distance, 0, 0});
-        sign.Culling();
-        EXPECT_EQ(sign.txtInfo->IsActiveAndEnabled(), distance < 70);
-    }
-}
-
 namespace Steps {
 struct RawStep {
     int Level = 0;
@@ -267,38 +127,6 @@ TEST(RawTables, FindTheFirstRowOfAKeyAndLoadThroughTheirOwnLoader) {
     EXPECT_EQ(table.Find(2)->Price, 20);
     EXPECT_EQ(table.Find(3), nullptr);
     EXPECT_EQ(Steps::RawStepData{}.Find(1), nullptr);
-}
-
-struct Filled : BaseUI {
-    void SetInfo() override { ++fills; }
-    int fills = 0;
-};
-
-struct Windows : UIManagerSingleton<Windows> {
-    Windows() : shop(*this, [this]() -> auto& { return shopTemplate; }), none(*this, [] { return Ref<Filled>(); }) {}
-
-    Template<Filled> shopTemplate{"Shop", [](Object& root) -> Filled& { return AddPanel<Filled>(root, 10); }};
-    LazyPanel<Filled> shop;
-    LazyPanel<Filled> none;
-};
-
-TEST_F(Kit, ALazyPanelIsMadeUnderItsManagerAndFilledOnceAtItsFirstUse) {
-    Windows& windows = NewObject("Windows").Add<Windows>();
-    EXPECT_FALSE(windows.shop.IfMade());
-    const int before = windows.object().childCount();
-
-    Filled& shop = *windows.shop;
-    EXPECT_EQ(&windows.shop.Get(), &shop);
-    EXPECT_EQ(windows.shop->fills, 1);
-    EXPECT_EQ(windows.object().childCount(), before + 1);
-    EXPECT_EQ(shop.UiElement().UIManager.Get(), static_cast<IUiManager*>(&windows));
-
-    shop.object().DestroyNow();  // it goes with its scene, say, and is made again when it is next wanted
-    EXPECT_FALSE(windows.shop.IfMade());
-    EXPECT_NE(&windows.shop.Get(), &shop);
-    EXPECT_EQ(windows.shop->fills, 1);
-
-    EXPECT_THROW(windows.none.Get(), Fault);
 }
 
 TEST_F(Kit, AnArrowShowsOnceItHasBothEnds) {
@@ -328,25 +156,6 @@ TEST_F(Kit, ScrollersMoveTheirTexturesAtTheirSpeeds) {
     EXPECT_NEAR(letters.txPro->face.offset, -0.2f, 0.01f);
 }
 
-TEST_F(Kit, AHitIsFollowedByItsExplosionEvenWhenTheVictimIsGone) {
-    struct Pool : Component, Pavrel::IEffectPool {
-        Ref<Object> InstantiateEffect(EffectType type, Vec3, Ref<Transform> parent) override {
-            shown.emplace_back(type, static_cast<bool>(parent));
-            return {};
-        }
-        std::vector<std::pair<EffectType, bool>> shown;
-    };
-    auto& pool = NewObject().Add<Pool>();
-    auto& victim = NewObject().Add<Pavrel::PlayerEffectController>();
-    victim.HandleEffectCombo(EffectType::BlackHolePull);
-    victim.HandleEffectCombo(EffectType::FreezeExplosive);
-    victim.object().Destroy(3);
-    RunSeconds(4.1f);
-    EXPECT_EQ(pool.shown, (decltype(pool.shown){{EffectType::BlackHolePull, true},
-                                                {EffectType::FreezeExplosive, true},
-                                                {EffectType::BlackHoleExplosive, false}}));
-}
-
 TEST_F(Kit, AColourCycleWrapsAndMayBeEmpty) {
     NewObject().Add<EffectCanh>();
     auto& cycle = NewObject().Add<EffectCanh>();
@@ -355,19 +164,6 @@ TEST_F(Kit, AColourCycleWrapsAndMayBeEmpty) {
     RunSeconds(0.9f);
     EXPECT_GT(cycle.mat->color().r, 0.95f);
     EXPECT_LT(cycle.mat->color().b, 0.05f);
-}
-
-TEST_F(Kit, BoxCollidersFitTheirMeshAndAreAddedOnce) {
-    Object& root = NewObject();
-    Object& piece = root.AddChild("Piece");
-    piece.Add<MeshRenderer>(MakeMesh({{{{0, 0, 0}}, {{2, 4, 0}}, {{0, 0, 6}}}, {0, 1, 2}}));
-    Cobrin::AddBoxColliders(root);
-    Cobrin::AddBoxColliders(root);
-    ASSERT_EQ(root.FindAllInChildren<Collider>().size(), 1u);
-    EXPECT_TRUE(IsNear(piece.Get<BoxCollider>().center(), {1, 2, 3}));
-    Cobrin::DestroyAllBoxColliders(root);
-    RunFrames();
-    EXPECT_FALSE(piece.Find<Collider>());
 }
 
 class Labels : public EngineTest {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "hub/kit/panel_spawning.h"
 #include "modes/dravik/dravik.h"
+#include "modes/shared/hud/panel_spawning.h"
 
 namespace Engine {
 class Joystick;

@@ -3,7 +3,6 @@
 #include <numbers>
 
 #include "engine/ui/world_text.h"
-#include "hub/kit/animator_parameters.h"
 #include "modes/dravik/game_controller.h"
 #include "modes/dravik/game_manager.h"
 #include "modes/dravik/hud/home_slots.h"
@@ -11,6 +10,7 @@
 #include "modes/dravik/hud/ui_manager.h"
 #include "modes/dravik/player/player_animation.h"
 #include "modes/dravik/player/player_controller.h"
+#include "modes/shared/walker/animator_parameters.h"
 
 namespace Dravik {
 

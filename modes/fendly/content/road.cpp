@@ -3,13 +3,13 @@
 
 #include "art/level/level.h"
 #include "art/ui/theme.h"
-#include "hub/kit/map_tools.h"
 #include "modes/fendly/content/content.h"
 #include "modes/fendly/content/lands.h"
 #include "modes/fendly/content/layout.h"
 #include "modes/fendly/rivals/guard_triggers.h"
 #include "modes/fendly/world/guard_house.h"
 #include "modes/fendly/world/signs.h"
+#include "modes/shared/map_tools.h"
 
 namespace Fendly {
 namespace {

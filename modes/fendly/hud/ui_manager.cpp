@@ -1,6 +1,5 @@
 #include "modes/fendly/hud/ui_manager.h"
 
-#include "hub/kit/panel_spawning.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/fendly/game_manager.h"
 #include "modes/fendly/offers/skin_shop.h"
@@ -8,6 +7,7 @@
 #include "modes/fendly/progress/collection_panel.h"
 #include "modes/fendly/progress/rebirth_panel.h"
 #include "modes/fendly/progress/upgrade_speed.h"
+#include "modes/shared/hud/panel_spawning.h"
 
 namespace Fendly {
 

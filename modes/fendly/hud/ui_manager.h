@@ -2,11 +2,11 @@
 
 #include "engine/ui/joystick.h"
 #include "hub/kit/camera/touch_field.h"
-#include "hub/kit/panel_spawning.h"
 #include "hub/kit/warning_panel.h"
 #include "modes/fendly/hud/ingame_panel.h"
 #include "modes/fendly/pool.h"
 #include "modes/shared/hud/notice.h"
+#include "modes/shared/hud/panel_spawning.h"
 
 namespace Fendly {
 

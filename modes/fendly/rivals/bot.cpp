@@ -1,12 +1,12 @@
 #include "modes/fendly/rivals/bot.h"
 
-#include "hub/kit/animator_parameters.h"
 #include "modes/fendly/game_controller.h"
 #include "modes/fendly/player/player_controller.h"
 #include "modes/fendly/rivals/bot_action.h"
 #include "modes/fendly/rivals/bot_states.h"
 #include "modes/fendly/world/map_manager.h"
 #include "modes/shared/rivals/agent_walker.h"
+#include "modes/shared/walker/animator_parameters.h"
 
 namespace Fendly {
 

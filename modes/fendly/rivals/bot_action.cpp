@@ -1,12 +1,12 @@
 #include "modes/fendly/rivals/bot_action.h"
 
 #include "art/effects/effects.h"
-#include "hub/kit/animator_parameters.h"
 #include "modes/fendly/game_controller.h"
 #include "modes/fendly/game_manager.h"
 #include "modes/fendly/hud/ui_manager.h"
 #include "modes/fendly/world/guard_house.h"
 #include "modes/fendly/world/house.h"
+#include "modes/shared/walker/animator_parameters.h"
 
 namespace Fendly {
 

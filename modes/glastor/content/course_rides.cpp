@@ -6,7 +6,6 @@
 #include "art/ui/sprites.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
-#include "hub/kit/leads_away.h"
 #include "modes/glastor/content/course.h"
 #include "modes/glastor/world/doors.h"
 #include "modes/glastor/world/obstacles.h"
@@ -14,6 +13,7 @@
 #include "modes/glastor/world/rides.h"
 #include "modes/glastor/world/spline_follower.h"
 #include "modes/glastor/world/zones.h"
+#include "modes/shared/leads_away.h"
 
 namespace Glastor::Course {
 

@@ -7,11 +7,11 @@
 #include "engine/physics/collider.h"
 #include "engine/render/drawable.h"
 #include "engine/render/mesh_renderer.h"
-#include "hub/kit/leads_away.h"
 #include "modes/glastor/content/course.h"
 #include "modes/glastor/offers/rewards_on_map.h"
 #include "modes/glastor/world/check_point.h"
 #include "modes/glastor/world/obstacles.h"
+#include "modes/shared/leads_away.h"
 
 namespace Glastor::Course {
 

@@ -4,7 +4,6 @@
 #include "engine/ui/ui.h"
 #include "hub/content/kit.h"
 #include "hub/content/parts.h"
-#include "hub/kit/leads_away.h"
 #include "hub/save/auto_save.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/glastor/content/content.h"
@@ -23,6 +22,7 @@
 #include "modes/glastor/rivals/boss.h"
 #include "modes/shared/hud/controls.h"
 #include "modes/shared/hud/notice.h"
+#include "modes/shared/leads_away.h"
 #include "modes/shared/skin_shop/skin_shop_template.h"
 
 namespace Glastor {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/async/task.h"
-#include "hub/kit/panel_spawning.h"
 #include "modes/glastor/glastor.h"
+#include "modes/shared/hud/panel_spawning.h"
 
 namespace Engine {
 class Button;

@@ -2,7 +2,6 @@
 
 #include "engine/ui/joystick.h"
 #include "hub/kit/camera/touch_field.h"
-#include "hub/kit/panel_spawning.h"
 #include "hub/kit/warning_panel.h"
 #include "modes/kelvora/game_manager.h"
 #include "modes/kelvora/hud/ingame_panel.h"
@@ -11,6 +10,7 @@
 #include "modes/kelvora/offers/cash_shop.h"
 #include "modes/kelvora/offers/finish_obby.h"
 #include "modes/kelvora/offers/outfit_shop.h"
+#include "modes/shared/hud/panel_spawning.h"
 
 namespace Kelvora {
 

@@ -1,9 +1,9 @@
 #include "modes/kelvora/rivals/bot.h"
 
-#include "hub/kit/animator_parameters.h"
 #include "modes/kelvora/game_controller.h"
 #include "modes/kelvora/rivals/bot_states.h"
 #include "modes/shared/rivals/agent_walker.h"
+#include "modes/shared/walker/animator_parameters.h"
 
 namespace Kelvora {
 

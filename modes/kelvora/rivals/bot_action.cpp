@@ -1,10 +1,10 @@
 #include "modes/kelvora/rivals/bot_action.h"
 
-#include "hub/kit/animator_parameters.h"
 #include "modes/kelvora/hud/home_slots.h"
 #include "modes/kelvora/hud/ingame_panel.h"
 #include "modes/kelvora/hud/ui_manager.h"
 #include "modes/kelvora/rivals/bot_states.h"
+#include "modes/shared/walker/animator_parameters.h"
 
 namespace Kelvora {
 namespace {

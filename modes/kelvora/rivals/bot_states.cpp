@@ -1,6 +1,6 @@
 #include "modes/kelvora/rivals/bot_states.h"
 
-#include "hub/kit/animator_parameters.h"
+#include "modes/shared/walker/animator_parameters.h"
 
 namespace Kelvora {
 namespace {

@@ -17,10 +17,11 @@ namespace Lunvik {
 void ApplyEquipped(const SharedItem& item);
 
 /// A pad with a skin of the hub on it. Its last video puts the skin on, but it is the player's only once claimed on
-/// the video-progress panel: until then the pad comes back in a later visit, at its full count.
+/// the video-progress panel: until then the pad comes back in a later visit, at its full count. Its ring stays full
+/// after a video until the player steps off.
 class OutfitOnMap : public Shared::ItemOffer {
 public:
-    explicit OutfitOnMap(SharedItem item) : ItemOffer(item) {}
+    explicit OutfitOnMap(SharedItem item) : ItemOffer(item) { keepsRingFull = true; }
 
 private:
     std::string Placement() const override { return "watch_skin_on_map" + item.name(); }

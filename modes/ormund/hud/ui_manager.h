@@ -2,8 +2,8 @@
 
 #include "engine/ui/joystick.h"
 #include "hub/kit/camera/touch_field.h"
-#include "hub/kit/panel_spawning.h"
 #include "modes/ormund/ormund.h"
+#include "modes/shared/hud/panel_spawning.h"
 
 namespace Ormund {
 

@@ -5,12 +5,12 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/world_text.h"
-#include "hub/kit/hit_effects.h"
 #include "modes/pavrel/content/content.h"
 #include "modes/pavrel/player/player_move.h"
 #include "modes/pavrel/player/player_weapon.h"
 #include "modes/pavrel/rivals/bot_controller.h"
 #include "modes/shared/agent_bot/bot_animator.h"
+#include "modes/shared/effects/hit_effects.h"
 
 namespace Pavrel {
 namespace {

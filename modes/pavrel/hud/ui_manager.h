@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/ui/joystick.h"
-#include "hub/kit/panel_spawning.h"
 #include "modes/pavrel/hud/ingame_panel.h"
 #include "modes/shared/ad_break/countdown_break.h"
 #include "modes/shared/hud/controls.h"
 #include "modes/shared/hud/notice.h"
+#include "modes/shared/hud/panel_spawning.h"
 
 namespace Pavrel {
 

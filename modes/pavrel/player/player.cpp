@@ -6,12 +6,12 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "hub/game_manager.h"
-#include "hub/kit/hit_effects.h"
 #include "modes/pavrel/game_controller.h"
 #include "modes/pavrel/game_manager.h"
 #include "modes/pavrel/hud/ui_manager.h"
 #include "modes/pavrel/player/player_move.h"
 #include "modes/pavrel/player/player_weapon.h"
+#include "modes/shared/effects/hit_effects.h"
 #include "modes/shared/runner/hit_statuses.h"
 
 namespace Pavrel {

@@ -8,7 +8,6 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/world_text.h"
-#include "hub/kit/hit_effects.h"
 #include "modes/pavrel/game_controller.h"
 #include "modes/pavrel/game_manager.h"
 #include "modes/pavrel/hud/progress_ui.h"
@@ -18,6 +17,7 @@
 #include "modes/pavrel/world/map_controller.h"
 #include "modes/pavrel/world/summon_button.h"
 #include "modes/shared/agent_bot/bot_animator.h"
+#include "modes/shared/effects/hit_effects.h"
 
 namespace Pavrel {
 

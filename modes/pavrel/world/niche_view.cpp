@@ -1,9 +1,9 @@
 #include "modes/pavrel/world/niche_view.h"
 
 #include "engine/physics/physics.h"
-#include "hub/kit/camera/follow_player.h"
 #include "modes/pavrel/game_controller.h"
 #include "modes/pavrel/player/player.h"
+#include "modes/shared/camera/follow_player.h"
 
 namespace Pavrel {
 namespace {

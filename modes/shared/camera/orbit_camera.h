@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "hub/kit/camera/camera_collider.h"
 #include "hub/kit/camera/touch_field.h"
+#include "modes/shared/camera/camera_collider.h"
 #include "modes/shared/shared.h"
 
 namespace Shared {

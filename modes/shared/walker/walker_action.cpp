@@ -1,7 +1,7 @@
 #include "modes/shared/walker/walker_action.h"
 
-#include "hub/kit/animator_parameters.h"
 #include "modes/shared/combat/knock_back.h"
+#include "modes/shared/walker/animator_parameters.h"
 #include "modes/shared/walker/walker.h"
 
 namespace Shared {

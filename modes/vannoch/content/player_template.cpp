@@ -6,7 +6,7 @@
 #include "engine/platform/data.h"
 #include "engine/render/environment.h"
 #include "engine/render/particle_system.h"
-#include "hub/kit/hit_effects.h"
+#include "modes/shared/effects/hit_effects.h"
 #include "modes/shared/runner/hit_statuses.h"
 #include "modes/vannoch/player/carry_controller.h"
 #include "modes/vannoch/player/coil_controller.h"

@@ -1,6 +1,6 @@
 #include "modes/vannoch/hud/ui_manager.h"
 
-#include "hub/kit/panel_spawning.h"
+#include "modes/shared/hud/panel_spawning.h"
 #include "modes/vannoch/hud/ingame_panel.h"
 #include "modes/vannoch/hud/money_panel.h"
 #include "modes/vannoch/offers/skin_shop.h"

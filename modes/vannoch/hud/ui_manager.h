@@ -2,8 +2,8 @@
 
 #include "engine/ui/joystick.h"
 #include "engine/ui/panel_particles.h"
-#include "hub/kit/panel_spawning.h"
 #include "modes/shared/hud/notice.h"
+#include "modes/shared/hud/panel_spawning.h"
 #include "modes/vannoch/hud/ingame_panel.h"
 #include "modes/vannoch/hud/money_panel.h"
 

@@ -4,7 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/joystick.h"
-#include "hub/kit/hit_effects.h"
+#include "modes/shared/effects/hit_effects.h"
 #include "modes/shared/runner/hit_statuses.h"
 #include "modes/vannoch/game_controller.h"
 #include "modes/vannoch/game_manager.h"

@@ -224,6 +224,31 @@ TEST_F(LunvikInterfaceTest, ASkinStandsLastVideoWearsTheSkinAndOnlyItsClaimOwnsI
     EXPECT_FALSE(laterStand->object().IsActive());
 }
 
+// A stand's full ring plays one video and stays full, however long the player stays on it, until they step off.
+TEST_F(LunvikInterfaceTest, AnOutfitStandsRingStaysFullUntilThePlayerStepsOff) {
+    auto& skins = Hub().rawCharacterTypeData.rawCharacterTypes;
+    const auto skin = std::ranges::find(skins, CharacterType::Kitty, &RawCharacterType::CharacterType);
+    ASSERT_NE(skin, skins.end());
+    skin->BuyType = BuyType::Video;
+    skin->CountVid = 3;
+    skin->ShowInShop = true;
+    Ref<OutfitOnMap> stand;
+    Build([&] {
+        stand = Shared::AddOffer<OutfitOnMap>(Scenes::Current().Add("Pads"), SharedItem{skin->CharacterType}, {});
+    });
+    RunFrames();
+    const auto watched = [&] { return SharedItem{CharacterType::Kitty}.videosWatched(); };
+    const int before = watched();
+    stand->progressReward->isFill = true;  // as when the player steps on
+    RunSeconds(1.5f);
+    EXPECT_EQ(watched(), before + 1);
+    EXPECT_LE(stand->progressReward->angle(), 0) << "full";
+    Clock::Pass(Orl::Ads::AdManager::Instance()->adsConfig.rewardAdsIntervalTime);
+    RunSeconds(3);
+    EXPECT_EQ(watched(), before + 1) << "one video a visit";
+    EXPECT_LE(stand->progressReward->angle(), 0) << "still full";
+}
+
 // A mode outfit is recorded and takes its place first in the list; the figure stays in the hub's skin, and the weapon
 // in hand is put away for a frame.
 TEST_F(LunvikInterfaceTest, AModeOutfitIsRecordedAndTheFigureKeepsTheHubsSkin) {

@@ -13,7 +13,6 @@
 #include "engine/scene/scene_loading.h"
 #include "engine/ui/world_text.h"
 #include "hub/game_manager.h"
-#include "hub/kit/camera/follow_player.h"
 #include "modes/pavrel/content/content.h"
 #include "modes/pavrel/content/layout.h"
 #include "modes/pavrel/game_controller.h"
@@ -32,6 +31,7 @@
 #include "modes/pavrel/world/gap_sign.h"
 #include "modes/pavrel/world/map_controller.h"
 #include "modes/pavrel/world/summon_button.h"
+#include "modes/shared/camera/follow_player.h"
 #include "tests/modes/mode_test.h"
 #include "tests/modes/pavrel/pavrel_test.h"
 

@@ -3,10 +3,10 @@
 #include "engine/ui/joystick.h"
 #include "engine/ui/text.h"
 #include "hub/kit/camera/touch_field.h"
-#include "hub/kit/panel_spawning.h"
 #include "modes/lunvik/interface/hud/ingame_panel.h"
 #include "modes/shared/hud/flying_coins.h"
 #include "modes/shared/hud/notice.h"
+#include "modes/shared/hud/panel_spawning.h"
 
 namespace Ormund {
 class TreasureChestPanel;

@@ -1,9 +1,9 @@
 #include "modes/lunvik/world/tools/map_tools.h"
 
 #include "engine/physics/collider.h"
-#include "hub/kit/map_tools.h"
 #include "modes/lunvik/world/road/zibbit_monster.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
+#include "modes/shared/map_tools.h"
 
 namespace Lunvik {
 

@@ -1,7 +1,6 @@
 #include "modes/ormund/world/bot/bot_controller.h"
 
 #include "engine/platform/clock.h"
-#include "hub/kit/animator_parameters.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/ormund/hud/ingame_panel.h"
 #include "modes/ormund/world/game_controller.h"
@@ -9,6 +8,7 @@
 #include "modes/ormund/world/player/third_person_controller.h"
 #include "modes/shared/rivals/agent_walker.h"
 #include "modes/shared/trap/trap.h"
+#include "modes/shared/walker/animator_parameters.h"
 
 namespace Ormund {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "hub/kit/camera/camera_collider.h"
 #include "hub/kit/camera/touch_field.h"
+#include "modes/shared/camera/camera_collider.h"
 
 namespace Pavrel {
 using Engine::Object;

@@ -1,4 +1,4 @@
-#include "hub/kit/map_tools.h"
+#include "modes/shared/map_tools.h"
 
 #include <cmath>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "hub/kit/hit_effects.h"
+#include "modes/shared/effects/hit_effects.h"
 
 using namespace Common;
 

@@ -1,4 +1,4 @@
-#include "hub/kit/camera/camera_collider.h"
+#include "modes/shared/camera/camera_collider.h"
 
 #include "engine/physics/physics.h"
 

@@ -1,4 +1,4 @@
-#include "hub/kit/camera/follow_player.h"
+#include "modes/shared/camera/follow_player.h"
 
 #include "art/layers.h"
 #include "hub/kit/camera/camera_clearance.h"
