@@ -22,7 +22,16 @@ set(zibbits_read_alone
     modes/ormund/content/items.cpp
     modes/ormund/content/road.cpp
     modes/ormund/hud/info_panel.cpp
-    modes/shared/leaderboard/leaderboard.cpp)
+    modes/shared/camera/look_cameras.cpp
+    modes/shared/chest/chest_timer.cpp
+    modes/shared/house_lock/barrier.cpp
+    modes/shared/houses/items.cpp
+    modes/shared/houses/shared_player_values.cpp
+    modes/shared/houses/side_profiles.cpp
+    modes/shared/houses/tables.cpp
+    modes/shared/inventory/house_inventory.cpp
+    modes/shared/leaderboard/leaderboard.cpp
+    modes/shared/walker/third_person_move.cpp)
 list(TRANSFORM zibbits_read_alone PREPEND ${CMAKE_SOURCE_DIR}/)
 set_source_files_properties(${zibbits_read_alone} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 

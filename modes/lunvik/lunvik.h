@@ -2,8 +2,8 @@
 
 #include "hub/enums.h"
 #include "hub/hub.h"
-#include "modes/ormund/interface/data/enums.h"
 #include "modes/shared/home/house_events.h"
+#include "modes/shared/houses/enums.h"
 #include "modes/shared/shared.h"
 
 /// The mode of the sleeping boss: carry zibbits out of its zone before the noise wakes it, and seat them at home.
@@ -18,6 +18,8 @@ class CameraFoward;
 class NetworkErrorPanel;
 class Rating;
 class SettingPanel;
+enum class ButtonSettingType : std::uint8_t;
+enum class EffectType : std::uint8_t;
 enum class RewardType : std::uint8_t;
 
 // The mode's own, where the road mode has one of the same name outside its namespace.
@@ -38,10 +40,6 @@ using ShieldEvent = Events::ShieldEvent;
 using SpikeTrapEvent = Events::SpikeTrapEvent;
 using UseFreezeBoosterEvent = Events::UseFreezeBoosterEvent;
 using WatchedAdsEvent = Events::WatchedAdsEvent;
-
-// The road mode's, where the hub has one of the same name.
-using Ormund::ButtonSettingType;
-using Ormund::EffectType;
 
 namespace Tags {
 inline constexpr const char* Player = "Player";

@@ -7,7 +7,7 @@
 #include "modes/lunvik/interface/data/game_config.h"
 #include "modes/lunvik/interface/profile/player_profile.h"
 #include "modes/lunvik/world/road/legend_zibbits.h"
-#include "modes/ormund/interface/data/setting_data.h"
+#include "modes/shared/houses/setting_data.h"
 
 namespace Lunvik {
 

@@ -2,8 +2,8 @@
 
 #include "modes/lunvik/interface/data/enums.h"
 #include "modes/lunvik/lunvik.h"
-#include "modes/ormund/interface/data/tables.h"
 #include "modes/shared/display/zibbit_model.h"
+#include "modes/shared/houses/tables.h"
 
 namespace Lunvik {
 

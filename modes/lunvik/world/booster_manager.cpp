@@ -7,7 +7,7 @@
 #include "modes/lunvik/interface/panels/ad_break.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/rivals/bot.h"
-#include "modes/ormund/content/items.h"
+#include "modes/shared/houses/items.h"
 #include "modes/shared/pickup/reward_stand.h"
 
 namespace Lunvik {

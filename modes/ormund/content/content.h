@@ -51,18 +51,6 @@ struct InventoryPlaces {
 };
 void AddInventory(class UIMainManager& ui, Object& hud, const InventoryPlaces& places);
 
-/// The outfit window and the template of its cards, on a panel that the caller has made. Sleeping Giants' outfits
-/// are dressed alike.
-void DressOutfitPanel(class OutfitPanel& panel);
-
-/// A see-through field in a doorway while a lock runs, in the colour of a warning: it keeps the player out, and the
-/// rivals' paths ignore it. Sleeping Giants' houses close the same way.
-Object& AddBarrier(Object& parent, std::string name, Vec3 top, Vec3 size);
-
-/// The on and off switch of one setting, at the right of its row in a settings panel. Sleeping Giants' panel has
-/// the same.
-class ButtonSetting& AddSwitch(Object& row);
-
 /// Coins and cups that fly to those counters.
 void AddFlights(Object& hud, Ref<Text> gold, Ref<Text> cups);
 

@@ -14,6 +14,7 @@
 #include "modes/ormund/world/house/house_manager.h"
 #include "modes/ormund/world/house/lock_pad.h"
 #include "modes/ormund/world/items/trap_manager.h"
+#include "modes/shared/house_lock/barrier.h"
 #include "modes/shared/pickup/reward_stand.h"
 #include "services/analytics/tracking_manager.h"
 
@@ -201,8 +202,7 @@ Ref<House> AddHouse(Object& map, int id) {
         auto& floor2 = StandTemplate({.label = "OPEN FLOOR 2",
                                       .icon = Art::Icon("up"),
                                       .color = Color::Hex(0x6ee05a),
-                                      .placement = "unlock_floor_2",
-                                      .waitsWhileHit = false})
+                                      .placement = "unlock_floor_2"})
                            .Instantiate({.position = Layout::Floor2Stand, .parent = root});
         house.unlockFloorReward = floor2.object();
         const auto upgrade =
@@ -214,19 +214,6 @@ Ref<House> AddHouse(Object& map, int id) {
 }
 
 }  // namespace
-
-Object& AddBarrier(Object& parent, std::string name, Vec3 top, Vec3 size) {
-    const Material field{.color = Color::Hex(0xff4d4d).WithAlpha(0.45f),
-                         .emission = Color::Hex(0x5a0d0d),
-                         .pattern = Pattern::Stripes,
-                         .patternSize = 1.5f,
-                         .patternStrength = 0.3f};
-    // Rivals keep out of a locked house by their own rule: the mesh that they walk on goes in at every door.
-    Object& barrier =
-        Art::Level::Block(parent, std::move(name), top, size, field, {.isStatic = false, .castsShadow = false});
-    barrier.Add<NavIgnore>();
-    return barrier;
-}
 
 void AddHouses(Object& map, HouseManager& manager) {
     for (int id = 0; id < Layout::HouseCount; ++id) manager.houseList.push_back(AddHouse(map, id));

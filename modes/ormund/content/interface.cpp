@@ -293,12 +293,12 @@ SelectSkinPanel& AddSelectSkinPanel(Object& parent) {
 }
 
 namespace Outfits {
-inline constexpr Vec2 Window{1640, Shared::CardWindowHeight}, Cell = Shared::CardSize;
+inline constexpr Vec2 Window = Shared::OutfitWindow, Cell = Shared::CardSize;
 }
 
 OutfitPanel& AddOutfitPanel(Object& parent) {
     auto& panel = AddPopUp<OutfitPanel>(parent, "OutfitPanel", Order::Window);
-    DressOutfitPanel(panel);
+    Shared::DressOutfitPanel(panel);
     return panel;
 }
 
@@ -341,7 +341,7 @@ SettingPanel& AddModeSettings(Object& parent) {
     const auto row = [&](const char* name, float y, const char* icon, Ref<Button>& button, Ref<ButtonSetting>& look) {
         const auto parts = Theme::AddRow(*window.body, name, Place::Top({0, y}, {860, 130}), name, Icon(icon));
         button = parts.root->Add<Button>();
-        look = AddSwitch(*parts.root);
+        look = Shared::AddSwitch(*parts.root);
     };
     row("Sound", 30, "sound", panel.btnSound, panel.btnSettingSound);
     row("Music", 190, "music", panel.btnMusic, panel.btnSettingMusic);
@@ -350,31 +350,6 @@ SettingPanel& AddModeSettings(Object& parent) {
 }
 
 }  // namespace
-
-void DressOutfitPanel(OutfitPanel& panel) {
-    const auto window = Theme::AddWindow(panel.object(), "Outfits", Outfits::Window, Hue::Pink, Icon("skin"));
-    panel.btnClose = window.close;
-    panel.contentOutfit = Theme::AddGrid(*window.body, "Outfits", Place::Fill(), Outfits::Cell).content();
-    panel.slotOutfit = {"SlotOutfit", [](Object& card) -> SlotOutfit& {
-                            auto& slot = card.Add<SlotOutfit>();
-                            Shared::DressSlotOutfit(slot, slot.imgSkin, slot.txtCup);
-                            return slot;
-                        }};
-}
-
-ButtonSetting& AddSwitch(Object& row) {
-    constexpr Vec2 Track{200, 88};
-    Image& track = Theme::AddSurface(row, "Switch", Place::Right({28, 0}, Track), Surface::Pill, Hue::Gray);
-    auto& look = track.object().Add<ButtonSetting>();
-    look.imageButton = track;
-    look.rectButton = Rect::Of(track.object());
-    look.textOn = Theme::AddLabel(track.object(), "On", Place::Left({24, 0}, {90, 60}), "ON", 36).object();
-    look.textOff = Theme::AddLabel(track.object(), "Off", Place::Right({24, 0}, {90, 60}), "OFF", 36).object();
-    look.rectHandle = Rect::Of(Theme::AddSurface(track.object(), "Knob", Place::Center({0, 0}, Vec2(Track.y - 8)),
-                                                 Surface::Knob, Colors::White)
-                                   .object());
-    return look;
-}
 
 void AddInterface(Object& object, GameController& root) {
     object.Add<Canvas>(Order::Controls);

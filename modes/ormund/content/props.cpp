@@ -8,9 +8,9 @@
 #include "modes/ormund/world/camera/cameras.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/map_manager.h"
-#include "modes/ormund/world/player/third_person_move.h"
 #include "modes/ormund/world/props/toys.h"
 #include "modes/shared/camera/orbit_camera.h"
+#include "modes/shared/walker/third_person_move.h"
 
 namespace Ormund {
 

@@ -33,6 +33,7 @@ void AddStandTemplates(ObjectPool& pool) {
                               .icon = Art::Icon("box"),
                               .color = Color::Hex(0xff9a2e),
                               .placement = fmt::format("watch_ads_trap_{}", EnumName(type)),
+                              .refusesEntry = IsPlayerHit,
                               .prize = [type](Object& prize) { TrapPrize(prize, type); }});
     };
     pool.boosterStands = [](BoosterType type) -> Template<RewardStand> {
@@ -42,6 +43,7 @@ void AddStandTemplates(ObjectPool& pool) {
                               .icon = Art::Icon(shield ? "shield" : "lock"),
                               .color = shield ? Color::Hex(0x4fc3f7) : Color::Hex(0xffd23f),
                               .placement = fmt::format("watch_ads_booster_{}", EnumName(type)),
+                              .refusesEntry = IsPlayerHit,
                               .prize = [type](Object& prize) { BoosterPrize(prize, type); }});
     };
 }
@@ -55,6 +57,7 @@ void AddMapStands(Object& map, GameController& root) {
                                      .icon = Art::Icon("heart"),
                                      .color = Color::Hex(0xff74c4),
                                      .placement = fmt::format("watch_ads_pet_{}", EnumName(type)),
+                                     .refusesEntry = IsPlayerHit,
                                      .prize = [type](Object& prize) { PetPrize(prize, type); }})
                           .Instantiate({.position = at, .parent = stands.transform()});
         stand.object().SetName(fmt::format("{}Stand", EnumName(type)));
@@ -73,6 +76,7 @@ void AddMapStands(Object& map, GameController& root) {
                                      .icon = Art::Icon("run"),
                                      .color = Color::Hex(0x8c7bff),
                                      .placement = fmt::format("watch_ads_vehicle_{}", EnumName(type)),
+                                     .refusesEntry = IsPlayerHit,
                                      .prize = [type](Object& prize) { VehiclePrize(prize, type); }})
                           .Instantiate({.position = at, .parent = stands.transform()});
         stand.object().SetName(fmt::format("{}Stand", EnumName(type)));
@@ -88,6 +92,7 @@ void AddMapStands(Object& map, GameController& root) {
                                      .icon = Art::Icon("lock"),
                                      .color = Color::Hex(0xffd23f),
                                      .placement = "watch_ads_booster_MagicKey",
+                                     .refusesEntry = IsPlayerHit,
                                      .prize = [](Object& prize) { BoosterPrize(prize, BoosterType::MagicKey); }})
                           .Instantiate({.position = Layout::MagicKeyStand, .parent = stands.transform()});
     stands.magicKey->object().SetName("MagicKeyStand");

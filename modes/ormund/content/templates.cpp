@@ -101,7 +101,9 @@ void AddEyes(pThirdPersonController& player) {
     player._shopCamera = eyes.Add<Camera>();
     player._shopCamera->nearClip = 0.05f;
     player._shopCamera->SetEnabled(false);
-    eyes.Add<FirstPersonCamera>().SetEnabled(false);
+    auto& look = eyes.Add<FirstPersonCamera>();
+    look.SetEnabled(false);
+    look.lookField = LookField;
 }
 
 }  // namespace

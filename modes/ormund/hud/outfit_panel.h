@@ -1,80 +1,26 @@
 #pragma once
 
-#include <map>
-
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
-#include "modes/ormund/interface/data/tables.h"
-#include "modes/shared/inventory/inventory_panel.h"
+#include "modes/ormund/interface/data/enums.h"
+#include "modes/shared/inventory/outfit_panel.h"
 
 namespace Ormund {
 
-class OutfitPanel;
-class OutfitProfiles;
+using Shared::SlotOutfit;
 
-/// One outfit of a house mode: owned, a tap wears it; locked, a tap plays a video toward it, whatever its unlock
-/// kind. Owning it adds its cups.
-class SlotOutfit : public Shared::LockedSlot {
+/// This mode's outfits, on its outfit profile.
+class OutfitPanel : public Shared::OutfitPanel {
 public:
-    Ref<Image> imgSkin;
-    Ref<Text> txtCup;  // cups it grants
-    RawOutfit rawOutfit;
-    Ref<OutfitPanel> outfitPanel;  // the panel that holds it
-
-    void SetInfoSlot();
-    void OnRewardComplete() override;
-
-private:
-    Standing Stand() const override;
-    std::string Placement() const override { return "watch_ads_skin_" + EnumName(rawOutfit.CharacterType); }
-    void OnOwnedTap() override;
-};
-
-/// A house mode's outfits, a card for each row of the outfit table, on the mode's own outfit profile. The mode's
-/// class says where the profile is and what owning and wearing one does.
-class OutfitPanel : public BaseUI {
-public:
-    Ref<Button> btnClose;
-    Ref<Transform> contentOutfit;
-
-    /// The cards, one for each character type, made the first time that type is asked for.
-    Template<SlotOutfit> slotOutfit;
-    std::map<CharacterType, Ref<SlotOutfit>> slotOutfitPool;
-
-    void SetInfo() override;
-    void Open();
-    void Close();
-
-    void InitOutfitSlots();
-    void SetFrameChooseOutfit(SlotOutfit& slot);
-    void RefreshOutfitSlots();
-
-    /// That type's card, shown again, or a new one under `parent`.
-    Ref<SlotOutfit> GetSlotOutfit(CharacterType type, Transform& parent);
-
-    /// One more video toward that outfit; the last one it needs makes it the player's, with its cups.
-    void CheckRewardOutfitComplete(const RawOutfit& row);
-
-    virtual OutfitProfiles& Outfits() const;
-    virtual const Tables& OutfitTables() const;
-    virtual void PlayClick();
-
-    /// An owned outfit was tapped: it is the one worn from now on.
-    virtual void Wear(CharacterType type);
-    virtual void GetSkin(CharacterType type);
-
-    /// After a video toward an outfit was counted; after one watched from a card.
-    virtual void AfterRewardCounted();
-    virtual void AfterOutfitVideo();
+    OutfitProfiles& Outfits() const override;
+    const Tables& OutfitTables() const override;
+    void PlayClick() override;
+    void Wear(CharacterType type) override;
+    void GetSkin(CharacterType type) override;
+    void AfterRewardCounted() override;
+    void AfterOutfitVideo() override;
 
 protected:
-    /// The info bar's button to the hub's skins stands aside while the mode's outfits are open.
-    virtual void ShowOutfitButton(bool isShown);
-    virtual void FocusShop(bool isFocused);
-
-private:
-    void OnInAnimationStart() override { FocusShop(true); }
-    void OnOutAnimationStart() override { FocusShop(false); }
+    void ShowOutfitButton(bool isShown) override;
+    void FocusShop(bool isFocused) override;
 };
 
 /// The outfits as the Cubeland world shows them: a window whose content is all in its layout.

@@ -22,20 +22,6 @@ void ShowPlay(bool shown) {
 
 }  // namespace
 
-void ButtonSetting::ChangeButton(bool isOn) {
-    const float travel = (rectButton->size().x - rectHandle->size().x) / 2;
-    const float target = isOn ? travel : -travel;
-    const Vec2 at = rectHandle->position();
-    rectHandle->SetPosition({-target, at.y});
-    TweenValue(*this, -target, target, SlideTime, [this, y = at.y](float x) { rectHandle->SetPosition({x, y}); })
-        .SetEase(Ease::Linear)
-        .OnComplete(this, [this, isOn] {
-            textOn->SetActive(isOn);
-            textOff->SetActive(!isOn);
-            imageButton->SetColor(isOn ? OnColor : OffColor);
-        });
-}
-
 void SelectSkinPanel::SetInfo() {
     btnSelectMen->onClick.Clear();
     btnSelectMen->onClick.Add(this, &SelectSkinPanel::ClickSelectMen);
@@ -71,19 +57,6 @@ void SelectSkinPanel::Close() {
 
 void SelectSkinPanel::OnOutAnimationStart() {
     ShowPlay(true);
-}
-
-void SettingPanel::Open() {
-    Show();
-    FreeStick();
-}
-
-void SettingPanel::ShowSwitch(Shared::SettingSwitch which, bool isOn, bool /*isInstant*/) {
-    switch (which) {
-        case Shared::SettingSwitch::Sound: return btnSettingSound->ChangeButton(isOn);
-        case Shared::SettingSwitch::Music: return btnSettingMusic->ChangeButton(isOn);
-        case Shared::SettingSwitch::Vibrate: return btnSettingVibrate->ChangeButton(isOn);
-    }
 }
 
 Scripts::SettingData& SettingPanel::Settings() {

@@ -4,7 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "modes/ormund/interface/data/enums.h"
-#include "modes/ormund/interface/data/tables.h"
+#include "modes/shared/houses/tables.h"
 
 namespace Ormund {
 

@@ -3,11 +3,12 @@
 #include <memory>
 
 #include "hub/sound/audio_profile.h"
+#include "modes/ormund/interface/data/enums.h"
 #include "modes/ormund/interface/data/game_config.h"
 #include "modes/ormund/interface/data/material_collection.h"
-#include "modes/ormund/interface/data/setting_data.h"
 #include "modes/ormund/interface/profile/player_profile.h"
 #include "modes/ormund/interface/progress/flag_data_collection.h"
+#include "modes/shared/houses/setting_data.h"
 
 namespace Ormund {
 

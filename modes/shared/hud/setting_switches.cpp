@@ -1,5 +1,9 @@
 #include "modes/shared/hud/setting_switches.h"
 
+#include "art/ui/theme.h"
+#include "engine/async/tweens.h"
+#include "hub/content/parts.h"
+
 namespace Shared {
 
 void SettingSwitchesPanel::Bind(Engine::Button& button, void (SettingSwitchesPanel::*handler)()) {
@@ -36,6 +40,52 @@ void SettingSwitchesPanel::ChangeMusic() {
 void SettingSwitchesPanel::ChangeVibrate() {
     Settings().OnChangeVibra();
     ShowSwitch(SettingSwitch::Vibrate, Settings().IsVibraOn, false);
+}
+
+// The switches of a house mode.
+
+void ButtonSetting::ChangeButton(bool isOn) {
+    const float travel = (rectButton->size().x - rectHandle->size().x) / 2;
+    const float target = isOn ? travel : -travel;
+    const Vec2 at = rectHandle->position();
+    rectHandle->SetPosition({-target, at.y});
+    Common::TweenValue(*this, -target, target, SlideTime,
+                       [this, y = at.y](float x) { rectHandle->SetPosition({x, y}); })
+        .SetEase(Ease::Linear)
+        .OnComplete(this, [this, isOn] {
+            textOn->SetActive(isOn);
+            textOff->SetActive(!isOn);
+            imageButton->SetColor(isOn ? OnColor : OffColor);
+        });
+}
+
+void HouseSettingPanel::Open() {
+    Show();
+    FreeStick();
+}
+
+void HouseSettingPanel::ShowSwitch(SettingSwitch which, bool isOn, bool /*isInstant*/) {
+    switch (which) {
+        case SettingSwitch::Sound: return btnSettingSound->ChangeButton(isOn);
+        case SettingSwitch::Music: return btnSettingMusic->ChangeButton(isOn);
+        case SettingSwitch::Vibrate: return btnSettingVibrate->ChangeButton(isOn);
+    }
+}
+
+ButtonSetting& AddSwitch(Object& row) {
+    using namespace Art;
+    using namespace Common;
+    constexpr Vec2 Track{200, 88};
+    Image& track = Theme::AddSurface(row, "Switch", Place::Right({28, 0}, Track), Surface::Pill, Hue::Gray);
+    auto& look = track.object().Add<ButtonSetting>();
+    look.imageButton = track;
+    look.rectButton = Rect::Of(track.object());
+    look.textOn = Theme::AddLabel(track.object(), "On", Place::Left({24, 0}, {90, 60}), "ON", 36).object();
+    look.textOff = Theme::AddLabel(track.object(), "Off", Place::Right({24, 0}, {90, 60}), "OFF", 36).object();
+    look.rectHandle = Rect::Of(Theme::AddSurface(track.object(), "Knob", Place::Center({0, 0}, Vec2(Track.y - 8)),
+                                                 Surface::Knob, Colors::White)
+                                   .object());
+    return look;
 }
 
 }  // namespace Shared

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect.h"
 #include "hub/settings.h"
 #include "modes/shared/shared.h"
 
@@ -33,6 +35,40 @@ protected:
 
 private:
     void Bind(Engine::Button& button, void (SettingSwitchesPanel::*handler)());
+};
+
+/// An on and off switch: a knob that slides to its end of the track, with its word and the track's colour.
+class ButtonSetting : public Component {
+public:
+    static constexpr float SlideTime = 0.2f;  // seconds
+    static constexpr Color OnColor = Color::Hex(0x62dd45), OffColor = Color::Hex(0xaab0c8);
+
+    Ref<Object> textOn, textOff;
+    Ref<Engine::Rect> rectButton, rectHandle;
+    Ref<Engine::Image> imageButton;
+
+    /// Slides the knob the whole way to the end for that state, from the other end.
+    void ChangeButton(bool isOn);
+};
+
+/// The on and off switch of one setting, at the right of its row in a settings panel.
+ButtonSetting& AddSwitch(Object& row);
+
+/// A house mode's own switches for sound, music and vibration, drawn with `ButtonSetting`s. Each mode says whose
+/// settings they are, how the stick is let go as the panel comes up, and how a tap sounds.
+class HouseSettingPanel : public SettingSwitchesPanel {
+public:
+    Ref<ButtonSetting> btnSettingSound, btnSettingMusic, btnSettingVibrate;
+
+    void Open();
+    void Close() { Hide(); }
+
+protected:
+    /// The stick, as the panel comes up.
+    virtual void FreeStick() = 0;
+
+private:
+    void ShowSwitch(SettingSwitch which, bool isOn, bool isInstant) override;
 };
 
 }  // namespace Shared

@@ -125,4 +125,15 @@ void DressSlotOutfit(LockedSlot& slot, Ref<Image>& picture, Ref<Text>& cups) {
     Theme::AddPicture(slot.txtAds->object(), "Icon", Place::Left({-58, 0}, {52, 44}), Icon("video"));
 }
 
+void DressOutfitPanel(OutfitPanel& panel) {
+    const auto window = Theme::AddWindow(panel.object(), "Outfits", OutfitWindow, Hue::Pink, Icon("skin"));
+    panel.btnClose = window.close;
+    panel.contentOutfit = Theme::AddGrid(*window.body, "Outfits", Place::Fill(), CardSize).content();
+    panel.slotOutfit = {"SlotOutfit", [](Object& card) -> SlotOutfit& {
+                            auto& slot = card.Add<SlotOutfit>();
+                            DressSlotOutfit(slot, slot.imgSkin, slot.txtCup);
+                            return slot;
+                        }};
+}
+
 }  // namespace Shared

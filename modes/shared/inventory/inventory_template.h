@@ -2,6 +2,7 @@
 
 #include "hub/content/parts.h"
 #include "modes/shared/inventory/inventory_panel.h"
+#include "modes/shared/inventory/outfit_panel.h"
 
 namespace Shared {
 
@@ -14,6 +15,7 @@ struct InventoryLook {
 /// refusal to stand clear of its title (`AboveTheWindows`).
 inline constexpr Vec2 CardSize{250, 274};
 inline constexpr float CardWindowHeight = 880;
+inline constexpr Vec2 OutfitWindow{1640, CardWindowHeight};  // a house mode's outfits
 
 /// The window with its three tabs and their lists, on a panel that the caller has made.
 void DressInventory(InventoryPanel& panel, const InventoryLook& look);
@@ -51,5 +53,8 @@ Template<Panel> InventoryTemplate(InventoryLook look) {
                 return panel;
             }};
 }
+
+/// A house mode's outfit window and the template of its cards, on a panel that the caller has made.
+void DressOutfitPanel(OutfitPanel& panel);
 
 }  // namespace Shared

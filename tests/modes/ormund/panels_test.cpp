@@ -24,11 +24,11 @@
 #include "modes/ormund/world/house/slot.h"
 #include "modes/ormund/world/items/mini_event_manager.h"
 #include "modes/ormund/world/player/third_person_controller.h"
-#include "modes/ormund/world/player/third_person_move.h"
 #include "modes/ormund/world/zibbit/zibbit_monster.h"
 #include "modes/shared/book/book_card.h"
 #include "modes/shared/book/collection_book.h"
 #include "modes/shared/chest/treasure_chest.h"
+#include "modes/shared/walker/third_person_move.h"
 #include "tests/modes/mode_test.h"
 
 namespace Ormund {

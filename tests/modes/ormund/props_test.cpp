@@ -14,10 +14,10 @@
 #include "modes/ormund/world/map_manager.h"
 #include "modes/ormund/world/player/player_skin.h"
 #include "modes/ormund/world/player/third_person_controller.h"
-#include "modes/ormund/world/player/third_person_move.h"
 #include "modes/ormund/world/props/kv_pet_controller.h"
 #include "modes/ormund/world/props/toys.h"
 #include "modes/shared/camera/orbit_camera.h"
+#include "modes/shared/walker/third_person_move.h"
 #include "tests/modes/ormund/ormund_test.h"
 
 namespace Ormund {

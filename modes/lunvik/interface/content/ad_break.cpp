@@ -6,7 +6,7 @@
 #include "hub/kit/input_keyboard.h"
 #include "modes/lunvik/interface/content/interface.h"
 #include "modes/lunvik/world/layout.h"
-#include "modes/ormund/interface/data/tables.h"
+#include "modes/shared/houses/tables.h"
 
 namespace Lunvik {
 namespace {

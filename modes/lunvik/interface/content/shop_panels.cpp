@@ -8,7 +8,7 @@
 #include "modes/lunvik/interface/panels/upgrade_panel.h"
 #include "modes/lunvik/interface/panels/upgrade_power_panel.h"
 #include "modes/lunvik/world/layout.h"
-#include "modes/ormund/content/content.h"
+#include "modes/shared/inventory/inventory_template.h"
 
 namespace Lunvik {
 
@@ -119,7 +119,7 @@ UpgradePanel& AddBaseUpgrade(Object& parent) {
 
 OutfitPanel& AddOutfitPanel(Object& parent) {
     auto& panel = AddPopUp<OutfitPanel>(parent, "OutfitPanel", Layout::Order::Window);
-    Ormund::DressOutfitPanel(panel);
+    Shared::DressOutfitPanel(panel);
     return panel;
 }
 

@@ -8,7 +8,7 @@
 #include "modes/lunvik/interface/hud/info_panel.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/world/layout.h"
-#include "modes/ormund/content/content.h"
+#include "modes/shared/hud/setting_switches.h"
 
 namespace Lunvik {
 namespace {
@@ -34,7 +34,7 @@ SettingPanel& AddModeSettings(Object& parent) {
     const auto row = [&](const char* name, float y, const char* icon, Ref<Button>& button, Ref<ButtonSetting>& look) {
         const auto parts = Theme::AddRow(*window.body, name, Place::Top({0, y}, {860, 130}), name, Icon(icon));
         button = parts.root->Add<Button>();
-        look = Ormund::AddSwitch(*parts.root);
+        look = Shared::AddSwitch(*parts.root);
     };
     row("Sound", 30, "sound", panel.btnSound, panel.btnSettingSound);
     row("Music", 190, "music", panel.btnMusic, panel.btnSettingMusic);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "modes/lunvik/interface/data/zibbit_type.h"
-#include "modes/ormund/interface/data/enums.h"
+#include "modes/shared/houses/enums.h"
 
 // The vocabulary of the mode. Items, rarities and variants are the road mode's, with its numbers; what is this mode's
 // alone follows. The numbers are in saves: a value never changes meaning.
@@ -19,6 +19,12 @@ using Ormund::VariantType;
 using Ormund::VehicleType;
 using Ormund::WeaponType;
 using Ormund::ZibbitType;
+
+/// The faces of buttons, enabled and disabled.
+NAMED_ENUM(ButtonSettingType, std::uint8_t, None, Gray, Gray_two, Green, Green_two, Yellow, Red, SettingOn, SettingOff);
+
+/// The pooled one-shot effects.
+NAMED_ENUM(EffectType, std::uint8_t, None, vfx_Smoke);
 
 /// What a snow-shop offer sells.
 NAMED_ENUM(ShopChristmasType, std::uint8_t, Zibbit, Skin, Pet, Weapon);

@@ -3,7 +3,7 @@
 #include "engine/platform/data.h"
 #include "engine/platform/log.h"
 #include "hub/tables/config_fields.h"
-#include "modes/ormund/interface/data/house_settings.h"
+#include "modes/shared/houses/settings.h"
 #include "services/ads/ad_manager.h"
 
 namespace Lunvik {

@@ -6,7 +6,7 @@
 
 #include "engine/math/math.h"
 #include "modes/lunvik/interface/data/enums.h"
-#include "modes/ormund/interface/data/game_config.h"
+#include "modes/shared/houses/settings.h"
 
 namespace Lunvik {
 

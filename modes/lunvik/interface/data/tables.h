@@ -5,7 +5,7 @@
 
 #include "hub/tables/tables.h"
 #include "modes/lunvik/interface/data/enums.h"
-#include "modes/ormund/interface/data/tables.h"
+#include "modes/shared/houses/tables.h"
 
 namespace Lunvik {
 

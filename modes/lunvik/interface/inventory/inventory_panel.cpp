@@ -86,7 +86,7 @@ int InventoryPanel::WeaponVideosWatched(WeaponType type) const {
     return row && HoldsWeapon(type) ? std::max(watched, row->Price) : watched;
 }
 
-Ormund::InventoryProfiles& InventoryPanel::HouseInventory() const {
+Shared::InventoryProfiles& InventoryPanel::HouseInventory() const {
     return Inventory();
 }
 

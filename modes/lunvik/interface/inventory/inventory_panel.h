@@ -1,7 +1,7 @@
 #pragma once
 
 #include "modes/lunvik/lunvik.h"
-#include "modes/ormund/interface/inventory/inventory_panel.h"
+#include "modes/shared/inventory/house_inventory.h"
 #include "modes/shared/inventory/inventory_panel.h"
 #include "modes/shared/inventory/use_weapon_button.h"
 
@@ -53,7 +53,7 @@ public:
 
 private:
     Shared::UseWeaponButton* UseButton() const override;
-    Ormund::InventoryProfiles& HouseInventory() const override;
+    Shared::InventoryProfiles& HouseInventory() const override;
     const Ormund::Tables& HouseTables() const override;
     void OnEnable() override;
     void OnStart() override { SetInfo(); }

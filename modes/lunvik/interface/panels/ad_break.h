@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "modes/lunvik/interface/data/enums.h"
 #include "modes/lunvik/lunvik.h"
 #include "modes/shared/ad_break/bonus_break.h"
 

@@ -5,16 +5,16 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "modes/lunvik/interface/data/tables.h"
-#include "modes/ormund/hud/outfit_panel.h"
+#include "modes/shared/inventory/outfit_panel.h"
 #include "modes/shared/skin_shop/skin_shop.h"
 
 namespace Lunvik {
 
 /// One outfit of the mode. Owning it adds its cups, and a tap on it then dresses the player.
-using Ormund::SlotOutfit;
+using Shared::SlotOutfit;
 
 /// The mode's outfits, a card for each row of the outfit table.
-class OutfitPanel : public Ormund::OutfitPanel {
+class OutfitPanel : public Shared::OutfitPanel {
 public:
     Ormund::OutfitProfiles& Outfits() const override;
     const Ormund::Tables& OutfitTables() const override;

@@ -7,7 +7,8 @@
 #include "engine/ui/button.h"
 #include "hub/panels/network_error_panel.h"
 #include "modes/lunvik/lunvik.h"
-#include "modes/ormund/hud/setting_panels.h"
+#include "modes/shared/houses/setting_data.h"
+#include "modes/shared/hud/setting_switches.h"
 #include "modes/shared/rating/star_rating.h"
 
 namespace Lunvik {
@@ -34,11 +35,11 @@ class NotEnoughMoneyPanel : public TimedNotice {};
 class NetworkErrorPanel : public Common::NetworkErrorPanel {};
 
 /// The switch of one setting, shared with the road mode, whose flags these are too.
-using ButtonSetting = Ormund::ButtonSetting;
+using ButtonSetting = Shared::ButtonSetting;
 
 /// The mode's own switches for sound, music and vibration, beside the hub's settings (which hold the way home): the
 /// road mode's panel, over this mode's settings, stick and click.
-class SettingPanel : public Ormund::SettingPanel {
+class SettingPanel : public Shared::HouseSettingPanel {
 private:
     Ormund::Scripts::SettingData& Settings() override;
     void FreeStick() override;

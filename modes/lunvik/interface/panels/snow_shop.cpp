@@ -17,7 +17,7 @@
 #include "modes/lunvik/world/pool.h"
 #include "modes/lunvik/world/winter/winter_event.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
-#include "modes/ormund/content/items.h"
+#include "modes/shared/houses/items.h"
 #include "modes/shared/names.h"
 
 namespace Lunvik {

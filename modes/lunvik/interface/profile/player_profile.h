@@ -5,7 +5,7 @@
 #include "modes/lunvik/interface/data/game_config.h"
 #include "modes/lunvik/interface/events.h"
 #include "modes/lunvik/interface/profile/side_profiles.h"
-#include "modes/ormund/interface/profile/shared_player_values.h"
+#include "modes/shared/houses/shared_player_values.h"
 
 namespace Lunvik {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modes/ormund/interface/profile/pref_keys.h"
+#include "modes/shared/houses/pref_keys.h"
 
 /// The keys of the mode's save. All but these few are the road mode's, under the same names and formats, so both
 /// modes read and write one save.

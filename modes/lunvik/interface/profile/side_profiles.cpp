@@ -19,7 +19,7 @@ std::string SlotKey(const char* prefix, int slotIndex) {
 }  // namespace
 
 void InventoryProfiles::Load(const Tables& tables) {
-    Ormund::InventoryProfiles::Load(tables);
+    Shared::InventoryProfiles::Load(tables);
     // The road mode's own starting vehicles are its, not ours: only what the save holds stays.
     const auto stored = Saved::List(Key::VEHICLE_UNLOCKED);
     std::erase_if(vehicleUnlocked, [&](VehicleType vehicle) {

@@ -4,16 +4,16 @@
 
 #include "modes/lunvik/interface/data/tables.h"
 #include "modes/lunvik/interface/events.h"
-#include "modes/ormund/interface/profile/side_profiles.h"
+#include "modes/shared/houses/side_profiles.h"
 
 namespace Lunvik {
 
 // The parts of the player's save that the profile hands out. Their keys and formats are the road mode's, so they are
-// read and written by its own code; what differs here is what is held from the start, and that changes are told on
-// this mode's events. None writes the store between two saves of the profile.
+// read and written by the code that both house modes share; what differs here is what is held from the start, and
+// that changes are told on this mode's events. None writes the store between two saves of the profile.
 
 /// Boosters held and running.
-class BoosterProfiles : public Ormund::BoosterProfiles {
+class BoosterProfiles : public Shared::BoosterProfiles {
 public:
     /// Never below 0, and never past the most a count holds. Both raise this mode's event with the new count.
     void ChangeShield(int value) { Ormund::ChangeHeld<ShieldEvent>(shield, value); }
@@ -21,7 +21,7 @@ public:
 };
 
 /// Traps, weapons, vehicles and pets, and the videos watched toward each.
-class InventoryProfiles : public Ormund::InventoryProfiles {
+class InventoryProfiles : public Shared::InventoryProfiles {
 public:
     /// Owned from the start, here, whatever the save says.
     static constexpr VehicleType HeldVehicles[] = {VehicleType::Tiger, VehicleType::ThunderDragon};

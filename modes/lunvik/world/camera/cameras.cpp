@@ -5,7 +5,7 @@
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/player/player.h"
-#include "modes/ormund/world/camera/cameras.h"
+#include "modes/shared/camera/look_cameras.h"
 #include "modes/shared/camera/orbit_camera.h"
 #include "modes/shared/vehicle/vehicle_controller.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/render/camera.h"
 #include "modes/lunvik/lunvik.h"
-#include "modes/ormund/world/camera/cameras.h"
 #include "modes/shared/camera/focus_camera.h"
+#include "modes/shared/camera/rig_hand_over.h"
 
 namespace Lunvik {
 

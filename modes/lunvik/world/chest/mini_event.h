@@ -1,7 +1,7 @@
 #pragma once
 
 #include "modes/lunvik/interface/data/tables.h"
-#include "modes/ormund/world/items/mini_event_manager.h"
+#include "modes/shared/chest/chest_timer.h"
 
 namespace Lunvik {
 

@@ -15,7 +15,7 @@
 #include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/pool.h"
 #include "modes/lunvik/world/trap_manager.h"
-#include "modes/ormund/content/items.h"
+#include "modes/shared/houses/items.h"
 #include "modes/shared/offers/map_offer.h"
 
 namespace Lunvik {

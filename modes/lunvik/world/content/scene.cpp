@@ -29,10 +29,10 @@
 #include "modes/lunvik/world/sound/audio_manager.h"
 #include "modes/lunvik/world/strength_station.h"
 #include "modes/lunvik/world/winter/winter_event.h"
-#include "modes/ormund/content/items.h"
-#include "modes/ormund/world/camera/cameras.h"
-#include "modes/ormund/world/player/third_person_move.h"
+#include "modes/shared/camera/look_cameras.h"
+#include "modes/shared/houses/items.h"
 #include "modes/shared/pickup/reward_stand.h"
+#include "modes/shared/walker/third_person_move.h"
 
 namespace Lunvik {
 namespace {

@@ -18,8 +18,8 @@
 #include "modes/lunvik/world/road/road_street.h"
 #include "modes/lunvik/world/road/zibbit_monster.h"
 #include "modes/lunvik/world/tree_bots/bot_controller.h"
-#include "modes/ormund/content/content.h"
 #include "modes/shared/combat/weapon.h"
+#include "modes/shared/house_lock/barrier.h"
 #include "modes/shared/rivals/body_trigger.h"
 
 namespace Lunvik {

@@ -21,7 +21,7 @@
 #include "modes/lunvik/world/road/zibbit_monster.h"
 #include "modes/lunvik/world/zibbits/zibbit_char.h"
 #include "modes/lunvik/world/zone/zone_steal.h"
-#include "modes/ormund/content/items.h"
+#include "modes/shared/houses/items.h"
 #include "modes/shared/pet/pet_controller.h"
 #include "modes/shared/rivals/body_trigger.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modes/lunvik/interface/data/enums.h"
 #include "modes/lunvik/lunvik.h"
 
 namespace Engine {

@@ -4,7 +4,7 @@
 #include "engine/ui/world_text.h"
 #include "hub/kit/progress_reward.h"
 #include "modes/lunvik/interface/data/enums.h"
-#include "modes/ormund/world/house/house_parts.h"
+#include "modes/shared/house_lock/house_parts.h"
 
 // Houses of the road mode's kind: two floors of slots that earn, doors with two timed locks each, a collect zone at
 // the door and a video ring that would open the upper floor. The tree rivals rob and lock them. The mode's own

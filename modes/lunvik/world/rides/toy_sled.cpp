@@ -3,8 +3,8 @@
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/player/player.h"
-#include "modes/ormund/world/camera/cameras.h"
-#include "modes/ormund/world/player/third_person_move.h"
+#include "modes/shared/camera/look_cameras.h"
+#include "modes/shared/walker/third_person_move.h"
 
 namespace Lunvik {
 

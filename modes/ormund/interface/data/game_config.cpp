@@ -1,9 +1,7 @@
 #include "modes/ormund/interface/data/game_config.h"
 
 #include "engine/platform/data.h"
-#include "engine/platform/log.h"
 #include "hub/tables/config_fields.h"
-#include "modes/ormund/interface/data/house_settings.h"
 #include "services/ads/ad_manager.h"
 
 namespace Ormund {
@@ -29,18 +27,6 @@ void GameConfig::GetRemoteConfig() {
     ads.interAdsIntervalTime = static_cast<float>(inter_capping);
     ads.interAfterRewardTime = static_cast<float>(inter_after_reward_time);
     isHideAdsBreak = false;
-}
-
-void HouseModeSettings::SetAdsInterCappingNormal() const {
-    if (const auto ads = Orl::Ads::AdManager::Instance()) {
-        ads->adsConfig.interAdsIntervalTime = static_cast<float>(inter_capping);
-    }
-}
-
-void HouseModeSettings::AddZibbitPositionBase() {
-    int added = 0;
-    for (const ZibbitType type : EnumValues<ZibbitType>()) added += zibbitPostionDict.try_emplace(type).second;
-    Log::Info("Đã thêm {} ZibbitType còn thiếu vào zibbitPostionDict.", added);
 }
 
 }  // namespace Ormund

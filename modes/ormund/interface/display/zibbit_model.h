@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/async/task.h"
-#include "modes/ormund/interface/data/tables.h"
-#include "modes/ormund/ormund.h"
+#include "modes/ormund/interface/data/enums.h"
 #include "modes/shared/display/zibbit_model.h"
+#include "modes/shared/houses/tables.h"
 
 namespace Ormund {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "modes/ormund/interface/data/game_config.h"
-#include "modes/ormund/interface/profile/shared_player_values.h"
 #include "modes/ormund/interface/profile/side_profiles.h"
+#include "modes/shared/houses/shared_player_values.h"
 
 namespace Ormund {
 

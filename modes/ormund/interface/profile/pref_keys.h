@@ -1,60 +1,18 @@
 #pragma once
 
-#include "modes/shared/economy/pref_keys.h"
+#include "modes/shared/houses/pref_keys.h"
 
-/// The keys of the mode's save. Most are shared with the Lunvik mode, and "b_i_h", "b_u" and "latest_zibbdit" with
-/// every mode that keeps zibbits: names and formats are fixed.
+/// The keys of the mode's save beside those that it shares with the Lunvik mode: names and formats are fixed.
 namespace Ormund::PlayerPrefKey {
-
-using Shared::PrefKeys::LATEST_ZIBBTIT;
-using Shared::PrefKeys::ZIBBTIT_IN_HOUSE;
-using Shared::PrefKeys::ZIBBTIT_UNLOCK;
 
 inline constexpr const char* GAME_MODE = "game_m";
 inline constexpr const char* ZIBBTIT_CUBELAND_IN_HOUSE = "b_m_i_h";
-inline constexpr const char* GOLD = "Gold";
-inline constexpr const char* GEM = "Gem";
-inline constexpr const char* CUP = "Cup";
-inline constexpr const char* RANK = "Rank";
-inline constexpr const char* LEVEL = "Level";
-inline constexpr const char* AVA_PLAYER = "ava_player";
-inline constexpr const char* GET_ZIBBTIT_RATTING = "get_zibbdit_ratting";
-inline constexpr const char* SERVER_TYPE = "server_t";
-inline constexpr const char* FIRST_OPEN_IOS = "fist_o_ios";
 inline constexpr const char* FIRST_OPEN_NEW = "f_o_new";
 
-inline constexpr const char* SHIELD = "shield";
-inline constexpr const char* MAGIC_KEY = "magic_key";
-inline constexpr const char* TIME_X2GOLD = "time_x2gold";
-inline constexpr const char* TIME_FREEZE_AI = "time_freeze_ai";
-inline constexpr const char* BEAR_TRAP = "bear_trap";
-inline constexpr const char* SPIKE_TRAP = "spike_trap";
-inline constexpr const char* GUN_TURRET = "gun_turret";
-inline constexpr const char* PET_UNLOCKED = "pet_unlocked";
-inline constexpr const char* PET_USE = "pet_use";
-inline constexpr const char* VEHICLE_UNLOCKED = "vehicle_unlocked";
-inline constexpr const char* VEHICLE_EQUIP = "vehicle_equip";
-inline constexpr const char* BEAR_TRAP_USED = "bear_trap_used";
-inline constexpr const char* SPIKE_TRAP_USED = "spike_trap_used";
-inline constexpr const char* GUN_TURRET_USED = "gun_turret_used";
-inline constexpr const char* PET_INFO_REWARDS = "pet_info_reward";
-inline constexpr const char* VEHICLE_INFO_REWARDS = "vehicle_info_reward";
-inline constexpr const char* WEAPON_INVENTORY = "w_i";
-inline constexpr const char* FIRST_COLLECTED = "first_collected";
-inline constexpr const char* SKIN_UNLOCKED = "skin_unlocked";
-inline constexpr const char* SKIN_EQUIP = "skin_equip";
-inline constexpr const char* CHOOSED_SKIN = "choosed_skin";
-inline constexpr const char* SKIN_INFO_REWARDS = "skin_info_reward";
-inline constexpr const char* PLAYER_HOUSE_LEVEL = "player_house_level";
-inline constexpr const char* UPGRADE_PROFIT = "upgrade_profit";
-inline constexpr const char* BONUS_LOCK_TIME = "bonus_lock_time";
-inline constexpr const char* LUCK = "luck";
-inline constexpr const char* OFFLINE_EARN = "offline_earn";
 inline constexpr const char* SEASON_INDEX = "season_i";
 inline constexpr const char* SEASON_TIME = "season_t";
 
-/// With the player's house id: floor 2 of the normal world, and of the second world.
-inline constexpr const char* HOUSE_FLOOR2 = "House_{}_Floor2Unlocked";
+/// With the player's house id: floor 2 of the second world.
 inline constexpr const char* HOUSE_FLOOR2_CUBELAND = "House_{}_Floor2Unlocked_Craft";
 
 }  // namespace Ormund::PlayerPrefKey

@@ -19,60 +19,15 @@ bool OnRightHalf(Vec2 pixel) {
 /// The look area is itself a listener: anything else under the pointer is a panel or a button.
 bool IsFreeForLook(Vec2 pixel) {
     const auto listener = Inspection::ListenerAt(pixel);
-    const auto root = GameController::Instance();
-    const auto& rig = root ? root->_CameraController : nullptr;
-    return !listener || (rig && rig->_touchField && listener == rig->_touchField->object());
+    return !listener || listener == LookField();
 }
 
 }  // namespace
 
-// The hand-over.
-
-void RigHandOver::SwitchFirstPersionCamera(Callback<> onComplete) {
-    if (handedOver || blending) return;
-    Run(SmoothTransitionToFirstPerson(std::move(onComplete)));
-}
-
-Task RigHandOver::SmoothTransitionToFirstPerson(Callback<> onComplete) {
-    const Ref<Camera> camera = CameraToTake();
-    if (!camera) co_return;
-    blending = true;
-    _ShopCamera = camera;
-    _FollowPlayer->SetEnabled(false);
-    _CameraCollider->dis_min = _CameraCollider->dis_max = 0;
-    _CameraCollider->SetEnabled(false);
-    _P0Rotation = _FollowPlayer->po->localRotation();
-    _ThirdPersonPos = transform().position();
-    _ThirdPersonRotation = transform().rotation();
-    co_await Shared::BlendRig(transform(), *_FollowPlayer->po, _MainCamera->transform(), PoseAt(*camera), BlendTime);
-    blending = false;
-    if (!_ShopCamera) co_return;
-    _ShopCamera->SetEnabled(true);
-    _MainCamera->SetEnabled(false);
-    handedOver = true;
-    ShowControls(false);
-    if (onComplete) onComplete();
-}
-
-Task RigHandOver::SmoothTransitionToThirdPerson() {
-    if (!handedOver || blending) co_return;
-    blending = true;
-    handedOver = false;
-    _MainCamera->SetEnabled(true);
-    if (_ShopCamera) _ShopCamera->SetEnabled(false);
-    _CameraCollider->dis_min = NearestOnReturn;
-    _CameraCollider->dis_max = FarthestOnReturn;
-    co_await Shared::BlendRig(transform(), *_FollowPlayer->po, _MainCamera->transform(),
-                              {_ThirdPersonPos, _ThirdPersonRotation, _P0Rotation, {0, 0, -FarthestOnReturn}},
-                              BlendTime);
-    blending = false;
-    _FollowPlayer->SetEnabled(true);
-    _CameraCollider->SetEnabled(true);
-    ShowControls(true);
-}
-
-void RigHandOver::SwitchShopCameraCallback() {
-    Log::Info("Switched to Shop Camera");
+Ref<Object> LookField() {
+    const auto root = GameController::Instance();
+    const auto& rig = root ? root->_CameraController : nullptr;
+    return rig && rig->_touchField ? Ref<Object>(rig->_touchField->object()) : nullptr;
 }
 
 // The rig: into the eyes.
@@ -162,61 +117,6 @@ void CameraController::Zoom() {
         pinchFrom = apart;
         _CameraCollider->ZoomOut();
     }
-}
-
-// Looking about from the eyes.
-
-void FirstPersonCamera::SetRotate() {
-    const Vec3 angles = EulerAngles(transform().localRotation());
-    xRotation = DeltaAngle(0, angles.x);
-    yRotation = angles.y;
-    isDragging = false;
-}
-
-void FirstPersonCamera::OnUpdate() {
-    const auto touches = Input::Touches();
-    if (touches.size() == 1) {
-        const Touch& touch = touches[0];
-        if (touch.phase == TouchPhase::Began && OnRightHalf(touch.position) && IsFreeForLook(touch.position)) {
-            isDragging = true;
-            lastTouchPos = touch.position;
-        }
-        if (!touch.IsOver()) {
-            if (isDragging && (touch.phase == TouchPhase::Moved || touch.phase == TouchPhase::Stationary)) {
-                const Vec2 delta = touch.position - lastTouchPos;
-                lastTouchPos = touch.position;
-                // Screen y grows upwards, and a positive pitch looks down: a finger pushed up looks down, as a
-                // hand on the camera would turn it.
-                xRotation = std::clamp(xRotation + delta.y * sensitivity, -40.0f, 20.0f);
-                yRotation += delta.x * sensitivity;
-                yRotation = isRight ? std::clamp(yRotation, 210.0f, 330.0f) : std::clamp(yRotation, 20.0f, 150.0f);
-                transform().SetLocalRotation(Euler(xRotation, yRotation, 0));
-            }
-            return;
-        }
-    }
-    isDragging = false;
-}
-
-// Trailing a target.
-
-void FollowWithRig(Shared::OrbitFollow& rig, CameraFollow& follow, bool isFollowing, Quat& pivotRotation) {
-    rig.SetEnabled(!isFollowing);
-    follow.SetEnabled(isFollowing);
-    if (isFollowing) {
-        pivotRotation = rig.po->localRotation();
-        rig.po->SetLocalRotation({});
-    } else {
-        rig.po->SetLocalRotation(pivotRotation);
-    }
-}
-
-void CameraFollow::LookAtPlayer() {
-    if (!target) return;
-    const Vec3 goal = target->position() + offset;
-    const Vec3 at = transform().position();
-    transform().SetPosition(at + (goal - at) * std::clamp(followSpeed * Time::Delta(), 0.0f, 1.0f));
-    transform().LookAt(target->position());
 }
 
 }  // namespace Ormund

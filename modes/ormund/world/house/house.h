@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "modes/ormund/world/house/house_parts.h"
 #include "modes/ormund/world/house/slot.h"
+#include "modes/shared/house_lock/house_parts.h"
 
 namespace Ormund {
 

@@ -4,7 +4,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/world_text.h"
-#include "modes/ormund/interface/data/tables.h"
+#include "modes/ormund/interface/data/enums.h"
+#include "modes/shared/houses/tables.h"
 
 namespace Ormund {
 

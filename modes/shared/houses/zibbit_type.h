@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modes/ormund/ormund.h"
+#include "modes/shared/shared.h"
 
 namespace Ormund {
 

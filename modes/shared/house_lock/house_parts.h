@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "engine/scene/transform.h"
-#include "modes/ormund/interface/data/enums.h"
 #include "modes/shared/house_lock/lock_base.h"
+#include "modes/shared/houses/enums.h"
 
 // What every house of two floors holds, in each mode that has them: the mode gives its own slots, doors, zones and
 // actors, and writes what they do.
 namespace Ormund {
+using Engine::Transform;
+using Engine::WorldText;
 
 /// A floor: its slots, its barrier, its free lock and its video lock.
 template <class Slot, class Door, class House>

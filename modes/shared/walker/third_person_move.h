@@ -2,10 +2,13 @@
 
 #include "core/tick/tickable_behaviour.h"
 #include "engine/physics/character_controller.h"
-#include "modes/ormund/ormund.h"
+#include "modes/shared/shared.h"
 #include "modes/shared/walker/walker_config.h"
 
 namespace Ormund {
+using Core::TickableBehaviour;
+using Engine::CharacterController;
+using Engine::Ref;
 
 /// A body that the stick steers as it would the player, without jumps, gravity or a test for ground: a toy on the
 /// water, say. Stick up goes away from the camera that shows, whichever way it looks.

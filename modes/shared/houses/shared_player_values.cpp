@@ -1,14 +1,16 @@
-#include "modes/ormund/interface/profile/shared_player_values.h"
+#include "modes/shared/houses/shared_player_values.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/platform/log.h"
 #include "hub/save/saved.h"
-#include "modes/ormund/interface/data/enums.h"
-#include "modes/ormund/interface/profile/pref_keys.h"
+#include "modes/shared/houses/enums.h"
+#include "modes/shared/houses/pref_keys.h"
 
 namespace Ormund {
+using namespace Common;
+
 namespace {
 
 namespace Key = PlayerPrefKey;

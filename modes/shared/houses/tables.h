@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "hub/tables/tables.h"
-#include "modes/ormund/interface/data/enums.h"
+#include "modes/shared/houses/enums.h"
 
-// The rows of the mode's tables, which the Lunvik mode reads too. Rows are read-only once loaded.
+// The rows of the item tables that the two house modes read. Rows are read-only once loaded.
 
 /// A zibbit kind. The tables by type hold one row per `ZibbitType`, at the position of its number.
 struct RawZibbit {

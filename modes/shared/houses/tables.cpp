@@ -1,9 +1,10 @@
-#include "modes/ormund/interface/data/tables.h"
+#include "modes/shared/houses/tables.h"
 
 #include <cmath>
 
 namespace {
 
+using namespace Common;
 using namespace Ormund;
 using Common::TableOf;
 using Engine::Data;

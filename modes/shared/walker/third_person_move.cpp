@@ -1,10 +1,11 @@
-#include "modes/ormund/world/player/third_person_move.h"
+#include "modes/shared/walker/third_person_move.h"
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/joystick.h"
 
 namespace Ormund {
+using namespace Common;
 
 void pThirdPersonMove::GetInput() {
     _input.move = {};

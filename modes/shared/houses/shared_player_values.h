@@ -3,14 +3,14 @@
 #include <limits>
 
 #include "hub/save/shared_id_list.h"
-#include "modes/ormund/ormund.h"
+#include "modes/shared/shared.h"
 
 namespace Ormund {
+using Common::SharedIdList;
 
-/// What a player's save holds alike for both modes of houses and rivals (this one and Lunvik), under the same keys
-/// and in the same formats: gold, gems, cups and rank, the level and the avatar, the free zibbit, this mode's
-/// zibbits in the house and every kind ever placed, the last new kind, and the server. Each mode's profile is built
-/// on it and adds its own.
+/// What a player's save holds alike for both house modes, under the same keys and in the same formats: gold, gems,
+/// cups and rank, the level and the avatar, the free zibbit, the zibbits in the house and every kind ever placed, the
+/// last new kind, and the server. Each mode's profile is built on it and adds its own.
 class SharedPlayerValues {
 public:
     static constexpr float StartingGold = 50;
