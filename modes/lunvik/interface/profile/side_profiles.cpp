@@ -38,7 +38,7 @@ void InventoryProfiles::Load(const Tables& tables) {
 }
 
 void InventoryProfiles::Save() const {
-    Ormund::InventoryProfiles saved = *this;
+    Shared::InventoryProfiles saved = *this;
     for (const VehicleType given : givenVehicles) {
         if (const auto entry = std::ranges::find(saved.vehicleUnlocked, given); entry != saved.vehicleUnlocked.end()) {
             saved.vehicleUnlocked.erase(entry);
