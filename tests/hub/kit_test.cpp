@@ -384,6 +384,35 @@ protected:
     }
 };
 
+// A sign that finds its own player looks a frame after its start, and again while it has none; its text shows only
+// near that player, and it keeps turning with the camera meanwhile.
+TEST_F(Labels, ASignFindsItsPlayerAndHidesItsTextFromAfar) {
+    Ref<Transform> body;
+    auto& sign = NewObject("Sign", {0, 0, 0}).Add<CameraFoward>();
+    WorldText& text = Label("HOME", {0, 1, 0}, &sign.object());
+    sign.txtInfo = text;
+    sign.hidesFar = true;
+    int asked = 0;
+    sign.findPlayer = [&] {
+        ++asked;
+        return body;
+    };
+    RunFrames();
+    EXPECT_EQ(asked, 0);
+    RunFrames(2);
+    EXPECT_GT(asked, 0);
+    EXPECT_TRUE(text.enabled());
+    Camera::Main()->transform().SetRotation(Yaw(30));
+    body = NewObject("Player", {0, 0, 80});
+    RunFrames();
+    EXPECT_EQ(sign.player.Get(), body.Get());
+    EXPECT_FALSE(text.enabled());
+    EXPECT_TRUE(IsNear(sign.transform().forward(), Camera::Main()->transform().forward(), 0.01f));
+    body->SetPosition({0, 0, 60});
+    RunFrames();
+    EXPECT_TRUE(text.enabled());
+}
+
 TEST_F(Labels, AFartherLabelGivesWayToANearerOneAndComesBackWhenTheWayIsClear) {
     WorldText& near = Label("Tim Cheese", {0, 0, 0});
     WorldText& far = Label("Svinina", {0, 0, 10});

@@ -10,6 +10,7 @@
 #include "modes/pavrel/game_controller.h"
 #include "modes/pavrel/game_manager.h"
 #include "modes/pavrel/hud/ui_manager.h"
+#include "modes/pavrel/player/coil_controller.h"
 #include "modes/pavrel/player/player_move.h"
 #include "modes/pavrel/player/player_weapon.h"
 #include "modes/shared/runner/hit_statuses.h"
