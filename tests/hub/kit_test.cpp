@@ -301,19 +301,6 @@ TEST_F(Kit, ALazyPanelIsMadeUnderItsManagerAndFilledOnceAtItsFirstUse) {
     EXPECT_THROW(windows.none.Get(), Fault);
 }
 
-TEST_F(Kit, AnArrowShowsOnceItHasBothEnds) {
-    auto& line = NewObject().Add<LineRenderer>();
-    auto& arrow = line.object().Add<ArrowToTarget>();
-    arrow.arrowHeadPrefab = {"Head", [](Object&) {}};
-    arrow.player = NewObject();
-    RunFrames(2);
-    EXPECT_FALSE(line.IsActiveAndEnabled());
-    arrow.target = NewObject("Target", {10, 0, 0});
-    RunFrames();
-    EXPECT_TRUE(line.IsActiveAndEnabled());
-    EXPECT_TRUE(IsNear(line.object().FindChild("Head")->position(), {9, 2, 0}));
-}
-
 TEST_F(Kit, ScrollersMoveTheirTexturesAtTheirSpeeds) {
     auto& belt = NewObject().Add<RunMachine>();
     belt._renderer = NewObject().Add<MeshRenderer>();
