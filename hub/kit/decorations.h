@@ -39,19 +39,4 @@ private:
     void OnUpdate() override;
 };
 
-/// Draws the `LineRenderer` of its object, with an arrow head, from the player to a target.
-class ArrowToTarget : public Component {
-public:
-    Ref<Transform> player;
-    Ref<Transform> target;
-    AnyTemplate arrowHeadPrefab;  // optional; points along its +Z
-
-private:
-    void OnStart() override;
-    void OnUpdate() override;
-
-    Ref<LineRenderer> line;
-    Ref<Object> arrowHead;
-};
-
 }  // namespace Common

@@ -11,14 +11,38 @@
 
 namespace Common {
 
+void CameraFoward::OnTickableEnabled() {
+    TickableBehaviour::OnTickableEnabled();
+    main = Camera::Main();
+    activeDistance = 70;
+}
+
+void CameraFoward::OnStart() {
+    if (findPlayer) Run(TakePlayer());
+}
+
+Task CameraFoward::TakePlayer() {
+    co_await NextFrame();
+    hasLooked = true;
+    player = findPlayer();
+}
+
 void CameraFoward::OnTickableUpdated(float) {
+    if (!player && hasLooked) player = findPlayer();
+    if (hidesFar) Culling();
+}
+
+void CameraFoward::OnLateUpdate() {
+    // The hub's camera is the main one until the mode's own takes over.
     if (!main || !main->IsActiveAndEnabled()) main = Camera::Main();
     if (main) transform().SetRotation(LookRotation(main->transform().forward()));
 }
 
 void CameraFoward::Culling() {
     if (!txtInfo || !player) return;
-    txtInfo->SetEnabled(Distance(player->position(), transform().position()) <= activeDistance);
+    const Vec3 apart = player->position() - transform().position();
+    const bool near = glm::dot(apart, apart) <= activeDistance * activeDistance;
+    if (txtInfo->enabled() != near) txtInfo->SetEnabled(near);
 }
 
 void ScrolTextMesh::ChangedTexture(SharedTexture newTexture) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -12,19 +13,34 @@
 namespace Common {
 
 /// Turns its object, and so a sign of several pieces, to face the camera. A lone `WorldText` does that by itself.
+/// It turns after the frame's moves, so that a label on something that turns, such as a rival's name, is not dragged
+/// round behind it. Where the player comes from, and whether the text hides beyond `activeDistance`, the one that
+/// places it chooses.
 class CameraFoward : public TickableBehaviour {
 public:
+    Ref<Camera> main;
     Ref<WorldText> txtInfo;
-    Ref<Transform> player;
-    float activeDistance = 70;  // metres
+    Ref<Transform> player;     // set by the one that places it, or found by `findPlayer`
+    float activeDistance = 5;  // metres; 70 once enabled
+
+    /// Where the scene's player is: asked a frame after the start, and again each tick while there is none, as a new
+    /// outfit brings a new body. Unset, `player` is left to the one that places it.
+    std::function<Ref<Transform>()> findPlayer;
+    /// The text shows exactly while the player is within `activeDistance`, looked at each tick.
+    bool hidesFar = false;
 
     /// Shows the text only while the player is within `activeDistance`.
     void Culling();
 
+    void OnTickableEnabled() override;
     void OnTickableUpdated(float dt) override;
 
 private:
-    Ref<Camera> main;
+    void OnStart() override;
+    void OnLateUpdate() override;
+    Task TakePlayer();
+
+    bool hasLooked = false;  // the first frame after the start has passed
 };
 
 /// Runs a texture, such as a rainbow, across the letters of a text.

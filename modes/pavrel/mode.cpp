@@ -3,8 +3,8 @@
 #include "hub/flow/loading_panel.h"
 #include "modes/pavrel/content/content.h"
 #include "modes/pavrel/game_controller.h"
+#include "modes/pavrel/player/coil_controller.h"
 #include "modes/pavrel/player/player.h"
-#include "modes/pavrel/player/player_move.h"
 
 namespace Pavrel {
 namespace {

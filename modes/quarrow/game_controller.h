@@ -7,7 +7,6 @@ namespace Quarrow {
 class AgentsManager;
 class CameraController;
 class MapController;
-class ParticleImageController;
 class SkinManager;
 class PlayerController;
 class qw_LevelSceneManager;

@@ -4,10 +4,15 @@
 #include "hub/hub.h"
 #include "modes/shared/shared.h"
 
+namespace Shared {
+class ParticleImageController;
+}
+
 /// Eleven obstacle courses in a row, raced against runners, with zibbit figures to find on the way.
 namespace Quarrow {
 
 using namespace Common;
+using Shared::ParticleImageController;
 
 // The mode's own, where the hub has one of the same name: the hub's is written out in full.
 namespace PlayerPrefKey {}

@@ -129,19 +129,6 @@ TEST(RawTables, FindTheFirstRowOfAKeyAndLoadThroughTheirOwnLoader) {
     EXPECT_EQ(Steps::RawStepData{}.Find(1), nullptr);
 }
 
-TEST_F(Kit, AnArrowShowsOnceItHasBothEnds) {
-    auto& line = NewObject().Add<LineRenderer>();
-    auto& arrow = line.object().Add<ArrowToTarget>();
-    arrow.arrowHeadPrefab = {"Head", [](Object&) {}};
-    arrow.player = NewObject();
-    RunFrames(2);
-    EXPECT_FALSE(line.IsActiveAndEnabled());
-    arrow.target = NewObject("Target", {10, 0, 0});
-    RunFrames();
-    EXPECT_TRUE(line.IsActiveAndEnabled());
-    EXPECT_TRUE(IsNear(line.object().FindChild("Head")->position(), {9, 2, 0}));
-}
-
 TEST_F(Kit, ScrollersMoveTheirTexturesAtTheirSpeeds) {
     auto& belt = NewObject().Add<RunMachine>();
     belt._renderer = NewObject().Add<MeshRenderer>();
@@ -179,6 +166,35 @@ protected:
         return holder.Add<WorldText>(text);
     }
 };
+
+// A sign that finds its own player looks a frame after its start, and again while it has none; its text shows only
+// near that player, and it keeps turning with the camera meanwhile.
+TEST_F(Labels, ASignFindsItsPlayerAndHidesItsTextFromAfar) {
+    Ref<Transform> body;
+    auto& sign = NewObject("Sign", {0, 0, 0}).Add<CameraFoward>();
+    WorldText& text = Label("HOME", {0, 1, 0}, &sign.object());
+    sign.txtInfo = text;
+    sign.hidesFar = true;
+    int asked = 0;
+    sign.findPlayer = [&] {
+        ++asked;
+        return body;
+    };
+    RunFrames();
+    EXPECT_EQ(asked, 0);
+    RunFrames(2);
+    EXPECT_GT(asked, 0);
+    EXPECT_TRUE(text.enabled());
+    Camera::Main()->transform().SetRotation(Yaw(30));
+    body = NewObject("Player", {0, 0, 80});
+    RunFrames();
+    EXPECT_EQ(sign.player.Get(), body.Get());
+    EXPECT_FALSE(text.enabled());
+    EXPECT_TRUE(IsNear(sign.transform().forward(), Camera::Main()->transform().forward(), 0.01f));
+    body->SetPosition({0, 0, 60});
+    RunFrames();
+    EXPECT_TRUE(text.enabled());
+}
 
 TEST_F(Labels, AFartherLabelGivesWayToANearerOneAndComesBackWhenTheWayIsClear) {
     WorldText& near = Label("Tim Cheese", {0, 0, 0});

@@ -24,19 +24,10 @@ void RewardOnMap::AfterVideo() {
     if (item.rewardType() != RewardType::Slap) TrackShowReward();
 }
 
-void RewardOnMap::OnRewardCompleteShip() {
-    Shared::UnlockAndEquip(item);
-    RefreshHomeSlots();
-}
-
 void OutfitOnMap::OnRewardCompleteShip() {
     Shared::UnlockAndEquip(item);
     Raise(OutfitSelect{});
     UniSetOutfit();
-}
-
-void DkRewardHandle::OnClaimed(const SharedItem& item) {
-    if (item.rewardType() == RewardType::Skin) UniSetOutfit();
 }
 
 }  // namespace Dravik

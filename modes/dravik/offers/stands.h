@@ -18,7 +18,7 @@ public:
     explicit RewardOnMap(SharedItem item) : EquipOffer(item) {}
 
 private:
-    void OnRewardCompleteShip() override;
+    void RefreshSlots() override { RefreshHomeSlots(); }
     /// The coil and the outfit offers report the reward as shown; the slap offers do not.
     void AfterVideo() override;
 };
@@ -35,10 +35,9 @@ private:
     void OnRewardCompleteShip() override;
 };
 
-/// The slots apply a claimed slap or coil by themselves.
-class DkRewardHandle : public Shared::RewardHandler {
+class DkRewardHandle : public Shared::DressingRewardHandler {
 private:
-    void OnClaimed(const SharedItem& item) override;
+    void Dress() override { UniSetOutfit(); }
 };
 
 }  // namespace Dravik

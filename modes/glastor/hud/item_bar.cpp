@@ -33,19 +33,29 @@ bool OwnsItem(const SharedItem& item) {
 }
 
 void Glas_ItemBar::OnEnable() {
-    Listen<FinishWatchingAd>(this, [this] { SetInfo(); });
+    ItemButton::OnEnable();
     Listen<EquipChangeWeaponEvent>(this, [this] { SetInfo(); });
     SetInfo();
 }
 
-bool Glas_ItemBar::IsOwned() const {
+Shared::ItemButton::Kind Glas_ItemBar::kind() const {
     switch (role) {
-        case ItemRole::Slap:
-        case ItemRole::Hook: return OwnsItem(SharedItem{slapType});
-        case ItemRole::DeselectSlap: return true;
-        case ItemRole::Coil: return OwnsItem(SharedItem{coilType});
+        case ItemRole::Coil: return Kind::Coil;
+        case ItemRole::DeselectSlap: return Kind::DeselectSlap;
+        default: return Kind::Slap;  // the hook is a slap of the bar's that equips nothing
     }
-    return false;
+}
+
+std::string Glas_ItemBar::ModeName() const {
+    return CurrentModeName();
+}
+
+void Glas_ItemBar::ApplyCoils() {
+    if (const auto player = ThePlayer()) player->coilController->ApplyCoilBuffs();
+}
+
+void Glas_ItemBar::PlayClick() {
+    AudioManager::Instance()->PlayCommon(CommonSoundType::ButtonClick);
 }
 
 void Glas_ItemBar::SetInfo() {
@@ -92,16 +102,6 @@ void Glas_ItemBar::SetInfo() {
     }
 }
 
-void Glas_ItemBar::OnClick() {
-    if (_isPurchasing) return;
-    if (IsOwned()) {
-        Equip();
-    } else {
-        PlayVideo();
-    }
-    AudioManager::Instance()->PlayCommon(CommonSoundType::ButtonClick);
-}
-
 void Glas_ItemBar::Equip() {
     CommonEquipProfile& equipment = EquipProfile();
     switch (role) {
@@ -111,14 +111,14 @@ void Glas_ItemBar::Equip() {
             break;
         case ItemRole::Coil:
             equipment.ToggleEquipCoil(coilType);
-            if (const auto player = ThePlayer()) player->coilController->ApplyCoilBuffs();
+            ApplyCoils();
             break;
         case ItemRole::Hook: break;  // the bar holds the hook as a slap button: this kind equips nothing
     }
     SetInfo();
 }
 
-void Glas_ItemBar::PlayVideo() {
+void Glas_ItemBar::WatchVideo() {
     const bool isCoil = role == ItemRole::Coil;
     std::string placement;
     if (isCoil) {
@@ -130,32 +130,28 @@ void Glas_ItemBar::PlayVideo() {
         if (!row || row->BuyType != BuyType::Video) return;
         placement = fmt::format("weapon_{}", slapType);
     }
-    _isPurchasing = true;
-    AdManager::Instance()->ShowRewardedVideo(
-        {this,
-         [this, isCoil] {
-             _isPurchasing = false;
-             const SharedItem item = isCoil ? SharedItem{coilType} : SharedItem{slapType};
-             const int watched = item.CountVideo();
-             Store::Flush();
-             TrackingManager::TrackEvent(CurrentModeName() + (isCoil ? "buy_coil_With_ad" : "buy_slap_With_ad"),
-                                         isCoil ? "type" : "id", item.name());
-             TrackShowReward();
-             // The last video makes the item the player's, before the progress panel hears of it; a tap then puts
-             // it on.
-             if (watched >= item.videosNeeded()) {
-                 if (isCoil) {
-                     EquipProfile().SetUnlockCoil(coilType);
-                     if (const auto player = ThePlayer()) player->coilController->ApplyCoilBuffs();
-                 } else {
-                     EquipProfile().SetUnlockSlap(slapType);
-                 }
-                 EquipProfile().Save();
-             }
-             Raise(FinishWatchingAd{item.rewardType(), item.row(), item.icon(), watched, item.videosNeeded()});
-             SetInfo();
-         }},
-        {this, [this] { _isPurchasing = false; }}, placement);
+    PlayVideo(placement,
+              {this, [this, isCoil] {
+                   const SharedItem item = isCoil ? SharedItem{coilType} : SharedItem{slapType};
+                   const int watched = item.CountVideo();
+                   Store::Flush();
+                   TrackingManager::TrackEvent(ModeName() + (isCoil ? "buy_coil_With_ad" : "buy_slap_With_ad"),
+                                               isCoil ? "type" : "id", item.name());
+                   TrackShowReward();
+                   // The last video makes the item the player's, before the progress panel hears of it; a tap then
+                   // puts it on.
+                   if (watched >= item.videosNeeded()) {
+                       if (isCoil) {
+                           EquipProfile().SetUnlockCoil(coilType);
+                           ApplyCoils();
+                       } else {
+                           EquipProfile().SetUnlockSlap(slapType);
+                       }
+                       EquipProfile().Save();
+                   }
+                   Raise(FinishWatchingAd{item.rewardType(), item.row(), item.icon(), watched, item.videosNeeded()});
+                   SetInfo();
+               }});
 }
 
 }  // namespace Glastor

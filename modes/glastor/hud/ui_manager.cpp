@@ -6,7 +6,7 @@
 #include "hub/sound/audio_manager.h"
 #include "modes/glastor/game_manager.h"
 #include "modes/glastor/hud/ingame_panel.h"
-#include "modes/glastor/hud/widgets.h"
+#include "modes/glastor/hud/settings_panel.h"
 #include "modes/glastor/offers/cash_shop.h"
 #include "modes/glastor/offers/skin_shop.h"
 #include "services/services.h"

@@ -5,10 +5,6 @@
 #include "engine/ui/pointer.h"
 #include "modes/glastor/glastor.h"
 
-namespace Engine {
-class Image;
-}  // namespace Engine
-
 namespace Glastor {
 
 /// Turns a preview by sideways drags: each frame's move of the finger, in pixels, as a turn about the up axis. A
@@ -49,20 +45,5 @@ public:
 
     void SetOnOff(bool isOn);
 };
-
-// Pieces that the interface carries by name and that do nothing of their own.
-class GlasButtonSetting : public Component {};
-class EquipWeaponButton : public Component {};
-class EquipWeaponGroupItem : public Component {};
-class EquipWeaponItem : public Component {};
-class PreviewWeapon : public Component {};
-class GlasSettingPanel : public BaseUI {};
-class SettingPanel : public BaseUI {};
-class WeaponPanel : public BaseUI {};
-class RewardPanel : public BaseUI {
-public:
-    Ref<Image> iconImage;
-};
-class RangeWeapon : public TickableBehaviour {};
 
 }  // namespace Glastor

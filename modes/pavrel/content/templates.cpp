@@ -18,6 +18,7 @@
 #include "modes/pavrel/hud/ui_manager.h"
 #include "modes/pavrel/offers/map_offers.h"
 #include "modes/pavrel/offers/skin_shop.h"
+#include "modes/pavrel/player/coil_controller.h"
 #include "modes/pavrel/player/player.h"
 #include "modes/pavrel/player/player_move.h"
 #include "modes/pavrel/player/player_weapon.h"

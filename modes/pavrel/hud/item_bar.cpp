@@ -9,8 +9,8 @@
 #include "modes/pavrel/game_controller.h"
 #include "modes/pavrel/game_manager.h"
 #include "modes/pavrel/hud/ui_manager.h"
+#include "modes/pavrel/player/coil_controller.h"
 #include "modes/pavrel/player/player.h"
-#include "modes/pavrel/player/player_move.h"
 #include "services/services.h"
 
 namespace Pavrel {

@@ -4,8 +4,8 @@
 #include "modes/pavrel/hud/progress_ui.h"
 #include "modes/pavrel/hud/ui_manager.h"
 #include "modes/pavrel/offers/map_offers.h"
+#include "modes/pavrel/player/coil_controller.h"
 #include "modes/pavrel/player/player.h"
-#include "modes/pavrel/player/player_move.h"
 
 namespace Pavrel {
 

@@ -9,6 +9,7 @@
 #include "modes/pavrel/game_controller.h"
 #include "modes/pavrel/game_manager.h"
 #include "modes/pavrel/hud/ui_manager.h"
+#include "modes/pavrel/player/coil_controller.h"
 #include "modes/pavrel/player/player_move.h"
 #include "modes/pavrel/player/player_weapon.h"
 #include "modes/shared/effects/hit_effects.h"

@@ -118,7 +118,7 @@ void Course::StartPet(float width, float length) {
     auto& pet = root.Add<PetController>();
     pet.petType = kind;
     pet.agent = root.Add<NavAgent>();
-    pet.agent->speed = 5;
+    pet.speedLow = pet.speedFast = 5;  // metres a second
     pet.agent->acceleration = 30;
     pet.agent->stoppingDistance = 0.3f;
     Object& model = root.AddChild("Model");

@@ -5,11 +5,11 @@
 #include "modes/quarrow/content/content.h"
 #include "modes/quarrow/game_manager.h"
 #include "modes/quarrow/hud/equipment_item.h"
-#include "modes/quarrow/hud/particle_image_controller.h"
 #include "modes/quarrow/hud/ui_main_manager.h"
 #include "modes/shared/book/collection_book.h"
 #include "modes/shared/hud/controls.h"
 #include "modes/shared/hud/flying_coins.h"
+#include "modes/shared/hud/particle_image_controller.h"
 #include "modes/shared/item_bar/item_slot.h"
 #include "modes/shared/skin_shop/skin_shop_template.h"
 
@@ -184,15 +184,20 @@ NetworkErrorPanel& AddOffline(Object& canvas) {
 
 /// Cups that burst over the level-complete panel, and banknotes that fly into the money counter.
 void AddFlights(Object& canvas, UIMainManager& ui) {
+    const auto flight = [](PanelParticles& icons) {
+        auto& flight = icons.object().Add<Shared::FlyingCoins>();
+        flight.particleImageDollaAttaction = icons;
+        return Ref(flight);
+    };
     auto& flights = canvas.Add<ParticleImageController>();
-    flights.cashEffect = Shared::AddCoinFlight(canvas, ui.ingamePanel->monneyText->rect());
+    flights.cashEffect = flight(Shared::AddCoinFlight(canvas, ui.ingamePanel->monneyText->rect()));
     auto& cups = AddWidget<PanelParticles>(ui.completeLevelPanel->object(), "FlyingCups",
                                            Place::Center({0, 180}, {10, 10}), Icon("trophy"));
     cups.takesTouches = false;
     cups.count = 14;
     cups.spread = 420;
     cups.flightTime = 1.4f;
-    flights.cupEffect = cups;
+    flights.cupEffect = flight(cups);
 }
 
 /// A row of gold slots, each with its mark of taken and its arrow to the next.

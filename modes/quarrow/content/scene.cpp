@@ -6,11 +6,11 @@
 #include "modes/quarrow/content/course.h"
 #include "modes/quarrow/game_controller.h"
 #include "modes/quarrow/game_manager.h"
-#include "modes/quarrow/hud/particle_image_controller.h"
 #include "modes/quarrow/levels/level_scene_manager.h"
 #include "modes/quarrow/offers/map_offers.h"
 #include "modes/quarrow/progress/collection.h"
 #include "modes/quarrow/sound/audio_manager.h"
+#include "modes/shared/hud/particle_image_controller.h"
 
 namespace Quarrow {
 namespace {

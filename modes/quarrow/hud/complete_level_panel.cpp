@@ -7,10 +7,10 @@
 #include "modes/quarrow/game_controller.h"
 #include "modes/quarrow/game_manager.h"
 #include "modes/quarrow/hud/ingame_panel.h"
-#include "modes/quarrow/hud/particle_image_controller.h"
 #include "modes/quarrow/hud/ui_main_manager.h"
 #include "modes/quarrow/levels/map_controller.h"
 #include "modes/quarrow/progress/collection.h"
+#include "modes/shared/hud/particle_image_controller.h"
 #include "services/services.h"
 
 namespace Quarrow {

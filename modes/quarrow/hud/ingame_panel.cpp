@@ -15,11 +15,11 @@
 #include "modes/quarrow/game_manager.h"
 #include "modes/quarrow/hud/collection_panel.h"
 #include "modes/quarrow/hud/equipment_item.h"
-#include "modes/quarrow/hud/particle_image_controller.h"
 #include "modes/quarrow/hud/skin_shop_panel.h"
 #include "modes/quarrow/hud/ui_main_manager.h"
 #include "modes/quarrow/player/player_controller.h"
 #include "modes/quarrow/progress/collection.h"
+#include "modes/shared/hud/particle_image_controller.h"
 #include "modes/shared/offers/item_rewards.h"
 
 namespace Quarrow {
@@ -76,7 +76,7 @@ void IngamePanel::OnCashChange(const GoldEvent& event) {
     PlayTextEffect(*monneyText, _defaultCashColor);
     // Banknotes fly in for a gain, not for a spend or the first showing.
     if (shownGold && event.Gold > *shownGold) {
-        if (const auto flights = ParticleImageController::Instance()) flights->PlayDollaAttraction();
+        if (const auto flights = ParticleImageController::Instance()) flights->PlayCashAttaction();
     }
     shownGold = event.Gold;
 }

@@ -56,8 +56,15 @@ void ItemButton::SetInfo() {
 void ItemButton::OnClick() {
     if (_isPurchasing) return;
     if (IsOwned()) {
-        ExecuteEquipLogic();
-    } else if (kind() == Kind::Slap && slapType == SlapType::NormalSlap) {
+        Equip();
+    } else {
+        WatchVideo();
+    }
+    PlayClick();
+}
+
+void ItemButton::WatchVideo() {
+    if (kind() == Kind::Slap && slapType == SlapType::NormalSlap) {
         UnlockAndEquip();
     } else if (videos()) {
         if (const auto shared = item()) {
@@ -66,7 +73,6 @@ void ItemButton::OnClick() {
             PlayVideo(BoostPlacement(), {this, &ItemButton::OnBoostVideo});
         }
     }
-    PlayClick();
 }
 
 void ItemButton::PlayVideo(const std::string& placement, Callback<> onReward) {

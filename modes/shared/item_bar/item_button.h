@@ -17,7 +17,7 @@ public:
     Common::SlapType slapType{};
     Ref<ItemSlot> slot;
 
-    void SetInfo();
+    virtual void SetInfo();
     void OnClick();
     bool IsOwned() const;
 
@@ -53,6 +53,11 @@ protected:
     /// As the analytics parameter "mode" spells it.
     virtual std::string ModeName() const = 0;
 
+    /// What a tap does to an owned item, and to one that is not: by default the item bar's equip and unequip, and a
+    /// video towards it.
+    virtual void Equip() { ExecuteEquipLogic(); }
+    virtual void WatchVideo();
+
     /// After each video towards a coil or a slap, and after the one that unlocks it.
     virtual void OnItemVideoWatched(const Common::SharedItem&) {}
     virtual void OnItemUnlocked(const Common::SharedItem&) {}
@@ -68,8 +73,10 @@ protected:
 
     void Track(std::string_view event, const std::string& type) const;
 
-private:
+    /// Redraws it after every video.
     void OnEnable() override;
+
+private:
     void ExecuteEquipLogic();
     void UnlockAndEquip();
     void ApplyEquipment();

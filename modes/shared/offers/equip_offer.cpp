@@ -4,6 +4,11 @@
 
 namespace Shared {
 
+void EquipOffer::OnRewardCompleteShip() {
+    UnlockAndEquip(item);
+    RefreshSlots();
+}
+
 void EquipOffer::OnWatchVideoSuccess() {
     if (CountVideoAndAnnounce(item)) {
         object().SetActive(false);

@@ -33,4 +33,15 @@ private:
     static Progress Count(const Common::SharedItem& item);
 };
 
+/// The slots apply a claimed slap or coil by themselves; a claimed outfit is put on at once.
+class DressingRewardHandler : public RewardHandler {
+private:
+    /// Dresses the player in the outfit that is worn now.
+    virtual void Dress() = 0;
+
+    void OnClaimed(const Common::SharedItem& item) override {
+        if (item.rewardType() == Common::RewardType::Skin) Dress();
+    }
+};
+
 }  // namespace Shared

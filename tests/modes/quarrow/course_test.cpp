@@ -21,7 +21,6 @@
 #include "modes/quarrow/game_controller.h"
 #include "modes/quarrow/game_manager.h"
 #include "modes/quarrow/hud/ingame_panel.h"
-#include "modes/quarrow/hud/particle_image_controller.h"
 #include "modes/quarrow/hud/ui_main_manager.h"
 #include "modes/quarrow/levels/level_scene_manager.h"
 #include "modes/quarrow/levels/map_controller.h"
@@ -32,6 +31,7 @@
 #include "modes/quarrow/player/player_movement.h"
 #include "modes/quarrow/progress/zibbit_model.h"
 #include "modes/quarrow/world/traps.h"
+#include "modes/shared/hud/particle_image_controller.h"
 #include "tests/modes/player_test.h"
 
 namespace Quarrow {
@@ -687,23 +687,23 @@ TEST_F(QuarrowCourse, CupsFlyOverAWonCourseAndSayOnceWhenTheyAreIn) {
     Start();
     auto& flights = *ParticleImageController::Instance();
     Ui().completeLevelPanel->OpenPanel();
-    EXPECT_TRUE(flights.cupEffect->IsPlaying());
+    EXPECT_TRUE(flights.cupEffect->particleImageDollaAttaction->IsPlaying());
     int done = 0;
-    flights.PlayDollaAttraction({&flights, [&done] { ++done; }});
+    flights.PlayCashAttaction({&flights, [&done] { ++done; }});
     RunSeconds(3);
     EXPECT_EQ(done, 1);
-    flights.PlayDollaAttraction();  // a later flight calls nothing that went before
+    flights.PlayCashAttaction();  // a later flight calls nothing that went before
     RunSeconds(3);
     EXPECT_EQ(done, 1);
 
     // Banknotes fly into the counter for a gain, as the bonus of an ad break pays it, and not for a spend.
-    ASSERT_FALSE(flights.cashEffect->IsPlaying());
+    ASSERT_FALSE(flights.cashEffect->particleImageDollaAttaction->IsPlaying());
     Game().PlayerProfile->ChangeGold(-10);
     RunFrames(2);
-    EXPECT_FALSE(flights.cashEffect->IsPlaying());
+    EXPECT_FALSE(flights.cashEffect->particleImageDollaAttaction->IsPlaying());
     Game().PlayerProfile->ChangeGold(500);
     RunFrames(2);
-    EXPECT_TRUE(flights.cashEffect->IsPlaying());
+    EXPECT_TRUE(flights.cashEffect->particleImageDollaAttaction->IsPlaying());
 }
 
 TEST_F(QuarrowCourse, AShoveSetsARunnersSpeedWhateverItWasAndWhateverItWeighs) {

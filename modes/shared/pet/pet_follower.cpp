@@ -1,46 +1,39 @@
-#include "modes/shared/pet/pet_controller.h"
+#include "modes/shared/pet/pet_follower.h"
 
+#include "engine/math/random.h"
 #include "engine/nav/navigation.h"
 #include "modes/shared/rivals/agent_walker.h"
 
-namespace Ormund {
+namespace Shared {
 
-using namespace Engine;
-
-namespace {
-
-constexpr float SearchRadius = 5;  // metres
-constexpr float NearOwner = 4;
-
-}  // namespace
-
-void PetController::OnPet() {
-    isNewTarget = false;
-    if (!owner) return;
-    transform().SetPosition(owner->position());
+void PetFollower::OnPet() {
+    object().SetActive(false);
+    SetInfo();
+    if (owner) transform().SetPosition(owner->position());
     object().SetActive(true);
+    isNewTarget = false;
     TryPlaceOnNavMesh(SearchRadius);
 }
 
-float PetController::Draw(float from, float to) {
+float PetFollower::Draw(float from, float to) {
     return Random().Range(from, to);
 }
 
-bool PetController::TryPlaceOnNavMesh(float searchRadius) {
+bool PetFollower::TryPlaceOnNavMesh(float searchRadius) {
     if (!agent) return false;
     lastClamped.reset();  // it may have come to another mesh
     const auto point = Navigation::NearestPoint(transform().position(), searchRadius);
     return point && agent->Warp(*point);
 }
 
-Vec3 PetController::ClampToNavMesh(Vec3 position, float searchRadius) {
+Vec3 PetFollower::ClampToNavMesh(Vec3 position, float searchRadius) {
     if (!lastClamped || lastClamped->from != position || lastClamped->searchRadius != searchRadius) {
         lastClamped = Clamped{position, searchRadius, Navigation::NearestPoint(position, searchRadius)};
     }
     return lastClamped->to.value_or(transform().position());
 }
 
-void PetController::OnUpdate() {
+void PetFollower::PetMove() {
     if (!agent || !agent->enabled() || !owner) return;
     if (!agent->IsOnMesh() && !TryPlaceOnNavMesh(SearchRadius)) return;
     const float distance = Distance(transform().position(), owner->position());
@@ -53,13 +46,13 @@ void PetController::OnUpdate() {
             isNewTarget = true;
         }
         const Vec3 destination = ClampToNavMesh(newTarget, SearchRadius);
-        Shared::WalkTo(*agent, destination);
+        WalkTo(*agent, destination);
         if (Distance(transform().position(), destination) < 0.5f) isNewTarget = false;
         return;
     }
     agent->speed = speedFast;
-    Shared::WalkTo(*agent, ClampToNavMesh(owner->position(), SearchRadius));
+    WalkTo(*agent, ClampToNavMesh(owner->position(), SearchRadius));
     isNewTarget = false;
 }
 
-}  // namespace Ormund
+}  // namespace Shared
