@@ -143,7 +143,8 @@ GameController& AddManagers(Scene& scene) {
         return {"vfx_Smoke", [](Object& root) -> Component& {
                     auto& effect = root.Add<Effect>();
                     effect.effectType = EffectType::vfx_Smoke;
-                    effect.particleSystem = Ref<ParticleSystem>(Art::AddEffect(root, "smoke"));
+                    effect.particleSystem =
+                        Ref<ParticleSystem>(Art::AddEffect(root, "puff"));  // small: it is shown at five times its size
                     return effect;
                 }};
     };

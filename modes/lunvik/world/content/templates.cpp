@@ -180,7 +180,7 @@ Template<Effect> EffectTemplate(EffectType type) {
     return {"vfx_Smoke", [type](Object& root) -> Effect& {
                 auto& effect = root.Add<Effect>();
                 effect.effectType = type;
-                effect.particleSystem = Art::AddEffect(root, "smoke");
+                effect.particleSystem = Art::AddEffect(root, "puff");  // small: it is shown at five times its size
                 effect.waitToDestroyTime = 1.2f;
                 return effect;
             }};
