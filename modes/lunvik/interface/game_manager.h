@@ -25,6 +25,7 @@ public:
     const LegendZibbitData& legendZibbitData = tables.legendZibbitData;  // built with the tables
     const lv_AudioProfile lv_AudioProfile = Data::Load("lunvik/sounds.json").As<Lunvik::lv_AudioProfile>();
 
+    /// Ticked every frame; no component of this mode launches a process on it.
     ProcessManager& GetProcessManager() { return *processManager; }
     PlayerProfiles& PlayerProfile() const { return *playerProfile; }
 

@@ -41,8 +41,6 @@ public:
     /// The mode ends: its profile is saved, and from now on left alone.
     void LeaveMode();
 
-    bool IsModeRunning() const { return isModeRunning; }
-
     /// While the mode runs; the hub's pause and quit come here too.
     void SaveProfile();
 

@@ -19,7 +19,6 @@ public:
     SlapType EffectiveSlap() const { return role == ItemRole::Slap ? slapType : SlapType::NormalSlap; }
     bool IsOwned() const;
     bool isSelected() const;
-    bool isPurchasing() const { return _isPurchasing; }
     const RawQWCashShop* Row() const;
 
     void SetInfo();

@@ -12,7 +12,6 @@ class MapController;
 class qw_LevelSceneManager : public Component {
 public:
     Ref<MapController> CurrentMap() const { return currentMap; }
-    Ref<Scene> CurrentScene() const { return currentScene; }
     const std::string& PreloadedSceneName() const { return _preloadedSceneName; }
     /// Every course, in order: each member of `Maplevel` but `None`.
     static const std::vector<Maplevel>& playableLevels();

@@ -39,12 +39,10 @@ public:
     bool IsStunned() const { return _isStunned; }
     /// Puts the player there at once, past any wall between.
     void ChangeTransformPlayer(const Transform& newTransform);
-    int RemainingJumps() const { return _remainingJumps; }
     float VerticalVelocity() const { return verticalVelocity; }
     /// Which jump of a run of them it is, for the animation.
     static JumpSubstate GetJumpSubstate(int jumpNumber, int maxJumps);
     static CharacterState GetMovementState(Vec2 moveInput, float normalizedSpeed, bool isGrounded);
-    int MaxJumps() const { return _maxJumps; }
 
     void OnTickableUpdated(float dt) override;
 

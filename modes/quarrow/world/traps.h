@@ -60,7 +60,6 @@ public:
 
     int playerOverlapCount() const { return playerOverlaps; }
     Ref<PlayerController> currentPlayer() const { return player; }
-    std::size_t agentCount() const { return agentDamages.size(); }
 
     void OnTickableEnabled() override;
     void OnTickableDisabled() override;

@@ -41,9 +41,6 @@ public:
     /// Drops the rope, whether it flies or pulls. The cooldown runs on.
     void Cancel();
 
-    /// A pull is running.
-    bool IsPulling() const { return pull.IsRunning(); }
-
 protected:
     enum class Phase { Fired, Pulling, Released };
 

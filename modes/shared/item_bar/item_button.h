@@ -21,9 +21,6 @@ public:
     void OnClick();
     bool IsOwned() const;
 
-    /// Ignores taps while its own video plays.
-    bool IsPurchasing() const { return _isPurchasing; }
-
 protected:
     enum class Kind { Boost, Coil, Slap, DeselectSlap };
 
@@ -82,7 +79,7 @@ private:
     void ApplyEquipment();
     void OnItemVideo();
 
-    bool _isPurchasing = false;
+    bool _isPurchasing = false;  // taps are ignored while its own video plays
 };
 
 }  // namespace Shared

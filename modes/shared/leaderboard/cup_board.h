@@ -60,7 +60,8 @@ public:
     void LoadLeaderboard() override;
     void SaveLeaderboard() override;
 
-    /// The name under "PlayerName" into the player's row, saved; an open list shows it at once.
+    /// The name under "PlayerName" into the player's row, saved; an open list shows it at once. Nothing in the
+    /// modes calls it: it is there for a rename control.
     void UpdatePlayerName();
     /// The device's country under "PlayerCountry", the first time a board is made.
     static void InitializePlayerCountry();

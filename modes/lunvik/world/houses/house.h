@@ -157,7 +157,6 @@ public:
     Ref<Lunvik::RaycastBotInHouse> RaycastBotInHouse() const { return raycastBotInHouse; }
     const std::array<Ref<FloorManager>, 2>& Floors() const { return floors; }
     Ref<Lunvik::UnlockFloorReward> UnlockFloorReward() const { return unlockFloorReward; }
-    void SetUnlockFloorReward(Ref<Lunvik::UnlockFloorReward> ring) { unlockFloorReward = ring; }
 
     void SetInfo(std::string houseName, bool isPlayerHouse);
     void ChangeTextCollectionRate(bool isPlayerHouse);

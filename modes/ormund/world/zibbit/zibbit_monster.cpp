@@ -47,10 +47,6 @@ bool ZibbitMonster::IsForSale() const {
     return object().IsActive() && !isMoveToSlot && !slot && triggerCollider && triggerCollider->enabled();
 }
 
-bool ZibbitMonster::IsCarried() const {
-    return slot && slot->_state == SlotState::Steal && slot->_zibbitMonster.Get() == this;
-}
-
 void ZibbitMonster::MoveTo(Vec3 target) {
     if (!agent) return;
     if (!agent->enabled()) agent->SetEnabled(true);

@@ -41,9 +41,6 @@ public:
     /// Whether it can still be bought: on the road or waiting at the house, and nobody's yet.
     bool IsForSale() const;
 
-    /// Whether someone carries it off.
-    bool IsCarried() const;
-
     /// Walks on the mesh; nothing happens off it.
     void MoveTo(Vec3 target);
 
