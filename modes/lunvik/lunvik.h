@@ -14,7 +14,6 @@ using namespace Common;
 
 // The mode's own, where the hub has one of the same name: the hub's is written out in full.
 class AudioManager;
-class CameraFoward;
 class NetworkErrorPanel;
 class Rating;
 class SettingPanel;
