@@ -24,7 +24,6 @@
 #include "modes/lunvik/world/pool.h"
 #include "modes/lunvik/world/portal.h"
 #include "modes/lunvik/world/rides/toy_sled.h"
-#include "modes/lunvik/world/scrolling_arrow.h"
 #include "modes/lunvik/world/sound/audio_manager.h"
 #include "modes/lunvik/world/strength_station.h"
 #include "modes/lunvik/world/winter/winter_event.h"
@@ -79,7 +78,9 @@ GameControllerZibbit& AddRoots(Scene& scene, ObjectPool*& pool) {
                            Vec3{-13, FloorY, 31}, Vec3{13, FloorY, 31}})
         places.spawnPoints.push_back(root.AddChild("BoosterPoint", at));
     controller._posSpawnManager = places;
-    controller.guideHome = Shared::AddGuide<ScrollingArrow>(root);
+    auto& guideHome = Shared::AddGuide(root);
+    guideHome.deltaDistance = 1.5f;  // the pattern repeats a metre
+    controller.guideHome = guideHome;
     controller.thiefArrow = AddThiefArrow(root);
     controller.homeDoor = root.AddChild("HomeDoor", PlayerGate + Vec3{0, 0, 4});
     return controller;
