@@ -6,15 +6,19 @@
 #include "modes/shared/houses/enums.h"
 #include "modes/shared/shared.h"
 
+namespace Shared {
+class ParticleImageController;
+}
+
 /// The mode of the sleeping boss: carry zibbits out of its zone before the noise wakes it, and seat them at home.
 /// It shares the road mode's vocabulary and most of its save.
 namespace Lunvik {
 
 using namespace Common;
+using Shared::ParticleImageController;
 
 // The mode's own, where the hub has one of the same name: the hub's is written out in full.
 class AudioManager;
-class CameraFoward;
 class NetworkErrorPanel;
 class Rating;
 class SettingPanel;
@@ -24,7 +28,6 @@ enum class RewardType : std::uint8_t;
 
 // The mode's own, where the road mode has one of the same name outside its namespace.
 class ObjectPool;
-class ParticleImageController;
 
 // The mode's own events, where the road mode has some of the same names outside its namespace.
 struct EventsTag;

@@ -4,11 +4,16 @@
 #include "hub/hub.h"
 #include "modes/shared/shared.h"
 
+namespace Shared {
+class ParticleImageController;
+}
+
 /// The mode of the road and the eight houses: buy zibbits as they walk by, steal them from rivals' houses and keep
 /// your own locked.
 namespace Ormund {
 
 using namespace Common;
+using Shared::ParticleImageController;
 
 // The mode's own, where the hub has one of the same name: the hub's is written out in full.
 class AudioManager;

@@ -14,7 +14,8 @@ fyPlayerController& BuildPlayer(Object& root, CharacterType skin) {
     player.playerAction = action;
     player.ladderClimbSpeed = 5;
     player.pointZibbit = player.character->carryPoint;
-    player.scrollArrow = Shared::AddGuide<ScrollingArrow>(root);
+    player.scrollArrow = Shared::AddGuide(root);
+    player.scrollArrow->activeWithTarget = true;
 
     auto& animation = player.character->object().Add<PlayerAnimation>();
     animation.action = action;

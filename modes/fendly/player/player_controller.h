@@ -1,12 +1,13 @@
 #pragma once
 
 #include "modes/fendly/player/player_action.h"
-#include "modes/fendly/world/scrolling_arrow.h"
+#include "modes/shared/guide/guide_arrow.h"
 #include "modes/shared/walker/walker.h"
 
 namespace Fendly {
 
 using PlayerAnimation = Shared::WalkerAnimation;
+using ScrollingArrow = Shared::GuideArrow;  // the way home, for a player who is escaping
 
 /// The player: how it moves, what it holds, and where it is in the round of ride, catch and escape.
 class fyPlayerController : public Shared::Walker {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "modes/shared/ad_break/ad_break_panel.h"
+#include "modes/shared/ad_break/countdown_break.h"
 
 namespace Fendly {
 
-/// Every video that is watched to its end restarts its timer.
-class fyAdbreakPanel : public Shared::AdBreakPanel {};
+/// Every video that is watched to its end restarts its timer. The mode has no rows of bonuses, so no break shows.
+class fyAdbreakPanel : public Shared::CountdownBreak {};
 
 }  // namespace Fendly

@@ -6,7 +6,6 @@
 #include "modes/fendly/player/player_controller.h"
 #include "modes/fendly/rivals/guard.h"
 #include "modes/fendly/world/map_manager.h"
-#include "modes/fendly/world/scrolling_arrow.h"
 
 namespace Fendly {
 

@@ -6,13 +6,13 @@
 #include "modes/kelvora/content/offers.h"
 #include "modes/kelvora/hud/home_slots.h"
 #include "modes/kelvora/hud/ingame_panel.h"
-#include "modes/kelvora/hud/particle_image_controller.h"
 #include "modes/kelvora/hud/purchase_panel.h"
 #include "modes/kelvora/hud/ui_manager.h"
 #include "modes/kelvora/player/die_panel.h"
 #include "modes/kelvora/progress/ad_break_panel.h"
 #include "modes/shared/hud/controls.h"
 #include "modes/shared/hud/hook_controls.h"
+#include "modes/shared/hud/particle_image_controller.h"
 #include "modes/shared/item_bar/equip_bar.h"
 
 namespace Kelvora {

@@ -29,19 +29,10 @@ void RewardOnMap::OnWake() {
     Listen<WatchedAdsEvent>(this, &RewardOnMap::SetInfo);
 }
 
-void RewardOnMap::OnRewardCompleteShip() {
-    Shared::UnlockAndEquip(item);
-    RefreshHomeSlots();
-}
-
 void OutfitOnMap::OnRewardCompleteShip() {
     SkinProfile().SetChoosedSkin(std::get<CharacterType>(item.type()));
     Raise(OutfitSelect{});
     UniSetOutfit();
-}
-
-void Kv_RewardHandle::OnClaimed(const SharedItem& item) {
-    if (item.rewardType() == RewardType::Skin) UniSetOutfit();
 }
 
 }  // namespace Kelvora

@@ -18,8 +18,7 @@ public:
     explicit RewardOnMap(SharedItem item) : EquipOffer(item) {}
 
 private:
-    void OnRewardCompleteShip() override;
-
+    void RefreshSlots() override { RefreshHomeSlots(); }
     void OnWake() override;
 };
 
@@ -35,10 +34,9 @@ private:
     void OnRewardCompleteShip() override;
 };
 
-/// The slots apply a claimed slap or coil by themselves.
-class Kv_RewardHandle : public Shared::RewardHandler {
+class Kv_RewardHandle : public Shared::DressingRewardHandler {
 private:
-    void OnClaimed(const SharedItem& item) override;
+    void Dress() override { UniSetOutfit(); }
 };
 
 }  // namespace Kelvora

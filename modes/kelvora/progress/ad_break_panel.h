@@ -1,9 +1,13 @@
 #pragma once
 
-#include "modes/shared/ad_break/ad_break_panel.h"
+#include "modes/shared/ad_break/countdown_break.h"
 
 namespace Kelvora {
 
-class AdbreakPanel : public Shared::AdBreakPanel {};
+/// The mode has no breaks: the panel never shows.
+class AdbreakPanel : public Shared::CountdownBreak {
+public:
+    AdbreakPanel() { armsBreaks = false; }
+};
 
 }  // namespace Kelvora

@@ -6,9 +6,12 @@
 #include "modes/shared/camera/shake_camera.h"
 #include "modes/shared/guide/guide_arrow.h"
 
+namespace Common {
+class ArrowToTarget;
+}
+
 namespace Lunvik {
 
-class ArrowToTarget;
 class BoosterManager;
 class CameraController;
 class BotPointManager;

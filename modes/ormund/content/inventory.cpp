@@ -5,8 +5,8 @@
 #include "modes/ormund/hud/ui_manager.h"
 #include "modes/ormund/interface/inventory/button_weapon.h"
 #include "modes/ormund/interface/inventory/inventory_panel.h"
-#include "modes/ormund/interface/particle_image_controller.h"
 #include "modes/shared/hud/controls.h"
+#include "modes/shared/hud/particle_image_controller.h"
 #include "modes/shared/inventory/inventory_template.h"
 
 namespace Ormund {

@@ -16,7 +16,7 @@ void AdsBonusRewardPanel::OnInAnimationStart() {
 }
 
 void AdsBonusRewardPanel::OnOutAnimationStart() {
-    Shared::AdBreakPanel::OnOutAnimationStart();
+    StartCooldown();
     Raise(CloseInterAdsEvent{});
     Ui().FocusShop(false);
 }

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "modes/ormund/ormund.h"
-#include "modes/shared/ad_break/ad_break_panel.h"
+#include "modes/shared/ad_break/countdown_break.h"
 
 namespace Ormund {
 
-/// The break before an interstitial, which an ad-free player never meets; a reward only starts its wait again.
-class AdsBonusRewardPanel : public Shared::AdBreakPanel {
+/// The break before an interstitial, which the mode never has: the panel never shows, and a reward's restart of its
+/// wait does nothing.
+class AdsBonusRewardPanel : public Shared::CountdownBreak {
 public:
+    AdsBonusRewardPanel() { armsBreaks = false; }
+
     static void ResetShowInter();
 
 private:

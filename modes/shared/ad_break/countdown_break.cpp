@@ -17,6 +17,7 @@ using namespace Common;
 
 void CountdownBreak::StartCooldown() {
     waitTween.Kill();
+    if (!armsBreaks) return;
     if (const auto hub = CommonGameManager::Instance(); hub && hub->CommonPlayerProfile.IsRemoveAds) return;
     waitTween = After(showInterval, [this] { ShowPanel(); }).Unscaled();
 }

@@ -15,6 +15,7 @@ namespace Shared {
 
 /// Every so often, counts down to an interstitial and then hands out the next row's bonus, as the mode pays it. It
 /// waits only while the shared profile lacks the ad-free state, so an ad-free player never sees it.
+/// A mode without breaks clears `armsBreaks`: its panel only calls off a pending break, and never shows.
 class CountdownBreak : public BaseUI {
 public:
     Ref<Engine::Text> txtValue;  // these three are optional
@@ -23,8 +24,9 @@ public:
     float showInterval = 60;  // seconds, whatever the time scale
     float countdownTime = 3;  // seconds
     int currentDataIndex = 0;
+    bool armsBreaks = true;
 
-    /// Arms the next break, unless the player is free of interstitials.
+    /// Arms the next break, unless the player is free of interstitials or the mode has no breaks.
     void StartCooldown();
     void ShowPanel();
     void RunCountdownAnimation(int cashReward);
@@ -34,8 +36,8 @@ public:
     void KillAllTweens();
 
 protected:
-    /// The bonus of each row of the mode's table of breaks, in order.
-    virtual std::vector<int> Bonuses() const = 0;
+    /// The bonus of each row of the mode's table of breaks, in order; without rows no break shows.
+    virtual std::vector<int> Bonuses() const { return {}; }
     virtual std::string BonusText(int bonus) const;
     virtual void Pay(int /*bonus*/) {}
 

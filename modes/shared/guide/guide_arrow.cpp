@@ -2,6 +2,15 @@
 
 namespace Shared {
 
+void GuideArrow::SetTarget(Ref<Transform> newTarget) {
+    target = newTarget;
+    if (activeWithTarget) object().SetActive(static_cast<bool>(target));
+}
+
+void GuideArrow::OnStart() {
+    if (activeWithTarget) SetTarget(target);
+}
+
 void GuideArrow::UpdateLineTarget() {
     if (!target) return line->points.clear();
     const Vec3 start = (player ? *player : transform()).position() + startOffset;

@@ -15,10 +15,13 @@ public:
     float deltaDistance = Art::GuideArrowsPerMetre;  // arrows to the metre
     Vec3 startOffset{0, 0.3f, 0};
     Vec3 endOffset{0, 0.3f, 0};
+    bool activeWithTarget = false;  // its object is active exactly while it has a target, from its start on
 
+    void SetTarget(Ref<Transform> newTarget);
     void UpdateLineTarget();
 
 private:
+    void OnStart() override;
     void OnLateUpdate() override { UpdateLineTarget(); }
 };
 

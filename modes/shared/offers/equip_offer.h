@@ -13,7 +13,7 @@ protected:
 private:
     virtual void OnRewardCompleteShip();
     /// The mode's HUD shows what is equipped now.
-    virtual void RefreshSlots() {}
+    virtual void RefreshSlots() = 0;
     /// After every video towards it that was watched to the end, the last one included.
     virtual void AfterVideo() {}
 

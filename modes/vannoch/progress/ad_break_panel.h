@@ -1,9 +1,13 @@
 #pragma once
 
-#include "modes/shared/ad_break/ad_break_panel.h"
+#include "modes/shared/ad_break/countdown_break.h"
 
 namespace Vannoch {
 
-class Vh_AdbreakPanel : public Shared::AdBreakPanel {};
+/// The mode has no breaks: the panel never shows.
+class Vh_AdbreakPanel : public Shared::CountdownBreak {
+public:
+    Vh_AdbreakPanel() { armsBreaks = false; }
+};
 
 }  // namespace Vannoch

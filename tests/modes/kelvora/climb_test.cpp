@@ -10,7 +10,6 @@
 #include "modes/kelvora/game_controller.h"
 #include "modes/kelvora/game_manager.h"
 #include "modes/kelvora/hud/ingame_panel.h"
-#include "modes/kelvora/hud/particle_image_controller.h"
 #include "modes/kelvora/hud/ui_manager.h"
 #include "modes/kelvora/mode.h"
 #include "modes/kelvora/player/player_controller.h"
@@ -23,6 +22,7 @@
 #include "modes/kelvora/traps/trap_fade.h"
 #include "modes/kelvora/world/admin_command.h"
 #include "modes/kelvora/world/check_point.h"
+#include "modes/shared/hud/particle_image_controller.h"
 #include "modes/shared/offers/map_offer.h"
 #include "tests/modes/mode_test.h"
 

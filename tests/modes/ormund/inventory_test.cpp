@@ -4,10 +4,10 @@
 #include "modes/ormund/hud/ui_manager.h"
 #include "modes/ormund/interface/inventory/button_weapon.h"
 #include "modes/ormund/interface/inventory/inventory_panel.h"
-#include "modes/ormund/interface/particle_image_controller.h"
 #include "modes/ormund/mode.h"
 #include "modes/ormund/world/game_controller.h"
 #include "modes/ormund/world/player/third_person_controller.h"
+#include "modes/shared/hud/particle_image_controller.h"
 #include "modes/shared/vehicle/vehicle_controller.h"
 #include "tests/modes/mode_test.h"
 

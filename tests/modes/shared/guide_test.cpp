@@ -1,6 +1,7 @@
 #include "art/effects/effects.h"
 #include "engine/render/line_renderer.h"
 #include "modes/shared/guide/arrow_to_target.h"
+#include "modes/shared/guide/guide_arrow.h"
 #include "tests/support/engine_test.h"
 
 namespace Common {
@@ -39,6 +40,26 @@ TEST_F(Guide, AnArrowsPatternKeepsItsSizeAtAnyLength) {
     RunFrames();
     EXPECT_TRUE(line.IsActiveAndEnabled());
     EXPECT_TRUE(IsNear(line.object().FindChild("Head")->position(), headAt));
+}
+
+// The way home of a player who escapes is there only while there is a home to go to; other arrows only lose their line.
+TEST_F(Guide, AScrollingArrowMayBeActiveExactlyWhileItHasATarget) {
+    auto& arrow = Shared::AddGuide(NewObject());
+    arrow.activeWithTarget = true;
+    RunFrames();
+    EXPECT_FALSE(arrow.object().activeSelf()) << "it starts without one";
+    arrow.SetTarget(NewObject("Home", {0, 0, 10}));
+    EXPECT_TRUE(arrow.object().activeSelf());
+    RunFrames();
+    EXPECT_FLOAT_EQ(arrow.line->material().textureScale.x, 10 * Art::GuideArrowsPerMetre);
+    arrow.SetTarget({});
+    EXPECT_FALSE(arrow.object().activeSelf());
+
+    auto& plain = Shared::AddGuide(NewObject());
+    RunFrames();
+    plain.SetTarget({});
+    EXPECT_TRUE(plain.object().activeSelf());
+    EXPECT_TRUE(plain.line->points.empty());
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include "modes/lunvik/interface/hud/info_panel.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
 #include "modes/lunvik/interface/inventory/inventory_panel.h"
-#include "modes/lunvik/interface/particle_image_controller.h"
 #include "modes/shared/hud/controls.h"
+#include "modes/shared/hud/particle_image_controller.h"
 #include "modes/shared/inventory/inventory_template.h"
 
 namespace Lunvik {

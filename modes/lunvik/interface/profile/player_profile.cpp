@@ -3,8 +3,8 @@
 #include "engine/platform/log.h"
 #include "hub/save/saved.h"
 #include "hub/sound/audio_manager.h"
-#include "modes/lunvik/interface/particle_image_controller.h"
 #include "modes/lunvik/interface/profile/pref_keys.h"
+#include "modes/shared/hud/particle_image_controller.h"
 
 namespace Lunvik {
 namespace {

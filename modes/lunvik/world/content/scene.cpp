@@ -17,7 +17,6 @@
 #include "modes/lunvik/world/chest/mini_event.h"
 #include "modes/lunvik/world/content/content.h"
 #include "modes/lunvik/world/display_models.h"
-#include "modes/lunvik/world/effects/arrow_to_target.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/layout.h"
 #include "modes/lunvik/world/map_manager.h"
@@ -25,11 +24,11 @@
 #include "modes/lunvik/world/pool.h"
 #include "modes/lunvik/world/portal.h"
 #include "modes/lunvik/world/rides/toy_sled.h"
-#include "modes/lunvik/world/scrolling_arrow.h"
 #include "modes/lunvik/world/sound/audio_manager.h"
 #include "modes/lunvik/world/strength_station.h"
 #include "modes/lunvik/world/winter/winter_event.h"
 #include "modes/shared/camera/look_cameras.h"
+#include "modes/shared/guide/arrow_to_target.h"
 #include "modes/shared/houses/items.h"
 #include "modes/shared/pickup/reward_stand.h"
 #include "modes/shared/walker/third_person_move.h"
@@ -79,7 +78,9 @@ GameControllerZibbit& AddRoots(Scene& scene, ObjectPool*& pool) {
                            Vec3{-13, FloorY, 31}, Vec3{13, FloorY, 31}})
         places.spawnPoints.push_back(root.AddChild("BoosterPoint", at));
     controller._posSpawnManager = places;
-    controller.guideHome = Shared::AddGuide<ScrollingArrow>(root);
+    auto& guideHome = Shared::AddGuide(root);
+    guideHome.deltaDistance = 1.5f;  // the pattern repeats a metre
+    controller.guideHome = guideHome;
     controller.thiefArrow = AddThiefArrow(root);
     controller.homeDoor = root.AddChild("HomeDoor", PlayerGate + Vec3{0, 0, 4});
     return controller;

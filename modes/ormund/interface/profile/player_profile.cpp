@@ -5,8 +5,8 @@
 #include "hub/save/saved.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/ormund/interface/events.h"
-#include "modes/ormund/interface/particle_image_controller.h"
 #include "modes/ormund/interface/profile/pref_keys.h"
+#include "modes/shared/hud/particle_image_controller.h"
 
 namespace Ormund {
 namespace {
