@@ -39,13 +39,7 @@ void AddDisplayModels(Object& map, GameController& root) {
     auto& turntable = stand.Add<RenderModelManager>();
     turntable.modelParent = stand.AddChild("Top", {0, 0.6f, 0});
     const Vec3 eye{-1.5f, 2.1f, 6.6f}, target{0, 1.2f, 0};
-    Object& eyes = stand.AddChild("Camera", eye, LookRotation(target + Vec3{-1.5f, 0, 0} - eye));
-    auto& camera = eyes.Add<Camera>();
-    camera.isMain = false;
-    camera.depth = 5;
-    camera.fieldOfView = 40;
-    eyes.SetActive(false);
-    turntable.cameraModel = eyes;
+    turntable.cameraModel = Shared::AddCloseUpCamera(stand, "Camera", eye, target + Vec3{-1.5f, 0, 0});
     root._renderModelManager = turntable;
 
     auto& offer = map.AddChild("UpgradePointSpawner").Add<SpawnZibbitForUpgrade>();

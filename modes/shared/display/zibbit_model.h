@@ -6,6 +6,7 @@
 #include "engine/async/task.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "hub/kit/progress_reward.h"
@@ -85,6 +86,18 @@ void StandOnTurntable(Model& model, Transform& parent) {
     model.transform().SetLocalRotation({});
     model.object().SetActive(true);
     parent.SetRotation(Yaw(180));
+}
+
+/// The camera of a close-up beside a turntable: under `stand` at `eye`, looking at `lookAt` (both in the stand's
+/// frame), drawn over the main view, and switched off until the close-up opens it.
+inline Object& AddCloseUpCamera(Object& stand, std::string name, Vec3 eye, Vec3 lookAt) {
+    Object& eyes = stand.AddChild(std::move(name), eye, LookRotation(lookAt - eye));
+    auto& camera = eyes.Add<Camera>();
+    camera.isMain = false;
+    camera.depth = 5;
+    camera.fieldOfView = 40;
+    eyes.SetActive(false);
+    return eyes;
 }
 
 /// A swipe that starts on the left half of the screen turns `turntable` about its height, `degreesPerPixel` for

@@ -115,13 +115,7 @@ void AddTurntable(Object& map, GameControllerZibbit& controller) {
     auto& preview = stand.Add<ModelZibbitPreview>();
     preview.vtRotate = {0, 180, 0};
     const Vec3 eye{2.2f, 3.4f, -6.2f}, target{0, 1.9f, 0};
-    Object& eyes = stand.AddChild("PreviewCamera", eye, LookRotation(target + Vec3{2.2f, 0, 0} - eye));
-    auto& camera = eyes.Add<Camera>();
-    camera.isMain = false;
-    camera.depth = 5;
-    camera.fieldOfView = 40;
-    eyes.SetActive(false);
-    preview.cameraModel = eyes;
+    preview.cameraModel = Shared::AddCloseUpCamera(stand, "PreviewCamera", eye, target + Vec3{2.2f, 0, 0});
     controller.modelZibbitPreview = preview;
 
     Object& pad = map.AddChild("CloseUpPad", IndexStand.position + Vec3{-3.2f, 0, -2.6f});
@@ -173,12 +167,7 @@ void AddUpgradeShowcase(Object& map, GameControllerZibbit& controller) {
     turntable.modelParent = stand.AddChild("Top", {0, 0.6f, 0});
     turntable.SetEnabled(false);
     const Vec3 eye{-2.2f, 3.4f, 6.2f}, target{0, 1.9f, 0};
-    Object& eyes = stand.AddChild("ShowcaseCamera", eye, LookRotation(target + Vec3{-2.2f, 0, 0} - eye));
-    auto& camera = eyes.Add<Camera>();
-    camera.isMain = false;
-    camera.depth = 5;
-    camera.fieldOfView = 40;
-    eyes.SetActive(false);
+    Shared::AddCloseUpCamera(stand, "ShowcaseCamera", eye, target + Vec3{-2.2f, 0, 0});
 }
 
 /// The winter dress of the home side, on the same floor: snow on the ground, pines and snowmen, drifts to gather, the
