@@ -333,22 +333,6 @@ OutfitCubelandPanel& AddOutfitCubelandPanel(Object& parent, Button& opener) {
     return panel;
 }
 
-SettingPanel& AddModeSettings(Object& parent) {
-    Object& root = AddRect(parent, "ModeSettings");
-    auto& panel = MakePopUp<SettingPanel>(root, Order::Window);
-    const auto window = Theme::AddWindow(root, "Sound", {1000, 720}, Hue::Slate, Icon("sound"));
-    panel.btnClose = window.close;
-    const auto row = [&](const char* name, float y, const char* icon, Ref<Button>& button, Ref<ButtonSetting>& look) {
-        const auto parts = Theme::AddRow(*window.body, name, Place::Top({0, y}, {860, 130}), name, Icon(icon));
-        button = parts.root->Add<Button>();
-        look = Shared::AddSwitch(*parts.root);
-    };
-    row("Sound", 30, "sound", panel.btnSound, panel.btnSettingSound);
-    row("Music", 190, "music", panel.btnMusic, panel.btnSettingMusic);
-    row("Vibration", 350, "vibration", panel.btnVibrate, panel.btnSettingVibrate);
-    return panel;
-}
-
 }  // namespace
 
 void AddInterface(Object& object, GameController& root) {
@@ -388,7 +372,7 @@ void AddInterface(Object& object, GameController& root) {
     hud.leaderBoardPanel = AddLeaderboardPanel(object);
     hud.btnLeaderBoard->onClick.Add(hud.leaderBoardPanel.Get(), &LeaderBoard::LeaderBoardPanel::ShowLeaderBoard);
     ui.selectSkinPanel = AddSelectSkinPanel(object);
-    ui.settingPanel = AddModeSettings(object);
+    ui.settingPanel = Shared::AddHouseSettings<SettingPanel>(object, Order::Window);
     // The face in the bar changes the player's choice; the speaker beside the settings has the mode's switches.
     SelectSkinPanel* choice = ui.selectSkinPanel.Get();
     ui.infoPanel->imgAvatar->object().parent()->Add<Button>().onClick.Add(choice, [choice] { choice->Open(); });

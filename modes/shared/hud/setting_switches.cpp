@@ -88,4 +88,19 @@ ButtonSetting& AddSwitch(Object& row) {
     return look;
 }
 
+void AddSettingWindow(HouseSettingPanel& panel) {
+    using namespace Art;
+    using namespace Common;
+    const auto window = Theme::AddWindow(panel.object(), "Sound", {1000, 720}, Hue::Slate, Icon("sound"));
+    panel.btnClose = window.close;
+    const auto row = [&](const char* name, float y, const char* icon, Ref<Button>& button, Ref<ButtonSetting>& look) {
+        const auto parts = Theme::AddRow(*window.body, name, Place::Top({0, y}, {860, 130}), name, Icon(icon));
+        button = parts.root->Add<Button>();
+        look = AddSwitch(*parts.root);
+    };
+    row("Sound", 30, "sound", panel.btnSound, panel.btnSettingSound);
+    row("Music", 190, "music", panel.btnMusic, panel.btnSettingMusic);
+    row("Vibration", 350, "vibration", panel.btnVibrate, panel.btnSettingVibrate);
+}
+
 }  // namespace Shared

@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
+#include "hub/content/parts.h"
 #include "hub/settings.h"
 #include "modes/shared/shared.h"
 
@@ -70,5 +71,17 @@ protected:
 private:
     void ShowSwitch(SettingSwitch which, bool isOn, bool isInstant) override;
 };
+
+/// The "Sound" window of a house mode's settings panel: a row with its button and switch for each of sound, music
+/// and vibration.
+void AddSettingWindow(HouseSettingPanel& panel);
+
+/// A house mode's settings panel, popping up at `order` over the game.
+template <std::derived_from<HouseSettingPanel> Panel>
+Panel& AddHouseSettings(Object& parent, int order) {
+    auto& panel = Common::AddPopUp<Panel>(parent, "ModeSettings", order);
+    AddSettingWindow(panel);
+    return panel;
+}
 
 }  // namespace Shared

@@ -27,21 +27,6 @@ Notice& MakeNotice(Object& root, std::string_view text, float height) {
     return notice;
 }
 
-SettingPanel& AddModeSettings(Object& parent) {
-    auto& panel = AddPopUp<SettingPanel>(parent, "ModeSettings", Layout::Order::Window);
-    const auto window = Theme::AddWindow(panel.object(), "Sound", {1000, 720}, Hue::Slate, Icon("sound"));
-    panel.btnClose = window.close;
-    const auto row = [&](const char* name, float y, const char* icon, Ref<Button>& button, Ref<ButtonSetting>& look) {
-        const auto parts = Theme::AddRow(*window.body, name, Place::Top({0, y}, {860, 130}), name, Icon(icon));
-        button = parts.root->Add<Button>();
-        look = Shared::AddSwitch(*parts.root);
-    };
-    row("Sound", 30, "sound", panel.btnSound, panel.btnSettingSound);
-    row("Music", 190, "music", panel.btnMusic, panel.btnSettingMusic);
-    row("Vibration", 350, "vibration", panel.btnVibrate, panel.btnSettingVibrate);
-    return panel;
-}
-
 Rating& AddRating(Object& parent) {
     auto& panel = AddPopUp<Rating>(parent, "RateUs", Layout::Order::Window);
     const RatingWindow window =
@@ -70,7 +55,7 @@ void AddSmallPanels(UIMainManager& ui, Object& root) {
                                    }};
     ui.notEnoughMoneyPanel =
         MakeNotice<NotEnoughMoneyPanel>(AddRect(root, "NotEnoughMoney"), "Not enough gold!", AboveTheWindows);
-    ui.settingPanel = AddModeSettings(root);
+    ui.settingPanel = Shared::AddHouseSettings<SettingPanel>(root, Layout::Order::Window);
     ui.rating = AddRating(root);
     ui.networkErrorPanel = AddNetworkError(root);
     // The speaker beside the hub's settings has the mode's own switches.

@@ -2,35 +2,19 @@
 
 #include "modes/ormund/interface/data/enums.h"
 #include "modes/ormund/ormund.h"
-
-namespace Engine {
-class ParticleSystem;
-}  // namespace Engine
+#include "modes/shared/effects/pool_effect.h"
 
 namespace Ormund {
 
-/// A one-shot effect of the pool: it plays when taken, fades and puts itself back. A caller may parent and scale it;
-/// it comes back from the pool with neither.
-class Effect : public Component {
+/// A one-shot smoke or such of House Rivals' pool, which it goes back to by itself after a second of playing.
+class Effect : public Shared::PoolEffect {
 public:
-    Ref<ParticleSystem> particleSystem;
-    bool clearParticle = false;   // at its end it goes at once, particles and all; else they fade first
-    float waitToStopTime = 0.5f;  // seconds of fading
     EffectType effectType = EffectType::None;
-    bool seftDestroy = true;      // it ends itself
-    float waitToDestroyTime = 1;  // seconds of playing
-    bool isLoop = false;          // ends only when its owner puts it back
-    Vec3 rootScale{1};
 
     EffectType Type() const { return effectType; }
 
-    void StopEmitting();
-    void DestroyEffect();
-
 private:
-    void OnEnable() override;
-    void OnDisable() override { StopEmitting(); }
-    Task WaitToDestroy();
+    void ReturnToPool() override;
 };
 
 }  // namespace Ormund
