@@ -79,7 +79,7 @@ GameControllerZibbit& AddRoots(Scene& scene, ObjectPool*& pool) {
         places.spawnPoints.push_back(root.AddChild("BoosterPoint", at));
     controller._posSpawnManager = places;
     auto& guideHome = Shared::AddGuide(root);
-    guideHome.deltaDistance = 1.5f;  // the pattern repeats a metre
+    guideHome.deltaDistance = 1.5f;  // arrows to the metre
     controller.guideHome = guideHome;
     controller.thiefArrow = AddThiefArrow(root);
     controller.homeDoor = root.AddChild("HomeDoor", PlayerGate + Vec3{0, 0, 4});
