@@ -121,7 +121,7 @@ TEST_F(LunvikWorldTest, AFingerLostWithoutALiftStopsTheViewTurning) {
 // and a shield held takes nothing. A rival's blow throws it twice as far, toward the rival. Neither leaves the map.
 TEST_F(LunvikWorldTest, AStruckRideIsThrownStraightThroughWallsAndLosesItsLoad) {
     SendRivalsAway();
-    LullGiants();
+    SendGiantsAway();
     GameManager02::Instance()->PlayerProfile().boosterProfile.ChangeShield(2);
     controller().GetVehicle(VehicleType::Tiger);
     auto& ride = *controller()._vehicleController;
@@ -171,6 +171,66 @@ TEST_F(LunvikWorldTest, AStruckRideIsThrownStraightThroughWallsAndLosesItsLoad) 
     RunSeconds(ride.knockbackDuration + 0.1f);
     EXPECT_NEAR(ride.transform().position().z - open.z, 2 * ride.knockbackDistance, 0.1f);
     EXPECT_FLOAT_EQ(ride.config.MoveSpeed, full);
+}
+
+// A rival's swing at a rider lands on the ride, as the rival's choice of the player sends it: the ride is thrown twice
+// a giant's push, the load drops, and nothing is taken until the rider has got over the blow.
+TEST_F(LunvikWorldTest, ARivalsSwingThrowsARideAndCostsItsLoad) {
+    const auto& bots = controller()._mapManager->spawnBotManager->ListBot;
+    auto& bot = *bots.front();
+    for (const auto& other : bots) {
+        if (other != &bot) other->object().SetActive(false);
+    }
+    SendGiantsAway();
+    controller().GetVehicle(VehicleType::Tiger);
+    auto& ride = *controller()._vehicleController;
+    const auto zibbit = Wild(RarityType::Common);
+    ASSERT_TRUE(zibbit);
+    ride.Teleport(zibbit->transform().position() + Vec3{0, 0, 0.5f});
+    RunSeconds(0.3f);
+    ASSERT_EQ(action().zibbitChar, zibbit);
+    Hud().OnStealZibbit();
+    ASSERT_TRUE(action().stealing);
+
+    ASSERT_TRUE(RunUntil([&] { return bot.IsAgentUsable() && !bot.isChangingState; }, 5));
+    bot.agent->Warp(ride.transform().position() + Vec3{4, 0, 0});
+    bot.attackTarget = player().transform();
+    bot.ChangeState(MakeAttackState());
+    const Vec3 start = ride.transform().position();
+    ASSERT_TRUE(RunUntil([&] { return ride.IsHit; }, 5)) << "the swing reaches the ride";
+    EXPECT_FALSE(action().stealing);
+    EXPECT_FALSE(IsHeld(*zibbit));
+    EXPECT_FALSE(action().CanInteract());
+    RunSeconds(ride.knockbackDuration + 0.1f);
+    EXPECT_GT(FlatDistance(ride.transform().position(), start), ride.knockbackDistance);
+    EXPECT_TRUE(RunUntil([&] { return action().CanInteract(); }, 4)) << "a second after the hit clip";
+}
+
+// A rider who comes into a locked rival home with a zibbit taken from it is thrown out toward its way out, and the
+// zibbit goes back to its slot.
+TEST_F(LunvikWorldTest, ALockedRivalHomeThrowsARideOutAndTakesBackItsZibbit) {
+    const auto slot = StandAtARivalSlot();
+    ASSERT_TRUE(slot);
+    SendGiantsAway();
+    Hud().OnStealZibbitBot();
+    ASSERT_TRUE(action().StealZibbitBot);
+    const auto taken = slot->curZibbitChar;
+    controller().GetVehicle(VehicleType::Tiger);
+    auto& ride = *controller()._vehicleController;
+    auto& homeOfRival = *slot->home;
+    const Vec3 out = homeOfRival.pointOut->position();
+    ride.Teleport(Layout::PlayerSpawn.position);  // out of every home
+    RunSeconds(0.3f);
+    homeOfRival.LockDoor(60);
+    ride.Teleport(slot->transform().position());
+    const Vec3 start = ride.transform().position();
+    ASSERT_TRUE(RunUntil([&] { return ride.IsHit; }, 1)) << "the locked home's trigger reaches the ride";
+    EXPECT_FALSE(action().stealing);
+    EXPECT_EQ(taken->object().parent().Get(), slot->pointZibbit.Get());
+    RunSeconds(ride.knockbackDuration + 0.1f);
+    const Vec3 thrown = Flat(ride.transform().position() - start);
+    EXPECT_GT(Length(thrown), ride.knockbackDistance);
+    EXPECT_GT(Dot(thrown, Flat(out - start)), 0) << "toward the way out";
 }
 
 // A giant's fist or head that reaches across the camera's line fades, however far off the line its body stands, and

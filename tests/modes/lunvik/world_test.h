@@ -86,6 +86,11 @@ protected:
         for (const auto& bot : controller()._mapManager->spawnBotManager->ListBot) bot->object().SetActive(false);
     }
 
+    /// For a test of blows dealt by hand, which a giant woken by a grab's noise would get in first.
+    void SendGiantsAway() {
+        for (const auto& boss : controller()._mapManager->spawnBossManager->bosses) boss->object().SetActive(false);
+    }
+
     bool IsHeld(const ZibbitChar& zibbit) {
         const Transform* parent = zibbit.object().parent().Get();
         return parent && parent == action()._zibbitPoint.Get();

@@ -137,6 +137,19 @@ Condition PlayerMoved(Arguments& arguments) {
     });
 }
 
+/// The player stands at least that many metres farther, along the ground, from that object than at the mark: thrown
+/// away from a gate, say.
+Condition PlayerFarther(Arguments& arguments) {
+    return SinceMark([name = arguments.Text(), least = arguments.Number()](Vec3 now, Vec3 mark) -> Complaint {
+        const auto found = ObjectsCalled(name);
+        if (found.empty()) return fmt::format("there is no '{}'", name);
+        const Vec3 from = found.front()->position();
+        const float farther = FlatDistance(now, from) - FlatDistance(mark, from);
+        if (farther >= least) return std::nullopt;
+        return fmt::format("the player is {:.1f} m farther from {} than at the mark", farther, name);
+    });
+}
+
 /// The player stands at least that many metres higher than at the mark: in the air after a jump, say.
 template <bool Wanted>
 Condition PlayerRisen(Arguments& arguments) {
@@ -253,6 +266,7 @@ constexpr ConditionKind Kinds[] = {
     {"near", PlayerNear},
     {"clear", PlayerClearOf},
     {"moved", PlayerMoved},
+    {"farther", PlayerFarther},
     {"risen", PlayerRisen<true>},
     {"no-risen", PlayerRisen<false>},
     {"wears", PlayerWears},

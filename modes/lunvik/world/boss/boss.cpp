@@ -3,8 +3,10 @@
 #include "engine/nav/navigation.h"
 #include "modes/lunvik/world/game_controller.h"
 #include "modes/lunvik/world/knockback.h"
+#include "modes/lunvik/world/player/player.h"
 #include "modes/lunvik/world/zibbits/spawner.h"
 #include "modes/lunvik/world/zone/zone_steal.h"
+#include "modes/shared/vehicle/vehicle_controller.h"
 
 namespace Lunvik {
 namespace {
@@ -195,15 +197,27 @@ Task BossController::PatrolCountdown(std::function<void()> onOver) {
     onOver();
 }
 
+namespace {
+
+// What a blow at that actor throws: its own body, or, for the ride that the player sits on, the rider, whose blow the
+// ride takes.
+IKnockbackable* Struck(Transform& actor) {
+    for (const auto& part : actor.object().FindAll<Component>()) {
+        if (auto* knockable = dynamic_cast<IKnockbackable*>(part.Get())) return knockable;
+    }
+    const auto& controller = Controller();
+    const auto ride = controller._vehicleController;
+    if (ride && &ride->transform() == &actor && controller._pThirdPersonController) return &controller.PlayerAction();
+    return nullptr;
+}
+
+}  // namespace
+
 void BossController::Attack() {
     // The blow lands as the swing's clip reaches it; a target gone since the swing began (home, or back in the pool)
     // takes none.
     if (!target || !target->object().IsActive()) return;
-    for (const auto& part : target->object().FindAll<Component>()) {
-        if (auto* knockable = dynamic_cast<IKnockbackable*>(part.Get())) {
-            return knockable->KnockBack(StrikeForce, StrikeHeight, StrikeTime);
-        }
-    }
+    if (auto* knockable = Struck(*target)) knockable->KnockBack(StrikeForce, StrikeHeight, StrikeTime);
 }
 
 float BossController::DistanceToTarget() const {
