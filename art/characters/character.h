@@ -13,9 +13,9 @@ namespace Art {
 /// The state machines that a character can move by (data/art/characters/moves/).
 ///
 /// `Walker`: the bools "IsMove", "IsJump", "isClimb", "IsHit", "IsHook", "IsFly" and "IsAttack" or "IsAttack2" (a held
-///   one swings again and again); the floats "Blend_Idle_ID" and "Blend_Move_ID" (1 carries overhead). Events:
-///   "TakeDamage" and "OnEndAttack" in a swing, "OnEndHit" in a hit, "OnStartFly" in a hook shot. "IsDead" lays it
-///   down dead until it is cleared.
+///   one swings again and again); the floats "Blend_Idle_ID" and "Blend_Move_ID" (1 and 2 carry overhead, 3 sits at
+///   a wheel, 4 sits astride). Events: "TakeDamage" and "OnEndAttack" in a swing, "OnEndHit" in a hit, "OnStartFly"
+///   in a hook shot. "IsDead" lays it down dead until it is cleared.
 /// `Guard`: the bools "idle", "run", "attack" and "sleep". Events: "StartAttack" and "EndAttack".
 /// `Runner`: the bools "IsMove", "IsJump", "IsLadder" and "IsHoldzibBit"; the triggers "IsJump", "SlapAttack",
 ///   "GotHit", "Dead" and "Idle" (which ends a death or a hit). Events: "AnimEvent_EnableHitBox" and

@@ -320,9 +320,10 @@ void GameControllerZibbit::UseVehicle(VehicleType type) {
     player.StopFootsteps();
     PlayerAction().IsMove = false;
     PlayerAction().IsJump = false;
-    // The figures have no seated pose: the rider stands on the ride as on foot, its load held overhead.
+    // The rider sits as the ride is sat on, and holds a load overhead.
+    PlayerAction().ridePose = static_cast<int>(Ormund::RidePose(type));
     PlayerAction().SetPlayerAnimationType(PlayerAction().stealing ? pThirdPersonAction::CarryPose
-                                                                  : pThirdPersonAction::NormalPose);
+                                                                  : PlayerAction().RestPose());
     player.object().SetParent(ride->_playerPos, Keep::LocalPose);
     player.transform().SetLocalPose({});
     followPlayer->SetTarget(ride->lookAtPoint);
@@ -343,8 +344,9 @@ void GameControllerZibbit::ExitVehicle() {
         player.Teleport({seat.x, ride->transform().position().y, seat.z});
         player.controller->SetEnabled(true);
         player.SetEnabled(true);
+        PlayerAction().ridePose = pThirdPersonAction::NormalPose;
         PlayerAction().SetPlayerAnimationType(PlayerAction().stealing ? pThirdPersonAction::CarryPose
-                                                                      : pThirdPersonAction::NormalPose);
+                                                                      : PlayerAction().RestPose());
         followPlayer->SetTarget(player.lookAtPoint);
         if (followPlayer->_cameraCollider) followPlayer->_cameraCollider->SetDistancePlayerMax(OnFootCameraDistance);
     }

@@ -29,6 +29,18 @@ NAMED_ENUM(FloorType, std::uint8_t, Floor1, Floor2);
 
 NAMED_ENUM(PlayerAnimType, std::uint8_t, Normal, ZibbitHold, UseTrap, DriveCar, DriveDragon);
 
+/// How a rider sits on that ride: at the wheel of the car, astride a dragon or the tiger, and standing on a carpet or a
+/// broom.
+constexpr PlayerAnimType RidePose(VehicleType ride) {
+    switch (ride) {
+        case VehicleType::CandyCar: return PlayerAnimType::DriveCar;
+        case VehicleType::BlackDragon:
+        case VehicleType::Tiger:
+        case VehicleType::ThunderDragon: return PlayerAnimType::DriveDragon;
+        default: return PlayerAnimType::Normal;
+    }
+}
+
 /// `NoAI`: the private server, without rivals.
 NAMED_ENUM(ServerType, std::uint8_t, Normal, NoAI);
 

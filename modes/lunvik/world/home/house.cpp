@@ -65,7 +65,7 @@ void LVSlot::OnDrop() {
     const Ref<ZibbitChar> zibbit = curZibbitChar;
     data = GameManager02::Instance()->GetRawLVZibbit(static_cast<int>(zibbit->type));
     baseMoneyPerSec = moneyPerSec = data.Dolar;
-    action.SetPlayerAnimationType(pThirdPersonAction::NormalPose);
+    action.SetPlayerAnimationType(action.RestPose());
     zibbit->ZibbitDropSlot();
     zibbit->SetNewOriginSlot(this, nullptr);
     Seat(*zibbit);

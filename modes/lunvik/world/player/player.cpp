@@ -144,7 +144,7 @@ void pThirdPersonAction::RestoreSpeed() {
 void pThirdPersonAction::OnDropZibbit() {
     if (!zibbitChar) return;
     stealing = false;
-    SetPlayerAnimationType(NormalPose);
+    SetPlayerAnimationType(RestPose());
     zibbitChar->OnOutlineText();
     const Vec3 at = transform().position();
     const float carpet = Controller()._mapManager->RedCarpet->position().z;
@@ -171,7 +171,7 @@ void pThirdPersonAction::OnStealZibbitBot() {
 void pThirdPersonAction::DropZibbitStealBot() {
     if (!zibbitChar) return Log::Info("DropZibbitMonster is null");
     stealing = StealedNotDrop = false;
-    SetPlayerAnimationType(NormalPose);
+    SetPlayerAnimationType(RestPose());
     if (const auto slot = zibbitChar->originalSlotBot) {
         zibbitChar->object().SetParent(slot->pointZibbit);
         zibbitChar->transform().SetLocalPose({}, Yaw(180));
@@ -186,7 +186,7 @@ void pThirdPersonAction::DropZibbitStealBot() {
 
 void pThirdPersonAction::HideZibbitWhenStealing() {
     stealing = false;
-    SetPlayerAnimationType(NormalPose);
+    SetPlayerAnimationType(RestPose());
     RestoreSpeed();
     zibbitChar = nullptr;
     Hud().dropZibbitBtn->SetActive(false);
@@ -294,7 +294,7 @@ void pThirdPersonAction::OnPlaceStealZibbit(Slot& slot) {
     slot.SetState(SlotState::Full);
     if (slot.moneyTxt) slot.moneyTxt->object().SetActive(true);
     slot.StartLoop();
-    SetPlayerAnimationType(NormalPose);
+    SetPlayerAnimationType(RestPose());
 }
 
 void pThirdPersonAction::RestoreZibabitMonster() {
@@ -307,7 +307,7 @@ void pThirdPersonAction::RestoreZibabitMonster() {
         TransformExtensions::LookAtFlat(zibbit.transform(), slot->_button.Get());
         slot->SetState(SlotState::Full);
     }
-    SetPlayerAnimationType(NormalPose);
+    SetPlayerAnimationType(RestPose());
 }
 
 void pThirdPersonAction::SetSlotButton(Ref<SlotButton> button) {

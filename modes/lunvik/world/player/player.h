@@ -60,6 +60,10 @@ public:
     bool StealZibbitBot = false;  // the load came from a rival's home
     float originalSpeed = 0;      // metres a second, on foot and empty-handed
     RawUpgradeStrength data;      // the strength row of the last check
+    int ridePose = NormalPose;    // how he sits on the ride he is on; on foot, the normal pose
+
+    /// The pose with empty hands: seated on a ride, standing on foot.
+    int RestPose() const { return ridePose; }
 
     bool CanInteract() const { return !stealing && !IsStunned && !IsHit; }
 
