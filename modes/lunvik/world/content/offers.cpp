@@ -114,7 +114,7 @@ void AddOffers(Object& map, ObjectPool& pool, GameControllerZibbit& controller) 
 
     // The rides held from the start: their pads need no video.
     for (const auto& [type, at] : {std::pair{VehicleType::Tiger, Vec3{-36, FloorY, 2}},
-                                   std::pair{VehicleType::ThunderDragon, Vec3{-3, FloorY, 23}}}) {
+                                   std::pair{VehicleType::ThunderDragon, Vec3{7, FloorY, 25}}}) {
         auto& garage = Ormund::StandTemplate({.label = fmt::format("RIDE: {}", EnumName(type)),
                                               .icon = Icon("run"),
                                               .color = Color::Hex(0x8c7bff),

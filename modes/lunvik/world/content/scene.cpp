@@ -233,7 +233,12 @@ void AddStrengthStation(Object& map) {
     const auto pad = Level::Pad(map, "StrengthStation", StrengthStation.position,
                                 {.color = Hue::Orange, .label = "STRENGTH", .icon = Icon("attack"), .diameter = 5});
     pad.root->Add<PowerLassoWorld>();
-    Level::Sign(map, StrengthStation.position + Vec3{-4.5f, 0, -1}, 0, "Stronger = carry heavy zibbits faster",
+    // The way in says it over the pad's name, in a label that gives way to the HUD: a board by the way in stood under
+    // the buttons at the screen's edge. The board says it to those who come out with a load.
+    constexpr float HintReach = 18;  // metres from the camera: from farther off it would only flicker at the edge
+    Level::Label(*pad.root, "Hint", {0, 4.7f, 0}, "Stronger = carry\nheavy zibbits faster", 0.42f, Hue::Orange)
+        .cullDistance = HintReach;
+    Level::Sign(map, StrengthStation.position + Vec3{-4.5f, 0, -1}, 180, "Stronger = carry heavy zibbits faster",
                 Hue::Orange, {4, 1.8f});
 }
 

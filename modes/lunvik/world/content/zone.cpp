@@ -3,6 +3,7 @@
 #include "art/ui/hues.h"
 #include "art/ui/theme.h"
 #include "engine/ui/world_text.h"
+#include "hub/kit/camera/occluder_fade.h"
 #include "modes/lunvik/world/boss/boss.h"
 #include "modes/lunvik/world/content/content.h"
 #include "modes/lunvik/world/game_controller.h"
@@ -38,14 +39,24 @@ void AddZoneDressing(Object& zone) {
     // The red carpet across the zone's mouth, and signs that say what lies past it.
     Level::Block(zone, "RedCarpet", {0, FloorY + 0.04f, CarpetZ}, {2 * HalfWidth - 2, 0.08f, 3},
                  {.color = Color::Hex(0xd8333f), .pattern = Pattern::Stripes}, Level::Decoration);
+    constexpr float ArchWidth = 8.5f;  // metres
     // High enough for a rider on a tiger to pass under, and narrow, so that from where the player starts, on foot or
     // riding, its banner reads whole below the HUD's top row and between the counters and captions of its second.
     Object& arch =
-        Level::Arch(zone, {0, FloorY, ZoneFront - 1}, 0, 8.5f, 4.8f, "SHHH... GIANTS SLEEP", Color::Hex(0xd8333f));
+        Level::Arch(zone, {0, FloorY, ZoneFront - 1}, 0, ArchWidth, 4.8f, "SHHH... GIANTS SLEEP", Color::Hex(0xd8333f));
     // Its back is bare: a player walking out comes up under the banner, which then stands under the HUD's top row.
     // The way out says it on the ground past the arch instead, below the middle of the screen as the player steps out.
+    // A rider on a tiger sits as high as its banner: the camera behind him, passing under it, sees through it.
+    arch.Add<Common::SeeThrough>();
     for (const auto& part : arch.children()) {
-        if (part->name() == "Lettering" && Dot(part->forward(), Axis::Forward) > 0) part->SetActive(false);
+        if (part->name() != "Lettering") continue;
+        if (Dot(part->forward(), Axis::Forward) > 0) {
+            part->SetActive(false);
+        } else {
+            auto& fade = arch.Add<FadesNearTheEye>();
+            fade.text = part->Find<WorldText>();
+            fade.halfWidth = ArchWidth / 2;
+        }
     }
     auto& madeIt = zone.AddChild("YouMadeIt", {0, FloorY + 0.05f, ZoneFront + 3}, Euler(90, 0, 0))
                        .Add<WorldText>("YOU MADE IT!", Theme::LabelStyle(2.6f, Hue::Yellow));

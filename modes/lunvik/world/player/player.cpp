@@ -103,6 +103,7 @@ void pThirdPersonAction::OnStealZibbitMonster() {
     PlayerMoveSlow();
     SetPlayerAnimationType(CarryPose);
     zibbitChar->isBeingCarried = true;
+    zibbitChar->strengthGo->SetActive(false);
     zibbitChar->MarkWild(false);
     zibbitChar->object().SetParent(_zibbitPoint);
     zibbitChar->transform().SetLocalPose({});

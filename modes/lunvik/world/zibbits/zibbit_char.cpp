@@ -97,7 +97,9 @@ void ZibbitChar::DrawWildLabel(std::string_view countdown) {
         nameColor, data.Name, rarityColor, EnumName(data.RarityType), strength, countdown,
         countdown.empty() ? "" : "s"));
     strengthTxt->SetText(fmt::format("{}", strength));
-    strengthGo->SetActive(true);
+    // Over a load held overhead the badge would stand at the top of the screen, among the counters: its number is
+    // on the label, and the slow-down has been felt.
+    strengthGo->SetActive(!isBeingCarried);
 }
 
 void ZibbitChar::DrawSlotLabel() {

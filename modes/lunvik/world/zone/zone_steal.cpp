@@ -98,6 +98,15 @@ Task ZoneSteal::ResetExit(Ref<Transform> actor) {
     }
 }
 
+void FadesNearTheEye::OnLateUpdate() {
+    const auto camera = Camera::Main();
+    if (!text || !camera) return;
+    Vec3 local = text->transform().InverseTransformPoint(camera->transform().position());
+    local.x -= std::clamp(local.x, -halfWidth, halfWidth);
+    const float alpha = std::clamp((Length(local) - near) / std::max(far - near, 0.01f), 0.0f, 1.0f);
+    if (alpha != text->alpha()) text->SetAlpha(alpha);
+}
+
 void ZoneTriggerPlayer::OnTriggerEnter(Collider& other) {
     if (!other.HasTag(Tags::Player)) return;
     if (Controller().PlayerAction().stealing) Raise(ZibbitTohome{});

@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/world_sprite.h"
+#include "engine/ui/world_text.h"
 #include "modes/lunvik/lunvik.h"
 
 namespace Lunvik {
@@ -61,6 +62,18 @@ private:
 
     TaskHandle life;
     float alpha = 1;
+};
+
+/// The lettering of a banner that the camera passes through, as the arch's over a rider does: it fades as the camera
+/// comes within `near` of the banner, so that its letters never fill the view.
+class FadesNearTheEye : public Component {
+public:
+    Ref<WorldText> text;
+    float halfWidth = 0;      // metres of banner to either side of the text's centre
+    float near = 2, far = 5;  // metres: gone within `near`, whole beyond `far`
+
+private:
+    void OnLateUpdate() override;
 };
 
 }  // namespace Lunvik
