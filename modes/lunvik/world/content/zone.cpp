@@ -64,8 +64,18 @@ void AddZoneDressing(Object& zone) {
     madeIt.box = {8, 3};
     // Drawn long, as road markings are, so that it reads from the low camera behind the player.
     madeIt.transform().SetLocalScale({1, 3, 1});
-    Level::Sign(zone, {-20, FloorY, -6}, 0, "Every grab makes a noise ring", Hue::Yellow);
-    Level::Sign(zone, {20, FloorY, -6}, 0, "Heavy zibbits slow you down", Hue::Orange);
+    // The two inside the mouth are for those going in: once past them, a camera behind the player comes up close
+    // to them, low at the screen's side under the controls, and their letters fade.
+    for (const auto& [x, text, color] : {std::tuple{-20.0f, "Every grab makes a noise ring", Hue::Yellow},
+                                         std::tuple{20.0f, "Heavy zibbits slow you down", Hue::Orange}}) {
+        constexpr float SignHalfWidth = 2.5f, Near = 4, Far = 8;  // metres
+        auto& lettering = Level::Sign(zone, {x, FloorY, -6}, 0, text, color);
+        auto& fade = lettering.object().Add<FadesNearTheEye>();
+        fade.text = lettering;
+        fade.halfWidth = SignHalfWidth;
+        fade.near = Near;
+        fade.far = Far;
+    }
     Level::Sign(zone, {0, FloorY, -62}, 0, "Rarer zibbits sleep deeper in", Hue::Purple);
     Level::Scatter(zone, {-HalfWidth + 3, FloorY, Back + 3}, {HalfWidth - 3, FloorY, -8},
                    {.kinds = {"rock", "crystal", "toadstool", "bush"}, .count = 22, .smallest = 0.7f, .largest = 1.2f});
