@@ -136,8 +136,8 @@ void KeepMoving(Session& session, Arguments& arguments, Answer& answer) {
             const Vec3 at = each->position();
             seen.insert(&*each);
             const auto found = stands.find(&*each);
-            Stand stand = found == stands.end() || Distance(found->second.spot, at) > Room ? Stand{at, now}
-                                                                                            : found->second;
+            Stand stand =
+                found == stands.end() || Distance(found->second.spot, at) > Room ? Stand{at, now} : found->second;
             const bool isSpared = std::ranges::any_of(
                 spares, [&](const Ref<Object>& spare) { return Distance(spare->position(), at) <= spared; });
             if (isSpared) stand.since = now;
@@ -149,6 +149,7 @@ void KeepMoving(Session& session, Arguments& arguments, Answer& answer) {
         }
         stands = std::move(kept);
     }
+    if (seen.empty()) throw Failure("no active object has the name or tag '{}'", name);
     answer["watched"] = seen.size();
     answer["stillest"] = ToJson(stillest);
 }
