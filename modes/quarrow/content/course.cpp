@@ -73,7 +73,6 @@ void Course::Link(Ref<AgentNode> from, Ref<AgentNode> to, NodeTraversalType type
 }
 
 void Course::Reach(Ref<AgentNode> entry, NodeTraversalType type) {
-    if (std::exchange(pendingDynamic, false) && type != NodeTraversalType::Walk) type = NodeTraversalType::DynamicJump;
     Link(lastNode, entry, type);
 }
 
@@ -140,7 +139,9 @@ Object& Course::Floor(float length, float width, float gap, float rise, float sh
     Object& floor =
         Kit::Block(map, "Floor", near + Vec3{0, 0, length / 2}, {width, Thickness, length}, Paint(), options);
     Kit::Block(floor, "Trim", {0, -0.35f, 0}, {width + 0.4f, 0.4f, length + 0.4f}, {look.trim}, Kit::Decoration);
-    const bool jumps = gap > 0.01f || rise > 0.3f || pendingDynamic;
+    // Off a deck it is a jump, however near: the deck is not always there. The floor stays where it is, so it is a
+    // plain one; only a jump onto a deck follows its node.
+    const bool jumps = std::exchange(offDeck, false) || gap > 0.01f || rise > 0.3f;
     const auto entry = AddNode(map, near + Vec3{0, 0, std::min(Edge, length / 2)});
     Reach(entry, jumps ? NodeTraversalType::JumpToTarget : NodeTraversalType::Walk);
     if (jumps) route.AddChild("Leap", near + Vec3{0, 0, std::min(Edge + 0.5f, length / 2)});
@@ -239,7 +240,7 @@ void Course::Slider(Vec3 offset, float speed, float gap, Vec2 size) {
     Note(from + glm::min(offset, Vec3{0}) - Vec3{size.x / 2, Thickness, size.y / 2});
     Note(from + glm::max(offset, Vec3{0}) + Vec3{size.x / 2, 0, size.y / 2});
     lastFloor = {};
-    pendingDynamic = true;
+    offDeck = true;
 }
 
 void Course::Turntable(float diameter, float degreesPerSecond, float gap, float sweep) {
@@ -257,13 +258,18 @@ void Course::Turntable(float diameter, float degreesPerSecond, float gap, float 
               {.color = look.floor.Lighter(0.15f), .pattern = Pattern::Stripes}, Kit::Movable);
     Kit::Block(turner, "Bar", {0, 0.25f, 0}, {diameter * 0.9f, 0.25f, 0.8f}, {look.accent},
                {.isStatic = false, .solid = false});
-    const auto near = AddNode(turner, {0, 0, 0}, {0.1f, 0.3f});
-    Reach(near, NodeTraversalType::JumpToTarget);
-    lastNode = near;
+    // The middle stays where it is as the disc turns: runners land there, turn with the disc a moment, and walk on
+    // to its far side, a point that stays put too, from which the way ahead is nearest.
+    const auto centre = AddNode(turner, {0, 0, 0}, {0.1f, 0.3f});
+    Reach(centre, NodeTraversalType::JumpToTarget);
+    lastNode = centre;
+    const auto farSide = AddNode(map, middle + Vec3{0, 0, diameter / 2 - Edge}, {0, 0});
+    Reach(farSide, NodeTraversalType::Walk);
+    lastNode = farSide;
     cursor = middle + Vec3{0, 0, diameter / 2};
     Note(middle - Vec3{diameter / 2, Thickness, diameter / 2});
     Note(middle + Vec3{diameter / 2, 0, diameter / 2});
-    pendingDynamic = true;
+    offDeck = true;
 }
 
 void Course::Hazard(float length, float stripLength, float width) {

@@ -30,6 +30,7 @@
 #include "modes/quarrow/player/player_controller.h"
 #include "modes/quarrow/player/player_movement.h"
 #include "modes/quarrow/progress/zibbit_model.h"
+#include "modes/quarrow/world/moving_platform.h"
 #include "modes/quarrow/world/traps.h"
 #include "modes/shared/hud/particle_image_controller.h"
 #include "tests/modes/player_test.h"
@@ -323,6 +324,29 @@ TEST_F(QuarrowCourse, ARunnerWaitingForAMovingDeckIdlesAndJumpsAsItTakesOff) {
     RunFrames(2);
     EXPECT_FALSE(runner.Movement->WaitsToLeap());
     EXPECT_EQ(pose.currentState(), CharacterState::Jump) << "the jump starts with the take-off";
+}
+
+TEST_F(QuarrowCourse, ARunnerThatWaitsOnASlidingDeckRidesIt) {
+    Start();
+    AgentsManager& agents = *Level().agentsManager;
+    ASSERT_TRUE(RunUntil([&] { return !agents.spawnedAgents().empty(); }, 3));
+    AgentController& runner = *agents.spawnedAgents().front();
+    runner.Movement->ResetMovementState();
+    Collider& deck = AddBlock({0, 1.5f, 20}, {4, 1, 4});  // its top 2 m over the yard
+    auto& slide = deck.object().Add<DynamicPlatform>();
+    slide.positionOffset = {6, 0, 0};
+    slide.speed = 2;
+    auto& node = deck.object().AddChild("Node", {0, 0.5f, 0}).Add<AgentNode>();
+    node.nodeSetting.waitTime = {3, 3};
+    runner.Movement->TeleportTo(node.position(), runner.transform().rotation());
+    runner.Movement->StartMovement(node);
+    float farthest = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        RunFrames(1);
+        farthest = std::max(farthest, Distance(runner.transform().position(), node.position()));
+    }
+    EXPECT_GT(FlatDistance(node.position(), Yard + Vec3{0, 2, 20}), 4) << "the deck has slid on";
+    EXPECT_LT(farthest, 0.2f) << "the runner stands on it all the while";
 }
 
 TEST_F(QuarrowCourse, RunnersKeepComingAndFinishingButNeverPassTheCeiling) {
