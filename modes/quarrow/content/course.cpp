@@ -22,6 +22,7 @@
 #include "modes/quarrow/progress/leaderboard.h"
 #include "modes/shared/leaderboard/board_display.h"
 #include "modes/shared/names.h"
+#include "modes/shared/pet/pet_name_label.h"
 
 namespace Quarrow {
 namespace {
@@ -124,11 +125,15 @@ void Course::StartPet(float width, float length) {
     model.SetLocalScale(0.45f);
     const auto& names = Art::ZibbitNames();
     Art::AddZibbit(model, {names[static_cast<std::size_t>(kind) * 7 % names.size()]});
-    // Its name over it, so that it is not taken for a figure to pick up.
-    root.AddChild("Name", {0, 1.7f, 0})
-        .Add<WorldText>(Shared::Spaced(fmt::format("{}", kind)),
-                        TextStyle{.size = 0.4f, .color = look.accent, .outline = 0.12f})
-        .cullDistance = 25;
+    // Its name over it, so that it is not taken for a figure to pick up; it gives way where it would lie across the
+    // player, as it would whenever the pet trots between him and the camera.
+    Object& name = root.AddChild("Name", {0, 1.7f, 0});
+    auto& text = name.Add<WorldText>(Shared::Spaced(fmt::format("{}", kind)),
+                                     TextStyle{.size = 0.4f, .color = look.accent, .outline = 0.12f});
+    text.cullDistance = 25;
+    auto& label = name.Add<Shared::PetNameLabel>();
+    label.text = text;
+    label.pet = pet;
     controller.pets.push_back(pet);
     map.Add<NavSurface>().settings = {.layers = LayerMask::Of(Layers::Ground),
                                       .bounds = Bounds{{-width / 2, -1, 0}, {width / 2, 3, length}}};

@@ -526,6 +526,23 @@ TEST_F(QuarrowCourse, TheStartPetKeepsByThePlayerAndWaitsWhenLeftBehind) {
     EXPECT_LT(FlatDistance(pet.transform().position(), Player().transform().position()), 0.3f);
 }
 
+TEST_F(QuarrowCourse, ThePetsNameGivesWayWhereItWouldLieAcrossThePlayer) {
+    Start();
+    PetController& pet = *Level().currentMap->pets[0];
+    const auto name = pet.object().FindInChildren<WorldText>();
+    ASSERT_TRUE(name);
+    Level().cameraController->LookBehindPlayer();
+    pet.OnPet();  // at the player's feet, as at the start: its name stands across his chest
+    pet.agent->SetEnabled(false);
+    RunSeconds(0.5f);
+    EXPECT_EQ(name->alpha(), 0);
+
+    const Transform& player = Player().transform();
+    pet.transform().SetPosition(player.position() + player.right() * 4.0f + player.forward() * 2.0f);
+    RunSeconds(0.5f);
+    EXPECT_EQ(name->alpha(), 1) << "clear of him, it is read again";
+}
+
 TEST_F(QuarrowCourse, TheRopeIsAsWideAsItsRadius) {
     Start();
     const GrapplingHookController& hook = *Player().GrapplingHook;
