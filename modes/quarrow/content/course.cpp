@@ -99,12 +99,13 @@ void Course::Start(std::string_view sign) {
     Kit::Arch(map, {0, 0, 10}, 0, Width - 1, 6, "GO!", look.accent, fmt::format("COURSE {}", level));
     StartPet(Width, Length);
     // Read on the way from the start: its face looks back at the player, large enough to be read from the spawn, on a
-    // ledge of its own beside the start floor so that it stands across none of the way ahead.
+    // ledge of its own beside the start floor so that it stands across none of the way ahead. It is on the right, as
+    // the HUD's column of buttons is on the left and would lie over it on a narrow screen.
     if (!sign.empty()) {
-        const Vec3 ledge{-Width / 2 - SignLedge.x / 2, 0, Length - SignLedge.z / 2};
+        const Vec3 ledge{Width / 2 + SignLedge.x / 2, 0, Length - SignLedge.z / 2};
         Kit::Block(floor, "SignLedge", ledge - Vec3{0, 0, Length / 2}, {SignLedge.x, Thickness, SignLedge.z},
                    Paint(0.15f));
-        Kit::Sign(map, ledge, 200, sign, look.accent, {6, 3});
+        Kit::Sign(map, ledge, 160, sign, look.accent, {6, 3});
     }
     cursor = {0, 0, Length};
 }
