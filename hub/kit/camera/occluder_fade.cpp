@@ -165,6 +165,11 @@ void OccluderFade::MarkInTheWay(const Object& actor, Vec3 eye, std::span<const V
     bool inTheWay = false;
     for (const auto& renderer : renderers) inTheWay |= MarkInTheWay(renderer, eye, carried ? ends.first(1) : ends);
     if (!inTheWay) return;
+    // All of it, the slap in its hand too: a part left whole would still stand over the player, and read as half of
+    // a rival in front of a ghost.
+    for (const auto& renderer : renderers) {
+        if (renderer->IsActiveAndEnabled()) Mark(faded, renderer);
+    }
     for (const auto& label : actor.FindAllInChildren<WorldText>()) {
         if (!BelongsToAPlayer(label->object())) Mark(fadedLabels, label);
     }
