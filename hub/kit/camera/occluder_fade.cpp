@@ -90,9 +90,10 @@ void SeeThrough::OnEnable() {
     roster.Join(*this);
 }
 
-void MarkSeeThrough(Object& root, std::span<const std::string_view> names) {
+void MarkSeeThrough(Object& root, std::span<const std::string_view> names, float nearTheEye) {
     const auto mark = [&](auto& self, Object& object) -> void {
-        if (std::ranges::find(names, std::string_view(object.name())) != names.end()) object.Add<SeeThrough>();
+        if (std::ranges::find(names, std::string_view(object.name())) != names.end())
+            object.Add<SeeThrough>().nearTheEye = nearTheEye;
         for (const auto& child : object.children()) self(self, *child);
     };
     mark(mark, root);

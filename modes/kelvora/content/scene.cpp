@@ -25,6 +25,9 @@ namespace Kelvora {
 
 namespace {
 
+/// Metres from the camera within which scenery that it swings past fills too much of the view to be left whole.
+constexpr float ByTheEye = 2.5f;
+
 void FillPool(kvObjectPool& pool) {
     pool.AllPlayers = PlayerTemplate;
     pool.allBots = BotTemplate;
@@ -60,6 +63,8 @@ void FinishMap(Object& map, const Tower& tower, kvGameController& level) {
     level.mapManager = map.Add<MapManager>();
     level.mapManager->allPushBlocks = map.FindAllInChildren<PushBlock>();
     Common::MarkSeeThrough(map, Common::CrownedProps);
+    // The crown's points round the summit: the camera swings past them as the player walks the rim.
+    Common::MarkSeeThrough(map, {"Pillar", "spire"}, ByTheEye);
 }
 
 // The map is built in pieces, the tower a stage at a time, so that a load beside play spreads it over several frames.
