@@ -63,8 +63,9 @@ void FinishMap(Object& map, const Tower& tower, kvGameController& level) {
     level.mapManager = map.Add<MapManager>();
     level.mapManager->allPushBlocks = map.FindAllInChildren<PushBlock>();
     Common::MarkSeeThrough(map, Common::CrownedProps);
-    // The crown's points round the summit: the camera swings past them as the player walks the rim.
-    Common::MarkSeeThrough(map, {"Pillar", "spire"}, ByTheEye);
+    // The crown's points round the summit, which the camera swings past as the player walks the rim, and the statue
+    // on its plinth in the middle, which stand between them when the camera looks across.
+    Common::MarkSeeThrough(map, {"Pillar", "spire", "Plinth", "Statue"}, ByTheEye);
 }
 
 // The map is built in pieces, the tower a stage at a time, so that a load beside play spreads it over several frames.
