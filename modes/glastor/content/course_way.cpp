@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -78,6 +79,16 @@ void CourseBuilder::LayStep(const Step& step) {
         case Waves: AddWaves(); break;
         case RobotArena: AddRobotArena(step.length); break;
         case Pickup: AddPickup(static_cast<int>(step.length)); break;
+    }
+}
+
+void CourseBuilder::KeepStretch(Vec3 from) {
+    if (at.z <= from.z) return;  // a flag or a pickup, laid where the way is
+    const float floor = std::min(from.y, at.y);
+    if (!stretches.empty() && stretches.back().floor == floor && stretches.back().to == from.z) {
+        stretches.back().to = at.z;
+    } else {
+        stretches.push_back({from.z, at.z, floor});
     }
 }
 

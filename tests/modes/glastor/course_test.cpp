@@ -58,6 +58,16 @@ TEST_F(CourseTest, EveryChapterHasCheckpointsInOrderOneFinishAndAFloorToFallOnto
         for (const auto& list : Scenes::FindAll<SpawnPointManager>()) listed += list->GetSpawnPoints().size();
         EXPECT_EQ(Scenes::FindAll<SpawnPointManager>().size(), unit.maps.size());
         EXPECT_EQ(listed, allySpawns) << "each map lists the places of its allies";
+        // A fall off any part of the way is caught under it, from one end of the chapter to the other.
+        auto catches = Scenes::FindAll<FallCatch>();
+        std::ranges::sort(catches, {}, [](const auto& each) { return each->from; });
+        ASSERT_FALSE(catches.empty());
+        for (std::size_t i = 1; i < catches.size(); ++i)
+            EXPECT_NEAR(catches[i]->from, catches[i - 1]->to, 1e-3f) << "no hole at " << catches[i]->from;
+        float firstFlag = Infinity;
+        for (const auto& point : Scenes::FindAll<checkPoint>())
+            firstFlag = std::min(firstFlag, point->transform().position().z);
+        EXPECT_LT(catches.front()->from, firstFlag - 10) << "behind the start";
         for (const auto& map : maps) Scenes::Unload(map);
         RunFrames(2);
     }
