@@ -101,7 +101,9 @@ public:
     std::vector<Stretch> stretches;  // of the way laid, in order along it: the way only ever climbs
 
 private:
-    static constexpr float Lane = 2.5f;  // the bots keep to the right of the way
+    static constexpr float Lane = 2.5f;     // the bots keep to the right of the way
+    static constexpr float FlagAt = 1.5f;   // metres from where a checkpoint is laid to its flag
+    static constexpr float StartAhead = 3;  // metres from a flag to where the bots start
 
     /// A node of the bots' graph, reached from the last one by `nextWay`.
     void Node(Vec3 offset, bool isStart = false);
@@ -184,6 +186,7 @@ private:
     int decorations = 0;
     int stretch = 0;
     Ref<AgentNode> lastNode;
+    float startAt = 0;  // metres along the course: the last start laid
     NodeTraversalType nextWay = NodeTraversalType::Walk;
 };
 

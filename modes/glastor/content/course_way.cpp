@@ -21,6 +21,8 @@ namespace Hue = Art::Hue;
 
 void CourseBuilder::Node(Vec3 offset, bool isStart) {
     if (!root) return;
+    // From a start the way goes on ahead: never back past the flag, where the player stands, towards the camera.
+    if (lastNode && lastNode->isStartNode && nextWay == NodeTraversalType::Walk && (at + offset).z < startAt) return;
     Object& place = root->AddChild("Node", at + Vec3{Lane, 0, 0} + offset);
     auto& node = place.Add<AgentNode>();
     node.nodeCheckpointID = stretch;
@@ -169,9 +171,12 @@ void CourseBuilder::AddCheckPoint() {
     const int id = checkPoints++;
     stretch = id;
     if (lastNode) Node({0, 0, 0.5f});
-    Node({0, 0, 2.5f}, true);
+    // The bots gather some way ahead of the flag, where the player stands, and so keep out of the near part of the
+    // view and clear of the HUD's buttons while they wait to start.
+    startAt = at.z + FlagAt + StartAhead;
+    Node({0, 0, FlagAt + StartAhead}, true);
     if (!root) return;
-    Object& flag = root->AddChild(fmt::format("CheckPoint{}", id), at + Vec3{0, 0, 1.5f});
+    Object& flag = root->AddChild(fmt::format("CheckPoint{}", id), at + Vec3{0, 0, FlagAt});
     auto& point = flag.Add<checkPoint>();
     point.ID = id;
     if (id == 0) {
