@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -9,7 +10,9 @@
 
 namespace Engine {
 
+class Camera;
 class DrawList;
+class MeshRenderer;
 struct View;
 
 /// How the interface and mere show get into the picture. All are heard only in frames that are drawn.
@@ -44,6 +47,23 @@ struct Picture {
     bool SavePng(const std::filesystem::path& file) const;
 };
 
+/// What each pixel of a camera's picture shows, for checks that must see what the eye sees. Rows from the bottom.
+struct MarkedPicture {
+    static constexpr std::uint8_t Sky = 0;       // nothing drawn there
+    static constexpr std::uint8_t Level = 1;     // the merged scenery
+    static constexpr float FarDistance = 25.5f;  // metres: all that is farther reads as this
+
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> marks;
+    std::vector<std::uint8_t> distances;  // from the eye, in tenths of a metre
+
+    std::uint8_t MarkAt(int x, int y) const { return marks[y * width + x]; }
+    float DistanceAt(int x, int y) const { return distances[y * width + x] / 10.0f; }
+};
+
+/// The mark that a model is drawn with, from 2 to 255, or a negative number to leave it out.
+using MarkOf = std::function<int(const MeshRenderer&)>;
+
 /// Draws the loaded scenes and the interface at the size of `Screen`. It needs a current OpenGL ES 3.0 context for
 /// as long as it lives, and must not outlive the `Runtime`. The window needs no depth buffer and no multisampling.
 class Renderer {
@@ -60,6 +80,12 @@ public:
 
     /// Draws a frame off screen, with every portrait in it painted, and reads it back.
     Picture Screenshot();
+
+    /// Draws the camera's view of the models at `size` pixels, each as the mark that `markOf` gives it, and of the
+    /// merged scenery too when `withLevel`; nothing that blends in or out of sight (an effect, a model faded under
+    /// half way) hides what is behind it. It draws only when asked, apart from the frame, and leaves the frame as it
+    /// was.
+    MarkedPicture DrawMarks(const Camera& camera, glm::ivec2 size, const MarkOf& markOf, bool withLevel);
 
 private:
     struct Passes;

@@ -107,9 +107,9 @@ TEST(Playtest, AFingerIsKeptOffWhatComesOverItAsItLands) {
 
 TEST(Playtest, ShootsWhatTheFreeCameraSeesAndDrawsAfterARestart) {
     const auto file = [](int index) { return fmt::format("{}zibbits-{}-{}.png", testing::TempDir(), getpid(), index); };
-    const auto answers =
-        Play(fmt::format("launch; shot {}; view 20 20 20 0 0 0; shot {}; view off; shot {}; restart; bench 0.1 draw",
-                         file(0), file(1), file(2)));
+    const auto answers = Play(
+        fmt::format("launch; shot {}; camera 20 20 20 0 0 0; shot {}; camera off; shot {}; restart; bench 0.1 draw",
+                    file(0), file(1), file(2)));
     for (const Answer& answer : answers) EXPECT_EQ(answer["ok"], true) << answer;
     EXPECT_TRUE(ReadFile(file(0)) != ReadFile(file(1)));
     EXPECT_TRUE(ReadFile(file(0)) == ReadFile(file(2)));

@@ -11,7 +11,7 @@ const Commands& Table() {
         Commands all;
         for (const auto list : {LifeCycleCommands, StoreCommands, InputCommands, WorldCommands, HubCommands,
                                 ScreenCommands, ZibbitSheetCommands, CharacterSheetCommands, ThemeSheetCommands,
-                                MotionSheetCommands, ServiceCommands, StressCommands, CheckCommands}) {
+                                MotionSheetCommands, ServiceCommands, StressCommands, CheckCommands, ViewCommands}) {
             std::ranges::copy(list(), std::back_inserter(all));
         }
         std::ranges::stable_sort(all, std::greater(), [](const Command& command) { return command.name.size(); });

@@ -36,6 +36,7 @@ Commands MotionSheetCommands();
 Commands ServiceCommands();
 Commands StressCommands();
 Commands CheckCommands();
+Commands ViewCommands();
 
 /// Runs one line; a blank one has no answer. Whatever goes wrong is in the answer, whose first field is "ok".
 std::optional<Answer> Execute(Session& session, std::string_view line);

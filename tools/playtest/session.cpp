@@ -71,6 +71,7 @@ void Session::RunFrames(int count) {
         ++frames;
         PerRun<Journal>().Collect();
         FailOnFaults();
+        if (watch) watch();
     }
 }
 

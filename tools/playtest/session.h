@@ -52,6 +52,9 @@ public:
     /// While there is one, it measures every frame.
     std::optional<Benchmark> benchmark;
 
+    /// While there is one, it is heard after every frame, and what it throws fails the command that runs frames.
+    std::function<void()> watch;
+
 private:
     void BeginRun();
 

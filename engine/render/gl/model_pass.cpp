@@ -125,6 +125,19 @@ void ModelPass::Consider(const MeshRenderer& renderer, const Sight& sight) {
                                 sight.camera.IsCulled(renderer.object().layer(), center, radius)))
         return;
     if (material.fogged && nearest > sight.fogEnd) return;
+    if (sight.markOf) {
+        // What blends in or out of sight, an effect or a model faded out of the camera's way, hides little behind it.
+        constexpr float LeastHiding = 0.5f;
+        const int mark =
+            material.blend == Blend::Additive || material.color.a < LeastHiding || !sight.camera.Sees(center, radius)
+                ? -1
+                : (*sight.markOf)(renderer);
+        if (mark >= 0) {
+            const SharedMesh& form = FormBeyond(renderer, distance, renderer.farDistance, sight);
+            AddMarked(renderer, form, AddPose(renderer, form, sight), mark);
+        }
+        return;
+    }
 
     const bool seen = sight.portraitRoot || sight.camera.Sees(center, radius);
     const bool inSun = sight.sun && sight.sun->Sees(center, radius);
@@ -196,6 +209,20 @@ void ModelPass::AddSurface(const MeshRenderer& renderer, const SharedMesh& mesh,
     if (renderer.outlineWidth() <= 0 || blended) return;
     Add({.stage = call.stage, .features = Hull, .cull = call.cull == GL_FRONT ? GLenum{GL_BACK} : GLenum{GL_FRONT}},
         mesh, {.color = Rgba(renderer.outlineColor()), .place = {pose, renderer.outlineWidth(), flags}});
+}
+
+void ModelPass::AddMarked(const MeshRenderer& renderer, const SharedMesh& mesh, Pose pose, int mark) {
+    const Material& material = renderer.material();
+    const Call call{
+        .stage = Stage::Opaque,
+        .features = Identified | bool(material.texture) * Textured | (material.arc > 0) * ArcCut,
+        .texture = material.texture ? store.Upload(material.texture) : 0,
+        .cull = HiddenFace(renderer),
+    };
+    Add(call, mesh,
+        {.color = {static_cast<float>(std::clamp(mark, 0, 255)) / 255, 0, 0, 1},
+         .uv = {material.textureScale, material.CurrentOffset()},
+         .place = {pose, Radians(material.arc), 0}});
 }
 
 void ModelPass::Add(Call call, const SharedMesh& mesh, const Instance& instance, float layer) {

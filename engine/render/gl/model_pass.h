@@ -5,6 +5,7 @@
 #include "engine/render/gl/gpu_store.h"
 #include "engine/render/gl/surface_shaders.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 
 namespace Engine {
 
@@ -22,6 +23,7 @@ public:
         float lowestScenery = Infinity;        // the bottom of the lowest scenery in view, in metres
         float shadowMargin = 0;                // metres about a caster within which its shadow is looked up
         Vec4 dropShadow{0};                    // position and radius
+        const MarkOf* markOf = nullptr;        // draws marks, see `Renderer::DrawMarks`, in place of colours
     };
 
     /// Decides what the four draws below will draw.
@@ -87,6 +89,7 @@ private:
     void AddMatrix(const Mat4& matrix);
     void AddCaster(const Caster& caster, const Sight& sight);
     void AddSurface(const MeshRenderer& renderer, const SharedMesh& mesh, Pose pose, float distance, bool shadowed);
+    void AddMarked(const MeshRenderer& renderer, const SharedMesh& mesh, Pose pose, int mark);
     void Add(Call call, const SharedMesh& mesh, const Instance& instance, float layer = 0);
     void PlanBatches();
     /// Whether it sent anything.

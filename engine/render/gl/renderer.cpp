@@ -58,7 +58,7 @@ struct Renderer::Passes {
     Scenery scenery;
     PortraitPainter painter{stage};
     RenderTarget world{isSoftware ? 0 : HardwareSamples};
-    RenderTarget offscreen;
+    RenderTarget offscreen, marked;
     PresentPass present;
 
     std::vector<Layer> layers;
@@ -177,6 +177,32 @@ FrameStats Renderer::DrawOffscreen() {
     const FrameStats stats = passes->Draw(Passes::Output::Offscreen, Passes::Portraits::AFew);
     glFinish();
     return stats;
+}
+
+MarkedPicture Renderer::DrawMarks(const Camera& camera, glm::ivec2 size, const MarkOf& markOf, bool withLevel) {
+    Passes& all = *passes;
+    all.stage.meter = {};
+    all.stage.store.Sweep();
+    const View view = camera.view();
+    PoseModels(view);
+    all.scenery.Update(all.models);
+    all.stage.DrawMarks({.view = view,
+                         .atmosphere = Environment::Current(),
+                         .models = all.models,
+                         .scenery = withLevel ? &all.scenery : nullptr,
+                         .drawsSky = false},
+                        markOf, all.marked, size);
+    std::vector<std::uint8_t> pixels(std::size_t(size.x) * size.y * 4);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    MarkedPicture picture{.width = size.x, .height = size.y};
+    picture.marks.reserve(pixels.size() / 4);
+    picture.distances.reserve(pixels.size() / 4);
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        picture.marks.push_back(pixels[i]);
+        picture.distances.push_back(pixels[i + 1]);
+    }
+    return picture;
 }
 
 Picture Renderer::Screenshot() {

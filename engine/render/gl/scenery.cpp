@@ -212,6 +212,21 @@ void Scenery::Draw(const Lighting& lighting, float shadowReach, SurfaceShaders& 
     DrawChosen(viewIndices, sentView, shaders, meter);
 }
 
+void Scenery::DrawMarked(const View& view, float fogEnd, SurfaceShaders& shaders, Gl::Meter& meter) {
+    Aim(view);
+    inView.clear();
+    for (const Piece& piece : pieces) {
+        if (!view.Sees(piece.bounds)) continue;
+        const float distance = piece.bounds.DistanceTo(view.position);
+        if (distance <= fogEnd) inView.push_back({&piece, distance});
+    }
+    chosen.clear();
+    ForEachShown([&](const Piece* piece, float distance) {
+        chosen.push_back({.isFloor = piece->isFloor, .features = Identified, .distance = distance, .piece = piece});
+    });
+    DrawChosen(markIndices, sentMarks, shaders, meter);
+}
+
 void Scenery::BatchFloors(std::span<Choice> floors) {
     // Their boxes seen from above, copied into one array: each floor is held against all those before it.
     plans.clear();

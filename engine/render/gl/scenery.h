@@ -28,6 +28,10 @@ public:
     /// than `lowestSeen` (metres), and a shadow is looked up to `margin` metres from where it falls.
     void DrawShadows(const View& sun, float lowestSeen, float margin, SurfaceShaders& shaders, Gl::Meter& meter);
 
+    /// Every piece in view as one mark, for `Renderer::DrawMarks`, with a buffer of its own so that the view's is
+    /// left as the frame had it.
+    void DrawMarked(const View& view, float fogEnd, SurfaceShaders& shaders, Gl::Meter& meter);
+
     /// The bottom of the lowest piece in the camera's view, or infinity.
     float LowestInView() const;
 
@@ -105,9 +109,9 @@ private:
     };
     std::vector<Stretch> stretches;
     std::vector<MeshRenderer*> arrivals;
-    Sent sentView, sentShadows;
+    Sent sentView, sentShadows, sentMarks;
     Gl::VertexArray layout;
-    Gl::Buffer vertexBuffer, viewIndices, shadowIndices;
+    Gl::Buffer vertexBuffer, viewIndices, shadowIndices, markIndices;
 };
 
 }  // namespace Engine

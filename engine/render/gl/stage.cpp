@@ -39,6 +39,22 @@ void Stage::Draw(const Shot& shot, RenderTarget& target, glm::ivec2 size) {
     models.DrawBlended(shaders, meter);
 }
 
+void Stage::DrawMarks(const Shot& shot, const MarkOf& markOf, RenderTarget& target, glm::ivec2 size) {
+    models.Prepare(shot.models,
+                   {.camera = shot.view, .sun = nullptr, .fogEnd = shot.atmosphere.fogEnd, .markOf = &markOf});
+    meter.InDriver([&] {
+        target.Bind(size);
+        glDepthMask(GL_TRUE);
+        glClearColor(MarkedPicture::Sky, 1, 0, 0);
+        glClear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
+    });
+    const Lighting lighting{.view = shot.view, .atmosphere = shot.atmosphere};
+    shaders.Begin(lighting);
+    models.DrawOpaque(shaders, meter);
+    models.DrawFloors(shaders, meter);
+    if (shot.scenery) shot.scenery->DrawMarked(shot.view, shot.atmosphere.fogEnd, shaders, meter);
+}
+
 void Stage::DrawShadows(const Shot& shot, const View& sun, float margin, Lighting& lighting) {
     const Lighting fromSun{sun, shot.atmosphere};
     shadowMap.Begin(meter);

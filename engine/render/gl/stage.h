@@ -31,6 +31,9 @@ public:
     /// Shadows, solid meshes, the sky, then meshes that blend. It leaves the target bound.
     void Draw(const Shot& shot, RenderTarget& target, glm::ivec2 size);
 
+    /// The shot's models as marks, and its scenery as the level's: see `Renderer::DrawMarks`. No shadows, no sky.
+    void DrawMarks(const Shot& shot, const MarkOf& markOf, RenderTarget& target, glm::ivec2 size);
+
     Gl::Meter meter;
     GpuStore store;
     QuadPass quads{store};

@@ -54,6 +54,10 @@ flat out vec2 vPattern;  // which, and how strong
 out vec3 vCut;    // x and z about the arc's axis, and the arc in radians
 out vec2 vAlpha;  // how much it shows, and how much it hides
 #endif
+#if IDENTIFIED
+flat out float vMark;  // the caller's mark, over 255
+out vec3 vFromEye;     // metres; its length is not linear across a triangle, so it is taken for each pixel
+#endif
 
 vec3 Finished(vec3 base, float finish, vec3 world, vec3 normal, float facing) {
     float tone = dot(base, vec3(0.35, 0.5, 0.15));
@@ -97,6 +101,14 @@ void main() {
     vColor.rgb = iColor.rgb;
 #endif
     gl_Position = uWorldToClip * vec4(world, 1.0);
+#if IDENTIFIED
+#if INSTANCED
+    vMark = iColor.r;
+#else
+    vMark = 1.0 / 255.0;  // the merged level
+#endif
+    vFromEye = world - uEye;
+#endif
 #if !DEPTH_ONLY
     vColor.w = (gl_Position.w * uFogRamp.x + uFogRamp.y) * fogged;
     vFogColor = uFogColor;
@@ -180,12 +192,23 @@ uniform mediump sampler2DArray uPatterns;
 in vec3 vCut;
 in vec2 vAlpha;
 #endif
+#if IDENTIFIED
+flat in float vMark;
+in vec3 vFromEye;
+#endif
 
 void main() {
     vec3 color = vColor.rgb;
     float cover = 1.0;
 #if ARC_CUT
     if (atan(-vCut.x, -vCut.y) > 3.14159 - vCut.z) discard;
+#endif
+#if IDENTIFIED
+#if TEXTURED
+    if (texture(uPicture, vUv).a < 0.5) discard;  // a cut-out hides nothing where it is clear
+#endif
+    oColor = vec4(vMark, min(length(vFromEye) * 10.0, 255.0) / 255.0, 0.0, 1.0);
+    return;
 #endif
 #if SHADOWED
     vec2 fromMiddle = vInMap.xy - 0.5;
@@ -217,8 +240,8 @@ constexpr double AnimationPeriod = 3600;  // seconds; a float keeps its precisio
 
 std::string Defines(unsigned features) {
     std::string lines;
-    for (const char* name :
-         {"INSTANCED", "PATTERNED", "TEXTURED", "ARC_CUT", "BLENDED", "HULL", "DEPTH_ONLY", "SHADOWED", "FINISHED"}) {
+    for (const char* name : {"INSTANCED", "PATTERNED", "TEXTURED", "ARC_CUT", "BLENDED", "HULL", "DEPTH_ONLY",
+                             "SHADOWED", "FINISHED", "IDENTIFIED"}) {
         lines += fmt::format("#define {} {}\n", name, features & 1);
         features >>= 1;
     }

@@ -34,7 +34,8 @@ enum SurfaceFeature : unsigned {
     Hull = 1 << 5,  // the swollen back faces that make an outline
     DepthOnly = 1 << 6,
     Shadowed = 1 << 7,
-    Finished = 1 << 8,  // golden, diamond, rainbow or cursed
+    Finished = 1 << 8,    // golden, diamond, rainbow or cursed
+    Identified = 1 << 9,  // writes a mark and the distance from the eye in place of a colour, for `DrawMarks`
 };
 
 /// The variants of the shader that draws every mesh. A rare one is compiled when it is first wanted.

@@ -11,6 +11,7 @@
 #include "tools/playtest/hands.h"
 #include "tools/playtest/journal.h"
 #include "tools/playtest/lookup.h"
+#include "tools/playtest/view_check.h"
 
 namespace Playtest {
 namespace {
@@ -260,21 +261,28 @@ constexpr ConditionKind Kinds[] = {
     {"clear-of-buttons", ClearOfButtons},
 };
 
-Condition ReadCondition(Arguments& arguments) {
+/// The player's figure shows, and nothing near the camera, no text across the player and no control over a sign
+/// spoils the view: `view` gives the figures.
+Condition ViewSeen(Session& session) {
+    return [&session]() -> Complaint { return Lost(LookAtView(session)); };
+}
+
+Condition ReadCondition(Session& session, Arguments& arguments) {
+    if (arguments.Accept("view-seen")) return ViewSeen(session);
     for (const auto& kind : Kinds) {
         if (arguments.Accept(kind.name)) return kind.read(arguments);
     }
     throw Failure("there is no condition '{}'", arguments.Text());
 }
 
-void Expect(Session&, Arguments& arguments, Answer&) {
-    const Condition condition = ReadCondition(arguments);
+void Expect(Session& session, Arguments& arguments, Answer&) {
+    const Condition condition = ReadCondition(session, arguments);
     arguments.End();
     if (const Complaint complaint = condition()) throw Failure("{}", *complaint);
 }
 
 void RunUntil(Session& session, Arguments& arguments, Answer& answer) {
-    const Condition condition = ReadCondition(arguments);
+    const Condition condition = ReadCondition(session, arguments);
     const float seconds = arguments.Duration(UsualPatience);
     arguments.End();
     if (!session.RunUntil([&] { return !condition(); }, seconds)) throw Failure("after {} s {}", seconds, *condition());

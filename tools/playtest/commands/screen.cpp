@@ -53,9 +53,9 @@ void ViewFrom(Session& session, Arguments& arguments, Answer& answer) {
 
 Commands ScreenCommands() {
     return {
-        {"texts", "", ListTexts},  {"buttons", "", ListButtons},
-        {"shot", "FILE", Shot},    {"view", "X Y Z TX TY TZ", ViewFrom},
-        {"view off", "", ViewOff},
+        {"texts", "", ListTexts},    {"buttons", "", ListButtons},
+        {"shot", "FILE", Shot},      {"camera", "X Y Z TX TY TZ", ViewFrom},
+        {"camera off", "", ViewOff},
     };
 }
 

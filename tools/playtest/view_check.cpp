@@ -1,0 +1,196 @@
+#include "tools/playtest/view_check.h"
+
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/drawing.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/world_text.h"
+
+namespace Playtest {
+namespace {
+
+enum Mark : std::uint8_t { Figure = 2, Other = 3 };
+
+constexpr float MostPixels = 640 * 360;  // of the picture looked at: enough for honest shares, cheap to draw
+constexpr float LeastTextAlpha = 0.5f;   // a text fainter than this is no longer read
+constexpr float LabelShare = 0.15f;      // of the figure's shown pixels that a text must lie across
+constexpr float CoveredShare = 0.1f;     // of a sign's letters that must lie under a control
+constexpr float LargestControl = 0.2f;   // of the screen: a look area or a full-screen catcher is no control
+
+/// The player, and the ride that carries it: a seated rider is a child of its ride, which is drawn and moves.
+std::vector<Ref<Object>> FigureRoots(Object& player) {
+    std::vector<Ref<Object>> roots{player};
+    for (Ref<Object> above = player.parent(); above; above = above->parent()) {
+        const bool moves = std::ranges::any_of(above->components(), [](const auto& component) {
+            return dynamic_cast<const PhysicsActor*>(component.get()) != nullptr;
+        });
+        if (moves || above->Find<MeshRenderer>()) {
+            roots.push_back(above);
+            break;
+        }
+    }
+    return roots;
+}
+
+bool IsFigure(const Object& object, const std::vector<Ref<Object>>& roots) {
+    return std::ranges::any_of(roots, [&](const Ref<Object>& root) { return root && object.IsWithin(*root); });
+}
+
+/// Whether the game draws any of the figure at all: one it hides on purpose is no view lost.
+bool IsFigureDrawn(const std::vector<Ref<Object>>& roots) {
+    for (const auto& root : roots) {
+        for (const auto& renderer : root->FindAllInChildren<MeshRenderer>()) {
+            if (renderer->IsActiveAndEnabled() && renderer->alpha() > 0 && renderer->mesh()) return true;
+        }
+    }
+    return false;
+}
+
+/// The controls that a thumb rests on: buttons a finger can reach, and the stick.
+std::vector<std::pair<Area, std::string>> Controls() {
+    const Vec2 screen = Screen::Size();
+    const float largest = LargestControl * screen.x * screen.y;
+    std::vector<std::pair<Area, std::string>> controls;
+    for (const auto& button : Inspection::Buttons()) {
+        const Area& area = button.area;
+        if (button.scrolledAway || area.size().x * area.size().y > largest) continue;
+        if (!Inspection::TouchPoint(button.button->object())) continue;
+        controls.emplace_back(area, button.label.empty() ? button.button->object().name() : button.label);
+    }
+    for (const Joystick* stick : Roster<Joystick>::All()) {
+        if (stick->object().FindInParents<WorldCanvas>()) continue;
+        const Rect& seen = stick->base ? *stick->base : Rect::Of(stick->object());
+        controls.emplace_back(seen.ScreenArea(), "the stick");
+    }
+    return controls;
+}
+
+float AreaOf(const Area& area) {
+    return area.IsEmpty() ? 0 : area.size().x * area.size().y;
+}
+
+}  // namespace
+
+ViewFigures LookAtView(Session& session) {
+    ViewFigures figures;
+    const auto camera = Camera::Main();
+    const auto player = Scenes::FindWithTag("Player");
+    bool worldHidden = false;
+    DrawHooks::WorldHidden()(worldHidden);
+    if (!camera || !player || worldHidden) return figures;
+    figures.looked = true;
+
+    const std::vector<Ref<Object>> roots = FigureRoots(*player);
+    const Vec2 screen = Screen::Size();
+    const float scale = std::min(1.0f, std::sqrt(MostPixels / (screen.x * screen.y)));
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(screen * scale)), glm::ivec2(1));
+    const Vec2 toPicture = Vec2(size) / screen;
+    Renderer& renderer = session.renderer();
+    const MarkedPicture all = renderer.DrawMarks(
+        *camera, size, [&](const MeshRenderer& model) { return IsFigure(model.object(), roots) ? Figure : Other; },
+        true);
+    const MarkedPicture alone = renderer.DrawMarks(
+        *camera, size, [&](const MeshRenderer& model) { return IsFigure(model.object(), roots) ? int{Figure} : -1; },
+        false);
+
+    const float pixels = static_cast<float>(all.marks.size());
+    const auto shown = static_cast<float>(std::ranges::count(all.marks, Figure));
+    const auto whole = static_cast<float>(std::ranges::count(alone.marks, Figure));
+    int near = 0;
+    for (std::size_t i = 0; i < all.marks.size(); ++i) {
+        if (all.marks[i] != MarkedPicture::Sky && all.distances[i] < NearReach * 10) ++near;
+    }
+    figures.near = near / pixels;
+    figures.figure = whole > 0 ? shown / whole : IsFigureDrawn(roots) ? 0 : 1;
+
+    const View view = camera->view();
+    const auto controls = Controls();
+    for (const WorldText* text : Roster<WorldText>::All()) {
+        const auto sighting = Sight(*text, view);
+        if (!sighting || sighting->alpha * text->alpha() < LeastTextAlpha) continue;
+        const auto [low, high] = text->Bounds();
+        Area area{Vec2(Infinity), Vec2(-Infinity)};
+        bool behind = false;
+        for (const Vec2& corner : {low, high, Vec2{low.x, high.y}, Vec2{high.x, low.y}}) {
+            const Vec3 pixel = camera->WorldToScreenPoint(sighting->plane(corner));
+            behind = behind || pixel.z <= 0;
+            area.min = glm::min(area.min, Vec2(pixel));
+            area.max = glm::max(area.max, Vec2(pixel));
+        }
+        if (behind) continue;
+        // In the picture's pixels, as far as the picture goes.
+        const glm::ivec2 from = glm::clamp(glm::ivec2(glm::floor(area.min * toPicture)), glm::ivec2(0), size);
+        const glm::ivec2 to = glm::clamp(glm::ivec2(glm::ceil(area.max * toPicture)), glm::ivec2(0), size);
+        if (from.x >= to.x || from.y >= to.y) continue;
+        // The letters are drawn where nothing nearer stands; the figure shows through where it is nearer.
+        const float at = sighting->distance;
+        int acrossFigure = 0, seen = 0, letters = 0;
+        for (int y = from.y; y < to.y; ++y) {
+            for (int x = from.x; x < to.x; ++x) {
+                ++letters;
+                const std::uint8_t mark = all.MarkAt(x, y);
+                const bool nearer = mark != MarkedPicture::Sky && all.DistanceAt(x, y) < at - 0.1f;
+                if (!nearer) ++seen;
+                if (mark == Figure && !nearer) ++acrossFigure;
+            }
+        }
+        if (!figures.label && shown > 0 && acrossFigure >= LabelShare * shown && !IsFigure(text->object(), roots))
+            figures.label = text->PlainText();
+        if (figures.covered || seen * 2 < letters) continue;
+        for (const auto& [control, name] : controls) {
+            if (AreaOf(control.Intersection(area)) >= CoveredShare * AreaOf(area)) {
+                figures.covered = fmt::format("{}' under '{}", text->PlainText(), name);
+                break;
+            }
+        }
+    }
+    return figures;
+}
+
+std::optional<std::string> Lost(const ViewFigures& figures) {
+    if (!figures.looked) return std::nullopt;
+    std::vector<std::string> broken;
+    if (figures.figure < LeastFigureShown)
+        broken.push_back(fmt::format("{:.0f}% of the player's figure shows", figures.figure * 100));
+    if (figures.near > MostNearShare)
+        broken.push_back(fmt::format("what is within {} m of the camera takes {:.0f}% of the screen", NearReach,
+                                     figures.near * 100));
+    if (figures.label) broken.push_back(fmt::format("the text '{}' lies across the player", *figures.label));
+    if (figures.covered) broken.push_back(fmt::format("the sign '{}'", *figures.covered));
+    if (broken.empty()) return std::nullopt;
+    return fmt::format("{}", fmt::join(broken, "; "));
+}
+
+void WatchView(Session& session, bool on) {
+    if (!on) {
+        session.watch = nullptr;
+        return;
+    }
+    struct Watch {
+        double nextLook = 0;
+        std::optional<double> lostSince;
+    };
+    session.watch = [&session, watch = Watch{session.time()}]() mutable {
+        const double now = session.time();
+        if (now + 1e-9 < watch.nextLook) return;
+        watch.nextLook = now + LookEvery;
+        const auto lost = Lost(LookAtView(session));
+        if (!lost) {
+            watch.lostSince.reset();
+            return;
+        }
+        if (!watch.lostSince) watch.lostSince = now;
+        const double lasted = now - *watch.lostSince;
+        if (lasted + 1e-9 < LongestLoss) return;
+        watch.lostSince.reset();
+        const auto player = Scenes::FindWithTag("Player");
+        const Vec3 at = player ? player->position() : Vec3(0);
+        throw Failure("the view has been lost for {:.1f} s at {:.1f} {:.1f} {:.1f}: {}", lasted, at.x, at.y, at.z,
+                      *lost);
+    };
+}
+
+}  // namespace Playtest
