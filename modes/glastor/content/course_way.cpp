@@ -146,7 +146,9 @@ void CourseBuilder::AddLadder(float rise) {
     if (root) {
         Kit::Block(*root, "LadderWall", at + Vec3{0, rise, Depth / 2}, {Width, rise + SlabDepth, Depth}, Paint());
         Kit::Ladder(*root, at + Vec3{0, 0, -0.3f}, rise, 0, look.accent);
-        Kit::Sign(*root, at + Vec3{Width / 2 + 1.5f, 0, -1}, 180, "CLIMB!", look.accent, {3, 1.4f});
+        // Beside the ladder, facing the camera, so that it gives way to the HUD's buttons: a sign on posts at the
+        // ladder's foot lay under them for the whole climb.
+        Kit::Label(*root, "Climb", at + Vec3{2.8f, 2.4f, -0.6f}, "CLIMB!", 0.9f, look.accent);
     }
     if (lastNode) {
         Node({0, 0, -0.6f});
