@@ -17,6 +17,7 @@
 #include "modes/glastor/rivals/ai_player_manager.h"
 #include "modes/glastor/rivals/ally.h"
 #include "modes/glastor/world/check_point.h"
+#include "modes/glastor/world/zones.h"
 #include "services/services.h"
 
 namespace Glastor {
@@ -100,11 +101,13 @@ Task GameController::LoadDataSceneAsync(ChappterType chapter, bool isFromMainMen
 
 void GameController::CollectCheckPoints() {
     checkPoints.clear();
+    fallCatches.clear();
     for (const auto& scene : maps) {
         if (!scene) continue;
         for (int i = 0; i < scene->rootCount(); ++i) {
             // Only checkpoints on active objects count: a map may keep a spare course switched off.
             std::ranges::copy(scene->root(i).FindAllInChildren<checkPoint>(), std::back_inserter(checkPoints));
+            std::ranges::copy(scene->root(i).FindAllInChildren<FallCatch>(), std::back_inserter(fallCatches));
         }
     }
     std::ranges::stable_sort(checkPoints, {}, [](const Ref<checkPoint>& point) { return point->ID; });
@@ -156,6 +159,22 @@ void GameController::Revive() {
     player.Revive();
 }
 
+void GameController::CatchFall() {
+    if (!playing || !Player) return;
+    // A body already dead falls out of sight as well: it comes back now, not at the end of its wait.
+    if (!Player->isDie) Player->Die();
+    Revive();
+}
+
+float GameController::FloorUnder(Vec3 point) const {
+    float floor = Infinity;
+    for (const auto& stretch : fallCatches) {
+        // Where two stretches meet, the lower floor: the player may be stepping down to it.
+        if (stretch && stretch->Spans(point.z)) floor = std::min(floor, stretch->floor);
+    }
+    return floor == Infinity ? -Infinity : floor;
+}
+
 void GameController::NextCheckPoint() {
     if (won || checkPoints.empty()) return;
     const int saved = Profile().GetCheckPoint(ChapterPlay);
@@ -196,6 +215,7 @@ void GameController::DestroyChapter() {
     }
     maps.clear();
     checkPoints.clear();
+    fallCatches.clear();
 }
 
 Ref<Player> ThePlayer() {

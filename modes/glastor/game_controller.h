@@ -13,6 +13,7 @@ class AIPlayerManager;
 class AllyManager;
 class CameraController;
 class checkPoint;
+class FallCatch;
 class Glas_LeaderBoardManager;
 class Player;
 
@@ -41,6 +42,13 @@ public:
     /// Puts the player at the saved checkpoint, alive and whole.
     void Revive();
 
+    /// The player has fallen off the way: a death, and back at the saved checkpoint at once.
+    void CatchFall();
+
+    /// Metres: the top of the lowest floor of the stretch of the way at that point along the course, which a fall is
+    /// watched from; minus infinity off the course.
+    float FloorUnder(Vec3 point) const;
+
     /// The skip booster: on to the next checkpoint, or the chapter is won at the last.
     void NextCheckPoint();
 
@@ -67,6 +75,7 @@ private:
 
     TaskHandle loading;
     std::vector<Ref<Scene>> maps;  // loaded, in the order of `chapterUnit.maps`
+    std::vector<Ref<FallCatch>> fallCatches;
     bool won = false;
     bool playing = false;
 };

@@ -1,6 +1,7 @@
 #include "modes/glastor/camera/camera_controller.h"
 
 #include "hub/game_manager.h"
+#include "modes/glastor/game_controller.h"
 #include "modes/glastor/hud/ingame_panel.h"
 #include "modes/glastor/hud/ui_manager.h"
 
@@ -10,6 +11,11 @@ void CameraController::SetTarget(Ref<Transform> target, Vec3 forward) {
     rig->SetTarget(target);
     if (target) rig->transform().SetPosition(target->position());
     rig->SnapBehindDirection(forward, pitch);
+}
+
+void CameraController::OnUpdate() {
+    const auto level = GameController::Instance();
+    rig->lowestHeight = level && rig->target ? level->FloorUnder(rig->target->position()) : -Infinity;
 }
 
 void CameraController::ChangeCamType(CamType camType) {

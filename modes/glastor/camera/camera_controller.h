@@ -27,6 +27,9 @@ public:
 
 private:
     void Init() override {}
+    /// A fall is watched from the way, not followed down: the rig goes no lower than the floor of the stretch that the
+    /// player is over.
+    void OnUpdate() override;
 };
 
 }  // namespace Glastor

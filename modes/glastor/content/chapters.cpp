@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <iterator>
+#include <span>
 #include <vector>
 
 #include "art/level/level.h"
@@ -10,6 +11,7 @@
 #include "modes/glastor/data/tables.h"
 #include "modes/glastor/world/check_point.h"
 #include "modes/glastor/world/obstacles.h"
+#include "modes/glastor/world/zones.h"
 
 namespace Glastor {
 
@@ -18,6 +20,26 @@ namespace {
 using Course::ChapterCourse;
 using Course::CourseBuilder;
 using Course::Courses;
+using Course::Stretch;
+
+/// Under each stretch of the map's way, a little below its lowest floor, the volume that catches a player who falls
+/// off it. Those at the ends of the chapter reach on past them, for a fall off the start or beyond the finish.
+void AddFallCatches(Object& root, std::span<const Stretch> stretches, bool first, bool last) {
+    constexpr float PastTheEnds = 20;  // metres
+    constexpr float Across = 200, Thickness = 4;
+    for (std::size_t i = 0; i < stretches.size(); ++i) {
+        const Stretch& stretch = stretches[i];
+        const float from = stretch.from - (first && i == 0 ? PastTheEnds : 0);
+        const float to = stretch.to + (last && i + 1 == stretches.size() ? PastTheEnds : 0);
+        Object& volume =
+            root.AddChild("FallCatch", {0, stretch.floor - Course::CatchDepth - Thickness / 2, (from + to) / 2});
+        volume.Add<BoxCollider>(Vec3{Across, Thickness, to - from}).SetTrigger();
+        auto& catcher = volume.Add<FallCatch>();
+        catcher.floor = stretch.floor;
+        catcher.from = from;
+        catcher.to = to;
+    }
+}
 
 void BuildMap(Scene& scene, ChappterType chapter, int mapIndex) {
     const ChapterCourse& course = Courses().at(chapter);
@@ -38,7 +60,9 @@ void BuildMap(Scene& scene, ChappterType chapter, int mapIndex) {
     for (const auto& point : root.FindAllInChildren<checkPoint>())
         std::ranges::copy(point->SpawnPoint, std::back_inserter(spawns.spawnPoints));
 
-    // Below everything: whoever falls off is caught here and comes back at the checkpoint.
+    AddFallCatches(root, builder.stretches, mapIndex == 0, mapIndex + 1 == std::ssize(course.maps));
+
+    // Below everything: whatever else falls off is caught here.
     const float length = end.z - start.z + 40;
     Object& fall = root.AddChild("KillVolume", {0, start.y - Course::KillDepth, (start.z + end.z) / 2});
     fall.Add<BoxCollider>(Vec3{200, 4, length}).SetTrigger();

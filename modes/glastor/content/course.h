@@ -76,6 +76,12 @@ const std::map<ChappterType, ChapterCourse>& Courses();
 constexpr float Width = 8;         // of the course, metres
 constexpr float SlabDepth = 1.5f;  // metres
 constexpr float KillDepth = 14;    // metres below the start of a map
+constexpr float CatchDepth = 5;    // metres below a stretch's floor, where a player who falls off it is caught
+
+/// A stretch of the way along the course, in metres along Z, and the top of its lowest floor.
+struct Stretch {
+    float from, to, floor;
+};
 
 /// Lays a map's steps. Without a root it only walks them, to find where a later map begins.
 class CourseBuilder {
@@ -83,20 +89,29 @@ public:
     CourseBuilder(Object* root, const Look& look) : root(root), look(look) {}
 
     void Lay(std::span<const Step> steps) {
-        for (const Step& step : steps) LayStep(step);
+        for (const Step& step : steps) {
+            const Vec3 from = at;
+            LayStep(step);
+            KeepStretch(from);
+        }
     }
 
-    Vec3 at{};            // the top of the course where the next piece starts
-    int checkPoints = 0;  // laid so far, in this chapter
+    Vec3 at{};                       // the top of the course where the next piece starts
+    int checkPoints = 0;             // laid so far, in this chapter
+    std::vector<Stretch> stretches;  // of the way laid, in order along it: the way only ever climbs
 
 private:
-    static constexpr float Lane = 2.5f;  // the bots keep to the right of the way
+    static constexpr float Lane = 2.5f;     // the bots keep to the right of the way
+    static constexpr float FlagAt = 1.5f;   // metres from where a checkpoint is laid to its flag
+    static constexpr float StartAhead = 3;  // metres from a flag to where the bots start
 
     /// A node of the bots' graph, reached from the last one by `nextWay`.
     void Node(Vec3 offset, bool isStart = false);
     /// Bots go no further: rides, doors and pads are the player's.
     void EndPath() { lastNode = {}; }
     void LayStep(const Step& step);
+    /// The piece laid from `from` to `at`, which lies no lower than where it began.
+    void KeepStretch(Vec3 from);
 
     // The way, in course_way.cpp.
     void AddFloor(float length);
@@ -171,6 +186,7 @@ private:
     int decorations = 0;
     int stretch = 0;
     Ref<AgentNode> lastNode;
+    float startAt = 0;  // metres along the course: the last start laid
     NodeTraversalType nextWay = NodeTraversalType::Walk;
 };
 

@@ -182,7 +182,9 @@ void CourseBuilder::AddKart(float length) {
         kart.Add<go_kit>().meshRenderer = kart.FindInChildren<MeshRenderer>();
         AddVolume(*root, "KartEnd", at + Vec3{0, 0, length - 1}, {Width, 3, 1}).Add<endDriving>();
         Kit::Arch(*root, at + Vec3{0, 0, length - 1}, 0, Width + 1, 4, "PIT STOP", look.accent);
-        Sign("DRIVE!", 2);
+        // Down the straight: from the box that arrives beside the kart it stands far enough ahead to be read in the
+        // open, not under the HUD's buttons at the right, and the kart drives past it.
+        Sign("DRIVE!", 9);
     }
     AddFloor(length);
 }

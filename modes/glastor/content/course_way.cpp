@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,8 @@ namespace Hue = Art::Hue;
 
 void CourseBuilder::Node(Vec3 offset, bool isStart) {
     if (!root) return;
+    // From a start the way goes on ahead: never back past the flag, where the player stands, towards the camera.
+    if (lastNode && lastNode->isStartNode && nextWay == NodeTraversalType::Walk && (at + offset).z < startAt) return;
     Object& place = root->AddChild("Node", at + Vec3{Lane, 0, 0} + offset);
     auto& node = place.Add<AgentNode>();
     node.nodeCheckpointID = stretch;
@@ -81,6 +84,16 @@ void CourseBuilder::LayStep(const Step& step) {
     }
 }
 
+void CourseBuilder::KeepStretch(Vec3 from) {
+    if (at.z <= from.z) return;  // a flag or a pickup, laid where the way is
+    const float floor = std::min(from.y, at.y);
+    if (!stretches.empty() && stretches.back().floor == floor && stretches.back().to == from.z) {
+        stretches.back().to = at.z;
+    } else {
+        stretches.push_back({from.z, at.z, floor});
+    }
+}
+
 Object& CourseBuilder::AddVolume(Object& parent, std::string name, Vec3 base, Vec3 size) {
     Object& zone = parent.AddChild(std::move(name), base);
     zone.Add<BoxCollider>(size, Vec3{0, size.y / 2, 0}).SetTrigger();
@@ -133,7 +146,9 @@ void CourseBuilder::AddLadder(float rise) {
     if (root) {
         Kit::Block(*root, "LadderWall", at + Vec3{0, rise, Depth / 2}, {Width, rise + SlabDepth, Depth}, Paint());
         Kit::Ladder(*root, at + Vec3{0, 0, -0.3f}, rise, 0, look.accent);
-        Kit::Sign(*root, at + Vec3{Width / 2 + 1.5f, 0, -1}, 180, "CLIMB!", look.accent, {3, 1.4f});
+        // Beside the ladder, facing the camera, so that it gives way to the HUD's buttons: a sign on posts at the
+        // ladder's foot lay under them for the whole climb.
+        Kit::Label(*root, "Climb", at + Vec3{2.8f, 2.4f, -0.6f}, "CLIMB!", 0.9f, look.accent);
     }
     if (lastNode) {
         Node({0, 0, -0.6f});
@@ -158,9 +173,12 @@ void CourseBuilder::AddCheckPoint() {
     const int id = checkPoints++;
     stretch = id;
     if (lastNode) Node({0, 0, 0.5f});
-    Node({0, 0, 2.5f}, true);
+    // The bots gather some way ahead of the flag, where the player stands, and so keep out of the near part of the
+    // view and clear of the HUD's buttons while they wait to start.
+    startAt = at.z + FlagAt + StartAhead;
+    Node({0, 0, FlagAt + StartAhead}, true);
     if (!root) return;
-    Object& flag = root->AddChild(fmt::format("CheckPoint{}", id), at + Vec3{0, 0, 1.5f});
+    Object& flag = root->AddChild(fmt::format("CheckPoint{}", id), at + Vec3{0, 0, FlagAt});
     auto& point = flag.Add<checkPoint>();
     point.ID = id;
     if (id == 0) {

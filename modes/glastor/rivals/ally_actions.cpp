@@ -4,6 +4,7 @@
 #include "engine/nav/navigation.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "modes/glastor/game_controller.h"
 #include "modes/glastor/game_manager.h"
 #include "modes/glastor/player/player.h"
@@ -17,6 +18,22 @@ namespace {
 
 Vec3 RandomAround(Vec3 centre, float radius) {
     return centre + Random().InsideUnitSphere() * radius;
+}
+
+/// Whether an ally standing there would be in the near part of the player's view: in front of the camera and not well
+/// beyond the player, where it would look as large as the player or larger, across the player or the HUD's buttons.
+bool InTheNearView(Vec3 point) {
+    constexpr float Beyond = 2;    // metres further from the camera than the player
+    constexpr float BodyRoom = 1;  // metres: a body just behind the camera still fills the view's edge
+    const auto camera = Camera::Main();
+    const auto player = ThePlayer();
+    if (!camera || !player || !player->object().IsActive()) return false;
+    const Vec3 eye = camera->transform().position();
+    const Vec3 ahead = Flat(camera->transform().forward());
+    if (LengthSquared(ahead) < 1e-6f) return false;
+    const Vec3 along = Normalized(ahead);
+    const float depth = Dot(Flat(point - eye), along);
+    return depth > -BodyRoom && depth < Dot(Flat(player->transform().position() - eye), along) + Beyond;
 }
 
 /// Each action holds its ally.
@@ -89,8 +106,10 @@ public:
 
 private:
     void WanderStep() { GoNear(RandomAround(controller.transform().position(), 10), 5); }
+    /// A stroll to a place in the near part of the player's view is not taken: the next step draws another.
     void GoNear(Vec3 point, float reach) {
-        if (const auto onMesh = Navigation::NearestPoint(point, reach)) controller.navAgent->SetDestination(*onMesh);
+        const auto onMesh = Navigation::NearestPoint(point, reach);
+        if (onMesh && !(isWandering && InTheNearView(*onMesh))) controller.navAgent->SetDestination(*onMesh);
     }
 
     int targetCheckPointId = 0;

@@ -91,6 +91,10 @@ void Fence::OnTriggerEnter(Collider& other) {
     if (PlayerOf(other, true) && Level().IsPlaying()) Level().OnWinMap();
 }
 
+void FallCatch::OnTriggerEnter(Collider& other) {
+    if (PlayerOf(other, true)) Level().CatchFall();
+}
+
 void trapSap::OnStart() {
     transform().SetLocalPosition(posStart);
     Run1();

@@ -74,6 +74,19 @@ class Fence : public Component {
     void OnTriggerEnter(Collider& other) override;
 };
 
+/// A volume a little under a stretch of the way: a player who falls off is caught here, out of sight under the course,
+/// and is back at the saved checkpoint at once rather than watched falling on through the sky.
+class FallCatch : public Component {
+public:
+    float floor = 0;         // metres: the top of the lowest floor of the stretch, which the camera goes no lower than
+    float from = 0, to = 0;  // metres along the course, which the stretch spans
+
+    bool Spans(float z) const { return z >= from && z <= to; }
+
+private:
+    void OnTriggerEnter(Collider& other) override;
+};
+
 /// A crusher that slides out and back for ever.
 class trapSap : public Component {
 public:

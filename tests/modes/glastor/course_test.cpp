@@ -1,6 +1,8 @@
 #include <set>
 
+#include "art/layers.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/world_text.h"
 #include "modes/glastor/content/content.h"
@@ -9,6 +11,7 @@
 #include "modes/glastor/game_manager.h"
 #include "modes/glastor/mode.h"
 #include "modes/glastor/player/player.h"
+#include "modes/glastor/rivals/agent_node.h"
 #include "modes/glastor/rivals/boss.h"
 #include "modes/glastor/world/check_point.h"
 #include "modes/glastor/world/obstacles.h"
@@ -58,6 +61,32 @@ TEST_F(CourseTest, EveryChapterHasCheckpointsInOrderOneFinishAndAFloorToFallOnto
         for (const auto& list : Scenes::FindAll<SpawnPointManager>()) listed += list->GetSpawnPoints().size();
         EXPECT_EQ(Scenes::FindAll<SpawnPointManager>().size(), unit.maps.size());
         EXPECT_EQ(listed, allySpawns) << "each map lists the places of its allies";
+        // A fall off any part of the way is caught under it, from one end of the chapter to the other.
+        auto catches = Scenes::FindAll<FallCatch>();
+        std::ranges::sort(catches, {}, [](const auto& each) { return each->from; });
+        ASSERT_FALSE(catches.empty());
+        for (std::size_t i = 1; i < catches.size(); ++i)
+            EXPECT_NEAR(catches[i]->from, catches[i - 1]->to, 1e-3f) << "no hole at " << catches[i]->from;
+        float firstFlag = Infinity;
+        for (const auto& point : Scenes::FindAll<checkPoint>())
+            firstFlag = std::min(firstFlag, point->transform().position().z);
+        EXPECT_LT(catches.front()->from, firstFlag - 10) << "behind the start";
+        // The bots wait for their start on the way, ahead of the flag where the player stands, and go on from there
+        // further ahead rather than back past the player towards the camera.
+        for (const auto& node : Scenes::FindAll<AgentNode>()) {
+            if (!node->isStartNode) continue;
+            const Vec3 at = node->transform().position();
+            SCOPED_TRACE(fmt::format("the start of stretch {} at {:.1f}", node->nodeCheckpointID, at.z));
+            for (const auto& point : Scenes::FindAll<checkPoint>()) {
+                if (point->ID == node->nodeCheckpointID)
+                    EXPECT_GE(at.z - point->transform().position().z, 2) << "ahead of the flag";
+            }
+            EXPECT_TRUE(Physics::Raycast(at + Axis::Up, Axis::Down, 1.5f, LayerMask::Of(Art::Layers::Ground)))
+                << "on the way";
+            for (const auto& way : node->connections) {
+                if (way.destinationNode) EXPECT_GT(way.destinationNode->transform().position().z, at.z);
+            }
+        }
         for (const auto& map : maps) Scenes::Unload(map);
         RunFrames(2);
     }

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/platform/store.h"
+#include "hub/content/scenes.h"
+#include "hub/flow/loading_panel.h"
+#include "hub/flow/ui_manager.h"
+#include "modes/glastor/content/content.h"
+#include "modes/glastor/game_controller.h"
 #include "modes/glastor/game_manager.h"
 #include "modes/glastor/mode.h"
 #include "modes/glastor/player/player.h"
@@ -32,6 +39,25 @@ protected:
         EXPECT_TRUE(player);
         player->object().SetActive(true);
         return *player;
+    }
+
+    /// The hub's Ruskel entry with its chapter loaded and the player placed.
+    GameController& Play(ChappterType chapter) {
+        Open(RuskelMode());
+        WithTheHub(ChapterScenes());
+        GameController& level = Level();
+        level.PlayChapter(chapter, true);
+        EXPECT_TRUE(RunUntil([&] { return level.IsPlaying(); }, 20));
+        return level;
+    }
+
+    /// The hub's panels beside the mode, as the hub leaves them while a mode runs, and these scenes to load.
+    void WithTheHub(std::vector<SceneRecord> scenes) {
+        Build([] { HubScene().recipe(Scenes::Current()); });
+        HubUI().object().SetActive(false);
+        HubUI().commonLoadingPanel->miniGame = MiniGameID::Ruskel;
+        scenes.push_back(HubScene());
+        Scenes::SetCatalogue(scenes);
     }
 };
 

@@ -62,25 +62,6 @@ protected:
         return *Level().AllyManager;
     }
 
-    /// The hub's Ruskel entry with its chapter loaded and the player placed.
-    GameController& Play(ChappterType chapter) {
-        Open(RuskelMode());
-        WithTheHub(ChapterScenes());
-        GameController& level = Level();
-        level.PlayChapter(chapter, true);
-        EXPECT_TRUE(RunUntil([&] { return level.IsPlaying(); }, 20));
-        return level;
-    }
-
-    /// The hub's panels beside the mode, as the hub leaves them while a mode runs, and these scenes to load.
-    void WithTheHub(std::vector<SceneRecord> scenes) {
-        Build([] { HubScene().recipe(Scenes::Current()); });
-        HubUI().object().SetActive(false);
-        HubUI().commonLoadingPanel->miniGame = MiniGameID::Ruskel;
-        scenes.push_back(HubScene());
-        Scenes::SetCatalogue(scenes);
-    }
-
     static constexpr Vec3 AllyGround{200, 0, 0};
 };
 
