@@ -1,5 +1,6 @@
 #include "modes/quarrow/agents/agent_movement.h"
 
+#include "art/layers.h"
 #include "engine/anim/animator.h"
 #include "engine/math/random.h"
 #include "engine/physics/body.h"
@@ -125,11 +126,13 @@ void AgentMovement::StartLeg(const NodeConnection& connection) {
 
 void AgentMovement::OnUpdate() {
     if (phase == Phase::Idle || !body) return;
+    const float dt = Time::Delta();
     if (Stunned()) {
         heldByStun = true;
+        // One that was waiting stays on its deck through the stun.
+        if (phase == Phase::Wait || runner.IsWaitingToLeap()) return Ride(dt);
         return Hold();
     }
-    const float dt = Time::Delta();
     if (phase == Phase::Wait) {
         heldByStun = false;
         Ride(dt);
@@ -163,8 +166,8 @@ void AgentMovement::Hold() {
 
 void AgentMovement::Board() {
     const Vec3 feet = transform().position();
-    const auto ground =
-        Physics::Raycast(feet + Axis::Up * groundCheckOffset, -Axis::Up, groundCheckDistance, {}, Triggers::Ignore);
+    const auto ground = Physics::Raycast(feet + Axis::Up * groundCheckOffset, -Axis::Up, groundCheckDistance,
+                                         LayerMask::Of(Art::Layers::Ground), Triggers::Ignore);
     deck = ground ? Ref<Transform>(ground->collider->transform()) : Ref<Transform>{};
     if (!deck) return;
     onDeck = deck->InverseTransformPoint(feet);
