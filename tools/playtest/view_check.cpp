@@ -12,7 +12,7 @@
 namespace Playtest {
 namespace {
 
-enum Mark : std::uint8_t { Figure = 2, Other = 3 };
+enum ViewMark : std::uint8_t { FigureMark = 2, OtherMark = 3 };
 
 constexpr float MostPixels = 640 * 360;  // of the picture looked at: enough for honest shares, cheap to draw
 constexpr float LeastTextAlpha = 0.5f;   // a text fainter than this is no longer read
@@ -105,17 +105,17 @@ ViewFigures LookAtView(Session& session) {
     const MarkedPicture all = renderer.DrawMarks(
         *camera, size,
         [&](const MeshRenderer& model) {
-            if (IsFigure(model.object(), roots)) return int{Figure};
-            return model.alpha() < LeastHiding ? -1 : int{Other};
+            if (IsFigure(model.object(), roots)) return int{FigureMark};
+            return model.alpha() < LeastHiding ? -1 : int{OtherMark};
         },
         true);
     const MarkedPicture alone = renderer.DrawMarks(
-        *camera, size, [&](const MeshRenderer& model) { return IsFigure(model.object(), roots) ? int{Figure} : -1; },
-        false);
+        *camera, size,
+        [&](const MeshRenderer& model) { return IsFigure(model.object(), roots) ? int{FigureMark} : -1; }, false);
 
     const float pixels = static_cast<float>(all.marks.size());
-    const auto shown = static_cast<float>(std::ranges::count(all.marks, Figure));
-    const auto whole = static_cast<float>(std::ranges::count(alone.marks, Figure));
+    const auto shown = static_cast<float>(std::ranges::count(all.marks, FigureMark));
+    const auto whole = static_cast<float>(std::ranges::count(alone.marks, FigureMark));
     int near = 0;
     for (std::size_t i = 0; i < all.marks.size(); ++i) {
         if (all.marks[i] != MarkedPicture::Sky && all.distances[i] < NearReach * 10) ++near;
@@ -151,7 +151,7 @@ ViewFigures LookAtView(Session& session) {
                 const std::uint8_t mark = all.MarkAt(x, y);
                 const bool nearer = mark != MarkedPicture::Sky && all.DistanceAt(x, y) < at - 0.1f;
                 if (!nearer) ++seen;
-                if (mark == Figure && !nearer) ++acrossFigure;
+                if (mark == FigureMark && !nearer) ++acrossFigure;
             }
         }
         if (!figures.label && shown > 0 && acrossFigure >= LabelShare * shown && !IsFigure(text->object(), roots))
