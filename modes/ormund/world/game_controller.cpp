@@ -439,7 +439,7 @@ Task ReloadScene(Ref<Scene> scene) {
 void GameController::SwitchWorld() {
     if (switching) return;
     switching = true;
-    if (_vehicleController) ExitVehicle();
+    // A rider stays in the seat: the ride is saved as the one he rides, and the other world starts him on it.
     if (const auto player = _pThirdPersonController) player->_pThirdPersonAction->RestoreZibabitMonster();
     // The scene keeps the world it was built in until it goes; only the save learns of the other one. The way
     // through leads on from the saved world: the town's to the second world, the second world's or a season's to

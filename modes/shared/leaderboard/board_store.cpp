@@ -9,7 +9,6 @@ namespace {
 namespace Saved = Common::Saved;
 
 constexpr int MostRows = 100;  // far more than any board writes
-constexpr int English = 10;    // the language code of a row stored without one
 
 }  // namespace
 
@@ -20,7 +19,7 @@ BoardRows BoardStore::Load() const {
     for (int i = 0; i < std::ssize(rows); ++i) {
         rows[i] = {Saved::Name(RowKey(i, "Name"), "Unknown"), LoadScore(i),
                    Store::GetInt(RowKey(i, "Rank"), DefaultRank(i))};
-        if (keepsCountry) rows[i].country = Store::GetInt(RowKey(i, "Country"), English);
+        if (keepsCountry) rows[i].country = Store::GetInt(RowKey(i, "Country"), LeaderboardEntry::English);
         if (Saved::Flag(RowKey(i, "IsPlayer"))) player = &rows[i];
     }
     if (player) player->isPlayer = true;

@@ -5,6 +5,9 @@
 namespace Shared {
 
 struct LeaderboardEntry {
+    /// The language code of a row stored without one.
+    static constexpr int English = 10;
+
     std::string playerName;
     double score = 0;
     int rank = 0;

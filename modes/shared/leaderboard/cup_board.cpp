@@ -17,6 +17,12 @@ constexpr std::string_view PlayerRankKey = "PlayerLeaderboardRank", PlayerCountr
 
 using Hours = std::chrono::duration<double, std::ratio<3600>>;
 
+// The player has one language on every board of cups, whichever board saved the rows last. The code stored with the
+// player's row cannot be trusted: the other modes' boards write their rows without codes, so a code read back at the
+// player's place may be that of a rival who stood there before. Nothing tells the board the player's language, so it
+// is the one given to a row stored without a code.
+constexpr int PlayerLanguage = LeaderboardEntry::English;
+
 }  // namespace
 
 CupLeaderboard::CupLeaderboard()
@@ -61,8 +67,8 @@ LeaderboardEntry CupLeaderboard::NewBot(int cups) const {
 LeaderboardEntry& CupLeaderboard::Player() {
     if (LeaderboardEntry* player = playerEntry()) return *player;
     const int cups = PlayerCups();
-    entries.push_back(
-        {Saved::Name("PlayerName", "你"), static_cast<double>(cups), CalculatePlayerRankFromCups(cups), true});
+    entries.push_back({Saved::Name("PlayerName", "你"), static_cast<double>(cups), CalculatePlayerRankFromCups(cups),
+                       true, PlayerLanguage});
     return entries.back();
 }
 
@@ -83,6 +89,7 @@ void CupLeaderboard::LoadLeaderboard() {
     LeaderboardEntry* player = playerEntry();
     if (!player) return;
     player->score = PlayerCups();
+    player->country = PlayerLanguage;
     if (isPlayerRank1 && player->score < Rank1Cups) {
         isPlayerRank1 = false;
         Store::SetInt(Rank1Key, 0);

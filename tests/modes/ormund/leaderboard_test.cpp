@@ -183,7 +183,7 @@ TEST_F(OrmundLeaderboardTest, RowsHaveFlagsAndThePlayersIsHisRegions) {
     EXPECT_TRUE(board.GetRandomBotFlag());
     EXPECT_EQ(board.GetCountryFlag(), Manager().FlagDataCollection.FlagDictionary.at("United States"));
     EXPECT_EQ(Manager().FlagDataCollection.GetCountryFlag("Atlantis"), Manager().FlagDataCollection.whiteFlag);
-    EXPECT_EQ(Store::GetInt("PlayerCountry", -1), 0);  // the name at first, then the language code of the row
+    EXPECT_EQ(Store::GetInt("PlayerCountry", -1), 10);  // the name at first, then the player's language code
 }
 
 }  // namespace
