@@ -6,6 +6,7 @@
 #include "engine/ui/world_text.h"
 #include "tests/sandbox/sandbox.h"
 #include "tools/playtest/command.h"
+#include "tools/playtest/lookup.h"
 
 namespace Playtest {
 namespace {
@@ -72,6 +73,26 @@ TEST_F(ViewCheck, ABoxHidesHalfTheCharacterUnlessItIsFaded) {
     EXPECT_GT(Run("view")["figure"].get<float>(), 0.95f);
 }
 
+TEST_F(ViewCheck, APitsWallsHideNothingOfAPlayerWhoHidesInIt) {
+    // The player down a pit in the ground, behind its near wall: both are part of the level.
+    for (const auto& ground : ObjectsCalled("Ground")) ground->Get<MeshRenderer>().isStatic = true;
+    const Vec3 eye = camera().transform().position();
+    const auto wallBefore = [&](float height) {
+        const Vec3 middle = Vec3(0, height + 1, 0);
+        return eye + (middle - eye) * 0.8f - Axis::Up * 1.2f;
+    };
+    player().SetPosition(Vec3(0, -1.5f, 0));
+    Object& wall = AddBlock("Wall", wallBefore(-1.5f), {3, 3, 0.5f});
+    wall.Get<MeshRenderer>().isStatic = true;
+    EXPECT_LT(Run("view")["figure"].get<float>(), 2.0f / 3);
+    Scenes::Current().Add("HidePoint", Vec3(0, -1.8f, 1));
+    EXPECT_GT(Run("view")["figure"].get<float>(), 0.95f);
+    // Up on the lane, such a wall hides the player as any other does.
+    player().SetPosition(Vec3(0));
+    wall.SetPosition(wallBefore(0));
+    EXPECT_LT(Run("view")["figure"].get<float>(), 2.0f / 3);
+}
+
 TEST_F(ViewCheck, ALabelAcrossThePlayerButNotOneAboveIt) {
     const Vec3 chest = player().position() + Axis::Up * 1.0f;
     const Vec3 toEye = Normalized(camera().transform().position() - chest);
@@ -95,17 +116,18 @@ TEST_F(ViewCheck, ASignUnderTheStickOrAButton) {
     // the player: nearer than the ground there, the sign is not hidden by it.
     sign.transform().SetPosition(Seen({0.13f, 0.23f}, away));
     const Answer underStick = Run("view");
-    EXPECT_EQ(underStick["covered"], "0/1' under 'the stick") << underStick;
+    EXPECT_EQ(underStick["covered"], "0/1") << underStick;
+    EXPECT_EQ(underStick["covered_by"], "the stick") << underStick;
     sign.transform().SetPosition(Seen({0.88f, 0.22f}, away / 2));
     const Answer underButton = Run("view");
-    EXPECT_EQ(underButton["covered"], "0/1' under 'Jump") << underButton;
+    EXPECT_EQ(underButton["covered_by"], "Jump") << underButton;
     // Faded out of the way, it is not there to be read.
     sign.SetAlpha(0.2f);
     EXPECT_EQ(Run("view")["covered"], nullptr);
     // Nor is a name that a character carries: it moves on.
     sign.SetAlpha(1);
     sign.transform().SetPosition(Seen({0.13f, 0.23f}, away));
-    ASSERT_EQ(Run("view")["covered"], "0/1' under 'the stick");
+    ASSERT_EQ(Run("view")["covered_by"], "the stick");
     sign.object().SetParent(Ref<Transform>(player()));
     EXPECT_EQ(Run("view")["covered"], nullptr);
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/inspection.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/world_text.h"
+#include "tools/playtest/lookup.h"
 
 namespace Playtest {
 namespace {
@@ -48,6 +49,18 @@ bool IsCarried(const Object& object) {
 
 bool IsFigure(const Object& object, const std::vector<Ref<Object>>& roots) {
     return std::ranges::any_of(roots, [&](const Ref<Object>& root) { return root && object.IsWithin(*root); });
+}
+
+/// Whether the player hides in a pit, as Wave Escape's players do from the wave: it stands by a hiding point that lies
+/// below the lane, and below the lane itself. Then the pit's walls hide it by the game's design, and only what else
+/// comes between the camera and the player counts against the view.
+bool IsInPit(const Object& player) {
+    constexpr float PitReach = 10;      // metres along the ground from a pit's middle to its ends
+    constexpr float LeastDepth = 1.0f;  // metres below the lane
+    if (player.position().y > -LeastDepth) return false;
+    return std::ranges::any_of(ObjectsCalled("HidePoint"), [&](const Ref<Object>& point) {
+        return point->position().y < -LeastDepth && FlatDistance(point->position(), player.position()) < PitReach;
+    });
 }
 
 /// Whether the game draws any of the figure at all: one it hides on purpose is no view lost.
@@ -102,19 +115,21 @@ ViewFigures LookAtView(Session& session) {
     Renderer& renderer = session.renderer();
     // What has faded out of the camera's way, a wall or a rival, lets the eye through; the figure counts as it is
     // drawn, however faded, as fading is how a game keeps it in view behind something.
-    const MarkedPicture all = renderer.DrawMarks(
-        *camera, size,
-        [&](const MeshRenderer& model) {
-            if (IsFigure(model.object(), roots)) return int{FigureMark};
-            return model.alpha() < LeastHiding ? -1 : int{OtherMark};
-        },
-        true);
+    const MarkOf seenAs = [&](const MeshRenderer& model) {
+        if (IsFigure(model.object(), roots)) return int{FigureMark};
+        return model.alpha() < LeastHiding ? -1 : int{OtherMark};
+    };
+    const MarkedPicture all = renderer.DrawMarks(*camera, size, seenAs, true);
     const MarkedPicture alone = renderer.DrawMarks(
         *camera, size,
         [&](const MeshRenderer& model) { return IsFigure(model.object(), roots) ? int{FigureMark} : -1; }, false);
 
     const float pixels = static_cast<float>(all.marks.size());
-    const auto shown = static_cast<float>(std::ranges::count(all.marks, FigureMark));
+    auto shown = static_cast<float>(std::ranges::count(all.marks, FigureMark));
+    if (IsInPit(*player)) {
+        const MarkedPicture withoutLevel = renderer.DrawMarks(*camera, size, seenAs, false);
+        shown = static_cast<float>(std::ranges::count(withoutLevel.marks, FigureMark));
+    }
     const auto whole = static_cast<float>(std::ranges::count(alone.marks, FigureMark));
     int near = 0;
     for (std::size_t i = 0; i < all.marks.size(); ++i) {
@@ -159,7 +174,8 @@ ViewFigures LookAtView(Session& session) {
         if (figures.covered || seen * 2 < letters || IsCarried(text->object())) continue;
         for (const auto& [control, name] : controls) {
             if (AreaOf(control.Intersection(area)) >= CoveredShare * AreaOf(area)) {
-                figures.covered = fmt::format("{}' under '{}", text->PlainText(), name);
+                figures.covered = text->PlainText();
+                figures.coveredBy = name;
                 break;
             }
         }
@@ -176,7 +192,9 @@ std::optional<std::string> Lost(const ViewFigures& figures) {
         broken.push_back(fmt::format("what is within {} m of the camera takes {:.0f}% of the screen", NearReach,
                                      figures.near * 100));
     if (figures.label) broken.push_back(fmt::format("the text '{}' lies across the player", *figures.label));
-    if (figures.covered) broken.push_back(fmt::format("the sign '{}'", *figures.covered));
+    if (figures.covered)
+        broken.push_back(
+            fmt::format("the sign '{}' lies under '{}'", *figures.covered, figures.coveredBy.value_or("")));
     if (broken.empty()) return std::nullopt;
     return fmt::format("{}", fmt::join(broken, "; "));
 }

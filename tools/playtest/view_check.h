@@ -9,11 +9,12 @@ namespace Playtest {
 
 /// What the eye sees of the player just now, from a picture drawn for the purpose.
 struct ViewFigures {
-    float figure = 1;                    // the share of the player's figure that shows
-    float near = 0;                      // the share of the screen taken by anything within `NearReach` of the camera
-    std::optional<std::string> label;    // a text in the world that lies across the figure
-    std::optional<std::string> covered;  // a text in the world that lies under a button or the stick
-    bool looked = false;                 // false while there is no player, no camera or no world on the screen
+    float figure = 1;                      // the share of the player's figure that shows
+    float near = 0;                        // the share of the screen taken by anything within `NearReach` of the camera
+    std::optional<std::string> label;      // a text in the world that lies across the figure
+    std::optional<std::string> covered;    // a text in the world that lies under a button or the stick
+    std::optional<std::string> coveredBy;  // that button's label or name, or "the stick"
+    bool looked = false;                   // false while there is no player, no camera or no world on the screen
 };
 
 /// The figure is the player's character with what it carries (the Box Heist box is a child of it) and, while it

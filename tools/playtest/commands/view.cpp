@@ -17,6 +17,7 @@ void LookAtTheView(Session& session, Arguments&, Answer& answer) {
     answer["near"] = ToJson(figures.near);
     answer["label"] = Nullable(figures.label);
     answer["covered"] = Nullable(figures.covered);
+    answer["covered_by"] = Nullable(figures.coveredBy);
 }
 
 void WatchTheView(Session& session, Arguments&, Answer&) {
