@@ -13,8 +13,9 @@ namespace Shared {
 /// Whether what is drawn of it and below it is faded, so that the eye sees through it.
 inline bool IsFaded(const Object& thing) {
     const auto drawn = thing.FindAllInChildren<MeshRenderer>();
-    return !drawn.empty() &&
-           std::ranges::all_of(drawn, [](const auto& each) { return !each->IsActiveAndEnabled() || each->alpha() < 0.5f; });
+    return !drawn.empty() && std::ranges::all_of(drawn, [](const auto& each) {
+        return !each->IsActiveAndEnabled() || each->alpha() < 0.5f;
+    });
 }
 
 /// The share of the screen that anything solid, a rival or a ladder fills within `within` metres of the camera,

@@ -26,7 +26,7 @@ private:
     void StepAside(Vec3 pivot);
 
     TaskHandle keeping;
-    float aside = 0;  // metres to the camera's right that it stands off the rig's line
+    float aside = 0;                  // metres to the camera's right that it stands off the rig's line
     Vec3 restingAt{0}, steppedTo{0};  // its local positions before and after that, to tell whether the rig moved it
 };
 
