@@ -57,8 +57,12 @@ void CameraClearance::StepAside(Vec3 pivot) {
     const Vec3 across = Flat(transform().right());
     if (LengthSquared(across) < 1e-6f) return;
     const Vec3 right = Normalized(across), eye = transform().position();
-    const float roomLeft = ClearDistance(eye, -right, sideRoom, solids);
-    const float roomRight = ClearDistance(eye, right, sideRoom, solids);
+    // A ray each way is enough: what stands beside the camera only has to be kept at a distance, not out of its ball.
+    const auto room = [&](Vec3 way) {
+        const auto wall = Physics::Raycast(eye, way, sideRoom, solids, Triggers::Ignore);
+        return wall ? std::max(wall->distance - WallGap, 0.0f) : sideRoom;
+    };
+    const float roomLeft = room(-right), roomRight = room(right);
     float wanted = 0;  // to the right
     if (roomLeft < sideRoom && roomRight < sideRoom) {
         wanted = (roomRight - roomLeft) / 2;  // between two walls: the middle
@@ -71,6 +75,10 @@ void CameraClearance::StepAside(Vec3 pivot) {
     // jump where the wall ends.
     const bool further = wanted * aside >= 0 && std::abs(wanted) > std::abs(aside);
     aside = further ? wanted : MoveTowards(aside, wanted, EaseBack * Time::UnscaledDelta());
+    if (aside == 0) {
+        steppedTo = restingAt;
+        return;
+    }
     // Never round a corner out of the player's sight.
     Vec3 to = eye + right * std::min(std::abs(aside), aside > 0 ? roomRight : roomLeft) * (aside > 0 ? 1.0f : -1.0f);
     const Vec3 offset = to - pivot;

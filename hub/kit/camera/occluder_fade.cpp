@@ -111,8 +111,10 @@ void SeeThrough::OnEnable() {
 
 void MarkSeeThrough(Object& root, std::span<const std::string_view> names, float nearTheEye) {
     const auto mark = [&](auto& self, Object& object) -> void {
-        if (std::ranges::find(names, std::string_view(object.name())) != names.end())
-            object.Add<SeeThrough>().nearTheEye = nearTheEye;
+        if (std::ranges::find(names, std::string_view(object.name())) != names.end()) {
+            const auto marked = object.Find<SeeThrough>();  // by a piece of the map built earlier
+            (marked ? *marked : object.Add<SeeThrough>()).nearTheEye = nearTheEye;
+        }
         for (const auto& child : object.children()) self(self, *child);
     };
     mark(mark, root);

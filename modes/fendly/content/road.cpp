@@ -3,6 +3,7 @@
 
 #include "art/level/level.h"
 #include "art/ui/theme.h"
+#include "hub/kit/camera/occluder_fade.h"
 #include "modes/fendly/content/content.h"
 #include "modes/fendly/content/lands.h"
 #include "modes/fendly/content/layout.h"
@@ -57,7 +58,10 @@ void AddLodge(Object& root, int id, const Land& land) {
 /// The wall from the house before on the same side, and after the last on a side to the end of the road.
 void AddWalls(Object& road, int id, const Land& land) {
     const Vec3 door = GuardHouseDoor(id).position, corner = Axis::Forward * (LodgeSize.x / 2 + 1);
-    const auto wall = [&](Vec3 from, Vec3 to) { Level::Wall(road, from, to, WallHeight, land.wall, land.trim); };
+    const auto wall = [&](Vec3 from, Vec3 to) {
+        // Its posts stand higher than the wall, and in front of a player who climbs onto it by a lodge's corner.
+        Common::MarkSeeThrough(Level::Wall(road, from, to, WallHeight, land.wall, land.trim), {"Post"});
+    };
     wall(id < 2 ? Vec3{door.x, 0, 0} : GuardHouseDoor(id - 2).position + corner, door - corner);
     if (id + 2 >= GuardHouseCount) wall(door + corner, {door.x, 0, RoadLength});
 }
@@ -80,6 +84,8 @@ HouseNpc& AddGuardHouse(Object& road, int id, const Land& land) {
                         .Add<NpcZoneTrigger>();
     AddLodge(root, id, land);
     AddWalls(road, id, land);
+    // Most of the lodges are built after the rest of the map, which marks the lintels of those before them.
+    Common::MarkSeeThrough(root, {"Lintel"});
     return house;
 }
 

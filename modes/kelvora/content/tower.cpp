@@ -91,7 +91,7 @@ private:
 
     /// It stands off to the side: anything over the way would come between the camera and the first jump.
     static void AddSign(Object& frame, const Stage& stage, std::string_view text) {
-        Object& ledge = frame.AddChild("Ledge", {-HalfCorner - 3.8f, 0, HalfCorner + 2.5f}, Yaw(145));
+        Object& ledge = frame.AddChild("Ledge", {-HalfCorner - 5.3f, 0, HalfCorner + 5}, Yaw(145));
         Kit::Block(ledge, "Plank", {0, 0.02f, 0}, {9, 0.7f, 2}, {stage.color});
         Kit::Sign(ledge, {}, 0, text, Hue::Slate, {7.6f, 3.4f});
         Kit::Prop(ledge, stage.prop, {0, 0, 0.3f}, {.scale = 0.33f, .solid = false});

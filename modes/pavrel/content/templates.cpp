@@ -11,6 +11,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/environment.h"
 #include "engine/ui/world_text.h"
+#include "hub/kit/camera/occluder_fade.h"
 #include "modes/pavrel/content/content.h"
 #include "modes/pavrel/content/layout.h"
 #include "modes/pavrel/data/player_config.h"
@@ -91,6 +92,8 @@ Template<Enemy67Controller> EnemyTemplate(EnemyType type) {
                 root.SetLayer(Art::Layers::Hazard);
                 root.Add<BoxCollider>(EnemySize, Axis::Up * (EnemySize.y / 2)).SetTrigger();
                 AddEnemyModel(root, type);
+                // Many times the player's size: as it sweeps over and past the player, it would hide the player whole.
+                root.Add<Common::SeeThrough>();
                 auto& growl = root.Add<AudioSource>();
                 growl.clip = Art::Sound("rumble");
                 growl.loop = true;
