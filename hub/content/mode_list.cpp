@@ -3,6 +3,7 @@
 #include "hub/game_manager.h"
 #include "hub/panels/bar_item.h"
 #include "hub/panels/mini_game_item.h"
+#include "hub/panels/mode_card_grid.h"
 #include "hub/panels/select_mode_panel.h"
 #include "hub/shop/shop_items.h"
 
@@ -10,10 +11,14 @@ namespace Common {
 namespace {
 
 constexpr float HeaderHeight = 170;  // units
+constexpr float SideMargin = 48;     // units, beside the header and the games
 constexpr Color EntryColors[] = {Hue::Orange, Hue::Teal, Hue::Pink, Hue::Blue};
 
+constexpr Vec2 CardSize{580, 704};  // units, before the list scales the cards to the screen
+
 MiniGameItem& AddEntry(Object& grid, MiniGameID id, Color color) {
-    Object& card = Theme::AddSurface(grid, EnumName(id), Place::Fill(), Surface::Plate, color).object();
+    Object& cell = AddRect(grid, fmt::format("{}Cell", id), Place::Sized(CardSize));
+    Object& card = Theme::AddSurface(cell, EnumName(id), Place::Center(CardSize), Surface::Plate, color).object();
     auto& entry = card.Add<MiniGameItem>();
     entry.miniGameID = id;
     auto& button = card.Add<Button>();
@@ -48,15 +53,21 @@ MiniGameItem& AddEntry(Object& grid, MiniGameID id, Color color) {
 }
 
 Object& AddGamePage(SelectModePanel& panel) {
-    constexpr Vec2 Cell{580, 704};
-    // From the foot of the header to the foot of the screen, however tall the screen is: the cards scroll in it, and
-    // are cut off where the header begins, so that none shows through the logo or the tabs.
-    const Place place = Place::Between({0.5f, 0}, {0.5f, 1}, {-940, HeaderHeight, -940, 20});
+    // From the foot of the header to the foot of the screen, and from side to side, whatever the screen's shape: the
+    // cards scroll in it, and are cut off where the header begins, so that none shows through the logo or the tabs.
+    const Place place = Place::Fill({SideMargin, HeaderHeight, SideMargin, 20});
     auto& view = AddWidget<ScrollView>(panel.object(), "GamePage", place);
-    panel.gridLayoutGroupModeItem = view.content().Add<GridLayout>(Cell, Vec2{36, 36}, Margins{0, 0, 0, 40});
+    auto& grid = view.content().Add<GridLayout>(CardSize, Vec2{36, 36}, Margins{0, 0, 0, 40});
+    panel.gridLayoutGroupModeItem = grid;
+    auto& fit = view.object().Add<ModeCardGrid>();
+    fit.viewport = view.rect();
+    fit.grid = grid;
+    fit.cardSize = CardSize;
     for (const ModeRecord& mode : Hub().modes) {
         const Color color = EntryColors[panel.miniGameItems.size() % std::size(EntryColors)];
-        panel.miniGameItems.emplace_back(AddEntry(view.content(), mode.id, color));
+        MiniGameItem& entry = AddEntry(view.content(), mode.id, color);
+        panel.miniGameItems.emplace_back(entry);
+        fit.cards.emplace_back(entry.object());
     }
     return view.object();
 }
@@ -80,7 +91,7 @@ Item& AddEquipment(Object& grid, Type type) {
 }
 
 Object& AddShopPage(Object& root, std::string name) {
-    const Place place = Place::Between({0.5f, 0}, {0.5f, 1}, {-912, HeaderHeight + 10, -912, 24});
+    const Place place = Place::Fill({SideMargin, HeaderHeight + 10, SideMargin, 24});
     return Theme::AddSurface(root, std::move(name), place, Surface::Frame, Hue::Paper).object();
 }
 
@@ -106,7 +117,7 @@ Object& AddItemPage(SelectModePanel& panel) {
 }
 
 void AddHeader(SelectModePanel& panel) {
-    Object& header = AddRect(panel.object(), "Header", Place::Top({0, 0}, {1824, HeaderHeight}));
+    Object& header = AddRect(panel.object(), "Header", Place::TopStrip(HeaderHeight, {SideMargin, 0}));
     AddLogo(header, Place::Left({0, 0}, {540, 160}), 128);
 
     Object& tabs = AddRect(header, "Tabs", Place::Right({0, -6}, {1100, 120}));

@@ -11,27 +11,6 @@
 
 namespace Glastor {
 
-void Effect::OnEnable() {
-    if (riderAway) {
-        // Its carrier is back before its time is out: what played then is over, and it stays dark until it goes.
-        particleSystem->Stop(StopMode::Clear);
-        return;
-    }
-    if (trail) trail->Clear();
-    particleSystem->Play();
-    comeBack.Kill();
-    comeBack = After(waitToDestroyTime, [this] {
-        riderAway = false;
-        DestroyEffect();
-    });
-}
-
-void Effect::OnDisable() {
-    StopEmitting();
-    // Switched off without being sent back: it rides on something that went out of play.
-    if (object().activeSelf() && comeBack.IsActive()) riderAway = true;
-}
-
 Ref<Glas_PlayerSkin> Pooling::InstantiateSkin(CharacterType type) {
     if (!playerSkins.Has(type)) return {};
     return playerSkins.Take(type, {});

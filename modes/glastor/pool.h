@@ -16,19 +16,11 @@ class ballShot;
 class Glas_grablingHook;
 class MeleeWeapon;
 
-/// A hit effect of the mode's pool. It goes back to its pool ten seconds of real time after it was taken, whatever
-/// happens to what it rides on meanwhile: a bot sent back to its pool and taken again within that time brings no
-/// old effect back with it.
+/// A hit effect of the mode's pool. It goes back to its pool ten seconds of real time after it was taken, and a bot
+/// sent back to its pool and taken again brings no old effect back with it.
 class Effect : public Shared::PooledEffect {
 public:
     EffectType EffectType{};  // under which it was spawned
-
-private:
-    void OnEnable() override;
-    void OnDisable() override;
-
-    Tween comeBack;
-    bool riderAway = false;  // switched off with what it rides on, before its time was out
 };
 
 /// The templates that the mode spawns while it runs, and their pools. The recipes fill it as the scene is built.

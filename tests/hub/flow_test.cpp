@@ -6,6 +6,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/data.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect.h"
 #include "hub/debug_options.h"
 #include "hub/events.h"
@@ -211,6 +212,53 @@ TEST_F(Flow, TheGamesFillTheScreenFromUnderTheHeaderToItsFootOnEveryShape) {
         EXPECT_LE(first.max.y, header.min.y + 1) << "the first row of games is under the header";
         EXPECT_GE(first.max.y, header.min.y - 0.15f * static_cast<float>(height)) << "a band above the games";
     }
+    Screen::SetSize(wide, high);
+}
+
+// At first sight the list says that there are more games than fit: the whole first row shows with part of the next
+// below it, and on a wider screen more columns fill the width instead of margins. Every card keeps its shape, and its
+// button stays a finger's size.
+TEST_F(Flow, TheFirstViewOfTheGamesShowsMoreThanARowAndFillsTheWidth) {
+    std::vector<ModeRecord> more;
+    for (ModeRecord& mode : App::Modes())
+        if (mode.id != MiniGameID::Fendly && mode.id != MiniGameID::Vannoch && mode.id != MiniGameID::Kelvora)
+            more.push_back(std::move(mode));
+    LaunchToModeList(std::move(more));
+    const SelectModePanel& panel = *HubUI().slectModePanel;
+    ASSERT_GE(panel.miniGameItems.size(), 9u);
+    const int wide = Screen::Width(), high = Screen::Height();
+    std::vector<int> columns;
+    for (const auto [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}, {2520, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Screen::SetSize(width, height);
+        RunFrames(2);
+        const Area page = Rect::Of(*panel.pages[0]).ScreenArea();
+        std::vector<Area> cards;
+        for (const auto& entry : panel.miniGameItems) cards.push_back(Rect::Of(entry->object()).ScreenArea());
+        const Area first = cards.front();
+        const auto inFirstRow = [&](const Area& card) { return std::abs(card.max.y - first.max.y) < 1; };
+        const auto next = std::ranges::find_if(cards, [&](const Area& card) { return !inFirstRow(card); });
+        ASSERT_NE(next, cards.end());
+        columns.push_back(static_cast<int>(next - cards.begin()));
+
+        const float cardHeight = first.size().y;
+        EXPECT_NEAR(first.size().x / cardHeight, 580.0f / 704, 0.01f) << "a card keeps its shape";
+        EXPECT_GE(first.min.y, page.min.y - 1) << "the first row shows whole";
+        EXPECT_GE(next->max.y - std::max(next->min.y, page.min.y), 0.15f * cardHeight)
+            << "too little of the next row shows";
+        float left = static_cast<float>(width), right = 0;
+        for (const Area& card : cards) {
+            if (!inFirstRow(card)) continue;
+            left = std::min(left, card.min.x);
+            right = std::max(right, card.max.x);
+        }
+        EXPECT_LE(left, 0.05f * static_cast<float>(width)) << "an empty margin on the left";
+        EXPECT_GE(right, 0.95f * static_cast<float>(width)) << "an empty margin on the right";
+        const Area play = Rect::Of(*panel.miniGameItems.front()->object().FindChild("Play")).ScreenArea();
+        EXPECT_GE(play.size().y, 88 * Canvas::PixelsPerUnit()) << "the button is smaller than a finger";
+    }
+    EXPECT_GT(columns[1], columns[0]) << "the wider screen has no more columns";
+    EXPECT_GE(columns[3], columns[1]);
     Screen::SetSize(wide, high);
 }
 

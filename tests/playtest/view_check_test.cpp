@@ -102,6 +102,12 @@ TEST_F(ViewCheck, ASignUnderTheStickOrAButton) {
     // Faded out of the way, it is not there to be read.
     sign.SetAlpha(0.2f);
     EXPECT_EQ(Run("view")["covered"], nullptr);
+    // Nor is a name that a character carries: it moves on.
+    sign.SetAlpha(1);
+    sign.transform().SetPosition(Seen({0.13f, 0.23f}, away));
+    ASSERT_EQ(Run("view")["covered"], "0/1' under 'the stick");
+    sign.object().SetParent(Ref<Transform>(player()));
+    EXPECT_EQ(Run("view")["covered"], nullptr);
 }
 
 TEST_F(ViewCheck, AViewLostForASecondFailsTheCommandThatRuns) {

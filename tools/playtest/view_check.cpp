@@ -12,10 +12,11 @@
 namespace Playtest {
 namespace {
 
-enum Mark : std::uint8_t { Figure = 2, Other = 3 };
+enum ViewMark : std::uint8_t { FigureMark = 2, OtherMark = 3 };
 
 constexpr float MostPixels = 640 * 360;  // of the picture looked at: enough for honest shares, cheap to draw
 constexpr float LeastTextAlpha = 0.5f;   // a text fainter than this is no longer read
+constexpr float LeastHiding = 0.5f;      // a model fainter than this hides nothing behind it
 constexpr float LabelShare = 0.15f;      // of the figure's shown pixels that a text must lie across
 constexpr float CoveredShare = 0.1f;     // of a sign's letters that must lie under a control
 constexpr float LargestControl = 0.2f;   // of the screen: a look area or a full-screen catcher is no control
@@ -33,6 +34,16 @@ std::vector<Ref<Object>> FigureRoots(Object& player) {
         }
     }
     return roots;
+}
+
+/// Whether a body, a character or an agent carries it: a name over a runner moves on, a sign stands to be read.
+bool IsCarried(const Object& object) {
+    for (const Object* at = &object; at; at = at->parent().Get()) {
+        for (const auto& component : at->components()) {
+            if (dynamic_cast<const PhysicsActor*>(component.get())) return true;
+        }
+    }
+    return false;
 }
 
 bool IsFigure(const Object& object, const std::vector<Ref<Object>>& roots) {
@@ -89,16 +100,22 @@ ViewFigures LookAtView(Session& session) {
     const glm::ivec2 size = glm::max(glm::ivec2(glm::round(screen * scale)), glm::ivec2(1));
     const Vec2 toPicture = Vec2(size) / screen;
     Renderer& renderer = session.renderer();
+    // What has faded out of the camera's way, a wall or a rival, lets the eye through; the figure counts as it is
+    // drawn, however faded, as fading is how a game keeps it in view behind something.
     const MarkedPicture all = renderer.DrawMarks(
-        *camera, size, [&](const MeshRenderer& model) { return IsFigure(model.object(), roots) ? Figure : Other; },
+        *camera, size,
+        [&](const MeshRenderer& model) {
+            if (IsFigure(model.object(), roots)) return int{FigureMark};
+            return model.alpha() < LeastHiding ? -1 : int{OtherMark};
+        },
         true);
     const MarkedPicture alone = renderer.DrawMarks(
-        *camera, size, [&](const MeshRenderer& model) { return IsFigure(model.object(), roots) ? int{Figure} : -1; },
-        false);
+        *camera, size,
+        [&](const MeshRenderer& model) { return IsFigure(model.object(), roots) ? int{FigureMark} : -1; }, false);
 
     const float pixels = static_cast<float>(all.marks.size());
-    const auto shown = static_cast<float>(std::ranges::count(all.marks, Figure));
-    const auto whole = static_cast<float>(std::ranges::count(alone.marks, Figure));
+    const auto shown = static_cast<float>(std::ranges::count(all.marks, FigureMark));
+    const auto whole = static_cast<float>(std::ranges::count(alone.marks, FigureMark));
     int near = 0;
     for (std::size_t i = 0; i < all.marks.size(); ++i) {
         if (all.marks[i] != MarkedPicture::Sky && all.distances[i] < NearReach * 10) ++near;
@@ -134,12 +151,12 @@ ViewFigures LookAtView(Session& session) {
                 const std::uint8_t mark = all.MarkAt(x, y);
                 const bool nearer = mark != MarkedPicture::Sky && all.DistanceAt(x, y) < at - 0.1f;
                 if (!nearer) ++seen;
-                if (mark == Figure && !nearer) ++acrossFigure;
+                if (mark == FigureMark && !nearer) ++acrossFigure;
             }
         }
         if (!figures.label && shown > 0 && acrossFigure >= LabelShare * shown && !IsFigure(text->object(), roots))
             figures.label = text->PlainText();
-        if (figures.covered || seen * 2 < letters) continue;
+        if (figures.covered || seen * 2 < letters || IsCarried(text->object())) continue;
         for (const auto& [control, name] : controls) {
             if (AreaOf(control.Intersection(area)) >= CoveredShare * AreaOf(area)) {
                 figures.covered = fmt::format("{}' under '{}", text->PlainText(), name);

@@ -126,12 +126,10 @@ void ModelPass::Consider(const MeshRenderer& renderer, const Sight& sight) {
         return;
     if (material.fogged && nearest > sight.fogEnd) return;
     if (sight.markOf) {
-        // What blends in or out of sight, an effect or a model faded out of the camera's way, hides little behind it.
-        constexpr float LeastHiding = 0.5f;
-        const int mark =
-            material.blend == Blend::Additive || material.color.a < LeastHiding || !sight.camera.Sees(center, radius)
-                ? -1
-                : (*sight.markOf)(renderer);
+        // What adds light, as effects do, hides nothing behind it; how faded a model must be to let the view through
+        // is the caller's to say.
+        const bool hides = material.blend != Blend::Additive && sight.camera.Sees(center, radius);
+        const int mark = hides ? (*sight.markOf)(renderer) : -1;
         if (mark >= 0) {
             const SharedMesh& form = FormBeyond(renderer, distance, renderer.farDistance, sight);
             AddMarked(renderer, form, AddPose(renderer, form, sight), mark);

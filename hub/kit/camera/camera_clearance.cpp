@@ -40,12 +40,45 @@ void CameraClearance::Clear() {
     constexpr float AtThePivot = 1e-3f;  // metres
     const auto parent = object().parent();
     if (!parent) return;
+    // Where the rig left it last frame and nothing has moved it since, it starts again from the rig's line.
+    if (sideRoom > 0 && transform().localPosition() == steppedTo) transform().SetLocalPosition(restingAt);
     const Vec3 pivot = parent->position();
     const Vec3 offset = transform().position() - pivot;
     const float length = Length(offset);
     if (length < AtThePivot) return;
     const float clear = ClearDistance(pivot, offset / length, length, solids);
     if (clear < length) transform().SetPosition(pivot + offset * (clear / length));
+    if (sideRoom > 0) StepAside(pivot);
+}
+
+void CameraClearance::StepAside(Vec3 pivot) {
+    constexpr float EaseBack = 2;  // metres a second, back towards the line once the wall beside it ends
+    restingAt = transform().localPosition();
+    const Vec3 across = Flat(transform().right());
+    if (LengthSquared(across) < 1e-6f) return;
+    const Vec3 right = Normalized(across), eye = transform().position();
+    const float roomLeft = ClearDistance(eye, -right, sideRoom, solids);
+    const float roomRight = ClearDistance(eye, right, sideRoom, solids);
+    float wanted = 0;  // to the right
+    if (roomLeft < sideRoom && roomRight < sideRoom) {
+        wanted = (roomRight - roomLeft) / 2;  // between two walls: the middle
+    } else if (roomLeft < sideRoom) {
+        wanted = sideRoom - roomLeft;
+    } else if (roomRight < sideRoom) {
+        wanted = roomRight - sideRoom;
+    }
+    // Away from a wall at once, so that it never fills the view for a frame; back gently, so that the view does not
+    // jump where the wall ends.
+    const bool further = wanted * aside >= 0 && std::abs(wanted) > std::abs(aside);
+    aside = further ? wanted : MoveTowards(aside, wanted, EaseBack * Time::UnscaledDelta());
+    // Never round a corner out of the player's sight.
+    Vec3 to = eye + right * std::min(std::abs(aside), aside > 0 ? roomRight : roomLeft) * (aside > 0 ? 1.0f : -1.0f);
+    const Vec3 offset = to - pivot;
+    if (const float length = Length(offset); length > 1e-3f) {
+        to = pivot + offset * (ClearDistance(pivot, offset / length, length, solids) / length);
+    }
+    transform().SetPosition(to);
+    steppedTo = transform().localPosition();
 }
 
 void KeepInTheClear(Camera& camera, LayerMask solids) {

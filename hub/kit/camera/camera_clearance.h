@@ -15,13 +15,19 @@ float ClearDistance(Vec3 origin, Vec3 direction, float distance, LayerMask solid
 class CameraClearance : public Component {
 public:
     LayerMask solids;
+    /// Metres that the camera keeps, where it can, from a wall beside it, by stepping aside: one that trails the player
+    /// along a wall would have the wall fill half the view. With 0 it keeps only the line to the player clear.
+    float sideRoom = 0;
 
 private:
     void OnEnable() override;
     Task Keep();
     void Clear();
+    void StepAside(Vec3 pivot);
 
     TaskHandle keeping;
+    float aside = 0;                  // metres to the camera's right that it stands off the rig's line
+    Vec3 restingAt{0}, steppedTo{0};  // its local positions before and after that, to tell whether the rig moved it
 };
 
 /// Keeps `camera` out of `solids` and fades the ladders and characters in front of it.

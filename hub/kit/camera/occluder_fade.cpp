@@ -41,6 +41,25 @@ bool Crosses(const Bounds& box, Vec3 from, Vec3 to) {
     return true;
 }
 
+/// Whether a line of sight from the camera to one of `ends` passes through the letters of the label, which face it.
+bool Crosses(const WorldText& label, const Transform& camera, std::span<const Vec3> ends) {
+    if (!label.IsActiveAndEnabled() || label.alpha() <= 0 || label.text().empty()) return false;
+    const Vec3 eye = camera.position(), facing = camera.forward(), at = label.transform().position();
+    const float scale = label.transform().scale().x;
+    auto [low, high] = label.Bounds();
+    low = low * scale - Vec2{Reach}, high = high * scale + Vec2{Reach};
+    for (const Vec3& end : ends) {
+        const float across = Dot(end - eye, facing);
+        if (across <= 1e-4f) continue;
+        const float t = Dot(at - eye, facing) / across;
+        if (t <= 0 || t >= 1) continue;
+        const Vec3 through = eye + (end - eye) * t - at;
+        const Vec2 onIt{Dot(through, camera.right()), Dot(through, camera.up())};
+        if (glm::all(glm::greaterThanEqual(onIt, low)) && glm::all(glm::lessThanEqual(onIt, high))) return true;
+    }
+    return false;
+}
+
 /// Marks it as in the way, remembering its own alpha the first time.
 template <class Entries, class Drawn>
 void Mark(Entries& entries, const Ref<Drawn>& drawn) {
@@ -90,9 +109,10 @@ void SeeThrough::OnEnable() {
     roster.Join(*this);
 }
 
-void MarkSeeThrough(Object& root, std::span<const std::string_view> names) {
+void MarkSeeThrough(Object& root, std::span<const std::string_view> names, float nearTheEye) {
     const auto mark = [&](auto& self, Object& object) -> void {
-        if (std::ranges::find(names, std::string_view(object.name())) != names.end()) object.Add<SeeThrough>();
+        if (std::ranges::find(names, std::string_view(object.name())) != names.end())
+            object.Add<SeeThrough>().nearTheEye = nearTheEye;
         for (const auto& child : object.children()) self(self, *child);
     };
     mark(mark, root);
@@ -164,7 +184,18 @@ void OccluderFade::MarkInTheWay(const Object& actor, Vec3 eye, std::span<const V
         std::erase_if(renderers, [](const auto& renderer) { return BelongsToAPlayer(renderer->object()); });
     bool inTheWay = false;
     for (const auto& renderer : renderers) inTheWay |= MarkInTheWay(renderer, eye, carried ? ends.first(1) : ends);
-    if (!inTheWay) return;
+    if (!inTheWay) {
+        // Below the line, it may still hold up its name in front of the player.
+        for (const auto& label : actor.FindAllInChildren<WorldText>()) {
+            if (!BelongsToAPlayer(label->object()) && Crosses(*label, transform(), ends)) Mark(fadedLabels, label);
+        }
+        return;
+    }
+    // All of it, the slap in its hand too: a part left whole would still stand over the player, and read as half of
+    // a rival in front of a ghost.
+    for (const auto& renderer : renderers) {
+        if (renderer->IsActiveAndEnabled()) Mark(faded, renderer);
+    }
     for (const auto& label : actor.FindAllInChildren<WorldText>()) {
         if (!BelongsToAPlayer(label->object())) Mark(fadedLabels, label);
     }

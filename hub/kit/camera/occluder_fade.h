@@ -28,10 +28,10 @@ private:
 inline constexpr std::array<std::string_view, 6> CrownedProps{"tree",      "pine",    "palm",
                                                               "toadstool", "parasol", "lollipop"};
 
-/// Marks every object of those names below `root`.
-void MarkSeeThrough(Object& root, std::span<const std::string_view> names);
-inline void MarkSeeThrough(Object& root, std::initializer_list<std::string_view> names) {
-    MarkSeeThrough(root, std::span(names.begin(), names.size()));
+/// Marks every object of those names below `root`, fading near the eye within `nearTheEye` metres.
+void MarkSeeThrough(Object& root, std::span<const std::string_view> names, float nearTheEye = 0);
+inline void MarkSeeThrough(Object& root, std::initializer_list<std::string_view> names, float nearTheEye = 0) {
+    MarkSeeThrough(root, std::span(names.begin(), names.size()), nearTheEye);
 }
 
 /// Fades the thin things that come between its camera and the player (the point that the camera turns about, its

@@ -1,5 +1,6 @@
 #include "modes/fendly/camera/camera_controller.h"
 
+#include "hub/kit/camera/camera_clearance.h"
 #include "modes/fendly/hud/ui_manager.h"
 
 namespace Fendly {
@@ -9,6 +10,7 @@ constexpr float RestPitch = 15, SideViewPitch = 10;          // degrees
 constexpr float SideViewTime = 0.35f;                        // seconds
 constexpr float TransitionTime = 0.3f;                       // the same, to and from the shop camera
 constexpr float NearestDistance = 0.5f, FollowDistance = 9;  // metres
+constexpr float WallRoom = 1.5f;  // metres from the camera to a wall beside it, where there is room
 
 }  // namespace
 
@@ -93,6 +95,8 @@ fyCameraController& AddCameraRig(Object& root) {
     rig._MainCamera = rig._FollowPlayer->BuildRig(FollowDistance, RestPitch);
     rig._CameraCollider = rig._FollowPlayer->_cameraCollider;
     rig._CameraCollider->dis_min = NearestDistance;
+    // The lodges are narrow rooms that the player runs along the walls of.
+    rig._MainCamera->object().Find<Common::CameraClearance>()->sideRoom = WallRoom;
     rig._ShakeCamera = root.Add<fyShakeCamera>();
     return rig;
 }

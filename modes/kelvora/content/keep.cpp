@@ -1,4 +1,5 @@
 #include "art/effects/effects.h"
+#include "art/layers.h"
 #include "art/level/level.h"
 #include "art/level/piece_meshes.h"
 #include "art/ui/hues.h"
@@ -68,7 +69,9 @@ ParticleSystem& AddSummit(Object& root) {
     for (float yaw = -150; yaw <= 150; yaw += 30) {
         const Vec3 place = Yaw(yaw) * Axis::Forward * (SummitRadius - 1.8f);
         const Color color = Color::Hsv(Repeat(yaw / 330, 1), 0.65f, 1);
-        Kit::Drum(root, "Pillar", place + Axis::Up * 3.0f, 2.4f, 3, {Hue::Yellow});
+        // The camera swings through them rather than darting in front of one behind the player: they stop the
+        // player, and fade as the camera comes near.
+        Kit::Drum(root, "Pillar", place + Axis::Up * 3.0f, 2.4f, 3, {Hue::Yellow}).SetLayer(Layers::Barrier);
         Kit::Prop(root, "spire", place + Axis::Up * 3.0f, {.yaw = yaw, .scale = 0.6f, .color = color});
     }
 

@@ -25,6 +25,9 @@ namespace Kelvora {
 
 namespace {
 
+/// Metres from the camera within which scenery that it swings past fills too much of the view to be left whole.
+constexpr float ByTheEye = 2.5f;
+
 void FillPool(kvObjectPool& pool) {
     pool.AllPlayers = PlayerTemplate;
     pool.allBots = BotTemplate;
@@ -60,6 +63,9 @@ void FinishMap(Object& map, const Tower& tower, kvGameController& level) {
     level.mapManager = map.Add<MapManager>();
     level.mapManager->allPushBlocks = map.FindAllInChildren<PushBlock>();
     Common::MarkSeeThrough(map, Common::CrownedProps);
+    // The crown's points round the summit, which the camera swings past as the player walks the rim, and the statue
+    // on its plinth in the middle, which stand between them when the camera looks across.
+    Common::MarkSeeThrough(map, {"Pillar", "spire", "Plinth", "Statue"}, ByTheEye);
 }
 
 // The map is built in pieces, the tower a stage at a time, so that a load beside play spreads it over several frames.

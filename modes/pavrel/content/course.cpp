@@ -4,6 +4,7 @@
 #include "engine/nav/nav_surface.h"
 #include "engine/render/material.h"
 #include "engine/ui/world_text.h"
+#include "hub/kit/camera/occluder_fade.h"
 #include "modes/pavrel/content/content.h"
 #include "modes/pavrel/content/layout.h"
 #include "modes/pavrel/offers/map_offers.h"
@@ -182,6 +183,9 @@ private:
             Wall(root, {side * wallX, 0, from}, {side * wallX, 0, LaneLength + FinishDepth + 16}, WallHeight,
                  {look.wall}, look.trim);
         }
+        // The posts at a niche's mouth stand higher and wider than its walls, and between the camera and a player
+        // who hides at the end of it.
+        Common::MarkSeeThrough(root, {"Post"});
     }
 
     void AddNiche(float side, float z) {

@@ -16,6 +16,8 @@ constexpr float Clear = 0.8f;           // of the rig's distance: a camera pulle
 /// enough that the posts at the mouth leave the player in sight.
 constexpr float OverPitch = 58, OverAskew = 20;  // degrees
 constexpr float InPitch = 30, MostInAskew = 30;
+constexpr std::array SteepPitches{45.0f, 55.0f};  // below `OverPitch`, by which a view is told to be over
+constexpr float SteepAskew = 20;
 /// The lowest of the player that must be seen, in metres above the ground, and how far on either side of it: the
 /// player's width, and from the lane the caps of the posts.
 constexpr float OverLowest = 0.5f, OverSpare = 0.6f;
@@ -46,8 +48,14 @@ bool Sees(const pz_FollowPlayer& rig, Vec3 pivot, Vec2 view) {
         return false;
     const Vec3 eye = pivot + behind * collider.dis_max;
     const Vec3 across = Normalized(Cross(Axis::Up, behind));
+    const Vec3 middle = pivot + Axis::Down * (collider.heightOffset - lowest);
     for (const float aside : {-spare, 0.0f, spare}) {
-        const Vec3 feet = pivot + Axis::Down * (collider.heightOffset - lowest) + across * aside;
+        // As far to that side as the player has room: by a wall the player's side is against it, not in it.
+        float room = std::abs(aside);
+        const Vec3 way = aside < 0 ? -across : across;
+        if (const auto wall = Physics::Raycast(middle, way, room, collider._layerMask, Triggers::Ignore))
+            room = std::max(0.0f, wall->distance - 0.1f);
+        const Vec3 feet = middle + way * room;
         const float distance = Distance(eye, feet);
         if (Physics::Raycast(eye, (feet - eye) / distance, distance - 0.1f, collider._layerMask, Triggers::Ignore))
             return false;
@@ -65,11 +73,23 @@ float Yaw(float towardsX, float askew) {
 
 Vec2 NicheView::BestView(Vec3 pivot) const {
     const auto& rig = *Level().followPlayer;
-    if (const Vec2 over{OverPitch, Yaw(-side, OverAskew)}; Sees(rig, pivot, over)) return over;
-    for (float askew = MostInAskew; askew > 0; askew -= 5) {
-        if (const Vec2 in{InPitch, Yaw(side, askew)}; Sees(rig, pivot, in)) return in;
+    // Up the lane first, where the enemies come from; down it for a player at the near end, whom the end wall would
+    // hide from a camera that stands further back.
+    for (const float towards : {1.0f, -1.0f}) {
+        if (const Vec2 over{OverPitch, Yaw(-side, towards * OverAskew)}; Sees(rig, pivot, over)) return over;
     }
-    return {InPitch, Yaw(side, 0)};
+    for (const float towards : {1.0f, -1.0f}) {
+        for (float askew = MostInAskew; askew > 0; askew -= 5) {
+            if (const Vec2 in{InPitch, Yaw(side, towards * askew)}; Sees(rig, pivot, in)) return in;
+        }
+    }
+    // Against the back wall, from higher over the lane, square to it, where neither wall of the ends stands between.
+    for (const float pitch : SteepPitches) {
+        for (const float askew : {0.0f, SteepAskew, -SteepAskew}) {
+            if (const Vec2 in{pitch, Yaw(side, askew)}; Sees(rig, pivot, in)) return in;
+        }
+    }
+    return {SteepPitches.back(), Yaw(side, 0)};
 }
 
 void NicheView::OnTriggerEnter(Collider& other) {

@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/math/random.h"
 #include "engine/physics/body.h"
+#include "engine/physics/physics.h"
 #include "modes/quarrow/agents/agent_controller.h"
 #include "modes/quarrow/game_controller.h"
 #include "modes/quarrow/player/player_controller.h"
@@ -22,6 +23,8 @@ Shared::RunnerLeg LegOf(NodeTraversalType type) {
     return Shared::RunnerLeg::Walk;
 }
 
+constexpr float LongestWaitForDeck = 7;  // seconds
+
 /// A horizontal unit vector with a heading drawn evenly.
 Vec3 GetRandomKnockbackDirection() {
     const float angle = Random().Range(0.0f, 2 * Pi);
@@ -37,6 +40,8 @@ void AgentMovement::OnWake() {
     }
     restTrigger = !characterCollider || characterCollider->isTrigger();
     runner.figures.giveUpTime = 0;  // a leg ends only at its node: walking straight, through all, it gets there
+    // A deck that keeps away longer than it takes any to go and come back is not coming: the jump is given up.
+    runner.figures.holdLimit = LongestWaitForDeck;
 }
 
 void AgentMovement::RestoreBody() {
@@ -127,7 +132,7 @@ void AgentMovement::OnUpdate() {
     const float dt = Time::Delta();
     if (phase == Phase::Wait) {
         heldByStun = false;
-        body->Drive({}, dt);
+        Ride(dt);
         if (runner.StepWait(dt)) Choose();
         return;
     }
@@ -142,6 +147,7 @@ void AgentMovement::OnFixedUpdate() {
 
 void AgentMovement::Step(float dt, bool afterStun) {
     const bool waited = runner.IsWaitingToLeap();
+    if (waited) Ride(dt);  // the take-off, if it comes now, sets off from there
     // Out of a stun, a jump goes on along its arc at once.
     const Shared::LegStatus status = afterStun ? runner.StepAfterHold(*body, dt) : runner.Step(*body, dt);
     if (waited && !runner.IsWaitingToLeap() && agentAnimation) agentAnimation->TrySetState(CharacterState::Jump);
@@ -155,8 +161,25 @@ void AgentMovement::Hold() {
     if (agentRigidbody && !agentRigidbody->useGravity) agentRigidbody->SetVelocity({});
 }
 
+void AgentMovement::Board() {
+    const Vec3 feet = transform().position();
+    const auto ground =
+        Physics::Raycast(feet + Axis::Up * groundCheckOffset, -Axis::Up, groundCheckDistance, {}, Triggers::Ignore);
+    deck = ground ? Ref<Transform>(ground->collider->transform()) : Ref<Transform>{};
+    if (!deck) return;
+    onDeck = deck->InverseTransformPoint(feet);
+    turnOnDeck = glm::conjugate(deck->rotation()) * transform().rotation();
+}
+
+void AgentMovement::Ride(float dt) {
+    if (!deck) return body->Drive({}, dt);
+    body->MoveTo(deck->TransformPoint(onDeck), dt);
+    transform().SetRotation(deck->rotation() * turnOnDeck);
+}
+
 void AgentMovement::Arrive() {
     body->Drive({}, 0);
+    Board();
     SetFlags(false, false);
     if (agentAnimation) agentAnimation->TrySetState(CharacterState::Idle);
     const Vec2 range = currentNode ? currentNode->nodeSetting.waitTime : Vec2{};
@@ -187,6 +210,7 @@ void AgentMovement::ResetMovementState() {
     runner.Stop();
     phase = Phase::Idle;
     targetNode = currentNode = {};
+    deck = {};
     RestoreBody();
     SetFlags(false, false);
     if (agentRigidbody) {

@@ -73,6 +73,9 @@ private:
     void Choose();
     void Stop();
     void Hold();
+    /// While it waits it goes with whatever it stands on, a moving deck say, as one standing there would.
+    void Board();
+    void Ride(float dt);
     void ApplyFigures();
     void RestoreBody();
 
@@ -90,6 +93,9 @@ private:
     bool moving = false, jumping = false;
     bool restGravity = false, restTrigger = true;  // as the template has them
     CancelToken hitRoutine;
+    Ref<Transform> deck;  // what it stands on while it waits
+    Vec3 onDeck;          // where it stands, in the deck's own frame
+    Quat turnOnDeck;      // its heading against the deck's
 };
 
 }  // namespace Quarrow

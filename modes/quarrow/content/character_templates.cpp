@@ -148,8 +148,9 @@ Template<Effect> EffectTemplate(DamageEffectType type) {
     if (name.empty()) return {};
     return {fmt::format("Effect{}", type), [name](Object& root) -> Effect& {
                 // The effect's up is +Y; the pool turns the object 270 degrees about X, so it is turned back here.
-                Art::AddEffect(root, name, Euler(90, 0, 0));
+                auto& particles = Art::AddEffect(root, name, Euler(90, 0, 0));
                 auto& effect = root.Add<Effect>();
+                effect.particleSystem = particles;
                 effect.lifeTime = 2;  // as long as the burst shows
                 return effect;
             }};

@@ -22,6 +22,7 @@
 #include "modes/quarrow/progress/leaderboard.h"
 #include "modes/shared/leaderboard/board_display.h"
 #include "modes/shared/names.h"
+#include "modes/shared/pet/pet_name_label.h"
 
 namespace Quarrow {
 namespace {
@@ -73,7 +74,6 @@ void Course::Link(Ref<AgentNode> from, Ref<AgentNode> to, NodeTraversalType type
 }
 
 void Course::Reach(Ref<AgentNode> entry, NodeTraversalType type) {
-    if (std::exchange(pendingDynamic, false) && type != NodeTraversalType::Walk) type = NodeTraversalType::DynamicJump;
     Link(lastNode, entry, type);
 }
 
@@ -99,12 +99,13 @@ void Course::Start(std::string_view sign) {
     Kit::Arch(map, {0, 0, 10}, 0, Width - 1, 6, "GO!", look.accent, fmt::format("COURSE {}", level));
     StartPet(Width, Length);
     // Read on the way from the start: its face looks back at the player, large enough to be read from the spawn, on a
-    // ledge of its own beside the start floor so that it stands across none of the way ahead.
+    // ledge of its own beside the start floor so that it stands across none of the way ahead. It is on the right, as
+    // the HUD's column of buttons is on the left and would lie over it on a narrow screen.
     if (!sign.empty()) {
-        const Vec3 ledge{-Width / 2 - SignLedge.x / 2, 0, Length - SignLedge.z / 2};
+        const Vec3 ledge{Width / 2 + SignLedge.x / 2, 0, Length - SignLedge.z / 2};
         Kit::Block(floor, "SignLedge", ledge - Vec3{0, 0, Length / 2}, {SignLedge.x, Thickness, SignLedge.z},
                    Paint(0.15f));
-        Kit::Sign(map, ledge, 200, sign, look.accent, {6, 3});
+        Kit::Sign(map, ledge, 160, sign, look.accent, {6, 3});
     }
     cursor = {0, 0, Length};
 }
@@ -125,11 +126,15 @@ void Course::StartPet(float width, float length) {
     model.SetLocalScale(0.45f);
     const auto& names = Art::ZibbitNames();
     Art::AddZibbit(model, {names[static_cast<std::size_t>(kind) * 7 % names.size()]});
-    // Its name over it, so that it is not taken for a figure to pick up.
-    root.AddChild("Name", {0, 1.7f, 0})
-        .Add<WorldText>(Shared::Spaced(fmt::format("{}", kind)),
-                        TextStyle{.size = 0.4f, .color = look.accent, .outline = 0.12f})
-        .cullDistance = 25;
+    // Its name over it, so that it is not taken for a figure to pick up; it gives way where it would lie across the
+    // player, as it would whenever the pet trots between him and the camera.
+    Object& name = root.AddChild("Name", {0, 1.7f, 0});
+    auto& text = name.Add<WorldText>(Shared::Spaced(fmt::format("{}", kind)),
+                                     TextStyle{.size = 0.4f, .color = look.accent, .outline = 0.12f});
+    text.cullDistance = 25;
+    auto& label = name.Add<Shared::PetNameLabel>();
+    label.text = text;
+    label.pet = pet;
     controller.pets.push_back(pet);
     map.Add<NavSurface>().settings = {.layers = LayerMask::Of(Layers::Ground),
                                       .bounds = Bounds{{-width / 2, -1, 0}, {width / 2, 3, length}}};
@@ -140,7 +145,9 @@ Object& Course::Floor(float length, float width, float gap, float rise, float sh
     Object& floor =
         Kit::Block(map, "Floor", near + Vec3{0, 0, length / 2}, {width, Thickness, length}, Paint(), options);
     Kit::Block(floor, "Trim", {0, -0.35f, 0}, {width + 0.4f, 0.4f, length + 0.4f}, {look.trim}, Kit::Decoration);
-    const bool jumps = gap > 0.01f || rise > 0.3f || pendingDynamic;
+    // Off a deck it is a jump, however near: the deck is not always there. The floor stays where it is, so it is a
+    // plain one; only a jump onto a deck follows its node.
+    const bool jumps = std::exchange(offDeck, false) || gap > 0.01f || rise > 0.3f;
     const auto entry = AddNode(map, near + Vec3{0, 0, std::min(Edge, length / 2)});
     Reach(entry, jumps ? NodeTraversalType::JumpToTarget : NodeTraversalType::Walk);
     if (jumps) route.AddChild("Leap", near + Vec3{0, 0, std::min(Edge + 0.5f, length / 2)});
@@ -239,7 +246,7 @@ void Course::Slider(Vec3 offset, float speed, float gap, Vec2 size) {
     Note(from + glm::min(offset, Vec3{0}) - Vec3{size.x / 2, Thickness, size.y / 2});
     Note(from + glm::max(offset, Vec3{0}) + Vec3{size.x / 2, 0, size.y / 2});
     lastFloor = {};
-    pendingDynamic = true;
+    offDeck = true;
 }
 
 void Course::Turntable(float diameter, float degreesPerSecond, float gap, float sweep) {
@@ -257,13 +264,18 @@ void Course::Turntable(float diameter, float degreesPerSecond, float gap, float 
               {.color = look.floor.Lighter(0.15f), .pattern = Pattern::Stripes}, Kit::Movable);
     Kit::Block(turner, "Bar", {0, 0.25f, 0}, {diameter * 0.9f, 0.25f, 0.8f}, {look.accent},
                {.isStatic = false, .solid = false});
-    const auto near = AddNode(turner, {0, 0, 0}, {0.1f, 0.3f});
-    Reach(near, NodeTraversalType::JumpToTarget);
-    lastNode = near;
+    // The middle stays where it is as the disc turns: runners land there, turn with the disc a moment, and walk on
+    // to its far side, a point that stays put too, from which the way ahead is nearest.
+    const auto centre = AddNode(turner, {0, 0, 0}, {0.1f, 0.3f});
+    Reach(centre, NodeTraversalType::JumpToTarget);
+    lastNode = centre;
+    const auto farSide = AddNode(map, middle + Vec3{0, 0, diameter / 2 - Edge}, {0, 0});
+    Reach(farSide, NodeTraversalType::Walk);
+    lastNode = farSide;
     cursor = middle + Vec3{0, 0, diameter / 2};
     Note(middle - Vec3{diameter / 2, Thickness, diameter / 2});
     Note(middle + Vec3{diameter / 2, 0, diameter / 2});
-    pendingDynamic = true;
+    offDeck = true;
 }
 
 void Course::Hazard(float length, float stripLength, float width) {

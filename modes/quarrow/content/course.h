@@ -71,7 +71,7 @@ private:
     void StartPet(float width, float length);
     Ref<AgentNode> AddNode(Object& parent, Vec3 localPosition, Vec2 wait = {0.2f, 0.8f});
     void Link(Ref<AgentNode> from, Ref<AgentNode> to, NodeTraversalType type);
-    /// Goes on from the last node to `entry`, by the way that suits the step.
+    /// Goes on from the last node to `entry`.
     void Reach(Ref<AgentNode> entry, NodeTraversalType type);
     void Note(Vec3 point);
     Material Paint(float shade = 0) const;
@@ -83,9 +83,8 @@ private:
     Vec3 cursor;
     Vec3 lowest{Infinity}, highest{-Infinity};
     int figures = 0;
-    bool pendingDynamic = false;
-    bool quietExit = false;  // the next floor adds no marker at its far end  // the last piece moves: the next is
-                             // reached by a jump that follows it
+    bool offDeck = false;    // the last piece moves: the next floor is reached by a jump
+    bool quietExit = false;  // the next floor adds no marker at its far end
 };
 
 /// The look of each course, from the first to the last.

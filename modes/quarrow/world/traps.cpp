@@ -253,6 +253,7 @@ Task Effect::Pull(Ref<AgentController> target, Ref<Body> body) {
 }
 
 void Effect::OnDisable() {
+    PooledEffect::OnDisable();
     life.Cancel();
     pullRoutine.Stop();
 }

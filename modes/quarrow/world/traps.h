@@ -5,6 +5,7 @@
 #include "core/tick/tickable_behaviour.h"
 #include "engine/physics/collider.h"
 #include "modes/quarrow/data/enums.h"
+#include "modes/shared/effects/pooled_effect.h"
 
 namespace Engine {
 class Body;
@@ -112,10 +113,12 @@ public:
     void ShowReference() { ShowDescription = !ShowDescription; }
 };
 
-/// A pooled effect that a slap leaves on a runner. It goes back by itself after its life; one that pulls draws the
-/// runner in and then flings it.
-class Effect : public Component {
+/// A pooled effect that a slap leaves on a runner. It goes back when the life that its pool gives it is over; one that
+/// pulls draws the runner in and then flings it.
+class Effect : public Shared::PooledEffect {
 public:
+    Effect() { seftDestroy = false; }  // its life is `ScheduleReturn`'s
+
     float lifeTime = 10;  // seconds, whatever the time scale
     bool enablePull = false;
     DamageEffectType explosionEffect = DamageEffectType::None;

@@ -6,42 +6,68 @@
 namespace Shared {
 
 void PooledEffect::OnEnable() {
+    if (leftBehind) {
+        // What it rode on is back before it has gone: what played then is over.
+        StopEmitting();
+        if (particleSystem) particleSystem->Clear();
+        return;
+    }
     if (isLoop || !seftDestroy) return;
     if (trail) trail->Clear();
-    particleSystem->Play();
-    RunRoutine(PlayOut());
+    if (particleSystem) particleSystem->Play();
+    ending.Kill();
+    ending = After(waitToDestroyTime, [this] {
+        if (clearParticle) return DestroyEffect();  // the pool's deactivation clears what is left
+        FadeAndLeave();
+    });
 }
 
-void PooledEffect::SetInfo(Vec3 up) {
-    transform().SetRotation(LookRotation(up) * Euler(90, 0, 0));
+void PooledEffect::OnDisable() {
+    StopEmitting();
+    if (!object().activeSelf()) {
+        ending.Kill();  // it is going back, whoever sent it
+        return;
+    }
+    // Switched off with what it rides on. It cannot leave in the middle of that, so it goes at the next frame, and
+    // is not there when its carrier comes out of its pool again. One that its user ends is left to its user.
+    if (isLoop || !seftDestroy || leftBehind) return;
+    leftBehind = true;
+    ending.Kill();
+    ending = After(0, [this] { DestroyEffect(); });
+}
+
+void PooledEffect::SetInfo(Vec3 upDir) {
+    if (LengthSquared(upDir) < 1e-10f) return;
+    const Vec3 up = transform().up();
+    const Vec3 to = Normalized(upDir);
+    const Vec3 axis = Cross(up, to);
+    const Quat turn = LengthSquared(axis) > 1e-10f ? AngleAxis(Angle(up, to), Normalized(axis))
+                      : Dot(up, to) < 0            ? AngleAxis(180, Axis::Right)
+                                                   : Quat{};
+    transform().SetRotation(turn * transform().rotation());
 }
 
 void PooledEffect::StopEmitting() {
-    particleSystem->Stop(clearParticle ? StopMode::Clear : StopMode::LetFinish);
+    if (particleSystem) particleSystem->Stop(clearParticle ? StopMode::Clear : StopMode::LetFinish);
     if (trail) trail->Clear();
 }
 
 void PooledEffect::WaitAndDestroyEffect() {
-    StopRoutines();
-    RunRoutine(FadeAndLeave());
+    ending.Kill();
+    if (clearParticle) return DestroyEffect();
+    FadeAndLeave();
+}
+
+void PooledEffect::FadeAndLeave() {
+    StopEmitting();
+    ending = After(waitToStopTime, [this] { DestroyEffect(); });
 }
 
 void PooledEffect::DestroyEffect() {
+    ending.Kill();
+    leftBehind = false;
     transform().SetLocalScale(rootScale);
-    ReturnToPool(object());
-}
-
-Task PooledEffect::PlayOut() {
-    co_await Seconds(waitToDestroyTime);
-    co_await FadeAndLeave();
-}
-
-Task PooledEffect::FadeAndLeave() {
-    if (!clearParticle) {
-        StopEmitting();
-        co_await Seconds(waitToStopTime);
-    }
-    DestroyEffect();
+    ReturnToPool(object());  // deactivated first, then unparented, so that it never shows at its carrier's place
 }
 
 void DressEffect(PooledEffect& effect, const EffectRecipe& recipe) {

@@ -9,7 +9,12 @@
 
 namespace Shared {
 
-/// Particles that play whenever they are taken from their pool, and go back to it by themselves.
+/// Particles that play whenever they are taken from their pool, and go back to it by themselves. Their life is counted
+/// in real time, so a pause does not hold them. One that rides on something (a rival, the player) goes back as soon
+/// as that is switched off, as when it goes back to a pool of its own: it never comes out again with it, and if it
+/// comes out within the same frame the effect stays dark until it has gone.
+///
+/// A caller may parent and scale it; it comes back from the pool with neither.
 class PooledEffect : public Component {
 public:
     Ref<ParticleSystem> particleSystem;
@@ -21,21 +26,25 @@ public:
     float waitToStopTime = 0.5f;  // seconds that the last particles get
     Vec3 rootScale{1};
 
-    /// Turns its up axis along that direction.
-    void SetInfo(Vec3 up);
+    /// Turns its up axis along that direction by the shortest way.
+    void SetInfo(Vec3 upDir);
     void StopEmitting();
 
     /// Ends it early, as its timer would.
     void WaitAndDestroyEffect();
 
-    /// Back to its pool now.
+    /// Back to its pool now, unparented and at its own size.
     void DestroyEffect();
 
-private:
+protected:
     void OnEnable() override;
-    void OnDisable() override { StopEmitting(); }
-    Task PlayOut();
-    Task FadeAndLeave();
+    void OnDisable() override;
+
+private:
+    void FadeAndLeave();
+
+    Tween ending;             // what sends it back, in real time
+    bool leftBehind = false;  // switched off with what it rides on, and going back
 };
 
 struct EffectRecipe {

@@ -78,7 +78,7 @@ void NodeRunner::Start(RunnerLeg leg, Transform& target, IRunnerBody& body) {
     phase = RunnerLeg::Dynamic == leg ? Phase::Hold : Phase::Main;
     start = body.Position();
     goal = target.position();
-    t = 0;
+    t = held = 0;
     verticalSpeed = 0;
     wasGrounded = false;
     nearest = Distance(start, goal);
@@ -145,7 +145,8 @@ LegStatus NodeRunner::Step(IRunnerBody& body, float dt) {
         running = false;
         return LegStatus::GaveUp;
     }
-    // Time spent holding on to a wall or watching for a moving node is no sign of being stuck.
+    // Time spent holding on to a wall or watching for a moving node is no sign of being stuck; the watch has a limit
+    // of its own.
     if (phase != Phase::Hold && StuckFor(body, dt)) {
         running = false;
         if (current == RunnerLeg::Climb) body.SetGravity(true);
@@ -233,7 +234,11 @@ LegStatus NodeRunner::StepFlight(IRunnerBody& body, float dt, float speed, float
     const bool follows = current == RunnerLeg::Dynamic;
     const Vec3 target = Goal();
     if (phase == Phase::Hold) {
-        if (Distance(body.Position(), target) > figures.dynamicRange) return LegStatus::Running;
+        if (Distance(body.Position(), target) > figures.dynamicRange) {
+            if (figures.holdLimit <= 0 || (held += dt) <= figures.holdLimit) return LegStatus::Running;
+            running = false;  // its node keeps away: the leg gives up, as one that gets no nearer does
+            return LegStatus::GaveUp;
+        }
         phase = Phase::Flight;
         start = body.Position();
         t = 0;

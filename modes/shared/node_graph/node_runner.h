@@ -116,6 +116,7 @@ struct RunnerFigures {
     float endClimbRise = 1.5f;  // of the push, upwards
 
     float giveUpTime = 6;  // seconds that a leg may go on without coming nearer its node; 0: it never gives up
+    float holdLimit = 0;  // seconds that a dynamic jump waits for its node to come within reach; 0: as long as it takes
 };
 
 /// The point of a flight from `start` to `landing` at `t` in [0, 1], `height` over the straight line at mid-flight.
@@ -178,6 +179,7 @@ private:
     Ref<Transform> node;
     Vec3 start, goal;  // where the body set off from, and where the node was then
     float t = 0;       // the share of a jump, or the seconds of a flight or a hold
+    float held = 0;    // seconds that a dynamic jump has waited for its node
     float verticalSpeed = 0;
     bool wasGrounded = false;
     float nearest = 0, stalled = 0;  // metres from the node at best; seconds since it came nearer

@@ -30,6 +30,7 @@
 #include "modes/quarrow/player/player_controller.h"
 #include "modes/quarrow/player/player_movement.h"
 #include "modes/quarrow/progress/zibbit_model.h"
+#include "modes/quarrow/world/moving_platform.h"
 #include "modes/quarrow/world/traps.h"
 #include "modes/shared/hud/particle_image_controller.h"
 #include "tests/modes/player_test.h"
@@ -325,6 +326,29 @@ TEST_F(QuarrowCourse, ARunnerWaitingForAMovingDeckIdlesAndJumpsAsItTakesOff) {
     EXPECT_EQ(pose.currentState(), CharacterState::Jump) << "the jump starts with the take-off";
 }
 
+TEST_F(QuarrowCourse, ARunnerThatWaitsOnASlidingDeckRidesIt) {
+    Start();
+    AgentsManager& agents = *Level().agentsManager;
+    ASSERT_TRUE(RunUntil([&] { return !agents.spawnedAgents().empty(); }, 3));
+    AgentController& runner = *agents.spawnedAgents().front();
+    runner.Movement->ResetMovementState();
+    Collider& deck = AddBlock({0, 1.5f, 20}, {4, 1, 4});  // its top 2 m over the yard
+    auto& slide = deck.object().Add<DynamicPlatform>();
+    slide.positionOffset = {6, 0, 0};
+    slide.speed = 2;
+    auto& node = deck.object().AddChild("Node", {0, 0.5f, 0}).Add<AgentNode>();
+    node.nodeSetting.waitTime = {3, 3};
+    runner.Movement->TeleportTo(node.position(), runner.transform().rotation());
+    runner.Movement->StartMovement(node);
+    float farthest = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        RunFrames(1);
+        farthest = std::max(farthest, Distance(runner.transform().position(), node.position()));
+    }
+    EXPECT_GT(FlatDistance(node.position(), Yard + Vec3{0, 2, 20}), 4) << "the deck has slid on";
+    EXPECT_LT(farthest, 0.2f) << "the runner stands on it all the while";
+}
+
 TEST_F(QuarrowCourse, RunnersKeepComingAndFinishingButNeverPassTheCeiling) {
     Start();
     AgentsManager& agents = *Level().agentsManager;
@@ -500,6 +524,23 @@ TEST_F(QuarrowCourse, TheStartPetKeepsByThePlayerAndWaitsWhenLeftBehind) {
 
     pet.OnPet();  // called, it comes to where its owner stands
     EXPECT_LT(FlatDistance(pet.transform().position(), Player().transform().position()), 0.3f);
+}
+
+TEST_F(QuarrowCourse, ThePetsNameGivesWayWhereItWouldLieAcrossThePlayer) {
+    Start();
+    PetController& pet = *Level().currentMap->pets[0];
+    const auto name = pet.object().FindInChildren<WorldText>();
+    ASSERT_TRUE(name);
+    Level().cameraController->LookBehindPlayer();
+    pet.OnPet();  // at the player's feet, as at the start: its name stands across his chest
+    pet.agent->SetEnabled(false);
+    RunSeconds(0.5f);
+    EXPECT_EQ(name->alpha(), 0);
+
+    const Transform& player = Player().transform();
+    pet.transform().SetPosition(player.position() + player.right() * 4.0f + player.forward() * 2.0f);
+    RunSeconds(0.5f);
+    EXPECT_EQ(name->alpha(), 1) << "clear of him, it is read again";
 }
 
 TEST_F(QuarrowCourse, TheRopeIsAsWideAsItsRadius) {

@@ -128,6 +128,24 @@ TEST_F(NodeRunnerTest, ADynamicJumpWaitsForItsNodeToComeNearAndThenFollowsIt) {
     EXPECT_GT(self.position().x, 1);
 }
 
+TEST_F(NodeRunnerTest, AHoldLimitGivesUpOnANodeThatKeepsAwayButNotOnOneThatComes) {
+    runner.figures.holdLimit = 4;
+    const auto [status, seconds] = Run(RunnerLeg::Dynamic, {}, {0, 0, 7.5f});
+    EXPECT_EQ(status, LegStatus::GaveUp);
+    EXPECT_NEAR(seconds, 4, 2 * Dt);
+    EXPECT_TRUE(IsNear(self.position(), {})) << "it gives up where it waited";
+
+    // One that comes within reach just before the limit is jumped to, however long the flight then takes.
+    self.SetPosition({});
+    node.SetPosition({0, 0, 7.5f});
+    runner.Start(RunnerLeg::Dynamic, node, body);
+    for (int step = 0; step < 235; ++step) ASSERT_EQ(runner.Step(body, Dt), LegStatus::Running);
+    node.SetPosition({0, 0, 7});
+    LegStatus ended = LegStatus::Running;
+    for (int step = 0; step < 600 && ended == LegStatus::Running; ++step) ended = runner.Step(body, Dt);
+    EXPECT_EQ(ended, LegStatus::Arrived);
+}
+
 TEST_F(NodeRunnerTest, OutOfAHoldAFlightPushesOnBeforeItAsksWhetherItIsOver) {
     // Held mid-flight and shoved onto its landing meanwhile: a plain step ends the flight there, the first step after
     // the hold goes on along the curve once first.

@@ -10,7 +10,7 @@ Answer Nullable(const std::optional<std::string>& text) {
 }
 
 /// What the eye sees of the player now, from a picture drawn for the purpose.
-void View(Session& session, Arguments&, Answer& answer) {
+void LookAtTheView(Session& session, Arguments&, Answer& answer) {
     if (!Camera::Main() || !Scenes::FindWithTag("Player")) throw Failure("there is no camera or no player");
     const ViewFigures figures = LookAtView(session);
     answer["figure"] = ToJson(figures.figure);
@@ -19,11 +19,11 @@ void View(Session& session, Arguments&, Answer& answer) {
     answer["covered"] = Nullable(figures.covered);
 }
 
-void ViewOn(Session& session, Arguments&, Answer&) {
+void WatchTheView(Session& session, Arguments&, Answer&) {
     WatchView(session, true);
 }
 
-void ViewOff(Session& session, Arguments&, Answer&) {
+void StopWatching(Session& session, Arguments&, Answer&) {
     WatchView(session, false);
 }
 
@@ -31,9 +31,9 @@ void ViewOff(Session& session, Arguments&, Answer&) {
 
 Commands ViewCommands() {
     return {
-        {"view", "", View},
-        {"view on", "", ViewOn},
-        {"view off", "", ViewOff},
+        {"view", "", LookAtTheView},
+        {"view on", "", WatchTheView},
+        {"view off", "", StopWatching},
     };
 }
 

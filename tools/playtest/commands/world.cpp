@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_loading.h"
 #include "tools/playtest/command.h"
@@ -102,6 +105,55 @@ void Unload(Session& session, Arguments& arguments, Answer& answer) {
     Finish(session, Scenes::Unload(scene), "the unload", answer);
 }
 
+/// Runs S seconds and fails as soon as an active object of that name or tag has stood still, within half a metre of
+/// one spot, for LIMIT seconds, unless it stands within R metres of an OTHER: a runner that has stopped for good short
+/// of the finish, say. One that goes away, as into a pool, starts afresh when it comes back.
+void KeepMoving(Session& session, Arguments& arguments, Answer& answer) {
+    constexpr float Room = 0.5f;  // metres
+    constexpr int Every = 6;      // frames between two looks
+    const std::string name = arguments.Text();
+    const float seconds = arguments.Duration(), limit = arguments.Duration();
+    std::string other;
+    float spared = 0;
+    if (arguments.Accept("away-from")) {
+        other = arguments.Text();
+        spared = arguments.Number();
+    }
+    arguments.End();
+    struct Stand {
+        Vec3 spot;
+        float since;  // seconds of the run
+    };
+    std::map<Object*, Stand> stands;
+    std::set<Object*> seen;
+    float stillest = 0;
+    for (float now = 0; now < seconds;) {
+        session.RunFrames(Every);
+        now += Every / 60.0f;
+        const auto spares = other.empty() ? std::vector<Ref<Object>>{} : ObjectsCalled(other);
+        std::map<Object*, Stand> kept;
+        for (const auto& each : ObjectsCalled(name)) {
+            const Vec3 at = each->position();
+            seen.insert(&*each);
+            const auto found = stands.find(&*each);
+            Stand stand =
+                found == stands.end() || Distance(found->second.spot, at) > Room ? Stand{at, now} : found->second;
+            const bool isSpared = std::ranges::any_of(
+                spares, [&](const Ref<Object>& spare) { return Distance(spare->position(), at) <= spared; });
+            if (isSpared) stand.since = now;
+            const float still = now - stand.since;
+            stillest = std::max(stillest, still);
+            if (still >= limit)
+                throw Failure("{} has stood still at {} for {:.1f} s", each->name(), ToJson(at).dump(), still);
+            kept.emplace(&*each, stand);
+        }
+        stands = std::move(kept);
+    }
+    if (seen.empty()) throw Failure("no active object has the name or tag '{}'", name);
+    answer["watched"] = seen.size();
+    answer["stillest"] = ToJson(stillest);
+}
+
 }  // namespace
 
 Commands WorldCommands() {
@@ -111,6 +163,7 @@ Commands WorldCommands() {
         {"teleport", "NAME|X Y Z", Teleport},
 
         {"objects", "PATTERN", ListObjects},
+        {"keep-moving", "NAME S LIMIT [away-from NAME R]", KeepMoving},
 
         {"load", "SCENE [at-once]", LoadBeside},
         {"unload", "SCENE", Unload},
