@@ -38,8 +38,10 @@ void GameController::PlayChapter(ChappterType chapter, bool isFromMainMenu) {
     // The chapter left keeps its clock; the new one's starts when it has loaded.
     if (const auto ui = UIManager::Instance(); ui && ui->InGamePanel && ui->InGamePanel->titleInGame)
         ui->InGamePanel->titleInGame->DisCount();
-    // A chapter started over another one would find the old maps' checkpoints among its own.
+    // A chapter started over another one would find the old maps' checkpoints among its own. A player on a ride or
+    // a rope hangs in the old maps, and would go with them.
     loading.Stop();
+    if (Player) Player->ReleaseFromRides();
     DestroyChapter();
     aiPlayerManager->HardDestroyAIPlayers();
     AllyManager->HardDestroyALyyPlayers();

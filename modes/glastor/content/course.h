@@ -128,6 +128,9 @@ private:
     /// A trigger volume on its own child, standing on `base`.
     Object& AddVolume(Object& parent, std::string name, Vec3 base, Vec3 size);
     void Sign(std::string_view text, float z = -1);
+    /// A call to the player where a ride or a climb holds the player a while: it faces the camera, and so gives way
+    /// to the HUD's buttons rather than lie under them as a sign on posts beside the way would for the whole ride.
+    void Call(std::string_view text, Vec3 offset);
     Material Paint() const { return {.color = look.floor, .pattern = look.pattern, .patternSize = 3}; }
 
     // The rides, in course_rides.cpp.

@@ -73,11 +73,14 @@ void CourseBuilder::AddKeyDoor(float length) {
 
         Object& door = root->AddChild("KeyDoor", at + Vec3{0, 0, length});
         auto& opener = static_cast<DoorOpenWithKey&>(AddDoorFrame(door, Hue::Red, true));
+        // The lock and the key turned in it hang at head height in the doorway: nothing to bump into, and nothing
+        // that the camera behind a player in the doorway takes for a wall and comes in to the player's head for.
+        constexpr Kit::Options InTheDoorway{.isStatic = false, .solid = false};
         Object& lock = door.AddChild("Lock", {0, 2, -0.4f});
-        Kit::Block(lock, "Padlock", {0, 0.5f, 0}, {0.9f, 1, 0.3f}, {.color = Hue::Yellow}, Kit::Movable);
+        Kit::Block(lock, "Padlock", {0, 0.5f, 0}, {0.9f, 1, 0.3f}, {.color = Hue::Yellow}, InTheDoorway);
         opener.key_lock = lock;
         Object& used = door.AddChild("UsedKey", {0, 2.2f, -0.7f});
-        Kit::Block(used, "Key", {0, 0.2f, 0}, {0.15f, 0.6f, 0.15f}, {.color = Hue::Yellow}, Kit::Movable);
+        Kit::Block(used, "Key", {0, 0.2f, 0}, {0.15f, 0.6f, 0.15f}, {.color = Hue::Yellow}, InTheDoorway);
         opener.key = used.SetActive(false);
         door.Add<BoxCollider>(Vec3{Width, 4, 4}, Vec3{0, 2, -2}).SetTrigger();
         Sign("FIND THE KEY", 0);

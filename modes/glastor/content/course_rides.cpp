@@ -89,7 +89,7 @@ void CourseBuilder::AddPulley(float gap) {
         auto& push = button.root->Add<pushButton>();
         push._behaviours.push_back(line);
         push.entered.Add(&line, &rongroc::OnPush);  // every step brings the pulley back for another go
-        Sign("JUMP TO LET GO", gap);
+        Call("JUMP TO LET GO", {2.8f, 3.5f, gap});  // over the far side, where a rider lets go
     }
     at += Vec3{0, 1.5f, gap};
 }
@@ -137,7 +137,7 @@ void CourseBuilder::AddSpin(float gap) {
         spin.duration = 5;
         spin.pointEnd = root->AddChild("SpinnerEnd", at + Vec3{0, 1, gap + 3});
         ride.Add<BoxCollider>(Vec3{2.6f, 2, 2.6f}, Vec3{0, 1, 0}).SetTrigger();
-        Sign("SPIN ACROSS", -3);
+        Call("SPIN ACROSS", {2.8f, 2.6f, -5});  // read on the way to the seat, and behind a rider
     }
     at.z += gap;
 }
@@ -169,7 +169,7 @@ void CourseBuilder::AddLift(float rise) {
         mover.end = lift.localPosition() + Vec3{0, rise, 0};
         mover.waitFirst = 3;
         mover.waitEnd = 3;
-        Sign("LIFT", 1);
+        Call("LIFT", {2.9f, 2.4f, 3.7f});  // on the shaft beside the platform
     }
     at += Vec3{0, rise, 8};
 }
@@ -193,8 +193,8 @@ void CourseBuilder::AddBus() {
     if (!root) return;
     Object& stop = root->AddChild("BusStop", at + Vec3{0, 0, -4});
     Object& body = stop.AddChild("Bus");
-    Kit::Block(body, "Coach", {0, 2.2f, 0}, {3, 2, 7}, {.color = Hue::Yellow, .pattern = Pattern::Stripes},
-               Kit::Movable);
+    Object& coach = Kit::Block(body, "Coach", {0, 2.2f, 0}, {3, 2, 7},
+                               {.color = Hue::Yellow, .pattern = Pattern::Stripes}, Kit::Movable);
     for (const float z : {-2.2f, 2.2f}) {
         for (const float x : {-1.5f, 1.5f}) {
             Kit::Drum(body, "Wheel", {x, 0.6f, z}, 1.1f, 0.6f, {.color = Color::Hex(0x2a2a38)}, Kit::Movable);
@@ -202,6 +202,7 @@ void CourseBuilder::AddBus() {
     }
     auto& bus = stop.Add<Glastor::Bus>();
     bus.body = body;
+    bus.seat = coach.AddChild("Seat", {0, -2.2f, 0});  // where the body stands, under the coach
     bus.travel = {0, 0, 40};
     stop.Add<BoxCollider>(Vec3{4, 3, 8}, Vec3{0, 1.5f, 0}).SetTrigger();
     stop.Add<LeadsAway>();

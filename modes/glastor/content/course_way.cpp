@@ -104,6 +104,10 @@ void CourseBuilder::Sign(std::string_view text, float z) {
     Kit::Sign(*root, at + Vec3{Width / 2 + 1.5f, 0, z}, 180, text, look.accent, {4, 1.4f});
 }
 
+void CourseBuilder::Call(std::string_view text, Vec3 offset) {
+    Kit::Label(*root, "Call", at + offset, text, 0.9f, look.accent);
+}
+
 void CourseBuilder::AddFloor(float length) {
     if (root) {
         Kit::Block(*root, "Floor", at + Vec3{0, 0, length / 2}, {Width, SlabDepth, length}, Paint());
@@ -146,9 +150,7 @@ void CourseBuilder::AddLadder(float rise) {
     if (root) {
         Kit::Block(*root, "LadderWall", at + Vec3{0, rise, Depth / 2}, {Width, rise + SlabDepth, Depth}, Paint());
         Kit::Ladder(*root, at + Vec3{0, 0, -0.3f}, rise, 0, look.accent);
-        // Beside the ladder, facing the camera, so that it gives way to the HUD's buttons: a sign on posts at the
-        // ladder's foot lay under them for the whole climb.
-        Kit::Label(*root, "Climb", at + Vec3{2.8f, 2.4f, -0.6f}, "CLIMB!", 0.9f, look.accent);
+        Call("CLIMB!", {2.8f, 2.4f, -0.6f});  // on the wall beside the ladder
     }
     if (lastNode) {
         Node({0, 0, -0.6f});

@@ -152,7 +152,7 @@ void Bus::OnTriggerEnter(Collider& other) {
     const auto player = PlayerOf(other, true);
     if (!player || boarded || player->isDie || !Level().IsPlaying()) return;
     boarded = true;
-    Seat(*player, *body);
+    Seat(*player, seat ? *seat : *body);
     Run();
     MoveTo(*body, body->position() + travel, driveTime).SetEase(Ease::InSine).OnComplete(this, &Bus::OnWin);
 }

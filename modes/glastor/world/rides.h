@@ -102,6 +102,7 @@ private:
 class Bus : public Component {
 public:
     Ref<Transform> body;
+    Ref<Transform> seat;  // inside the coach, which so shows the rider it hides; without one, the body
     Vec3 travel{};        // metres that it drives off
     float driveTime = 3;  // seconds
 

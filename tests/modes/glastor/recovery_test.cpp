@@ -237,6 +237,23 @@ TEST_F(RecoveryTest, RevivalLetsThePlayerOffTheRideAndTheRope) {
     EXPECT_LT(Distance(player.transform().position(), first->transform().position()), 1.5f);
 }
 
+// A chapter picked from the list while the player rides in the old one's map: the player comes off the ride, not
+// away with the map, and arrives in the new chapter.
+TEST_F(RecoveryTest, AChapterFromTheListTakesThePlayerOffARideInTheOldMap) {
+    GameController& level = Play(ChappterType::C1);
+    const auto ride = Scenes::Find<boxQay>();
+    ASSERT_TRUE(ride);
+    level.Player->seat.Take(level.Player->object(), ride->transform());
+    RunFrames(2);
+
+    level.PlayChapter(ChappterType::C2, false);
+    ASSERT_TRUE(RunUntil([&] { return level.IsPlaying(); }, 20));
+    ASSERT_TRUE(level.Player) << "the player went with the old map";
+    EXPECT_FALSE(level.Player->seat.rider());
+    EXPECT_TRUE(level.Player->object().IsActive());
+    EXPECT_LT(Distance(level.Player->transform().position(), level.checkPoints[0]->transform().position()), 1.5f);
+}
+
 // A throw dropped before it lands ends there: the player is not pulled once the rope is gone, and a throw onto the
 // gun itself lies in one point rather than in none.
 TEST_F(RecoveryTest, ADroppedOrEmptyThrowEndsAndPullsNobody) {
