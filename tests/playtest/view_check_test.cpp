@@ -73,6 +73,18 @@ TEST_F(ViewCheck, ABoxHidesHalfTheCharacterUnlessItIsFaded) {
     EXPECT_GT(Run("view")["figure"].get<float>(), 0.95f);
 }
 
+TEST_F(ViewCheck, AFigureLeftOutOfTheCamerasLayersIsNoViewLostButOneTurnedAwayFromIs) {
+    // Looking out of the player's eyes: the camera leaves the player's own layer out of its picture.
+    const int own = player().FindInChildren<MeshRenderer>()->object().layer();
+    camera().layers = ~LayerMask::Of(own);
+    EXPECT_EQ(Run("view")["figure"].get<float>(), 1.0f);
+    EXPECT_EQ(Run("expect view-seen")["ok"], true);
+
+    camera().layers = LayerMask{};
+    camera().transform().SetRotation(camera().transform().rotation() * AngleAxis(180, Axis::Up));
+    EXPECT_EQ(Run("view")["figure"].get<float>(), 0.0f);
+}
+
 TEST_F(ViewCheck, APitsWallsHideNothingOfAPlayerWhoHidesInIt) {
     // The player down a pit in the ground, behind its near wall: both are part of the level.
     for (const auto& ground : ObjectsCalled("Ground")) ground->Get<MeshRenderer>().isStatic = true;

@@ -63,11 +63,14 @@ bool IsInPit(const Object& player) {
     });
 }
 
-/// Whether the game draws any of the figure at all: one it hides on purpose is no view lost.
-bool IsFigureDrawn(const std::vector<Ref<Object>>& roots) {
+/// Whether the game draws any of the figure at all: one it hides on purpose, or looks out of in the first person
+/// with the camera leaving the player's layer out, is no view lost.
+bool IsFigureDrawn(const std::vector<Ref<Object>>& roots, const Camera& camera) {
     for (const auto& root : roots) {
         for (const auto& renderer : root->FindAllInChildren<MeshRenderer>()) {
-            if (renderer->IsActiveAndEnabled() && renderer->alpha() > 0 && renderer->mesh()) return true;
+            if (renderer->IsActiveAndEnabled() && renderer->alpha() > 0 && renderer->mesh() &&
+                camera.layers.Has(renderer->object().layer()))
+                return true;
         }
     }
     return false;
@@ -136,7 +139,7 @@ ViewFigures LookAtView(Session& session) {
         if (all.marks[i] != MarkedPicture::Sky && all.distances[i] < NearReach * 10) ++near;
     }
     figures.near = near / pixels;
-    figures.figure = whole > 0 ? shown / whole : IsFigureDrawn(roots) ? 0 : 1;
+    figures.figure = whole > 0 ? shown / whole : IsFigureDrawn(roots, *camera) ? 0 : 1;
 
     const View view = camera->view();
     const auto controls = Controls();

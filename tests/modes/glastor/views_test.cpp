@@ -108,12 +108,8 @@ TEST_F(ViewsTest, AtTheStartTheRunnersAndAlliesKeepClearOfTheButtonsAndThePlayer
 TEST_F(ViewsTest, AFallIsWatchedFromTheWayAndBringsThePlayerStraightBack) {
     GameController& level = Play(ChappterType::C5);
     Player& player = *level.Player;
-    Ref<checkPoint> flag;
-    for (const auto& point : Scenes::FindAll<checkPoint>()) {
-        if (point->ID == 1) flag = point;
-    }
-    ASSERT_TRUE(flag);
-    const Vec3 at = flag->transform().position();
+    ASSERT_GE(level.checkPoints.size(), 2u);
+    const Vec3 at = level.checkPoints[1]->transform().position();  // the flag above the ladder
     player.transform().SetPosition(at);
     RunSeconds(1);
     const float floor = at.y;  // the flag stands on the way
