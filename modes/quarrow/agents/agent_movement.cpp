@@ -41,7 +41,8 @@ void AgentMovement::OnWake() {
     }
     restTrigger = !characterCollider || characterCollider->isTrigger();
     runner.figures.giveUpTime = 0;  // a leg ends only at its node: walking straight, through all, it gets there
-    // A deck that keeps away longer than it takes any to go and come back is not coming: the jump is given up.
+    // A deck that keeps away longer than it takes any to go and come back has been missed: the runner goes back to
+    // where it set off and chooses again, as it would on arriving there.
     runner.figures.holdLimit = LongestWaitForDeck;
 }
 
@@ -106,6 +107,7 @@ void AgentMovement::Initialize() {
 
 void AgentMovement::StartMovement(AgentNode& node) {
     targetNode = node;
+    setOffNode = {};
     StartLeg({.destinationNode = node, .traversalType = NodeTraversalType::Walk});
 }
 
@@ -154,6 +156,11 @@ void AgentMovement::Step(float dt, bool afterStun) {
     // Out of a stun, a jump goes on along its arc at once.
     const Shared::LegStatus status = afterStun ? runner.StepAfterHold(*body, dt) : runner.Step(*body, dt);
     if (waited && !runner.IsWaitingToLeap() && agentAnimation) agentAnimation->TrySetState(CharacterState::Jump);
+    // The deck it waited for never came near. Counting it as reached would send the runner on from there in one
+    // leap across the whole gap, further than anyone can jump: it tries again from where it set off instead, which
+    // the turntable it waited on may have carried it away from.
+    if (waited && status == Shared::LegStatus::GaveUp && setOffNode)
+        return StartLeg({.destinationNode = setOffNode, .traversalType = NodeTraversalType::Walk});
     if (status == Shared::LegStatus::Arrived || status == Shared::LegStatus::GaveUp ||
         status == Shared::LegStatus::None) {
         Arrive();
@@ -197,6 +204,7 @@ void AgentMovement::Arrive() {
 void AgentMovement::Choose() {
     const auto next = currentNode ? SelectWeightedRandomConnection(currentNode->Candidates()) : std::nullopt;
     if (!next) return Stop();
+    setOffNode = currentNode;
     StartLeg(*next);
 }
 
@@ -212,7 +220,7 @@ void AgentMovement::ResetMovementState() {
     hitRoutine.Cancel();
     runner.Stop();
     phase = Phase::Idle;
-    targetNode = currentNode = {};
+    targetNode = currentNode = setOffNode = {};
     deck = {};
     RestoreBody();
     SetFlags(false, false);

@@ -88,6 +88,7 @@ private:
     bool heldByStun = false;  // the last frame found it stunned
     std::unique_ptr<Shared::PhysicalBody> body;
     Ref<AgentNode> currentNode, targetNode;
+    Ref<AgentNode> setOffNode;  // where the leg under way began, when it began at a node
     NodeTraversalType legType = NodeTraversalType::Walk;
     Phase phase = Phase::Idle;
     bool moving = false, jumping = false;

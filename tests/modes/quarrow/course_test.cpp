@@ -349,6 +349,67 @@ TEST_F(QuarrowCourse, ARunnerThatWaitsOnASlidingDeckRidesIt) {
     EXPECT_LT(farthest, 0.2f) << "the runner stands on it all the while";
 }
 
+class QuarrowDecks : public QuarrowCourse, public ::testing::WithParamInterface<int> {};
+
+// Left to the runners, a course with sliding decks: a runner that waits for a deck and misses it waits again, and
+// nobody floats clean over a deck's whole gap, a leap no player could make. On the courses where a turntable comes
+// before a deck, runners carried round the disc while they waited used to give up on the deck and sail 12 to 19 m
+// across to the floor beyond it.
+TEST_P(QuarrowDecks, RunnersCrossEveryDeckByWayOfTheDeck) {
+    Start([] { Store::SetInt("g_l", GetParam()); });
+    ASSERT_EQ(Level().currentLevel, GetParam());
+    struct Span {
+        Collider* deck;
+        float nearEdge = Infinity, farEdge = -Infinity;  // along the way, over all of its travel
+    };
+    std::vector<Span> decks;
+    for (const auto& platform : Level().currentMap->object().FindAllInChildren<DynamicPlatform>()) {
+        if (platform->movementType == MovementType::Position)
+            decks.push_back({&*platform->object().FindInChildren<Collider>()});
+    }
+    ASSERT_FALSE(decks.empty());
+    struct Leap {
+        Vec3 from, to;
+    };
+    struct Watch {
+        bool inFlight = false;
+        Vec3 from;
+    };
+    std::vector<Leap> leaps;
+    std::map<AgentController*, Watch> watched;
+    AgentsManager& agents = *Level().agentsManager;
+    for (int frame = 0; frame < 240 * 60; ++frame) {
+        RunFrames();
+        for (Span& span : decks) {
+            const Bounds box = span.deck->bounds();
+            span.nearEdge = std::min(span.nearEdge, box.min.z);
+            span.farEdge = std::max(span.farEdge, box.max.z);
+        }
+        std::map<AgentController*, Watch> still;
+        for (const auto& runner : agents.spawnedAgents()) {
+            if (!runner) continue;
+            Watch watch = watched[&*runner];
+            const Vec3 at = runner->transform().position();
+            const bool inFlight = runner->Movement->IsJumping() && !runner->Movement->WaitsToLeap();
+            if (inFlight && !watch.inFlight) watch.from = at;
+            if (!inFlight && watch.inFlight) leaps.push_back({watch.from, at});
+            watch.inFlight = inFlight;
+            still[&*runner] = watch;
+        }
+        watched = std::move(still);
+    }
+    ASSERT_GT(leaps.size(), 20u);
+    for (const Leap& leap : leaps) {
+        for (const Span& span : decks) {
+            EXPECT_FALSE(leap.from.z < span.nearEdge && leap.to.z > span.farEdge)
+                << "a runner leapt " << FlatDistance(leap.from, leap.to) << " m from z " << leap.from.z << " to z "
+                << leap.to.z << ", over the whole of the deck between z " << span.nearEdge << " and " << span.farEdge;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CoursesWithDecks, QuarrowDecks, ::testing::Values(4, 7, 9, 10, 11));
+
 TEST_F(QuarrowCourse, RunnersKeepComingAndFinishingButNeverPassTheCeiling) {
     Start();
     AgentsManager& agents = *Level().agentsManager;
