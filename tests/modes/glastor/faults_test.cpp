@@ -261,5 +261,20 @@ TEST_F(FaultsTest, AnEffectGoesBackInRealTimeAndDoesNotComeBackWithItsCarrier) {
     EXPECT_TRUE(bot.FindAllInChildren<Effect>()[0]->particleSystem->IsPlaying()) << "a new hit plays";
 }
 
+// The stars of a stun that a rival's slap leaves on the player are gone ten seconds of real time after the hit,
+// though the game stood still: not half a second on, fading out.
+TEST_F(FaultsTest, AStunsStarsAreGoneWhenTheirTenSecondsAreOut) {
+    Player& player = ThePlayer();
+    player.TakeDamage(EffectType::NukeStun);
+    RunFrames(1);
+    ASSERT_EQ(player.object().FindAllInChildren<Effect>().size(), 1u);
+    Time::SetScale(0);
+    RunSeconds(9.8f);
+    EXPECT_EQ(player.object().FindAllInChildren<Effect>().size(), 1u) << "gone before its time";
+    RunSeconds(0.4f);
+    Time::SetScale(1);
+    EXPECT_TRUE(player.object().FindAllInChildren<Effect>().empty()) << "the stars outlived their ten seconds";
+}
+
 }  // namespace
 }  // namespace Glastor
