@@ -276,5 +276,21 @@ TEST_F(FaultsTest, AStunsStarsAreGoneWhenTheirTenSecondsAreOut) {
     EXPECT_TRUE(player.object().FindAllInChildren<Effect>().empty()) << "the stars outlived their ten seconds";
 }
 
+// What a hit leaves on a figure stands upright on it: a stun's stars turn above the player's head, not behind its
+// feet on their side.
+TEST_F(FaultsTest, AStunsStarsTurnAboveTheHead) {
+    Player& player = ThePlayer();
+    RunFrames(2);
+    player.TakeDamage(EffectType::NukeStun);
+    RunFrames(1);
+    const auto effects = player.object().FindAllInChildren<Effect>();
+    ASSERT_EQ(effects.size(), 1u);
+    const auto stars = effects[0]->particleSystem;
+    const Vec3 at = player.transform().InverseTransformPoint(stars->transform().position());
+    EXPECT_GT(at.y, 1.5f) << "not above the head";
+    EXPECT_LT(std::abs(at.x) + std::abs(at.z), 0.01f) << "off to a side";
+    EXPECT_GT(Dot(stars->transform().up(), player.transform().up()), 0.99f) << "tipped over";
+}
+
 }  // namespace
 }  // namespace Glastor
