@@ -33,7 +33,8 @@ Ref<Glastor::AllyPlayer> Pooling::InstantiateAllyPlayer() {
 void Pooling::InstantiateEffect(EffectType type, Vec3 position, Ref<Transform> parent) {
     if (!effects.Has(type)) return;
     if (parent && static_cast<Object&>(*parent).IsActive()) {
-        if (const auto effect = effects.Take(type, parent->position(), parent->rotation() * Euler(-90, 0, 0), parent))
+        // The effects are drawn upright, so on a figure they take its own turn and stand over it.
+        if (const auto effect = effects.Take(type, parent->position(), parent->rotation(), parent))
             effect->EffectType = type;
     } else if (const auto effect = effects.Take(type, position)) {
         effect->EffectType = type;

@@ -47,7 +47,7 @@ public:
     Ref<Glastor::AllyPlayer> InstantiateAllyPlayer();
     void DestroyAllyPlayer(Ref<Object> copy) { Shared::ReturnToPool(copy); }
 
-    /// Nothing for a kind without a template. Under a parent it sits at the parent, turned to face up.
+    /// Nothing for a kind without a template. Under a parent it sits at the parent, upright on it.
     void InstantiateEffect(EffectType type, Vec3 position, Ref<Transform> parent = {});
 
     /// A hit now and its burst after `delay` seconds, at the parent's place then, or at `position` once it is gone.

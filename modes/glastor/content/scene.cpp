@@ -303,8 +303,8 @@ Shared::EffectRecipe EffectOf(EffectType type) {
                                                          {EffectType::NukeStun, "stun"},
                                                          {EffectType::Hit_White, "hit_white"}};
     const auto name = names.find(type);
-    // Each effect goes back to its pool ten seconds after it was spawned.
-    return {.name = name == names.end() ? "hit" : name->second, .seconds = 10};
+    // Each effect goes back to its pool ten seconds after it was spawned, and is gone from sight at that moment.
+    return {.name = name == names.end() ? "hit" : name->second, .seconds = 10, .clearParticle = true};
 }
 
 void AddGameManager(Scene& scene) {

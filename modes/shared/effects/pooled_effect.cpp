@@ -76,12 +76,14 @@ void DressEffect(PooledEffect& effect, const EffectRecipe& recipe) {
     effect.particleSystem = Art::AddEffect(look, recipe.name, recipe.turn);
     effect.waitToDestroyTime = recipe.seconds;
     effect.seftDestroy = recipe.seconds > 0;
+    effect.clearParticle = recipe.clearParticle;
 }
 
 Template<Component> HitEffectTemplate(Common::EffectType type, std::span<const char* const> names, float seconds) {
     const auto index = static_cast<std::size_t>(type);
     if (type == Common::EffectType::None || index >= names.size() || !*names[index]) return {};
-    const EffectRecipe recipe{names[index], seconds};
+    // A hit's life is its whole stay out of the pool: when it is over the effect is gone, with nothing left to fade.
+    const EffectRecipe recipe{.name = names[index], .seconds = seconds, .clearParticle = true};
     return {recipe.name, [recipe](Object& root) -> Component& {
                 auto& effect = root.Add<PooledEffect>();
                 DressEffect(effect, recipe);

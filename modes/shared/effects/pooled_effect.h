@@ -52,6 +52,7 @@ struct EffectRecipe {
     float seconds = 1;  // 0: it stays until it is sent back
     Quat turn;          // undoes the turn that its users give it
     float scale = 1;
+    bool clearParticle = false;  // goes the moment its time is out, its last particles with it
 };
 
 /// Gives `effect` its particles and its timer.

@@ -261,5 +261,36 @@ TEST_F(FaultsTest, AnEffectGoesBackInRealTimeAndDoesNotComeBackWithItsCarrier) {
     EXPECT_TRUE(bot.FindAllInChildren<Effect>()[0]->particleSystem->IsPlaying()) << "a new hit plays";
 }
 
+// The stars of a stun that a rival's slap leaves on the player are gone ten seconds of real time after the hit,
+// though the game stood still: not half a second on, fading out.
+TEST_F(FaultsTest, AStunsStarsAreGoneWhenTheirTenSecondsAreOut) {
+    Player& player = ThePlayer();
+    player.TakeDamage(EffectType::NukeStun);
+    RunFrames(1);
+    ASSERT_EQ(player.object().FindAllInChildren<Effect>().size(), 1u);
+    Time::SetScale(0);
+    RunSeconds(9.8f);
+    EXPECT_EQ(player.object().FindAllInChildren<Effect>().size(), 1u) << "gone before its time";
+    RunSeconds(0.4f);
+    Time::SetScale(1);
+    EXPECT_TRUE(player.object().FindAllInChildren<Effect>().empty()) << "the stars outlived their ten seconds";
+}
+
+// What a hit leaves on a figure stands upright on it: a stun's stars turn above the player's head, not behind its
+// feet on their side.
+TEST_F(FaultsTest, AStunsStarsTurnAboveTheHead) {
+    Player& player = ThePlayer();
+    RunFrames(2);
+    player.TakeDamage(EffectType::NukeStun);
+    RunFrames(1);
+    const auto effects = player.object().FindAllInChildren<Effect>();
+    ASSERT_EQ(effects.size(), 1u);
+    const auto stars = effects[0]->particleSystem;
+    const Vec3 at = player.transform().InverseTransformPoint(stars->transform().position());
+    EXPECT_GT(at.y, 1.5f) << "not above the head";
+    EXPECT_LT(std::abs(at.x) + std::abs(at.z), 0.01f) << "off to a side";
+    EXPECT_GT(Dot(stars->transform().up(), player.transform().up()), 0.99f) << "tipped over";
+}
+
 }  // namespace
 }  // namespace Glastor
