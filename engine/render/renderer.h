@@ -49,8 +49,8 @@ struct Picture {
 
 /// What each pixel of a camera's picture shows, for checks that must see what the eye sees. Rows from the bottom.
 struct MarkedPicture {
-    static constexpr std::uint8_t Sky = 0;       // nothing drawn there
-    static constexpr std::uint8_t Level = 1;     // the merged scenery
+    static constexpr std::uint8_t Sky = 0;         // nothing drawn there
+    static constexpr std::uint8_t Level = 1;       // the merged scenery
     static constexpr float FarDistance = 6553.5f;  // metres: all that is farther reads as this
 
     int width = 0, height = 0;

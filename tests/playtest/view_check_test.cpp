@@ -2,8 +2,8 @@
 
 #include "art/model/model_builder.h"
 #include "engine/render/camera.h"
-#include "engine/render/texture.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/ui/world_text.h"
 #include "tests/sandbox/sandbox.h"
 #include "tools/playtest/command.h"
