@@ -98,6 +98,17 @@ TEST_F(ViewCheck, AFarSignBeforeFartherScenery) {
     EXPECT_EQ(answer["covered_by"], "the stick") << answer;
 }
 
+TEST_F(ViewCheck, AFigureHalfOutPastTheEdgeOfThePicture) {
+    // Turned until the middle of the player stands on the left edge of the screen.
+    const Vec3 middle = player().position() + Axis::Up;
+    const Quat ahead = camera().transform().rotation();
+    for (float angle = 0; angle < 90 && camera().WorldToScreenPoint(middle).x > 0; angle += 0.25f)
+        camera().transform().SetRotation(ahead * AngleAxis(angle, Axis::Up));
+    const Answer edge = Run("view");
+    EXPECT_LT(edge["figure"].get<float>(), 0.6f) << edge;
+    EXPECT_GT(edge["figure"].get<float>(), 0.3f) << edge;
+}
+
 TEST_F(ViewCheck, AFigureLeftOutOfTheCamerasLayersIsNoViewLostButOneTurnedAwayFromIs) {
     // Looking out of the player's eyes: the camera leaves the player's own layer out of its picture.
     const int own = player().FindInChildren<MeshRenderer>()->object().layer();
