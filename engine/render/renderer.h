@@ -49,13 +49,13 @@ struct Picture {
 
 /// What each pixel of a camera's picture shows, for checks that must see what the eye sees. Rows from the bottom.
 struct MarkedPicture {
-    static constexpr std::uint8_t Sky = 0;       // nothing drawn there
-    static constexpr std::uint8_t Level = 1;     // the merged scenery
-    static constexpr float FarDistance = 25.5f;  // metres: all that is farther reads as this
+    static constexpr std::uint8_t Sky = 0;         // nothing drawn there
+    static constexpr std::uint8_t Level = 1;       // the merged scenery
+    static constexpr float FarDistance = 6553.5f;  // metres: all that is farther reads as this
 
     int width = 0, height = 0;
     std::vector<std::uint8_t> marks;
-    std::vector<std::uint8_t> distances;  // from the eye, in tenths of a metre
+    std::vector<std::uint16_t> distances;  // from the eye, in tenths of a metre
 
     std::uint8_t MarkAt(int x, int y) const { return marks[y * width + x]; }
     float DistanceAt(int x, int y) const { return distances[y * width + x] / 10.0f; }

@@ -3,6 +3,7 @@
 #include "art/model/model_builder.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/ui/world_text.h"
 #include "tests/sandbox/sandbox.h"
 #include "tools/playtest/command.h"
@@ -71,6 +72,41 @@ TEST_F(ViewCheck, ABoxHidesHalfTheCharacterUnlessItIsFaded) {
 
     box.Get<MeshRenderer>().SetAlpha(0.3f);
     EXPECT_GT(Run("view")["figure"].get<float>(), 0.95f);
+}
+
+TEST_F(ViewCheck, ASolidBoxWithAClearPictureHidesWhatABlendedOneLetsThrough) {
+    // The frame draws a solid model's picture whole, clear parts and all, and blends only a model that blends.
+    const Vec3 eye = camera().transform().position();
+    const Vec3 middle = player().position() + Axis::Up;
+    Object& box = AddBlock("Box", eye + (middle - eye) * 0.6f, {3, 3, 0.5f});
+    box.Get<MeshRenderer>().EditMaterial().texture = MakeTexture(2, 2, {}, std::vector<std::uint8_t>(16, 0));
+    const Answer solid = Run("view");
+    EXPECT_LT(solid["figure"].get<float>(), 0.1f) << solid;
+    box.Get<MeshRenderer>().EditMaterial().blend = Blend::Alpha;
+    const Answer blended = Run("view");
+    EXPECT_GT(blended["figure"].get<float>(), 0.95f) << blended;
+}
+
+TEST_F(ViewCheck, AFarSignBeforeFartherScenery) {
+    // Looking up over the ground at a wall 40 m off, with a sign 30 m off before it, under the stick.
+    camera().transform().SetRotation(camera().transform().rotation() * AngleAxis(-35, Axis::Right));
+    AddBlock("Wall", Seen({0.5f, 0.5f}, 40), {200, 200, 1});
+    WorldText& sign = AddText("0/1", Seen({0.13f, 0.23f}, 30));
+    sign.billboard = false;
+    sign.transform().SetRotation(camera().transform().rotation());
+    const Answer answer = Run("view");
+    EXPECT_EQ(answer["covered_by"], "the stick") << answer;
+}
+
+TEST_F(ViewCheck, AFigureHalfOutPastTheEdgeOfThePicture) {
+    // Turned until the middle of the player stands on the left edge of the screen.
+    const Vec3 middle = player().position() + Axis::Up;
+    const Quat ahead = camera().transform().rotation();
+    for (float angle = 0; angle < 90 && camera().WorldToScreenPoint(middle).x > 0; angle += 0.25f)
+        camera().transform().SetRotation(ahead * AngleAxis(angle, Axis::Up));
+    const Answer edge = Run("view");
+    EXPECT_LT(edge["figure"].get<float>(), 0.6f) << edge;
+    EXPECT_GT(edge["figure"].get<float>(), 0.3f) << edge;
 }
 
 TEST_F(ViewCheck, AFigureLeftOutOfTheCamerasLayersIsNoViewLostButOneTurnedAwayFromIs) {

@@ -76,6 +76,33 @@ bool IsFigureDrawn(const std::vector<Ref<Object>>& roots, const Camera& camera) 
     return false;
 }
 
+/// The share of the figure's outline on the screen that lies within the screen's edges. The marked picture holds only
+/// what is in it, so a figure half out past an edge would count as whole by its marks alone.
+float ShareWithinScreen(const std::vector<Ref<Object>>& roots, const Camera& camera) {
+    Area outline{Vec2(Infinity), Vec2(-Infinity)};
+    for (const auto& root : roots) {
+        for (const auto& renderer : root->FindAllInChildren<MeshRenderer>()) {
+            if (!renderer->IsActiveAndEnabled() || renderer->alpha() <= 0 || !renderer->mesh() ||
+                !camera.layers.Has(renderer->object().layer()))
+                continue;
+            const Bounds bounds = renderer->bounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                                 corner & 4 ? bounds.max.z : bounds.min.z};
+                const Vec3 pixel = camera.WorldToScreenPoint(point);
+                // Reaching behind the eye, its outline has no edge on the screen to be held against: the marks judge.
+                if (pixel.z <= 0) return 1;
+                outline.min = glm::min(outline.min, Vec2(pixel));
+                outline.max = glm::max(outline.max, Vec2(pixel));
+            }
+        }
+    }
+    if (outline.IsEmpty()) return 1;
+    const Area screen{Vec2(0), Screen::Size()};
+    const Area within = screen.Intersection(outline);
+    return within.IsEmpty() ? 0 : within.size().x * within.size().y / (outline.size().x * outline.size().y);
+}
+
 /// The controls that a thumb rests on: buttons a finger can reach, and the stick.
 std::vector<std::pair<Area, std::string>> Controls() {
     const Vec2 screen = Screen::Size();
@@ -139,7 +166,9 @@ ViewFigures LookAtView(Session& session) {
         if (all.marks[i] != MarkedPicture::Sky && all.distances[i] < NearReach * 10) ++near;
     }
     figures.near = near / pixels;
-    figures.figure = whole > 0 ? shown / whole : IsFigureDrawn(roots, *camera) ? 0 : 1;
+    figures.figure = whole > 0                       ? shown / whole * ShareWithinScreen(roots, *camera)
+                     : IsFigureDrawn(roots, *camera) ? 0
+                                                     : 1;
 
     const View view = camera->view();
     const auto controls = Controls();

@@ -213,7 +213,9 @@ void ModelPass::AddMarked(const MeshRenderer& renderer, const SharedMesh& mesh, 
     const Material& material = renderer.material();
     const Call call{
         .stage = Stage::Opaque,
-        .features = Identified | bool(material.texture) * Textured | (material.arc > 0) * ArcCut,
+        // The frame shows through the clear parts of a picture only where the model blends: a solid one is drawn
+        // whole, and hides all that it covers.
+        .features = Identified | (material.texture && IsBlended(material)) * Textured | (material.arc > 0) * ArcCut,
         .texture = material.texture ? store.Upload(material.texture) : 0,
         .cull = HiddenFace(renderer),
     };

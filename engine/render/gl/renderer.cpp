@@ -200,7 +200,7 @@ MarkedPicture Renderer::DrawMarks(const Camera& camera, glm::ivec2 size, const M
     picture.distances.reserve(pixels.size() / 4);
     for (std::size_t i = 0; i < pixels.size(); i += 4) {
         picture.marks.push_back(pixels[i]);
-        picture.distances.push_back(pixels[i + 1]);
+        picture.distances.push_back(static_cast<std::uint16_t>(pixels[i + 1] << 8 | pixels[i + 2]));
     }
     return picture;
 }

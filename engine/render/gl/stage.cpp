@@ -45,7 +45,7 @@ void Stage::DrawMarks(const Shot& shot, const MarkOf& markOf, RenderTarget& targ
     meter.InDriver([&] {
         target.Bind(size);
         glDepthMask(GL_TRUE);
-        glClearColor(MarkedPicture::Sky, 1, 0, 0);
+        glClearColor(MarkedPicture::Sky, 1, 1, 0);
         glClear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
     });
     const Lighting lighting{.view = shot.view, .atmosphere = shot.atmosphere};

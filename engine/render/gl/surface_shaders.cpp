@@ -207,7 +207,10 @@ void main() {
 #if TEXTURED
     if (texture(uPicture, vUv).a < 0.5) discard;  // a cut-out hides nothing where it is clear
 #endif
-    oColor = vec4(vMark, min(length(vFromEye) * 10.0, 255.0) / 255.0, 0.0, 1.0);
+    // The distance in tenths of a metre over two bytes, so that what stands far off still reads as far.
+    float tenths = min(floor(length(vFromEye) * 10.0 + 0.5), 65535.0);
+    float high = floor(tenths / 256.0);
+    oColor = vec4(vMark, high / 255.0, (tenths - high * 256.0) / 255.0, 1.0);
     return;
 #endif
 #if SHADOWED
