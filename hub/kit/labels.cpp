@@ -58,8 +58,8 @@ void ScrolTextMesh::OnTickableUpdated(float dt) {
 
 namespace {
 
-/// Of the labels that are favoured now; a label is forgotten once it has gone.
-struct FavouredLabels {
+/// Of some labels; a label is forgotten once it has gone.
+struct LabelSet {
     std::vector<Ref<WorldText>> labels;
 
     bool Has(const WorldText& label) {
@@ -67,6 +67,12 @@ struct FavouredLabels {
         return std::ranges::any_of(labels, [&](const Ref<WorldText>& each) { return each.Get() == &label; });
     }
 };
+
+/// Those favoured now.
+struct FavouredLabels : LabelSet {};
+
+/// The signs that stand still and still give way.
+struct YieldingSigns : LabelSet {};
 
 /// The lines of one sign, or a name and the rarity under it, are one label to the others.
 const Object* GroupOf(const WorldText& label) {
@@ -76,9 +82,10 @@ const Object* GroupOf(const WorldText& label) {
 }
 
 /// A billboard turns by itself; a name that a `CameraFoward` keeps square to the view, such as a rival's over its head,
-/// turns as well, and so gives way as a billboard does. Only a sign that stands still is left where it is.
+/// turns as well, and so gives way as a billboard does. Only a sign that stands still is left where it is, unless it is
+/// made to give way.
 bool Turns(const WorldText& label) {
-    if (label.billboard) return true;
+    if (label.billboard || PerRun<YieldingSigns>().Has(label)) return true;
     const auto turner = label.object().FindInParents<CameraFoward>();
     return turner && turner->enabled();
 }
@@ -101,6 +108,11 @@ void LabelLayout::Favour(const WorldText& label, bool favoured) {
 
 bool LabelLayout::IsFavoured(const WorldText& label) {
     return PerRun<FavouredLabels>().Has(label);
+}
+
+void LabelLayout::GivesWay(const WorldText& sign) {
+    auto& signs = PerRun<YieldingSigns>();
+    if (!signs.Has(sign)) signs.labels.push_back(Ref(const_cast<WorldText&>(sign)));
 }
 
 void LabelLayout::FindHud() {

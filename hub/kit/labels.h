@@ -64,7 +64,7 @@ private:
 /// buttons, stick, texts and images, or across the screen's edge, fades out of the way, and comes back when the way
 /// is clear. Far labels fade before they go, and so does one behind a wall or floor of the level.
 /// Signs that do not turn to the camera, by themselves or by a `CameraFoward`, stand where they are, and nearer labels
-/// may cover them.
+/// may cover them, unless they are made to give way.
 class LabelLayout : public Component {
 public:
     float fadeTime = 0.2f;         // seconds to give way or come back
@@ -76,6 +76,10 @@ public:
     static void Favour(const WorldText& label, bool favoured);
 
     static bool IsFavoured(const WorldText& label);
+
+    /// A sign that stands still but gives way, as one that turns does: a banner that the camera comes to see from
+    /// below, high at the screen's side where the HUD's buttons lie.
+    static void GivesWay(const WorldText& sign);
 
 private:
     struct Candidate {

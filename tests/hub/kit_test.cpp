@@ -251,11 +251,16 @@ TEST_F(Labels, LabelsGiveWayToTheHudAndFadeWithDistance) {
     turned.object().Add<CameraFoward>();
     WorldText& standing = Label("FINISH", {-6.4f, 0.5f, 0});
     standing.billboard = false;
+    // Unless it is made to give way, as a banner seen from below is.
+    WorldText& banner = Label("THE TOP!", {0, 0.3f, 0.5f});
+    banner.billboard = false;
+    LabelLayout::GivesWay(banner);
     RunSeconds(0.5f);
     EXPECT_EQ(under.giveWay, 0);
     EXPECT_EQ(underTheStick.giveWay, 0);
     EXPECT_EQ(turned.giveWay, 0);
     EXPECT_EQ(standing.giveWay, 1);
+    EXPECT_EQ(banner.giveWay, 0);
     EXPECT_GT(farOff.giveWay, 0.3f);
     EXPECT_LT(farOff.giveWay, 0.9f);
 }

@@ -1,11 +1,11 @@
 #include "art/effects/effects.h"
-#include "art/layers.h"
 #include "art/level/level.h"
 #include "art/level/piece_meshes.h"
 #include "art/ui/hues.h"
 #include "art/ui/sprites.h"
 #include "art/zibbits/zibbit.h"
 #include "engine/render/particle_system.h"
+#include "hub/kit/labels.h"
 #include "modes/kelvora/content/layout.h"
 #include "modes/kelvora/content/tower.h"
 
@@ -63,15 +63,18 @@ ParticleSystem& AddSummit(Object& root) {
     Kit::Drum(root, "Terrace", {}, 2 * SummitRadius, 1.5f, tiles, Shadowless);
     Kit::Drum(root, "Drum", Axis::Down * 1.5f, 2 * SummitRadius - 6, 6, {Hue::Yellow}, Shadowless);
     Kit::Block(root, "Carpet", {0, 0.03f, -SummitRadius / 2}, {5, 0.06f, SummitRadius - 0.6f}, {Hue::Red}, Trim);
-    Kit::Arch(root, {0, 0, 2 - SummitRadius}, 180, 10, 7.2f, "THE TOP!", Hue::Orange);  // just clears the camera
+    // High enough to just clear the camera. Seen from the summit's rim its banner stands high at the screen's side,
+    // where its letters give way to the HUD's buttons.
+    Object& gate = Kit::Arch(root, {0, 0, 2 - SummitRadius}, 180, 10, 7.2f, "THE TOP!", Hue::Orange);
+    for (const auto& lettering : gate.FindAllInChildren<WorldText>()) Common::LabelLayout::GivesWay(*lettering);
 
     // The points of a crown stand all round, except at the gate.
     for (float yaw = -150; yaw <= 150; yaw += 30) {
         const Vec3 place = Yaw(yaw) * Axis::Forward * (SummitRadius - 1.8f);
         const Color color = Color::Hsv(Repeat(yaw / 330, 1), 0.65f, 1);
         // The camera swings through them rather than darting in front of one behind the player: they stop the
-        // player, and fade as the camera comes near.
-        Kit::Drum(root, "Pillar", place + Axis::Up * 3.0f, 2.4f, 3, {Hue::Yellow}).SetLayer(Layers::Barrier);
+        // player and hold the hook, and fade as the camera comes near.
+        Kit::Drum(root, "Pillar", place + Axis::Up * 3.0f, 2.4f, 3, {Hue::Yellow}).SetLayer(Layout::CrownLayer);
         Kit::Prop(root, "spire", place + Axis::Up * 3.0f, {.yaw = yaw, .scale = 0.6f, .color = color});
     }
 

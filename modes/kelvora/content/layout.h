@@ -9,6 +9,10 @@ namespace Kelvora::Layout {
 
 using Shared::Spot;
 
+/// The layer of the summit crown's pillars: solid to the player and to the hook, which catches on them as on any
+/// wall, but not to the camera, which swings through them as the player walks the rim.
+inline constexpr int CrownLayer = 12;
+
 /// The course winds clockwise round the keep, along the sides of a square.
 inline constexpr Vec3 FirstCorner{0, 0, 30};
 inline constexpr Vec3 TowerCenter = FirstCorner + Vec3{Leg::Length / 2, 0, Leg::Length / 2};

@@ -1,6 +1,8 @@
 #include "art/effects/effects.h"
+#include "art/layers.h"
 #include "hub/kit/input_keyboard.h"
 #include "modes/kelvora/camera/camera_controller.h"
+#include "modes/kelvora/content/layout.h"
 #include "modes/kelvora/player/player_animation.h"
 #include "modes/kelvora/player/player_heal.h"
 #include "modes/kelvora/player/player_hook.h"
@@ -11,6 +13,7 @@ namespace {
 
 void AddGear(kvPlayerController& player) {
     player.playerHook = Shared::AddWalkerHook<kvPlayerHook>(player);
+    player.playerHook->grapplingLayer = LayerMask::Of(Art::Layers::Ground, Layout::CrownLayer);
     player.playerAnimation = Shared::AddHookGunHands<PlayerAnimation, PlayerTakeDamage>(player, *player.playerHook,
                                                                                         player.pThirdPersonAction);
 }

@@ -89,6 +89,7 @@ void AddCameras(Scene& scene, kvGameController& level) {
 }  // namespace
 
 void BuildScene(Scene& scene) {
+    LayerNames::Set(Layout::CrownLayer, "KvCrown");
     AddGameManager(scene);
     auto& level = scene.Add("GameController").Add<kvGameController>();
     level.adminCommand = level.object().Add<kvAdminCommand>();

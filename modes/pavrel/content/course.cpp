@@ -117,9 +117,10 @@ private:
             }
         }
         Arch(root, {0, 0, 1}, 0, 2 * LaneHalfWidth + 1, 7, "GO!", look.sign, look.title);
-        // Wide apart, so that the player starts with open ground on both sides and not in a slot between their posts.
-        Sign(root, {-8.5f, 0, -2}, 200, "Run to the finish for cash!", look.sign, {6, 2.4f});
-        Sign(root, {8.5f, 0, -2}, 160, "Enemy coming? Hide in a green niche!", look.sign, {6, 2.4f});
+        // Apart, so that the player starts with open ground on both sides and not in a slot between their posts, and
+        // far enough in that a 4:3 screen's column of buttons on the left does not lie over the one on that side.
+        Sign(root, {-7, 0, -1}, 200, "Run to the finish for cash!", look.sign, {6, 2.4f});
+        Sign(root, {7, 0, -1}, 160, "Enemy coming? Hide in a green niche!", look.sign, {6, 2.4f});
 
         const PadLook upgrade{
             .color = Art::Hue::Green, .label = "UPGRADES", .icon = Art::Icon("upgrade"), .diameter = 5};
