@@ -30,6 +30,10 @@ Ref<InGamePanel> Hud() {
 
 // What the player does.
 
+void pThirdPersonAction::OnUpdate() {
+    if (controller && !controller->enabled()) SetAnimation();
+}
+
 void pThirdPersonAction::SetStealZibbitMonster(Ref<ZibbitMonster> zibbit) {
     // One at a time: what is carried stays the target until it is placed or given back.
     if (IsCarrying()) return;

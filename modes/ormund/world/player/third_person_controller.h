@@ -62,6 +62,9 @@ public:
     bool CanRecover() const override { return !pushed; }
     void OnHitClipOver() override;
 
+    /// On a ride the walking controller is off, and the rider's pose is shown from here.
+    void OnUpdate() override;
+
 private:
     bool CheckCanBuyZibbit(const ZibbitMonster& zibbit);
     Task Knocked(Vec3 away, float horizontalForce, float upwardForce, float duration);
