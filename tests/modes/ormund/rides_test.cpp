@@ -25,7 +25,8 @@ TEST_F(OrmundWorldTest, ARideIsMountedWithoutTheHarmOfItsLastRider) {
     EXPECT_GT(Profile().inventoryProfile.goldPercentBonusVehicle, 0);
 }
 
-// The rider sits at the candy car's wheel and astride the tiger, stands on the carpet, and walks again on foot.
+// The rider sits at the candy car's wheel and astride the tiger, stands on the carpet, sits again once a load is
+// gone, and walks again on foot.
 TEST_F(OrmundWorldTest, TheRiderSitsAsHisRideIsSatOn) {
     const Ref<Animator> animator = player->_pThirdPersonAction->animator;
     ASSERT_TRUE(animator);
@@ -37,8 +38,20 @@ TEST_F(OrmundWorldTest, TheRiderSitsAsHisRideIsSatOn) {
         EXPECT_NEAR(animator->GetFloat("Blend_Idle_ID"), static_cast<float>(pose), 0.05f) << static_cast<int>(ride);
         EXPECT_NEAR(animator->GetFloat("Blend_Move_ID"), static_cast<float>(pose), 0.05f) << static_cast<int>(ride);
     }
+    // A load is held overhead on the seat; once it is handed back or set in a slot, the rider sits again.
     root->GetVehicle(VehicleType::CandyCar);
+    Place(RivalSlot(0));
+    Steal(RivalSlot(0));
     RunSeconds(1.5f);
+    EXPECT_NEAR(animator->GetFloat("Blend_Idle_ID"), 1, 0.05f);
+    Action().RestoreZibabitMonster();
+    RunSeconds(1.5f);
+    EXPECT_NEAR(animator->GetFloat("Blend_Idle_ID"), 3, 0.05f);
+    Steal(RivalSlot(0));
+    Action().OnPlaceStealZibbit(HomeSlot(0));
+    ASSERT_EQ(HomeSlot(0)._state, SlotState::Full);
+    RunSeconds(1.5f);
+    EXPECT_NEAR(animator->GetFloat("Blend_Idle_ID"), 3, 0.05f);
     root->ExitVehicle();
     RunSeconds(1.5f);
     EXPECT_NEAR(animator->GetFloat("Blend_Idle_ID"), 0, 0.05f);

@@ -37,6 +37,9 @@ public:
     /// Whether a stolen zibbit rides on the player.
     bool IsCarrying() const;
 
+    /// The pose with empty hands: seated on a ride, standing on foot.
+    int RestPose() const;
+
     void OnBuyZibbitMonster();
     void OnSellZibbitMonster();
     void OnStealZibbitMonster();
