@@ -373,11 +373,7 @@ void GameController::UseVehicle(VehicleType type) {
     player->SetEnabled(false);
     player->controller->SetEnabled(false);
     player->_pThirdPersonAction->IsMove = false;
-    player->_pThirdPersonAction->SetPlayerAnimationType(static_cast<int>(
-        type == VehicleType::CandyCar ? PlayerAnimType::DriveCar
-        : type == VehicleType::BlackDragon || type == VehicleType::Tiger || type == VehicleType::ThunderDragon
-            ? PlayerAnimType::DriveDragon
-            : PlayerAnimType::Normal));
+    player->_pThirdPersonAction->SetPlayerAnimationType(static_cast<int>(RidePose(type)));
     player->object().SetParent(ride->_playerPos, Keep::LocalPose);
     player->transform().SetLocalPose({});
     if (_CameraController) _CameraController->SetTarget(ride->lookAtPoint);

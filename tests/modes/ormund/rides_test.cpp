@@ -25,6 +25,38 @@ TEST_F(OrmundWorldTest, ARideIsMountedWithoutTheHarmOfItsLastRider) {
     EXPECT_GT(Profile().inventoryProfile.goldPercentBonusVehicle, 0);
 }
 
+// The rider sits at the candy car's wheel and astride the tiger, stands on the carpet, sits again once a load is
+// gone, and walks again on foot.
+TEST_F(OrmundWorldTest, TheRiderSitsAsHisRideIsSatOn) {
+    const Ref<Animator> animator = player->_pThirdPersonAction->animator;
+    ASSERT_TRUE(animator);
+    for (const auto [ride, pose] : {std::pair{VehicleType::CandyCar, PlayerAnimType::DriveCar},
+                                    std::pair{VehicleType::Tiger, PlayerAnimType::DriveDragon},
+                                    std::pair{VehicleType::FlyingCarpet, PlayerAnimType::Normal}}) {
+        root->GetVehicle(ride);
+        RunSeconds(1.5f);
+        EXPECT_NEAR(animator->GetFloat("Blend_Idle_ID"), static_cast<float>(pose), 0.05f) << static_cast<int>(ride);
+        EXPECT_NEAR(animator->GetFloat("Blend_Move_ID"), static_cast<float>(pose), 0.05f) << static_cast<int>(ride);
+    }
+    // A load is held overhead on the seat; once it is handed back or set in a slot, the rider sits again.
+    root->GetVehicle(VehicleType::CandyCar);
+    Place(RivalSlot(0));
+    Steal(RivalSlot(0));
+    RunSeconds(1.5f);
+    EXPECT_NEAR(animator->GetFloat("Blend_Idle_ID"), 1, 0.05f);
+    Action().RestoreZibabitMonster();
+    RunSeconds(1.5f);
+    EXPECT_NEAR(animator->GetFloat("Blend_Idle_ID"), 3, 0.05f);
+    Steal(RivalSlot(0));
+    Action().OnPlaceStealZibbit(HomeSlot(0));
+    ASSERT_EQ(HomeSlot(0)._state, SlotState::Full);
+    RunSeconds(1.5f);
+    EXPECT_NEAR(animator->GetFloat("Blend_Idle_ID"), 3, 0.05f);
+    root->ExitVehicle();
+    RunSeconds(1.5f);
+    EXPECT_NEAR(animator->GetFloat("Blend_Idle_ID"), 0, 0.05f);
+}
+
 // A new ride comes in a puff of smoke five times its size, held by the mode's root, which then puts itself back.
 TEST_F(OrmundWorldTest, ANewRideComesInAPuffOfSmoke) {
     root->GetVehicle(VehicleType::CandyCar);

@@ -30,6 +30,15 @@ Ref<InGamePanel> Hud() {
 
 // What the player does.
 
+int pThirdPersonAction::RestPose() const {
+    const auto ride = Root()._vehicleController;
+    return static_cast<int>(ride ? RidePose(static_cast<VehicleType>(ride->vehicleType)) : PlayerAnimType::Normal);
+}
+
+void pThirdPersonAction::OnUpdate() {
+    if (controller && !controller->enabled()) SetAnimation();
+}
+
 void pThirdPersonAction::SetStealZibbitMonster(Ref<ZibbitMonster> zibbit) {
     // One at a time: what is carried stays the target until it is placed or given back.
     if (IsCarrying()) return;
@@ -150,14 +159,14 @@ void pThirdPersonAction::OnPlaceStealZibbit(Slot& slot) {
     slot._state = SlotState::Full;
     slot.ShowMoneyText(true);
     slot.StartLoop();
-    SetPlayerAnimationType(static_cast<int>(PlayerAnimType::Normal));
+    SetPlayerAnimationType(RestPose());
     if (controller->_scrollingArrow) controller->_scrollingArrow->object().SetActive(false);
 }
 
 void pThirdPersonAction::RestoreZibabitMonster() {
     if (!_stealZibbitMonster) return;
     ZibbitMonster& zibbit = *std::exchange(_stealZibbitMonster, nullptr);
-    SetPlayerAnimationType(static_cast<int>(PlayerAnimType::Normal));
+    SetPlayerAnimationType(RestPose());
     if (controller->_scrollingArrow) controller->_scrollingArrow->object().SetActive(false);
     if (Hud()) Hud()->SetActiveStealButton(false);
     // Only what rides on the player goes back; a zibbit that was only in reach stays as it is.

@@ -37,6 +37,9 @@ public:
     /// Whether a stolen zibbit rides on the player.
     bool IsCarrying() const;
 
+    /// The pose with empty hands: seated on a ride, standing on foot.
+    int RestPose() const;
+
     void OnBuyZibbitMonster();
     void OnSellZibbitMonster();
     void OnStealZibbitMonster();
@@ -61,6 +64,9 @@ public:
 
     bool CanRecover() const override { return !pushed; }
     void OnHitClipOver() override;
+
+    /// On a ride the walking controller is off, and the rider's pose is shown from here.
+    void OnUpdate() override;
 
 private:
     bool CheckCanBuyZibbit(const ZibbitMonster& zibbit);
