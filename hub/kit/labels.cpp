@@ -94,6 +94,13 @@ Area Grown(Area area, float by) {
     return {area.min - by, area.max + by};
 }
 
+bool HangsBelow(const WorldText& label, const Object* holder) {
+    for (Ref<Object> at = label.object(); at; at = at->parent()) {
+        if (at.Get() == holder) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void LabelLayout::Favour(const WorldText& label, bool favoured) {
@@ -230,6 +237,38 @@ bool LevelBetween(Vec3 from, Vec3 to) {
 
 }  // namespace
 
+void LabelLayout::FindFigures(const Camera& camera) {
+    figures.clear();
+    for (const KeepLabelsOff* figure : KeepLabelsOff::All()) {
+        if (!figure->object().IsActive()) continue;
+        Bounds box;
+        for (const auto& part : figure->object().FindAllInChildren<MeshRenderer>()) {
+            if (!part->IsActiveAndEnabled()) continue;
+            if (const Bounds bounds = part->bounds(); !bounds.IsEmpty()) {
+                box.Include(bounds.min);
+                box.Include(bounds.max);
+            }
+        }
+        if (box.IsEmpty()) continue;
+        std::array<Vec3, 8> corners;
+        for (std::size_t corner = 0; const float x : {box.min.x, box.max.x}) {
+            for (const float y : {box.min.y, box.max.y}) {
+                for (const float z : {box.min.z, box.max.z}) corners[corner++] = {x, y, z};
+            }
+        }
+        camera.WorldToScreenPoints(corners);
+        Area area{Vec2(Infinity), Vec2(-Infinity)};
+        bool behind = false;
+        for (const Vec3& seen : corners) {
+            behind = behind || seen.z <= 0;
+            area.min = glm::min(area.min, Vec2(seen));
+            area.max = glm::max(area.max, Vec2(seen));
+        }
+        // One the camera stands in or beyond has no shape on the screen to keep clear.
+        if (!behind) figures.push_back({area, &figure->object()});
+    }
+}
+
 bool LabelLayout::BehindLevel(const WorldText& label, Vec3 eye) {
     WallCheck& check = walls[&label];
     check.seen = true;
@@ -250,6 +289,7 @@ void LabelLayout::OnLateUpdate() {
     const float step = Time::UnscaledDelta() / std::max(fadeTime, 0.01f);
     auto& favourites = PerRun<FavouredLabels>();
     const Viewpoint viewpoint(*camera);
+    FindFigures(*camera);
 
     candidates.clear();
     for (WorldText* label : Roster<WorldText>::All()) {
@@ -283,7 +323,10 @@ void LabelLayout::OnLateUpdate() {
         // One the screen's edge would cut goes rather than show a part of itself.
         const Area whole = Grown(each.area, -margin);
         const bool cut = (whole.min.x < 0 || whole.min.y < 0 || whole.max.x > screen.x || whole.max.y > screen.y);
-        const bool blocked = each.turns && (cut || std::any_of(taken.begin(), others, overlaps) ||
+        const bool onFigure = std::ranges::any_of(figures, [&](const Figure& figure) {
+            return figure.area.Overlaps(whole) && !HangsBelow(label, figure.holder);
+        });
+        const bool blocked = each.turns && (cut || onFigure || std::any_of(taken.begin(), others, overlaps) ||
                                             (!favoured && std::any_of(others, taken.end(), overlaps)));
         const float far = label.cullDistance * std::clamp(farFade, 0.01f, 1.0f);
         const float distance = each.distance < 0 ? 0 : each.distance;

@@ -6,6 +6,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
+#include "engine/scene/roster.h"
 #include "engine/ui/text.h"
 #include "engine/ui/world_text.h"
 #include "hub/hub.h"
@@ -60,9 +61,24 @@ private:
     float offset = 0;
 };
 
+/// A figure that the labels in the world keep off, such as the player's: a label that turns to the camera gives way
+/// while its letters would lie across the box round the figure's drawn models on the screen, as it does to the HUD.
+/// The figure is its object with all that hangs below it, such as what it carries; its own labels stay.
+class KeepLabelsOff : public Component {
+public:
+    static const std::vector<KeepLabelsOff*>& All() { return Roster<KeepLabelsOff>::All(); }
+
+private:
+    void OnEnable() override { roster.Join(*this); }
+    void OnDisable() override { roster.Leave(); }
+
+    Roster<KeepLabelsOff> roster;
+};
+
 /// Keeps the labels in the world readable: each frame, a label that would lie over a nearer one, under the HUD's
-/// buttons, stick, texts and images, or across the screen's edge, fades out of the way, and comes back when the way
-/// is clear. Far labels fade before they go, and so does one behind a wall or floor of the level.
+/// buttons, stick, texts and images, across a figure that keeps labels off, or across the screen's edge, fades out of
+/// the way, and comes back when the way is clear. Far labels fade before they go, and so does one behind a wall or
+/// floor of the level.
 /// Signs that do not turn to the camera, by themselves or by a `CameraFoward`, stand where they are, and nearer labels
 /// may cover them, unless they are made to give way.
 class LabelLayout : public Component {
@@ -113,6 +129,7 @@ private:
     void OnLateUpdate() override;
     void FindHud();
     std::optional<Area> ScreenArea(const WorldText& label, const Viewpoint& viewpoint, Vec2 screen) const;
+    void FindFigures(const Camera& camera);
     bool BehindLevel(const WorldText& label, Vec3 eye);
 
     struct WallCheck {
@@ -125,6 +142,11 @@ private:
     float hudAge = Infinity;  // seconds since `hud` was found
     std::vector<Candidate> candidates;
     std::vector<Taken> taken;
+    struct Figure {
+        Area area;  // pixels
+        const Object* holder;
+    };
+    std::vector<Figure> figures;
     std::unordered_map<const WorldText*, WallCheck> walls;
 };
 

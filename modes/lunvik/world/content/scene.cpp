@@ -7,6 +7,7 @@
 #include "art/zibbits/zibbit.h"
 #include "engine/nav/nav_surface.h"
 #include "hub/content/kit.h"
+#include "hub/kit/camera/camera_clearance.h"
 #include "hub/kit/camera/occluder_fade.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
@@ -282,6 +283,8 @@ void AddToySled(Object& map, Shared::OrbitFollow& rig) {
 
 }  // namespace
 
+constexpr float WallRoom = 1.5f;  // metres from the camera to a wall beside it, where there is room
+
 void BuildScene(Scene& scene) {
     ObjectPool* pool = nullptr;
     auto& controller = AddRoots(scene, pool);
@@ -311,6 +314,8 @@ void BuildScene(Scene& scene) {
     ui.showcaseCloseUp->cameraModel = showcaseStand.FindChild("ShowcaseCamera");
     auto& rig = scene.Add("CameraRig", PlayerSpawn.position, Yaw(PlayerSpawn.yaw)).Add<Shared::OrbitFollow>();
     Camera& mainCamera = rig.BuildRig(10, 18);
+    // The homes and the yard's walls stand close beside the ways the player runs and rides along.
+    mainCamera.object().Find<Common::CameraClearance>()->sideRoom = WallRoom;
     controller.followPlayer = rig;
     controller._shakeCamera = rig.object().Add<Shared::ShakeCamera>();
     auto& switches = rig.object().Add<CameraController>();

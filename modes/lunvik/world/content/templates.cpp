@@ -8,6 +8,7 @@
 #include "engine/render/particle_system.h"
 #include "hub/content/kit.h"
 #include "hub/kit/camera/occluder_fade.h"
+#include "hub/kit/labels.h"
 #include "hub/kit/progress_reward.h"
 #include "modes/lunvik/interface/zibbit_model.h"
 #include "modes/lunvik/world/boss/boss.h"
@@ -41,6 +42,8 @@ Template<pThirdPersonController> PlayerTemplate(CharacterType skin) {
                 action.controller = player;
                 action.lucbayxa = 1;
                 action._zibbitPoint = player.character->carryPoint;
+                // Signs and names give way where they would lie across him and the zibbit he carries overhead.
+                root.Add<Common::KeepLabelsOff>();
                 action._stunFx = root.AddChild("Stun", {0, Character::Height + 0.4f, 0}).SetActive(false);
                 Art::AddEffect(*action._stunFx, "stun");
                 action._energyNovaFx = root.AddChild("EnergyNova", {0, 1, 0}).SetActive(false);
