@@ -2,6 +2,7 @@
 #include "art/ui/sprites.h"
 #include "engine/nav/nav_surface.h"
 #include "engine/ui/world_text.h"
+#include "hub/kit/labels.h"
 #include "modes/vannoch/content/content.h"
 #include "modes/vannoch/content/layout.h"
 #include "modes/vannoch/content/video_pads.h"
@@ -80,10 +81,12 @@ private:
             Scatter(root, {edge + side * 7, WallHeight - 0.4f, from + 21},
                     {edge + side * (TerraceWidth - 6), WallHeight - 0.4f, to - 2},
                     {.kinds = band.props, .count = 6, .smallest = 1.3f, .largest = 2.1f, .color = band.propColor});
-            // Far enough into the band that the first pair stands clear of the HUD's corners at the start.
-            Sign(root, {edge + side * 3.6f, WallHeight - 0.6f, from + 26}, 180 + side * 35, EnumName(band.rarity),
-                 band.trim.Darker(0.15f), {8, 2.6f})
-                .cullDistance = 90;
+            // Far enough into the band that the first pair stands clear of the HUD's corners at the start; high on
+            // the wall, a pair seen from further on comes to the screen's side and gives way to the buttons there.
+            WorldText& sign = Sign(root, {edge + side * 3.6f, WallHeight - 0.6f, from + 26}, 180 + side * 35,
+                                   EnumName(band.rarity), band.trim.Darker(0.15f), {8, 2.6f});
+            sign.cullDistance = 90;
+            Common::LabelLayout::GivesWay(sign);
         }
     }
 
