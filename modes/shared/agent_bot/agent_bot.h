@@ -95,6 +95,12 @@ public:
         AiState = behaviour1->GetCurrentState();
     }
 
+    /// What its mind waits on ends with it, not when its memory goes at the end of the frame: a walk's wait would
+    /// otherwise decide again for a rival whose parts are gone.
+    void OnDestroy() override {
+        if (behaviour1) behaviour1->Dispose();
+    }
+
     BotMind& Mind() override { return *behaviour1; }
     void GoToJump() override { behaviour1->ChangeState(RivalStates<StateId>::Jump); }
     bool IsBeingHit() const override { return behaviour1->CurrentState == RivalStates<StateId>::GotHit; }

@@ -185,5 +185,21 @@ TEST_F(VannochRivals, AFullGroundFloorGivesUpOnlyItsCheapestZibbitAndOnlyForADea
     EXPECT_EQ(cheapest->_zibbitMonster.Get(), &load);
 }
 
+TEST_F(VannochRivals, GoingHomeWhileRivalsWalkAndOneCarriesLeavesNothingOfThemRunning) {
+    const auto bots = EnterWithRivals();
+    ASSERT_FALSE(bots.empty());
+    // A slow world keeps them walking till their time is up, which is five seconds on.
+    Time::SetScale(0.1f);
+    for (const auto& bot : bots) bot->behaviour1->ChangeState(AiState::Move);
+    bots[0]->carryController->CarryZibBit(NewZibbit());
+    RunFrames(RoundToInt(5 / Time::FixedDelta) - 1);
+    // The settings' Home button cleans the level up at once: the rivals' memory goes at the end of the frame in which
+    // their walks' wait is up.
+    Mode().cleanUp();
+    RunSeconds(1);
+    Time::SetScale(1);
+    for (const auto& bot : bots) EXPECT_FALSE(bot);
+}
+
 }  // namespace
 }  // namespace Vannoch

@@ -24,11 +24,12 @@ run() {
         done
     } | play rounds
 
-    # The first half warms up.
+    # The first half warms up, and what is alive at its busiest is the line. Some of it comes and goes by itself: the
+    # last mode's music plays on in the hub, with its wait, until another mode starts its own.
     local half=$((rounds / 2)) field counts
     for field in objects listeners tweens tasks $([[ $2 == random ]] || echo heap_kb); do
         mapfile -t counts < <(figure $field <rounds.out)
-        local before=${counts[half - 1]} after=${counts[-1]} slack=0
+        local before=$(printf '%s\n' "${counts[@]:0:half}" | sort -n | tail -n 1) after=${counts[-1]} slack=0
         [[ $field != heap_kb ]] || slack=$HeapSlackKb
         ((after <= before + slack)) || fail "$field grew from $before to $after in $half rounds"
     done
