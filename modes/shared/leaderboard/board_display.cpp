@@ -2,7 +2,6 @@
 
 #include "art/level/fixtures.h"
 #include "art/ui/theme.h"
-#include "hub/kit/labels.h"
 #include "hub/kit/number_format.h"
 
 namespace Shared {
@@ -31,9 +30,6 @@ Color BoardDisplay::RowColor(int rank, bool isPlayer) {
 
 BoardDisplay& AddBoardDisplay(Object& parent, Spot spot, const BoardLook& look, int rows) {
     Object& face = Level::Board(parent, look.name, spot.position, spot.yaw, look.title, look.color);
-    // The title stands high over the rows; seen from near, or from below, it may stand at the screen's top where the
-    // HUD's buttons lie, and there it gives way to them.
-    Common::LabelLayout::GivesWay(*face.parent());
     auto& display = face.Add<BoardDisplay>();
     AddBoardRows(display, look, rows);
     return display;
