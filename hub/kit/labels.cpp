@@ -122,6 +122,10 @@ void LabelLayout::GivesWay(const WorldText& sign) {
     if (!signs.Has(sign)) signs.labels.push_back(Ref(const_cast<WorldText&>(sign)));
 }
 
+void LabelLayout::GivesWay(const Object& sign) {
+    for (const auto& lettering : sign.FindAllInChildren<WorldText>()) GivesWay(*lettering);
+}
+
 void LabelLayout::FindHud() {
     // The HUD changes seldom, and a search of the scenes is not free.
     constexpr float FindEvery = 0.25f;  // seconds

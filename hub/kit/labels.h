@@ -96,6 +96,8 @@ public:
     /// A sign that stands still but gives way, as one that turns does: a banner that the camera comes to see from
     /// below, high at the screen's side where the HUD's buttons lie.
     static void GivesWay(const WorldText& sign);
+    /// Each lettering of a sign of several pieces, such as both faces of an arch.
+    static void GivesWay(const Object& sign);
 
 private:
     struct Candidate {

@@ -1,6 +1,7 @@
 #include "modes/fendly/content/lands.h"
 
 #include "art/level/level.h"
+#include "hub/kit/labels.h"
 
 namespace Fendly {
 namespace {
@@ -88,7 +89,10 @@ void AddLand(Object& road, const Land& land, int number) {
     AddPaving(root, land, from, to);
     AddCountry(root, land, from, to);
     for (int house = first; house < next; ++house) AddGarden(root, land, house);
-    if (number > 0) Level::Arch(root, {0, 0, from}, 0, 2 * RoadHalfWidth + 10, 11, land.name, land.trim);
+    if (number > 0) {
+        Common::LabelLayout::GivesWay(
+            Level::Arch(root, {0, 0, from}, 0, 2 * RoadHalfWidth + 10, 11, land.name, land.trim));
+    }
     if (!isLast) return;
     Level::Wall(root, {-RoadHalfWidth, 0, to}, {RoadHalfWidth, 0, to}, 6, land.wall, land.trim);
     Level::Prop(root, land.skyline, {0, 0, to + 80}, {.scale = 1.6f, .color = land.skylineColor});

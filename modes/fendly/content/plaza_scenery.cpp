@@ -1,5 +1,6 @@
 #include "art/level/level.h"
 #include "art/ui/theme.h"
+#include "hub/kit/labels.h"
 #include "modes/fendly/content/content.h"
 #include "modes/fendly/content/lands.h"
 
@@ -46,7 +47,9 @@ void AddWalls(Object& root, const Land& meadow) {
     }
     const Material line{.color = Hue::Green, .pattern = Pattern::Checker, .patternSize = 2, .patternStrength = 0.25f};
     Level::Block(root, "FinishLine", {0, 0.08f, -1}, {2 * RoadHalfWidth, 0.1f, 4}, line, Paint);
-    Level::Arch(root, {}, 180, 2 * RoadHalfWidth, 7.5f, meadow.name, meadow.trim, "SAFE ZONE");
+    // Seen from across the plaza its banner stands high at the screen's side, where it gives way to the HUD's buttons.
+    Common::LabelLayout::GivesWay(
+        Level::Arch(root, {}, 180, 2 * RoadHalfWidth, 7.5f, meadow.name, meadow.trim, "SAFE ZONE"));
 }
 
 void AddGardens(Object& root, const Land& meadow) {

@@ -14,6 +14,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "hub/game_manager.h"
+#include "hub/kit/labels.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/glastor/camera/camera_controller.h"
 #include "modes/glastor/content/content.h"
@@ -362,6 +363,9 @@ void BuildScene(Scene& scene) {
     plinth.SetRotation(Yaw(StandYaw - 90));
     const Shared::BoardLook look{"Leaderboard", "MOST CHECKPOINTS", "trophy", Color::Hex(0xffb020)};
     auto& board = Shared::AddBoardDisplay(stand, {StandAt, StandYaw}, look, 0);
+    // From a chapter high above the start, such as the coaster's, the title stands at the screen's top where the HUD's
+    // buttons lie, and there it gives way to them.
+    Common::LabelLayout::GivesWay(*board.object().parent());
     level.glasLeaderBoardManager->leaderboardPanel = board;
     Shared::AddBoardRows(board, look, level.glasLeaderBoardManager->RowCount());
     level.aiPlayerManager = controllerObject.AddChild("AIPlayerManager").Add<AIPlayerManager>();

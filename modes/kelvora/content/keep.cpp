@@ -65,8 +65,7 @@ ParticleSystem& AddSummit(Object& root) {
     Kit::Block(root, "Carpet", {0, 0.03f, -SummitRadius / 2}, {5, 0.06f, SummitRadius - 0.6f}, {Hue::Red}, Trim);
     // High enough to just clear the camera. Seen from the summit's rim its banner stands high at the screen's side,
     // where its letters give way to the HUD's buttons.
-    Object& gate = Kit::Arch(root, {0, 0, 2 - SummitRadius}, 180, 10, 7.2f, "THE TOP!", Hue::Orange);
-    for (const auto& lettering : gate.FindAllInChildren<WorldText>()) Common::LabelLayout::GivesWay(*lettering);
+    Common::LabelLayout::GivesWay(Kit::Arch(root, {0, 0, 2 - SummitRadius}, 180, 10, 7.2f, "THE TOP!", Hue::Orange));
 
     // The points of a crown stand all round, except at the gate.
     for (float yaw = -150; yaw <= 150; yaw += 30) {

@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/world_text.h"
+#include "hub/kit/labels.h"
 #include "modes/kelvora/content/layout.h"
 #include "modes/kelvora/content/pieces.h"
 #include "modes/kelvora/world/check_point.h"
@@ -89,11 +90,12 @@ private:
                    {.solid = false, .castsShadow = false});
     }
 
-    /// It stands off to the side: anything over the way would come between the camera and the first jump.
+    /// It stands off to the side: anything over the way would come between the camera and the first jump. Seen from
+    /// a stage above, far below at the screen's edge, its letters give way to the HUD's buttons.
     static void AddSign(Object& frame, const Stage& stage, std::string_view text) {
         Object& ledge = frame.AddChild("Ledge", {-HalfCorner - 5.3f, 0, HalfCorner + 5}, Yaw(145));
         Kit::Block(ledge, "Plank", {0, 0.02f, 0}, {9, 0.7f, 2}, {stage.color});
-        Kit::Sign(ledge, {}, 0, text, Hue::Slate, {7.6f, 3.4f});
+        Common::LabelLayout::GivesWay(Kit::Sign(ledge, {}, 0, text, Hue::Slate, {7.6f, 3.4f}));
         Kit::Prop(ledge, stage.prop, {0, 0, 0.3f}, {.scale = 0.33f, .solid = false});
     }
 
