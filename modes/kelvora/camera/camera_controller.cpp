@@ -1,7 +1,6 @@
 #include "modes/kelvora/camera/camera_controller.h"
 
 #include "hub/kit/camera/camera_clearance.h"
-
 #include "modes/kelvora/game_controller.h"
 #include "modes/kelvora/hud/ui_manager.h"
 #include "modes/kelvora/player/player_controller.h"
