@@ -71,8 +71,8 @@ void CameraClearance::LookDown(Vec3 pivot) {
     const Vec3 risen = eye + up * ClearDistance(eye, up, HighestRise * share, solids);
     const Vec3 offset = risen - pivot;
     const float length = Length(offset);
-    const Vec3 to = length > 1e-3f ? pivot + offset * (ClearDistance(pivot, offset / length, length, solids) / length)
-                                   : eye;
+    const Vec3 to =
+        length > 1e-3f ? pivot + offset * (ClearDistance(pivot, offset / length, length, solids) / length) : eye;
     transform().SetPosition(to);
     // Only down: the way it faces stays the rig's, which the player turns.
     const Vec3 level = Flat(transform().forward());
