@@ -59,9 +59,12 @@ void CameraClearance::Clear() {
 
 void CameraClearance::LookDown(Vec3 pivot) {
     constexpr float HighestRise = 1.2f;  // metres above where the wall left it
+    constexpr float Fading = 5;          // degrees over which it starts to look down, below `aimingAbove`
     const float distance = Length(transform().position() - pivot);
+    const float already = std::asin(std::clamp(-transform().forward().y, -1.0f, 1.0f));
     // Fully risen at half the distance: nearer still, the player's figure lies well below the middle of the view.
-    const float share = InverseLerp(closeIn, closeIn / 2, distance);
+    const float share = InverseLerp(closeIn, closeIn / 2, distance) *
+                        InverseLerp(Radians(aimingAbove), Radians(aimingAbove + Fading), already);
     if (share <= 0) return;
     unraisedAt = transform().localPosition();
     levelAs = transform().localRotation();
@@ -80,7 +83,6 @@ void CameraClearance::LookDown(Vec3 pivot) {
         constexpr float Steepest = 80;  // degrees below the horizon
         const Vec3 ahead = Normalized(level), aim = pivot - Axis::Up * figureBelow - to;
         const float onTheFigure = std::atan2(-aim.y, std::max(Dot(aim, ahead), 1e-3f));
-        const float already = std::asin(std::clamp(-transform().forward().y, -1.0f, 1.0f));
         const float below = std::max(std::min(onTheFigure, Radians(Steepest)), already);
         const Vec3 look = ahead * std::cos(below) - Axis::Up * std::sin(below);
         transform().SetRotation(Slerp(transform().rotation(), LookRotation(look), share));

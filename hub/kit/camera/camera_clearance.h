@@ -23,6 +23,9 @@ public:
     float closeIn = 0;
     /// Metres from the parent down to the middle of the player's figure, which the camera looks at when close in.
     float figureBelow = 0;
+    /// Degrees below the horizon: where the player has turned the view up above this, to aim at something ahead, the
+    /// camera stays as the rig put it.
+    float aimingAbove = 0;
 
 private:
     void OnEnable() override;

@@ -20,10 +20,11 @@ kvCameraController& AddCameraRig(Object& root) {
     auto& rig = root.Add<kvCameraController>();
     Shared::BuildFramingRig(rig);
     // Walled in on the summit's crown, the camera rises and looks down on the player, whose middle lies this far
-    // below the point it turns about.
+    // below the point it turns about; not where the player has raised the view from its rest to aim the hook.
     auto& clearance = *rig._MainCamera->object().Find<Common::CameraClearance>();
     clearance.closeIn = 3;
     clearance.figureBelow = 1.8f;
+    clearance.aimingAbove = Shared::FramingRig::RestPitch - 9;
     return rig;
 }
 
