@@ -40,7 +40,12 @@ void CameraClearance::Clear() {
     constexpr float AtThePivot = 1e-3f;  // metres
     const auto parent = object().parent();
     if (!parent) return;
-    // Where the rig left it last frame and nothing has moved it since, it starts again from the rig's line.
+    // Where the rig left it last frame and nothing has moved it since, it starts again from the rig's own pose.
+    if (raised) {
+        if (transform().localPosition() == raisedTo) transform().SetLocalPosition(unraisedAt);
+        if (transform().localRotation() == tiltedTo) transform().SetLocalRotation(levelAs);
+        raised = false;
+    }
     if (sideRoom > 0 && transform().localPosition() == steppedTo) transform().SetLocalPosition(restingAt);
     const Vec3 pivot = parent->position();
     const Vec3 offset = transform().position() - pivot;
@@ -49,6 +54,42 @@ void CameraClearance::Clear() {
     const float clear = ClearDistance(pivot, offset / length, length, solids);
     if (clear < length) transform().SetPosition(pivot + offset * (clear / length));
     if (sideRoom > 0) StepAside(pivot);
+    if (closeIn > 0) LookDown(pivot);
+}
+
+void CameraClearance::LookDown(Vec3 pivot) {
+    constexpr float HighestRise = 1.2f;  // metres above where the wall left it
+    constexpr float Fading = 5;          // degrees over which it starts to look down, below `aimingAbove`
+    const float distance = Length(transform().position() - pivot);
+    const float already = std::asin(std::clamp(-transform().forward().y, -1.0f, 1.0f));
+    // Fully risen at half the distance: nearer still, the player's figure lies well below the middle of the view.
+    const float share = InverseLerp(closeIn, closeIn / 2, distance) *
+                        InverseLerp(Radians(aimingAbove), Radians(aimingAbove + Fading), already);
+    if (share <= 0) return;
+    unraisedAt = transform().localPosition();
+    levelAs = transform().localRotation();
+    // Up the parent's own up, which keeps the rig's distance along its line as it was.
+    const auto parent = object().parent();
+    const Vec3 up = parent->up(), eye = transform().position();
+    const Vec3 risen = eye + up * ClearDistance(eye, up, HighestRise * share, solids);
+    const Vec3 offset = risen - pivot;
+    const float length = Length(offset);
+    const Vec3 to =
+        length > 1e-3f ? pivot + offset * (ClearDistance(pivot, offset / length, length, solids) / length) : eye;
+    transform().SetPosition(to);
+    // Only down: the way it faces stays the rig's, which the player turns.
+    const Vec3 level = Flat(transform().forward());
+    if (LengthSquared(level) > 1e-6f) {
+        constexpr float Steepest = 80;  // degrees below the horizon
+        const Vec3 ahead = Normalized(level), aim = pivot - Axis::Up * figureBelow - to;
+        const float onTheFigure = std::atan2(-aim.y, std::max(Dot(aim, ahead), 1e-3f));
+        const float below = std::max(std::min(onTheFigure, Radians(Steepest)), already);
+        const Vec3 look = ahead * std::cos(below) - Axis::Up * std::sin(below);
+        transform().SetRotation(Slerp(transform().rotation(), LookRotation(look), share));
+    }
+    raisedTo = transform().localPosition();
+    tiltedTo = transform().localRotation();
+    raised = true;
 }
 
 void CameraClearance::StepAside(Vec3 pivot) {

@@ -18,16 +18,28 @@ public:
     /// Metres that the camera keeps, where it can, from a wall beside it, by stepping aside: one that trails the player
     /// along a wall would have the wall fill half the view. With 0 it keeps only the line to the player clear.
     float sideRoom = 0;
+    /// Metres from its parent under which the camera, brought in by a wall behind it, rises and looks down on the
+    /// player, so that a figure below the point it turns about stays whole on the screen. With 0 it only comes in.
+    float closeIn = 0;
+    /// Metres from the parent down to the middle of the player's figure, which the camera looks at when close in.
+    float figureBelow = 0;
+    /// Degrees below the horizon: where the player has turned the view up above this, to aim at something ahead, the
+    /// camera stays as the rig put it.
+    float aimingAbove = 0;
 
 private:
     void OnEnable() override;
     Task Keep();
     void Clear();
     void StepAside(Vec3 pivot);
+    void LookDown(Vec3 pivot);
 
     TaskHandle keeping;
     float aside = 0;                  // metres to the camera's right that it stands off the rig's line
     Vec3 restingAt{0}, steppedTo{0};  // its local positions before and after that, to tell whether the rig moved it
+    Vec3 unraisedAt{0}, raisedTo{0};  // the same before and after it rose, close in
+    Quat levelAs, tiltedTo;           // and its local rotations before and after it looked down
+    bool raised = false;
 };
 
 /// Keeps `camera` out of `solids` and fades the ladders and characters in front of it.

@@ -11,6 +11,9 @@ constexpr float SideViewTime = 0.35f;                        // seconds
 constexpr float TransitionTime = 0.3f;                       // the same, to and from the shop camera
 constexpr float NearestDistance = 0.5f, FollowDistance = 9;  // metres
 constexpr float WallRoom = 1.5f;  // metres from the camera to a wall beside it, where there is room
+// Nearer the player than this, in a lodge's corner, the camera rises and looks down on the player and the zibbit
+// carried over the head.
+constexpr float CloseIn = 5, FigureBelow = 1;  // metres
 
 }  // namespace
 
@@ -96,7 +99,10 @@ fyCameraController& AddCameraRig(Object& root) {
     rig._CameraCollider = rig._FollowPlayer->_cameraCollider;
     rig._CameraCollider->dis_min = NearestDistance;
     // The lodges are narrow rooms that the player runs along the walls of.
-    rig._MainCamera->object().Find<Common::CameraClearance>()->sideRoom = WallRoom;
+    auto& clearance = *rig._MainCamera->object().Find<Common::CameraClearance>();
+    clearance.sideRoom = WallRoom;
+    clearance.closeIn = CloseIn;
+    clearance.figureBelow = FigureBelow;
     rig._ShakeCamera = root.Add<fyShakeCamera>();
     return rig;
 }
