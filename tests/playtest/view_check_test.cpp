@@ -172,8 +172,12 @@ TEST_F(ViewCheck, ASignUnderTheStickOrAButton) {
     // Faded out of the way, it is not there to be read.
     sign.SetAlpha(0.2f);
     EXPECT_EQ(Run("view")["covered"], nullptr);
-    // Nor is a name that a character carries: it moves on.
+    // Nor is one that has begun to give way to the controls, though it still shows most of itself.
     sign.SetAlpha(1);
+    sign.giveWay = 0.85f;
+    EXPECT_EQ(Run("view")["covered"], nullptr);
+    sign.giveWay = 1;
+    // Nor is a name that a character carries: it moves on.
     sign.transform().SetPosition(Seen({0.13f, 0.23f}, away));
     ASSERT_EQ(Run("view")["covered_by"], "the stick");
     sign.object().SetParent(Ref<Transform>(player()));

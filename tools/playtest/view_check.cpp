@@ -203,7 +203,9 @@ ViewFigures LookAtView(Session& session) {
         }
         if (!figures.label && shown > 0 && acrossFigure >= LabelShare * shown && !IsFigure(text->object(), roots))
             figures.label = text->PlainText();
-        if (figures.covered || seen * 2 < letters || IsCarried(text->object())) continue;
+        // One that has begun to give way is on its way out of the controls' way, whatever it shows at this frame.
+        const bool givingWay = text->giveWay < 1;
+        if (figures.covered || seen * 2 < letters || givingWay || IsCarried(text->object())) continue;
         for (const auto& [control, name] : controls) {
             if (AreaOf(control.Intersection(area)) >= CoveredShare * AreaOf(area)) {
                 figures.covered = text->PlainText();

@@ -4,6 +4,7 @@
 #include "art/ui/theme.h"
 #include "engine/ui/world_text.h"
 #include "hub/kit/camera/occluder_fade.h"
+#include "hub/kit/labels.h"
 #include "modes/lunvik/world/boss/boss.h"
 #include "modes/lunvik/world/content/content.h"
 #include "modes/lunvik/world/game_controller.h"
@@ -75,6 +76,8 @@ void AddZoneDressing(Object& zone) {
         fade.halfWidth = SignHalfWidth;
         fade.near = Near;
         fade.far = Far;
+        // From the zone's mouth, before they fade, they stand low at the screen's side where the controls lie.
+        Common::LabelLayout::GivesWay(lettering);
     }
     Level::Sign(zone, {0, FloorY, -62}, 0, "Rarer zibbits sleep deeper in", Hue::Purple);
     Level::Scatter(zone, {-HalfWidth + 3, FloorY, Back + 3}, {HalfWidth - 3, FloorY, -8},
