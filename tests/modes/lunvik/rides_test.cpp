@@ -173,6 +173,28 @@ TEST_F(LunvikWorldTest, AStruckRideIsThrownStraightThroughWallsAndLosesItsLoad) 
     EXPECT_FLOAT_EQ(ride.config.MoveSpeed, full);
 }
 
+// A giant that swings again the moment its rider is free: each blow lands in the very frame the last one lets go, so
+// the hit clip has no frame to begin again in. Once the blows stop, the rider gets over the last and can act again.
+TEST_F(LunvikWorldTest, ARiderStruckTheMomentHeIsFreeStillGetsOverIt) {
+    SendRivalsAway();
+    SendGiantsAway();  // asleep, its swings would come at their own times; its blow is dealt by hand
+    controller().GetVehicle(VehicleType::Tiger);
+    auto& ride = *controller()._vehicleController;
+    auto& giant = *controller()._mapManager->spawnBossManager->bosses.front();
+    giant.target = ride.transform();
+    int blows = 0;
+    for (int frame = 0; frame < 600; ++frame) {  // ten seconds
+        if (!action().IsHit) {
+            ++blows;
+            giant.Attack();
+        }
+        RunFrames();
+    }
+    ASSERT_GE(blows, 3) << "the rider got over each blow";
+    EXPECT_TRUE(RunUntil([&] { return action().CanInteract(); }, 4)) << "a second after the last blow's clip";
+    EXPECT_TRUE(player().object().IsActive());
+}
+
 // A rival's swing at a rider lands on the ride, as the rival's choice of the player sends it: the ride is thrown twice
 // a giant's push, the load drops, and nothing is taken until the rider has got over the blow.
 TEST_F(LunvikWorldTest, ARivalsSwingThrowsARideAndCostsItsLoad) {

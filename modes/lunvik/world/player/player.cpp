@@ -208,6 +208,7 @@ void pThirdPersonAction::KnockBack(float force, float height, float duration) {
     Controller().ShakeCamera(ShakeTime, ShakeSize);  // a giant's blow lands hard
     LoseLoad(false);
     const Vec3 away = Flat(Controller().gatePlayer->position() - transform().position());
+    knockBack.Stop();
     knockBack = Run(Thrown(LengthSquared(away) > 1e-10f ? Normalized(away) : Vec3{}, force, height, duration));
 }
 
@@ -222,21 +223,22 @@ void pThirdPersonAction::KnockBack2(Vec3 attacker, float force, float height, fl
     LoseLoad(true);
     Vec3 away = Flat(moveTowardTarget ? attacker - transform().position() : transform().position() - attacker);
     if (LengthSquared(away) < 0.001f) away = Flat(transform().forward());
+    knockBack.Stop();
     knockBack = Run(Thrown(LengthSquared(away) > 1e-10f ? Normalized(away) : Vec3{}, force, height, duration));
 }
 
 void pThirdPersonAction::HitOnTheRide(Ormund::VehicleController& ride, Vec3 attacker, float strength) {
     // The rider reels on the seat: nothing is taken or handed in until the hit clip has ended, and a second after.
+    knockBack.Stop();
     IsHit = true;
     InterruptSwing();
     if (!ride.IsHit) PlaySound(lv_Soutype::getHit);
     ride.TakeHit(attacker, strength);
     LoseLoad(true);
-    // A hidden figure plays no hit clip, so no end of one gives control back: it comes back a second after the push.
-    if (!controller->character->object().IsActive()) knockBack = Run(RecoverUnseen(ride));
+    knockBack = Run(RecoverWithoutTheClip(ride));
 }
 
-Task pThirdPersonAction::RecoverUnseen(Ref<Ormund::VehicleController> ride) {
+Task pThirdPersonAction::RecoverWithoutTheClip(Ref<Ormund::VehicleController> ride) {
     while (ride && ride->object().IsActive() && ride->IsHit) co_await NextFrame();
     co_await Seconds(1);
     IsHit = false;

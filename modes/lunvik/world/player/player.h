@@ -129,7 +129,10 @@ private:
     /// The ride is pushed by `strength` times its knock-back distance, with the hit sound, and the rider loses the load
     /// wherever he is: a bot home's zibbit goes back to its slot, any other drops.
     void HitOnTheRide(Ormund::VehicleController& ride, Vec3 attacker, float strength);
-    Task RecoverUnseen(Ref<Ormund::VehicleController> ride);
+    /// Control comes back a second after the ride's push, where no hit clip's end gives it back first: a hidden
+    /// figure plays no clip, and a blow in the very frame the last one let go finds the clip's flag still up, so the
+    /// clip does not begin again.
+    Task RecoverWithoutTheClip(Ref<Ormund::VehicleController> ride);
     Task Thrown(Vec3 away, float force, float height, float duration);
     Task Stun(float duration);
 
