@@ -121,8 +121,11 @@ void Lookout::OnUpdate() {
     }
     if (!looking) return;
     const auto ui = UIMainManager::Instance();
-    const bool calledAway =
-        looker != player || looker->action->IsHit || looker->action->IsStunned || (ui && ui->IsAnyPopupActive());
+    // A panel opened from up here gives the stick back as it closes: the view comes down with it, or the stick would
+    // show and move nothing.
+    const bool stickBack = ui && ui->joystick && ui->joystick->object().IsActive();
+    const bool calledAway = looker != player || looker->action->IsHit || looker->action->IsStunned ||
+                            (ui && ui->IsAnyPopupActive()) || stickBack;
     if (std::exchange(looker->input.jump, false) || calledAway) StepDown();
 }
 
