@@ -4,5 +4,6 @@
 #include "art/layers.h"
 #include "art/level/buildings.h"
 #include "art/level/fixtures.h"
+#include "art/level/hiding_place.h"
 #include "art/level/scenery.h"
 #include "art/level/terrain.h"

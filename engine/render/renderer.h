@@ -82,8 +82,9 @@ public:
     Picture Screenshot();
 
     /// Draws the camera's view of the models at `size` pixels, each as the mark that `markOf` gives it, and of the
-    /// merged scenery too when `withLevel`. Every model is drawn solid, but for those that add light, as effects do,
-    /// which hide nothing. It draws only when asked, apart from the frame, and leaves the frame as it was.
+    /// merged scenery too when `withLevel`, all as `MarkedPicture::Level` but for the pieces that `markOf` leaves
+    /// out. Every model is drawn solid, but for those that add light, as effects do, which hide nothing. It draws only
+    /// when asked, apart from the frame, and leaves the frame as it was.
     MarkedPicture DrawMarks(const Camera& camera, glm::ivec2 size, const MarkOf& markOf, bool withLevel);
 
 private:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "art/level/hiding_place.h"
 #include "art/model/model_builder.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -121,24 +122,32 @@ TEST_F(ViewCheck, AFigureLeftOutOfTheCamerasLayersIsNoViewLostButOneTurnedAwayFr
     EXPECT_EQ(Run("view")["figure"].get<float>(), 0.0f);
 }
 
-TEST_F(ViewCheck, APitsWallsHideNothingOfAPlayerWhoHidesInIt) {
-    // The player down a pit in the ground, behind its near wall: both are part of the level.
-    for (const auto& ground : ObjectsCalled("Ground")) ground->Get<MeshRenderer>().isStatic = true;
+TEST_F(ViewCheck, AHidingPlaceHidesNothingOfThePlayerButWhatElseStandsInTheWayDoes) {
+    // A pit's near wall between the camera and the player, over the lower half of the figure: merged with the rest
+    // of the level and marked itself, or standing alone under a marked place.
     const Vec3 eye = camera().transform().position();
-    const auto wallBefore = [&](float height) {
-        const Vec3 middle = Vec3(0, height + 1, 0);
-        return eye + (middle - eye) * 0.8f - Axis::Up * 1.2f;
-    };
-    player().SetPosition(Vec3(0, -1.5f, 0));
-    Object& wall = AddBlock("Wall", wallBefore(-1.5f), {3, 3, 0.5f});
-    wall.Get<MeshRenderer>().isStatic = true;
-    EXPECT_LT(Run("view")["figure"].get<float>(), 2.0f / 3);
-    Scenes::Current().Add("HidePoint", Vec3(0, -1.8f, 1));
-    EXPECT_GT(Run("view")["figure"].get<float>(), 0.95f);
-    // Up on the lane, such a wall hides the player as any other does.
-    player().SetPosition(Vec3(0));
-    wall.SetPosition(wallBefore(0));
-    EXPECT_LT(Run("view")["figure"].get<float>(), 2.0f / 3);
+    const Vec3 middle = player().position() + Axis::Up;
+    const Vec3 front = eye + (middle - eye) * 0.6f - Axis::Up * 1.5f;
+    for (const bool merged : {true, false}) {
+        Object& wall = AddBlock("Wall", front, {3, 3, 0.5f});
+        wall.Get<MeshRenderer>().isStatic = merged;
+        const Answer unmarked = Run("view");
+        EXPECT_LT(unmarked["figure"].get<float>(), 2.0f / 3) << unmarked << merged;
+
+        Object& place = merged ? wall : Scenes::Current().Add("Pit");
+        if (!merged) wall.SetParent(Ref<Transform>(place));
+        place.Add<Art::Level::HidingPlace>();
+        const Answer marked = Run("view");
+        EXPECT_GT(marked["figure"].get<float>(), 0.95f) << marked << merged;
+        EXPECT_EQ(Run("expect view-seen")["ok"], true) << merged;
+
+        // A rival at the pit's edge, nearer the camera, hides the player as it would anywhere.
+        Object& rival = AddBlock("Rival", eye + (front - eye) * 0.8f, {2.4f, 2.4f, 0.4f});
+        const Answer behindRival = Run("view");
+        EXPECT_LT(behindRival["figure"].get<float>(), 2.0f / 3) << behindRival << merged;
+        rival.SetActive(false);
+        place.SetActive(false);
+    }
 }
 
 TEST_F(ViewCheck, ALabelAcrossThePlayerButNotOneAboveIt) {

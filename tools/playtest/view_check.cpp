@@ -1,5 +1,6 @@
 #include "tools/playtest/view_check.h"
 
+#include "art/level/hiding_place.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/inspection.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/world_text.h"
-#include "tools/playtest/lookup.h"
 
 namespace Playtest {
 namespace {
@@ -51,16 +51,11 @@ bool IsFigure(const Object& object, const std::vector<Ref<Object>>& roots) {
     return std::ranges::any_of(roots, [&](const Ref<Object>& root) { return root && object.IsWithin(*root); });
 }
 
-/// Whether the player hides in a pit, as Wave Escape's players do from the wave: it stands by a hiding point that lies
-/// below the lane, and below the lane itself. Then the pit's walls hide it by the game's design, and only what else
-/// comes between the camera and the player counts against the view.
-bool IsInPit(const Object& player) {
-    constexpr float PitReach = 10;      // metres along the ground from a pit's middle to its ends
-    constexpr float LeastDepth = 1.0f;  // metres below the lane
-    if (player.position().y > -LeastDepth) return false;
-    return std::ranges::any_of(ObjectsCalled("HidePoint"), [&](const Ref<Object>& point) {
-        return point->position().y < -LeastDepth && FlatDistance(point->position(), player.position()) < PitReach;
-    });
+/// Whether the level hides the player behind it on purpose, as a pit's walls do: then only what else comes between
+/// the camera and the player counts against the view.
+bool IsHidingPlace(const MeshRenderer& model) {
+    const auto place = model.object().FindInParents<Art::Level::HidingPlace>();
+    return place && place->IsActiveAndEnabled();
 }
 
 /// Whether the game draws any of the figure at all: one it hides on purpose, or looks out of in the first person
@@ -145,9 +140,12 @@ ViewFigures LookAtView(Session& session) {
     Renderer& renderer = session.renderer();
     // What has faded out of the camera's way, a wall or a rival, lets the eye through; the figure counts as it is
     // drawn, however faded, as fading is how a game keeps it in view behind something.
+    bool hidingPlaceInView = false;
     const MarkOf seenAs = [&](const MeshRenderer& model) {
         if (IsFigure(model.object(), roots)) return int{FigureMark};
-        return model.alpha() < LeastHiding ? -1 : int{OtherMark};
+        if (model.alpha() < LeastHiding) return -1;
+        hidingPlaceInView = hidingPlaceInView || IsHidingPlace(model);
+        return int{OtherMark};
     };
     const MarkedPicture all = renderer.DrawMarks(*camera, size, seenAs, true);
     const MarkedPicture alone = renderer.DrawMarks(
@@ -156,11 +154,18 @@ ViewFigures LookAtView(Session& session) {
 
     const float pixels = static_cast<float>(all.marks.size());
     auto shown = static_cast<float>(std::ranges::count(all.marks, FigureMark));
-    if (IsInPit(*player)) {
-        const MarkedPicture withoutLevel = renderer.DrawMarks(*camera, size, seenAs, false);
-        shown = static_cast<float>(std::ranges::count(withoutLevel.marks, FigureMark));
-    }
     const auto whole = static_cast<float>(std::ranges::count(alone.marks, FigureMark));
+    // What hides the player on purpose is left out of what covers the figure; it still counts as near the camera, and
+    // the letters of a text behind it stay hidden.
+    if (hidingPlaceInView && shown < whole) {
+        const MarkedPicture open = renderer.DrawMarks(
+            *camera, size,
+            [&](const MeshRenderer& model) {
+                return !IsFigure(model.object(), roots) && IsHidingPlace(model) ? -1 : seenAs(model);
+            },
+            true);
+        shown = static_cast<float>(std::ranges::count(open.marks, FigureMark));
+    }
     int near = 0;
     for (std::size_t i = 0; i < all.marks.size(); ++i) {
         if (all.marks[i] != MarkedPicture::Sky && all.distances[i] < NearReach * 10) ++near;

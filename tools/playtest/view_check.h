@@ -18,7 +18,8 @@ struct ViewFigures {
 };
 
 /// The figure is the player's character with what it carries (the Box Heist box is a child of it) and, while it
-/// rides, the ride that carries it. Under this share of it showing, the player is lost.
+/// rides, the ride that carries it. Under this share of it showing, the player is lost. What the level marks as an
+/// `Art::Level::HidingPlace` hides the player on purpose, and so hides nothing of the figure.
 inline constexpr float LeastFigureShown = 2.0f / 3;
 inline constexpr float NearReach = 2;          // metres from the camera
 inline constexpr float MostNearShare = 0.25f;  // of the screen

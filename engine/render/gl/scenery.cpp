@@ -212,7 +212,8 @@ void Scenery::Draw(const Lighting& lighting, float shadowReach, SurfaceShaders& 
     DrawChosen(viewIndices, sentView, shaders, meter);
 }
 
-void Scenery::DrawMarked(const View& view, float fogEnd, SurfaceShaders& shaders, Gl::Meter& meter) {
+void Scenery::DrawMarked(const View& view, float fogEnd, const MarkOf& markOf, SurfaceShaders& shaders,
+                         Gl::Meter& meter) {
     Aim(view);
     inView.clear();
     for (const Piece& piece : pieces) {
@@ -222,6 +223,7 @@ void Scenery::DrawMarked(const View& view, float fogEnd, SurfaceShaders& shaders
     }
     chosen.clear();
     ForEachShown([&](const Piece* piece, float distance) {
+        if (markOf(*piece->owner) < 0) return;
         chosen.push_back({.isFloor = piece->isFloor, .features = Identified, .distance = distance, .piece = piece});
     });
     DrawChosen(markIndices, sentMarks, shaders, meter);

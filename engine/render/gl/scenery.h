@@ -3,6 +3,7 @@
 #include "engine/render/gl/gpu_store.h"
 #include "engine/render/gl/surface_shaders.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 
 namespace Engine {
 
@@ -28,9 +29,9 @@ public:
     /// than `lowestSeen` (metres), and a shadow is looked up to `margin` metres from where it falls.
     void DrawShadows(const View& sun, float lowestSeen, float margin, SurfaceShaders& shaders, Gl::Meter& meter);
 
-    /// Every piece in view as one mark, for `Renderer::DrawMarks`, with a buffer of its own so that the view's is
-    /// left as the frame had it.
-    void DrawMarked(const View& view, float fogEnd, SurfaceShaders& shaders, Gl::Meter& meter);
+    /// Every piece in view as one mark, for `Renderer::DrawMarks`, but those of the renderers that `markOf` leaves
+    /// out, with a buffer of its own so that the view's is left as the frame had it.
+    void DrawMarked(const View& view, float fogEnd, const MarkOf& markOf, SurfaceShaders& shaders, Gl::Meter& meter);
 
     /// The bottom of the lowest piece in the camera's view, or infinity.
     float LowestInView() const;

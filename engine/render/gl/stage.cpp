@@ -52,7 +52,7 @@ void Stage::DrawMarks(const Shot& shot, const MarkOf& markOf, RenderTarget& targ
     shaders.Begin(lighting);
     models.DrawOpaque(shaders, meter);
     models.DrawFloors(shaders, meter);
-    if (shot.scenery) shot.scenery->DrawMarked(shot.view, shot.atmosphere.fogEnd, shaders, meter);
+    if (shot.scenery) shot.scenery->DrawMarked(shot.view, shot.atmosphere.fogEnd, markOf, shaders, meter);
 }
 
 void Stage::DrawShadows(const Shot& shot, const View& sun, float margin, Lighting& lighting) {

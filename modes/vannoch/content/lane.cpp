@@ -61,7 +61,8 @@ public:
             const Band& band = bands.at(stretch / StretchesPerBand);
             const float z = StretchLength * static_cast<float>(stretch);
             if (stretch % StretchesPerBand == 0) AddSurroundings(band, z);
-            Ground(root, {-LaneHalfWidth, z}, {LaneHalfWidth, z + OpenLength}, band.ground);
+            // Its ends are the near and far walls of the pits on either side.
+            Ground(root, {-LaneHalfWidth, z}, {LaneHalfWidth, z + OpenLength}, band.ground).Add<HidingPlace>();
             AddSpawnPoints(band, z, Sides[stretch % 2]);
             AddPitRow(band, stretch, z + OpenLength);
         }
@@ -75,7 +76,8 @@ private:
             const float edge = side * LaneHalfWidth, wallX = edge + side * 0.8f;
             Wall(root, {wallX, 0, from}, {wallX, 0, to}, WallHeight,
                  {.color = band.wall, .pattern = Pattern::Bricks, .patternStrength = 0.08f}, band.trim);
-            Ground(root, {edge, from}, {edge + side * 1.6f, to}, {band.wall.Darker(0.25f)}, -0.01f);
+            // The kerb's side is the outer wall of the pits along it.
+            Ground(root, {edge, from}, {edge + side * 1.6f, to}, {band.wall.Darker(0.25f)}, -0.01f).Add<HidingPlace>();
             Ground(root, {edge + side * 1.6f, from + 1}, {edge + side * TerraceWidth, to + 1},
                    {.color = band.terrace, .pattern = Pattern::Speckle}, WallHeight - 0.4f, 6);
             Scatter(root, {edge + side * 7, WallHeight - 0.4f, from + 21},
@@ -105,12 +107,12 @@ private:
         const auto gate = std::ranges::find(gates, stretch);
         const float inner = isTrench ? 0 : CausewayHalfWidth;
 
-        Ground(root, {-LaneHalfWidth, z}, {LaneHalfWidth, z + PitLength}, PitFloor, -PitDepth, 1);
+        Ground(root, {-LaneHalfWidth, z}, {LaneHalfWidth, z + PitLength}, PitFloor, -PitDepth, 1).Add<HidingPlace>();
         if (isTrench) {
             AddCrossings(z);
             AddLongEdges({0, 0, z + PitLength / 2}, 2 * LaneHalfWidth);
         } else {
-            Ground(root, {-inner, z}, {inner, z + PitLength}, band.ground, 0, PitDepth);
+            Ground(root, {-inner, z}, {inner, z + PitLength}, band.ground, 0, PitDepth).Add<HidingPlace>();
         }
         const Ref<HideSpotItem> lock =
             gate == gates.end() ? nullptr : &AddGate(static_cast<int>(gate - gates.begin()) + 1, z);
@@ -130,8 +132,9 @@ private:
     void AddEdge(Vec3 top, Vec2 size) {
         constexpr float Proud = 0.03f, LipHeight = 0.22f, Recess = 0.1f;
         constexpr Options Paint{.solid = false, .castsShadow = false};
-        Block(root, "Lip", top + Axis::Up * Proud, {size.x, LipHeight, size.y}, PitLip, Paint);
-        Block(root, "Lining", top + Axis::Down * Recess, {size.x - Recess, PitDepth, size.y - Recess}, PitWall, Paint);
+        Block(root, "Lip", top + Axis::Up * Proud, {size.x, LipHeight, size.y}, PitLip, Paint).Add<HidingPlace>();
+        Block(root, "Lining", top + Axis::Down * Recess, {size.x - Recess, PitDepth, size.y - Recess}, PitWall, Paint)
+            .Add<HidingPlace>();
     }
 
     void AddLongEdges(Vec3 middle, float width) {
