@@ -309,6 +309,19 @@ INSTANTIATE_TEST_SUITE_P(Shapes, FirstViewOfTheGames,
                                            Shape{2520, 1080, 5}),
                          [](const auto& shape) { return fmt::format("{}x{}", shape.param.width, shape.param.height); });
 
+// Every shape from 4:3 to 21:9, and the list follows the screen when it changes.
+TEST_F(Flow, TheGamesFillTheWidthOnEveryShapeAsTheScreenChanges) {
+    LaunchToModeList(TheOtherModes());
+    const int wide = Screen::Width(), high = Screen::Height();
+    for (int width = 1440; width <= 2520; width += 40) {
+        SCOPED_TRACE(fmt::format("{}x1080", width));
+        Screen::SetSize(width, 1080);
+        RunFrames(2);
+        LookAtTheGames(*HubUI().slectModePanel);
+    }
+    Screen::SetSize(wide, high);
+}
+
 TEST_F(Flow, ANewPlayerHasThreeOrFourGamesFirstInTheListAndCanOpenEveryOther) {
     int free = 0;
     int countdowns = 0;
