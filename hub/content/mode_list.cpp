@@ -57,12 +57,14 @@ Object& AddGamePage(SelectModePanel& panel) {
     // cards scroll in it, and are cut off where the header begins, so that none shows through the logo or the tabs.
     const Place place = Place::Fill({SideMargin, HeaderHeight, SideMargin, 20});
     auto& view = AddWidget<ScrollView>(panel.object(), "GamePage", place);
-    auto& grid = view.content().Add<GridLayout>(CardSize, Vec2{36, 36}, Margins{0, 0, 0, 40});
+    constexpr Vec2 Gap{36, 36};  // units
+    auto& grid = view.content().Add<GridLayout>(CardSize, Gap, Margins{0, 0, 0, 40});
     panel.gridLayoutGroupModeItem = grid;
     auto& fit = view.object().Add<ModeCardGrid>();
     fit.viewport = view.rect();
     fit.grid = grid;
     fit.cardSize = CardSize;
+    fit.gap = Gap;
     for (const ModeRecord& mode : Hub().modes) {
         const Color color = EntryColors[panel.miniGameItems.size() % std::size(EntryColors)];
         MiniGameItem& entry = AddEntry(view.content(), mode.id, color);

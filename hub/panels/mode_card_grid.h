@@ -15,13 +15,16 @@ namespace Common {
 /// enough that the top of the next row shows below the first, so that a new player sees at once that there are more
 /// games than fit.
 ///
-/// Each card is made at `cardSize` and stands in the middle of a cell of the grid, scaled down to the cell.
+/// Each card is made at `cardSize` and stands in the middle of a cell of the grid, scaled down to the cell. Where the
+/// height keeps the cards from filling the width, the columns stand farther apart, so that the first and the last
+/// line up with the edges of the list as the header above them does.
 class ModeCardGrid : public Component {
 public:
     Ref<Rect> viewport;  // what the list is seen through
     Ref<GridLayout> grid;
     std::vector<Ref<Object>> cards;
     Vec2 cardSize{580, 704};    // units, at full size
+    Vec2 gap{36, 36};           // units between cards, at the least
     float nextRowShown = 0.2f;  // of a card's height, at the least, below the first row
     float largestScale = 1;     // a card is never drawn larger than it was made
 
@@ -32,8 +35,6 @@ private:
     void OnStart() override { Fit(); }
     void OnUpdate() override;
 
-    float applied = 0;
-    int columns = 0;
     Vec3 fittedTo{0};  // the safe area's size and the top margin, when last fitted
 };
 

@@ -215,50 +215,110 @@ TEST_F(Flow, TheGamesFillTheScreenFromUnderTheHeaderToItsFootOnEveryShape) {
     Screen::SetSize(wide, high);
 }
 
-// At first sight the list says that there are more games than fit: the whole first row shows with part of the next
-// below it, and on a wider screen more columns fill the width instead of margins. Every card keeps its shape, and its
-// button stays a finger's size.
-TEST_F(Flow, TheFirstViewOfTheGamesShowsMoreThanARowAndFillsTheWidth) {
+// Every mode of the game but the three that the hub's tests always bring, so that the list holds as many as it does.
+std::vector<ModeRecord> TheOtherModes() {
     std::vector<ModeRecord> more;
     for (ModeRecord& mode : App::Modes())
         if (mode.id != MiniGameID::Fendly && mode.id != MiniGameID::Vannoch && mode.id != MiniGameID::Kelvora)
             more.push_back(std::move(mode));
-    LaunchToModeList(std::move(more));
-    const SelectModePanel& panel = *HubUI().slectModePanel;
-    ASSERT_GE(panel.miniGameItems.size(), 9u);
-    const int wide = Screen::Width(), high = Screen::Height();
-    std::vector<int> columns;
-    for (const auto [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}, {2520, 1080}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", width, height));
-        Screen::SetSize(width, height);
-        RunFrames(2);
-        const Area page = Rect::Of(*panel.pages[0]).ScreenArea();
-        std::vector<Area> cards;
-        for (const auto& entry : panel.miniGameItems) cards.push_back(Rect::Of(entry->object()).ScreenArea());
-        const Area first = cards.front();
-        const auto inFirstRow = [&](const Area& card) { return std::abs(card.max.y - first.max.y) < 1; };
-        const auto next = std::ranges::find_if(cards, [&](const Area& card) { return !inFirstRow(card); });
-        ASSERT_NE(next, cards.end());
-        columns.push_back(static_cast<int>(next - cards.begin()));
+    return more;
+}
 
-        const float cardHeight = first.size().y;
-        EXPECT_NEAR(first.size().x / cardHeight, 580.0f / 704, 0.01f) << "a card keeps its shape";
-        EXPECT_GE(first.min.y, page.min.y - 1) << "the first row shows whole";
-        EXPECT_GE(next->max.y - std::max(next->min.y, page.min.y), 0.15f * cardHeight)
-            << "too little of the next row shows";
-        float left = static_cast<float>(width), right = 0;
-        for (const Area& card : cards) {
-            if (!inFirstRow(card)) continue;
-            left = std::min(left, card.min.x);
-            right = std::max(right, card.max.x);
-        }
-        EXPECT_LE(left, 0.05f * static_cast<float>(width)) << "an empty margin on the left";
-        EXPECT_GE(right, 0.95f * static_cast<float>(width)) << "an empty margin on the right";
-        const Area play = Rect::Of(*panel.miniGameItems.front()->object().FindChild("Play")).ScreenArea();
-        EXPECT_GE(play.size().y, 88 * Canvas::PixelsPerUnit()) << "the button is smaller than a finger";
+struct FirstView {
+    int columns = 0;  // of the first row, and so the index of the next row's first entry
+    Area nextShown;   // the part of that entry that shows
+};
+
+// At first sight the list says that there are more games than fit: the whole first row shows with part of the next
+// below it, and on a wider screen more columns fill the width instead of margins, from edge to edge of the list as the
+// header above it. Every card keeps its shape, and its button stays a finger's size.
+FirstView LookAtTheGames(const SelectModePanel& panel) {
+    const float width = static_cast<float>(Screen::Width());
+    const Area page = Rect::Of(*panel.pages[0]).ScreenArea();
+    const Area header = Rect::Of(*panel.object().FindChild("Header")).ScreenArea();
+    std::vector<Area> cards;
+    for (const auto& entry : panel.miniGameItems) cards.push_back(Rect::Of(entry->object()).ScreenArea());
+    const Area first = cards.front();
+    const auto inFirstRow = [&](const Area& card) { return std::abs(card.max.y - first.max.y) < 1; };
+    const auto next = std::ranges::find_if(cards, [&](const Area& card) { return !inFirstRow(card); });
+    if (next == cards.end()) {
+        ADD_FAILURE() << "every game stands in one row";
+        return {};
     }
-    EXPECT_GT(columns[1], columns[0]) << "the wider screen has no more columns";
-    EXPECT_GE(columns[3], columns[1]);
+    const Area shown{{next->min.x, std::max(next->min.y, page.min.y)}, next->max};
+    const FirstView view{static_cast<int>(next - cards.begin()), shown};
+
+    const float cardHeight = first.size().y;
+    EXPECT_NEAR(first.size().x / cardHeight, 580.0f / 704, 0.01f) << "a card keeps its shape";
+    EXPECT_GE(first.min.y, page.min.y - 1) << "the first row shows whole";
+    EXPECT_GE(shown.size().y, 0.15f * cardHeight) << "too little of the next row shows";
+    float left = width, right = 0;
+    for (const Area& card : cards) {
+        if (!inFirstRow(card)) continue;
+        left = std::min(left, card.min.x);
+        right = std::max(right, card.max.x);
+    }
+    EXPECT_LE(left, 0.05f * width) << "an empty margin on the left";
+    EXPECT_GE(right, 0.95f * width) << "an empty margin on the right";
+    EXPECT_NEAR(left, header.min.x, 0.005f * width) << "the games do not line up with the header";
+    EXPECT_NEAR(right, header.max.x, 0.005f * width) << "the games do not line up with the header";
+    const Area play = Rect::Of(*panel.miniGameItems.front()->object().FindChild("Play")).ScreenArea();
+    EXPECT_GE(play.size().y, 88 * Canvas::PixelsPerUnit()) << "the button is smaller than a finger";
+    return view;
+}
+
+struct Shape {
+    int width, height;
+    int columns;  // at the least
+
+    friend void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.width << "x" << shape.height; }
+};
+
+class FirstViewOfTheGames : public HubTest, public ::testing::WithParamInterface<Shape> {};
+
+// A new player on a phone of that shape: the game starts, asks for a character, and the way home shows the list. A
+// finger on the part of the next row that shows starts that game.
+TEST_P(FirstViewOfTheGames, ShowsMoreThanARowFillsTheWidthAndTakesAFingerOnTheNextRow) {
+    const Shape shape = GetParam();
+    Screen::SetSize(shape.width, shape.height);
+    Launch(TheOtherModes());
+    RunSeconds(1);
+    Tap("Girl");
+    GoHome();
+    const SelectModePanel& panel = *HubUI().slectModePanel;
+    ASSERT_GE(panel.miniGameItems.size(), 10u);
+    const FirstView view = LookAtTheGames(panel);
+    EXPECT_GE(view.columns, shape.columns) << "too few columns for the width";
+
+    const std::size_t nextRow = view.columns, rowEnd = std::min(panel.miniGameItems.size(), nextRow + view.columns);
+    std::size_t open = nextRow;
+    while (open < rowEnd && !panel.miniGameItems[open]->isUnlocked()) ++open;
+    ASSERT_LT(open, rowEnd) << "the next row has no open game";
+    const Area card = Rect::Of(panel.miniGameItems[open]->object()).ScreenArea();
+    const Vec2 finger{card.center().x, view.nextShown.center().y};
+    TakeEvents();
+    Input::Device::FingerDown(0, finger);
+    Input::Device::FingerUp(0, finger);
+    RunSeconds(0.5f);
+    const std::string mode = EnumName(panel.miniGameItems[open]->miniGameID);
+    EXPECT_EQ(TakeEvents(), Lines{fmt::format("enter_mode:{0}:{0}", mode)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FirstViewOfTheGames,
+                         ::testing::Values(Shape{1280, 720, 4}, Shape{2400, 1080, 5}, Shape{1024, 768, 3},
+                                           Shape{2520, 1080, 5}),
+                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.width, shape.param.height); });
+
+// Every shape from 4:3 to 21:9, and the list follows the screen when it changes.
+TEST_F(Flow, TheGamesFillTheWidthOnEveryShapeAsTheScreenChanges) {
+    LaunchToModeList(TheOtherModes());
+    const int wide = Screen::Width(), high = Screen::Height();
+    for (int width = 1440; width <= 2520; width += 40) {
+        SCOPED_TRACE(fmt::format("{}x1080", width));
+        Screen::SetSize(width, 1080);
+        RunFrames(2);
+        LookAtTheGames(*HubUI().slectModePanel);
+    }
     Screen::SetSize(wide, high);
 }
 
