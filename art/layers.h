@@ -13,7 +13,7 @@ inline constexpr int Ladder = 7;
 inline constexpr int Rival = 8;  // rivals and guards
 inline constexpr int Zibbit = 9;
 inline constexpr int Hazard = 10;
-inline constexpr int Barrier = 11;  // unseen walls: they stop characters, not cameras or hooks
+inline constexpr int Barrier = 11;  // they stop characters, not cameras or hooks: unseen walls, thin posts
 
 /// Gives the layers above their names ("Ground", "Ladder"...), by which rules may find them too.
 void NameAll();

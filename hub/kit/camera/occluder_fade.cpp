@@ -9,8 +9,9 @@ namespace {
 constexpr float Reach = 0.3f;        // metres round the line of sight, and round the camera
 constexpr float Candidates = 2.5f;   // metres round it in which colliders are looked at
 constexpr float PlayersRoom = 0.5f;  // metres at the player's end of the line, where the player's neighbours stand
-constexpr float BodyDrop = 1.2f;     // metres from the point that the camera looks at down to the player's middle
-constexpr float NearTheEye = 1;      // metres: what is closer than this fills much of the view, wherever it is
+constexpr float SightsApart = 1.2f;  // metres at most between two lines of sight down the player's figure
+constexpr int MostSights = 5;
+constexpr float NearTheEye = 1;  // metres: what is closer than this fills much of the view, wherever it is
 // Metres from the camera to the point that it turns about, within which the player's own head fills the view.
 constexpr float CloseToThePlayer = 3.5f;
 constexpr float PlayerFadedShare = 0.4f;  // of its alpha: players still see where they are
@@ -67,27 +68,28 @@ void Mark(Entries& entries, const Ref<Drawn>& drawn) {
     if (entry != entries.end()) {
         entry->inTheWay = true;
     } else {
-        entries.push_back({drawn, drawn->alpha(), true});
+        entries.push_back({drawn, drawn->alpha(), true, 1, drawn->alpha()});
     }
 }
 
 /// Moves each a step towards `share` of its own alpha while it is in the way, and back to it after; forgets those that
-/// are back, or gone.
+/// are back, or gone. An alpha that something else has set since, such as a sign's own fade by distance, is its own.
 template <class Entries>
 void Step(Entries& entries, float share, float step) {
     std::erase_if(entries, [&](auto& entry) {
         if (!entry.drawn) return true;
-        const float goal = entry.inTheWay ? entry.alpha * share : entry.alpha;
-        const float alpha = MoveTowards(entry.drawn->alpha(), goal, step * entry.alpha);
-        if (alpha != entry.drawn->alpha()) entry.drawn->SetAlpha(alpha);
-        return !entry.inTheWay && alpha == entry.alpha;
+        if (entry.drawn->alpha() != entry.shownAs) entry.alpha = entry.drawn->alpha();
+        entry.share = MoveTowards(entry.share, entry.inTheWay ? share : 1.0f, step);
+        entry.shownAs = entry.alpha * entry.share;
+        if (entry.shownAs != entry.drawn->alpha()) entry.drawn->SetAlpha(entry.shownAs);
+        return !entry.inTheWay && entry.share == 1;
     });
 }
 
 template <class Entries>
 void Restore(Entries& entries) {
     for (const auto& entry : entries) {
-        if (entry.drawn) entry.drawn->SetAlpha(entry.alpha);
+        if (entry.drawn && entry.drawn->alpha() == entry.shownAs) entry.drawn->SetAlpha(entry.alpha);
     }
     entries.clear();
 }
@@ -106,6 +108,7 @@ bool NearTheLine(const Bounds& box, Vec3 eye, std::span<const Vec3> ends) {
 
 void SeeThrough::OnEnable() {
     drawn = object().FindAllInChildren<MeshRenderer>();
+    written = object().FindAllInChildren<WorldText>();
     roster.Join(*this);
 }
 
@@ -146,8 +149,13 @@ void OccluderFade::Fade() {
         const float length = Distance(eye, pivot);
         if (length > PlayersRoom) {
             const Vec3 along = (pivot - eye) / length;
-            // The camera looks at the player's head; a rival can hide the body below it.
-            const std::array ends{pivot - along * PlayersRoom, pivot - Axis::Up * BodyDrop - along * PlayersRoom};
+            // The camera looks at the player's head; a rival can hide the body below it, and a sign what he rides.
+            const int sights =
+                std::clamp(static_cast<int>(std::ceil(bodyDrop / SightsApart - 1e-3f)), 1, MostSights - 1);
+            std::array<Vec3, MostSights> lines;
+            for (int sight = 0; sight <= sights; ++sight)
+                lines[sight] = pivot - Axis::Up * (bodyDrop * sight / sights) - along * PlayersRoom;
+            const std::span<const Vec3> ends(lines.data(), sights + 1);
             // Bodies and ladders are found by their colliders, which may be smaller than what is drawn of them (a
             // guard is drawn larger than its trigger), and then judged by what is drawn.
             const Vec3 halfSize{Candidates, Candidates, length / 2 + Candidates};
@@ -160,11 +168,21 @@ void OccluderFade::Fade() {
                 MarkInTheWay(actor, eye, ends);
             }
             for (const SeeThrough* marked : Roster<SeeThrough>::All()) {
+                bool inTheWay = false;
                 for (const auto& renderer : marked->drawn) {
-                    if (MarkInTheWay(renderer, eye, ends) || marked->nearTheEye <= 0) continue;
+                    if (MarkInTheWay(renderer, eye, ends)) {
+                        inTheWay = true;
+                        continue;
+                    }
+                    if (marked->nearTheEye <= 0) continue;
                     if (renderer && renderer->IsActiveAndEnabled() &&
                         renderer->bounds().DistanceTo(eye) < marked->nearTheEye)
                         Mark(faded, renderer);
+                }
+                // Letters left whole on a board that has faded would still stand over the player.
+                if (!inTheWay) continue;
+                for (const auto& text : marked->written) {
+                    if (text && text->IsActiveAndEnabled()) Mark(fadedLabels, text);
                 }
             }
         }
@@ -207,7 +225,7 @@ void OccluderFade::MarkThePlayer(Vec3 pivot) {
     // Only while this camera is the one looking: a rig handed over to another camera may rest anywhere.
     const auto camera = object().Find<Camera>();
     if (!camera || !camera->IsActiveAndEnabled()) return;
-    for (const auto& collider : Physics::OverlapSphere(pivot, BodyDrop, players)) {
+    for (const auto& collider : Physics::OverlapSphere(pivot, OnFootDrop, players)) {
         for (const auto& renderer : collider->object().FindAllInChildren<MeshRenderer>()) {
             if (renderer->IsActiveAndEnabled()) Mark(fadedPlayer, renderer);
         }

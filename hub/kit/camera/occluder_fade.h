@@ -8,7 +8,7 @@
 namespace Common {
 
 /// Marks scenery that has no collider where a camera passes, such as a lintel over a door or the crown of a tree:
-/// what is drawn of it and below it fades as thin things do.
+/// what is drawn of it and below it fades as thin things do, and what is written on it goes with it.
 class SeeThrough : public Component {
 public:
     /// Metres: above 0, what is drawn of it within this of the camera fades too, off the line of sight as well; for
@@ -22,6 +22,7 @@ private:
     friend class OccluderFade;
     Roster<SeeThrough> roster;
     std::vector<Ref<MeshRenderer>> drawn;  // scenery keeps its meshes
+    std::vector<Ref<WorldText>> written;
 };
 
 /// The props whose crowns hang at a camera's height.
@@ -46,6 +47,10 @@ public:
     LayerMask players{0};  // of the player's colliders; none for a camera that looks over the player's shoulder
     float fadedAlpha = 0.25f;
     float fadeTime = 0.15f;  // seconds from seen to faded, and back
+    /// Metres from the point that the camera turns about down to the lowest point that it keeps in sight: the middle
+    /// of a player on foot. One who rides something tall sits high over its body, which needs more.
+    float bodyDrop = OnFootDrop;
+    static constexpr float OnFootDrop = 1.2f;
 
 private:
     template <class Drawn>
@@ -53,6 +58,8 @@ private:
         Ref<Drawn> drawn;
         float alpha;  // its own
         bool inTheWay;
+        float share;    // of its own alpha that it shows
+        float shownAs;  // the alpha given it last, to tell whether something else has set one since
     };
 
     void OnEnable() override;

@@ -3,6 +3,7 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/store.h"
 #include "hub/game_manager.h"
+#include "hub/kit/camera/occluder_fade.h"
 #include "hub/sound/audio_manager.h"
 #include "modes/lunvik/interface/game_manager.h"
 #include "modes/lunvik/interface/hud/ui_main_manager.h"
@@ -297,6 +298,11 @@ Vec3 GameControllerZibbit::FreeEndOfPush(const Ormund::VehicleController& ride, 
     return from;
 }
 
+void GameControllerZibbit::KeepInSightDownTo(float drop) {
+    const auto camera = followPlayer && followPlayer->_cameraCollider ? followPlayer->_cameraCollider->_cam : nullptr;
+    if (const auto fade = camera ? camera->object().Find<Common::OccluderFade>() : nullptr) fade->bodyDrop = drop;
+}
+
 void GameControllerZibbit::UseVehicle(VehicleType type) {
     if (!_pThirdPersonController) return;
     auto& player = Player();
@@ -327,6 +333,8 @@ void GameControllerZibbit::UseVehicle(VehicleType type) {
     player.object().SetParent(ride->_playerPos, Keep::LocalPose);
     player.transform().SetLocalPose({});
     followPlayer->SetTarget(ride->lookAtPoint);
+    // The camera looks at the rider's head and keeps the ride below it in sight down to its feet.
+    KeepInSightDownTo(ride->lookAtPoint->localPosition().y);
     Hud().ActiveExitVehicleButton(type);
 }
 
@@ -349,6 +357,7 @@ void GameControllerZibbit::ExitVehicle() {
                                                                       : PlayerAction().RestPose());
         followPlayer->SetTarget(player.lookAtPoint);
         if (followPlayer->_cameraCollider) followPlayer->_cameraCollider->SetDistancePlayerMax(OnFootCameraDistance);
+        KeepInSightDownTo(Common::OccluderFade::OnFootDrop);
     }
     Shared::ReturnToPool(Ref<Component>(ride));
 }

@@ -123,6 +123,8 @@ public:
 private:
     void OnEnable() override;
     void UseVehicle(VehicleType type);
+    /// Metres below the point that the camera looks at, down to which what comes in front of the player fades.
+    void KeepInSightDownTo(float drop);
     void PlaySmoke() const;
     Task SetType();
     void ShowWeaponInHand(WeaponType type);

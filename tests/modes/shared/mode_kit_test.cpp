@@ -119,6 +119,40 @@ TEST_F(FollowRig, FadesARivalALadderOrALintelInTheWayInsteadOfComingIn) {
     }
 }
 
+/// Sets its text's alpha each frame, as a sign that fades by the camera's distance does.
+struct FadesByItself : Component {
+    Ref<WorldText> text;
+    float alpha = 0.8f;
+    void OnLateUpdate() override { text->SetAlpha(alpha); }
+};
+
+TEST_F(FollowRig, FadesASignBelowTheLineWithItsLettersOnceTheFigureReachesThatLow) {
+    auto& fade = *rig->cam->object().Find<OccluderFade>();
+    // Low between the camera and the point that it looks at: below the middle of one on foot, over a ride's body.
+    Object& sign = NewObject("Sign", {0, -1.6f, -5});
+    auto& board = sign.AddChild("Board").Add<MeshRenderer>(
+        Art::ModelBuilder().Add(Art::Shapes::Box({1, 0.5f, 0.2f}), {}).BuildMesh());
+    auto& letters = sign.AddChild("Lettering").Add<WorldText>("SLOW");
+    auto& ownFade = sign.Add<FadesByItself>();
+    ownFade.text = letters;
+    MarkSeeThrough(sign, {"Sign"});
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(board.alpha(), 1) << "on foot";
+
+    fade.bodyDrop = 3;  // metres down to the feet of a tall ride
+    RunSeconds(0.5f);
+    EXPECT_LT(board.alpha(), 0.3f);
+    EXPECT_EQ(letters.alpha(), 0) << "letters left on a faded board would stand over the ride";
+
+    fade.bodyDrop = OccluderFade::OnFootDrop;
+    ownFade.alpha = 0.3f;  // the sign's own fade goes on meanwhile
+    RunFrames(6);
+    EXPECT_LT(letters.alpha(), 0.3f) << "on its way back";
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(board.alpha(), 1);
+    EXPECT_FLOAT_EQ(letters.alpha(), 0.3f);
+}
+
 TEST_F(FollowRig, ThePlayerFadesALittleWhileAWallBringsTheCameraClose) {
     Object& player = NewObject("Player").SetTag("Player").SetLayer(Art::Layers::Player);
     player.Add<CapsuleCollider>(0.4f, 1.8f, Vec3{0, -0.9f, 0});

@@ -1,5 +1,5 @@
-# Each mode's walk of its main road with the view watched, on other shapes of screen: CTest plays the walks at
-# 1280x720, and the long form plays them at the widest and the squarest shapes as well.
+# Each mode's walk of its main road with the view watched, and Sleeping Giants' walks into its zone, on other shapes of
+# screen: CTest plays the walks at 1280x720, and the long form plays them at the widest and the squarest shapes as well.
 
 cases() {
     local walk size
@@ -8,7 +8,7 @@ cases() {
         echo "$(realpath "$soak/../play/ormund/view_walk.play") 1024x768"
         return
     fi
-    for walk in "$soak"/../play/*/view_walk*.play; do
+    for walk in "$soak"/../play/*/view_walk*.play "$soak"/../play/lunvik/views*.play; do
         for size in 1280x720 2400x1080 1024x768; do echo "$(realpath "$walk") $size"; done
     done
 }

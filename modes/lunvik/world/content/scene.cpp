@@ -281,6 +281,20 @@ void AddToySled(Object& map, Shared::OrbitFollow& rig) {
     toy.label = Level::Label(sledRoot, "Time", {0, 2.4f, 0}, "", 0.5f);
 }
 
+/// The signs stand beside the ways that the player runs and rides along, where the camera trailing him passes behind
+/// them. Their posts, thin as they are, would pull it in close, and a rider on a tiger would lose his ride below the
+/// screen's bottom; their boards, which stop nothing, would stand in front of him. So the camera passes through a sign
+/// as it does under the zone's arch, and the sign fades while it is in the way; its posts still stop those on foot, on
+/// rides and on the navigation mesh, as unseen walls do.
+void LetTheCameraPastSigns(Object& map) {
+    Common::MarkSeeThrough(map, {"Sign"});
+    for (const auto& marked : map.FindAllInChildren<Common::SeeThrough>()) {
+        if (marked->object().name() != "Sign") continue;
+        for (const auto& post : marked->object().FindAllInChildren<Collider>())
+            post->object().SetLayer(Layers::Barrier);
+    }
+}
+
 }  // namespace
 
 constexpr float WallRoom = 1.5f;  // metres from the camera to a wall beside it, where there is room
@@ -304,6 +318,7 @@ void BuildScene(Scene& scene) {
     AddTraps(map, controller);
     AddStreet(map, controller);
     Common::MarkSeeThrough(map, Common::CrownedProps);
+    LetTheCameraPastSigns(map);
     AddNavigation(map);
 
     auto& ui = AddInterface(scene.Add("Interface"));
