@@ -74,6 +74,9 @@ struct FavouredLabels : LabelSet {};
 /// The signs that stand still and still give way.
 struct YieldingSigns : LabelSet {};
 
+/// Those that the last layout took out of the way.
+struct GivingWayLabels : LabelSet {};
+
 /// The lines of one sign, or a name and the rarity under it, are one label to the others.
 const Object* GroupOf(const WorldText& label) {
     Ref<Object> holder = label.object().parent();
@@ -82,16 +85,19 @@ const Object* GroupOf(const WorldText& label) {
 }
 
 /// A billboard turns by itself; a name that a `CameraFoward` keeps square to the view, such as a rival's over its head,
-/// turns as well, and so gives way as a billboard does. Only a sign that stands still is left where it is, unless it is
-/// made to give way.
+/// turns as well, and so gives way as a billboard does. Only a sign that stands still is left where it is.
 bool Turns(const WorldText& label) {
-    if (label.billboard || PerRun<YieldingSigns>().Has(label)) return true;
+    if (label.billboard) return true;
     const auto turner = label.object().FindInParents<CameraFoward>();
     return turner && turner->enabled();
 }
 
 Area Grown(Area area, float by) {
     return {area.min - by, area.max + by};
+}
+
+float AreaOf(const Area& area) {
+    return area.IsEmpty() ? 0 : area.size().x * area.size().y;
 }
 
 bool HangsBelow(const WorldText& label, const Object* holder) {
@@ -310,13 +316,17 @@ void LabelLayout::OnLateUpdate() {
             continue;
         }
         const bool favoured = favourites.Has(*label);
-        candidates.push_back({label, favoured ? -1 : distance, Grown(*area, margin), Turns(*label), GroupOf(*label)});
+        const bool turns = Turns(*label);
+        candidates.push_back({label, favoured ? -1 : distance, Grown(*area, margin), turns,
+                              !turns && PerRun<YieldingSigns>().Has(*label), GroupOf(*label)});
     }
     std::ranges::sort(candidates, {}, &Candidate::distance);
 
     taken.clear();
     for (const Area& area : hud) taken.push_back({area, nullptr});
     const std::size_t hudCount = taken.size();
+    auto& givingWay = PerRun<GivingWayLabels>();
+    LabelSet before{std::exchange(givingWay.labels, {})};  // as the last frame left them
     for (const Candidate& each : candidates) {
         WorldText& label = *each.label;
         const bool favoured = each.distance < 0;
@@ -330,15 +340,28 @@ void LabelLayout::OnLateUpdate() {
         const bool onFigure = std::ranges::any_of(figures, [&](const Figure& figure) {
             return figure.area.Overlaps(whole) && !HangsBelow(label, figure.holder);
         });
-        const bool blocked = each.turns && (cut || onFigure || std::any_of(taken.begin(), others, overlaps) ||
-                                            (!favoured && std::any_of(others, taken.end(), overlaps)));
+        // A still sign goes where a share of its letters lies under the HUD, whose areas are the outermost ones and
+        // do not lie over each other. Once going it comes back only well clear, so that a camera that sways about
+        // the line does not make it flicker.
+        const auto stillSignGoes = [&] {
+            float under = 0;
+            for (auto area = taken.begin(); area != others; ++area) under += AreaOf(area->area.Intersection(whole));
+            return under > 0 && under >= stillSignShare * AreaOf(whole) * (before.Has(label) ? 0.5f : 1.0f);
+        };
+        const bool blocked = each.turns ? cut || onFigure || std::any_of(taken.begin(), others, overlaps) ||
+                                              (!favoured && std::any_of(others, taken.end(), overlaps))
+                                        : each.yields && stillSignGoes();
         const float far = label.cullDistance * std::clamp(farFade, 0.01f, 1.0f);
         const float distance = each.distance < 0 ? 0 : each.distance;
         const float byDistance = std::clamp((label.cullDistance - distance) / far, 0.0f, 1.0f);
         const float target = blocked ? 0 : byDistance;
         label.giveWay =
             label.giveWay < target ? std::min(target, label.giveWay + step) : std::max(target, label.giveWay - step);
-        if (!blocked) taken.push_back({each.area, each.group});
+        if (blocked) {
+            givingWay.labels.push_back(Ref(label));
+        } else {
+            taken.push_back({each.area, each.group});
+        }
     }
     for (auto each = walls.begin(); each != walls.end();) {
         each = std::exchange(each->second.seen, false) ? std::next(each) : walls.erase(each);

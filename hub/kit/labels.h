@@ -80,21 +80,25 @@ private:
 /// the way, and comes back when the way is clear. Far labels fade before they go, and so does one behind a wall or
 /// floor of the level.
 /// Signs that do not turn to the camera, by themselves or by a `CameraFoward`, stand where they are, and nearer labels
-/// may cover them, unless they are made to give way.
+/// may cover them; one made to give way goes only from under the HUD.
 class LabelLayout : public Component {
 public:
     float fadeTime = 0.2f;         // seconds to give way or come back
     float farFade = 0.2f;          // the last share of a label's distance over which it fades
     float margin = 6;              // pixels kept clear round each label
     float wallCheckEvery = 0.15f;  // seconds between two looks at whether a label is behind the level
+    /// The share of a still sign's letters under the HUD at which it gives way: a button's corner over its last
+    /// letter leaves it to be read.
+    float stillSignShare = 0.05f;
 
     /// A label that others give way to, such as that of a zibbit about to be taken, for as long as it is favoured.
     static void Favour(const WorldText& label, bool favoured);
 
     static bool IsFavoured(const WorldText& label);
 
-    /// A sign that stands still but gives way, as one that turns does: a banner that the camera comes to see from
-    /// below, high at the screen's side where the HUD's buttons lie.
+    /// A sign that stands still but gives way to the HUD where a part of its letters would lie under it: a banner
+    /// that the camera comes to see from below, high at the screen's side where the HUD's buttons lie. Nearer labels
+    /// and the screen's edge leave it standing, as they do any still sign.
     static void GivesWay(const WorldText& sign);
     /// Each lettering of a sign of several pieces, such as both faces of an arch.
     static void GivesWay(const Object& sign);
@@ -105,6 +109,7 @@ private:
         float distance;  // metres from the camera, less for a favoured one
         Area area;       // pixels
         bool turns;      // faces the camera
+        bool yields;     // stands still, but gives way to the HUD
         const Object* group;
     };
     struct Taken {

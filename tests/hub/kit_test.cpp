@@ -292,6 +292,62 @@ TEST_F(Labels, LabelsGiveWayToTheHudsTextsAndToTheScreensEdge) {
     EXPECT_EQ(inside.giveWay, 1);
 }
 
+// The lettering of an arch, made to give way, seen square on from the start of a walk: it goes where a real part of it
+// lies under a button, and stands where it is read, though a button's caption ends a few pixels from its last letter,
+// a name passes in front of it or the screen's edge cuts it as the player walks up.
+TEST_F(Labels, AStillSignGivesWayOnlyToAButtonThatLiesOverItsLetters) {
+    Object& hud = NewObject("Hud").Add<Canvas>().object();
+    Image& button = AddWidget<Image>(hud, "Skins", Place::Center({0, 0}, {200, 200}));
+    button.object().Add<Button>();
+    RunFrames();
+    const Camera& camera = *Camera::Main();
+    const Area buttonArea = Rect::Of(button.object()).ScreenArea();
+    WorldText& arch = Label("SLEEPY MEADOW", {});
+    arch.billboard = false;
+    LabelLayout::GivesWay(arch);
+    // Its letters' area on the screen, as the player sees it.
+    const auto seen = [&] {
+        const auto [low, high] = arch.Bounds();
+        const Transform& where = arch.transform();
+        Area area{Vec2(Infinity), Vec2(-Infinity)};
+        for (const Vec2& corner : {low, high}) {
+            const Vec3 pixel =
+                camera.WorldToScreenPoint(where.position() + where.right() * corner.x + where.up() * corner.y);
+            area.min = glm::min(area.min, Vec2(pixel));
+            area.max = glm::max(area.max, Vec2(pixel));
+        }
+        return area;
+    };
+    // Puts its right end that many pixels right of the button's left edge, level with the button.
+    const auto endAt = [&](float pixels) {
+        const Vec2 middle = buttonArea.center();
+        arch.transform().SetPosition(camera.ScreenToWorldPoint(Vec3(middle, 10)));
+        const Vec2 by{buttonArea.min.x + pixels - seen().max.x, 0};
+        arch.transform().SetPosition(camera.ScreenToWorldPoint(Vec3(middle + by, 10)));
+        RunSeconds(0.5f);
+    };
+    const float width = seen().size().x;
+
+    endAt(-3);
+    EXPECT_EQ(arch.giveWay, 1) << "only the room kept round it meets the button";
+    endAt(width / 5);
+    EXPECT_EQ(arch.giveWay, 0) << "a fifth of it lies under the button";
+    endAt(width / 25);
+    EXPECT_EQ(arch.giveWay, 0) << "a camera that sways back a little does not bring it back";
+    endAt(width / 50);
+    EXPECT_EQ(arch.giveWay, 1) << "the tip of its last letter is no reason to hide the rest";
+
+    arch.transform().SetPosition(camera.ViewportToWorldPoint({0.5f, 0.8f, 10}));
+    WorldText& name = Label("WaffleWes", camera.ViewportToWorldPoint({0.5f, 0.8f, 6}));
+    RunSeconds(0.5f);
+    EXPECT_EQ(arch.giveWay, 1) << "a name that passes in front of it moves on";
+    EXPECT_EQ(name.giveWay, 1);
+    name.object().SetActive(false);
+    arch.transform().SetPosition(camera.ViewportToWorldPoint({0.02f, 0.8f, 10}));
+    RunSeconds(0.5f);
+    EXPECT_EQ(arch.giveWay, 1) << "cut by the screen's edge, it is still the arch the player walks under";
+}
+
 TEST_F(Labels, ALabelBehindTheLevelIsHiddenButNotOneBehindSomethingThatMoves) {
     WorldText& behindAWall = Label("LOCK", {0, 0, 0});
     WorldText& behindACrate = Label("Svinina", {6, 0, 0});
