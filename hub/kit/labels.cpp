@@ -132,6 +132,10 @@ void LabelLayout::GivesWay(const Object& sign) {
     for (const auto& lettering : sign.FindAllInChildren<WorldText>()) GivesWay(*lettering);
 }
 
+bool LabelLayout::IsGivingWay(const WorldText& label) {
+    return PerRun<GivingWayLabels>().Has(label);
+}
+
 void LabelLayout::FindHud() {
     // The HUD changes seldom, and a search of the scenes is not free.
     constexpr float FindEvery = 0.25f;  // seconds

@@ -103,6 +103,9 @@ public:
     /// Each lettering of a sign of several pieces, such as both faces of an arch.
     static void GivesWay(const Object& sign);
 
+    /// Whether the layout is taking the label out of the way now, on its way out whatever it still shows.
+    static bool IsGivingWay(const WorldText& label);
+
 private:
     struct Candidate {
         WorldText* label;

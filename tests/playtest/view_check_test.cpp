@@ -6,6 +6,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/ui/world_text.h"
+#include "hub/kit/labels.h"
 #include "tests/sandbox/sandbox.h"
 #include "tools/playtest/command.h"
 #include "tools/playtest/lookup.h"
@@ -181,11 +182,21 @@ TEST_F(ViewCheck, ASignUnderTheStickOrAButton) {
     // Faded out of the way, it is not there to be read.
     sign.SetAlpha(0.2f);
     EXPECT_EQ(Run("view")["covered"], nullptr);
-    // Nor is one that has begun to give way to the controls, though it still shows most of itself.
+    // Faded part way at the far end of its range, it is still read, and covered.
     sign.SetAlpha(1);
     sign.giveWay = 0.85f;
-    EXPECT_EQ(Run("view")["covered"], nullptr);
+    EXPECT_EQ(Run("view")["covered_by"], "Jump");
+    // Not so one that the labels' layout has begun to take out of the controls' way, though it still shows most of
+    // itself.
     sign.giveWay = 1;
+    sign.billboard = true;
+    Scenes::Current().Add("Layout").Add<Common::LabelLayout>();
+    Run("wait 0.04");
+    ASSERT_GT(sign.giveWay, 0.6f);
+    EXPECT_EQ(Run("view")["covered"], nullptr);
+    sign.billboard = false;
+    Run("wait 0.5");
+    EXPECT_EQ(sign.giveWay, 1) << "it stands still, as it did before";
     // Nor is a name that a character carries: it moves on.
     sign.transform().SetPosition(Seen({0.13f, 0.23f}, away));
     ASSERT_EQ(Run("view")["covered_by"], "the stick");

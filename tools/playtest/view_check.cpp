@@ -9,6 +9,7 @@
 #include "engine/ui/inspection.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/world_text.h"
+#include "hub/kit/labels.h"
 
 namespace Playtest {
 namespace {
@@ -208,8 +209,9 @@ ViewFigures LookAtView(Session& session) {
         }
         if (!figures.label && shown > 0 && acrossFigure >= LabelShare * shown && !IsFigure(text->object(), roots))
             figures.label = text->PlainText();
-        // One that has begun to give way is on its way out of the controls' way, whatever it shows at this frame.
-        const bool givingWay = text->giveWay < 1;
+        // One that the labels' layout is taking out of the way is on its way out, whatever it shows at this frame; one
+        // faded part way by its distance alone stands there to be read.
+        const bool givingWay = Common::LabelLayout::IsGivingWay(*text);
         if (figures.covered || seen * 2 < letters || givingWay || IsCarried(text->object())) continue;
         for (const auto& [control, name] : controls) {
             if (AreaOf(control.Intersection(area)) >= CoveredShare * AreaOf(area)) {
