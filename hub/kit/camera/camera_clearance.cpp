@@ -51,19 +51,22 @@ void CameraClearance::Clear() {
     const Vec3 offset = transform().position() - pivot;
     const float length = Length(offset);
     if (length < AtThePivot) return;
-    const float clear = ClearDistance(pivot, offset / length, length, solids);
-    if (clear < length) transform().SetPosition(pivot + offset * (clear / length));
+    const Vec3 way = offset / length;
+    // Out to the close-in distance too: whether a wall stands that near behind the camera tells whether a wall
+    // brought it in, by this or by the rig's own wall test, or the rig holds it near of its own accord.
+    const float clear = ClearDistance(pivot, way, std::max(length, closeIn), solids);
+    if (clear < length) transform().SetPosition(pivot + way * clear);
     if (sideRoom > 0) StepAside(pivot);
-    if (closeIn > 0) LookDown(pivot);
+    if (closeIn > 0) LookDown(pivot, clear);
 }
 
-void CameraClearance::LookDown(Vec3 pivot) {
+void CameraClearance::LookDown(Vec3 pivot, float wall) {
     constexpr float HighestRise = 1.2f;  // metres above where the wall left it
     constexpr float Fading = 5;          // degrees over which it starts to look down, below `aimingAbove`
-    const float distance = Length(transform().position() - pivot);
     const float already = std::asin(std::clamp(-transform().forward().y, -1.0f, 1.0f));
-    // Fully risen at half the distance: nearer still, the player's figure lies well below the middle of the view.
-    const float share = InverseLerp(closeIn, closeIn / 2, distance) *
+    // Fully risen with the wall at half the distance: nearer still, the player's figure lies well below the middle
+    // of the view. A framing that the rig sets close in, with no wall behind it, is its own.
+    const float share = InverseLerp(closeIn, closeIn / 2, wall) *
                         InverseLerp(Radians(aimingAbove), Radians(aimingAbove + Fading), already);
     if (share <= 0) return;
     unraisedAt = transform().localPosition();

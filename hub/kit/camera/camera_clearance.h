@@ -18,8 +18,9 @@ public:
     /// Metres that the camera keeps, where it can, from a wall beside it, by stepping aside: one that trails the player
     /// along a wall would have the wall fill half the view. With 0 it keeps only the line to the player clear.
     float sideRoom = 0;
-    /// Metres from its parent under which the camera, brought in by a wall behind it, rises and looks down on the
-    /// player, so that a figure below the point it turns about stays whole on the screen. With 0 it only comes in.
+    /// Metres from its parent under which a wall behind the camera, along its line, has it rise and look down on the
+    /// player, so that a figure below the point it turns about stays whole on the screen as the wall brings it in.
+    /// The camera held that near by its rig with no wall behind it stays as the rig put it. With 0 it only comes in.
     float closeIn = 0;
     /// Metres from the parent down to the middle of the player's figure, which the camera looks at when close in.
     float figureBelow = 0;
@@ -32,7 +33,7 @@ private:
     Task Keep();
     void Clear();
     void StepAside(Vec3 pivot);
-    void LookDown(Vec3 pivot);
+    void LookDown(Vec3 pivot, float wall);  // metres from the pivot to the wall behind the camera, or `closeIn`
 
     TaskHandle keeping;
     float aside = 0;                  // metres to the camera's right that it stands off the rig's line

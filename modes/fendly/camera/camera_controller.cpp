@@ -11,9 +11,9 @@ constexpr float SideViewTime = 0.35f;                        // seconds
 constexpr float TransitionTime = 0.3f;                       // the same, to and from the shop camera
 constexpr float NearestDistance = 0.5f, FollowDistance = 9;  // metres
 constexpr float WallRoom = 1.5f;  // metres from the camera to a wall beside it, where there is room
-// Nearer the player than this, in a lodge's corner, the camera rises and looks down on the player and the zibbit
-// carried over the head.
-constexpr float CloseIn = 4.4f, FigureBelow = 1;  // metres: just inside the caught close-up, which keeps its framing
+// Brought nearer the player than this by a wall, in a lodge's corner, the camera rises and looks down on the player
+// and the zibbit carried over the head; the caught close-up, nearer by design, keeps its framing.
+constexpr float CloseIn = 5, FigureBelow = 1;  // metres
 
 }  // namespace
 
