@@ -1,5 +1,8 @@
 #include <set>
 
+#include "app/modes.h"
+#include "engine/input/input.h"
+#include "engine/ui/inspection.h"
 #include "modes/vannoch/rivals/bot_behaviour.h"
 #include "modes/vannoch/rivals/bot_carry.h"
 #include "modes/vannoch/rivals/bot_controller.h"
@@ -186,19 +189,46 @@ TEST_F(VannochRivals, AFullGroundFloorGivesUpOnlyItsCheapestZibbitAndOnlyForADea
 }
 
 TEST_F(VannochRivals, GoingHomeWhileRivalsWalkAndOneCarriesLeavesNothingOfThemRunning) {
-    const auto bots = EnterWithRivals();
-    ASSERT_FALSE(bots.empty());
-    // A slow world keeps them walking till their time is up, which is five seconds on.
-    Time::SetScale(0.1f);
-    for (const auto& bot : bots) bot->behaviour1->ChangeState(AiState::Move);
-    bots[0]->carryController->CarryZibBit(NewZibbit());
-    RunFrames(RoundToInt(5 / Time::FixedDelta) - 1);
-    // The settings' Home button cleans the level up at once: the rivals' memory goes at the end of the frame in which
-    // their walks' wait is up.
-    Mode().cleanUp();
-    RunSeconds(1);
-    Time::SetScale(1);
-    for (const auto& bot : bots) EXPECT_FALSE(bot);
+    const auto reach = [](std::string_view name) -> std::optional<Vec2> {
+        for (const auto& shown : Inspection::Buttons()) {
+            if (shown.button->object().name() == name) return Inspection::TouchPoint(shown.button->object());
+        }
+        return std::nullopt;
+    };
+    const auto press = [&](std::string_view name) {
+        const auto point = reach(name);
+        ASSERT_TRUE(point) << name << " is out of reach";
+        Input::Device::FingerDown(0, *point);
+        RunFrames();
+    };
+    const auto letGo = [&](std::string_view name) { Input::Device::FingerUp(0, *reach(name)); };
+    // From start-up into the mode, home through the settings and in again from the mode list, as a player goes.
+    Store::SetInt("I_C_C", 1);                // the first character is chosen
+    Store::SetInt("Unlock_Game_Vannoch", 1);  // and the mode's video watched
+    App::LaunchWith({Mode()});
+    // Home is let go of in the frame in which the rivals' walks are up, and in the frames on either side.
+    for (const int framesEarly : {1, 2, 3}) {
+        SCOPED_TRACE(framesEarly);
+        ASSERT_TRUE(RunUntil([&] { return Vh_GameController::Instance() && reach("Settings"); }, 30));
+        RunSeconds(4);
+        const auto bots = Level().aiPlayerController->GetActiveBots();
+        ASSERT_FALSE(bots.empty());
+        press("Settings");
+        letGo("Settings");
+        RunSeconds(1);
+        // The open settings hold the world still, and the rivals with it, while the wait of their walks runs on real
+        // time: five seconds from now.
+        for (const auto& bot : bots) bot->behaviour1->ChangeState(AiState::Move);
+        bots[0]->carryController->CarryZibBit(NewZibbit());
+        RunFrames(RoundToInt(5 / Time::FixedDelta) - framesEarly);
+        // The level is cleaned up at once, and the rivals' memory goes at the end of that frame.
+        press("Home");
+        letGo("Home");
+        ASSERT_TRUE(RunUntil([&] { return reach("Vannoch").has_value(); }, 10)) << "back in the mode list";
+        for (const auto& bot : bots) EXPECT_FALSE(bot);
+        press("Vannoch");
+        letGo("Vannoch");
+    }
 }
 
 }  // namespace
