@@ -195,6 +195,35 @@ TEST_F(LunvikWorldTest, ARiderStruckTheMomentHeIsFreeStillGetsOverIt) {
     EXPECT_TRUE(player().object().IsActive());
 }
 
+// A rider who gets off at once, or a little later, after a giant's blow reels as long as one who stays on the seat: a
+// second after the hit clip has ended.
+TEST_F(LunvikWorldTest, GettingOffStraightAfterABlowDoesNotCutTheReelShort) {
+    SendRivalsAway();
+    SendGiantsAway();  // asleep, its swings would come at their own times; its blow is dealt by hand
+    auto& giant = *controller()._mapManager->spawnBossManager->bosses.front();
+    // How long the rider reels when the blow lands and then gets off; from the blow until he can act again.
+    const auto reel = [&](std::optional<float> getOffAfter) {
+        controller().GetVehicle(VehicleType::Tiger);
+        giant.target = controller()._vehicleController->transform();
+        giant.Attack();
+        EXPECT_TRUE(RunUntil([&] { return action().IsHit; }, 3)) << "the blow never landed";
+        float reeled = 0;
+        for (; !action().CanInteract() && reeled < 5; reeled += Time::Delta()) {
+            if (getOffAfter && reeled >= *getOffAfter && Hud().btnExitVehicle->activeSelf()) Hud().ClickExitVehicle();
+            RunFrames();
+        }
+        if (controller()._vehicleController) Hud().ClickExitVehicle();
+        RunSeconds(1);
+        return reeled;
+    };
+    const float seated = reel(std::nullopt);
+    ASSERT_GT(seated, 1) << "a second after the hit clip";
+    for (const float off : {0.0f, 0.2f, 0.4f}) {
+        SCOPED_TRACE(fmt::format("got off {} s after the blow", off));
+        EXPECT_NEAR(reel(off), seated, 0.05f);
+    }
+}
+
 // A rival's swing at a rider lands on the ride, as the rival's choice of the player sends it: the ride is thrown twice
 // a giant's push, the load drops, and nothing is taken until the rider has got over the blow.
 TEST_F(LunvikWorldTest, ARivalsSwingThrowsARideAndCostsItsLoad) {

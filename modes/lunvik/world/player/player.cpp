@@ -239,7 +239,12 @@ void pThirdPersonAction::HitOnTheRide(Ormund::VehicleController& ride, Vec3 atta
 }
 
 Task pThirdPersonAction::RecoverWithoutTheClip(Ref<Ormund::VehicleController> ride) {
-    while (ride && ride->object().IsActive() && ride->IsHit) co_await NextFrame();
+    // The push's whole length, even when the rider gets off and the ride is put away before it ends: the hit clip
+    // goes on playing on foot, and this way back must not come before its own.
+    const float push = ride ? ride->knockbackDuration : 0;
+    for (float elapsed = 0; elapsed < push || (ride && ride->object().IsActive() && ride->IsHit);
+         elapsed += Time::Delta())
+        co_await NextFrame();
     co_await Seconds(1);
     IsHit = false;
 }
