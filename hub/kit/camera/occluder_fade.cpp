@@ -107,7 +107,7 @@ bool NearTheLine(const Bounds& box, Vec3 eye, std::span<const Vec3> ends) {
 }  // namespace
 
 void SeeThrough::OnEnable() {
-    drawn = object().FindAllInChildren<MeshRenderer>();
+    drawn = object().FindAllInChildren<MeshRenderer>(Inactive::Include);  // a part shown later fades as well
     written = object().FindAllInChildren<WorldText>();
     roster.Join(*this);
 }
@@ -181,6 +181,11 @@ void OccluderFade::Fade() {
                 }
                 // Letters left whole on a board that has faded would still stand over the player.
                 if (!inTheWay) continue;
+                if (marked->fadesWhole) {
+                    for (const auto& renderer : marked->drawn) {
+                        if (renderer && renderer->IsActiveAndEnabled()) Mark(faded, renderer);
+                    }
+                }
                 for (const auto& text : marked->written) {
                     if (text && text->IsActiveAndEnabled()) Mark(fadedLabels, text);
                 }

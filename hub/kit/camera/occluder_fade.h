@@ -14,6 +14,8 @@ public:
     /// Metres: above 0, what is drawn of it within this of the camera fades too, off the line of sight as well; for
     /// something so big that a part beside the camera fills much of the view.
     float nearTheEye = 0;
+    /// Once any of its pieces stands in the way, all of them fade: one machine, not a body faded round solid parts.
+    bool fadesWhole = false;
 
 private:
     void OnEnable() override;

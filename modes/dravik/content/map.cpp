@@ -277,7 +277,7 @@ void AddCoinMachine(Object& map, Dk_GameController& game, SpawnCoinManager& coin
         machine.machineCoins.push_back(coin);
     }
     // The camera passes through it: it fades where it stands between the camera and the player, as the big props do.
-    machine.machineVisual->object().Add<Common::SeeThrough>();
+    machine.machineVisual->object().Add<Common::SeeThrough>().fadesWhole = true;  // the coins in its face too
     machine.pointSpawnZibbit = root.AddChild("PointSpawnZibbit", {1.6f, 0.1f, 2.2f});
     machine.Collider = pad.trigger;
     machine.progressReward = AddProgressRing<ProgressReward>(*pad.ring);

@@ -153,6 +153,24 @@ TEST_F(FollowRig, FadesASignBelowTheLineWithItsLettersOnceTheFigureReachesThatLo
     EXPECT_FLOAT_EQ(letters.alpha(), 0.3f);
 }
 
+// A machine in the way fades whole, a part off the line and a part shown only later with it.
+TEST_F(FollowRig, AMachineInTheWayFadesWholeWithAPartShownLater) {
+    const auto block = Art::ModelBuilder().Add(Art::Shapes::Box(Vec3{1}), {}).BuildMesh();
+    Object& machine = NewObject("Machine", {0, 0, -5});
+    auto& body = machine.AddChild("Body").Add<MeshRenderer>(block);
+    auto& coin = machine.AddChild("Coin", {2.5f, 0, 0}).Add<MeshRenderer>(block);
+    coin.object().SetActive(false);
+    machine.Add<SeeThrough>().fadesWhole = true;
+    coin.object().SetActive(true);  // a coin brought after the machine was built
+    RunSeconds(0.5f);
+    EXPECT_LT(body.alpha(), 0.3f);
+    EXPECT_LT(coin.alpha(), 0.3f) << "off the line, it fades with the machine";
+    machine.SetPosition({20, 0, -5});
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(body.alpha(), 1);
+    EXPECT_FLOAT_EQ(coin.alpha(), 1);
+}
+
 TEST_F(FollowRig, ThePlayerFadesALittleWhileAWallBringsTheCameraClose) {
     Object& player = NewObject("Player").SetTag("Player").SetLayer(Art::Layers::Player);
     player.Add<CapsuleCollider>(0.4f, 1.8f, Vec3{0, -0.9f, 0});
